@@ -1,0 +1,40 @@
+// Rotations as unit quaternions, with Euler angles in degrees applied in the
+// order z, then x, then y (roll, pitch, yaw), y up and z forward.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace quillfen::engine {
+
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float xv, float yv, float zv, float wv) : x(xv), y(yv), z(zv), w(wv) {}
+
+    static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+    static Quaternion Euler(Vector3 deg) { return Euler(deg.x, deg.y, deg.z); }
+    // Rotation whose forward (z) points along `forward`, keeping `up` as close as possible.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // Normalised linear interpolation (shortest arc).
+    static Quaternion Nlerp(Quaternion a, Quaternion b, float t);
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Angle(Quaternion a, Quaternion b);
+
+    Quaternion operator*(Quaternion o) const;
+    Vector3 operator*(Vector3 v) const;
+    constexpr bool operator==(const Quaternion&) const = default;
+
+    Quaternion Normalized() const;
+    Quaternion Inverse() const { return {-x, -y, -z, w}; }
+    // Euler angles in degrees, each in [0, 360).
+    Vector3 EulerAngles() const;
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,87 @@
+// Base of everything attached to a node: behaviours, UI graphics, animators.
+// A component is shared-owned by its node; others keep a ComponentRef.
+//
+// Override only the hooks you need. Awake runs when the component is added,
+// OnEnable/OnDisable follow the node's active state in the hierarchy, Start
+// runs before the first Update, and OnDestroy when the node or the component
+// is destroyed.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+namespace quillfen::engine {
+
+class Node;
+class DestroyQueue;
+
+// Old node to new node, for components that point into a copied subtree.
+using CloneMap = std::unordered_map<const Node*, Node*>;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Node& GetNode() const { return *node_; }
+    Node* NodePtr() const { return node_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its node active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // The class name, used by the prefab registry and in messages.
+    virtual std::string_view TypeName() const { return "Component"; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update(float /*deltaSeconds*/) {}
+    virtual void LateUpdate(float /*deltaSeconds*/) {}
+    virtual void OnDestroy() {}
+
+    // A copy for a copied node, or null when this component cannot be copied.
+    virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+    // After a whole subtree is copied: retarget pointers into it.
+    virtual void OnCloned(const CloneMap& /*map*/) {}
+
+    bool Started() const { return started_; }
+    bool IsDestroyed() const { return destroyed_; }
+
+private:
+    friend class Node;
+    friend class DestroyQueue;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool enableNotified_ = false;
+};
+
+// A checked reference to a component: empty once the component or its node is gone.
+template <class T>
+class ComponentRef {
+public:
+    ComponentRef() = default;
+    ComponentRef(T* component) {  // NOLINT(google-explicit-constructor)
+        if (component) ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+    }
+    T* Get() const {
+        auto p = ptr_.lock();
+        if (!p || p->IsDestroyed()) return nullptr;
+        return p.get();
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+    bool operator==(const ComponentRef& o) const { return Get() == o.Get(); }
+
+private:
+    std::weak_ptr<T> ptr_;
+};
+
+}  // namespace quillfen::engine

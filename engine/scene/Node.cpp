@@ -1,0 +1,426 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace quillfen::engine {
+
+Node* NodeHandle::Get() const {
+    auto p = ptr_.lock();
+    if (!p || p->destroyed_) return nullptr;
+    return p.get();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (node_ && node_->ActiveInHierarchy() && !destroyed_) {
+        if (enabled && !enableNotified_) {
+            enableNotified_ = true;
+            OnEnable();
+        } else if (!enabled && enableNotified_) {
+            enableNotified_ = false;
+            OnDisable();
+        }
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && node_ && node_->ActiveInHierarchy(); }
+
+Node::Ptr Node::Create(std::string name) { return Ptr(new Node(std::move(name))); }
+
+Node::~Node() = default;
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->activeSelf_) return false;
+    }
+    return true;
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    NotifyActiveChanged(was);
+}
+
+void Node::NotifyActiveChanged(bool wasActive) {
+    const bool now = ActiveInHierarchy();
+    if (now != wasActive) NotifyEnable(now);
+}
+
+void Node::NotifyEnable(bool enable) {
+    // Walk snapshots: a handler may add components or children.
+    const auto comps = components_;
+    for (const auto& c : comps) {
+        if (c->destroyed_ || !c->enabled_) continue;
+        if (enable && !c->enableNotified_) {
+            c->enableNotified_ = true;
+            c->OnEnable();
+        } else if (!enable && c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+    }
+    const auto kids = children_;
+    for (const auto& child : kids) {
+        if (child->activeSelf_) child->NotifyEnable(enable);
+    }
+}
+
+Node::Ptr Node::DetachFromOwner() {
+    Ptr self = shared_from_this();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+        parent_ = nullptr;
+    } else if (scene_) {
+        auto& roots = scene_->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), self), roots.end());
+    }
+    return self;
+}
+
+void Node::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (const auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+Node* Node::AddChild(Ptr child, bool worldPositionStays) {
+    if (!child) return nullptr;
+    if (child.get() == this || IsChildOf(child.get())) {
+        throw std::logic_error("Node::AddChild: a node cannot become its own descendant");
+    }
+    const Vector3 worldPos = child->Position();
+    const Quaternion worldRot = child->Rotation();
+    const bool wasActive = child->ActiveInHierarchy();
+    child->DetachFromOwner();
+    child->parent_ = this;
+    child->SetSceneRecursive(scene_);
+    Node* raw = child.get();
+    children_.push_back(std::move(child));
+    if (worldPositionStays) {
+        raw->SetPosition(worldPos);
+        raw->SetRotation(worldRot);
+    }
+    raw->NotifyActiveChanged(wasActive);
+    return raw;
+}
+
+Node* Node::CreateChild(std::string name) { return AddChild(Create(std::move(name))); }
+
+void Node::SetParent(Node* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent) {
+        parent->AddChild(shared_from_this(), worldPositionStays);
+        return;
+    }
+    if (!scene_) {
+        throw std::logic_error("Node::SetParent(null): node has no scene to become a root of");
+    }
+    const Vector3 worldPos = Position();
+    const Quaternion worldRot = Rotation();
+    const bool wasActive = ActiveInHierarchy();
+    Scene* scene = scene_;
+    Ptr self = DetachFromOwner();
+    scene->roots_.push_back(self);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+    NotifyActiveChanged(wasActive);
+}
+
+int Node::SiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : std::vector<Ptr>{});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    std::vector<Ptr>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    if (!list) return;
+    Ptr self = shared_from_this();
+    list->erase(std::remove(list->begin(), list->end(), self), list->end());
+    const auto pos = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
+    list->insert(list->begin() + static_cast<std::ptrdiff_t>(pos), self);
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Node* Node::FindChild(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (!c->destroyed_ && c->name_ == name) return c.get();
+    }
+    return nullptr;
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* current = this;
+    while (!path.empty() && current) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        current = current->FindChild(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Node*>(current == this ? nullptr : current);
+}
+
+Node* Node::FindInDescendants(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->destroyed_) continue;
+        if (c->name_ == name) return c.get();
+        if (Node* found = c->FindInDescendants(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Node::IsChildOf(const Node* ancestor) const {
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
+std::string Node::Path() const {
+    std::string path = name_;
+    for (const Node* n = parent_; n; n = n->parent_) path = n->name_ + "/" + path;
+    return path;
+}
+
+Vector3 Node::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Node::SetPosition(Vector3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void Node::SetRotation(Quaternion world) {
+    localRotation_ = parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world;
+}
+
+Vector3 Node::LossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Node::TransformPoint(Vector3 local) const {
+    const Vector3 inParent = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Node::InverseTransformPoint(Vector3 world) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vector3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
+void Node::LookAt(Vector3 worldTarget) {
+    const Vector3 dir = worldTarget - Position();
+    if (dir.SqrMagnitude() > 0.0f) SetRotation(Quaternion::LookRotation(dir));
+}
+
+void Node::AttachComponent(std::shared_ptr<Component> component) {
+    if (!component) return;
+    if (component->node_) throw std::logic_error("Node::AttachComponent: component already attached");
+    component->node_ = this;
+    components_.push_back(component);
+    component->Awake();
+    if (component->enabled_ && ActiveInHierarchy() && !component->destroyed_ && !component->enableNotified_) {
+        component->enableNotified_ = true;
+        component->OnEnable();
+    }
+}
+
+void Node::DestroyComponent(Component* component) {
+    for (const auto& c : components_) {
+        if (c.get() == component) {
+            DestroyQueue::Push(c);
+            return;
+        }
+    }
+}
+
+void Node::Destroy() {
+    if (destroyRequested_) return;
+    destroyRequested_ = true;
+    DestroyQueue::Push(shared_from_this());
+}
+
+void Node::DestroyImmediate() {
+    destroyRequested_ = true;
+    Ptr self = shared_from_this();
+    FinishDestroy();
+}
+
+void Node::FinishDestroy() {
+    if (destroyed_) return;
+    Ptr self = shared_from_this();
+    const bool wasActive = ActiveInHierarchy();
+    // Children first, so their OnDestroy still sees a live parent.
+    const auto kids = children_;
+    for (const auto& child : kids) {
+        child->destroyRequested_ = true;
+        child->FinishDestroy();
+    }
+    const auto comps = components_;
+    for (const auto& c : comps) {
+        if (c->destroyed_) continue;
+        if (wasActive && c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+        c->destroyed_ = true;
+        try {
+            c->OnDestroy();
+        } catch (const std::exception& e) {
+            Log::Error("scene", std::string("OnDestroy threw on ") + Path() + ": " + e.what());
+        }
+    }
+    destroyed_ = true;
+    DetachFromOwner();
+    scene_ = nullptr;
+    children_.clear();
+    components_.clear();
+}
+
+Node::Ptr Node::Clone() const {
+    CloneMap map;
+    Ptr copy = CloneInto(map);
+    std::function<void(const Node&, Node&)> remap = [&](const Node& src, Node& dst) {
+        for (const auto& c : dst.components_) c->OnCloned(map);
+        for (std::size_t i = 0; i < src.children_.size() && i < dst.children_.size(); ++i) {
+            remap(*src.children_[i], *dst.children_[i]);
+        }
+    };
+    remap(*this, *copy);
+    return copy;
+}
+
+Node::Ptr Node::CloneInto(CloneMap& map) const {
+    Ptr copy = Create(name_);
+    copy->tag_ = tag_;
+    copy->activeSelf_ = activeSelf_;
+    copy->localPosition_ = localPosition_;
+    copy->localRotation_ = localRotation_;
+    copy->localScale_ = localScale_;
+    map[this] = copy.get();
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        auto cc = c->Clone();
+        if (!cc) {
+            Log::Warning("scene", std::string("component ") + std::string(c->TypeName()) + " on " + Path() +
+                                      " cannot be copied");
+            continue;
+        }
+        cc->enabled_ = c->enabled_;
+        copy->AttachComponent(std::move(cc));
+    }
+    for (const auto& child : children_) {
+        if (child->destroyed_) continue;
+        Ptr childCopy = child->CloneInto(map);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+void Node::RunUpdate(float deltaSeconds) {
+    if (destroyed_ || !ActiveInHierarchy()) return;
+    const Ptr self = shared_from_this();
+    const auto comps = components_;
+    for (const auto& c : comps) {
+        if (c->destroyed_ || !c->enabled_ || !activeSelf_) continue;
+        try {
+            if (!c->started_) {
+                c->started_ = true;
+                c->Start();
+            }
+            c->Update(deltaSeconds);
+        } catch (const std::exception& e) {
+            Log::Error("scene", std::string("Update threw on ") + Path() + ": " + e.what());
+        }
+    }
+    const auto kids = children_;
+    for (const auto& child : kids) {
+        if (child->parent_ == this) child->RunUpdate(deltaSeconds);
+    }
+}
+
+void Node::RunLateUpdate(float deltaSeconds) {
+    if (destroyed_ || !ActiveInHierarchy()) return;
+    const Ptr self = shared_from_this();
+    const auto comps = components_;
+    for (const auto& c : comps) {
+        if (c->destroyed_ || !c->enabled_ || !c->started_ || !activeSelf_) continue;
+        try {
+            c->LateUpdate(deltaSeconds);
+        } catch (const std::exception& e) {
+            Log::Error("scene", std::string("LateUpdate threw on ") + Path() + ": " + e.what());
+        }
+    }
+    const auto kids = children_;
+    for (const auto& child : kids) {
+        if (child->parent_ == this) child->RunLateUpdate(deltaSeconds);
+    }
+}
+
+namespace {
+struct PendingDestroys {
+    std::vector<std::shared_ptr<Node>> nodes;
+    std::vector<std::shared_ptr<Component>> components;
+};
+PendingDestroys& PendingList() {
+    static PendingDestroys p;
+    return p;
+}
+}  // namespace
+
+void DestroyQueue::Push(const std::shared_ptr<Node>& node) { PendingList().nodes.push_back(node); }
+void DestroyQueue::Push(const std::shared_ptr<Component>& component) { PendingList().components.push_back(component); }
+
+std::size_t DestroyQueue::Pending() { return PendingList().nodes.size() + PendingList().components.size(); }
+
+void DestroyQueue::Flush() {
+    auto& p = PendingList();
+    // OnDestroy handlers may queue more; keep going until nothing is left.
+    while (!p.nodes.empty() || !p.components.empty()) {
+        auto comps = std::move(p.components);
+        p.components.clear();
+        for (auto& c : comps) {
+            if (c->destroyed_) continue;
+            Node* owner = c->node_;
+            if (owner && owner->ActiveInHierarchy() && c->enableNotified_) {
+                c->enableNotified_ = false;
+                c->OnDisable();
+            }
+            c->destroyed_ = true;
+            try {
+                c->OnDestroy();
+            } catch (const std::exception& e) {
+                Log::Error("scene", std::string("OnDestroy threw: ") + e.what());
+            }
+            if (owner) {
+                auto& list = owner->components_;
+                list.erase(std::remove(list.begin(), list.end(), c), list.end());
+            }
+        }
+        auto nodes = std::move(p.nodes);
+        p.nodes.clear();
+        for (auto& n : nodes) n->FinishDestroy();
+    }
+}
+
+}  // namespace quillfen::engine

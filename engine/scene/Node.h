@@ -1,0 +1,220 @@
+// A node of the scene graph: name, tag, active flag, transform, components and
+// children. Nodes are owned by their parent, or by their scene when they are
+// roots, or by whoever created a free-standing template. Anything that keeps a
+// node across frames keeps a NodeHandle.
+//
+// Destroy() is deferred to the end of the frame (DestroyQueue::Flush), so a
+// node may be destroyed while the graph is being walked.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace quillfen::engine {
+
+class Scene;
+class Node;
+
+class NodeHandle {
+public:
+    NodeHandle() = default;
+    explicit NodeHandle(const std::shared_ptr<Node>& node) : ptr_(node) {}
+    // The node, or null once it is destroyed.
+    Node* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+    Node* operator->() const { return Get(); }
+    bool operator==(const NodeHandle& o) const { return Get() == o.Get(); }
+
+private:
+    std::weak_ptr<Node> ptr_;
+};
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    using Ptr = std::shared_ptr<Node>;
+
+    // A free-standing node owned by the caller (a template, or one to be parented).
+    static Ptr Create(std::string name = "Node");
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- hierarchy ---
+    Node* Parent() const { return parent_; }
+    Scene* GetScene() const { return scene_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    Node* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    const std::vector<Ptr>& Children() const { return children_; }
+    // Adds a free-standing node (or moves a node) under this one; returns it.
+    Node* AddChild(Ptr child, bool worldPositionStays = false);
+    Node* CreateChild(std::string name);
+    // Moves this node under `parent`; null makes it a root of its scene.
+    void SetParent(Node* parent, bool worldPositionStays = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Direct child by name, or a path "a/b/c" below this node.
+    Node* Find(std::string_view path) const;
+    Node* FindChild(std::string_view name) const;
+    // Depth-first search of the whole subtree (this node excluded).
+    Node* FindInDescendants(std::string_view name) const;
+    bool IsChildOf(const Node* ancestor) const;
+    std::string Path() const;
+
+    // --- transform (local values are relative to the parent) ---
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion r) { localRotation_ = r; }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 LossyScale() const;
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void LookAt(Vector3 worldTarget);
+
+    // --- components ---
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    void AttachComponent(std::shared_ptr<Component> component);
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    // This node first, then its subtree depth-first; inactive nodes only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : children_) {
+            if (T* t = child->template GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent_) {
+            if (T* t = n->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+    // Deferred like node destruction.
+    void DestroyComponent(Component* component);
+
+    // --- lifetime ---
+    NodeHandle Handle() { return NodeHandle(shared_from_this()); }
+    // Marks the node; it and its subtree go away at the end of the frame.
+    void Destroy();
+    // Destroys now. Not to be used while the node's own subtree is being walked.
+    void DestroyImmediate();
+    bool IsDestroyed() const { return destroyRequested_; }
+
+    // A deep copy of this subtree: names, tags, active flags, transforms and
+    // every component that can copy itself. The copy is free-standing.
+    Ptr Clone() const;
+
+    // Calls Start (once) and Update on each active component of the active
+    // subtree; children are walked over a snapshot, so the walk survives
+    // changes to the graph made by the components it calls.
+    void RunUpdate(float deltaSeconds);
+    void RunLateUpdate(float deltaSeconds);
+
+private:
+    friend class Scene;
+    friend class DestroyQueue;
+    friend class NodeHandle;
+    explicit Node(std::string name) : name_(std::move(name)) {}
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& child : children_) child->template CollectInChildren<T>(out, includeInactive);
+    }
+
+    Ptr DetachFromOwner();
+    void SetSceneRecursive(Scene* scene);
+    void NotifyActiveChanged(bool wasActive);
+    void NotifyEnable(bool enable);
+    void FinishDestroy();
+    Ptr CloneInto(CloneMap& map) const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<Ptr> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+// Nodes and components whose destruction waits for the end of the frame.
+class DestroyQueue {
+public:
+    static void Push(const std::shared_ptr<Node>& node);
+    static void Push(const std::shared_ptr<Component>& component);
+    // Destroys what was queued, including anything queued while it runs.
+    static void Flush();
+    static std::size_t Pending();
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,57 @@
+// The game's entry point. For now it starts the engine headless and runs a
+// number of frames; the window backend and the start-up flow come later.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+struct Options {
+    bool headless = true;
+    long frames = 60;
+};
+
+bool ParseArgs(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            out.frames = std::strtol(argv[++i], &end, 10);
+            if (end == nullptr || *end != '\0' || out.frames < 0) {
+                std::cerr << "quillfen: --frames takes a number of frames, 0 or more\n";
+                return false;
+            }
+        } else if (arg == "--help") {
+            std::cout << "usage: quillfen [--headless] [--frames N]\n";
+            std::exit(0);
+        } else {
+            std::cerr << "quillfen: unknown argument '" << arg << "' (try --help)\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace quillfen::engine;
+    Options options;
+    if (!ParseArgs(argc, argv, options)) return 2;
+
+    Scene start("Start", 0);
+    start.CreateRoot("GameBase");
+    for (long frame = 0; frame < options.frames; ++frame) {
+        start.RunUpdate(1.0f / 60.0f);
+        start.RunLateUpdate(1.0f / 60.0f);
+        DestroyQueue::Flush();
+    }
+    Log::Info("app", "ran " + std::to_string(options.frames) + " frames headless");
+    return 0;
+}
