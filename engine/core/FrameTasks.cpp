@@ -1,0 +1,55 @@
+#include "engine/core/FrameTasks.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace quillfen::engine {
+namespace {
+
+struct Entry {
+    int id;
+    FramePhase phase;
+    FrameTasks::Task task;
+};
+
+struct TaskState {
+    std::vector<Entry> entries;
+    int nextId = 1;
+};
+
+TaskState& State() {
+    static TaskState state;
+    return state;
+}
+
+}  // namespace
+
+int FrameTasks::Add(FramePhase phase, Task task) {
+    TaskState& s = State();
+    const int id = s.nextId++;
+    s.entries.push_back({id, phase, std::move(task)});
+    return id;
+}
+
+void FrameTasks::Remove(int id) {
+    std::erase_if(State().entries, [id](const Entry& e) { return e.id == id; });
+}
+
+void FrameTasks::Run(FramePhase phase, const FrameContext& context) {
+    // A task may add or remove tasks; walk a snapshot.
+    const std::vector<Entry> snapshot = State().entries;
+    for (const Entry& e : snapshot) {
+        if (e.phase != phase) continue;
+        try {
+            e.task(context);
+        } catch (const std::exception& ex) {
+            Log::Error("engine", std::string("frame task threw: ") + ex.what());
+        }
+    }
+}
+
+void FrameTasks::Clear() { State().entries.clear(); }
+
+}  // namespace quillfen::engine
