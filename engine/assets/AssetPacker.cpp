@@ -77,11 +77,12 @@ bool WriteIfChanged(const BundleWriter& writer, const std::string& path) {
     return writer.WriteFile(path);
 }
 
-void CollectStrings(const nlohmann::json& value, std::vector<std::string>& out) {
+// Properties nest as deep as their JSON; the walk stops at a sane depth.
+void CollectStrings(const nlohmann::json& value, std::vector<std::string>& out, int depth) {
     if (value.is_string()) {
         out.push_back(value.get<std::string>());
-    } else if (value.is_array() || value.is_object()) {
-        for (const auto& item : value) CollectStrings(item, out);
+    } else if ((value.is_array() || value.is_object()) && depth < Prefab::kMaxDepth) {
+        for (const auto& item : value) CollectStrings(item, out, depth + 1);
     }
 }
 
@@ -90,7 +91,7 @@ void CollectPrefabStrings(const nlohmann::json& node, std::vector<std::string>& 
     if (!node.is_object() || depth > Prefab::kMaxDepth) return;
     if (const auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const auto& c : *comps) {
-            if (c.is_object() && c.contains("properties")) CollectStrings(c["properties"], out);
+            if (c.is_object() && c.contains("properties")) CollectStrings(c["properties"], out, 0);
         }
     }
     if (const auto children = node.find("children"); children != node.end() && children->is_array()) {

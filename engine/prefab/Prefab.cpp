@@ -189,8 +189,9 @@ std::optional<Prefab> Prefab::Parse(std::string_view json, std::string prefabPat
         return std::nullopt;
     }
     Prefab prefab;
-    prefab.path_ = std::move(prefabPath);
     if (!parser.ReadNode(*tree, prefab.root_, "", 0)) return std::nullopt;
+    // Moved only now: the parser names the prefab in its messages.
+    prefab.path_ = std::move(prefabPath);
     return prefab;
 }
 
