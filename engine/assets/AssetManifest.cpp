@@ -1,9 +1,8 @@
 #include "engine/assets/AssetManifest.h"
 
 #include <algorithm>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/Bundle.h"
@@ -97,7 +96,9 @@ std::string AssetManifest::ToJson() const {
     return nlohmann::json{{"format", kFormat}, {"bundles", std::move(list)}}.dump(1);
 }
 
-bool AssetManifest::Contains(std::string_view bundleName) const { return bundles_.find(bundleName) != bundles_.end(); }
+bool AssetManifest::Contains(std::string_view bundleName) const {
+    return bundles_.find(bundleName) != bundles_.end();
+}
 
 std::vector<std::string> AssetManifest::BundleNames() const {
     std::vector<std::string> out;

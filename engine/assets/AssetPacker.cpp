@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/AssetManifest.h"
 #include "engine/assets/BundleFormat.h"
@@ -158,9 +157,9 @@ bool AssetPacker::Pack(const PackOptions& options) {
             return;
         }
         // An atlas is its rectangles plus its texture; any other pair collides.
-        const bool atlasPair = b.files.size() == 1 &&
-                               ((b.files[0].kind == AssetKind::SpriteAtlas && kind == AssetKind::Texture) ||
-                                (b.files[0].kind == AssetKind::Texture && kind == AssetKind::SpriteAtlas));
+        const bool atlasPair =
+            b.files.size() == 1 && ((b.files[0].kind == AssetKind::SpriteAtlas && kind == AssetKind::Texture) ||
+                                    (b.files[0].kind == AssetKind::Texture && kind == AssetKind::SpriteAtlas));
         if (!b.files.empty() && !atlasPair) {
             Log::Error(kChannel, file + " and " + b.files[0].file + " both give resource path '" + resourcePath + "'");
             return;
@@ -178,11 +177,12 @@ bool AssetPacker::Pack(const PackOptions& options) {
     for (auto it = fs::recursive_directory_iterator(dataRoot, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
+        std::error_code typeError;
         if (name.starts_with('.')) {
-            if (it->is_directory()) it.disable_recursion_pending();
+            if (it->is_directory(typeError)) it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file()) files.push_back(it->path());
+        if (it->is_regular_file(typeError)) files.push_back(it->path());
     }
     if (ec) Log::Error(kChannel, "cannot walk " + options.dataFolder + ": " + ec.message());
     std::sort(files.begin(), files.end());
@@ -261,7 +261,8 @@ bool AssetPacker::Pack(const PackOptions& options) {
                     target = s;
                 } else if (const auto slash = s.find('/'); slash != std::string::npos) {
                     const std::string atlas = "Atlases/" + s.substr(0, slash);
-                    if (const auto a = kindOfPath.find(atlas); a != kindOfPath.end() && a->second == AssetKind::SpriteAtlas) {
+                    if (const auto a = kindOfPath.find(atlas);
+                        a != kindOfPath.end() && a->second == AssetKind::SpriteAtlas) {
                         target = atlas;
                     }
                 }
@@ -289,7 +290,8 @@ bool AssetPacker::Pack(const PackOptions& options) {
         const std::string name = entry.path().filename().string();
         const bool ours = name.starts_with(BundleNaming::kResourcePrefix) &&
                           (name.ends_with(BundleNaming::kBundleSuffix) || name.ends_with(".ab.tmp"));
-        if (ours && entry.is_regular_file() && !packed.contains(name)) fs::remove(entry.path(), ec);
+        std::error_code typeError;
+        if (ours && entry.is_regular_file(typeError) && !packed.contains(name)) fs::remove(entry.path(), typeError);
     }
     BundleWriter manifestWriter;
     manifestWriter.Add(std::string(BundleNaming::kManifestAsset), AssetKind::Manifest, manifest.ToJson());

@@ -1,5 +1,6 @@
 #include "engine/assets/Bundle.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <utility>
@@ -20,6 +21,8 @@ std::shared_ptr<const Bundle> Refuse(std::string_view source, const std::string&
 }  // namespace
 
 std::shared_ptr<const Bundle> Bundle::Open(const std::string& filePath) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath, ec)) return Refuse(filePath, "no such file");
     std::ifstream in(filePath, std::ios::binary | std::ios::ate);
     if (!in) return Refuse(filePath, "cannot open the file");
     const std::streamoff length = in.tellg();
@@ -59,8 +62,8 @@ std::shared_ptr<const Bundle> Bundle::Parse(std::string bytes, std::string_view 
     }
     const std::uint64_t expected = BundleFormat::kHeaderSize + tableSize + dataSize;
     if (in.size() < expected) {
-        return Refuse(sourceName, "truncated: " + std::to_string(in.size()) + " bytes, expected " +
-                                      std::to_string(expected));
+        return Refuse(sourceName,
+                      "truncated: " + std::to_string(in.size()) + " bytes, expected " + std::to_string(expected));
     }
     if (in.size() > expected) {
         return Refuse(sourceName, "corrupt: " + std::to_string(in.size() - expected) + " unexpected bytes at the end");
@@ -88,8 +91,8 @@ std::shared_ptr<const Bundle> Bundle::Parse(std::string bytes, std::string_view 
         pos += nameLength;
         const auto kind = AssetKindFromNumber(static_cast<std::uint8_t>(in[pos]));
         if (!kind) {
-            return Refuse(sourceName, where + "unknown asset kind " +
-                                          std::to_string(static_cast<unsigned char>(in[pos])));
+            return Refuse(sourceName,
+                          where + "unknown asset kind " + std::to_string(static_cast<unsigned char>(in[pos])));
         }
         pos += 1;
         const std::uint64_t offset = BundleFormat::GetU64(in, pos);
@@ -128,7 +131,9 @@ std::optional<Asset> Bundle::MakeAsset(const BundleEntry* entry) const {
     return Asset(entry->name, entry->kind, buffer_, entry->offset, entry->size);
 }
 
-std::optional<Asset> Bundle::Load(std::string_view name) const { return MakeAsset(FindEntry(name)); }
+std::optional<Asset> Bundle::Load(std::string_view name) const {
+    return MakeAsset(FindEntry(name));
+}
 
 std::optional<Asset> Bundle::Load(std::string_view name, AssetKind kind) const {
     return MakeAsset(FindEntry(name, kind));

@@ -12,7 +12,9 @@ BundleStorage::BundleStorage(std::string root) : root_(std::move(root)) {
     if (!root_.empty() && !root_.ends_with('/')) root_ += '/';
 }
 
-BundleStorage::~BundleStorage() { DetachFromFrameLoop(); }
+BundleStorage::~BundleStorage() {
+    DetachFromFrameLoop();
+}
 
 std::string BundleStorage::FilePathOf(std::string_view bundleName) const {
     if (!BundleNaming::IsSafeBundleName(bundleName)) return {};
@@ -30,7 +32,8 @@ std::shared_ptr<const Bundle> BundleStorage::Open(std::string_view bundleName) c
 
 std::shared_ptr<BundleRequest> BundleStorage::OpenAsync(std::string_view bundleName) {
     auto request = std::make_shared<BundleRequest>(std::string(bundleName));
-    pending_.push_back({nextId_++, std::string(bundleName), [this, request] { request->Finish(Open(request->BundleName())); }});
+    pending_.push_back(
+        {nextId_++, std::string(bundleName), [this, request] { request->Finish(Open(request->BundleName())); }});
     return request;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/assets/SpriteAtlas.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Bundle.h"
@@ -26,7 +25,8 @@ std::optional<std::int32_t> ReadInt(const nlohmann::json& item, const char* key)
 
 }  // namespace
 
-std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::string_view png, std::string_view sourceName) {
+std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::string_view png,
+                                              std::string_view sourceName) {
     const auto size = PngHeader::ReadSize(png);
     if (!size) {
         Complain(sourceName, "the texture is not a readable PNG");

@@ -19,8 +19,10 @@ public:
     explicit Parser(std::string_view prefab) : prefab_(prefab) {}
 
     bool ReadNode(const nlohmann::json& j, PrefabNode& out, const std::string& parentPath, int depth) {
-        if (depth > Prefab::kMaxDepth) return Fail(parentPath, "nodes nest deeper than " + std::to_string(Prefab::kMaxDepth));
-        if (++nodes_ > Prefab::kMaxNodes) return Fail(parentPath, "more than " + std::to_string(Prefab::kMaxNodes) + " nodes");
+        if (depth > Prefab::kMaxDepth)
+            return Fail(parentPath, "nodes nest deeper than " + std::to_string(Prefab::kMaxDepth));
+        if (++nodes_ > Prefab::kMaxNodes)
+            return Fail(parentPath, "more than " + std::to_string(Prefab::kMaxNodes) + " nodes");
         if (!j.is_object()) return Fail(parentPath, "a node is not an object");
         const auto name = j.find("name");
         if (name == j.end() || !name->is_string()) return Fail(parentPath, "a node has no \"name\"");
@@ -56,7 +58,8 @@ public:
     }
 
     bool Fail(const std::string& node, const std::string& why) {
-        Log::Error(kChannel, "prefab " + std::string(prefab_) + ", node " + (node.empty() ? "(root)" : node) + ": " + why);
+        Log::Error(kChannel,
+                   "prefab " + std::string(prefab_) + ", node " + (node.empty() ? "(root)" : node) + ": " + why);
         return false;
     }
 
@@ -114,8 +117,8 @@ private:
             } else if (key == "references") {
                 if (!value.is_object()) return Fail(path, out.type + ": \"references\" is not an object");
                 for (const auto& [name, target] : value.items()) {
-                    const bool list = target.is_array() &&
-                                      std::all_of(target.begin(), target.end(), [](const auto& t) { return t.is_string(); });
+                    const bool list = target.is_array() && std::all_of(target.begin(), target.end(),
+                                                                       [](const auto& t) { return t.is_string(); });
                     if (!target.is_string() && !list) {
                         return Fail(path, out.type + ": reference '" + name + "' is not a path or a list of paths");
                     }
@@ -225,6 +228,11 @@ Node::Ptr Prefab::Instantiate(std::vector<std::string>* errorsOut) const {
                 for (const auto& e : errors) Log::Error(kChannel, e);
                 report();
                 return nullptr;
+            }
+            if (component->TypeName() != c.type) {
+                // References name components by TypeName, so the two must agree.
+                Log::Warning(kChannel, location + ": the factory made a component whose type name is '" +
+                                           std::string(component->TypeName()) + "'");
             }
             component->SetEnabled(c.enabled);
             m.components.push_back(std::move(component));

@@ -14,12 +14,11 @@
 // fields of components that implement PrefabBindable (see PrefabReferences).
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"

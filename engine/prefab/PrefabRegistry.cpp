@@ -25,7 +25,9 @@ void PrefabRegistry::Unregister(std::string_view typeName) {
     if (it != Factories().end()) Factories().erase(it);
 }
 
-bool PrefabRegistry::IsRegistered(std::string_view typeName) { return Factories().find(typeName) != Factories().end(); }
+bool PrefabRegistry::IsRegistered(std::string_view typeName) {
+    return Factories().find(typeName) != Factories().end();
+}
 
 std::vector<std::string> PrefabRegistry::RegisteredTypes() {
     std::vector<std::string> out;

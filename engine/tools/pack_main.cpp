@@ -5,6 +5,7 @@
 // The extra pairs bring in files that live outside the data folder (the fonts
 // taken from the system's font packages). Exits with 1 when anything failed.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "engine/assets/AssetPacker.h"
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
         }
         options.extraFiles.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
     }
-    return AssetPacker::Pack(options) ? 0 : 1;
+    try {
+        return AssetPacker::Pack(options) ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillfen-pack: %s\n", e.what());
+        return 1;
+    }
 }

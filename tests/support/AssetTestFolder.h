@@ -15,7 +15,8 @@ class AssetTestFolder {
 public:
     AssetTestFolder() {
         std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() / ("quillfen-assets-" + std::to_string(rd()) + std::to_string(rd()));
+        root_ =
+            std::filesystem::temp_directory_path() / ("quillfen-assets-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(root_);
     }
     ~AssetTestFolder() {
@@ -31,7 +32,8 @@ public:
     void Write(std::string_view relative, std::string_view bytes) const {
         const auto p = Path(relative);
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     std::string Read(std::string_view relative) const {
         std::ifstream in(Path(relative), std::ios::binary);

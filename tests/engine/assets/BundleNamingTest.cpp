@@ -1,6 +1,6 @@
-#include "engine/assets/BundleNaming.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/assets/BundleNaming.h"
 
 namespace quillfen::engine {
 namespace {
@@ -28,11 +28,13 @@ TEST(BundleNaming, ResourcePathsGiveTheirBundleAndAssetNames) {
 }
 
 TEST(BundleNaming, UnsafePathsAndBundleNamesAreRefused) {
-    for (std::string_view bad : {"", "/Abs", "Trail/", "a//b", "../x", "a/../b", "a/./b", "a\\b", "C:x", "a\nb"}) {
+    for (std::string_view bad :
+         {"", "/Abs", "Trail/", "a//b", "../x", "a/../b", "a/./b", "a\\b", "C:x", "a\nb", "bad\xff", "\xc0\xaf"}) {
         EXPECT_FALSE(BundleNaming::IsSafeResourcePath(bad)) << bad;
     }
     EXPECT_TRUE(BundleNaming::IsSafeResourcePath("Prefab/UI/StartUI"));
     EXPECT_TRUE(BundleNaming::IsSafeResourcePath("Audio/Kings Trailer"));
+    EXPECT_TRUE(BundleNaming::IsSafeResourcePath("Text/\xe4\xb8\xad"));
     for (std::string_view bad : {"", ".", "..", "a/b", "a\\b", "c:d"}) {
         EXPECT_FALSE(BundleNaming::IsSafeBundleName(bad)) << bad;
     }

@@ -1,7 +1,6 @@
-#include "engine/assets/BundleStorage.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/assets/BundleStorage.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/core/FrameTasks.h"
 #include "support/AssetTestFolder.h"

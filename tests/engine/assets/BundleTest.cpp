@@ -1,8 +1,7 @@
-#include "engine/assets/Bundle.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetManifest.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/assets/BundleWriter.h"
 #include "support/AssetTestFolder.h"
@@ -35,7 +34,8 @@ protected:
         LogCapture log;
         EXPECT_EQ(Bundle::Open(folder_.Str("b.ab")), nullptr) << label;
         EXPECT_TRUE(log.Contains(LogLevel::Error, folder_.Str("b.ab"))) << label;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, why)) << label << ": " << (log.Records().empty() ? "" : log.Records()[0].message);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, why))
+            << label << ": " << (log.Records().empty() ? "" : log.Records()[0].message);
     }
 
     AssetTestFolder folder_;
@@ -59,8 +59,8 @@ TEST_F(BundleFile, RoundTripsNamedAssetsOfEachKind) {
 
 TEST_F(BundleFile, TruncatedFilesAreRefused) {
     const std::string valid = Valid();
-    for (std::size_t length : {std::size_t{0}, std::size_t{3}, BundleFormat::kHeaderSize - 1, BundleFormat::kHeaderSize,
-                               valid.size() - 1}) {
+    for (std::size_t length :
+         {std::size_t{0}, std::size_t{3}, BundleFormat::kHeaderSize - 1, BundleFormat::kHeaderSize, valid.size() - 1}) {
         ExpectRefused(valid.substr(0, length), "truncated", "length " + std::to_string(length));
     }
 }

@@ -1,8 +1,7 @@
-#include "engine/assets/AssetPacker.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetManifest.h"
+#include "engine/assets/AssetPacker.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleStorage.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -26,7 +25,8 @@ protected:
         data_.Write("Config/RoleCfg.txt", "1|Knight\n2|Archer");
         data_.Write("Prefab/UI/StartUI.prefab.json", kStartUI);
         data_.Write("Atlases/Common.png", AssetTestFolder::PngOfSize(64, 32));
-        data_.Write("Atlases/Common.atlas.json", R"({"sprites": [{"name": "icon_coin", "x": 0, "y": 0, "width": 32, "height": 32}]})");
+        data_.Write("Atlases/Common.atlas.json",
+                    R"({"sprites": [{"name": "icon_coin", "x": 0, "y": 0, "width": 32, "height": 32}]})");
         data_.Write("Audio/Kings Trailer.wav", std::string("RIFF\0\0\0\0WAVE", 12));
         data_.Write("CMakeLists.txt", "# not content");
         data_.Write(".hidden/Skip.txt", "x");
@@ -109,7 +109,8 @@ TEST_F(Packer, BadSourcesFailThePackAndWriteNothing) {
 }
 
 TEST_F(Packer, AtlasSpriteOutsideTheTextureFailsThePack) {
-    data_.Write("Atlases/Common.atlas.json", R"({"sprites": [{"name": "big", "x": 40, "y": 0, "width": 32, "height": 32}]})");
+    data_.Write("Atlases/Common.atlas.json",
+                R"({"sprites": [{"name": "big", "x": 40, "y": 0, "width": 32, "height": 32}]})");
     LogCapture log;
     EXPECT_FALSE(Pack());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'big' lies outside the 64x32 texture"));

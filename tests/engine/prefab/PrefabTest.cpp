@@ -1,7 +1,6 @@
-#include "engine/prefab/Prefab.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/prefab/PrefabRegistry.h"
@@ -125,9 +124,11 @@ TEST_F(PrefabFixture, UnboundReferencesAreErrorsNamingPrefabAndNode) {
     const Case cases[] = {
         {R"({"frame": "Frame", "labels": []})", "reference 'button' is not set in the prefab"},
         {R"({"button": "Frame/Nope", "frame": "Frame", "labels": []})", "'Frame/Nope': no such node"},
-        {R"({"button": "Title:TestButton", "frame": "Frame", "labels": []})", "node 'Title' has no component TestButton"},
+        {R"({"button": "Title:TestButton", "frame": "Frame", "labels": []})",
+         "node 'Title' has no component TestButton"},
         {R"({"button": "Title", "frame": "Frame", "labels": []})", "no component of the field's type on node 'Title'"},
-        {R"({"button": "Frame/Ok", "frame": "Frame:TestLabel", "labels": []})", "names a component where a node is expected"},
+        {R"({"button": "Frame/Ok", "frame": "Frame:TestLabel", "labels": []})",
+         "names a component where a node is expected"},
         {R"({"button": "Frame/Ok", "frame": "Frame", "labels": "Title"})", "is one target where a list is expected"},
     };
     for (const auto& c : cases) {
@@ -138,7 +139,8 @@ TEST_F(PrefabFixture, UnboundReferencesAreErrorsNamingPrefabAndNode) {
         auto root = prefab->Instantiate(&errors);
         ASSERT_NE(root, nullptr) << c.refs;  // the copy is still made, the field stays empty
         ASSERT_EQ(errors.size(), 1u) << c.refs;
-        EXPECT_NE(errors[0].find("prefab Prefab/UI/MyUI, node MyUI, component TestScreen"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("prefab Prefab/UI/MyUI, node MyUI, component TestScreen"), std::string::npos)
+            << errors[0];
         EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
     }
 }
@@ -151,7 +153,8 @@ TEST_F(PrefabFixture, BrokenPrefabTextIsRefusedWithItsLocation) {
         {"{\"format\": 1, \"root\": ", "not valid JSON"},
         {R"({"root": {"name": "A"}})", "\"format\""},
         {R"({"format": 1, "root": {"name": "A", "children": [{"active": true}]}})", "node A: a node has no \"name\""},
-        {R"({"format": 1, "root": {"name": "A", "transform": {"position": [1, 2]}}})", "node A: transform \"position\""},
+        {R"({"format": 1, "root": {"name": "A", "transform": {"position": [1, 2]}}})",
+         "node A: transform \"position\""},
         {R"({"format": 1, "root": {"name": "A", "components": [{"type": "X", "references": {"r": 5}}]}})",
          "reference 'r' is not a path"},
     };
@@ -159,8 +162,8 @@ TEST_F(PrefabFixture, BrokenPrefabTextIsRefusedWithItsLocation) {
         LogCapture log;
         EXPECT_FALSE(Prefab::Parse(c.json, "Prefab/Bad")) << c.json;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "prefab Prefab/Bad")) << c.json;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, c.why)) << c.json << " -> "
-                                                          << (log.Records().empty() ? "" : log.Records()[0].message);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.why))
+            << c.json << " -> " << (log.Records().empty() ? "" : log.Records()[0].message);
     }
     // Nesting is bounded: a deep chain is refused, not recursed into without end.
     std::string deep;
