@@ -1,6 +1,7 @@
 // The JSON properties of one component in a prefab, as its factory reads them.
 // A property of the wrong type is logged as a warning naming the prefab, the
 // node and the component, and the factory's default is used instead.
+// It refers to the prefab's data, so it is valid only during the factory call.
 #pragma once
 
 #include <cstdint>
