@@ -12,7 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/pathing/GraphSequence.h"
+#include "battle/pathing/GraphEdgeSequence.h"
+#include "battle/pathing/GraphNodeSequence.h"
 
 namespace quillfen {
 

@@ -5,8 +5,8 @@
 
 namespace quillfen {
 
-PathPlanner::PathPlanner(IPathOwner& owner_, std::weak_ptr<IPathBoard> board, std::weak_ptr<IPathRequestQueue> queue)
-    : owner(&owner_), battlefieldGraph(std::move(board)), requestQueue(std::move(queue)) {
+PathPlanner::PathPlanner(IPathOwner& role, std::weak_ptr<IPathBoard> board, std::weak_ptr<IPathRequestQueue> queue)
+    : owner(&role), battlefieldGraph(std::move(board)), requestQueue(std::move(queue)) {
     if (const auto b = battlefieldGraph.lock()) graph = b->GetGraph();
 }
 
@@ -26,6 +26,8 @@ bool PathPlanner::RequestPathToNearestEnemy(NavCamp camp, int blockedNode) {
     CancelSearch();
     const auto board = battlefieldGraph.lock();
     const auto queue = requestQueue.lock();
+    // A planner made before the board was built takes the graph now.
+    if (board && !graph) graph = board->GetGraph();
     if (!board || !queue || !graph) {
         engine::Log::Warning("pathing", "Path request outside a battle: no board graph or request queue");
         return false;

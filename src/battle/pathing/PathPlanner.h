@@ -28,7 +28,7 @@ public:
     static constexpr int kPathFound = 10001;
     static constexpr int kNoPath = 10002;
 
-    // Takes the board graph now; the board must have been built.
+    // Takes the board graph now (or at the first request, if the board is built later).
     PathPlanner(IPathOwner& owner, std::weak_ptr<IPathBoard> board, std::weak_ptr<IPathRequestQueue> queue);
     ~PathPlanner();
     PathPlanner(const PathPlanner&) = delete;

@@ -2,9 +2,9 @@
 
 namespace quillfen {
 
-RoleNavigator::RoleNavigator(IPathOwner& owner_, ISteeringBody& body, std::weak_ptr<IPathBoard> board,
+RoleNavigator::RoleNavigator(IPathOwner& role, ISteeringBody& body, std::weak_ptr<IPathBoard> board,
                              std::weak_ptr<IPathRequestQueue> queue)
-    : owner(&owner_), pathPlanner(owner_, std::move(board), std::move(queue)), steering(body) {}
+    : owner(&role), pathPlanner(role, std::move(board), std::move(queue)), steering(body) {}
 
 void RoleNavigator::StartPath() {
     std::optional<std::list<PathEdge>> found = pathPlanner.GetPath();
