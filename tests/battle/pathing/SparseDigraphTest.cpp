@@ -158,6 +158,21 @@ TEST(SparseDigraph, RemovedNodeKeepsItsSlotAndLosesItsEdges) {
     EXPECT_EQ(g->GetNodeCount(), 3);
 }
 
+TEST(SparseDigraph, RemoveEdgeTakesBothDirectionsUnlessDirected) {
+    auto g = GraphOf(3);
+    g->AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
+    g->AddEdge(std::make_shared<GraphEdge>(1, 2, 1.0f));
+    g->RemoveEdge(0, 1);
+    EXPECT_FALSE(g->HasEdge(0, 1));
+    EXPECT_FALSE(g->HasEdge(1, 0));
+    g->SetDigraph(true);
+    g->RemoveEdge(1, 2);
+    EXPECT_FALSE(g->HasEdge(1, 2));
+    EXPECT_TRUE(g->HasEdge(2, 1));
+    g->RemoveEdge(0, 5);  // outside: nothing
+    EXPECT_EQ(g->GetEdgeCount(), 1);
+}
+
 TEST(SparseDigraph, WalkFailsWhenTheGraphChangesUnderIt) {
     auto g = GraphOf(2);
     auto nodes = g->GetNodes();
