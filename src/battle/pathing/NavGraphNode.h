@@ -1,0 +1,31 @@
+// A graph node with a position: one per board cell at board-local (column, 0, row).
+// Its extra info is the role that stands on or has claimed the cell, none when the
+// cell is free; only the battlefield graph writes it. The node does not keep the
+// role alive: a role that is gone reads as a free cell.
+#pragma once
+
+#include <memory>
+
+#include "battle/pathing/GraphNode.h"
+#include "battle/pathing/INavOccupant.h"
+#include "engine/math/Vector.h"
+
+namespace quillfen {
+
+class NavGraphNode : public GraphNode {
+public:
+    explicit NavGraphNode(engine::Vector3 position) : GraphNode(InvalidIndex), position_(position) {}
+
+    engine::Vector3 GetPosition() const { return position_; }
+
+    // The occupant, or null when the cell is free (or its occupant no longer exists).
+    std::shared_ptr<INavOccupant> GetExtraInfo() const { return extraInfo_.lock(); }
+    // Null frees the cell.
+    void SetExtraInfo(const std::shared_ptr<INavOccupant>& occupant) { extraInfo_ = occupant; }
+
+private:
+    engine::Vector3 position_;
+    std::weak_ptr<INavOccupant> extraInfo_;
+};
+
+}  // namespace quillfen
