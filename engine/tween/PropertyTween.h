@@ -37,7 +37,10 @@ protected:
     void ApplyAt(double pos) override {
         const float t = duration > 0.0f ? static_cast<float>(pos / duration) : 1.0f;
         const float eased = Easing::Evaluate(ease, t);
-        Guard("tween setter", [this, eased] { setter_(lerp_(start_, end_, eased)); });
+        // The ends are set exactly (a rotation lands on its target, not on its negation).
+        Guard("tween setter", [this, eased] {
+            setter_(eased == 1.0f ? end_ : eased == 0.0f ? start_ : lerp_(start_, end_, eased));
+        });
     }
 
 private:

@@ -191,6 +191,15 @@ TEST_F(AnimatorTest, SystemAdvancesActiveAnimatorsOnScaledTime) {
     EXPECT_EQ(AnimationSystem::Count(), before - 1);
 }
 
+TEST_F(AnimatorTest, SystemRunsInTheAnimationPhase) {
+    AnimationSystem::Install();
+    animator_->Play("Attack");
+    for (int i = 0; i < 30; ++i) FrameTasks::Run(FramePhase::Animation, {0.033f, 0.033f, 0.0, 0});
+    AnimationSystem::Uninstall();
+    FrameTasks::Run(FramePhase::Animation, {0.033f, 0.033f, 0.0, 0});
+    EXPECT_EQ(relay_->calls, (std::vector<std::string>{"AttackPoint", "ActionDone"}));
+}
+
 TEST(AnimatorController, BadDataIsRefusedOrRepairedWithWarnings) {
     test::LogCapture logs;
     EXPECT_FALSE(AnimatorController::Parse("{not json", "A.json"));

@@ -251,6 +251,29 @@ TEST_F(TweenTest, SequenceRefusesChangesOnceItRuns) {
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "already runs"));
 }
 
+TEST_F(TweenTest, LocalRotateTurnsTheShortestWayAndLandsExactly) {
+    node_->SetLocalRotation(Quaternion::Euler(0, 350, 0));
+    Tweens::LocalRotate(*node_, Vector3{0, 10, 0}, 0.2f).SetEase(Ease::Linear);
+    Tick(0.0f);
+    Tick(0.1f);
+    EXPECT_NEAR(Quaternion::Angle(node_->LocalRotation(), Quaternion::Identity()), 0.0f, 0.05f) << "through 0, not 180";
+    Tick(0.1f);
+    EXPECT_EQ(node_->LocalRotation(), Quaternion::Euler(0, 10, 0));
+}
+
+TEST_F(TweenTest, SharedManagerRunsInTheTweensPhase) {
+    TweenManager::Install();
+    TweenManager::Install();  // once only
+    Tweens::LocalMoveX(*node_, 1.0f, 0.1f);
+    const FrameContext frame{0.05f, 0.05f, 0.0, 1};
+    for (int i = 0; i < 3; ++i) {
+        FrameTasks::Run(FramePhase::Update, frame);
+        FrameTasks::Run(FramePhase::Tweens, frame);
+    }
+    TweenManager::Uninstall();
+    EXPECT_EQ(node_->LocalPosition().x, 1.0f);
+}
+
 TEST(Easing, EndsAreExactAndCurvesHaveTheirShape) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutElastic); ++e) {
         EXPECT_EQ(Easing::Evaluate(static_cast<Ease>(e), 0.0f), 0.0f);
