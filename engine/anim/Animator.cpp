@@ -12,7 +12,9 @@
 
 namespace quillfen::engine {
 
-void Animator::Awake() { AnimationSystem::Register(*this); }
+void Animator::Awake() {
+    AnimationSystem::Register(*this);
+}
 
 std::shared_ptr<Component> Animator::Clone() const {
     auto copy = std::make_shared<Animator>();
@@ -40,7 +42,8 @@ const AnimationStateData* Animator::Find(std::string_view state, const char* wha
     }
     const AnimationStateData* found = controller_->FindState(state);
     if (!found) {
-        Log::Warning("anim", std::string(what) + ": " + controller_->Source() + " has no state \"" + std::string(state) + "\"");
+        Log::Warning("anim",
+                     std::string(what) + ": " + controller_->Source() + " has no state \"" + std::string(state) + "\"");
     }
     return found;
 }
@@ -107,9 +110,13 @@ AnimatorStateInfo Animator::Info(const Playing& playing) {
     return info;
 }
 
-AnimatorStateInfo Animator::CurrentStateInfo() const { return Info(current_); }
+AnimatorStateInfo Animator::CurrentStateInfo() const {
+    return Info(current_);
+}
 
-AnimatorStateInfo Animator::NextStateInfo() const { return fading_ ? Info(next_) : AnimatorStateInfo{}; }
+AnimatorStateInfo Animator::NextStateInfo() const {
+    return fading_ ? Info(next_) : AnimatorStateInfo{};
+}
 
 int Animator::AddEventHandler(std::string name, Handler handler) {
     const int id = nextHandlerId_++;
@@ -175,7 +182,8 @@ void Animator::Advance(float seconds) {
             DispatchEvent(*p.event);
         } catch (const std::exception& e) {
             Log::Error("anim", "event \"" + p.event->name + "\" of state \"" + p.state->name + "\" on " +
-                                   (NodePtr() ? NodePtr()->Path() : std::string("a detached animator")) + ": " + e.what());
+                                   (NodePtr() ? NodePtr()->Path() : std::string("a detached animator")) + ": " +
+                                   e.what());
         }
     }
 }

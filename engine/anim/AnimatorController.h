@@ -24,7 +24,7 @@ struct AnimationStateData {
     std::string name;
     double length = 1.0;  // seconds, > 0
     bool loop = false;
-    float speed = 1.0f;   // >= 0
+    float speed = 1.0f;                  // >= 0
     std::vector<AnimationEvent> events;  // by time, then in the order written
 };
 

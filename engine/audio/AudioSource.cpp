@@ -19,7 +19,9 @@ void AudioSource::Awake() {
     if (name_.empty() && NodePtr()) name_ = NodePtr()->Name();
 }
 
-void AudioSource::OnDestroy() { AudioSystem::Mixer().SourceGone(*this); }
+void AudioSource::OnDestroy() {
+    AudioSystem::Mixer().SourceGone(*this);
+}
 
 std::shared_ptr<Component> AudioSource::Clone() const {
     auto copy = std::make_shared<AudioSource>();
@@ -58,9 +60,13 @@ void AudioSource::Play() {
     AudioSystem::Mixer().Play(*this);
 }
 
-void AudioSource::Stop() { AudioSystem::Mixer().Stop(*this); }
+void AudioSource::Stop() {
+    AudioSystem::Mixer().Stop(*this);
+}
 
-bool AudioSource::IsPlaying() const { return AudioSystem::Mixer().IsPlaying(*this); }
+bool AudioSource::IsPlaying() const {
+    return AudioSystem::Mixer().IsPlaying(*this);
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
     if (!clip) return;

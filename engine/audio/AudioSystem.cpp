@@ -22,7 +22,9 @@ AudioState& State() {
 
 }  // namespace
 
-AudioMixer& AudioSystem::Mixer() { return *State().mixer; }
+AudioMixer& AudioSystem::Mixer() {
+    return *State().mixer;
+}
 
 std::unique_ptr<AudioMixer> AudioSystem::SetMixer(std::unique_ptr<AudioMixer> mixer) {
     if (!mixer) mixer = std::make_unique<RecordingMixer>();
@@ -43,7 +45,9 @@ void AudioSystem::Uninstall() {
     s.task = 0;
 }
 
-void AudioSystem::SetClipLoader(ClipLoader loader) { State().loader = std::move(loader); }
+void AudioSystem::SetClipLoader(ClipLoader loader) {
+    State().loader = std::move(loader);
+}
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view name) {
     const std::string clipName(name);

@@ -34,8 +34,8 @@ void RecordingMixer::Stop(const AudioSource& source) {
 }
 
 void RecordingMixer::MuteChanged(const AudioSource& source) {
-    Record({source.Mute() ? AudioRecordKind::Mute : AudioRecordKind::Unmute, source.SourceName(), "", source.Volume(), false,
-            source.Mute()});
+    Record({source.Mute() ? AudioRecordKind::Mute : AudioRecordKind::Unmute, source.SourceName(), "", source.Volume(),
+            false, source.Mute()});
 }
 
 void RecordingMixer::VolumeChanged(const AudioSource& source) {
@@ -46,7 +46,9 @@ void RecordingMixer::SourceGone(const AudioSource& source) {
     playing_.erase(source.Id());
 }
 
-bool RecordingMixer::IsPlaying(const AudioSource& source) const { return playing_.contains(source.Id()); }
+bool RecordingMixer::IsPlaying(const AudioSource& source) const {
+    return playing_.contains(source.Id());
+}
 
 std::vector<std::string> RecordingMixer::Heard(std::string_view source) const {
     std::vector<std::string> out;

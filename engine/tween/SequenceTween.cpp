@@ -4,7 +4,9 @@
 
 namespace quillfen::engine {
 
-SequenceTween::SequenceTween() : TweenBase(0.0f) { ease = Ease::Linear; }
+SequenceTween::SequenceTween() : TweenBase(0.0f) {
+    ease = Ease::Linear;
+}
 
 void SequenceTween::ExtendTo(double end) {
     end_ = std::max(end_, end);

@@ -20,10 +20,10 @@ public:
     using Setter = std::function<void(const Vector3&)>;
 
     struct Settings {
-        Vector3 strength;        // largest offset on each axis
-        int vibrato = 10;        // shakes per second
-        float randomness = 90;   // degrees, 0 to 180: how far each shake turns from straight back
-        bool fadeOut = true;     // offsets shrink to nothing by the end
+        Vector3 strength;       // largest offset on each axis
+        int vibrato = 10;       // shakes per second
+        float randomness = 90;  // degrees, 0 to 180: how far each shake turns from straight back
+        bool fadeOut = true;    // offsets shrink to nothing by the end
     };
 
     ShakeTween(Getter getter, Setter setter, float durationSeconds, const Settings& settings, RandomSource& random);

@@ -36,14 +36,14 @@ public:
     TweenBase& operator=(const TweenBase&) = delete;
 
     // --- set-up (before the tween starts) ---
-    double duration;      // one pass, seconds
-    double delay = 0.0;   // seconds before the first pass
+    double duration;     // one pass, seconds
+    double delay = 0.0;  // seconds before the first pass
     int loops = 1;       // passes; -1 runs for ever
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    bool unscaled = false;  // counts frame time that ignores the time scale
-    Callback onUpdate;      // after every step that showed a position
-    Callback onComplete;    // once, when the last pass ends (or on Kill(true))
+    bool unscaled = false;         // counts frame time that ignores the time scale
+    Callback onUpdate;             // after every step that showed a position
+    Callback onComplete;           // once, when the last pass ends (or on Kill(true))
     const void* target = nullptr;  // what KillTarget finds it by
     TweenLink link;
 

@@ -73,9 +73,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
-        return !t->IsOver() && !t->InSequence();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->IsOver() && !t->InSequence(); }));
 }
 
 bool TweenManager::IsTweening(const void* target) const {

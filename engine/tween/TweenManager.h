@@ -32,7 +32,9 @@ public:
     // Kills every running tween made with this target (not the children of
     // sequences, which go with their sequence); returns how many.
     int KillTarget(const void* target, bool complete = false);
-    int KillTarget(const Node& node, bool complete = false) { return KillTarget(static_cast<const void*>(&node), complete); }
+    int KillTarget(const Node& node, bool complete = false) {
+        return KillTarget(static_cast<const void*>(&node), complete);
+    }
     int KillAll(bool complete = false);
     // Tweens running on their own (sequences count as one).
     std::size_t ActiveCount() const;

@@ -11,7 +11,9 @@
 namespace quillfen::engine {
 namespace {
 
-Vector3 LerpVector(const Vector3& a, const Vector3& b, float t) { return Vector3::Lerp(a, b, t); }
+Vector3 LerpVector(const Vector3& a, const Vector3& b, float t) {
+    return Vector3::Lerp(a, b, t);
+}
 
 // The node setters and getters check the handle: a node destroyed inside the
 // step (by another tween's callback) is never touched.
@@ -20,9 +22,14 @@ Tween StartNodeTween(Node& node, std::function<T(Node&)> get, std::function<void
                      float seconds, typename PropertyTween<T>::Lerp lerp) {
     NodeHandle handle = node.Handle();
     auto tween = std::make_shared<PropertyTween<T>>(
-        [handle, get] { Node* n = handle.Get(); return n ? get(*n) : T{}; },
-        [handle, set](const T& v) { if (Node* n = handle.Get()) set(*n, v); }, std::move(to), seconds,
-        std::move(lerp));
+        [handle, get] {
+            Node* n = handle.Get();
+            return n ? get(*n) : T{};
+        },
+        [handle, set](const T& v) {
+            if (Node* n = handle.Get()) set(*n, v);
+        },
+        std::move(to), seconds, std::move(lerp));
     tween->target = &node;
     tween->link = TweenLink(handle);
     TweenManager::Shared().Add(tween);
@@ -97,13 +104,15 @@ Tween Tweens::LocalMoveX(Node& node, float x, float seconds) {
 Tween Tweens::Rotate(Node& node, Quaternion to, float seconds) {
     return StartNodeTween<Quaternion>(
         node, [](Node& n) { return n.Rotation(); }, [](Node& n, const Quaternion& q) { n.SetRotation(q); },
-        to.Normalized(), seconds, [](const Quaternion& a, const Quaternion& b, float t) { return Quaternion::Slerp(a, b, t); });
+        to.Normalized(), seconds,
+        [](const Quaternion& a, const Quaternion& b, float t) { return Quaternion::Slerp(a, b, t); });
 }
 
 Tween Tweens::LocalRotate(Node& node, Quaternion to, float seconds) {
     return StartNodeTween<Quaternion>(
         node, [](Node& n) { return n.LocalRotation(); }, [](Node& n, const Quaternion& q) { n.SetLocalRotation(q); },
-        to.Normalized(), seconds, [](const Quaternion& a, const Quaternion& b, float t) { return Quaternion::Slerp(a, b, t); });
+        to.Normalized(), seconds,
+        [](const Quaternion& a, const Quaternion& b, float t) { return Quaternion::Slerp(a, b, t); });
 }
 
 Tween Tweens::LocalRotate(Node& node, Vector3 eulerDegrees, float seconds) {
@@ -112,15 +121,21 @@ Tween Tweens::LocalRotate(Node& node, Vector3 eulerDegrees, float seconds) {
 
 Tween Tweens::Scale(Node& node, Vector3 to, float seconds) {
     return StartNodeTween<Vector3>(
-        node, [](Node& n) { return n.LocalScale(); }, [](Node& n, const Vector3& v) { n.SetLocalScale(v); }, to, seconds,
-        LerpVector);
+        node, [](Node& n) { return n.LocalScale(); }, [](Node& n, const Vector3& v) { n.SetLocalScale(v); }, to,
+        seconds, LerpVector);
 }
 
-Tween Tweens::Scale(Node& node, float uniform, float seconds) { return Scale(node, Vector3{uniform, uniform, uniform}, seconds); }
+Tween Tweens::Scale(Node& node, float uniform, float seconds) {
+    return Scale(node, Vector3{uniform, uniform, uniform}, seconds);
+}
 
-Tween Tweens::ShakePosition(Node& node, float seconds, const Shake& shake) { return StartShake(node, seconds, shake, false); }
+Tween Tweens::ShakePosition(Node& node, float seconds, const Shake& shake) {
+    return StartShake(node, seconds, shake, false);
+}
 
-Tween Tweens::ShakeScale(Node& node, float seconds, const Shake& shake) { return StartShake(node, seconds, shake, true); }
+Tween Tweens::ShakeScale(Node& node, float seconds, const Shake& shake) {
+    return StartShake(node, seconds, shake, true);
+}
 
 Tween Tweens::Float(std::function<float()> getter, std::function<void(float)> setter, float to, float seconds) {
     return StartTween(std::make_shared<PropertyTween<float>>(
@@ -137,8 +152,9 @@ Tween Tweens::ColorTo(std::function<Color()> getter, std::function<void(Color)> 
 Tween Tweens::ColorAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float seconds) {
     // Reads the colour at every step, so a tint changed meanwhile is kept.
     return StartTween(std::make_shared<PropertyTween<float>>(
-        [getter] { return getter().a; }, [getter, setter = std::move(setter)](const float& a) { setter(getter().WithAlpha(a)); },
-        alpha, seconds, [](const float& a, const float& b, float t) { return a + (b - a) * t; }));
+        [getter] { return getter().a; },
+        [getter, setter = std::move(setter)](const float& a) { setter(getter().WithAlpha(a)); }, alpha, seconds,
+        [](const float& a, const float& b, float t) { return a + (b - a) * t; }));
 }
 
 Sequence Tweens::NewSequence() {

@@ -22,14 +22,14 @@ class Node;
 class Tweens {
 public:
     // --- nodes ---
-    static Tween Move(Node& node, Vector3 to, float seconds);           // world position
-    static Tween MoveX(Node& node, float x, float seconds);             // world x alone
+    static Tween Move(Node& node, Vector3 to, float seconds);  // world position
+    static Tween MoveX(Node& node, float x, float seconds);    // world x alone
     static Tween LocalMove(Node& node, Vector3 to, float seconds);
     static Tween LocalMoveX(Node& node, float x, float seconds);
     static Tween Rotate(Node& node, Quaternion to, float seconds);       // world, the shortest way
     static Tween LocalRotate(Node& node, Quaternion to, float seconds);  // the shortest way
     static Tween LocalRotate(Node& node, Vector3 eulerDegrees, float seconds);
-    static Tween Scale(Node& node, Vector3 to, float seconds);           // local scale
+    static Tween Scale(Node& node, Vector3 to, float seconds);  // local scale
     static Tween Scale(Node& node, float uniform, float seconds);
 
     // Shakes around the value at the start and ends on it. Without a random
@@ -48,7 +48,8 @@ public:
     static Tween Float(std::function<float()> getter, std::function<void(float)> setter, float to, float seconds);
     static Tween ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, Color to, float seconds);
     // Only the alpha of a colour (an image fading with its tint kept).
-    static Tween ColorAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float seconds);
+    static Tween ColorAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
+                            float seconds);
 
     // An empty sequence that starts on its own; fill it in the same frame.
     static Sequence NewSequence();

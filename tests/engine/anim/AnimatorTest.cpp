@@ -138,7 +138,6 @@ TEST_F(AnimatorTest, CrossFadeBlendsForAFixedTime) {
 
 TEST_F(AnimatorTest, UnhandledEventIsAnErrorAndTheNextEventStillFires) {
     test::LogCapture logs;
-    relay_->SetEnabled(false);  // disabled components still take events
     model_->DestroyComponent(relay_);
     DestroyQueue::Flush();
     int done = 0;
@@ -207,7 +206,8 @@ TEST(AnimatorController, BadDataIsRefusedOrRepairedWithWarnings) {
     auto c = AnimatorController::Parse(R"({"defaultState": "Nope", "states": [
         {"name": "Hit", "length": 0.5, "events": [{"name": "AnimCall", "time": 0.9}, {"time": 0.1}]},
         {"name": "Hit", "length": 2},
-        {"length": 1}]})", "C.json");
+        {"length": 1}]})",
+                                       "C.json");
     ASSERT_TRUE(c);
     ASSERT_EQ(c->States().size(), 1u);
     EXPECT_EQ(c->DefaultState().name, "Hit");

@@ -86,8 +86,9 @@ TEST_F(AudioSourceTest, MutesArePerSource) {
     EXPECT_EQ(Mixer().Heard("Music"), (Strings{"Audio/Kings Trailer"}));
     std::vector<AudioRecordKind> kinds;
     for (const AudioRecord& r : Mixer().Records()) kinds.push_back(r.kind);
-    EXPECT_EQ(kinds, (std::vector<AudioRecordKind>{AudioRecordKind::Mute, AudioRecordKind::Play, AudioRecordKind::OneShot,
-                                                   AudioRecordKind::Unmute, AudioRecordKind::Play}));
+    EXPECT_EQ(kinds,
+              (std::vector<AudioRecordKind>{AudioRecordKind::Mute, AudioRecordKind::Play, AudioRecordKind::OneShot,
+                                            AudioRecordKind::Unmute, AudioRecordKind::Play}));
     effects_->SetVolume(0.0f);
     effects_->PlayOneShot(Clip("Audio/Battle_Dodge"));
     EXPECT_EQ(Mixer().Heard("Audio").size(), 1u) << "nothing is heard at volume 0";

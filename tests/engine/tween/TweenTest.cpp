@@ -66,9 +66,14 @@ TEST_F(TweenTest, BannerSequenceFollowsItsTimeline) {
     Tick(0.02f);  // the frame it was made in
     EXPECT_EQ(alpha, 0.0f);
     const float step = 0.05f;
-    struct Check { int frames; float alpha; float x; int closed; };
-    for (const Check& c : std::vector<Check>{{2, -1, 0, 0}, {2, 1, 0, 0}, {20, 1, 0, 0}, {2, -1, 100, 0}, {2, 0, 100, 0},
-                                             {2, 0, 100, 1}}) {
+    struct Check {
+        int frames;
+        float alpha;
+        float x;
+        int closed;
+    };
+    for (const Check& c : std::vector<Check>{
+             {2, -1, 0, 0}, {2, 1, 0, 0}, {20, 1, 0, 0}, {2, -1, 100, 0}, {2, 0, 100, 0}, {2, 0, 100, 1}}) {
         Ticks(c.frames, step);
         if (c.alpha >= 0) {
             EXPECT_NEAR(alpha, c.alpha, 1e-4f);
@@ -176,7 +181,12 @@ TEST_F(TweenTest, KillTargetStopsOnlyThatTargetsTweens) {
 }
 
 TEST_F(TweenTest, LoopsRestartAndYoyo) {
-    struct Case { LoopType type; int loops; float at; float x; };
+    struct Case {
+        LoopType type;
+        int loops;
+        float at;
+        float x;
+    };
     // Linear 0 -> 1 over 0.2 s per pass; `at` counts from the first counted frame.
     for (const Case& c : std::vector<Case>{{LoopType::Restart, 3, 0.3f, 0.5f},
                                            {LoopType::Restart, 3, 0.6f, 1.0f},
@@ -187,9 +197,10 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
         SCOPED_TRACE(std::to_string(c.loops) + " loops at " + std::to_string(c.at));
         node_->SetLocalPosition({0, 0, 0});
         int completed = 0;
-        Tween t = Tweens::LocalMoveX(*node_, 1.0f, 0.2f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
-            ++completed;
-        });
+        Tween t =
+            Tweens::LocalMoveX(*node_, 1.0f, 0.2f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+                ++completed;
+            });
         Tick(0.0f);
         Tick(c.at);
         EXPECT_NEAR(node_->LocalPosition().x, c.x, 1e-4f);
@@ -201,15 +212,22 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
 TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndTheTweenGoesOn) {
     test::LogCapture logs;
     int completed = 0;
-    Tweens::LocalMoveX(*node_, 1.0f, 0.1f)
-        .OnUpdate([] { throw std::runtime_error("update boom"); })
-        .OnComplete([&] { ++completed; throw std::runtime_error("complete boom"); });
-    Tweens::NewSequence().AppendCallback([] { throw std::runtime_error("step boom"); }).AppendInterval(0.1f).AppendCallback([&] {
+    Tweens::LocalMoveX(*node_, 1.0f, 0.1f).OnUpdate([] { throw std::runtime_error("update boom"); }).OnComplete([&] {
         ++completed;
+        throw std::runtime_error("complete boom");
     });
+    Tweens::NewSequence()
+        .AppendCallback([] { throw std::runtime_error("step boom"); })
+        .AppendInterval(0.1f)
+        .AppendCallback([&] { ++completed; });
     // A setter that throws ends its own tween only.
     int sets = 0;
-    Tweens::Float([] { return 0.0f; }, [&](float) { ++sets; throw std::runtime_error("setter boom"); }, 1.0f, 0.1f);
+    Tweens::Float([] { return 0.0f; },
+                  [&](float) {
+                      ++sets;
+                      throw std::runtime_error("setter boom");
+                  },
+                  1.0f, 0.1f);
     Ticks(5, 0.05f);
     EXPECT_EQ(node_->LocalPosition().x, 1.0f);
     EXPECT_EQ(completed, 2);
