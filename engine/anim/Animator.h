@@ -1,0 +1,111 @@
+// Plays the states of an animation controller on a model's node: Play,
+// cross-fades over a fixed time, float parameters, a speed, and the events of
+// the clips. The stand-in keeps time only (nothing is skinned), the same way
+// with or without a window: the AnimationSystem advances every active
+// Animator by the scaled frame time in the Animation phase.
+//
+// Events fire once per pass of their time: looping clips fire them on every
+// loop, an event at the very end of a clip fires, and a long step fires all
+// it passed in time order. During a cross-fade both states fire theirs.
+// An event goes to the components of this node that are
+// AnimationEventReceivers and to the handlers registered here by name; an
+// event nobody handles is a programming error: Advance logs it and goes on
+// with the next event, as it does for a handler that throws.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/Component.h"
+
+namespace quillfen::engine {
+
+struct AnimatorStateInfo {
+    std::string name;             // empty when nothing plays
+    float length = 0.0f;          // seconds
+    float normalizedTime = 0.0f;  // passes played; a looping clip counts on past 1
+    bool loop = false;
+    float speed = 1.0f;
+    bool IsName(std::string_view n) const { return !name.empty() && name == n; }
+};
+
+class Animator final : public Component {
+public:
+    using Handler = std::function<void(const AnimationEvent&)>;
+
+    std::string_view TypeName() const override { return "Animator"; }
+    void Awake() override;
+    std::shared_ptr<Component> Clone() const override;
+
+    // Starts the controller's default state.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& Controller() const { return controller_; }
+
+    // Starts the state at once from a point of its clip (0 = its start); a
+    // state that plays already starts again. Unknown names warn and change nothing.
+    bool Play(std::string_view state, float normalizedTime = 0.0f);
+    // Blends into the state from its start over `seconds` (a fixed time, not a
+    // part of the clip). A fade that runs is cut short: its target becomes the state faded from.
+    bool CrossFade(std::string_view state, float seconds);
+
+    // Parameters are those the controller declares; others warn once and read 0.
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed);
+
+    AnimatorStateInfo CurrentStateInfo() const;
+    // The state being faded to (empty when no fade runs).
+    AnimatorStateInfo NextStateInfo() const;
+    bool IsInTransition() const { return fading_; }
+
+    int AddEventHandler(std::string name, Handler handler);
+    void RemoveEventHandler(int id);
+
+    // One step of `seconds` of game time, firing the events it passes.
+    void Advance(float seconds);
+    // Hands one event to this node's handlers; throws std::logic_error when none takes it.
+    void DispatchEvent(const AnimationEvent& event);
+
+private:
+    struct Playing {
+        const AnimationStateData* state = nullptr;
+        double time = 0.0;  // seconds of clip time since the state started
+        bool fresh = true;  // events exactly at the start time still fire
+    };
+    struct Pending {
+        double at;  // seconds into this step
+        const AnimationEvent* event;
+        const AnimationStateData* state;
+    };
+    struct NamedHandler {
+        int id;
+        std::string name;
+        Handler handler;
+    };
+
+    static AnimatorStateInfo Info(const Playing& playing);
+    static void Gather(Playing& playing, double seconds, std::vector<Pending>& out);
+    const AnimationStateData* Find(std::string_view state, const char* what) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    Playing current_;
+    Playing next_;
+    bool fading_ = false;
+    double fadeLength_ = 0.0;
+    double fadeElapsed_ = 0.0;
+    float speed_ = 1.0f;
+    std::map<std::string, float, std::less<>> floats_;
+    mutable std::set<std::string, std::less<>> warnedParameters_;
+    std::vector<NamedHandler> handlers_;
+    int nextHandlerId_ = 1;
+};
+
+}  // namespace quillfen::engine
