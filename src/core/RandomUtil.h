@@ -18,8 +18,8 @@ public:
     // One draw in [0, n) per position, in position order, over the whole range
     // every time (not only the positions still to come), swapping i and j.
     // n draws for n elements, none for an empty one.
-    template <class T>
-    static void Shuffle(std::span<T> items) {
+    template <class T, std::size_t Extent>
+    static void Shuffle(std::span<T, Extent> items) {
         const auto n = static_cast<std::int32_t>(items.size());
         for (std::int32_t i = 0; i < n; ++i) {
             const std::int32_t j = engine::SharedRandom::Get().Range(0, n);
@@ -33,8 +33,8 @@ public:
 
     // One draw in [0, n), and the element there. An empty list still makes its
     // draw and then throws std::out_of_range.
-    template <class T>
-    static T& PickRandom(std::span<T> items) {
+    template <class T, std::size_t Extent>
+    static T& PickRandom(std::span<T, Extent> items) {
         const auto n = static_cast<std::int32_t>(items.size());
         const std::int32_t j = engine::SharedRandom::Get().Range(0, n);
         if (items.empty()) throw std::out_of_range("RandomUtil::PickRandom on an empty list");
