@@ -12,14 +12,18 @@ using std::chrono::sys_days;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kEpochDays = 719'162;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::chrono::year_month_day CalendarOf(std::int64_t ticks) {
     const std::int64_t day = FloorDiv(ticks, DateTime::TicksPerDay) - kEpochDays;
     return std::chrono::year_month_day(sys_days(days(day)));
 }
 
-std::int64_t TimeOfDay(std::int64_t ticks) { return ticks - FloorDiv(ticks, DateTime::TicksPerDay) * DateTime::TicksPerDay; }
+std::int64_t TimeOfDay(std::int64_t ticks) {
+    return ticks - FloorDiv(ticks, DateTime::TicksPerDay) * DateTime::TicksPerDay;
+}
 
 }  // namespace
 
@@ -31,9 +35,15 @@ DateTime DateTime::FromCalendar(int year, int month, int day, int hour, int minu
     return DateTime(dayNumber * TicksPerDay + seconds * TicksPerSecond);
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarOf(ticks_).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarOf(ticks_).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarOf(ticks_).day())); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarOf(ticks_).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarOf(ticks_).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarOf(ticks_).day()));
+}
 
 int DateTime::DayOfYear() const {
     const auto ymd = CalendarOf(ticks_);
@@ -41,10 +51,18 @@ int DateTime::DayOfYear() const {
     return static_cast<int>((sys_days(ymd) - first).count()) + 1;
 }
 
-int DateTime::Hour() const { return static_cast<int>(TimeOfDay(ticks_) / (3600 * TicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>(TimeOfDay(ticks_) / (60 * TicksPerSecond) % 60); }
-int DateTime::Second() const { return static_cast<int>(TimeOfDay(ticks_) / TicksPerSecond % 60); }
+int DateTime::Hour() const {
+    return static_cast<int>(TimeOfDay(ticks_) / (3600 * TicksPerSecond));
+}
+int DateTime::Minute() const {
+    return static_cast<int>(TimeOfDay(ticks_) / (60 * TicksPerSecond) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(TimeOfDay(ticks_) / TicksPerSecond % 60);
+}
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - TimeOfDay(ticks_)); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - TimeOfDay(ticks_));
+}
 
 }  // namespace quillfen

@@ -34,16 +34,14 @@ public:
     // declares the handler, so a derived pointer and a base pointer to the same
     // object give equal delegates.
     template <class Obj, class C>
-        requires std::is_base_of_v<C, Obj>
-    Delegate(Obj* receiver, R (C::*method)(Args...))
+    requires std::is_base_of_v<C, Obj> Delegate(Obj* receiver, R (C::*method)(Args...))
         : receiver_(static_cast<const C*>(receiver)),
           invoke_(receiver && method ? &InvokeMember<C, R (C::*)(Args...)> : nullptr) {
         Store(method);
     }
 
     template <class Obj, class C>
-        requires std::is_base_of_v<C, Obj>
-    Delegate(const Obj* receiver, R (C::*method)(Args...) const)
+    requires std::is_base_of_v<C, Obj> Delegate(const Obj* receiver, R (C::*method)(Args...) const)
         : receiver_(static_cast<const C*>(receiver)),
           invoke_(receiver && method ? &InvokeConstMember<C, R (C::*)(Args...) const> : nullptr) {
         Store(method);

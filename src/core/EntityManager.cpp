@@ -7,7 +7,9 @@ void EntityManager::RegisterEntity(const std::shared_ptr<GameEntity>& entity) {
     entities_[entity->GetId()] = entity;
 }
 
-void EntityManager::UnregisterEntity(const GameEntity& entity) { entities_.erase(entity.GetId()); }
+void EntityManager::UnregisterEntity(const GameEntity& entity) {
+    entities_.erase(entity.GetId());
+}
 
 std::shared_ptr<GameEntity> EntityManager::GetEntity(std::int32_t id) const {
     const auto it = entities_.find(id);

@@ -34,7 +34,7 @@ public:
     static constexpr std::int32_t BattleOver = 10005;    // broadcast telegram, extra info: the winning Camp
     static constexpr std::int32_t TargetMe = 20000;      // telegram from a taunting role
     static constexpr std::int32_t Critical = 20001;      // event under the attacker's id, argument: the role hit
-    static constexpr std::int32_t Dodge = 20002;         // event under the attacker's id, argument: the role that dodged
+    static constexpr std::int32_t Dodge = 20002;  // event under the attacker's id, argument: the role that dodged
 };
 
 }  // namespace quillfen

@@ -19,7 +19,9 @@ public:
         const float fraction = value - floor;
         if (fraction > 0.5f) return floor + 1.0f;
         if (fraction < 0.5f) return floor;
-        return std::fmod(floor, 2.0f) == 0.0f ? floor : floor + 1.0f;
+        // An exact half: keep the floor when it is even. Halving a float is exact.
+        const float half = floor * 0.5f;
+        return std::floor(half) == half ? floor : floor + 1.0f;
     }
 
     // Rounded and converted to a 32-bit integer; values beyond the range are

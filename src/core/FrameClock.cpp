@@ -13,9 +13,13 @@ void FrameClock::BeginFrame(float scaledDeltaSeconds) {
     timeSinceStart += static_cast<double>(scaledDeltaSeconds);
 }
 
-float FrameClock::Time() { return static_cast<float>(timeSinceStart); }
+float FrameClock::Time() {
+    return static_cast<float>(timeSinceStart);
+}
 
-float FrameClock::DeltaTime() { return deltaTime; }
+float FrameClock::DeltaTime() {
+    return deltaTime;
+}
 
 void FrameClock::Reset() {
     timeSinceStart = 0.0;

@@ -52,8 +52,7 @@ public:
         if (!entry) return nullptr;
         T* system = dynamic_cast<T*>(entry);
         if (!system) {
-            throw std::logic_error("System under key \"" + key + "\" is not a " +
-                                   std::string(SystemName<T>()));
+            throw std::logic_error("System under key \"" + key + "\" is not a " + std::string(SystemName<T>()));
         }
         return system;
     }

@@ -5,25 +5,6 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class Int>
-Int DivideRoundedImpl(Int a, Int b) {
-    if (b == 0) return 0;
-    // Dividing the minimum by -1 would trap; -1 is plain negation.
-    if (b == -1) return Wrapping::Neg(a);
-    const Int half = b / 2;
-    const bool oppositeSigns = (a ^ b) < 0;
-    const Int shifted = oppositeSigns ? Wrapping::Sub(a, half) : Wrapping::Add(a, half);
-    return shifted / b;
-}
-
-}  // namespace
-
-std::int64_t IntMath::DivideRounded(std::int64_t a, std::int64_t b) { return DivideRoundedImpl(a, b); }
-
-std::int32_t IntMath::DivideRounded(std::int32_t a, std::int32_t b) { return DivideRoundedImpl(a, b); }
-
 std::int32_t IntMath::Sqrt(std::int64_t n) {
     if (n < 1) return 0;
     // By pairs of bits from the top.
@@ -75,8 +56,8 @@ VInt3 IntMath::Scale(VInt3 v, std::int64_t numerator, std::int64_t denominator) 
 
 VInt3 IntMath::TransformPoint(VInt3 p, VInt3 axisX, VInt3 axisY, VInt3 axisZ, VInt3 t) {
     const auto component = [&](std::int32_t px, std::int32_t py, std::int32_t pz, std::int32_t tk) {
-        const std::int32_t s = Wrapping::Add(Wrapping::Add(Wrapping::Mul(p.x, px), Wrapping::Mul(p.y, py)),
-                                             Wrapping::Mul(p.z, pz));
+        const std::int32_t s =
+            Wrapping::Add(Wrapping::Add(Wrapping::Mul(p.x, px), Wrapping::Mul(p.y, py)), Wrapping::Mul(p.z, pz));
         return Wrapping::Add(tk, DivideRounded(s, std::int32_t{1000}));
     };
     return {component(axisX.x, axisY.x, axisZ.x, t.x), component(axisX.y, axisY.y, axisZ.y, t.y),

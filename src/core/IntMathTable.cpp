@@ -33,7 +33,8 @@ const IntMathTable::Table& IntMathTable::CosTable() {
 
 int IntMathTable::GetIndex(std::int64_t nom, std::int64_t den) {
     // Both products wrap through unsigned arithmetic; 62832 / 10000 stands for 2 pi.
-    const auto numerator = static_cast<std::int64_t>(static_cast<std::uint64_t>(nom) * static_cast<std::uint64_t>(indexScale));
+    const auto numerator =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(nom) * static_cast<std::uint64_t>(indexScale));
     const auto divisor = static_cast<std::int64_t>(static_cast<std::uint64_t>(den) * 62832u);
     if (divisor == 0) return 0;
     // The divisor is a multiple of 62832, so never -1: the division cannot trap.

@@ -14,7 +14,9 @@ void PseudoRandomRegistry::Register(std::int32_t id, std::int32_t chance) {
     rolls_.try_emplace(id, RollState{chance, 0});
 }
 
-void PseudoRandomRegistry::Unregister(std::int32_t id) { rolls_.erase(id); }
+void PseudoRandomRegistry::Unregister(std::int32_t id) {
+    rolls_.erase(id);
+}
 
 bool PseudoRandomRegistry::Roll(std::int32_t id, float chancePercent) {
     return Roll(id, FloatRounding::RoundHalfEvenToInt(chancePercent));

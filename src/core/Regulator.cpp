@@ -4,9 +4,13 @@
 
 namespace quillfen {
 
-Regulator::Regulator(float period, bool readyAtOnce) : period_(period), readyAtOnce_(readyAtOnce) { Reset(); }
+Regulator::Regulator(float period, bool readyAtOnce) : period_(period), readyAtOnce_(readyAtOnce) {
+    Reset();
+}
 
-void Regulator::Reset() { nextTime_ = readyAtOnce_ ? FrameClock::Time() : FrameClock::Time() + period_; }
+void Regulator::Reset() {
+    nextTime_ = readyAtOnce_ ? FrameClock::Time() : FrameClock::Time() + period_;
+}
 
 bool Regulator::IsReady() {
     const float now = FrameClock::Time();

@@ -17,13 +17,19 @@ std::int32_t ToFixed(float f) {
     return FloatRounding::RoundHalfEvenToInt(scaled);
 }
 
-std::int64_t Wide(std::int32_t v) { return static_cast<std::int64_t>(v); }
+std::int64_t Wide(std::int32_t v) {
+    return static_cast<std::int64_t>(v);
+}
 
-std::int32_t Cut(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+std::int32_t Cut(std::int64_t v) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
 
 }  // namespace
 
-VInt3 VInt3::FromVector3(engine::Vector3 v) { return {ToFixed(v.x), ToFixed(v.y), ToFixed(v.z)}; }
+VInt3 VInt3::FromVector3(engine::Vector3 v) {
+    return {ToFixed(v.x), ToFixed(v.y), ToFixed(v.z)};
+}
 
 VInt3 VInt3::Add(VInt3 a, VInt3 b) {
     return {Wrapping::Add(a.x, b.x), Wrapping::Add(a.y, b.y), Wrapping::Add(a.z, b.z)};
@@ -52,7 +58,9 @@ std::int64_t VInt3::sqrMagnitudeLong() const {
     return Wrapping::Add(Wrapping::Add(Wide(x) * Wide(x), Wide(y) * Wide(y)), Wide(z) * Wide(z));
 }
 
-std::int64_t VInt3::sqrMagnitudeLong2D() const { return Wrapping::Add(Wide(x) * Wide(x), Wide(z) * Wide(z)); }
+std::int64_t VInt3::sqrMagnitudeLong2D() const {
+    return Wrapping::Add(Wide(x) * Wide(x), Wide(z) * Wide(z));
+}
 
 double VInt3::sqrMagnitude() const {
     const double dx = x, dy = y, dz = z;
@@ -66,7 +74,8 @@ VInt3 VInt3::abs() const {
 
 std::int64_t VInt3::Normalize() {
     const std::int64_t sx = Wide(x) * 128, sy = Wide(y) * 128, sz = Wide(z) * 128;
-    const std::int64_t d = Wrapping::Add(Wrapping::Add(Wrapping::Mul(sx, sx), Wrapping::Mul(sy, sy)), Wrapping::Mul(sz, sz));
+    const std::int64_t d =
+        Wrapping::Add(Wrapping::Add(Wrapping::Mul(sx, sx), Wrapping::Mul(sy, sy)), Wrapping::Mul(sz, sz));
     if (d == 0) return 0;
     const std::int64_t m = IntMath::Sqrt(d);
     x = Cut(IntMath::DivideRounded(Wide(x) * 128000, m));

@@ -43,9 +43,9 @@ TEST_F(CollisionShapeTest, GeneralTestRunsTheReceiversTestForTheOthersKind) {
         std::string ran;
     };
     const std::vector<Case> cases = {
-        {&box, &box, "box-box"},          {&box, &sphere, "box-sphere"},       {&box, &sector, "box-sector"},
-        {&sphere, &box, "sphere-box"},    {&sector, &sphere, "sector-sphere"}, {&sphere, &sector, "sphere-sector"},
-        {&box, &kindless, "box-sphere"},  {&sector, &kindless, "sector-sphere"},
+        {&box, &box, "box-box"},         {&box, &sphere, "box-sphere"},         {&box, &sector, "box-sector"},
+        {&sphere, &box, "sphere-box"},   {&sector, &sphere, "sector-sphere"},   {&sphere, &sector, "sphere-sector"},
+        {&box, &kindless, "box-sphere"}, {&sector, &kindless, "sector-sphere"},
     };
     for (const Case& c : cases) {
         log.clear();

@@ -21,8 +21,12 @@ struct Derived : Mixin, Base {
 };
 
 int freeCalls = 0;
-void FreeA(int v) { freeCalls += v; }
-void FreeB(int v) { freeCalls -= v; }
+void FreeA(int v) {
+    freeCalls += v;
+}
+void FreeB(int v) {
+    freeCalls -= v;
+}
 
 using IntHandler = Delegate<void(int)>;
 

@@ -107,7 +107,9 @@ TEST_F(EventCenterTest, EmptyKeyIsAnErrorAndUnknownKeyNothing) {
     EXPECT_EQ(centre.ListenerCount(""), 1u);
 }
 
-TEST(EventCenterInstance, IsOneProcessWideCentre) { EXPECT_EQ(&EventCenter::Instance(), &EventCenter::Instance()); }
+TEST(EventCenterInstance, IsOneProcessWideCentre) {
+    EXPECT_EQ(&EventCenter::Instance(), &EventCenter::Instance());
+}
 
 }  // namespace
 }  // namespace quillfen

@@ -21,9 +21,9 @@ TEST(FloatRounding, HalvesGoToTheEvenNeighbour) {
     struct Case {
         float in, out;
     };
-    for (const Case& c : {Case{2.5f, 2}, Case{3.5f, 4}, Case{-2.5f, -2}, Case{-3.5f, -4}, Case{0.5f, 0},
-                          Case{1.5f, 2}, Case{-0.5f, 0}, Case{2.4999f, 2}, Case{2.5001f, 3}, Case{-2.5001f, -3},
-                          Case{7.0f, 7}, Case{16777216.0f, 16777216.0f}}) {
+    for (const Case& c :
+         {Case{2.5f, 2}, Case{3.5f, 4}, Case{-2.5f, -2}, Case{-3.5f, -4}, Case{0.5f, 0}, Case{1.5f, 2}, Case{-0.5f, 0},
+          Case{2.4999f, 2}, Case{2.5001f, 3}, Case{-2.5001f, -3}, Case{7.0f, 7}, Case{16777216.0f, 16777216.0f}}) {
         EXPECT_EQ(FloatRounding::RoundHalfEven(c.in), c.out) << c.in;
     }
     EXPECT_EQ(FloatRounding::RoundHalfEvenToInt(std::nanf("")), 0);
@@ -37,9 +37,13 @@ TEST(IntMath, DivideRoundedSendsHalvesAwayFromZeroAndNeverTraps) {
         std::int64_t a, b, q;
     };
     const std::vector<Case> cases = {
-        {5, 2, 3},   {-5, 2, -3},      {5, -2, -3},       {-5, -2, 3},       {7, 2, 4},       {7, 0, 0},
-        {-7, -1, 7}, {0, -2, 0},       {1500, 1000, 2},   {-1500, 1000, -2}, {1499, 1000, 1}, {1, 3, 0},
-        {2, 3, 1},   {kMin32, -1, -std::int64_t{kMin32}},
+        {5, 2, 3},       {-5, 2, -3},
+        {5, -2, -3},     {-5, -2, 3},
+        {7, 2, 4},       {7, 0, 0},
+        {-7, -1, 7},     {0, -2, 0},
+        {1500, 1000, 2}, {-1500, 1000, -2},
+        {1499, 1000, 1}, {1, 3, 0},
+        {2, 3, 1},       {kMin32, -1, -std::int64_t{kMin32}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IntMath::DivideRounded(c.a, c.b), c.q) << c.a << " / " << c.b << " (64-bit)";
@@ -91,8 +95,8 @@ TEST(IntMathTable, TablesFollowTheRoundedSineAndCosine) {
     struct Quarter {
         int index, sin, cos;
     };
-    for (const Quarter& q : {Quarter{0, 0, 10000}, Quarter{1024, 10000, 0}, Quarter{2048, 0, -10000},
-                             Quarter{3072, -10000, 0}}) {
+    for (const Quarter& q :
+         {Quarter{0, 0, 10000}, Quarter{1024, 10000, 0}, Quarter{2048, 0, -10000}, Quarter{3072, -10000, 0}}) {
         EXPECT_EQ(sin[q.index], q.sin) << q.index;
         EXPECT_EQ(cos[q.index], q.cos) << q.index;
     }
@@ -146,9 +150,9 @@ TEST(VInt3, NormalizeRescalesToLength1000AndReturnsTheOldLength) {
         VInt3 in, out;
         std::int64_t length;
     };
-    for (const Case& c : {Case{{3, 0, 4}, {600, 0, 800}, 5}, Case{{1, 1, 0}, {707, 707, 0}, 1},
-                          Case{{-2, 0, 0}, {-1000, 0, 0}, 2}, Case{{0, 0, 0}, {0, 0, 0}, 0},
-                          Case{{1000, 0, 1}, {1000, 0, 1}, 1000}}) {
+    for (const Case& c :
+         {Case{{3, 0, 4}, {600, 0, 800}, 5}, Case{{1, 1, 0}, {707, 707, 0}, 1}, Case{{-2, 0, 0}, {-1000, 0, 0}, 2},
+          Case{{0, 0, 0}, {0, 0, 0}, 0}, Case{{1000, 0, 1}, {1000, 0, 1}, 1000}}) {
         VInt3 v = c.in;
         EXPECT_EQ(v.Normalize(), c.length);
         EXPECT_EQ(v, c.out);
@@ -171,9 +175,9 @@ TEST(VInt3, RotateYTurnsForwardTowardRightThroughTheTables) {
         std::int32_t degrees;
         VInt3 out;
     };
-    for (const Case& c : {Case{90, {1000, 0, 0}}, Case{-90, {-1000, 0, 0}}, Case{45, {707, 0, 707}},
-                          Case{30, {500, 0, 866}}, Case{180, {0, 0, -1000}}, Case{1, {17, 0, 1000}},
-                          Case{0, VInt3::forward}, Case{360, VInt3::forward}}) {
+    for (const Case& c :
+         {Case{90, {1000, 0, 0}}, Case{-90, {-1000, 0, 0}}, Case{45, {707, 0, 707}}, Case{30, {500, 0, 866}},
+          Case{180, {0, 0, -1000}}, Case{1, {17, 0, 1000}}, Case{0, VInt3::forward}, Case{360, VInt3::forward}}) {
         EXPECT_EQ(VInt3::forward.RotateY(c.degrees), c.out) << c.degrees;
     }
     const VInt3 tilted{0, 500, 2000};

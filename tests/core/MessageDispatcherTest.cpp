@@ -69,8 +69,8 @@ TEST_F(MessageDispatcherTest, PerEntityHandlersRunBeforeAnyEntityHandlers) {
         std::int32_t id;
         Names expected;
     };
-    for (const Case& c : {Case{7, {"own@7", "any@7"}}, Case{8, {"any@8"}}, Case{-1, {"any@-1"}},
-                          Case{0, {"zero@0", "any@0"}}}) {
+    for (const Case& c :
+         {Case{7, {"own@7", "any@7"}}, Case{8, {"any@8"}}, Case{-1, {"any@-1"}}, Case{0, {"zero@0", "any@0"}}}) {
         EXPECT_EQ(Post(EventIds::Critical, c.id), c.expected) << "posted under " << c.id;
     }
     EXPECT_TRUE(Post(EventIds::Dodge, 7).empty());
@@ -126,7 +126,8 @@ TEST_F(MessageDispatcherTest, TelegramsReachOneEntityOrEveryRegisteredOne) {
         EXPECT_EQ(role->received[0].receiver, MessageDispatcher::AnyEntity);
         EXPECT_EQ(std::any_cast<Camp>(role->received[0].extraInfo), Camp::Monster);
     }
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "role failed")) << "a failing receiver does not stop the broadcast";
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "role failed"))
+        << "a failing receiver does not stop the broadcast";
 
     dispatcher.DispatchTelegram(first->GetId(), 999999, EventIds::TargetMe);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "unregistered entity 999999"));

@@ -50,15 +50,15 @@ TEST(PseudoRandomRegistry, TwelfthAttemptAtTwentyFivePercentAlwaysSucceeds) {
 
 TEST(PseudoRandomRegistry, PercentIsRoundedHalfToEvenAndHeldToTheTable) {
     RollThrough({
-        {12.5f, 0.0209f, true},   // 12: step 0.021
+        {12.5f, 0.0209f, true},  // 12: step 0.021
         {12.5f, 0.0211f, false},
-        {13.5f, 0.0564f, true},   // 14: step 0.02822, second attempt
-        {5, 0.0079f, true},       // 5: step 0.008, above the distribution's own constant
+        {13.5f, 0.0564f, true},  // 14: step 0.02822, second attempt
+        {5, 0.0079f, true},      // 5: step 0.008, above the distribution's own constant
         {5, 0.0081f, false},
-        {5, 0.0159f, true},       // second attempt: below 0.016
-        {0, 0.0f, false},         // 0 never succeeds
+        {5, 0.0159f, true},  // second attempt: below 0.016
+        {0, 0.0f, false},    // 0 never succeeds
         {-5, 0.0f, false},
-        {150, 0.9999f, true},     // 150 is taken as 100
+        {150, 0.9999f, true},  // 150 is taken as 100
     });
     EXPECT_FLOAT_EQ(FloatCurveTable::Get(25), 0.08475f);
     EXPECT_FLOAT_EQ(FloatCurveTable::Get(1000), 1.0f);

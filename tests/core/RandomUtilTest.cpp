@@ -19,7 +19,8 @@ using engine::ScriptedRandom;
 // Installs a scripted source of integer offsets and keeps a view of it.
 class Scripted {
 public:
-    explicit Scripted(std::vector<std::uint32_t> draws) : Scripted(std::make_unique<ScriptedRandom>(std::move(draws))) {}
+    explicit Scripted(std::vector<std::uint32_t> draws)
+        : Scripted(std::make_unique<ScriptedRandom>(std::move(draws))) {}
     std::size_t Taken() const { return source_->DrawsTaken(); }
 
 private:
@@ -82,8 +83,14 @@ TEST(LevelTable, FallsBackToTheLargestKeyAtOrBelowThenToZero) {
     };
     const Table gold{{1, 10}, {3, 30}, {8, 80}};
     const std::vector<Case> cases = {
-        {5, {}, 0},       {5, gold, 30},          {8, gold, 80},          {100, gold, 80},
-        {0, {{1, 10}}, 0}, {0, {{0, 7}, {2, 9}}, 7}, {1, {{0, 7}, {2, 9}}, 7}, {-4, {{-4, 3}}, 3},
+        {5, {}, 0},
+        {5, gold, 30},
+        {8, gold, 80},
+        {100, gold, 80},
+        {0, {{1, 10}}, 0},
+        {0, {{0, 7}, {2, 9}}, 7},
+        {1, {{0, 7}, {2, 9}}, 7},
+        {-4, {{-4, 3}}, 3},
     };
     for (const Case& c : cases) EXPECT_EQ(LevelTable::Lookup(c.key, c.table), c.value) << "key " << c.key;
 }
