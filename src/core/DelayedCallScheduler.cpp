@@ -20,6 +20,15 @@ void DelayedCallScheduler::Schedule(float seconds, Callback callback) {
 }
 
 void DelayedCallScheduler::Tick() {
+    if (ticking_) {
+        engine::Log::Error(kChannel, "Tick called from a delayed call; ignored");
+        return;
+    }
+    ticking_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{ticking_};
     const float frameTime = FrameClock::DeltaTime();
     std::size_t i = 0;
     // The count is read anew at every step: callbacks may schedule more calls,

@@ -23,7 +23,7 @@ public:
     void Schedule(float seconds, Callback callback);
     // Advances every pending call by the current frame's scaled time
     // (FrameClock::DeltaTime) and fires those whose time had already run out.
-    // Must not be called from a callback.
+    // Called from one of its own callbacks it refuses with an error: the walk in progress would be broken.
     void Tick();
     std::size_t PendingCount() const { return calls_.size(); }
 
@@ -40,6 +40,7 @@ private:
 
     std::vector<DelayedCall> calls_;
     std::function<DateTime()> utcNowSource_;
+    bool ticking_ = false;
 };
 
 }  // namespace quillfen

@@ -85,6 +85,15 @@ TEST_F(DelayedCallSchedulerTest, AFailingCallIsLoggedRemovedAndDoesNotHoldUpTheO
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u) << "the failed call never fires again";
 }
 
+TEST_F(DelayedCallSchedulerTest, ATickFromInsideACallbackIsRefused) {
+    test::LogCapture logs;
+    scheduler.Schedule(-1.0f, [this] { scheduler.Tick(); });
+    scheduler.Schedule(-1.0f, Record("B"));
+    EXPECT_EQ(Tick(), (Names{"B"}));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Tick called from a delayed call"));
+    EXPECT_EQ(scheduler.PendingCount(), 0u);
+}
+
 TEST(DateTime, TickCountsAndCalendarFieldsAgree) {
     EXPECT_EQ(DateTime::FromCalendar(1, 1, 1).Ticks(), 0);
     EXPECT_EQ(DateTime::FromCalendar(1970, 1, 1).Ticks(), 621355968000000000);
