@@ -1,5 +1,7 @@
 #include "core/FrameClock.h"
 
+#include "engine/core/FrameTasks.h"
+
 namespace quillfen {
 
 namespace {
@@ -7,6 +9,11 @@ namespace {
 double timeSinceStart = 0.0;
 float deltaTime = 0.0f;
 }  // namespace
+
+int FrameClock::AttachToFrameLoop() {
+    return engine::FrameTasks::Add(engine::FramePhase::Input,
+                                   [](const engine::FrameContext& frame) { BeginFrame(frame.deltaTime); });
+}
 
 void FrameClock::BeginFrame(float scaledDeltaSeconds) {
     deltaTime = scaledDeltaSeconds;

@@ -1,4 +1,4 @@
-// Lifecycle interface of a system: Tear-down when the container's owner goes away.
+// Lifecycle interface of a system: tear-down when the container's owner goes away.
 // Driven by the container's owner (MetaSystemHub in the lobby, BattleMono in a battle).
 #pragma once
 

@@ -1,4 +1,4 @@
-// Lifecycle interface of a system: Once per rendered frame, with the scaled frame time in seconds.
+// Lifecycle interface of a system: once per rendered frame, with the scaled frame time in seconds.
 // Driven by the container's owner (MetaSystemHub in the lobby, BattleMono in a battle).
 #pragma once
 

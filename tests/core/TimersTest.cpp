@@ -5,6 +5,7 @@
 #include "BattleStandIns.h"
 #include "core/Countdown.h"
 #include "core/Regulator.h"
+#include "engine/core/FrameTasks.h"
 
 namespace quillfen {
 namespace {
@@ -50,6 +51,17 @@ TEST(Regulator, MissedPeriodsAreMadeUpOnePerFrame) {
     Regulator regulator(1.0f, false);  // next time 1.0
     clock.Frame(4.5f);                 // 3.5 periods past it, no question asked
     EXPECT_EQ(Answers(clock, regulator, 0.0625f, 6), (std::vector<bool>{true, true, true, true, false, false}));
+}
+
+TEST(FrameClock, TheEnginesInputPhaseStartsEachFrame) {
+    test::ScopedFrameClock clock;
+    const int task = FrameClock::AttachToFrameLoop();
+    const engine::FrameContext frame{0.5f, 0.25f, 0.0, 1};
+    engine::FrameTasks::Run(engine::FramePhase::Input, frame);
+    engine::FrameTasks::Run(engine::FramePhase::Input, frame);
+    engine::FrameTasks::Remove(task);
+    EXPECT_FLOAT_EQ(FrameClock::Time(), 1.0f) << "scaled time, not unscaled";
+    EXPECT_FLOAT_EQ(FrameClock::DeltaTime(), 0.5f);
 }
 
 TEST(Countdown, AnswersTrueExactlyCountTimes) {
