@@ -17,7 +17,9 @@ struct Listener {
     std::vector<std::string>* log;
     std::function<void()> action;
     void OnEvent(const EventArgs& args) {
-        log->push_back(name + (args.empty() ? "" : ":" + std::to_string(std::any_cast<int>(args[0]))));
+        std::string entry = name;
+        if (!args.empty()) entry.append(":").append(std::to_string(std::any_cast<int>(args[0])));
+        log->push_back(entry);
         if (action) action();
     }
     EventCallback Callback() { return {this, &Listener::OnEvent}; }
