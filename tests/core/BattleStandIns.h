@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/EntityManager.h"
-#include "core/FrameClock.h"
 #include "core/GameSystem.h"
 #include "core/MessageDispatcher.h"
 #include "core/VCollisionShape.h"
@@ -88,17 +87,4 @@ protected:
     std::string Self() const override { return "sector"; }
 };
 
-namespace test {
-
-// Resets the shared frame clock around a test and advances it frame by frame.
-class ScopedFrameClock {
-public:
-    ScopedFrameClock() { FrameClock::Reset(); }
-    ~ScopedFrameClock() { FrameClock::Reset(); }
-    ScopedFrameClock(const ScopedFrameClock&) = delete;
-    ScopedFrameClock& operator=(const ScopedFrameClock&) = delete;
-    void Frame(float seconds) { FrameClock::BeginFrame(seconds); }
-};
-
-}  // namespace test
 }  // namespace quillfen

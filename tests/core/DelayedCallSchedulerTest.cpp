@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "BattleStandIns.h"
 #include "core/DelayedCallScheduler.h"
 #include "support/LogCapture.h"
+#include "support/ScopedFrameClock.h"
 
 namespace quillfen {
 namespace {

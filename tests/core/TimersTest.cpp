@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "BattleStandIns.h"
 #include "core/Countdown.h"
 #include "core/Regulator.h"
 #include "engine/core/FrameTasks.h"
+#include "support/ScopedFrameClock.h"
 
 namespace quillfen {
 namespace {
