@@ -97,6 +97,22 @@ TEST_F(MessageDispatcherTest, ChangesDuringAPostCountFromTheNextPost) {
     EXPECT_EQ(Post(EventIds::Critical, 1), (Names{"any@1", "third@1"})) << "the others keep their order";
 }
 
+TEST_F(MessageDispatcherTest, ANestedPostOfTheSameListKeepsTheOuterPostProtected) {
+    Observer third{"third", &log, {}};
+    dispatcher.AddHandler(own.Handler(), EventIds::Dodge, 4);
+    dispatcher.AddHandler(any.Handler(), EventIds::Dodge, 4);
+    bool nested = false;
+    own.action = [&] {
+        if (nested) return;
+        nested = true;
+        dispatcher.PostEvent(EventIds::Dodge, 4);
+        dispatcher.AddHandler(third.Handler(), EventIds::Dodge, 4);  // after the nested post returned
+    };
+    EXPECT_EQ(Post(EventIds::Dodge, 4), (Names{"own@4", "own@4", "any@4", "any@4"}));
+    own.action = nullptr;
+    EXPECT_EQ(Post(EventIds::Dodge, 4), (Names{"own@4", "any@4", "third@4"}));
+}
+
 TEST_F(MessageDispatcherTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
     test::LogCapture logs;
     dispatcher.AddHandler(own.Handler(), EventIds::Critical, 2);
