@@ -1,0 +1,43 @@
+// An entity of a fight: it knows the battle world it was spawned into and its
+// side. The battle world's fight state calls UpdateView every rendered frame
+// and Tick every logic step. The only concrete kind is the role (RoleEntity).
+#pragma once
+
+#include "core/Camp.h"
+#include "core/GameEntity.h"
+#include "core/ISystemContainer.h"
+
+namespace quillfen {
+
+class BattleWorld;
+
+class BattleEntity : public GameEntity {
+public:
+    // The world of the first spawn on; null before. Never cleared.
+    BattleWorld* GetWorld() const { return world_; }
+    void SetWorld(BattleWorld* world) { world_ = world; }
+    Camp GetCamp() const { return camp_; }
+    void SetCamp(Camp camp) { camp_ = camp; }
+
+    // Once per rendered frame with the frame time, while the fight runs.
+    virtual void UpdateView(float seconds) = 0;
+    // Once per logic step with the step in milliseconds.
+    virtual void Tick(int ms) = 0;
+
+    // The battle system T of the world's container under T's own name; null
+    // without a world, or when the world is not registered or has no T.
+    // (The world is only declared here; this compiles where BattleWorld is complete.)
+    template <NamedSystem T, class World = BattleWorld>
+    T* GetSystem() const {
+        const World* world = world_;
+        if (!world) return nullptr;
+        const ISystemContainer* context = world->GetContext();
+        return context ? context->template Get<T>() : nullptr;
+    }
+
+private:
+    BattleWorld* world_ = nullptr;
+    Camp camp_ = Camp::None;
+};
+
+}  // namespace quillfen

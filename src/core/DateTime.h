@@ -1,0 +1,40 @@
+// A UTC date and time with a resolution of 100 nanoseconds, convertible to and
+// from the signed 64-bit tick count since 0001-01-01 00:00:00 (proleptic
+// Gregorian) that saves and records store. Given by DelayedCallScheduler::GetUtcNow.
+#pragma once
+
+#include <cstdint>
+
+namespace quillfen {
+
+class DateTime {
+public:
+    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static constexpr std::int64_t TicksPerDay = 86'400 * TicksPerSecond;
+
+    DateTime() = default;
+    static DateTime FromTicks(std::int64_t ticks) { return DateTime(ticks); }
+    // From calendar fields (month 1-12, day 1-31); out-of-range fields are not checked.
+    static DateTime FromCalendar(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+    std::int64_t Ticks() const { return ticks_; }
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    // 1 for the first of January.
+    int DayOfYear() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    // The same day at 00:00:00.
+    DateTime Date() const;
+
+    bool operator==(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;
+
+private:
+    explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}
+    std::int64_t ticks_ = 0;
+};
+
+}  // namespace quillfen

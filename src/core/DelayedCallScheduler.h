@@ -1,0 +1,46 @@
+// Runs callbacks after a delay in seconds of scaled frame time, and gives the
+// wall clock (UTC now) to the timed features. A manager singleton created on
+// first use; GameBase ticks it once per rendered frame, after the audio
+// manager and the meta system hub. Scene loads leave its pending calls alone.
+//
+// A scheduled call cannot be withdrawn: a callback that may outlive what it
+// touches keeps a weak reference or an id and checks it when it runs.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/ManagerSingleton.h"
+
+namespace quillfen {
+
+class DelayedCallScheduler : public ManagerSingleton<DelayedCallScheduler> {
+public:
+    using Callback = std::function<void()>;
+
+    // Appends a call; any delay (also 0 or negative) and an empty callback are accepted.
+    void Schedule(float seconds, Callback callback);
+    // Advances every pending call by the current frame's scaled time
+    // (FrameClock::DeltaTime) and fires those whose time had already run out.
+    // Called from one of its own callbacks it refuses with an error: the walk in progress would be broken.
+    void Tick();
+    std::size_t PendingCount() const { return calls_.size(); }
+
+    // The device's current wall-clock time in UTC.
+    DateTime GetUtcNow() const;
+    // Replaces the wall clock (for tests of timed features); an empty source restores the device clock.
+    void SetUtcNowSource(std::function<DateTime()> source) { utcNowSource_ = std::move(source); }
+
+private:
+    struct DelayedCall {
+        float remaining;  // seconds still to wait; negative once due
+        Callback callback;
+    };
+
+    std::vector<DelayedCall> calls_;
+    std::function<DateTime()> utcNowSource_;
+    bool ticking_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,90 @@
+// Base of the fixed-point collision shapes of battle hit tests (the box, the
+// sphere and the cylinder sector, which live with the projectiles and
+// effects). It holds the switch that takes a shape in or out of hit tests, the
+// flag that says its world placement is stale, and an optional logic transform
+// to follow; it routes a test between two shapes of any kinds to the right
+// kind-specific test.
+//
+// A shape is owned by its role or projectile, which places it with
+// UpdateTransform on every logic step.
+// (The concrete shapes and the logic transform are only declared here; the
+// templates below compile where they are complete. A concrete shape that
+// overrides the kind-specific tests adds `using VCollisionShape::Intersects;`
+// so that the general test stays visible on it.)
+#pragma once
+
+#include <cstdint>
+
+#include "core/VInt3.h"
+
+namespace quillfen {
+
+class VCollisionBox;
+class VCollisionSphere;
+class VCollisionCylinderSector;
+class LogicTransformLerp;
+
+enum class ShapeKind : std::int32_t { None = 0, Box = 1, Sphere = 2, CylinderSector = 3 };
+
+class VCollisionShape {
+public:
+    virtual ~VCollisionShape() = default;
+    VCollisionShape(const VCollisionShape&) = delete;
+    VCollisionShape& operator=(const VCollisionShape&) = delete;
+
+    // The kind-specific tests, implemented by each shape.
+    virtual bool Intersects(VCollisionBox& other) = 0;
+    virtual bool Intersects(VCollisionSphere& other) = 0;
+    virtual bool Intersects(VCollisionCylinderSector& other) = 0;
+    // Places the shape from its owner's position and facing; clears dirty.
+    virtual void UpdateTransform(VInt3 position, VInt3 forward) = 0;
+    virtual ShapeKind GetShapeKind() const = 0;
+
+    // The test between two shapes of any kinds: false when either is switched
+    // off, otherwise this shape's test for the other's kind (a shape of kind
+    // None is tested as a sphere). A shape whose class does not match its kind
+    // overlaps nothing.
+    template <class Box = VCollisionBox, class Sphere = VCollisionSphere, class Sector = VCollisionCylinderSector>
+    bool Intersects(VCollisionShape& other) {
+        if (!enable || !other.enable) return false;
+        switch (other.GetShapeKind()) {
+            case ShapeKind::Box:
+                return Route(dynamic_cast<Box*>(&other));
+            case ShapeKind::CylinderSector:
+                return Route(dynamic_cast<Sector*>(&other));
+            default:
+                return Route(dynamic_cast<Sphere*>(&other));
+        }
+    }
+
+    // Brings the placement up to date from the handle when it is dirty and has one.
+    template <class Handle = LogicTransformLerp>
+    void SyncFromHandle() {
+        Handle* followed = handle_;
+        if (!dirty || !followed) return;
+        UpdateTransform(VInt3::FromVector3(followed->GetPosition()), VInt3::FromVector3(followed->GetForward()));
+    }
+
+    // The logic transform to follow, or null; not owned, and cleared by the
+    // owner before the transform goes away.
+    LogicTransformLerp* GetHandle() const { return handle_; }
+    void SetHandle(LogicTransformLerp* handle) { handle_ = handle; }
+
+    // The world placement must be recomputed; every UpdateTransform clears it.
+    bool dirty = true;
+    // The shape takes part in hit tests. Writing it leaves dirty alone.
+    bool enable = false;
+
+protected:
+    VCollisionShape() = default;
+
+private:
+    template <class Concrete>
+    bool Route(Concrete* other) {
+        return other ? Intersects(*other) : false;
+    }
+
+    LogicTransformLerp* handle_ = nullptr;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BattleStandIns.h"
+#include "core/BattleEntity.h"
+#include "core/Camp.h"
+#include "core/EntityEvents.h"
+#include "core/EventIds.h"
+#include "core/SystemContainer.h"
+#include "support/LogCapture.h"
+
+namespace quillfen {
+namespace {
+
+class TestRole : public BattleEntity {
+public:
+    void UpdateView(float) override {}
+    void Tick(int) override {}
+    bool HandleMessage(const Telegram& telegram) override {
+        if (throws) throw std::runtime_error("role failed");
+        received.push_back(telegram);
+        return true;
+    }
+    std::vector<Telegram> received;
+    bool throws = false;
+};
+
+// Records (name, entity id) for every event it hears.
+struct Observer {
+    std::string name;
+    std::vector<std::string>* log;
+    std::function<void()> action;
+    void OnEvent(std::int32_t entityId, const std::any&) {
+        log->push_back(name + "@" + std::to_string(entityId));
+        if (action) action();
+    }
+    EntityEventHandler Handler() { return {this, &Observer::OnEvent}; }
+};
+
+class MessageDispatcherTest : public ::testing::Test {
+protected:
+    using Names = std::vector<std::string>;
+    Names Post(std::int32_t code, std::int32_t id) {
+        log.clear();
+        world.GetDispatcher().PostEvent(code, id);
+        return log;
+    }
+    std::shared_ptr<TestRole> Spawn() {
+        auto role = std::make_shared<TestRole>();
+        role->SetWorld(&world);
+        world.RegisterEntity(role);
+        return role;
+    }
+    BattleWorld world;
+    MessageDispatcher& dispatcher = world.GetDispatcher();
+    Names log;
+    Observer own{"own", &log, {}}, any{"any", &log, {}}, zero{"zero", &log, {}};
+};
+
+TEST_F(MessageDispatcherTest, PerEntityHandlersRunBeforeAnyEntityHandlers) {
+    dispatcher.AddHandler(any.Handler(), EventIds::Critical);
+    dispatcher.AddHandler(own.Handler(), EventIds::Critical, 7);
+    dispatcher.AddHandler(zero.Handler(), EventIds::Critical, 0);
+    struct Case {
+        std::int32_t id;
+        Names expected;
+    };
+    for (const Case& c :
+         {Case{7, {"own@7", "any@7"}}, Case{8, {"any@8"}}, Case{-1, {"any@-1"}}, Case{0, {"zero@0", "any@0"}}}) {
+        EXPECT_EQ(Post(EventIds::Critical, c.id), c.expected) << "posted under " << c.id;
+    }
+    EXPECT_TRUE(Post(EventIds::Dodge, 7).empty());
+}
+
+TEST_F(MessageDispatcherTest, HandlerBuiltAnewIsTheSameForAddingAndRemoving) {
+    dispatcher.AddHandler(own.Handler(), EventIds::Dodge, 3);
+    dispatcher.AddHandler(own.Handler(), EventIds::Dodge, 3);
+    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, 3), 1u);
+    dispatcher.RemoveHandler(own.Handler(), EventIds::Dodge, 3);
+    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, 3), 0u);
+    EXPECT_TRUE(Post(EventIds::Dodge, 3).empty()) << "an emptied list calls nothing";
+}
+
+TEST_F(MessageDispatcherTest, ChangesDuringAPostCountFromTheNextPost) {
+    Observer third{"third", &log, {}};
+    dispatcher.AddHandler(own.Handler(), EventIds::Critical, 1);
+    dispatcher.AddHandler(any.Handler(), EventIds::Critical, 1);
+    own.action = [&] {
+        dispatcher.RemoveHandler(own.Handler(), EventIds::Critical, 1);
+        dispatcher.AddHandler(third.Handler(), EventIds::Critical, 1);
+    };
+    EXPECT_EQ(Post(EventIds::Critical, 1), (Names{"own@1", "any@1"}));
+    EXPECT_EQ(Post(EventIds::Critical, 1), (Names{"any@1", "third@1"})) << "the others keep their order";
+}
+
+TEST_F(MessageDispatcherTest, ANestedPostOfTheSameListKeepsTheOuterPostProtected) {
+    Observer third{"third", &log, {}};
+    dispatcher.AddHandler(own.Handler(), EventIds::Dodge, 4);
+    dispatcher.AddHandler(any.Handler(), EventIds::Dodge, 4);
+    bool nested = false;
+    own.action = [&] {
+        if (nested) return;
+        nested = true;
+        dispatcher.PostEvent(EventIds::Dodge, 4);
+        dispatcher.AddHandler(third.Handler(), EventIds::Dodge, 4);  // after the nested post returned
+    };
+    EXPECT_EQ(Post(EventIds::Dodge, 4), (Names{"own@4", "own@4", "any@4", "any@4"}));
+    own.action = nullptr;
+    EXPECT_EQ(Post(EventIds::Dodge, 4), (Names{"own@4", "any@4", "third@4"}));
+}
+
+TEST_F(MessageDispatcherTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
+    test::LogCapture logs;
+    dispatcher.AddHandler(own.Handler(), EventIds::Critical, 2);
+    dispatcher.AddHandler(any.Handler(), EventIds::Critical);
+    own.action = [] { throw std::runtime_error("observer broke"); };
+    EXPECT_EQ(Post(EventIds::Critical, 2), (Names{"own@2", "any@2"}));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "observer broke"));
+    dispatcher.AddHandler(EntityEventHandler(), EventIds::Critical);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Can't add a null event handler for notification, 20001"));
+}
+
+TEST_F(MessageDispatcherTest, TelegramsReachOneEntityOrEveryRegisteredOne) {
+    test::LogCapture logs;
+    auto first = Spawn();
+    auto second = Spawn();
+    auto dead = Spawn();  // a dead role stays registered and still hears broadcasts
+    dispatcher.DispatchTelegram(first->GetId(), second->GetId(), EventIds::TargetMe);
+    ASSERT_EQ(second->received.size(), 1u);
+    EXPECT_EQ(second->received[0].sender, first->GetId());
+    EXPECT_TRUE(first->received.empty());
+
+    second->throws = true;
+    dispatcher.DispatchTelegram(MessageDispatcher::NoSender, MessageDispatcher::AnyEntity, EventIds::BattleOver,
+                                Camp::Monster);
+    for (const auto& role : {first, dead}) {
+        ASSERT_EQ(role->received.size(), 1u);
+        EXPECT_EQ(role->received[0].receiver, MessageDispatcher::AnyEntity);
+        EXPECT_EQ(std::any_cast<Camp>(role->received[0].extraInfo), Camp::Monster);
+    }
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "role failed"))
+        << "a failing receiver does not stop the broadcast";
+
+    dispatcher.DispatchTelegram(first->GetId(), 999999, EventIds::TargetMe);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "unregistered entity 999999"));
+}
+
+TEST_F(MessageDispatcherTest, RegistryKeepsOneEntryPerIdAndNeverReusesIds) {
+    auto role = Spawn();
+    auto next = std::make_shared<TestRole>();
+    EXPECT_EQ(next->GetId(), role->GetId() + 1);
+    world.RegisterEntity(role);
+    EXPECT_EQ(world.GetAllEntities().size(), 1u);
+    EXPECT_EQ(world.GetEntity(-1), nullptr);
+    world.UnregisterEntity(*role);
+    world.UnregisterEntity(*role);
+    EXPECT_EQ(world.GetEntity(role->GetId()), nullptr);
+    auto gone = Spawn();
+    const auto goneId = gone->GetId();
+    gone.reset();
+    EXPECT_EQ(world.GetEntity(goneId), nullptr) << "the registry does not keep entities alive";
+}
+
+TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystemsAndDispatcher) {
+    TestRole loose;
+    EXPECT_EQ(loose.GetSystem<BattleWorld>(), nullptr) << "never spawned";
+    auto role = Spawn();
+    EXPECT_EQ(role->GetSystem<BattleWorld>(), nullptr) << "world not yet in a container";
+    SystemContainer container;
+    auto worldPtr = std::shared_ptr<BattleWorld>(&world, [](BattleWorld*) {});
+    container.Register<BattleWorld>(worldPtr);
+    EXPECT_EQ(role->GetSystem<BattleWorld>(), &world);
+
+    EntityEvents::Subscribe(*role, EventIds::Dodge, own.Handler());
+    EntityEvents::SubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
+    log.clear();
+    EntityEvents::Post(*role, EventIds::Dodge);
+    EXPECT_EQ(log, (Names{"own@" + std::to_string(role->GetId()), "any@" + std::to_string(role->GetId())}));
+    EntityEvents::Unsubscribe(*role, EventIds::Dodge, own.Handler());
+    EntityEvents::UnsubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
+    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, role->GetId()) + dispatcher.HandlerCount(EventIds::Dodge), 0u);
+
+    test::LogCapture logs;
+    EntityEvents::Post(loose, EventIds::Dodge);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "has no world"));
+}
+
+}  // namespace
+}  // namespace quillfen
