@@ -669,9 +669,9 @@ FATES = {
                     [(0, 2, "Buff_Goblin_1")]),
     "Fate_Spirit": (("灵体", "Spirit", "Духи", "Linh Thể"),
                     ("灵体的攻击削弱敌人的魔法防御。", "Spirit attacks weaken the enemies' magic defence.", "Атаки духов ослабляют магическую защиту врагов.", "Đòn đánh của linh thể làm suy yếu phòng ngự phép của địch."),
-                    ("2/3名灵体：灵体的攻击降低目标魔法防御", "2/3 Spirits: Spirit attacks lower the target's magic defence",
-                     "2/3 духа: атаки духов снижают магическую защиту цели", "2/3 Linh Thể: đòn đánh giảm phòng ngự phép của mục tiêu"),
-                    [(0, 2, "Buff_Ghost_1"), (0, 3, "Buff_Ghost_2")]),
+                    ("2名灵体：灵体的攻击降低目标魔法防御\\n3名灵体：所有队友的攻击都能做到", "2 Spirits: Spirit attacks lower the target's magic defence\\n3 Spirits: every ally's attacks do",
+                     "2 духа: атаки духов снижают магическую защиту цели\\n3 духа: так бьют все союзники", "2 Linh Thể: đòn đánh giảm phòng ngự phép của mục tiêu\\n3 Linh Thể: mọi đồng đội đều như vậy"),
+                    [(0, 2, "Buff_Ghost_1"), (1, 3, "Buff_Ghost_2")]),
     "Fate_Fortune": (("财富", "Fortune", "Удача", "Tài Lộc"),
                      ("诺尔与矮人的商队带来好运。", "The caravans of the Nol and the dwarves bring luck.", "Караваны нолей и гномов приносят удачу.", "Đoàn buôn của người Nol và người lùn mang lại may mắn."),
                      ("2名：幸存奖励金币\\n4名：开战时所有队友能量充满", "2: coins for surviving\\n4: all allies start the fight with full Power",
@@ -807,9 +807,9 @@ def build_waves():
     add("WaveCfg", "Wave_Chapter1", ["Team_Ch1_Boss"], [9], 3, 9, 1, 0.5, 0.7, 0.06, 9, 99, 0.0, 6, 9, 1,
         ["EG_Basic"], [1, 3, 6], ["FG_1", "FG_2", "FG_3"], 1, 6, 0.9, 0.5)
     add("WaveCfg", "Wave_Chapter2", ["Team_Ch2_Boss"], [11], 1, 11, 2, 0.5, 0.9, 0.07, 11, 99, 0.0, 3, 11, 1,
-        ["EG_Basic", "EG_Advanced"], [1, 4, 7], ["FG_2", "FG_3", "FG_4"], 2, 8, 1.0, 0.7)
-    add("WaveCfg", "Wave_Chapter3", ["Team_Ch3_Boss"], [13], 1, 13, 3, 0.5, 1.1, 0.08, 13, 99, 0.0, 1, 13, 1,
-        ["EG_Basic", "EG_Advanced", "EG_Elite"], [1, 5, 9], ["FG_3", "FG_4", "FG_5"], 2, 10, 1.1, 0.9)
+        ["EG_Basic", "EG_Advanced"], [1, 4, 7], ["FG_2", "FG_3", "FG_4"], 1, 8, 1.0, 0.7)
+    add("WaveCfg", "Wave_Chapter3", ["Team_Ch3_Boss"], [13], 1, 13, 3, 0.5, 1.0, 0.08, 13, 99, 0.0, 3, 13, 1,
+        ["EG_Basic", "EG_Advanced", "EG_Elite"], [1, 5, 9], ["FG_3", "FG_4", "FG_5"], 1, 10, 1.2, 0.9)
     add("WaveCfg", "Wave_Endless", ["Team_Endless_10", "Team_Endless_20", "Team_Endless_30", "Team_Endless_40"],
         [10, 20, 30, 40], 5, 60, 1, 0.3, 0.7, 0.05, 30, 30, 0.1, 8, 20, 1,
         ["EG_Basic", "EG_Advanced", "EG_Elite"], [1, 4, 8, 13, 20], ["FG_1", "FG_2", "FG_3", "FG_4", "FG_5"],
@@ -1113,8 +1113,8 @@ def build_meta():
         text(gid + "_Confirm", *confirm)
         add("ShopCfg", gid, sort, gid + "_Name", "", gid + "_Confirm", "", res("icon", "Shop/icon_%s" % gid), "",
             t, cur, [float(p) for p in prices], 0.0, 0, content, "", count)
-    add("ItemCfg", "Item_Coin", "ITEM_Coin", "Common/icon_coin", "", 2, "")
-    add("ItemCfg", "Item_Gem", "ITEM_Gem", "Common/icon_gem", "", 3, "")
+    add("ItemCfg", "Item_Coin", "ITEM_Coin", res("icon", "Common/icon_coin"), "", 2, "")
+    add("ItemCfg", "Item_Gem", "ITEM_Gem", res("icon", "Common/icon_gem"), "", 3, "")
     add("GiftCfg", "Gift_Welcome", "", "", "Common/icon_gem", ["Item_Gem"], [100], 0, 0)
     for key in DEFAULT_DECK:
         add("DebugItemCfg", key, 1, key)
@@ -1373,6 +1373,41 @@ def resource_list():
     return {k: sorted(v) for k, v in RESOURCES.items()}
 
 
+NOTES = os.path.join(ROOT, "docs", "notes", "data.md")
+BEGIN, END = "<!-- resources:begin -->", "<!-- resources:end -->"
+KIND_TITLES = [
+    ("icon", "Sprites (atlas/sprite; the atlas loads from \"Atlases/\" + atlas)"),
+    ("image", "Chapter card pictures (atlas/sprite)"),
+    ("model", "Role models (placed under \"Prefab/Roles/Role_Base\")"),
+    ("effect", "Effects (pooled by path)"),
+    ("projectile", "Projectile views (pooled by path)"),
+    ("sound", "Sound clips (loaded as \"Audio/\" + name)"),
+]
+
+
+def write_resource_notes():
+    """Keeps the resource appendix of the notes equal to what the rows name."""
+    if not os.path.exists(NOTES):
+        return
+    with open(NOTES, encoding="utf-8") as f:
+        notes = f.read()
+    if BEGIN not in notes or END not in notes:
+        return
+    lists = resource_list()
+    parts = [BEGIN]
+    for kind, title in KIND_TITLES:
+        parts.append("")
+        parts.append("### %s: %d" % (title, len(lists[kind])))
+        parts.append("")
+        parts.extend("- `%s`" % p for p in lists[kind])
+    parts.append("")
+    parts.append(END)
+    head, rest = notes.split(BEGIN, 1)
+    tail = rest.split(END, 1)[1]
+    with open(NOTES, "w", encoding="utf-8", newline="\n") as f:
+        f.write(head + "\n".join(parts) + tail)
+
+
 def main():
     build_damage_types()
     build_buffs()
@@ -1390,6 +1425,7 @@ def main():
     build_text_table()
     check()
     write()
+    write_resource_notes()
     if "--resources" in sys.argv:
         for kind, paths in resource_list().items():
             print("## " + kind)
