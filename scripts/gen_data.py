@@ -217,7 +217,7 @@ SKILLS = {
                   ("大幅提高自身护甲。", "Greatly raises its own Armor.",
                    "Сильно повышает собственную броню.", "Tăng mạnh giáp của bản thân.")),
     "SandStorm": (EARTH, 0, "Prefab/VFX/VFX_SandStorm", "Skill_SandStorm", "Prefab/VFX/VFX_Hit", "0",
-                  lambda lv: "%s;0.3;2.5" % n({1: 100, 2: 180, 3: 300}[lv]),
+                  lambda lv: "%s;0.15;2.5" % n({1: 100, 2: 180, 3: 300}[lv]),
                   ("沙暴遗骸", "Sandstorm Remains", "Песчаная буря", "Bão Cát"),
                   ("倒下时掀起沙暴，对周围敌人造成伤害。", "When it falls, a sandstorm hurts the enemies around it.",
                    "Падая, поднимает песчаную бурю, ранящую врагов вокруг.", "Khi gục ngã, gây bão cát làm hại kẻ địch xung quanh.")),
@@ -866,7 +866,9 @@ def build_chapters():
         text(cid + "_Name", *names)
         add("ChapterCfg", cid, cid + "_Name", "", res("image", "Chapter/%s" % cid), mid, layers, lanes, mmin, mmax,
             lmin, lmax, opening, coins, income, interest, hmin, hmax,
-            0, 6, "", 2, 2, ["DG_Common", "DG_Mid", "DG_Late"], 1, 1, ["TG_Common", "TG_Equip"], wave)
+            # Pools deal their shares in order and the last ones get cut when a lane is full,
+            # so the trader pool comes before the larger dialog pool: 4/1/3 of 8 layers.
+            0, 4, "", 1, 1, ["TG_Common", "TG_Equip"], 2, 3, ["DG_Common", "DG_Mid", "DG_Late"], wave)
     infos = [
         ("Chapter_1", 0, 1, ["T1", "T2"], [3, 5, 8], [50, 80, 120], [100, 150, 200]),
         ("Chapter_2", 1, 3, ["T1", "T2", "T3"], [4, 6, 10], [80, 120, 180], [150, 220, 300]),
@@ -1345,6 +1347,92 @@ def check():
             for c in cols:
                 if r[c] not in TEXTS:
                     raise SystemExit("%s row %s names a missing text %s" % (table, r[0], r[c]))
+    ids = {t: {r[0] for r in rows} for t, rows in TABLES.items() if t not in UNKEYED}
+
+    def need(table, value, where):
+        if value not in ids[table]:
+            raise SystemExit("%s names a missing %s row %r" % (where, table, value))
+
+    for r in TABLES["RoleCfg"]:
+        for f in r[33:36]:
+            if f:
+                need("FateCfg", f, "role " + r[0])
+        if r[1]:
+            need("RoleCfg", r[1], "role " + r[0])
+    for r in TABLES["FateCfg"]:
+        for i in range(7, 16, 3):
+            if r[i] in ("0", "1", "2"):
+                need("BuffCfg", r[i + 2], "fate " + r[0])
+    for r in TABLES["EquipmentCfg"]:
+        if r[7]:
+            need("EquipmentCfg", r[7], "equipment " + r[0])
+    for r in TABLES["EquipmentGroupCfg"]:
+        for e in r[3].split(","):
+            need("EquipmentCfg", e, "equipment group " + r[0])
+    groups = {g for r in TABLES["FightEnemyInfoCfg"] for g in r[4].split(",")}
+    for r in TABLES["FightEnemyInfoCfg"]:
+        for star in (1, 2, 3):
+            need("RoleCfg", "%s_%d" % (r[0], star), "enemy " + r[0])
+    for r in TABLES["FightGroupCfg"]:
+        for g in r[6].split(","):
+            if g not in groups:
+                raise SystemExit("fight group %s names an empty enemy group %s" % (r[0], g))
+    for r in TABLES["TeamCfg"]:
+        for m in r[1].split(","):
+            need("RoleCfg", m + "_3", "team " + r[0])
+    for r in TABLES["WaveCfg"]:
+        for t in r[1].split(","):
+            need("TeamCfg", t, "wave " + r[0])
+        for g in r[15].split(","):
+            need("EquipmentGroupCfg", g, "wave " + r[0])
+        for g in r[17].split(","):
+            need("FightGroupCfg", g, "wave " + r[0])
+    for r in TABLES["ChapterCfg"]:
+        need("ChapterInfoCfg", r[0], "chapter " + r[0])
+        need("MapCfg", r[4], "chapter " + r[0])
+        need("WaveCfg", r[26], "chapter " + r[0])
+        for i in (17, 20, 23):
+            table = {"1": "TraderGroupCfg", "2": "DialogGroupCfg"}.get(r[i])
+            for g in (r[i + 2].split(",") if table else []):
+                need(table, g, "chapter " + r[0])
+    for r in TABLES["DialogInfoCfg"]:
+        for o in [x for x in r[3].split(",") + r[5].split(",") if x]:
+            need("DialogResultCfg", o, "dialog " + r[0])
+        for g in r[6].split(","):
+            need("DialogGroupCfg", g, "dialog " + r[0])
+    for r in TABLES["DialogResultCfg"]:
+        table = {"15": "RoleCfg", "31": "HonorCfg", "201": "EquipmentCfg"}.get(r[1])
+        for x in (r[5].split(",") if table else []):
+            need(table, x, "dialog result " + r[0])
+    for r in TABLES["TraderInfoCfg"]:
+        for x in r[4].split(","):
+            need("BattleItemCfg", x, "trader " + r[0])
+    for r in TABLES["BattleItemCfg"]:
+        if r[1] == "11":
+            need("RoleCfg", r[6], "battle item " + r[0])
+        if r[1] == "12":
+            need("EquipmentCfg", r[6], "battle item " + r[0])
+    for r in TABLES["HonorCfg"]:
+        table = {"0": "EquipmentCfg", "1": "RoleCfg", "2": "BuffCfg"}[r[3]]
+        for x in r[5].split(","):
+            need(table, x, "honor " + r[0])
+    for r in TABLES["TalentCfg"]:
+        if r[8] == "BuffTalent":
+            need("BuffCfg", r[10], "talent " + r[0])
+    for r in TABLES["ShopCfg"]:
+        if r[8] == "0":
+            need("CardPackCfg", r[13], "shop good " + r[0])
+    for r in TABLES["EndlessCfg"]:
+        need("MapCfg", r[1], "endless " + r[0])
+        need("WaveCfg", r[2], "endless " + r[0])
+    for r in TABLES["DamageTypeCfg"]:
+        if r[6] != "0":
+            need("BuffCfg", r[6], "damage type " + r[0])
+    for r in TABLES["NewerRewardCfg"]:
+        if r[2] == "11":
+            need("RoleCfg", r[3], "new-player reward " + r[0])
+        if r[2] == "12":
+            need("EquipmentCfg", r[3], "new-player reward " + r[0])
     skills = {r[0] for r in TABLES["SkillCfg"]}
     buffs = {r[0] for r in TABLES["BuffCfg"]}
     for r in TABLES["RoleCfg"]:
