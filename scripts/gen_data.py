@@ -452,11 +452,137 @@ def build_skills(used_levels):
         text(key + "_Name", *names)
         text(key + "_Desc", *desc)
         detail = skill_detail(cls)
-        text(key + "_Detail", *detail)
         for lv in sorted(used_levels.get(cls, ())):
+            # The effect text of each skill level carries that level's numbers.
+            lines = skill_numbers(cls, params(lv))
+            detail_key = text("%s_%d_Detail" % (key, lv),
+                              *("\\n".join([d] + l) for d, l in zip(detail, lines)))
             add("SkillCfg", "%s_%d" % (cls, lv), res("icon", "Skill/icon_%s" % cls), key + "_Name", key + "_Desc",
-                key + "_Detail", "", cls, lv, float(cd), res("effect", cast), res("sound", csnd), res("effect", hit),
+                detail_key, "", cls, lv, float(cd), res("effect", cast), res("sound", csnd), res("effect", hit),
                 res("sound", hsnd), dmg, params(lv))
+
+
+LABELS = {
+    "dmg": ("伤害", "Damage", "Урон", "Sát thương"),
+    "burst": ("爆炸伤害", "Burst damage", "Урон взрыва", "Sát thương nổ"),
+    "splash": ("溅射伤害", "Splash damage", "Урон по площади", "Sát thương lan"),
+    "stun": ("眩晕", "Stun", "Оглушение", "Choáng"),
+    "radius": ("范围", "Radius", "Радиус", "Bán kính"),
+    "targets": ("目标数", "Targets", "Целей", "Số mục tiêu"),
+    "bounces": ("弹跳次数", "Bounces", "Отскоков", "Số lần nảy"),
+    "strikes": ("落雷次数", "Strikes", "Ударов", "Số lần đánh"),
+    "interval": ("间隔", "Interval", "Интервал", "Giãn cách"),
+    "chance": ("几率", "Chance", "Шанс", "Tỉ lệ"),
+    "heal": ("治疗", "Heal", "Лечение", "Hồi máu"),
+    "lifesteal": ("吸血", "Life steal", "Вампиризм", "Hút máu"),
+    "power": ("能量", "Power", "Энергия", "Năng lượng"),
+    "reflect": ("反弹", "Reflected", "Отражение", "Phản đòn"),
+    "armor": ("护甲", "Armor", "Броня", "Giáp"),
+    "allies": ("队友数", "Allies", "Союзников", "Số đồng đội"),
+    "range": ("攻击距离", "Range", "Дальность", "Tầm đánh"),
+    "aspd": ("攻速", "Attack speed", "Скорость атаки", "Tốc đánh"),
+    "atkbonus": ("攻击加成", "Attack bonus", "Бонус атаки", "Thưởng tấn công"),
+    "decay": ("逐个衰减", "Falloff per target", "Ослабление на цель", "Suy giảm mỗi mục tiêu"),
+    "cdcut": ("冷却缩短", "Cooldown cut", "Сокращение перезарядки", "Giảm hồi chiêu"),
+    "spread": ("蔓延伤害", "Spread damage", "Урон распространения", "Sát thương lan truyền"),
+    "missing": ("回复已损失生命", "Missing health healed", "Восстановление потерянного здоровья", "Hồi máu đã mất"),
+    "cap": ("上限", "Cap", "Предел", "Giới hạn"),
+    "stack": ("每层伤害", "Damage per stack", "Урон за заряд", "Sát thương mỗi tầng"),
+}
+ATK = ("攻击", "Attack", "атаки", "công")
+MAXHP = ("最大生命", "max health", "макс. здоровья", "máu tối đa")
+SEC = ("秒", "s", " с", " giây")
+
+# class -> [(label, kind, indices)]
+DETAILS = {
+    "SharpSheild": [("reflect", "pct", 0)],
+    "SoulFire": [("chance", "pct", 0), ("targets", "num", 1), ("dmg", "ratio1", None)],
+    "LavaOut": [("stack", "num", 0), ("cap", "atkmul", 1)],
+    "JumpBullet": [("chance", "pct100", 1), ("dmg", "atkmul", 2), ("range", "num", 3)],
+    "PowerBlade": [("power", "num", 0)],
+    "StoneSkin": [("armor", "plus", 0)],
+    "SandStorm": [("dmg", "hp", (0, 1)), ("radius", "num", 2)],
+    "ThunderCall": [("dmg", "atk", (1, 2))],
+    "Sniping": [("dmg", "atk", (1, 2))],
+    "FlyingKunai": [("dmg", "atk", (1, 2)), ("stun", "sec", 3)],
+    "BloodShoot": [("dmg", "atk", (1, 2))],
+    "AngerOfSparda": [("dmg", "atk", (1, 2)), ("targets", "num", 3)],
+    "SplitShot": [("dmg", "atk", (1, 2)), ("targets", "num", 3)],
+    "LongShoot": [("dmg", "atk", (1, 2)), ("decay", "pct", 3)],
+    "ShadowBreak": [("dmg", "atk", (1, 2)), ("stun", "sec", 2)],
+    "Ultrasonic": [("dmg", "atk", (1, 2))],
+    "Howitzer": [("dmg", "atk", (1, 2)), ("radius", "num", 3)],
+    "ElectricGrenade": [("dmg", "atk", (1, 2)), ("radius", "num", 3)],
+    "PoisonBullet": [("dmg", "atk", (1, 2))],
+    "Pyroblast": [("dmg", "atk", (0, 1)), ("burst", "atk", (2, 3)), ("radius", "num", 4)],
+    "ThunderBall": [("dmg", "atk", (1, 2)), ("bounces", "num", 3)],
+    "ThunderStrike": [("dmg", "atk", (3, 4)), ("strikes", "num", 2), ("interval", "sec", 1)],
+    "EarthFist": [("dmg", "atk", (0, 1)), ("radius", "num", 2)],
+    "Decapitation": [("dmg", "atk", (0, 1))],
+    "FireFist": [("dmg", "atk", (0, 1)), ("spread", "pct", 3)],
+    "ShadowSteal": [("dmg", "atk", (0, 1)), ("targets", "num", 2), ("heal", "pcthp", 3)],
+    "DoubleStrike": [("dmg", "atk2", (0, 1))],
+    "HammerStrike": [("dmg", "atk", (0, 1)), ("lifesteal", "pct", 2)],
+    "HeadStrike": [("dmg", "atk", (0, 1)), ("stun", "sec", 2)],
+    "PowerStrike": [("dmg", "atk", (0, 1))],
+    "TearAttack": [("dmg", "atk", (0, 1)), ("lifesteal", "pct", 2)],
+    "CycloneChop": [("dmg", "atk", (0, 1)), ("power", "pct", 2), ("radius", "num", 3)],
+    "DangerCut": [("dmg", "atk", (0, 1)), ("stun", "sec", 2)],
+    "DangerTail": [("dmg", "atk", (0, 1)), ("power", "num", 2)],
+    "DeathWave": [("dmg", "atk", (0, 1)), ("radius", "num", 2), ("stun", "sec", 3)],
+    "SoulTrans": [("dmg", "atk", (0, 1)), ("heal", "pct", 2)],
+    "AncientPower": [("range", "plus", 0), ("aspd", "pctplus", 2), ("atkbonus", "pctplus", 3)],
+    "BattleRoar": [("allies", "num", 0)],
+    "HealLight": [("heal", "hp", (0, 1))],
+    "Taunt": [("missing", "pct", 1)],
+    "NaturalWill": [("allies", "num", 0)],
+    "Envenomed": [("allies", "num", 1)],
+    "PrepareForBattle": [("power", "num", 0), ("cdcut", "pct", 1), ("allies", "num", 2)],
+}
+
+
+def num(x):
+    v = float(x)
+    return ("%d" % v) if v == int(v) else ("%.2f" % v).rstrip("0").rstrip(".")
+
+
+def skill_numbers(cls, params):
+    """One line per number of the skill's parameters, per language."""
+    p = params.split(";")
+    out = [[], [], [], []]
+    for label, kind, idx in DETAILS.get(cls, []):
+        for lang in range(4):
+            if kind == "atk" or kind == "atk2":
+                base, ratio = float(p[idx[0]]), float(p[idx[1]])
+                sep = "" if lang == 0 else " "
+                v = "%s + %s%%%s%s" % (num(base), num(ratio * 100), sep, ATK[lang])
+                if kind == "atk2":
+                    v += " ×2"
+            elif kind == "hp":
+                base, ratio = float(p[idx[0]]), float(p[idx[1]])
+                sep = "" if lang == 0 else " "
+                v = "%s + %s%%%s%s" % (num(base), num(ratio * 100), sep, MAXHP[lang])
+            elif kind == "ratio1":
+                v = "100%%%s%s" % ("" if lang == 0 else " ", ATK[lang])
+            elif kind == "atkmul":
+                v = "%s%%%s%s" % (num(float(p[idx]) * 100), "" if lang == 0 else " ", ATK[lang])
+            elif kind == "pct":
+                v = "%s%%" % num(float(p[idx]) * 100)
+            elif kind == "pctplus":
+                v = "+%s%%" % num(float(p[idx]) * 100)
+            elif kind == "pct100":
+                v = "%s%%" % num(p[idx])
+            elif kind == "pcthp":
+                v = "%s%%%s%s" % (num(float(p[idx]) * 100), "" if lang == 0 else " ", MAXHP[lang])
+            elif kind == "sec":
+                v = "%s%s" % (num(p[idx]), SEC[lang])
+            elif kind == "plus":
+                v = "+%s" % num(p[idx])
+            else:
+                v = num(p[idx])
+            colon = "：" if lang == 0 else ": "
+            out[lang].append(LABELS[label][lang] + colon + v)
+    return out
 
 
 def skill_detail(cls):
@@ -464,8 +590,14 @@ def skill_detail(cls):
     kind = ("被动技能", "Passive skill", "Пассивное умение", "Kỹ năng bị động") if cls in PASSIVES else \
            ("主动技能：能量满时释放", "Active skill: cast when Power is full", "Активное умение: при полной энергии",
             "Kỹ năng chủ động: dùng khi đầy năng lượng")
+    if cls in NO_DAMAGE:
+        return kind
     dn = DAMAGE_NAMES[SKILLS[cls][0]]
     return tuple("%s\\n%s%s" % (k, lab, d) for k, lab, d in zip(kind, ("伤害类型：", "Damage type: ", "Тип урона: ", "Loại sát thương: "), dn))
+
+
+# support skills that deal no damage of their own show no damage type
+NO_DAMAGE = {"AncientPower", "BattleRoar", "HealLight", "Taunt", "NaturalWill", "PrepareForBattle", "StoneSkin", "PowerBlade"}
 
 
 DAMAGE_NAMES = [
@@ -509,7 +641,7 @@ ARCH = {
 #         names cn/en/ru/vi)
 ROLES = {
     "Archer": (1, "R", "Attack_Arrow", "SplitShot", ["Fate_Human", "Fate_Ranger"], None, False, 1.0,
-               ("弓箭手", "Archer", "Лучница", "Cung Thủ")),
+               ("弓箭手", "Archer", "Лучник", "Cung Thủ")),
     "SwordMan": (1, "F", "Attack_Melee", "Decapitation", ["Fate_Human", "Fate_Warrior"], None, False, 1.0,
                  ("剑士", "Swordsman", "Мечник", "Kiếm Sĩ")),
     "Wolf": (1, "A", "Attack_Claw", "TearAttack", ["Fate_Beast", "Fate_Assassin"], "DangerTail", False, 1.0,
@@ -525,13 +657,13 @@ ROLES = {
     "OrcSoldier": (1, "F", "Attack_Melee", "BattleRoar", ["Fate_Orc", "Fate_Warrior"], None, False, 1.0,
                    ("兽人士兵", "Orc Soldier", "Орк-солдат", "Lính Orc")),
     "NolWarrior": (1, "T", "Attack_Melee", "Taunt", ["Fate_Fortune", "Fate_Warrior"], None, False, 1.0,
-                   ("诺尔战士", "Nol Warrior", "Воин-ноль", "Chiến Binh Nol")),
+                   ("诺尔战士", "Nol Warrior", "Воин Нол", "Chiến Binh Nol")),
     "Gladiator": (2, "F", "Attack_Melee", "DoubleStrike", ["Fate_Human", "Fate_Warrior"], None, False, 1.0,
                   ("角斗士", "Gladiator", "Гладиатор", "Đấu Sĩ")),
     "Harpy": (2, "R", "Attack_Claw", "Ultrasonic", ["Fate_Beast", "Fate_Ranger"], "ThunderBall", False, 1.0,
               ("鹰身女妖", "Harpy", "Гарпия", "Yêu Nữ Harpy")),
     "NolArcher": (2, "R", "Attack_Arrow", "LongShoot", ["Fate_Fortune", "Fate_Ranger"], None, False, 1.0,
-                  ("诺尔弓手", "Nol Archer", "Лучник-ноль", "Cung Thủ Nol")),
+                  ("诺尔弓手", "Nol Archer", "Лучник Нол", "Cung Thủ Nol")),
     "Fairy": (2, "S", "Attack_FrostBolt", "PrepareForBattle", ["Fate_Elf", "Fate_Spirit"], None, False, 0.8,
               ("小仙子", "Fairy", "Фея", "Tiên Nhỏ")),
     "Mummy": (2, "T", "Attack_Melee", "SandStorm", ["Fate_Undead", "Fate_Guardian"], None, False, 1.0,
@@ -673,7 +805,7 @@ FATES = {
                      "2 духа: атаки духов снижают магическую защиту цели\\n3 духа: так бьют все союзники", "2 Linh Thể: đòn đánh giảm phòng ngự phép của mục tiêu\\n3 Linh Thể: mọi đồng đội đều như vậy"),
                     [(0, 2, "Buff_Ghost_1"), (1, 3, "Buff_Ghost_2")]),
     "Fate_Fortune": (("财富", "Fortune", "Удача", "Tài Lộc"),
-                     ("诺尔与矮人的商队带来好运。", "The caravans of the Nol and the dwarves bring luck.", "Караваны нолей и гномов приносят удачу.", "Đoàn buôn của người Nol và người lùn mang lại may mắn."),
+                     ("诺尔与矮人的商队带来好运。", "The caravans of the Nol and the dwarves bring luck.", "Караваны нолов и гномов приносят удачу.", "Đoàn buôn của người Nol và người lùn mang lại may mắn."),
                      ("2名：幸存奖励金币\\n4名：开战时所有队友能量充满", "2: coins for surviving\\n4: all allies start the fight with full Power",
                       "2: монеты за выживание\\n4: все союзники начинают бой с полной энергией", "2: xu thưởng khi sống sót\\n4: mọi đồng đội vào trận đầy năng lượng"),
                      [(3, 2, "1,2"), (1, 4, "Buff_Rage_1")]),
