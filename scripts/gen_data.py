@@ -488,6 +488,8 @@ LABELS = {
     "missing": ("回复已损失生命", "Missing health healed", "Восстановление потерянного здоровья", "Hồi máu đã mất"),
     "cap": ("上限", "Cap", "Предел", "Giới hạn"),
     "stack": ("每层伤害", "Damage per stack", "Урон за заряд", "Sát thương mỗi tầng"),
+    "jump": ("弹跳距离", "Bounce range", "Дальность отскока", "Tầm nảy"),
+    "killheal": ("击杀回复（目标最大生命）", "Heal per kill (of its max health)", "Лечение за убийство (от здоровья цели)", "Hồi máu mỗi lần hạ (theo máu tối đa mục tiêu)"),
 }
 ATK = ("攻击", "Attack", "атаки", "công")
 MAXHP = ("最大生命", "max health", "макс. здоровья", "máu tối đa")
@@ -498,7 +500,7 @@ DETAILS = {
     "SharpSheild": [("reflect", "pct", 0)],
     "SoulFire": [("chance", "pct", 0), ("targets", "num", 1), ("dmg", "ratio1", None)],
     "LavaOut": [("stack", "num", 0), ("cap", "atkmul", 1)],
-    "JumpBullet": [("chance", "pct100", 1), ("dmg", "atkmul", 2), ("range", "num", 3)],
+    "JumpBullet": [("chance", "pct100", 1), ("dmg", "atkmul", 2), ("jump", "num", 3)],
     "PowerBlade": [("power", "num", 0)],
     "StoneSkin": [("armor", "plus", 0)],
     "SandStorm": [("dmg", "hp", (0, 1)), ("radius", "num", 2)],
@@ -520,7 +522,7 @@ DETAILS = {
     "EarthFist": [("dmg", "atk", (0, 1)), ("radius", "num", 2)],
     "Decapitation": [("dmg", "atk", (0, 1))],
     "FireFist": [("dmg", "atk", (0, 1)), ("spread", "pct", 3)],
-    "ShadowSteal": [("dmg", "atk", (0, 1)), ("targets", "num", 2), ("heal", "pcthp", 3)],
+    "ShadowSteal": [("dmg", "atk", (0, 1)), ("targets", "num", 2), ("killheal", "pct", 3)],
     "DoubleStrike": [("dmg", "atk2", (0, 1))],
     "HammerStrike": [("dmg", "atk", (0, 1)), ("lifesteal", "pct", 2)],
     "HeadStrike": [("dmg", "atk", (0, 1)), ("stun", "sec", 2)],
@@ -1156,6 +1158,22 @@ def build_dialogs():
 # ---------------------------------------------------------------------------
 # Endless, player levels, talents, home shop, card packs, debug items
 # ---------------------------------------------------------------------------
+TALENT_DESCS = {
+    "Talent_Attack": ("让你的角色在每场战斗中下手更重。", "Your roles hit harder in every fight.", "Ваши герои бьют сильнее в каждом бою.", "Nhân vật của bạn đánh mạnh hơn trong mọi trận."),
+    "Talent_Health": ("让你的角色在每场战斗中更耐打。", "Your roles last longer in every fight.", "Ваши герои дольше держатся в каждом бою.", "Nhân vật của bạn trụ lâu hơn trong mọi trận."),
+    "Talent_Coin": ("每次出征都多带些盘缠。", "Set out on every run with a few more coins.", "Отправляйтесь в каждый забег с лишними монетами.", "Mỗi chuyến đi đều mang theo thêm ít xu."),
+    "Talent_Armor": ("为你的角色披上更厚的护甲。", "Your roles wear thicker armour.", "Ваши герои носят более толстую броню.", "Nhân vật của bạn mặc giáp dày hơn."),
+    "Talent_MaxHp": ("队伍能承受更多失败。", "Your party can take more defeats.", "Отряд выдержит больше поражений.", "Đội của bạn chịu được nhiều thất bại hơn."),
+    "Talent_Income": ("每回合多赚一点。", "Earn a little more every round.", "Зарабатывайте немного больше каждый раунд.", "Kiếm thêm một chút mỗi vòng."),
+    "Talent_Critical": ("你的角色更容易打出暴击。", "Your roles land critical hits more often.", "Ваши герои чаще наносят критические удары.", "Nhân vật của bạn chí mạng thường xuyên hơn."),
+    "Talent_Regen": ("你的角色在战斗中缓慢回复生命。", "Your roles slowly heal during a fight.", "Ваши герои понемногу лечатся в бою.", "Nhân vật của bạn hồi máu dần trong trận."),
+    "Talent_Weaken": ("敌人在你的威名下畏缩。", "Enemies falter before your reputation.", "Враги робеют перед вашей славой.", "Kẻ địch chùn bước trước uy danh của bạn."),
+    "Talent_Bleed": ("敌人在战斗中不断流血。", "Enemies keep bleeding during a fight.", "Враги истекают кровью весь бой.", "Kẻ địch liên tục chảy máu trong trận."),
+    "Talent_GemPerc": ("完成章节时获得更多宝石。", "Gain more gems when you finish a chapter.", "Больше самоцветов за пройденную главу.", "Nhận thêm đá quý khi hoàn thành chương."),
+    "Talent_ExpPerc": ("完成章节时获得更多经验。", "Gain more experience when you finish a chapter.", "Больше опыта за пройденную главу.", "Nhận thêm kinh nghiệm khi hoàn thành chương."),
+}
+
+
 def build_meta():
     add("EndlessCfg", "Endless_1", "Map_Arena", "Wave_Endless")
     stars, bonus = [0, 9, 18, 27], [0.0, 0.1, 0.2, 0.3]
@@ -1198,7 +1216,7 @@ def build_meta():
     ]
     for tid, tier, mx, v, per, cls, resource, bid, camp, names, detail in talents:
         text(tid + "_Name", *names)
-        text(tid + "_Desc", *names)
+        text(tid + "_Desc", *TALENT_DESCS[tid])
         text(tid + "_Detail", *detail)
         add("TalentCfg", tid, tid + "_Name", tid + "_Desc", tid + "_Detail", tier, mx, v, per, cls, resource, bid, camp,
             res("icon", "Talent/icon_%s" % tid))
