@@ -1161,7 +1161,7 @@ def build_dialogs():
 TALENT_DESCS = {
     "Talent_Attack": ("让你的角色在每场战斗中下手更重。", "Your roles hit harder in every fight.", "Ваши герои бьют сильнее в каждом бою.", "Nhân vật của bạn đánh mạnh hơn trong mọi trận."),
     "Talent_Health": ("让你的角色在每场战斗中更耐打。", "Your roles last longer in every fight.", "Ваши герои дольше держатся в каждом бою.", "Nhân vật của bạn trụ lâu hơn trong mọi trận."),
-    "Talent_Coin": ("每次出征都多带些盘缠。", "Set out on every run with a few more coins.", "Отправляйтесь в каждый забег с лишними монетами.", "Mỗi chuyến đi đều mang theo thêm ít xu."),
+    "Talent_Interest": ("积蓄能为你赚取更多利息。", "Your savings can earn more interest.", "Сбережения приносят больше процентов.", "Tiền tiết kiệm sinh thêm nhiều lãi hơn."),
     "Talent_Armor": ("为你的角色披上更厚的护甲。", "Your roles wear thicker armour.", "Ваши герои носят более толстую броню.", "Nhân vật của bạn mặc giáp dày hơn."),
     "Talent_MaxHp": ("队伍能承受更多失败。", "Your party can take more defeats.", "Отряд выдержит больше поражений.", "Đội của bạn chịu được nhiều thất bại hơn."),
     "Talent_Income": ("每回合多赚一点。", "Earn a little more every round.", "Зарабатывайте немного больше каждый раунд.", "Kiếm thêm một chút mỗi vòng."),
@@ -1193,8 +1193,10 @@ def build_meta():
          ("锋锐", "Sharpness", "Острота", "Sắc Bén"), ("我方角色攻击+{0}", "Your roles gain {0} Attack", "Ваши герои получают {0} атаки", "Nhân vật phe ta +{0} công")),
         ("Talent_Health", 1, 5, 40.0, 40.0, "BuffTalent", 0, "Buff_TalentHealth", 1,
          ("坚韧", "Toughness", "Стойкость", "Bền Bỉ"), ("我方角色生命+{0}", "Your roles gain {0} health", "Ваши герои получают {0} здоровья", "Nhân vật phe ta +{0} máu")),
-        ("Talent_Coin", 1, 3, 1.0, 1.0, "BattlePropertyTalent", 1, "", 0,
-         ("私房钱", "Nest Egg", "Заначка", "Tiền Để Dành"), ("开局金币+{0}", "Start a run with {0} more coins", "Начинайте забег с {0} доп. монетами", "Bắt đầu với thêm {0} xu")),
+        # Property talents act at every battle-scene start, also when a saved run resumes, so
+        # they use the temporary counters that are rebuilt then; coins would pile up per resume.
+        ("Talent_Interest", 1, 3, 1.0, 1.0, "BattlePropertyTalent", 7, "", 0,
+         ("理财", "Thrift", "Бережливость", "Tiết Kiệm"), ("利息上限+{0}", "Interest cap +{0}", "Предел процентов +{0}", "Giới hạn lãi +{0}")),
         ("Talent_Armor", 2, 5, 4.0, 4.0, "BuffTalent", 0, "Buff_TalentArmor", 1,
          ("铁壁", "Iron Wall", "Железная стена", "Tường Sắt"), ("我方角色护甲+{0}", "Your roles gain {0} Armor", "Ваши герои получают {0} брони", "Nhân vật phe ta +{0} giáp")),
         ("Talent_MaxHp", 2, 5, 2.0, 2.0, "BattlePropertyTalent", 6, "", 0,
