@@ -20,25 +20,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // Least cells per line of every table, as the row classes read them.
-const std::map<std::string, std::size_t>& LeastCells()
-{
+const std::map<std::string, std::size_t>& LeastCells() {
     static const std::map<std::string, std::size_t> least = {
-        {"RoleCfg", 36},          {"SkillCfg", 15},         {"BuffCfg", 13},          {"DamageTypeCfg", 9},
-        {"TextCfg", 5},           {"WaveCfg", 22},          {"FightGroupCfg", 7},     {"FightEnemyInfoCfg", 5},
-        {"TeamCfg", 2},           {"RoleLevelCfg", 3},      {"RoleUpgradeCfg", 6},    {"EquipmentCfg", 17},
-        {"EquipmentGroupCfg", 4}, {"FateCfg", 7},           {"BattleItemCfg", 9},     {"NewerRewardCfg", 4},
-        {"ChapterCfg", 27},       {"MapCfg", 14},           {"ChapterInfoCfg", 7},    {"DialogGroupCfg", 3},
-        {"DialogInfoCfg", 7},     {"DialogResultCfg", 6},   {"TraderGroupCfg", 3},    {"TraderInfoCfg", 8},
-        {"HonorCfg", 9},          {"EndlessCfg", 3},        {"EndlessRwardsCfg", 8},  {"PlayerExpCfg", 2},
-        {"TalentCfg", 13},        {"ShopCfg", 16},          {"ItemCfg", 6},           {"GiftCfg", 8},
+        {"RoleCfg", 36},          {"SkillCfg", 15},       {"BuffCfg", 13},         {"DamageTypeCfg", 9},
+        {"TextCfg", 5},           {"WaveCfg", 22},        {"FightGroupCfg", 7},    {"FightEnemyInfoCfg", 5},
+        {"TeamCfg", 2},           {"RoleLevelCfg", 3},    {"RoleUpgradeCfg", 6},   {"EquipmentCfg", 17},
+        {"EquipmentGroupCfg", 4}, {"FateCfg", 7},         {"BattleItemCfg", 9},    {"NewerRewardCfg", 4},
+        {"ChapterCfg", 27},       {"MapCfg", 14},         {"ChapterInfoCfg", 7},   {"DialogGroupCfg", 3},
+        {"DialogInfoCfg", 7},     {"DialogResultCfg", 6}, {"TraderGroupCfg", 3},   {"TraderInfoCfg", 8},
+        {"HonorCfg", 9},          {"EndlessCfg", 3},      {"EndlessRwardsCfg", 8}, {"PlayerExpCfg", 2},
+        {"TalentCfg", 13},        {"ShopCfg", 16},        {"ItemCfg", 6},          {"GiftCfg", 8},
         {"CardPackCfg", 4},       {"DebugItemCfg", 3},
     };
     return least;
 }
 
 // Returns the byte offset of the first invalid UTF-8 sequence, or npos.
-std::size_t FirstInvalidUtf8(const std::string& bytes)
-{
+std::size_t FirstInvalidUtf8(const std::string& bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto c = static_cast<unsigned char>(bytes[i]);
@@ -79,8 +77,7 @@ std::size_t FirstInvalidUtf8(const std::string& bytes)
     return std::string::npos;
 }
 
-std::vector<std::string> SplitOn(const std::string& s, char sep)
-{
+std::vector<std::string> SplitOn(const std::string& s, char sep) {
     std::vector<std::string> parts;
     std::string::size_type start = 0;
     while (true) {
@@ -93,15 +90,13 @@ std::vector<std::string> SplitOn(const std::string& s, char sep)
     }
 }
 
-bool IsBlank(const std::string& line)
-{
+bool IsBlank(const std::string& line) {
     return line.find_first_not_of(" \t\v\f\r") == std::string::npos;
 }
 
 class DataFilesFormat : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
         ASSERT_NE(source, nullptr) << "QUILLFEN_SOURCE_DIR is not set (ctest sets it)";
         configDir_ = fs::path(source) / "data" / "Config";
@@ -120,8 +115,7 @@ protected:
     std::map<std::string, std::string> files_;
 };
 
-TEST_F(DataFilesFormat, EveryTableHasAFileAndNoFileIsStray)
-{
+TEST_F(DataFilesFormat, EveryTableHasAFileAndNoFileIsStray) {
     for (const auto& [table, least] : LeastCells()) {
         EXPECT_TRUE(files_.count(table)) << "missing " << table << ".txt";
     }
@@ -130,8 +124,7 @@ TEST_F(DataFilesFormat, EveryTableHasAFileAndNoFileIsStray)
     }
 }
 
-TEST_F(DataFilesFormat, FilesAreUtf8WithLineFeedsOnlyAndNoBlankOrTrailingLine)
-{
+TEST_F(DataFilesFormat, FilesAreUtf8WithLineFeedsOnlyAndNoBlankOrTrailingLine) {
     for (const auto& [table, text] : files_) {
         SCOPED_TRACE(table);
         ASSERT_FALSE(text.empty());
@@ -146,8 +139,7 @@ TEST_F(DataFilesFormat, FilesAreUtf8WithLineFeedsOnlyAndNoBlankOrTrailingLine)
     }
 }
 
-TEST_F(DataFilesFormat, EveryRowHasTheCellsItsTableReads)
-{
+TEST_F(DataFilesFormat, EveryRowHasTheCellsItsTableReads) {
     for (const auto& [table, text] : files_) {
         const auto least = LeastCells().find(table);
         if (least == LeastCells().end()) {
@@ -161,8 +153,7 @@ TEST_F(DataFilesFormat, EveryRowHasTheCellsItsTableReads)
     }
 }
 
-TEST(DataFilesFormatHelpers, Utf8CheckFindsBadSequences)
-{
+TEST(DataFilesFormatHelpers, Utf8CheckFindsBadSequences) {
     struct Case {
         std::string bytes;
         std::size_t firstBad;
@@ -170,16 +161,16 @@ TEST(DataFilesFormatHelpers, Utf8CheckFindsBadSequences)
     const Case cases[] = {
         {"plain|text", std::string::npos},
         {"\xE9\x9B\xB7|\xD0\x93|Vi\xE1\xBB\x87t", std::string::npos},
-        {"ok\xFF", 2},                  // never a lead byte
-        {"\xE9\x9B", 0},                // cut short at the end
-        {"a\xC0\xAF", 1},               // overlong slash
-        {"\xED\xA0\x80", 0},            // surrogate
-        {"\xE9x\xB7", 0},               // continuation missing
+        {"ok\xFF", 2},        // never a lead byte
+        {"\xE9\x9B", 0},      // cut short at the end
+        {"a\xC0\xAF", 1},     // overlong slash
+        {"\xED\xA0\x80", 0},  // surrogate
+        {"\xE9x\xB7", 0},     // continuation missing
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FirstInvalidUtf8(c.bytes), c.firstBad) << c.bytes;
     }
 }
 
-} // namespace
-} // namespace quillfen
+}  // namespace
+}  // namespace quillfen
