@@ -78,8 +78,8 @@ private:
 
     const std::string* Single(std::string_view name);
     std::optional<std::vector<std::string>> List(std::string_view name);
-    // Finds the node of `spec` and the first of its components (of the named
-    // type, when the spec names one) that `accept` takes; logs what fails.
+    // Finds the node of the reference text `spec` ("path" or "path:TypeName") and
+    // the first of its components (of the named type, when it names one) that `accept` takes; logs what fails.
     bool Resolve(std::string_view name, const std::string& spec, const std::function<bool(Component*)>& accept);
     Node* FindNode(std::string_view path) const;
     void Fail(std::string_view name, const std::string& why);
