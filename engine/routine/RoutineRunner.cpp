@@ -42,8 +42,8 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     auto entry = std::make_shared<detail::RoutineEntry>();
     entry->ownedByComponent = true;
     entry->component = owner.weak_from_this();
-    entry->ownerPath = owner.NodePtr() ? owner.NodePtr()->Path() + " (" + std::string(owner.TypeName()) + ")"
-                                       : std::string(owner.TypeName());
+    const Node* node = owner.IsDestroyed() ? nullptr : owner.NodePtr();
+    entry->ownerPath = node ? node->Path() + " (" + std::string(owner.TypeName()) + ")" : std::string(owner.TypeName());
     return Add(std::move(entry), routine.Release());
 }
 
