@@ -18,6 +18,7 @@ struct RoutineEntry {
     bool ownedByComponent = false;
     std::weak_ptr<Component> component;
     NodeHandle node;
+    std::weak_ptr<Node> nodeRef;  // held strongly while a step runs
     std::string ownerPath;  // for messages
     bool running = false;
     bool cancelled = false;

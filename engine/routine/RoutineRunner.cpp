@@ -50,6 +50,7 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 RoutineHandle RoutineRunner::Start(Node& owner, Routine routine) {
     auto entry = std::make_shared<detail::RoutineEntry>();
     entry->node = owner.Handle();
+    entry->nodeRef = owner.weak_from_this();
     entry->ownerPath = owner.Path();
     return Add(std::move(entry), routine.Release());
 }
@@ -92,6 +93,10 @@ void RoutineRunner::Resume(std::uint64_t id) {
         return;
     }
     entry->handle.promise().wait = {};
+    // A step may destroy its own owner (a scene load from a routine of the
+    // old scene); the owner's memory stays valid until the step returns.
+    const std::shared_ptr<Component> keepComponent = entry->component.lock();
+    const std::shared_ptr<Node> keepNode = entry->nodeRef.lock();
     entry->running = true;
     entry->handle.resume();
     entry->running = false;
@@ -219,6 +224,7 @@ bool RoutineRunner::StartNested(std::uint64_t parentId, Routine::Handle child) {
     entry->ownedByComponent = parent->ownedByComponent;
     entry->component = parent->component;
     entry->node = parent->node;
+    entry->nodeRef = parent->nodeRef;
     entry->ownerPath = parent->ownerPath;
     const EntryPtr added = Register(std::move(entry), child);
     parent->nested.push_back(added->id);

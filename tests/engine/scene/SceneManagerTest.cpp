@@ -43,6 +43,23 @@ Routine CountFrames(int* steps) {
     }
 }
 
+// Like the logo scene: after a delay its routine loads the next scene, which
+// destroys the routine's own owner in the middle of the step.
+struct DelayedLoad : Component {
+    int step = 0;
+    bool* stepFinished;
+    explicit DelayedLoad(bool* finished) : stepFinished(finished) {}
+    void Start() override { StartRoutine(*this, Run()); }
+    Routine Run() {
+        step = 1;
+        co_await WaitForSeconds{0.0f};
+        step = -1;
+        Engine::Current().Scenes().LoadScene("Lobby");
+        step = -2;  // the component is destroyed by now, but still in memory
+        *stepFinished = true;
+    }
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
     SceneManagerTest() {
@@ -137,6 +154,17 @@ TEST_F(SceneManagerTest, ASceneLoadedFromAStartHookReplacesTheSceneBeingWalked) 
     EXPECT_EQ(lobbyUpdates, 0) << "the new scene starts updating in the next frame";
     engine.AdvanceFrames(1);
     EXPECT_EQ(lobbyUpdates, 1);
+}
+
+TEST_F(SceneManagerTest, ARoutineThatUnloadsItsOwnScenePlaysOutItsStep) {
+    auto& scenes = engine.Scenes();
+    bool stepFinished = false;
+    scenes.Register("Logo", 0, [&](Scene& scene) { scene.CreateRoot("Logo")->AddComponent<DelayedLoad>(&stepFinished); });
+    ASSERT_TRUE(scenes.LoadScene("Logo"));
+    engine.AdvanceFrames(3);
+    EXPECT_TRUE(stepFinished);
+    EXPECT_EQ(scenes.ActiveScene()->Name(), "Lobby");
+    EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
 TEST_F(SceneManagerTest, RefusesUnknownScenesNestedLoadsAndNonRootPersistence) {
