@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,9 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
     ASSERT_TRUE(op);
     op->SetAllowActivation(false);
     int completions = 0;
+    op->OnCompleted([](AsyncOperation&) { throw std::runtime_error("listener failed"); });
     op->OnCompleted([&](AsyncOperation&) { ++completions; });
+    test::LogCapture logs;
 
     std::vector<float> progress;
     for (int frame = 0; frame < 6; ++frame) {
@@ -106,7 +109,8 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
     engine.AdvanceFrames(1);
     EXPECT_TRUE(op->IsDone());
     EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions, 1) << "a listener that throws does not stop the others";
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "listener failed"));
     EXPECT_EQ(scenes.ActiveScene()->Name(), "Lobby");
     EXPECT_EQ(startDestroys, 1);
     EXPECT_EQ(lobbyUpdates, 1) << "the new scene updates in the frame it was activated";
