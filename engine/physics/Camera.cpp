@@ -28,13 +28,26 @@ std::shared_ptr<Component> Camera::Clone() const {
 Camera* Camera::Main() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
-    for (const auto& scene : engine->Scenes().LoadedScenes()) {
+    const auto scenes = engine->Scenes().LoadedScenes();
+    auto qualifies = [&](Camera* camera) {
+        if (!camera->IsActiveAndEnabled() || camera->GetNode().Tag() != kMainCameraTag) return false;
+        const Scene* scene = camera->GetNode().GetScene();
+        return std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == scene; });
+    };
+    // Screens ask for the main camera every frame; the last answer usually holds.
+    static ComponentRef<Camera> last;
+    if (Camera* cached = last.Get(); cached && qualifies(cached)) return cached;
+    for (const auto& scene : scenes) {
         for (const auto& root : scene->Roots()) {
             for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
-                if (camera->IsActiveAndEnabled() && camera->GetNode().Tag() == kMainCameraTag) return camera;
+                if (qualifies(camera)) {
+                    last = ComponentRef<Camera>(camera);
+                    return camera;
+                }
             }
         }
     }
+    last = {};
     return nullptr;
 }
 

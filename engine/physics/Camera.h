@@ -22,8 +22,8 @@ public:
     std::string_view TypeName() const override { return "Camera"; }
     std::shared_ptr<Component> Clone() const override;
 
-    // The first enabled camera on an active node tagged "MainCamera" in the
-    // loaded scenes, or null.
+    // An enabled camera on an active node tagged "MainCamera" in the loaded
+    // scenes (the first found, kept while it still qualifies), or null.
     static Camera* Main();
 
     bool Orthographic() const { return orthographic_; }

@@ -46,6 +46,13 @@ protected:
 TEST_F(PhysicsTest, CameraTakesTheScreenSizeFromTheEngine) {
     Camera* camera = MakeCamera({}, {}, false);
     EXPECT_EQ(Camera::Main(), camera);
+    Camera* other = MakeCamera({}, {}, false);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), other);
+    other->GetNode().DestroyImmediate();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    camera->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), camera);
     EXPECT_FLOAT_EQ(camera->Aspect(), 800.0f / 600.0f);
     engine.SetScreenSize(1000, 0);
     EXPECT_FLOAT_EQ(camera->Aspect(), 1.0f);
