@@ -97,9 +97,10 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
 std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view suffix) {
     std::error_code ec;
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::filesystem::path target = path;
-        target += "." + std::string(suffix);
-        if (attempt > 0) target += "-" + std::to_string(attempt);
+        std::string name = path.string();
+        name.append(".").append(suffix);
+        if (attempt > 0) name.append("-").append(std::to_string(attempt));
+        const std::filesystem::path target(name);
         if (std::filesystem::exists(target, ec)) continue;
         std::filesystem::rename(path, target, ec);
         if (ec) return std::nullopt;
