@@ -75,6 +75,13 @@ TEST(Engine, TimeFollowsTheClockAndTheTimeScale) {
     engine.AdvanceFrames(1, 5.0);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), Time::MaximumDeltaTime());
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 5.75);
+
+    // Whole default frames, then one short frame for the rest.
+    const std::uint64_t before = Time::FrameCount();
+    engine.AdvanceSeconds(0.1);
+    EXPECT_EQ(Time::FrameCount() - before, 7u);
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 5.85, 1e-9);
+    EXPECT_NEAR(Time::UnscaledDeltaTime(), 0.1 - 6.0 / 64.0, 1e-6);
 }
 
 TEST(Engine, RefusesABadTimeScaleAndAStartWithoutEngine) {
