@@ -2,6 +2,7 @@
 // number of frames on a manual clock of 60 frames a second, so a scripted run
 // behaves the same however fast the machine is; the window backend and the
 // start-up flow come later.
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -25,9 +26,11 @@ bool ParseArgs(int argc, char** argv, Options& out) {
         if (arg == "--headless") {
             out.headless = true;
         } else if (arg == "--frames" && i + 1 < argc) {
+            const char* text = argv[++i];
             char* end = nullptr;
-            out.frames = std::strtol(argv[++i], &end, 10);
-            if (end == nullptr || *end != '\0' || out.frames < 0) {
+            errno = 0;
+            out.frames = std::strtol(text, &end, 10);
+            if (end == nullptr || end == text || *end != '\0' || errno == ERANGE || out.frames < 0) {
                 std::cerr << "quillfen: --frames takes a number of frames, 0 or more\n";
                 return false;
             }
