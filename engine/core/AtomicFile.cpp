@@ -17,7 +17,9 @@ bool Fail(std::string* error, const std::string& what) {
     return false;
 }
 
-std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Errno(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 }  // namespace
 

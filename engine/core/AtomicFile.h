@@ -27,8 +27,7 @@ public:
 
     // Renames the file to path + "." + suffix (then "-1", "-2", ... when that
     // name is taken). Returns the new path, or nothing when the rename failed.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                                          std::string_view suffix);
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
 };
 
 }  // namespace quillfen::engine

@@ -1,8 +1,7 @@
 #include "engine/device/Device.h"
 
-#include <unistd.h>
-
 #include <openssl/rand.h>
+#include <unistd.h>
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -44,15 +43,15 @@ struct LanguageName {
 };
 
 constexpr LanguageName kLanguages[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},    {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-    {"et", "Estonian"},   {"fo", "Faroese"},   {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-    {"el", "Greek"},      {"he", "Hebrew"},    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
-    {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-    {"nb", "Norwegian"},  {"nn", "Norwegian"}, {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ro", "Romanian"},   {"ru", "Russian"},   {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"},
-    {"sk", "Slovak"},     {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},
-    {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"hi", "Hindi"},
+    {"af", "Afrikaans"}, {"ar", "Arabic"},    {"eu", "Basque"},        {"be", "Belarusian"},    {"bg", "Bulgarian"},
+    {"ca", "Catalan"},   {"cs", "Czech"},     {"da", "Danish"},        {"nl", "Dutch"},         {"en", "English"},
+    {"et", "Estonian"},  {"fo", "Faroese"},   {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},
+    {"el", "Greek"},     {"he", "Hebrew"},    {"hu", "Hungarian"},     {"is", "Icelandic"},     {"id", "Indonesian"},
+    {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},        {"lv", "Latvian"},       {"lt", "Lithuanian"},
+    {"nb", "Norwegian"}, {"nn", "Norwegian"}, {"no", "Norwegian"},     {"pl", "Polish"},        {"pt", "Portuguese"},
+    {"ro", "Romanian"},  {"ru", "Russian"},   {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"}, {"es", "Spanish"},   {"sv", "Swedish"},       {"th", "Thai"},          {"tr", "Turkish"},
+    {"uk", "Ukrainian"}, {"hi", "Hindi"},
 };
 
 std::string Lower(std::string_view s) {
@@ -186,11 +185,16 @@ PlatformKind Device::Platform() {
 
 std::string_view Device::PlatformName(PlatformKind kind) {
     switch (kind) {
-        case PlatformKind::LinuxPlayer: return "LinuxPlayer";
-        case PlatformKind::WindowsPlayer: return "WindowsPlayer";
-        case PlatformKind::MacPlayer: return "MacPlayer";
-        case PlatformKind::AndroidPlayer: return "AndroidPlayer";
-        case PlatformKind::IosPlayer: return "IosPlayer";
+        case PlatformKind::LinuxPlayer:
+            return "LinuxPlayer";
+        case PlatformKind::WindowsPlayer:
+            return "WindowsPlayer";
+        case PlatformKind::MacPlayer:
+            return "MacPlayer";
+        case PlatformKind::AndroidPlayer:
+            return "AndroidPlayer";
+        case PlatformKind::IosPlayer:
+            return "IosPlayer";
     }
     return "Unknown";
 }
@@ -210,6 +214,8 @@ void Device::SetOverrides(DeviceOverrides overrides) {
     s.cachedIdFolder.clear();
 }
 
-const DeviceOverrides& Device::Overrides() { return State().overrides; }
+const DeviceOverrides& Device::Overrides() {
+    return State().overrides;
+}
 
 }  // namespace quillfen::engine

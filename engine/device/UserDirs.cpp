@@ -40,8 +40,12 @@ std::filesystem::path UserDirs::Home() {
     return ".";
 }
 
-std::filesystem::path UserDirs::ConfigHome() { return FromVariableOrHome("XDG_CONFIG_HOME", ".config"); }
+std::filesystem::path UserDirs::ConfigHome() {
+    return FromVariableOrHome("XDG_CONFIG_HOME", ".config");
+}
 
-std::filesystem::path UserDirs::DataHome() { return FromVariableOrHome("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path UserDirs::DataHome() {
+    return FromVariableOrHome("XDG_DATA_HOME", ".local/share");
+}
 
 }  // namespace quillfen::engine

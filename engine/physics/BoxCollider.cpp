@@ -7,7 +7,9 @@
 
 namespace quillfen::engine {
 
-std::shared_ptr<Component> BoxCollider::Clone() const { return std::make_shared<BoxCollider>(size_, center_); }
+std::shared_ptr<Component> BoxCollider::Clone() const {
+    return std::make_shared<BoxCollider>(size_, center_);
+}
 
 std::optional<RaycastHit> BoxCollider::Raycast(const Ray& ray, float maxDistance) const {
     const Node* node = NodePtr();

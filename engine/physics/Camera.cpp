@@ -11,7 +11,9 @@
 namespace quillfen::engine {
 namespace {
 
-float TanHalfFov(float degrees) { return std::tan(degrees * 0.5f * std::numbers::pi_v<float> / 180.0f); }
+float TanHalfFov(float degrees) {
+    return std::tan(degrees * 0.5f * std::numbers::pi_v<float> / 180.0f);
+}
 
 }  // namespace
 

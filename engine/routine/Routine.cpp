@@ -14,9 +14,12 @@ using Kind = detail::RoutineWait::Kind;
 
 double ClockNow(detail::WaitClock clock) {
     switch (clock) {
-        case detail::WaitClock::Scaled: return Time::ScaledTime();
-        case detail::WaitClock::Unscaled: return Time::UnscaledTime();
-        case detail::WaitClock::Realtime: return Time::RealtimeSinceStartup();
+        case detail::WaitClock::Scaled:
+            return Time::ScaledTime();
+        case detail::WaitClock::Unscaled:
+            return Time::UnscaledTime();
+        case detail::WaitClock::Realtime:
+            return Time::RealtimeSinceStartup();
     }
     return 0.0;
 }

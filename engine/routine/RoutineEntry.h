@@ -19,7 +19,7 @@ struct RoutineEntry {
     std::weak_ptr<Component> component;
     NodeHandle node;
     std::weak_ptr<Node> nodeRef;  // held strongly while a step runs
-    std::string ownerPath;  // for messages
+    std::string ownerPath;        // for messages
     bool running = false;
     bool cancelled = false;
     bool finished = false;

@@ -17,9 +17,12 @@ using Kind = detail::RoutineWait::Kind;
 
 double ClockNow(detail::WaitClock clock) {
     switch (clock) {
-        case detail::WaitClock::Scaled: return Time::ScaledTime();
-        case detail::WaitClock::Unscaled: return Time::UnscaledTime();
-        case detail::WaitClock::Realtime: return Time::RealtimeSinceStartup();
+        case detail::WaitClock::Scaled:
+            return Time::ScaledTime();
+        case detail::WaitClock::Unscaled:
+            return Time::UnscaledTime();
+        case detail::WaitClock::Realtime:
+            return Time::RealtimeSinceStartup();
     }
     return 0.0;
 }
@@ -36,7 +39,9 @@ std::string Describe(const std::exception_ptr& error) {
 
 }  // namespace
 
-RoutineRunner::~RoutineRunner() { Shutdown(); }
+RoutineRunner::~RoutineRunner() {
+    Shutdown();
+}
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     auto entry = std::make_shared<detail::RoutineEntry>();
@@ -161,13 +166,18 @@ void RoutineRunner::StopAll(const Node& owner) {
 bool RoutineRunner::Ready(detail::RoutineEntry& entry, std::uint64_t frame) {
     const detail::RoutineWait& wait = entry.handle.promise().wait;
     switch (wait.kind) {
-        case Kind::NextFrame: return wait.frame < frame;
-        case Kind::Seconds: return wait.frame < frame && ClockNow(wait.clock) >= wait.until;
-        case Kind::Until: return wait.frame < frame && wait.condition && wait.condition();
-        case Kind::Async: return !wait.operation || wait.operation->IsDone();
+        case Kind::NextFrame:
+            return wait.frame < frame;
+        case Kind::Seconds:
+            return wait.frame < frame && ClockNow(wait.clock) >= wait.until;
+        case Kind::Until:
+            return wait.frame < frame && wait.condition && wait.condition();
+        case Kind::Async:
+            return !wait.operation || wait.operation->IsDone();
         case Kind::None:
         case Kind::EndOfFrame:
-        case Kind::Routine: return false;
+        case Kind::Routine:
+            return false;
     }
     return false;
 }

@@ -20,7 +20,7 @@ Engine::Engine(EngineOptions options)
       backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()) {
     if (g_current) throw std::logic_error("Engine: an engine is running already");
     settings_ = std::make_unique<SettingsStore>(options.settingsPath.empty() ? SettingsStore::DefaultPath()
-                                                                               : options.settingsPath);
+                                                                             : options.settingsPath);
     Time::Reset();
     lastClock_ = clock_->Now();
     g_current = this;
@@ -42,7 +42,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 void Engine::RunFrame() {
     if (inFrame_) throw std::logic_error("Engine::RunFrame: called from inside a frame");
@@ -62,20 +64,31 @@ void Engine::RunFrame() {
 void Engine::RunPhase(FramePhase phase) {
     const FrameContext context = Time::Context();
     switch (phase) {
-        case FramePhase::Input: backend_->PollInput(); break;
-        case FramePhase::Async: scenes_.Tick(); break;
+        case FramePhase::Input:
+            backend_->PollInput();
+            break;
+        case FramePhase::Async:
+            scenes_.Tick();
+            break;
         case FramePhase::Update:
             for (const auto& scene : scenes_.LoadedScenes()) scene->RunUpdate(context.deltaTime);
             break;
-        case FramePhase::Routines: routines_.RunRoutinesPhase(); break;
+        case FramePhase::Routines:
+            routines_.RunRoutinesPhase();
+            break;
         case FramePhase::LateUpdate:
             for (const auto& scene : scenes_.LoadedScenes()) scene->RunLateUpdate(context.deltaTime);
             break;
-        case FramePhase::EndOfFrame: routines_.RunEndOfFramePhase(); break;
-        case FramePhase::Render: backend_->Render(); break;
+        case FramePhase::EndOfFrame:
+            routines_.RunEndOfFramePhase();
+            break;
+        case FramePhase::Render:
+            backend_->Render();
+            break;
         case FramePhase::Animation:
         case FramePhase::Tweens:
-        case FramePhase::Destroy: break;
+        case FramePhase::Destroy:
+            break;
     }
     FrameTasks::Run(phase, context);
     if (phase == FramePhase::Destroy) {

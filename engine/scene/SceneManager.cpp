@@ -17,7 +17,8 @@ public:
     void Advance(int framesToHold) {
         if (Progress() >= kHoldProgress) return;
         ++steps;
-        SetProgress(std::min(kHoldProgress, kHoldProgress * static_cast<float>(steps) / static_cast<float>(framesToHold)));
+        SetProgress(
+            std::min(kHoldProgress, kHoldProgress * static_cast<float>(steps) / static_cast<float>(framesToHold)));
     }
     bool ReadyToActivate() const { return Progress() >= kHoldProgress && AllowActivation(); }
     void Finish() { Complete(); }
@@ -31,7 +32,9 @@ public:
 
 SceneManager::SceneManager() : persistent_(std::make_shared<Scene>(std::string(kPersistentSceneName), -1)) {}
 
-SceneManager::~SceneManager() { Shutdown(); }
+SceneManager::~SceneManager() {
+    Shutdown();
+}
 
 void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
     if (name.empty() || !builder) throw std::logic_error("SceneManager::Register: a scene needs a name and a builder");
@@ -43,8 +46,12 @@ void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
     entries_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return FindEntry(name) != nullptr; }
-bool SceneManager::HasScene(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+bool SceneManager::HasScene(std::string_view name) const {
+    return FindEntry(name) != nullptr;
+}
+bool SceneManager::HasScene(int buildIndex) const {
+    return FindEntry(buildIndex) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const {
     for (const Entry& e : entries_) {
@@ -153,7 +160,9 @@ void SceneManager::Tick() {
     op->Finish();
 }
 
-Scene* SceneManager::ActiveScene() const { return active_.get(); }
+Scene* SceneManager::ActiveScene() const {
+    return active_.get();
+}
 
 std::vector<std::shared_ptr<Scene>> SceneManager::LoadedScenes() const {
     std::vector<std::shared_ptr<Scene>> scenes{persistent_};
@@ -182,9 +191,13 @@ int SceneManager::AddSceneLoaded(LoadedCallback callback) {
     return id;
 }
 
-void SceneManager::RemoveSceneLoaded(int id) { loadedCallbacks_.erase(id); }
+void SceneManager::RemoveSceneLoaded(int id) {
+    loadedCallbacks_.erase(id);
+}
 
-void SceneManager::ReleaseUnloaded() { unloaded_.clear(); }
+void SceneManager::ReleaseUnloaded() {
+    unloaded_.clear();
+}
 
 void SceneManager::Shutdown() {
     pending_.clear();

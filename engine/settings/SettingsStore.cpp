@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
@@ -21,7 +20,9 @@ std::filesystem::path SettingsStore::DefaultPath() {
     return UserDirs::ConfigHome() / "quillfen" / "settings.json";
 }
 
-SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)) { Load(); }
+SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)) {
+    Load();
+}
 
 SettingsStore::~SettingsStore() {
     if (dirty_) Save();
@@ -35,8 +36,7 @@ void SettingsStore::Load() {
         return;
     }
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    const bool shaped = !doc.is_discarded() && doc.is_object() &&
-                        (!doc.contains("ints") || doc["ints"].is_object()) &&
+    const bool shaped = !doc.is_discarded() && doc.is_object() && (!doc.contains("ints") || doc["ints"].is_object()) &&
                         (!doc.contains("floats") || doc["floats"].is_object()) &&
                         (!doc.contains("strings") || doc["strings"].is_object());
     if (!shaped) {
@@ -77,8 +77,8 @@ void SettingsStore::Load() {
         }
     }
     if (skipped > 0) {
-        Log::Warning(kChannel, std::to_string(skipped) + " settings of the wrong kind in " + path_.string() +
-                                   " were skipped");
+        Log::Warning(kChannel,
+                     std::to_string(skipped) + " settings of the wrong kind in " + path_.string() + " were skipped");
     }
 }
 
@@ -111,7 +111,9 @@ void SettingsStore::Set(std::string_view key, Value value) {
     failedSinceChange_ = false;
 }
 
-void SettingsStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
@@ -121,9 +123,13 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-bool SettingsStore::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::Has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::Delete(std::string_view key) {
     const auto it = values_.find(key);

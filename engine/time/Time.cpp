@@ -28,15 +28,33 @@ TimeState& State() {
 
 }  // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::ScaledTime() { return State().scaledTime; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::RealtimeSinceStartup() { return State().realtime; }
-std::uint64_t Time::FrameCount() { return State().frameCount; }
-float Time::TimeScale() { return State().timeScale; }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
-float Time::MaximumDeltaTime() { return State().maximumDeltaTime; }
+float Time::DeltaTime() {
+    return State().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+double Time::ScaledTime() {
+    return State().scaledTime;
+}
+double Time::UnscaledTime() {
+    return State().unscaledTime;
+}
+double Time::RealtimeSinceStartup() {
+    return State().realtime;
+}
+std::uint64_t Time::FrameCount() {
+    return State().frameCount;
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+float Time::FixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+float Time::MaximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) {
@@ -67,12 +85,14 @@ FrameContext Time::Context() {
     return {s.deltaTime, s.unscaledDeltaTime, s.realtime, s.frameCount};
 }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+}
 
 void Time::BeginFrame(double frameSeconds, double realNow) {
     TimeState& s = State();
-    const double unscaled = std::clamp(std::isfinite(frameSeconds) ? frameSeconds : 0.0, 0.0,
-                                       static_cast<double>(s.maximumDeltaTime));
+    const double unscaled =
+        std::clamp(std::isfinite(frameSeconds) ? frameSeconds : 0.0, 0.0, static_cast<double>(s.maximumDeltaTime));
     s.unscaledDeltaTime = static_cast<float>(unscaled);
     s.deltaTime = s.unscaledDeltaTime * s.timeScale;
     // The sums add what the frames report, so components that add up

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <string>
 
 #include "engine/core/AtomicFile.h"
@@ -51,10 +51,18 @@ TEST(Device, NamesTheLanguageOfALocale) {
         const char* locale;
         const char* language;
     } cases[] = {
-        {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh_SG", "ChineseSimplified"}, {"zh_TW.UTF-8", "ChineseTraditional"},
-        {"zh_HK", "ChineseTraditional"},      {"zh", "Chinese"},              {"ru_RU.UTF-8", "Russian"},
-        {"vi_VN", "Vietnamese"},              {"en_US.UTF-8", "English"},     {"de_DE@euro", "German"},
-        {"pt-BR", "Portuguese"},              {"C", "Unknown"},               {"", "Unknown"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh_SG", "ChineseSimplified"},
+        {"zh_TW.UTF-8", "ChineseTraditional"},
+        {"zh_HK", "ChineseTraditional"},
+        {"zh", "Chinese"},
+        {"ru_RU.UTF-8", "Russian"},
+        {"vi_VN", "Vietnamese"},
+        {"en_US.UTF-8", "English"},
+        {"de_DE@euro", "German"},
+        {"pt-BR", "Portuguese"},
+        {"C", "Unknown"},
+        {"", "Unknown"},
     };
     for (const auto& c : cases) EXPECT_EQ(Device::LanguageFromLocale(c.locale), c.language) << c.locale;
 }

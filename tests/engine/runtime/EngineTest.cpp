@@ -37,20 +37,20 @@ TEST(Engine, RunsThePhasesInOrderWithTheScenesAndRoutinesInTheirPlaces) {
     engine.Scenes().Register("Main", 0, [&](Scene& scene) { scene.CreateRoot("Root")->AddComponent<Recorder>(&log); });
     ASSERT_TRUE(engine.Scenes().LoadScene("Main"));
     Node* root = engine.Scenes().ActiveScene()->Find("Root");
-    const char* names[] = {"Input", "Async",      "Update",     "Routines", "Animation",
+    const char* names[] = {"Input",  "Async",      "Update",     "Routines", "Animation",
                            "Tweens", "LateUpdate", "EndOfFrame", "Destroy",  "Render"};
     for (int p = 0; p <= static_cast<int>(FramePhase::Render); ++p) {
-        FrameTasks::Add(static_cast<FramePhase>(p), [&log, name = names[p]](const FrameContext&) { log.push_back(name); });
+        FrameTasks::Add(static_cast<FramePhase>(p),
+                        [&log, name = names[p]](const FrameContext&) { log.push_back(name); });
     }
     // Destroyed during the frame, gone in the Destroy phase after its tasks.
     FrameTasks::Add(FramePhase::Tweens, [root](const FrameContext&) { root->Destroy(); });
     engine.Routines().Start(*root, RecordSteps(&log));
 
     engine.AdvanceFrames(1);
-    const std::vector<std::string> expected{"Input",      "Async",      "Update",       "Update",  "routine",
-                                            "Routines",   "Animation",  "Tweens",       "LateUpdate",
-                                            "LateUpdate", "end of frame", "EndOfFrame", "Destroy", "OnDestroy",
-                                            "Render"};
+    const std::vector<std::string> expected{"Input",        "Async",      "Update",  "Update",     "routine",
+                                            "Routines",     "Animation",  "Tweens",  "LateUpdate", "LateUpdate",
+                                            "end of frame", "EndOfFrame", "Destroy", "OnDestroy",  "Render"};
     EXPECT_EQ(log, expected);
 }
 

@@ -163,7 +163,8 @@ TEST_F(SceneManagerTest, ASceneLoadedFromAStartHookReplacesTheSceneBeingWalked) 
 TEST_F(SceneManagerTest, ARoutineThatUnloadsItsOwnScenePlaysOutItsStep) {
     auto& scenes = engine.Scenes();
     bool stepFinished = false;
-    scenes.Register("Logo", 0, [&](Scene& scene) { scene.CreateRoot("Logo")->AddComponent<DelayedLoad>(&stepFinished); });
+    scenes.Register("Logo", 0,
+                    [&](Scene& scene) { scene.CreateRoot("Logo")->AddComponent<DelayedLoad>(&stepFinished); });
     ASSERT_TRUE(scenes.LoadScene("Logo"));
     engine.AdvanceFrames(3);
     EXPECT_TRUE(stepFinished);

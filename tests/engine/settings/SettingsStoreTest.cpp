@@ -15,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) { return AtomicFile::Read(path).value_or("<missing>"); }
+std::string ReadFile(const fs::path& path) {
+    return AtomicFile::Read(path).value_or("<missing>");
+}
 
 void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
