@@ -3,9 +3,13 @@
 // activation is allowed. Completion callbacks run once, on the main thread.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace quillfen::engine {
 
@@ -36,7 +40,14 @@ protected:
         done_ = true;
         auto callbacks = std::move(callbacks_);
         callbacks_.clear();
-        for (auto& cb : callbacks) cb(*this);
+        // One failing listener must not keep the others from hearing of the completion.
+        for (auto& cb : callbacks) {
+            try {
+                cb(*this);
+            } catch (const std::exception& e) {
+                Log::Error("engine", std::string("completion callback threw: ") + e.what());
+            }
+        }
     }
 
 private:

@@ -4,7 +4,9 @@
 // Override only the hooks you need. Awake runs when the component is added,
 // OnEnable/OnDisable follow the node's active state in the hierarchy, Start
 // runs before the first Update, and OnDestroy when the node or the component
-// is destroyed.
+// is destroyed. After OnDestroy the component no longer points at its node
+// (NodePtr() is null), so a component kept alive elsewhere cannot reach a
+// node that is gone.
 #pragma once
 
 #include <memory>

@@ -293,6 +293,8 @@ void Node::FinishDestroy() {
     DetachFromOwner();
     scene_ = nullptr;
     children_.clear();
+    // A component kept alive elsewhere must not point at a node that may go away.
+    for (const auto& c : components_) c->node_ = nullptr;
     components_.clear();
 }
 
@@ -412,6 +414,7 @@ void DestroyQueue::Flush() {
             } catch (const std::exception& e) {
                 Log::Error("scene", std::string("OnDestroy threw: ") + e.what());
             }
+            c->node_ = nullptr;
             if (owner) {
                 auto& list = owner->components_;
                 list.erase(std::remove(list.begin(), list.end(), c), list.end());

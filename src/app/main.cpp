@@ -1,12 +1,17 @@
 // The game's entry point. For now it starts the engine headless and runs a
-// number of frames; the window backend and the start-up flow come later.
+// number of frames on a manual clock of 60 frames a second, so a scripted run
+// behaves the same however fast the machine is; the window backend and the
+// start-up flow come later.
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/ManualClock.h"
 
 namespace {
 
@@ -21,9 +26,11 @@ bool ParseArgs(int argc, char** argv, Options& out) {
         if (arg == "--headless") {
             out.headless = true;
         } else if (arg == "--frames" && i + 1 < argc) {
+            const char* text = argv[++i];
             char* end = nullptr;
-            out.frames = std::strtol(argv[++i], &end, 10);
-            if (end == nullptr || *end != '\0' || out.frames < 0) {
+            errno = 0;
+            out.frames = std::strtol(text, &end, 10);
+            if (end == nullptr || end == text || *end != '\0' || errno == ERANGE || out.frames < 0) {
                 std::cerr << "quillfen: --frames takes a number of frames, 0 or more\n";
                 return false;
             }
@@ -45,12 +52,16 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseArgs(argc, argv, options)) return 2;
 
-    Scene start("Start", 0);
-    start.CreateRoot("GameBase");
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& frames = *clock;
+    EngineOptions engineOptions;
+    engineOptions.clock = std::move(clock);
+    Engine engine(std::move(engineOptions));
+    engine.Scenes().Register("Start", 0, [](Scene& scene) { scene.CreateRoot("GameBase"); });
+    if (!engine.Scenes().LoadScene("Start")) return 1;
     for (long frame = 0; frame < options.frames; ++frame) {
-        start.RunUpdate(1.0f / 60.0f);
-        start.RunLateUpdate(1.0f / 60.0f);
-        DestroyQueue::Flush();
+        frames.Advance(1.0 / 60.0);
+        engine.RunFrame();
     }
     Log::Info("app", "ran " + std::to_string(options.frames) + " frames headless");
     return 0;

@@ -1,0 +1,25 @@
+// What the frame loop needs from the platform: pointer input at the start of
+// a frame, drawing at its end, and the size of the screen. The engine owns one
+// backend; the headless one has no window, the SDL2 one lives in backend_sdl/.
+#pragma once
+
+namespace quillfen::engine {
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Delivers the platform's pending input (the Input phase).
+    virtual void PollInput() {}
+    // Draws the frame (the Render phase).
+    virtual void Render() {}
+    // Size of the drawing area in pixels.
+    virtual ScreenSize GetScreenSize() const = 0;
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,180 @@
+#include "engine/settings/SettingsStore.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "engine/device/UserDirs.h"
+
+namespace quillfen::engine {
+namespace {
+
+constexpr std::string_view kChannel = "settings";
+
+}  // namespace
+
+std::filesystem::path SettingsStore::DefaultPath() {
+    return UserDirs::ConfigHome() / "quillfen" / "settings.json";
+}
+
+SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)) {
+    Load();
+}
+
+SettingsStore::~SettingsStore() {
+    if (dirty_) Save();
+}
+
+void SettingsStore::Load() {
+    std::string error;
+    const auto text = AtomicFile::Read(path_, &error);
+    if (!text) {
+        if (!error.empty()) Log::Error(kChannel, "cannot read the settings: " + error + "; starting empty");
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const bool shaped = !doc.is_discarded() && doc.is_object() && (!doc.contains("ints") || doc["ints"].is_object()) &&
+                        (!doc.contains("floats") || doc["floats"].is_object()) &&
+                        (!doc.contains("strings") || doc["strings"].is_object());
+    if (!shaped) {
+        const auto aside = AtomicFile::MoveAside(path_, "unreadable");
+        Log::Warning(kChannel, "settings file " + path_.string() + " is unreadable; " +
+                                   (aside ? "moved to " + aside->string() : std::string("could not move it aside")) +
+                                   "; starting empty");
+        return;
+    }
+    int skipped = 0;
+    if (doc.contains("ints")) {
+        for (const auto& [key, v] : doc["ints"].items()) {
+            if (v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+                values_[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
+            } else {
+                ++skipped;
+            }
+        }
+    }
+    if (doc.contains("floats")) {
+        for (const auto& [key, v] : doc["floats"].items()) {
+            if (v.is_number() && std::isfinite(v.get<double>()) &&
+                std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
+                values_[key] = static_cast<float>(v.get<double>());
+            } else {
+                ++skipped;
+            }
+        }
+    }
+    if (doc.contains("strings")) {
+        for (const auto& [key, v] : doc["strings"].items()) {
+            if (v.is_string()) {
+                values_[key] = v.get<std::string>();
+            } else {
+                ++skipped;
+            }
+        }
+    }
+    if (skipped > 0) {
+        Log::Warning(kChannel,
+                     std::to_string(skipped) + " settings of the wrong kind in " + path_.string() + " were skipped");
+    }
+}
+
+std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const auto* v = std::get_if<std::int32_t>(&it->second);
+    return v ? *v : fallback;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const auto* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    const auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(fallback);
+}
+
+void SettingsStore::Set(std::string_view key, Value value) {
+    const auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[std::string(key)] = std::move(value);
+    dirty_ = true;
+    failedSinceChange_ = false;
+}
+
+void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning(kChannel, "setting " + std::string(key) + " cannot store a non-finite number; refused");
+        return;
+    }
+    Set(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool SettingsStore::Has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void SettingsStore::Delete(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+    failedSinceChange_ = false;
+}
+
+void SettingsStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+    failedSinceChange_ = false;
+}
+
+bool SettingsStore::Save() {
+    if (!dirty_) return true;
+    nlohmann::json doc = {{"ints", nlohmann::json::object()},
+                          {"floats", nlohmann::json::object()},
+                          {"strings", nlohmann::json::object()}};
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<std::int32_t>(&value)) {
+            doc["ints"][key] = *i;
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            doc["floats"][key] = *f;
+        } else {
+            doc["strings"][key] = std::get<std::string>(value);
+        }
+    }
+    std::string error;
+    // Invalid UTF-8 in a key or string is replaced rather than failing the save.
+    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!AtomicFile::Write(path_, text, &error)) {
+        Log::Error(kChannel, "cannot save the settings: " + error);
+        failedSinceChange_ = true;
+        return false;
+    }
+    dirty_ = false;
+    failedSinceChange_ = false;
+    return true;
+}
+
+void SettingsStore::SaveIfChanged() {
+    if (dirty_ && !failedSinceChange_) Save();
+}
+
+}  // namespace quillfen::engine

@@ -1,0 +1,70 @@
+// The player's stored settings: a key-value store of 32-bit ints, floats and
+// strings that survives restarts (mute switches, the battle speed, the
+// colour-assist flag). A key holds one kind of value; reading it as another
+// kind gives the default.
+//
+// Owned by the Engine (Engine::Current().Settings()); tests make their own
+// with a path of their choosing. The file is JSON at
+// $XDG_CONFIG_HOME/quillfen/settings.json (or ~/.config/quillfen/settings.json),
+// written atomically: a write that fails or is cut short leaves the old file
+// whole. An unreadable file is moved aside (".unreadable"), logged, and the
+// store starts empty. Changes are written by Save; the engine also saves a
+// changed store at the end of every frame and on shutdown.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quillfen::engine {
+
+class SettingsStore {
+public:
+    // The user's settings file; see above.
+    static std::filesystem::path DefaultPath();
+
+    // Reads the file at `path` when it exists.
+    explicit SettingsStore(std::filesystem::path path);
+    // Saves a changed store.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    // Non-finite values cannot be stored and are refused with a warning.
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool Has(std::string_view key) const;
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    // Writes the store when it has changed since it was read or last saved;
+    // false (logged) when the write failed, and the store stays changed.
+    bool Save();
+    // Save, unless the last save failed and nothing changed since (so a
+    // read-only disk does not log every frame).
+    void SaveIfChanged();
+    bool IsDirty() const { return dirty_; }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    void Load();
+    void Set(std::string_view key, Value value);
+
+    std::filesystem::path path_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool dirty_ = false;
+    bool failedSinceChange_ = false;
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/device/Device.h"
+#include "support/HeadlessEngine.h"
+#include "support/LogCapture.h"
+
+namespace quillfen::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool AllOf(const std::string& s, const char* allowed) {
+    return !s.empty() && s.find_first_not_of(allowed) == std::string::npos;
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (old) old_ = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST(Device, NamesTheLanguageOfALocale) {
+    const struct {
+        const char* locale;
+        const char* language;
+    } cases[] = {
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh_SG", "ChineseSimplified"},
+        {"zh_TW.UTF-8", "ChineseTraditional"},
+        {"zh_HK", "ChineseTraditional"},
+        {"zh", "Chinese"},
+        {"ru_RU.UTF-8", "Russian"},
+        {"vi_VN", "Vietnamese"},
+        {"en_US.UTF-8", "English"},
+        {"de_DE@euro", "German"},
+        {"pt-BR", "Portuguese"},
+        {"C", "Unknown"},
+        {"", "Unknown"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Device::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+TEST(Device, SystemLanguagePrefersLcAllThenLcMessagesThenLang) {
+    Device::ClearOverrides();
+    ScopedEnv lang("LANG", "ru_RU.UTF-8");
+    ScopedEnv messages("LC_MESSAGES", nullptr);
+    {
+        ScopedEnv all("LC_ALL", "vi_VN.UTF-8");
+        EXPECT_EQ(Device::SystemLanguage(), "Vietnamese");
+    }
+    ScopedEnv emptyAll("LC_ALL", "");
+    EXPECT_EQ(Device::SystemLanguage(), "Russian") << "an empty LC_ALL counts as unset";
+}
+
+TEST(Device, DataDirectoryFollowsXdgDataHome) {
+    Device::ClearOverrides();
+    ScopedEnv home("HOME", "/home/player");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/srv/data");
+        EXPECT_EQ(Device::DataDirectory(), fs::path("/srv/data/quillfen"));
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(Device::DataDirectory(), fs::path("/home/player/.local/share/quillfen"));
+}
+
+TEST(Device, OverridesReplaceWhatTheDeviceReports) {
+    DeviceOverrides overrides;
+    overrides.systemLanguage = "ChineseTraditional";
+    overrides.deviceName = "test-phone";
+    overrides.uniqueId = "fixed-id";
+    overrides.dataDirectory = "/data/test";
+    overrides.appVersion = "9.9.9";
+    overrides.platform = PlatformKind::AndroidPlayer;
+    Device::SetOverrides(overrides);
+    EXPECT_EQ(Device::SystemLanguage(), "ChineseTraditional");
+    EXPECT_EQ(Device::DeviceName(), "test-phone");
+    EXPECT_EQ(Device::UniqueId(), "fixed-id");
+    EXPECT_EQ(Device::DataDirectory(), fs::path("/data/test"));
+    EXPECT_EQ(Device::AppVersion(), "9.9.9");
+    EXPECT_EQ(Device::Platform(), PlatformKind::AndroidPlayer);
+    Device::ClearOverrides();
+    const std::string version = Device::AppVersion();
+    EXPECT_TRUE(AllOf(version, "0123456789.") && std::count(version.begin(), version.end(), '.') == 2) << version;
+    EXPECT_EQ(Device::Platform(), PlatformKind::LinuxPlayer);
+    EXPECT_FALSE(Device::DeviceName().empty());
+}
+
+TEST(Device, UniqueIdIsMadeOnceAndKeptInTheDataDirectory) {
+    test::HeadlessEngine engine;  // points the data directory at a temporary folder
+    const std::string id = Device::UniqueId();
+    EXPECT_TRUE(id.size() == 32 && AllOf(id, "0123456789abcdef")) << id;
+    const fs::path file = Device::DataDirectory() / "device-id";
+    EXPECT_EQ(AtomicFile::Read(file).value_or(""), id + "\n");
+    Device::SetOverrides(Device::Overrides());  // forgets the cached id
+    EXPECT_EQ(Device::UniqueId(), id);
+
+    // An emptied id file is moved aside and a new id made.
+    std::ofstream(file, std::ios::trunc) << "  \n";
+    Device::SetOverrides(Device::Overrides());
+    test::LogCapture logs;
+    const std::string replaced = Device::UniqueId();
+    EXPECT_NE(replaced, id);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "no usable id"));
+    fs::path aside = file;
+    aside += ".unreadable";
+    EXPECT_TRUE(fs::exists(aside));
+}
+
+}  // namespace
+}  // namespace quillfen::engine
