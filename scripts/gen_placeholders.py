@@ -487,11 +487,11 @@ def main():
         if os.path.exists(target):
             with open(target, "rb") as f:
                 current = f.read()
-            if sha(current) != previous.get(rel):
-                kept.append(rel)  # not ours, or changed by hand since
-                continue
             if current == data:
                 recorded[rel] = sha(data)
+                continue
+            if sha(current) != previous.get(rel):
+                kept.append(rel)  # not ours, or changed by hand since
                 continue
         os.makedirs(os.path.dirname(target), exist_ok=True)
         tmp = target + ".tmp"
