@@ -21,6 +21,7 @@ Placeholders that are no longer named are removed, unless changed by hand.
 """
 
 import hashlib
+import io
 import json
 import math
 import os
@@ -381,7 +382,6 @@ def build_prefab(path):
 
 def wav_bytes(samples):
     """8-bit unsigned mono at SAMPLE_RATE, from floats in [-1, 1]."""
-    import io
     buf = io.BytesIO()
     with wave.open(buf, "wb") as w:
         w.setnchannels(1)
