@@ -19,6 +19,7 @@ public:
     static constexpr int kOverlayPriority = 1;
     static constexpr int kWorldPriority = 0;
 
+    ~BaseRaycaster() override;
     void OnEnable() override;
     void OnDisable() override;
     // Appends the hits at the pointer's position (any order; the event system sorts).

@@ -44,9 +44,7 @@ std::shared_ptr<Component> Canvas::Clone() const {
     return c;
 }
 
-void Canvas::Awake() {
-    if (!GetNode().GetComponent<RectTransform>()) GetNode().AddComponent<RectTransform>();
-}
+Canvas::~Canvas() { OnDisable(); }
 
 void Canvas::OnEnable() {
     auto& r = Registry();
@@ -127,6 +125,27 @@ std::vector<Canvas::GraphicEntry> Canvas::GraphicsInDrawOrder() {
     for (Canvas* c : SortingRootsInDrawOrder()) CollectGraphics(c->GetNode(), *c, true, out);
     for (std::size_t i = 0; i < out.size(); ++i) out[i].depth = static_cast<int>(i);
     return out;
+}
+
+std::vector<Canvas*> Canvas::CanvasesInSubtree(const Node& root, bool includeInactive) {
+    std::vector<Canvas*> out;
+    if (!includeInactive && !root.ActiveInHierarchy()) return out;
+    for (Canvas* c : root.GetComponents<Canvas>()) out.push_back(c);
+    for (const auto& child : root.Children()) {
+        if (!includeInactive && !child->ActiveSelf()) continue;
+        for (Canvas* c : CanvasesInSubtree(*child, includeInactive)) out.push_back(c);
+    }
+    return out;
+}
+
+void Canvas::RebaseSortingOrders(Canvas& own, const std::vector<ComponentRef<Canvas>>& canvases, int value) {
+    const int old = own.sortingOrder_;
+    for (const ComponentRef<Canvas>& ref : canvases) {
+        Canvas* c = ref.Get();
+        if (!c || c == &own) continue;
+        c->sortingOrder_ = value + (c->sortingOrder_ - old);
+    }
+    own.sortingOrder_ = value;
 }
 
 void Canvas::ApplyRootGeometry() {

@@ -21,9 +21,11 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
+    Canvas() = default;
+    // A free-standing node may be dropped without being destroyed: never leave a stale entry.
+    ~Canvas() override;
     std::string_view TypeName() const override { return "Canvas"; }
     std::shared_ptr<Component> Clone() const override;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -56,6 +58,12 @@ public:
     };
     // Every active, enabled graphic in the order the backend draws them.
     static std::vector<GraphicEntry> GraphicsInDrawOrder();
+
+    // The canvases of the node and its descendants (active ones only unless asked), depth first.
+    static std::vector<Canvas*> CanvasesInSubtree(const Node& root, bool includeInactive = false);
+    // Gives `own` the order `value` and every other canvas of `canvases` the same shift, so nested
+    // canvases keep their offsets from it (a screen moving up its layer takes its popups along).
+    static void RebaseSortingOrders(Canvas& own, const std::vector<ComponentRef<Canvas>>& canvases, int value);
 
     // Scalers, layout and rectangle positions of every root canvas.
     static void UpdateCanvases();

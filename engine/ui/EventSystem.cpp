@@ -53,6 +53,12 @@ void CallOn(Node* node, F&& call) {
 
 }  // namespace
 
+EventSystem::~EventSystem() {
+    auto& s = R().systems;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    Input::ClearReceiver(this);
+}
+
 void EventSystem::OnEnable() {
     auto& s = R().systems;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());

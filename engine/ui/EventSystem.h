@@ -25,6 +25,7 @@ class BaseRaycaster;
 
 class EventSystem : public Component, public PointerReceiver {
 public:
+    ~EventSystem() override;
     std::string_view TypeName() const override { return "EventSystem"; }
     void OnEnable() override;
     void OnDisable() override;

@@ -7,10 +7,6 @@
 
 namespace quillfen::engine {
 
-void Graphic::Awake() {
-    if (!GetNode().GetComponent<RectTransform>()) GetNode().AddComponent<RectTransform>();
-}
-
 RectTransform& Graphic::GetRectTransform() const {
     RectTransform* rt = GetNode().GetComponent<RectTransform>();
     if (!rt) rt = GetNode().AddComponent<RectTransform>();

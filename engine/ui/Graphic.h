@@ -1,6 +1,7 @@
 // Base of everything the UI draws: a colour, an optional material, whether it
 // takes raycasts, and its rectangle (a RectTransform is added to the node when
-// it has none). Image, Text and MeshGraphic derive from it and fill their part
+// it has none, when it is first needed: adding it later than the graphic
+// keeps a copied node from getting two). Image, Text and MeshGraphic derive from it and fill their part
 // of a draw item. The graphic raycaster asks it whether a screen point hits it.
 #pragma once
 
@@ -20,7 +21,6 @@ class RectTransform;
 class Graphic : public Component {
 public:
     std::string_view TypeName() const override { return "Graphic"; }
-    void Awake() override;
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; SetVerticesDirty(); }

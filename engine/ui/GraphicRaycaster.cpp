@@ -9,6 +9,7 @@
 
 namespace quillfen::engine {
 
+BaseRaycaster::~BaseRaycaster() { EventSystem::UnregisterRaycaster(this); }
 void BaseRaycaster::OnEnable() { EventSystem::RegisterRaycaster(this); }
 void BaseRaycaster::OnDisable() { EventSystem::UnregisterRaycaster(this); }
 

@@ -33,6 +33,10 @@ void Toggle::OnCloned(const CloneMap& map) {
     }
 }
 
+Toggle::~Toggle() {
+    if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(this);
+}
+
 void Toggle::OnEnable() {
     if (ToggleGroup* g = group_.Get()) {
         g->RegisterToggle(this);

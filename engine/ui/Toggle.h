@@ -16,6 +16,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    ~Toggle() override;
     std::string_view TypeName() const override { return "Toggle"; }
     std::shared_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;

@@ -86,3 +86,47 @@ TEST(DrawList, CarriesTextLinesAndCustomMeshes) {
 
 }  // namespace
 }  // namespace quillfen::engine
+
+namespace quillfen::engine {
+namespace {
+
+TEST(UiClone, CopiedItemKeepsOneRectTransformWithItsSettings) {
+    auto item = Node::Create("Item");
+    item->AddComponent<Image>()->SetSprite({"Common", "icon_gem"});
+    item->GetComponent<Image>()->GetRectTransform().SetSizeDelta({64, 32});
+    Text* label = item->CreateChild("Label")->AddComponent<Text>();
+    label->SetText("x3");
+    auto copy = item->Clone();
+    EXPECT_EQ(copy->GetComponents<RectTransform>().size(), 1u);
+    EXPECT_EQ(copy->GetComponent<RectTransform>()->SizeDelta(), (Vector2{64, 32}));
+    EXPECT_EQ(copy->GetComponent<Image>()->Sprite().name, "icon_gem");
+    EXPECT_EQ(copy->Find("Label")->GetComponent<Text>()->GetText(), "x3");
+}
+
+}  // namespace
+}  // namespace quillfen::engine
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "tests/support/PointerDriver.h"
+
+namespace quillfen::engine {
+namespace {
+
+TEST(UiLifetime, ADroppedFreeStandingCanvasLeavesNoStaleEntry) {
+    test::UiTestScene ui;
+    {
+        auto loose = Node::Create("Loose");
+        loose->AddComponent<Canvas>();
+        loose->AddComponent<GraphicRaycaster>();
+        loose->CreateChild("Image")->AddComponent<Image>();
+        EXPECT_EQ(Canvas::ActiveCanvases().size(), 1u);
+    }
+    EXPECT_TRUE(Canvas::ActiveCanvases().empty());
+    test::PointerDriver pointer;
+    pointer.Click({10, 10});
+    EXPECT_TRUE(DrawList::Collect().empty());
+}
+
+}  // namespace
+}  // namespace quillfen::engine

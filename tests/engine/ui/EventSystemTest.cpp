@@ -64,6 +64,21 @@ TEST_F(EventSystemTest, NestedCanvasKeepsItsOwnOrderAndPlainChildrenDrawWithThei
     EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"OtherImage", "PopupImage", "Back"}));
 }
 
+TEST_F(EventSystemTest, RebasedScreenKeepsItsPopupAboveIt) {
+    Node* screen = ui.AddCanvas("Screen", 2000);
+    Node* popup = ui.AddNestedCanvas(screen, "Popup", 2003);
+    Node* other = ui.AddCanvas("Other", 2020);
+    ui.AddImage(screen, "Back", {400, 300});
+    ui.AddImage(popup, "PopupImage", {400, 300});
+    ui.AddImage(other, "OtherImage", {400, 300});
+    std::vector<ComponentRef<Canvas>> canvases;
+    for (Canvas* c : Canvas::CanvasesInSubtree(*screen)) canvases.emplace_back(c);
+    ASSERT_EQ(canvases.size(), 2u);
+    Canvas::RebaseSortingOrders(*screen->GetComponent<Canvas>(), canvases, 2040);
+    EXPECT_EQ(popup->GetComponent<Canvas>()->SortingOrder(), 2043);
+    EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"PopupImage", "Back", "OtherImage"}));
+}
+
 TEST_F(EventSystemTest, RaycastSkipsNonTargetsGroupsThatLetThroughAndClippedParts) {
     Node* canvas = ui.AddCanvas("Canvas", 0);
     ui.AddImage(canvas, "Bottom", {400, 300}, {400, 400});
