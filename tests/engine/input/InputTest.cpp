@@ -27,7 +27,6 @@ struct Recorder : PointerReceiver {
 class InputQueue : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameTasks::Clear();
         Input::Reset();
         Input::SetReceiver(&receiver);
         Input::InstallFrameTask();
@@ -36,7 +35,6 @@ protected:
         Input::ClearReceiver(&receiver);
         Input::RemoveFrameTask();
         Input::Reset();
-        FrameTasks::Clear();
     }
     void RunPhase(FramePhase phase) { FrameTasks::Run(phase, {0.016f, 0.016f, 0.0, 1}); }
     Recorder receiver;
