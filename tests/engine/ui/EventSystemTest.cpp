@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -91,6 +92,35 @@ TEST_F(EventSystemTest, RaycastSkipsNonTargetsGroupsThatLetThroughAndClippedPart
     ui.AddImage(&view->GetNode(), "Row", {400, 300}, {150, 150});  // reaches past the viewport
     EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"Row", "Bottom"}));
     EXPECT_EQ(HitNames({460, 300}), (std::vector<std::string>{"Bottom"})) << "outside the viewport's clip";
+}
+
+// Stands in for a raycaster over 3D colliders: every node it knows is hit at its distance.
+class WorldRaycaster : public BaseRaycaster {
+public:
+    std::vector<std::pair<Node*, float>> targets;
+    void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override {
+        for (auto [node, distance] : targets) {
+            RaycastResult r;
+            r.node = node->Handle();
+            r.module = this;
+            r.distance = distance;
+            r.sortOrderPriority = SortOrderPriority();
+            r.screenPosition = data.position;
+            results.push_back(r);
+        }
+    }
+};
+
+TEST_F(EventSystemTest, OverlayUiSortsAboveWorldHitsAndWorldHitsByDistance) {
+    Node* world = ui.GetScene().CreateRoot("World");
+    auto* physics = world->AddComponent<WorldRaycaster>();
+    Node* far = world->CreateChild("FarCell");
+    Node* near = world->CreateChild("Role");
+    physics->targets = {{far, 20.0f}, {near, 5.0f}};
+    Node* canvas = ui.AddCanvas("Hud", -100);  // even a low order draws over the world
+    ui.AddImage(canvas, "Bench", {400, 300});
+    EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"Bench", "Role", "FarCell"}));
+    EXPECT_EQ(HitNames({10, 10}), (std::vector<std::string>{"Role", "FarCell"}));
 }
 
 TEST_F(EventSystemTest, TapGivesDownUpClickToThePressedObject) {
