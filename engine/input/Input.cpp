@@ -85,7 +85,9 @@ void Input::PushMouseButton(bool down, Vector2 position) {
     PushPointer({down ? PointerEventType::Down : PointerEventType::Up, kMousePointerId, position});
 }
 
-void Input::PushMouseMove(Vector2 position) { PushPointer({PointerEventType::Move, kMousePointerId, position}); }
+void Input::PushMouseMove(Vector2 position) {
+    PushPointer({PointerEventType::Move, kMousePointerId, position});
+}
 
 void Input::PushTouch(int fingerId, TouchPhase phase, Vector2 position) {
     if (fingerId < 0) {
@@ -119,15 +121,21 @@ void Input::PushText(std::string_view utf8) {
     S().queue.push_back({Queued::Kind::Text, {}, std::move(text), EditKey::Submit});
 }
 
-void Input::PushEditKey(EditKey key) { S().queue.push_back({Queued::Kind::Key, {}, {}, key}); }
+void Input::PushEditKey(EditKey key) {
+    S().queue.push_back({Queued::Kind::Key, {}, {}, key});
+}
 
-void Input::SetReceiver(PointerReceiver* receiver) { S().receiver = receiver; }
+void Input::SetReceiver(PointerReceiver* receiver) {
+    S().receiver = receiver;
+}
 
 void Input::ClearReceiver(PointerReceiver* receiver) {
     if (S().receiver == receiver) S().receiver = nullptr;
 }
 
-PointerReceiver* Input::Receiver() { return S().receiver; }
+PointerReceiver* Input::Receiver() {
+    return S().receiver;
+}
 
 void Input::Deliver() {
     State& s = S();
@@ -148,9 +156,15 @@ void Input::Deliver() {
         if (!r) continue;
         try {
             switch (q.kind) {
-                case Queued::Kind::Pointer: r->OnPointerEvent(q.pointer); break;
-                case Queued::Kind::Text: r->OnTextInput(q.text); break;
-                case Queued::Kind::Key: r->OnEditKey(q.key); break;
+                case Queued::Kind::Pointer:
+                    r->OnPointerEvent(q.pointer);
+                    break;
+                case Queued::Kind::Text:
+                    r->OnTextInput(q.text);
+                    break;
+                case Queued::Kind::Key:
+                    r->OnEditKey(q.key);
+                    break;
             }
         } catch (const std::exception& e) {
             Log::Error("input", std::string("input handler threw: ") + e.what());
@@ -168,15 +182,31 @@ void Input::RemoveFrameTask() {
     S().taskId = 0;
 }
 
-std::size_t Input::Pending() { return S().queue.size(); }
+std::size_t Input::Pending() {
+    return S().queue.size();
+}
 
-Vector2 Input::MousePosition() { return S().position; }
-bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().downThisFrame; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().upThisFrame; }
-int Input::TouchCount() { return static_cast<int>(S().fingers.size()); }
-bool Input::MultiTouchEnabled() { return S().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+Vector2 Input::MousePosition() {
+    return S().position;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().mouseHeld;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().downThisFrame;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().upThisFrame;
+}
+int Input::TouchCount() {
+    return static_cast<int>(S().fingers.size());
+}
+bool Input::MultiTouchEnabled() {
+    return S().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    S().multiTouch = enabled;
+}
 
 void Input::Reset() {
     PointerReceiver* receiver = S().receiver;

@@ -44,7 +44,9 @@ std::shared_ptr<Component> Canvas::Clone() const {
     return c;
 }
 
-Canvas::~Canvas() { OnDisable(); }
+Canvas::~Canvas() {
+    OnDisable();
+}
 
 void Canvas::OnEnable() {
     auto& r = Registry();
@@ -112,7 +114,8 @@ std::vector<Canvas*> Canvas::SortingRootsInDrawOrder() {
         if (c->IsSortingRoot()) roots.push_back({c, HierarchyKey(c->GetNode())});
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.canvas->sortingOrder_ != b.canvas->sortingOrder_) return a.canvas->sortingOrder_ < b.canvas->sortingOrder_;
+        if (a.canvas->sortingOrder_ != b.canvas->sortingOrder_)
+            return a.canvas->sortingOrder_ < b.canvas->sortingOrder_;
         return a.key < b.key;
     });
     std::vector<Canvas*> out;

@@ -16,7 +16,9 @@ std::shared_ptr<Component> CanvasGroup::Clone() const {
     return c;
 }
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
 
 namespace {
 // Visits the enabled groups from the node upwards, stopping after one that ignores its parents.

@@ -27,13 +27,13 @@ struct DrawItem {
     NodeHandle node;
     int sortingOrder = 0;
     int depth = 0;
-    Rect localRect;                     // the graphic's rectangle in its local space
+    Rect localRect;  // the graphic's rectangle in its local space
     // Local to screen: screen = origin + axisX * local.x + axisY * local.y.
     Vector2 origin, axisX{1, 0}, axisY{0, 1};
-    std::array<Vector2, 4> corners{};   // screen: lower left, upper left, upper right, lower right
-    Color color;                        // alpha already multiplied by the canvas groups
-    std::optional<Rect> clip;           // screen rectangle outside which nothing shows
-    std::string material;               // empty for the default material
+    std::array<Vector2, 4> corners{};  // screen: lower left, upper left, upper right, lower right
+    Color color;                       // alpha already multiplied by the canvas groups
+    std::optional<Rect> clip;          // screen rectangle outside which nothing shows
+    std::string material;              // empty for the default material
 
     // Image
     SpriteRef sprite;

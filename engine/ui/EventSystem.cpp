@@ -23,7 +23,9 @@ Registry& R() {
     return r;
 }
 
-bool Inside(const Node* n, const Node& root) { return n && (n == &root || n->IsChildOf(&root)); }
+bool Inside(const Node* n, const Node& root) {
+    return n && (n == &root || n->IsChildOf(&root));
+}
 
 template <class T>
 Node* FindUp(Node* start) {
@@ -74,7 +76,9 @@ void EventSystem::OnDisable() {
     pointers_.clear();
 }
 
-EventSystem* EventSystem::Current() { return R().systems.empty() ? nullptr : R().systems.back(); }
+EventSystem* EventSystem::Current() {
+    return R().systems.empty() ? nullptr : R().systems.back();
+}
 
 void EventSystem::RegisterRaycaster(BaseRaycaster* raycaster) {
     auto& r = R().raycasters;
@@ -145,7 +149,9 @@ void EventSystem::SetSelectedObject(Node* node) {
     CallOn<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
 }
 
-void EventSystem::BeginInputFrame() { Canvas::UpdateCanvases(); }
+void EventSystem::BeginInputFrame() {
+    Canvas::UpdateCanvases();
+}
 
 void EventSystem::OnPointerEvent(const PointerEvent& event) {
     auto [it, isNew] = pointers_.try_emplace(event.pointerId, PointerEventData(event.pointerId));
@@ -174,8 +180,10 @@ void EventSystem::OnPointerEvent(const PointerEvent& event) {
             if (!d.pressed) break;
             MoveAndDrag(d);
             Release(d, hit);
-            if (touch) HandleEnterExit(d, nullptr);
-            else HandleEnterExit(d, hit);
+            if (touch)
+                HandleEnterExit(d, nullptr);
+            else
+                HandleEnterExit(d, hit);
             break;
     }
 }

@@ -34,7 +34,9 @@ const FontRegistry::Entry* FontRegistry::Find(std::string_view name) {
     return nullptr;
 }
 
-void FontRegistry::SetFallback(const std::string& name) { State().fallback = name; }
+void FontRegistry::SetFallback(const std::string& name) {
+    State().fallback = name;
+}
 
 void FontRegistry::Clear() {
     State().fonts.clear();

@@ -17,7 +17,9 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     return RectTransform::RectangleContainsScreenPoint(GetRectTransform(), screenPoint);
 }
 
-void Graphic::FillDrawItem(DrawItem& item) const { item.kind = DrawKind::Image; }
+void Graphic::FillDrawItem(DrawItem& item) const {
+    item.kind = DrawKind::Image;
+}
 
 std::optional<Rect> Graphic::ClipRectAt(const Node& node) {
     std::optional<Rect> clip;

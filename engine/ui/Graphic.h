@@ -23,9 +23,15 @@ public:
     std::string_view TypeName() const override { return "Graphic"; }
 
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; SetVerticesDirty(); }
+    void SetColor(Color c) {
+        color_ = c;
+        SetVerticesDirty();
+    }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float a) { color_.a = a; SetVerticesDirty(); }
+    void SetAlpha(float a) {
+        color_.a = a;
+        SetVerticesDirty();
+    }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }

@@ -9,9 +9,15 @@
 
 namespace quillfen::engine {
 
-BaseRaycaster::~BaseRaycaster() { EventSystem::UnregisterRaycaster(this); }
-void BaseRaycaster::OnEnable() { EventSystem::RegisterRaycaster(this); }
-void BaseRaycaster::OnDisable() { EventSystem::UnregisterRaycaster(this); }
+BaseRaycaster::~BaseRaycaster() {
+    EventSystem::UnregisterRaycaster(this);
+}
+void BaseRaycaster::OnEnable() {
+    EventSystem::RegisterRaycaster(this);
+}
+void BaseRaycaster::OnDisable() {
+    EventSystem::UnregisterRaycaster(this);
+}
 
 std::shared_ptr<Component> GraphicRaycaster::Clone() const {
     auto c = std::make_shared<GraphicRaycaster>();

@@ -15,18 +15,33 @@ public:
     std::shared_ptr<Component> Clone() const override;
 
     const SpriteRef& Sprite() const { return sprite_; }
-    void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); SetVerticesDirty(); }
+    void SetSprite(SpriteRef sprite) {
+        sprite_ = std::move(sprite);
+        SetVerticesDirty();
+    }
     ImageType Type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; SetVerticesDirty(); }
+    void SetType(ImageType type) {
+        type_ = type;
+        SetVerticesDirty();
+    }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; SetVerticesDirty(); }
+    void SetFillMethod(FillMethod method) {
+        fillMethod_ = method;
+        SetVerticesDirty();
+    }
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; not a number reads 0.
     void SetFillAmount(float amount);
     int FillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; SetVerticesDirty(); }
+    void SetFillOrigin(int origin) {
+        fillOrigin_ = origin;
+        SetVerticesDirty();
+    }
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; SetVerticesDirty(); }
+    void SetFillClockwise(bool clockwise) {
+        fillClockwise_ = clockwise;
+        SetVerticesDirty();
+    }
 
     void FillDrawItem(DrawItem& item) const override;
 

@@ -46,7 +46,11 @@ void InputField::OnCloned(const CloneMap& map) {
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
-    DeactivateInputField();
+    // Hiding a field drops the focus without ending the edit: code that hides it has its own plan.
+    if (!focused_) return;
+    focused_ = false;
+    if (EventSystem* es = EventSystem::Current(); es && es->SelectedObject() == NodePtr())
+        es->SetSelectedObject(nullptr);
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -54,8 +58,12 @@ void InputField::SetCharacterLimit(int limit) {
     Assign(text_, true);
 }
 
-void InputField::SetText(std::string text) { Assign(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+void InputField::SetText(std::string text) {
+    Assign(std::move(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string text) {
+    Assign(std::move(text), false);
+}
 
 void InputField::Assign(std::string text, bool notify) {
     text = CutToLimit(std::move(text), characterLimit_);
@@ -97,9 +105,13 @@ void InputField::DeactivateInputField() {
     onEndEdit_.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::OnTextInput(std::string_view utf8) {
     if (!focused_ || !IsInteractable()) return;

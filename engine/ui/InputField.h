@@ -2,7 +2,7 @@
 // it the event system's selection; typed text then goes into it, limited to
 // the character limit and, for number fields, to digits and a leading minus.
 // Submit, a press elsewhere or DeactivateInputField ends the edit and raises
-// onEndEdit with the text. The text component shows the text, the
+// onEndEdit with the text; hiding the field drops the focus silently. The text component shows the text, the
 // placeholder shows while the text is empty.
 #pragma once
 

@@ -12,7 +12,9 @@
 namespace quillfen::engine {
 namespace {
 
-bool Live(const Node& n) { return !n.IsDestroyed() && n.ActiveSelf(); }
+bool Live(const Node& n) {
+    return !n.IsDestroyed() && n.ActiveSelf();
+}
 
 template <class T>
 std::vector<T*> EnabledOf(const Node& n) {
@@ -28,8 +30,10 @@ void Calculate(Node& n, int axis) {
     if (!Live(n)) return;
     for (const auto& child : n.Children()) Calculate(*child, axis);
     for (ILayoutElement* e : EnabledOf<ILayoutElement>(n)) {
-        if (axis == 0) e->CalculateLayoutInputHorizontal();
-        else e->CalculateLayoutInputVertical();
+        if (axis == 0)
+            e->CalculateLayoutInputHorizontal();
+        else
+            e->CalculateLayoutInputVertical();
     }
 }
 
@@ -41,8 +45,10 @@ void SetLayout(Node& n, int axis) {
         for (int pass = 0; pass < 2; ++pass) {
             for (ILayoutController* c : controllers) {
                 if (c->ControlsSelf() != (pass == 0)) continue;
-                if (axis == 0) c->SetLayoutHorizontal();
-                else c->SetLayoutVertical();
+                if (axis == 0)
+                    c->SetLayoutHorizontal();
+                else
+                    c->SetLayoutVertical();
             }
         }
     }

@@ -34,19 +34,25 @@ float Combined(const Node& node, const std::function<float(const ILayoutElement&
 }  // namespace
 
 float LayoutUtility::GetMinSize(const Node& node, int axis) {
-    return axis == 0 ? Combined(node, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
-                     : Combined(node, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+    return axis == 0 ? Combined(
+                           node, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
+                     : Combined(
+                           node, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const Node& node, int axis) {
-    const float pref = axis == 0 ? Combined(node, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
-                                 : Combined(node, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
+    const float pref = axis == 0 ? Combined(
+                                       node, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
+                                 : Combined(
+                                       node, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
     return std::max(pref, GetMinSize(node, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const Node& node, int axis) {
-    return axis == 0 ? Combined(node, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
-                     : Combined(node, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+    return axis == 0 ? Combined(
+                           node, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
+                     : Combined(
+                           node, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::TakesPartInLayout(const Node& node) {

@@ -30,10 +30,10 @@ public:
     NodeHandle pointerDrag;      // the object that gets the drag events
     std::vector<NodeHandle> hovered;
 
-    bool pressed = false;           // the button or finger is down
+    bool pressed = false;  // the button or finger is down
     bool dragging = false;
     bool eligibleForClick = false;
-    bool useDragThreshold = true;   // a potential-drag handler may turn it off
+    bool useDragThreshold = true;  // a potential-drag handler may turn it off
     int clickCount = 0;
     bool used = false;
 

@@ -37,8 +37,14 @@ struct Rect {
 };
 
 // Component access by axis index (0 = x, 1 = y) for layout code.
-inline float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-inline void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-inline Vector2 Scale2(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+inline float AxisOf(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+inline void SetAxis(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
+inline Vector2 Scale2(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 }  // namespace quillfen::engine

@@ -115,7 +115,9 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     WritePosition();
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Scale2(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Scale2(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Scale2(sizeDelta_, Vector2{1.0f, 1.0f} - pivot_);
@@ -150,8 +152,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             n.TransformPoint({r.x + r.width, r.y + r.height, 0}), n.TransformPoint({r.x + r.width, r.y, 0})};
 }
 
-bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                       Vector2& local) {
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Vector2& local) {
     rect.ResolveChain();
     const Vector3 s = rect.GetNode().LossyScale();
     if (s.x == 0.0f || s.y == 0.0f) return false;

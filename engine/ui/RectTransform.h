@@ -44,7 +44,10 @@ public:
     void SetOffsetMax(Vector2 v);
     // Sets the width (axis 0) or height (axis 1) the rectangle has with its present anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
-    void SetSize(Vector2 size) { SetSizeWithCurrentAnchors(0, size.x); SetSizeWithCurrentAnchors(1, size.y); }
+    void SetSize(Vector2 size) {
+        SetSizeWithCurrentAnchors(0, size.x);
+        SetSizeWithCurrentAnchors(1, size.y);
+    }
 
     // The rectangle in this node's local space, relative to the pivot.
     Rect GetRect() const;

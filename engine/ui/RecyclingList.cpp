@@ -26,7 +26,9 @@ void RecyclingList::SetItemTemplate(Node::Ptr item) {
     ownedTemplate_ = std::move(item);
 }
 
-ScrollRect* RecyclingList::Scroll() const { return NodePtr() ? GetNode().GetComponent<ScrollRect>() : nullptr; }
+ScrollRect* RecyclingList::Scroll() const {
+    return NodePtr() ? GetNode().GetComponent<ScrollRect>() : nullptr;
+}
 
 Vector2 RecyclingList::CellSize() const {
     if (cellSize_.x > 0.0f && cellSize_.y > 0.0f) return cellSize_;

@@ -12,7 +12,9 @@ Vector2& Current() {
 }
 }  // namespace
 
-Vector2 ScreenSize::Get() { return Current(); }
+Vector2 ScreenSize::Get() {
+    return Current();
+}
 
 void ScreenSize::Set(float width, float height) {
     if (!(width >= 1.0f) || !(height >= 1.0f)) {

@@ -68,7 +68,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     Vector2 ap = content->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
         const float range = AxisOf(c.Size(), axis) - AxisOf(v.Size(), axis);
-        const float wantMin = AxisOf(v.Min(), axis) - std::clamp(AxisOf(position, axis), 0.0f, 1.0f) * std::max(range, 0.0f);
+        const float wantMin =
+            AxisOf(v.Min(), axis) - std::clamp(AxisOf(position, axis), 0.0f, 1.0f) * std::max(range, 0.0f);
         SetAxis(ap, axis, AxisOf(ap, axis) + wantMin - AxisOf(c.Min(), axis));
     }
     content->SetAnchoredPosition(ap);
@@ -82,15 +83,21 @@ Vector2 ScrollRect::ClampOffset() const {
     const Rect v = view->GetRect();
     Vector2 offset;
     if (horizontal_) {
-        if (c.width <= v.width) offset.x = v.x - c.x;  // short content sits at the left
-        else if (c.x > v.x) offset.x = v.x - c.x;
-        else if (c.x + c.width < v.x + v.width) offset.x = (v.x + v.width) - (c.x + c.width);
+        if (c.width <= v.width)
+            offset.x = v.x - c.x;  // short content sits at the left
+        else if (c.x > v.x)
+            offset.x = v.x - c.x;
+        else if (c.x + c.width < v.x + v.width)
+            offset.x = (v.x + v.width) - (c.x + c.width);
     }
     if (vertical_) {
         const float cTop = c.y + c.height, vTop = v.y + v.height;
-        if (c.height <= v.height) offset.y = vTop - cTop;  // short content sits at the top
-        else if (cTop < vTop) offset.y = vTop - cTop;
-        else if (c.y > v.y) offset.y = v.y - c.y;
+        if (c.height <= v.height)
+            offset.y = vTop - cTop;  // short content sits at the top
+        else if (cTop < vTop)
+            offset.y = vTop - cTop;
+        else if (c.y > v.y)
+            offset.y = v.y - c.y;
     }
     return offset;
 }
@@ -144,6 +151,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(contentStart_ + (local - pointerStart_));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 }  // namespace quillfen::engine

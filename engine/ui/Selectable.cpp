@@ -16,10 +16,18 @@ Selectable::State Selectable::CurrentState() const {
     return State::Normal;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
-void Selectable::OnPointerDown(PointerEventData&) { pointerDown_ = IsInteractable(); }
-void Selectable::OnPointerUp(PointerEventData&) { pointerDown_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
+void Selectable::OnPointerDown(PointerEventData&) {
+    pointerDown_ = IsInteractable();
+}
+void Selectable::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+}
 
 void Selectable::OnDisable() {
     pointerInside_ = false;

@@ -62,7 +62,9 @@ void Slider::Set(float value, bool notify) {
     if (notify) onValueChanged_.Invoke(value_);
 }
 
-float Slider::NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+float Slider::NormalizedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
 
 void Slider::SetNormalizedValue(float normalized) {
     SetValue(min_ + (max_ - min_) * std::clamp(std::isnan(normalized) ? 0.0f : normalized, 0.0f, 1.0f));
@@ -108,7 +110,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
     if (IsInteractable()) UpdateFromPointer(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& data) {
     if (IsInteractable()) UpdateFromPointer(data);

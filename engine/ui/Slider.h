@@ -26,7 +26,10 @@ public:
     bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool value);
     Direction GetDirection() const { return direction_; }
-    void SetDirection(Direction d) { direction_ = d; UpdateVisuals(); }
+    void SetDirection(Direction d) {
+        direction_ = d;
+        UpdateVisuals();
+    }
 
     float Value() const { return value_; }
     void SetValue(float value) { Set(value, true); }
@@ -37,9 +40,15 @@ public:
     UiEvent<float>& OnValueChanged() { return onValueChanged_; }
 
     RectTransform* FillRect() const { return fill_.Get(); }
-    void SetFillRect(RectTransform* rect) { fill_ = rect; UpdateVisuals(); }
+    void SetFillRect(RectTransform* rect) {
+        fill_ = rect;
+        UpdateVisuals();
+    }
     RectTransform* HandleRect() const { return handle_.Get(); }
-    void SetHandleRect(RectTransform* rect) { handle_ = rect; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* rect) {
+        handle_ = rect;
+        UpdateVisuals();
+    }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnInitializePotentialDrag(PointerEventData& data) override;

@@ -56,7 +56,9 @@ bool IsWide(std::uint32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
-bool IsSpace(std::uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+bool IsSpace(std::uint32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
 
 }  // namespace
 
@@ -114,7 +116,9 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
     Invalidate();
 }
 
-float Text::LineHeight() const { return TextMeasurer::LineHeight(font_, fontSize_) * lineSpacing_; }
+float Text::LineHeight() const {
+    return TextMeasurer::LineHeight(font_, fontSize_) * lineSpacing_;
+}
 
 const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
     Layout& cache = wrap ? wrapped_ : unwrapped_;
@@ -144,9 +148,7 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
     std::vector<std::pair<std::size_t, std::size_t>> lines;
     std::size_t lineStart = 0;
     std::size_t i = 0;
-    auto finishLine = [&](std::size_t end) {
-        lines.emplace_back(lineStart, end);
-    };
+    auto finishLine = [&](std::size_t end) { lines.emplace_back(lineStart, end); };
     while (i <= cps.size()) {
         if (i == cps.size()) {
             finishLine(i);

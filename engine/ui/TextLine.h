@@ -20,8 +20,8 @@ struct TextRun {
 
 struct TextLine {
     std::vector<TextRun> runs;
-    float x = 0.0f;      // left edge in the text's local space
-    float top = 0.0f;    // top edge in the text's local space (y up)
+    float x = 0.0f;    // left edge in the text's local space
+    float top = 0.0f;  // top edge in the text's local space (y up)
     float width = 0.0f;
 };
 

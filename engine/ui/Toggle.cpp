@@ -104,14 +104,18 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
     if (toggle && std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.push_back(toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(toggles_, toggle); }
+void ToggleGroup::UnregisterToggle(Toggle* toggle) {
+    std::erase(toggles_, toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     const auto toggles = toggles_;
     for (Toggle* t : toggles) {
         if (t == toggle || !t->isOn_) continue;
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -127,15 +131,19 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return out;
 }
 
-std::vector<Toggle*> ToggleGroup::Toggles() const { return toggles_; }
+std::vector<Toggle*> ToggleGroup::Toggles() const {
+    return toggles_;
+}
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     const bool old = allowSwitchOff_;
     allowSwitchOff_ = true;
     const auto toggles = toggles_;
     for (Toggle* t : toggles) {
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = old;
 }

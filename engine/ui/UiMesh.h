@@ -31,7 +31,10 @@ struct UiVertex {
 
 class UiMesh {
 public:
-    void Clear() { vertices_.clear(); indices_.clear(); }
+    void Clear() {
+        vertices_.clear();
+        indices_.clear();
+    }
     int VertexCount() const { return static_cast<int>(vertices_.size()); }
     int TriangleCount() const { return static_cast<int>(indices_.size() / 3); }
     void AddVert(const UiVertex& v) { vertices_.push_back(v); }
@@ -44,7 +47,10 @@ public:
     // Four vertices A, B, C, D and the triangles (A, B, C) and (C, D, A).
     void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
         const int start = VertexCount();
-        AddVert(a); AddVert(b); AddVert(c); AddVert(d);
+        AddVert(a);
+        AddVert(b);
+        AddVert(c);
+        AddVert(d);
         AddTriangle(start, start + 1, start + 2);
         AddTriangle(start + 2, start + 3, start);
     }

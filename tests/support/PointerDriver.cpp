@@ -10,7 +10,9 @@ namespace quillfen::test {
 
 using engine::Vector2;
 
-PointerDriver::PointerDriver(int pointerId) : pointerId_(pointerId) { engine::Input::InstallFrameTask(); }
+PointerDriver::PointerDriver(int pointerId) : pointerId_(pointerId) {
+    engine::Input::InstallFrameTask();
+}
 
 void PointerDriver::Frame() {
     static std::uint64_t frame = 0;
@@ -22,9 +24,15 @@ void PointerDriver::Push(engine::PointerEventType type, Vector2 screen) {
     Frame();
 }
 
-void PointerDriver::Press(Vector2 screen) { Push(engine::PointerEventType::Down, screen); }
-void PointerDriver::Move(Vector2 screen) { Push(engine::PointerEventType::Move, screen); }
-void PointerDriver::Release(Vector2 screen) { Push(engine::PointerEventType::Up, screen); }
+void PointerDriver::Press(Vector2 screen) {
+    Push(engine::PointerEventType::Down, screen);
+}
+void PointerDriver::Move(Vector2 screen) {
+    Push(engine::PointerEventType::Move, screen);
+}
+void PointerDriver::Release(Vector2 screen) {
+    Push(engine::PointerEventType::Up, screen);
+}
 
 void PointerDriver::Click(Vector2 screen) {
     Press(screen);
@@ -48,9 +56,15 @@ Vector2 PointerDriver::CenterOf(const engine::Node& node) {
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
 }
 
-void PointerDriver::PressOn(const engine::Node& node) { Press(CenterOf(node)); }
-void PointerDriver::ReleaseOn(const engine::Node& node) { Release(CenterOf(node)); }
-void PointerDriver::ClickOn(const engine::Node& node) { Click(CenterOf(node)); }
+void PointerDriver::PressOn(const engine::Node& node) {
+    Press(CenterOf(node));
+}
+void PointerDriver::ReleaseOn(const engine::Node& node) {
+    Release(CenterOf(node));
+}
+void PointerDriver::ClickOn(const engine::Node& node) {
+    Click(CenterOf(node));
+}
 
 void PointerDriver::DragOnto(const engine::Node& from, const engine::Node& to, int steps) {
     Drag(CenterOf(from), CenterOf(to), steps);

@@ -52,6 +52,8 @@ Image* UiTestScene::AddImage(Node* parent, const std::string& name, Vector2 cent
     return n->AddComponent<Image>();
 }
 
-void UiTestScene::Update() { Canvas::UpdateCanvases(); }
+void UiTestScene::Update() {
+    Canvas::UpdateCanvases();
+}
 
 }  // namespace quillfen::test

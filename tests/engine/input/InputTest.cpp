@@ -17,7 +17,9 @@ struct Recorder : PointerReceiver {
     bool throwOnDown = false;
     void BeginInputFrame() override { seen.push_back("frame"); }
     void OnPointerEvent(const PointerEvent& e) override {
-        seen.push_back(std::to_string(e.pointerId) + (e.type == PointerEventType::Down ? ":down" : e.type == PointerEventType::Up ? ":up" : ":move"));
+        seen.push_back(std::to_string(e.pointerId) + (e.type == PointerEventType::Down ? ":down"
+                                                      : e.type == PointerEventType::Up ? ":up"
+                                                                                       : ":move"));
         if (throwOnDown && e.type == PointerEventType::Down) throw std::runtime_error("handler broke");
     }
     void OnTextInput(std::string_view t) override { seen.push_back("text:" + std::string(t)); }
@@ -49,8 +51,7 @@ TEST_F(InputQueue, EventsWaitForTheInputPhaseAndKeepTheirOrder) {
     RunPhase(FramePhase::Update);
     EXPECT_TRUE(receiver.seen.empty());
     RunPhase(FramePhase::Input);
-    EXPECT_EQ(receiver.seen,
-              (std::vector<std::string>{"frame", "-1:move", "-1:down", "3:down", "text:ab", "3:up"}));
+    EXPECT_EQ(receiver.seen, (std::vector<std::string>{"frame", "-1:move", "-1:down", "3:down", "text:ab", "3:up"}));
     EXPECT_EQ(Input::Pending(), 0u);
 }
 

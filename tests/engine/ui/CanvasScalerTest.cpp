@@ -25,12 +25,12 @@ TEST_P(CanvasScalerMatch, BlendsWidthAndHeightOnALogScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerMatch,
-                         ::testing::Values(ScaleCase{1920, 1080, 0, 1.5f},     // same aspect: both agree
+                         ::testing::Values(ScaleCase{1920, 1080, 0, 1.5f},  // same aspect: both agree
                                            ScaleCase{1920, 1080, 1, 1.5f},
-                                           ScaleCase{1024, 768, 0, 0.8f},      // 4:3 matched by width
+                                           ScaleCase{1024, 768, 0, 0.8f},  // 4:3 matched by width
                                            ScaleCase{1024, 768, 1, 768.0f / 720.0f},
                                            ScaleCase{2560, 720, 0.5f, 1.4142135f},  // twice as wide, geometric mean
-                                           ScaleCase{1280, 720, 7, 1.0f}));   // match clamps to 1
+                                           ScaleCase{1280, 720, 7, 1.0f}));         // match clamps to 1
 
 TEST(CanvasScaler, RootCanvasCoversTheScreenInReferenceUnits) {
     ScreenSize::Set(2048, 1536);  // ratio 1.33: the screens match the width

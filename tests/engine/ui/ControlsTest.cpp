@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/LogCapture.h"
@@ -177,7 +177,9 @@ TEST_F(InputFieldTest, TypingGoesToTheFocusedFieldUpToItsLimit) {
     pointer.ClickOn(field->GetNode());
     EXPECT_TRUE(field->IsFocused());
     field->SetCharacterLimit(5);
-    Type("牌组abc\xff\xfe" "def");
+    Type(
+        "牌组abc\xff\xfe"
+        "def");
     EXPECT_EQ(field->GetText(), "牌组abc");
     EXPECT_EQ(label->GetText(), "牌组abc");
     Input::PushEditKey(EditKey::Backspace);
@@ -193,6 +195,11 @@ TEST_F(InputFieldTest, APressElsewhereEndsTheEditAndNumbersKeepOnlyDigits) {
     Type("-1a2-3");
     pointer.Click({700, 500});
     EXPECT_EQ(ended, (std::vector<std::string>{"-123"}));
+
+    field->ActivateInputField();
+    field->GetNode().SetActive(false);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended.size(), 1u) << "hiding the field does not commit the edit";
 }
 
 }  // namespace

@@ -153,8 +153,8 @@ TEST_F(EventSystemTest, DragDeliversBeginDragMovesAndClickBeforeEndDrag) {
     Image* cell = ui.AddImage(canvas, "Cell", {300, 300}, {200, 200});
     PointerRecorder* rec = Record(cell);
     pointer.Drag({250, 300}, {350, 300}, 4);
-    const Log expected{"Cell:Enter", "Cell:Down", "Cell:BeginDrag", "Cell:Drag", "Cell:Drag", "Cell:Drag",
-                       "Cell:Drag",  "Cell:Up",   "Cell:Click",     "Cell:EndDrag"};
+    const Log expected{"Cell:Enter", "Cell:Down", "Cell:BeginDrag", "Cell:Drag",  "Cell:Drag",
+                       "Cell:Drag",  "Cell:Drag", "Cell:Up",        "Cell:Click", "Cell:EndDrag"};
     EXPECT_EQ(*log, expected);
     EXPECT_EQ(rec->last.pressPosition, (Vector2{250, 300}));
     EXPECT_EQ(rec->last.position, (Vector2{350, 300}));
@@ -177,8 +177,7 @@ TEST_F(EventSystemTest, DragEventsCarryDeltaAndTheDraggedObjectAndFollowThePoint
     ASSERT_FALSE(rec->last.raycastResults.empty());
     log->clear();
     pointer.Release({500, 100});
-    EXPECT_EQ(*log, (Log{"Source:Up", "Source:EndDrag"}))
-        << "no click when released over another object";
+    EXPECT_EQ(*log, (Log{"Source:Up", "Source:EndDrag"})) << "no click when released over another object";
 }
 
 TEST_F(EventSystemTest, SmallMoveBelowTheThresholdIsStillATap) {

@@ -56,7 +56,7 @@ TEST_F(Layout, HorizontalGroupSharesSpareRoomByFlexibleSize) {
 
     EXPECT_FLOAT_EQ(a->Width(), 100.0f);
     EXPECT_FLOAT_EQ(b->Width(), 400.0f - 20 - 20 - 100);  // B takes all the spare room
-    EXPECT_FLOAT_EQ(a->Height(), 290.0f);                  // control height, force-expanded
+    EXPECT_FLOAT_EQ(a->Height(), 290.0f);                 // control height, force-expanded
     EXPECT_NEAR(FromTopLeft(a).x, 10.0f, 1e-3f);
     EXPECT_NEAR(FromTopLeft(b).x, 130.0f, 1e-3f);
     EXPECT_NEAR(FromTopLeft(a).y, 5.0f, 1e-3f);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cells, GridLayout,
     ::testing::Values(GridCase{C::FixedColumnCount, A::Horizontal, K::UpperLeft, 3, {110, 55}},
                       GridCase{C::FixedColumnCount, A::Horizontal, K::UpperLeft, 4, {0, 110}},
-                      GridCase{C::Flexible, A::Horizontal, K::UpperLeft, 4, {110, 55}},   // three fit a row
+                      GridCase{C::Flexible, A::Horizontal, K::UpperLeft, 4, {110, 55}},  // three fit a row
                       GridCase{C::FixedRowCount, A::Vertical, K::UpperLeft, 3, {110, 55}},
                       GridCase{C::FixedColumnCount, A::Horizontal, K::UpperRight, 0, {110, 0}},
                       GridCase{C::FixedColumnCount, A::Horizontal, K::LowerLeft, 0, {0, 110}}));
