@@ -148,17 +148,22 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
     std::vector<std::pair<std::size_t, std::size_t>> lines;
     std::size_t lineStart = 0;
     std::size_t i = 0;
+    bool justCut = false;
     auto finishLine = [&](std::size_t end) { lines.emplace_back(lineStart, end); };
     while (i <= cps.size()) {
         if (i == cps.size()) {
-            finishLine(i);
+            // A cut that ended exactly at the end leaves no further line; a final line break does.
+            if (lineStart < i || lines.empty() || cps.back().value == '\n') finishLine(i);
             break;
         }
         if (cps[i].value == '\n') {
-            finishLine(i);
+            // A cut that ended right here has already closed this line.
+            if (!(justCut && lineStart == i)) finishLine(i);
+            justCut = false;
             lineStart = ++i;
             continue;
         }
+        justCut = false;
         // The next unit that cannot be split by the break rules: a word, a run of spaces or one wide character.
         std::size_t end = i + 1;
         if (IsSpace(cps[i].value)) {
@@ -183,6 +188,7 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
             finishLine(cut);
             lineStart = cut;
             i = cut;
+            justCut = true;
             continue;
         }
         i = end;

@@ -68,6 +68,17 @@ TEST_F(TextMeasure, LatinWrapsAtSpacesAndKeepsExplicitBreaks) {
     EXPECT_FLOAT_EQ(text->PreferredHeight(), 2 * text->LineHeight());
 }
 
+TEST_F(TextMeasure, AWordWiderThanTheLineIsCutBetweenCharacters) {
+    text->SetFont("Fonts/font_eu");
+    text->SetText("abc");
+    text->GetRectTransform().SetSizeDelta({1, 500});
+    const auto lines = text->LayoutLines();
+    ASSERT_EQ(lines.size(), 3u) << "one character per line, and no empty line after the last cut";
+    EXPECT_EQ(lines[2].runs[0].text, "c");
+    text->SetText("abc\n");
+    EXPECT_EQ(text->LayoutLines().size(), 4u) << "a final line break starts an empty line";
+}
+
 TEST_F(TextMeasure, ColourTagsAreNotMeasured) {
     text->SetFont("Fonts/font_eu");
     text->SetText("<color=#ff0000>150</color>/320");
