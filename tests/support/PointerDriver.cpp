@@ -70,13 +70,24 @@ void PointerDriver::DragOnto(const engine::Node& from, const engine::Node& to, i
     Drag(CenterOf(from), CenterOf(to), steps);
 }
 
-void PointerDriver::ClickOn(const engine::Scene& scene, std::string_view path) {
+namespace {
+const engine::Node* FindOrFail(const engine::Scene& scene, std::string_view path) {
     const engine::Node* node = scene.Find(path);
-    if (!node) {
-        ADD_FAILURE() << "no node at " << path;
-        return;
-    }
-    ClickOn(*node);
+    if (!node) ADD_FAILURE() << "no node at " << path;
+    return node;
+}
+}  // namespace
+
+void PointerDriver::PressOn(const engine::Scene& scene, std::string_view path) {
+    if (const engine::Node* node = FindOrFail(scene, path)) PressOn(*node);
+}
+
+void PointerDriver::ReleaseOn(const engine::Scene& scene, std::string_view path) {
+    if (const engine::Node* node = FindOrFail(scene, path)) ReleaseOn(*node);
+}
+
+void PointerDriver::ClickOn(const engine::Scene& scene, std::string_view path) {
+    if (const engine::Node* node = FindOrFail(scene, path)) ClickOn(*node);
 }
 
 void PointerDriver::DragOnto(const engine::Scene& scene, std::string_view from, std::string_view to, int steps) {

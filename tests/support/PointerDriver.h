@@ -33,6 +33,8 @@ public:
     void ClickOn(const engine::Node& node);
     void DragOnto(const engine::Node& from, const engine::Node& to, int steps = 4);
     // By path in the scene ("Root/Panel/Button"); a missing node fails the test.
+    void PressOn(const engine::Scene& scene, std::string_view path);
+    void ReleaseOn(const engine::Scene& scene, std::string_view path);
     void ClickOn(const engine::Scene& scene, std::string_view path);
     void DragOnto(const engine::Scene& scene, std::string_view from, std::string_view to, int steps = 4);
 

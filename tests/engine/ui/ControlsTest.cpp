@@ -27,7 +27,7 @@ TEST_F(Controls, ButtonClicksOnlyWhileInteractable) {
     Button* button = ui.AddImage(canvas, "Button", {200, 200})->GetNode().AddComponent<Button>();
     int clicks = 0;
     button->OnClick().AddListener([&] { ++clicks; });
-    pointer.ClickOn(button->GetNode());
+    pointer.ClickOn(ui.GetScene(), "Canvas/Button");
     EXPECT_EQ(clicks, 1);
     button->SetInteractable(false);
     pointer.ClickOn(button->GetNode());
