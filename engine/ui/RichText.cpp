@@ -24,14 +24,14 @@ std::optional<Color> ParseHexColor(std::string_view hex) {
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-void Append(std::vector<TextRun>& runs, std::string_view piece, const std::optional<Color>& color) {
-    if (piece.empty()) return;
+void Append(std::vector<TextRun>& runs, std::string_view segment, const std::optional<Color>& color) {
+    if (segment.empty()) return;
     if (!runs.empty() && runs.back().color == color) {
-        runs.back().text.append(piece);
+        runs.back().text.append(segment);
         return;
     }
     TextRun run;
-    run.text = std::string(piece);
+    run.text = std::string(segment);
     run.color = color;
     runs.push_back(std::move(run));
 }

@@ -13,7 +13,7 @@ struct SpriteRef {
     std::string name;
 
     bool Empty() const { return atlas.empty() && name.empty(); }
-    // "Atlas/sprite name"; further pieces after the second are ignored, a path without "/" names no sprite.
+    // "Atlas/sprite name"; further parts after the second are ignored, a path without "/" names no sprite.
     static SpriteRef FromPath(std::string_view path) {
         const auto slash = path.find('/');
         if (slash == std::string_view::npos) return {};

@@ -1,4 +1,4 @@
-// One laid-out line of a text: its pieces of one colour each, placed in the
+// One laid-out line of a text: its runs of one colour each, placed in the
 // text's local rectangle. Text builds them from its measured layout; the draw
 // list hands them to the backend, so both backends break lines the same way.
 #pragma once
