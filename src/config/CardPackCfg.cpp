@@ -1,0 +1,20 @@
+#include "config/CardPackCfg.h"
+
+#include <vector>
+
+#include "core/ConfigParse.h"
+
+namespace quillfen {
+
+void CardPackCfg::Parse(std::string_view line) {
+    std::vector<std::string_view> split;
+    ConfigParse::SplitCells(line, split);
+    const ConfigParse::Cells cells(split);
+    ConfigParse::RequireCells(cells, LeastCells);
+    id = ConfigParse::ParseString(cells[0]);
+    roleKeys = ConfigParse::ParseStringArray(cells[1]);
+    cardCount = ConfigParse::ParseInt(cells[2]);
+    keepCount = ConfigParse::ParseInt(cells[3]);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,23 @@
+#include "config/DialogInfoCfg.h"
+
+#include <vector>
+
+#include "core/ConfigParse.h"
+
+namespace quillfen {
+
+void DialogInfoCfg::Parse(std::string_view line) {
+    std::vector<std::string_view> split;
+    ConfigParse::SplitCells(line, split);
+    const ConfigParse::Cells cells(split);
+    ConfigParse::RequireCells(cells, LeastCells);
+    id = ConfigParse::ParseString(cells[0]);
+    name = ConfigParse::ParseString(cells[1]);
+    content = ConfigParse::ParseString(cells[2]);
+    fixedOptions = ConfigParse::ParseStringArray(cells[3]);
+    count = ConfigParse::ParseInt(cells[4]);
+    optionPool = ConfigParse::ParseStringArray(cells[5]);
+    groupIds = ConfigParse::ParseStringArray(cells[6]);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,24 @@
+#include "config/FateCfg.h"
+
+#include <vector>
+
+#include "core/ConfigParse.h"
+
+namespace quillfen {
+
+void FateCfg::Parse(std::string_view line) {
+    std::vector<std::string_view> split;
+    ConfigParse::SplitCells(line, split);
+    const ConfigParse::Cells cells(split);
+    ConfigParse::RequireCells(cells, LeastCells);
+    id = ConfigParse::ParseString(cells[0]);
+    icon = ConfigParse::ParseString(cells[1]);
+    name = ConfigParse::ParseString(cells[2]);
+    desc = ConfigParse::ParseString(cells[3]);
+    detail = ConfigParse::ParseString(cells[4]);
+    group = ConfigParse::ParseString(cells[5]);
+    className = ConfigParse::ParseString(cells[6]);
+    effects = ConfigParse::ParseRecords<FateEffectData>(cells, 7, 15, 3);
+}
+
+}  // namespace quillfen

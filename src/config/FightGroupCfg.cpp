@@ -1,0 +1,22 @@
+#include "config/FightGroupCfg.h"
+
+#include <vector>
+
+#include "core/ConfigParse.h"
+
+namespace quillfen {
+
+void FightGroupCfg::Parse(std::string_view line) {
+    std::vector<std::string_view> split;
+    ConfigParse::SplitCells(line, split);
+    const ConfigParse::Cells cells(split);
+    ConfigParse::RequireCells(cells, LeastCells);
+    id = ConfigParse::ParseString(cells[0]);
+    type = ConfigParse::ParseInt(cells[1]);
+    enemyCountFactor = ConfigParse::ParseFloat(cells[2]);
+    upgradePointsPerWave = ConfigParse::ParseFloat(cells[3]);
+    coinRange = ConfigParse::ParseIntRange(cells, 4, 5);
+    enemyGroups = ConfigParse::ParseStringArray(cells[6]);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,24 @@
+#include "config/GiftCfg.h"
+
+#include <vector>
+
+#include "core/ConfigParse.h"
+
+namespace quillfen {
+
+void GiftCfg::Parse(std::string_view line) {
+    std::vector<std::string_view> split;
+    ConfigParse::SplitCells(line, split);
+    const ConfigParse::Cells cells(split);
+    ConfigParse::RequireCells(cells, LeastCells);
+    id = ConfigParse::ParseString(cells[0]);
+    name = ConfigParse::ParseString(cells[1]);
+    desc = ConfigParse::ParseString(cells[2]);
+    icon = ConfigParse::ParseString(cells[3]);
+    itemIds = ConfigParse::ParseStringArray(cells[4]);
+    itemCounts = ConfigParse::ParseIntArray(cells[5]);
+    spareInt1 = ConfigParse::ParseInt(cells[6]);
+    spareInt2 = ConfigParse::ParseInt(cells[7]);
+}
+
+}  // namespace quillfen
