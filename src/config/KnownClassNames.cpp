@@ -55,6 +55,37 @@ const std::vector<std::string_view>& KnownClassNames::Talents() {
 }
 
 bool KnownClassNames::IsSkill(std::string_view name) { return Contains(Skills(), name); }
+
+std::string_view KnownClassNames::SkillParamPattern(std::string_view className) {
+    struct Entry {
+        std::string_view className;
+        std::string_view pattern;
+    };
+    static constexpr Entry patterns[] = {
+        {"MeleeAttack", ""},          {"ProjectileAttack", "s"},     {"SputteringAttack", "s-ff"},
+        {"SharpSheild", "f"},         {"SoulFire", "fis"},           {"LavaOut", "ff"},
+        {"JumpBullet", "sfff"},       {"PowerBlade", "f"},           {"StoneSkin", "f"},
+        {"SandStorm", "fff"},         {"ThunderCall", "bff"},        {"Sniping", "sff"},
+        {"FlyingKunai", "sfff"},      {"BloodShoot", "sff"},         {"AngerOfSparda", "sffi"},
+        {"SplitShot", "sffi"},        {"LongShoot", "sfff"},         {"ShadowBreak", "sff"},
+        {"Ultrasonic", "sff"},        {"Howitzer", "sfff"},          {"ElectricGrenade", "sfff"},
+        {"PoisonBullet", "sff"},      {"Pyroblast", "fffffbs"},      {"ThunderBall", "sffif"},
+        {"ThunderStrike", "-fiff"},   {"EarthFist", "fff"},          {"Decapitation", "ff"},
+        {"FireFist", "ffff"},         {"ShadowSteal", "ffif"},       {"DoubleStrike", "ff"},
+        {"HammerStrike", "fff"},      {"HeadStrike", "fff"},         {"PowerStrike", "ffb"},
+        {"TearAttack", "fff"},        {"CycloneChop", "ffff"},       {"DangerCut", "fff"},
+        {"DangerTail", "fff"},        {"DeathWave", "ffff"},         {"SoulTrans", "fff"},
+        {"AncientPower", "fkff"},     {"BattleRoar", "ib"},          {"HealLight", "ff"},
+        {"Taunt", "bf"},              {"NaturalWill", "ib"},         {"Envenomed", "bi"},
+        {"PrepareForBattle", "ffi"},
+    };
+    for (const Entry& entry : patterns) {
+        if (entry.className == className) {
+            return entry.pattern;
+        }
+    }
+    return {};
+}
 bool KnownClassNames::IsBuff(std::string_view name) { return Contains(Buffs(), name); }
 bool KnownClassNames::IsTalent(std::string_view name) { return Contains(Talents(), name); }
 

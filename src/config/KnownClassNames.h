@@ -20,6 +20,10 @@ public:
     static const std::vector<std::string_view>& Talents();
 
     static bool IsSkill(std::string_view name);
+    // The ";"-separated parameters a skill class reads, one letter per entry:
+    // f a float, i a whole number, s a resource path, b a BuffCfg id, k a
+    // SkillCfg id, - an entry that is not read. Empty for an unknown class.
+    static std::string_view SkillParamPattern(std::string_view className);
     static bool IsBuff(std::string_view name);
     static bool IsTalent(std::string_view name);
 
