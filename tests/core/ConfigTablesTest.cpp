@@ -151,7 +151,7 @@ TEST_F(ConfigTablesTest, MissingAssetIsReleasedAndReported) {
 }
 
 TEST(FolderTextSource, ReadsTablesAndRefusesPathsThatLeaveTheFolder) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillfen_folder_source";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillfen_folder_source_test";
     std::filesystem::create_directories(dir / "Config");
     std::ofstream(dir / "Config" / "KeyedRow.txt", std::ios::binary) << "a|1|1";
     FolderTextSource source(dir);
