@@ -1,15 +1,11 @@
 #include "config/BattleItemCfg.h"
 
-#include <vector>
-
 #include "core/ConfigParse.h"
 
 namespace quillfen {
 
 void BattleItemCfg::Parse(std::string_view line) {
-    std::vector<std::string_view> split;
-    ConfigParse::SplitCells(line, split);
-    const ConfigParse::Cells cells(split);
+    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
     id = ConfigParse::ParseString(cells[0]);
     type = static_cast<BattleItemType>(ConfigParse::ParseStrictInt(cells[1], 1));

@@ -1,15 +1,11 @@
 #include "config/FightEnemyInfoCfg.h"
 
-#include <vector>
-
 #include "core/ConfigParse.h"
 
 namespace quillfen {
 
 void FightEnemyInfoCfg::Parse(std::string_view line) {
-    std::vector<std::string_view> split;
-    ConfigParse::SplitCells(line, split);
-    const ConfigParse::Cells cells(split);
+    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
     className = ConfigParse::ParseString(cells[0]);
     cost = ConfigParse::ParseInt(cells[1]);

@@ -70,16 +70,22 @@ void ForEachPart(std::string_view cell, Fn&& fn) {
 
 void ConfigParse::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.clear();
+    // Cells are short: a plain scan beats a library search per cell.
+    const char* data = line.data();
     std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = line.find('|', start);
-        if (bar == std::string_view::npos) {
-            cells.push_back(line.substr(start));
-            return;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (data[i] == '|') {
+            cells.emplace_back(data + start, i - start);
+            start = i + 1;
         }
-        cells.push_back(line.substr(start, bar - start));
-        start = bar + 1;
     }
+    cells.emplace_back(data + start, line.size() - start);
+}
+
+ConfigParse::Cells ConfigParse::SplitLine(std::string_view line) {
+    thread_local std::vector<std::string_view> cells;
+    SplitCells(line, cells);
+    return Cells(cells);
 }
 
 void ConfigParse::RequireCells(Cells cells, int least) {

@@ -24,6 +24,10 @@ public:
 
     // Splits a line at every "|"; an empty cell between or after separators counts.
     static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
+    // The cells of a line in a buffer of the calling thread, valid until the
+    // next SplitLine on that thread: row parses use it to read a line without
+    // an allocation per row. Not for nested use.
+    static Cells SplitLine(std::string_view line);
     // Throws ConfigError when the line has fewer than `least` cells.
     static void RequireCells(Cells cells, int least);
 

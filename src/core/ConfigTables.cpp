@@ -1,5 +1,6 @@
 #include "core/ConfigTables.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <optional>
@@ -37,12 +38,13 @@ Store& TheStore() {
 std::string ConfigLoadError::ToString() const {
     std::string text = path;
     if (line > 0) {
-        text += ":" + std::to_string(line);
+        text.append(1, ':').append(std::to_string(line));
         if (column >= 0) {
-            text += ":" + std::to_string(column);
+            text.append(1, ':').append(std::to_string(column));
         }
     }
-    return text + ": " + message;
+    text.append(": ").append(message);
+    return text;
 }
 
 void ConfigTables::SetSource(std::shared_ptr<ConfigTextSource> source) {
@@ -104,6 +106,12 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     ConfigTable built;
     bool failed = false;
     const std::string_view all(text.text);
+    const std::size_t lineCount = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+    built.rows.reserve(lineCount);
+    built.lines.reserve(lineCount);
+    if (kind.hasKey) {
+        built.index.reserve(lineCount);
+    }
     std::size_t start = 0;
     int lineNumber = 0;
     while (start <= all.size() && !failed) {
@@ -129,7 +137,7 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
                 break;
             }
             if (kind.hasKey) {
-                const auto [it, inserted] = built.index.try_emplace(row->id, row.get());
+                const auto [it, inserted] = built.index.try_emplace(std::string_view(row->id), row.get());
                 if (!inserted) {
                     error.line = lineNumber;
                     error.column = 0;

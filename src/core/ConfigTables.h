@@ -33,17 +33,13 @@ struct ConfigLoadError {
     std::string ToString() const;
 };
 
-struct ConfigStringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
 // One loaded table: rows in line order (blank lines hold no row) with the
 // 1-based line each came from, and the id index of keyed tables.
 struct ConfigTable {
     std::vector<std::unique_ptr<ConfigRow>> rows;
     std::vector<int> lines;
-    std::unordered_map<std::string, ConfigRow*, ConfigStringHash, std::equal_to<>> index;
+    // Keys view the rows' own ids, which never change once a row is parsed.
+    std::unordered_map<std::string_view, ConfigRow*> index;
     std::any typedRows;  // std::vector<T*> built on the first GetAll<T>
 };
 

@@ -1,7 +1,6 @@
 #include "core/FolderTextSource.h"
 
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace quillfen {
@@ -48,14 +47,21 @@ ConfigText FolderTextSource::Load(const std::string& path) {
         result.error = "cannot open " + file.string();
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
+    // One read into a buffer of the file's size: tables are read whole.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0) {
         result.error = "cannot read " + file.string();
         return result;
     }
+    result.text.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(result.text.data(), size)) {
+        result.error = "cannot read " + file.string();
+        result.text.clear();
+        return result;
+    }
     result.ok = true;
-    result.text = std::move(text).str();
     return result;
 }
 
