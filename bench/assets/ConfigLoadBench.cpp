@@ -30,8 +30,8 @@ const std::filesystem::path& Folder() {
         std::ofstream texts(dir / "Config" / "TextCfg.txt", std::ios::binary);
         for (int i = 0; i < kRows; ++i) {
             const std::string key = "Role" + std::to_string(i);
-            roles << (i > 0 ? "\n" : "") << key << "_1|" << key << "_2|Roles/icon_" << i << "|Name_" << key
-                  << "|Desc_" << key << "|" << key << "|1|100||||2.5|1.2|1|2|1|Models/" << key
+            roles << (i > 0 ? "\n" : "") << key << "_1|" << key << "_2|Roles/icon_" << i << "|Name_" << key << "|Desc_"
+                  << key << "|" << key << "|1|100||||2.5|1.2|1|2|1|Models/" << key
                   << "|1.5|1.2|2.5|3|550|42|12|8|0|5|0.5|10|5|0|Hit_" << i << "|Skill_" << i << "|Fate_1|Fate_2|";
             texts << (i > 0 ? "\n" : "") << "UI_Text_" << i << "|中文文本" << i << "|English text " << i
                   << "|Русский текст " << i << "|Văn bản " << i;
@@ -42,7 +42,9 @@ const std::filesystem::path& Folder() {
 }
 
 // Forgetting the tables of the previous iteration is not part of a load.
-void ForgetTables() { ConfigTables::SetSource(std::make_shared<quillfen::FolderTextSource>(Folder())); }
+void ForgetTables() {
+    ConfigTables::SetSource(std::make_shared<quillfen::FolderTextSource>(Folder()));
+}
 
 template <class T>
 void LoadThroughStore() {

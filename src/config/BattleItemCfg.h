@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ConfigRow.h"
 #include "config/BattleItemType.h"
+#include "core/ConfigRow.h"
 
 namespace quillfen {
 
@@ -18,12 +18,12 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 9;
 
-    BattleItemType type{};  // cell 1 (strict)
-    std::string name;  // cell 2
-    std::string desc;  // cell 3
-    std::string icon;  // cell 4
-    std::int32_t cost = 0;  // cell 5
-    std::string refId;  // cell 6: RoleCfg id for Role, EquipmentCfg id for Equipment
+    BattleItemType type{};   // cell 1 (strict)
+    std::string name;        // cell 2
+    std::string desc;        // cell 3
+    std::string icon;        // cell 4
+    std::int32_t cost = 0;   // cell 5
+    std::string refId;       // cell 6: RoleCfg id for Role, EquipmentCfg id for Equipment
     std::int32_t count = 0;  // cell 7
     std::int32_t price = 0;  // cell 8: base price in coins
 

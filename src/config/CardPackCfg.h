@@ -19,8 +19,8 @@ public:
     static constexpr int LeastCells = 4;
 
     std::vector<std::string> roleKeys;  // cell 1
-    std::int32_t cardCount = 0;  // cell 2
-    std::int32_t keepCount = 0;  // cell 3
+    std::int32_t cardCount = 0;         // cell 2
+    std::int32_t keepCount = 0;         // cell 3
 
     void Parse(std::string_view line) override;
 };

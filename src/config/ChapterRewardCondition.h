@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ConfigSubRecord.h"
 #include "config/ChapterRewardConditionType.h"
+#include "core/ConfigSubRecord.h"
 
 namespace quillfen {
 
@@ -18,7 +18,7 @@ public:
     static constexpr int Width = 2;
 
     ChapterRewardConditionType conditionType{};  // first + 0 (strict)
-    std::vector<std::int32_t> intParams;  // first + 1
+    std::vector<std::int32_t> intParams;         // first + 1
 
     void Parse(std::span<const std::string_view> cells, int first, int last) override;
 };

@@ -10,7 +10,7 @@ namespace quillfen {
 
 // What the conditions look at when a run ends.
 struct ChapterRunEnd {
-    bool onFinalNode = false;   // the current node has no outgoing link
+    bool onFinalNode = false;  // the current node has no outgoing link
     std::int32_t hp = 0;
     std::int32_t maxHp = 0;
     std::int32_t tempMaxHp = 0;  // the temporary maximum hit point bonus

@@ -1,6 +1,5 @@
 #include "config/ConfigRowTypes.h"
 
-#include "core/ConfigRowRegistry.h"
 #include "config/BattleItemCfg.h"
 #include "config/BuffCfg.h"
 #include "config/CardPackCfg.h"
@@ -35,6 +34,7 @@
 #include "config/TraderGroupCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "config/WaveCfg.h"
+#include "core/ConfigRowRegistry.h"
 
 namespace quillfen {
 
@@ -77,40 +77,15 @@ void ConfigRowTypes::RegisterAll() {
 
 const std::vector<std::string_view>& ConfigRowTypes::Names() {
     static const std::vector<std::string_view> names = {
-        RoleCfg::Name,
-        SkillCfg::Name,
-        BuffCfg::Name,
-        DamageTypeCfg::Name,
-        TextCfg::Name,
-        WaveCfg::Name,
-        TeamCfg::Name,
-        FightGroupCfg::Name,
-        FightEnemyInfoCfg::Name,
-        RoleLevelCfg::Name,
-        RoleUpgradeCfg::Name,
-        EquipmentCfg::Name,
-        EquipmentGroupCfg::Name,
-        FateCfg::Name,
-        BattleItemCfg::Name,
-        NewerRewardCfg::Name,
-        ChapterCfg::Name,
-        MapCfg::Name,
-        ChapterInfoCfg::Name,
-        DialogGroupCfg::Name,
-        DialogInfoCfg::Name,
-        DialogResultCfg::Name,
-        TraderGroupCfg::Name,
-        TraderInfoCfg::Name,
-        HonorCfg::Name,
-        EndlessCfg::Name,
-        EndlessRwardsCfg::Name,
-        PlayerExpCfg::Name,
-        TalentCfg::Name,
-        ShopCfg::Name,
-        ItemCfg::Name,
-        GiftCfg::Name,
-        CardPackCfg::Name,
-        DebugItemCfg::Name,
+        RoleCfg::Name,           SkillCfg::Name,        BuffCfg::Name,          DamageTypeCfg::Name,
+        TextCfg::Name,           WaveCfg::Name,         TeamCfg::Name,          FightGroupCfg::Name,
+        FightEnemyInfoCfg::Name, RoleLevelCfg::Name,    RoleUpgradeCfg::Name,   EquipmentCfg::Name,
+        EquipmentGroupCfg::Name, FateCfg::Name,         BattleItemCfg::Name,    NewerRewardCfg::Name,
+        ChapterCfg::Name,        MapCfg::Name,          ChapterInfoCfg::Name,   DialogGroupCfg::Name,
+        DialogInfoCfg::Name,     DialogResultCfg::Name, TraderGroupCfg::Name,   TraderInfoCfg::Name,
+        HonorCfg::Name,          EndlessCfg::Name,      EndlessRwardsCfg::Name, PlayerExpCfg::Name,
+        TalentCfg::Name,         ShopCfg::Name,         ItemCfg::Name,          GiftCfg::Name,
+        CardPackCfg::Name,       DebugItemCfg::Name,
     };
     return names;
 }

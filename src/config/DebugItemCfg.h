@@ -18,7 +18,7 @@ public:
     static constexpr int LeastCells = 3;
 
     std::int32_t kind = 0;  // cell 1: 1 role card, 2 equipment
-    std::string itemKey;  // cell 2
+    std::string itemKey;    // cell 2
 
     void Parse(std::string_view line) override;
 };

@@ -18,12 +18,12 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 7;
 
-    std::string name;  // cell 1: text key
-    std::string content;  // cell 2: text key
+    std::string name;                       // cell 1: text key
+    std::string content;                    // cell 2: text key
     std::vector<std::string> fixedOptions;  // cell 3: DialogResultCfg ids
-    std::int32_t count = 0;  // cell 4: options drawn from optionPool
-    std::vector<std::string> optionPool;  // cell 5: DialogResultCfg ids
-    std::vector<std::string> groupIds;  // cell 6: DialogGroupCfg ids
+    std::int32_t count = 0;                 // cell 4: options drawn from optionPool
+    std::vector<std::string> optionPool;    // cell 5: DialogResultCfg ids
+    std::vector<std::string> groupIds;      // cell 6: DialogGroupCfg ids
 
     void Parse(std::string_view line) override;
 };

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ConfigRow.h"
 #include "config/DialogResTypes.h"
+#include "core/ConfigRow.h"
 
 namespace quillfen {
 
@@ -19,11 +19,11 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 6;
 
-    DialogResTypes type{};  // cell 1 (strict)
-    std::string desc;  // cell 2: text key
-    std::string optionText;  // cell 3: text key
+    DialogResTypes type{};                // cell 1 (strict)
+    std::string desc;                     // cell 2: text key
+    std::string optionText;               // cell 3: text key
     std::vector<std::int32_t> intParams;  // cell 4
-    std::vector<std::string> idParams;  // cell 5
+    std::vector<std::string> idParams;    // cell 5
 
     void Parse(std::string_view line) override;
 };

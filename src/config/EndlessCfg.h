@@ -16,7 +16,7 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 3;
 
-    std::string mapCfgId;  // cell 1: MapCfg id
+    std::string mapCfgId;   // cell 1: MapCfg id
     std::string waveCfgId;  // cell 2: WaveCfg id
 
     void Parse(std::string_view line) override;

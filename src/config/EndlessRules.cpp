@@ -49,8 +49,8 @@ float EndlessRules::GemBonus(const EndlessRwardsCfg& row, std::int32_t totalStar
         index = 0;
     }
     if (static_cast<std::size_t>(index) >= row.gemBonuses.size()) {
-        engine::Log::Warning(kChannel, "endless reward row " + row.id + " has no gem bonus at " +
-                                           std::to_string(index));
+        engine::Log::Warning(kChannel,
+                             "endless reward row " + row.id + " has no gem bonus at " + std::to_string(index));
         return 0.0f;
     }
     return row.gemBonuses[static_cast<std::size_t>(index)];

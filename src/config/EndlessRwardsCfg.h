@@ -18,13 +18,13 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 8;
 
-    std::int32_t fromWave = 0;  // cell 1
-    std::vector<std::string> pools;  // cell 2: FightEnemyInfoCfg group ids
-    std::int32_t count = 0;  // cell 3: role cards drawn
-    std::int32_t rewardExp = 0;  // cell 4
-    std::int32_t rewardGems = 0;  // cell 5
+    std::int32_t fromWave = 0;                 // cell 1
+    std::vector<std::string> pools;            // cell 2: FightEnemyInfoCfg group ids
+    std::int32_t count = 0;                    // cell 3: role cards drawn
+    std::int32_t rewardExp = 0;                // cell 4
+    std::int32_t rewardGems = 0;               // cell 5
     std::vector<std::int32_t> starThresholds;  // cell 6
-    std::vector<float> gemBonuses;  // cell 7
+    std::vector<float> gemBonuses;             // cell 7
 
     void Parse(std::string_view line) override;
 };

@@ -18,8 +18,8 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 4;
 
-    std::int32_t type = 0;  // cell 1
-    std::int32_t minStage = 0;  // cell 2: first wave the group is used
+    std::int32_t type = 0;                  // cell 1
+    std::int32_t minStage = 0;              // cell 2: first wave the group is used
     std::vector<std::string> equipmentIds;  // cell 3: EquipmentCfg ids
 
     void Parse(std::string_view line) override;

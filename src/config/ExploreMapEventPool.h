@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ConfigSubRecord.h"
 #include "config/ExploreEventTypes.h"
+#include "core/ConfigSubRecord.h"
 
 namespace quillfen {
 
@@ -17,8 +17,8 @@ class ExploreMapEventPool : public ConfigSubRecord {
 public:
     static constexpr int Width = 3;
 
-    ExploreEventTypes kind{};  // first + 0 (strict)
-    std::int32_t weight = 0;  // first + 1
+    ExploreEventTypes kind{};                // first + 0 (strict)
+    std::int32_t weight = 0;                 // first + 1
     std::vector<std::string> eventGroupIds;  // first + 2: DialogGroupCfg or TraderGroupCfg ids
 
     void Parse(std::span<const std::string_view> cells, int first, int last) override;

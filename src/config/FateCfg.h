@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ConfigRow.h"
 #include "config/FateEffectData.h"
+#include "core/ConfigRow.h"
 
 namespace quillfen {
 
@@ -19,12 +19,12 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 7;
 
-    std::string icon;  // cell 1
-    std::string name;  // cell 2: text key
-    std::string desc;  // cell 3: text key
-    std::string detail;  // cell 4: text key
-    std::string group;  // cell 5
-    std::string className;  // cell 6
+    std::string icon;                                    // cell 1
+    std::string name;                                    // cell 2: text key
+    std::string desc;                                    // cell 3: text key
+    std::string detail;                                  // cell 4: text key
+    std::string group;                                   // cell 5
+    std::string className;                               // cell 6
     std::optional<std::vector<FateEffectData>> effects;  // cells 7-15: steps by rising requiredCount
 
     void Parse(std::string_view line) override;

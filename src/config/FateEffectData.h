@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ConfigSubRecord.h"
 #include "config/FateEffectType.h"
+#include "core/ConfigSubRecord.h"
 
 namespace quillfen {
 
@@ -16,9 +16,9 @@ class FateEffectData : public ConfigSubRecord {
 public:
     static constexpr int Width = 3;
 
-    FateEffectType effectType{};  // first + 0 (strict)
+    FateEffectType effectType{};     // first + 0 (strict)
     std::int32_t requiredCount = 0;  // first + 1: different roles of the fate needed
-    std::string param;  // first + 2
+    std::string param;               // first + 2
 
     void Parse(std::span<const std::string_view> cells, int first, int last) override;
 };

@@ -19,11 +19,11 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 7;
 
-    std::int32_t type = 0;  // cell 1
-    float enemyCountFactor = 0.0f;  // cell 2
-    float upgradePointsPerWave = 0.0f;  // cell 3
+    std::int32_t type = 0;                               // cell 1
+    float enemyCountFactor = 0.0f;                       // cell 2
+    float upgradePointsPerWave = 0.0f;                   // cell 3
     std::optional<std::vector<std::int32_t>> coinRange;  // cells 4-5: [min, max) coins of an explore fight
-    std::vector<std::string> enemyGroups;  // cell 6: FightEnemyInfoCfg group ids
+    std::vector<std::string> enemyGroups;                // cell 6: FightEnemyInfoCfg group ids
 
     void Parse(std::string_view line) override;
 };

@@ -18,13 +18,13 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 8;
 
-    std::string name;  // cell 1
-    std::string desc;  // cell 2
-    std::string icon;  // cell 3
-    std::vector<std::string> itemIds;  // cell 4
+    std::string name;                      // cell 1
+    std::string desc;                      // cell 2
+    std::string icon;                      // cell 3
+    std::vector<std::string> itemIds;      // cell 4
     std::vector<std::int32_t> itemCounts;  // cell 5
-    std::int32_t spareInt1 = 0;  // cell 6
-    std::int32_t spareInt2 = 0;  // cell 7
+    std::int32_t spareInt1 = 0;            // cell 6
+    std::int32_t spareInt2 = 0;            // cell 7
 
     void Parse(std::string_view line) override;
 };

@@ -16,8 +16,8 @@ class GlobalCfg {
 public:
     GlobalCfg() = delete;
 
-    static constexpr float MaxCritical = 90.0f;  // Critical is never read above this
-    static constexpr float MaxDodge = 90.0f;     // Dodge is never read above this
+    static constexpr float MaxCritical = 90.0f;                             // Critical is never read above this
+    static constexpr float MaxDodge = 90.0f;                                // Dodge is never read above this
     static constexpr std::string_view LobbyAdCardPack = "CardPack_Middle";  // CardPackCfg id
     static constexpr std::string_view DefaultDeckRoles =
         "ThunderCaller_1,Gumiho_1,DeathKnight_1,Minotaurus_1,Witch_1,TrollsShamen_1,OrcWarrior_1,Balrog_1,"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ConfigRow.h"
 #include "config/HonorType.h"
 #include "config/RewardType.h"
+#include "core/ConfigRow.h"
 
 namespace quillfen {
 
@@ -20,14 +20,14 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 9;
 
-    std::string name;  // cell 1
-    std::string desc;  // cell 2: shown as written, not a text key
-    HonorType honorType{};  // cell 3
+    std::string name;                        // cell 1
+    std::string desc;                        // cell 2: shown as written, not a text key
+    HonorType honorType{};                   // cell 3
     std::vector<std::int32_t> effectValues;  // cell 4
-    std::vector<std::string> effectIds;  // cell 5
-    RewardType rewardType{};  // cell 6
+    std::vector<std::string> effectIds;      // cell 5
+    RewardType rewardType{};                 // cell 6
     std::vector<std::int32_t> rewardValues;  // cell 7
-    std::vector<std::string> rewardIds;  // cell 8
+    std::vector<std::string> rewardIds;      // cell 8
 
     void Parse(std::string_view line) override;
 };

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ConfigRow.h"
 #include "config/ItemGoodType.h"
+#include "core/ConfigRow.h"
 
 namespace quillfen {
 
@@ -18,10 +18,10 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 6;
 
-    std::string name;  // cell 1
-    std::string icon;  // cell 2
-    std::string detail;  // cell 3
-    ItemGoodType type{};  // cell 4 (strict)
+    std::string name;                 // cell 1
+    std::string icon;                 // cell 2
+    std::string detail;               // cell 3
+    ItemGoodType type{};              // cell 4 (strict)
     std::vector<std::string> idList;  // cell 5
 
     void Parse(std::string_view line) override;

@@ -17,19 +17,19 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 14;
 
-    std::int32_t sceneIndex = 0;  // cell 1
-    std::int32_t mapParam1 = 0;  // cell 2
-    std::int32_t mapParam2 = 0;  // cell 3
-    std::int32_t boardWidth = 0;  // cell 4
+    std::int32_t sceneIndex = 0;   // cell 1
+    std::int32_t mapParam1 = 0;    // cell 2
+    std::int32_t mapParam2 = 0;    // cell 3
+    std::int32_t boardWidth = 0;   // cell 4
     std::int32_t boardHeight = 0;  // cell 5
-    std::int32_t type = 0;  // cell 6
-    std::int32_t sortOrder = 0;  // cell 7
-    std::int32_t mapParam3 = 0;  // cell 8
-    std::int32_t mapParam4 = 0;  // cell 9
-    std::string mapParamText;  // cell 10
-    std::string name;  // cell 11
-    std::string desc;  // cell 12
-    std::string icon;  // cell 13
+    std::int32_t type = 0;         // cell 6
+    std::int32_t sortOrder = 0;    // cell 7
+    std::int32_t mapParam3 = 0;    // cell 8
+    std::int32_t mapParam4 = 0;    // cell 9
+    std::string mapParamText;      // cell 10
+    std::string name;              // cell 11
+    std::string desc;              // cell 12
+    std::string icon;              // cell 13
 
     void Parse(std::string_view line) override;
 };

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ConfigRow.h"
 #include "config/BattleItemType.h"
+#include "core/ConfigRow.h"
 
 namespace quillfen {
 
@@ -18,10 +18,10 @@ public:
     static constexpr bool HasKey = false;
     static constexpr int LeastCells = 4;
 
-    std::string name;  // cell 0: a label; the id stays empty
+    std::string name;         // cell 0: a label; the id stays empty
     std::int32_t amount = 0;  // cell 1
-    BattleItemType type{};  // cell 2 (strict)
-    std::string rewardId;  // cell 3: RoleCfg or EquipmentCfg id
+    BattleItemType type{};    // cell 2 (strict)
+    std::string rewardId;     // cell 3: RoleCfg or EquipmentCfg id
 
     void Parse(std::string_view line) override;
 };

@@ -18,7 +18,7 @@ public:
     static constexpr int LeastCells = 2;
 
     std::int32_t level = 0;  // cell 0
-    std::int32_t exp = 0;  // cell 1
+    std::int32_t exp = 0;    // cell 1
 
     void Parse(std::string_view line) override;
 };

@@ -21,8 +21,7 @@ public:
     // Experience the level bar needs at `level`: E(L) - E(L-1), or E(1) at level 1.
     static std::int32_t ExpNeeded(std::span<PlayerExpCfg* const> rows, std::int32_t level);
     // Experience gained within `level`: total - E(L-1), or the total at level 1.
-    static std::int32_t ExpWithinLevel(std::span<PlayerExpCfg* const> rows, std::int32_t level,
-                                       std::int32_t totalExp);
+    static std::int32_t ExpWithinLevel(std::span<PlayerExpCfg* const> rows, std::int32_t level, std::int32_t totalExp);
 };
 
 }  // namespace quillfen

@@ -16,7 +16,7 @@ public:
     static constexpr int Width = 2;
 
     std::int32_t propertyId = 0;  // first + 0: a PropertyId number
-    float value = 0.0f;  // first + 1
+    float value = 0.0f;           // first + 1
 
     void Parse(std::span<const std::string_view> cells, int first, int last) override;
 };

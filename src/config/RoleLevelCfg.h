@@ -1,6 +1,6 @@
-// RoleLevelCfg: the upgrade price of one collection level; the row of level L is the L-th line, read from one line of "Config/RoleLevelCfg".
-// Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 3 cells fail the load.
+// RoleLevelCfg: the upgrade price of one collection level; the row of level L is the L-th line, read from one line of
+// "Config/RoleLevelCfg". Owned by ConfigTables, which loads the table on first use and hands the same row to every
+// reader; lines with fewer than 3 cells fail the load.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,9 @@ public:
     static constexpr bool HasKey = false;
     static constexpr int LeastCells = 3;
 
-    std::int32_t level = 0;  // cell 0: not read: the row's position decides
+    std::int32_t level = 0;         // cell 0: not read: the row's position decides
     std::int32_t upgradeCards = 0;  // cell 1
-    std::int32_t upgradeCost = 0;  // cell 2: gems
+    std::int32_t upgradeCost = 0;   // cell 2: gems
 
     void Parse(std::string_view line) override;
 };

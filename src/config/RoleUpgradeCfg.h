@@ -18,11 +18,11 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 6;
 
-    std::int32_t cost = 0;  // cell 1
-    bool ownedAtStart = false;  // cell 2
-    std::int32_t maxLevel = 0;  // cell 3: highest level that can be upgraded; divisor of growth
+    std::int32_t cost = 0;           // cell 1
+    bool ownedAtStart = false;       // cell 2
+    std::int32_t maxLevel = 0;       // cell 3: highest level that can be upgraded; divisor of growth
     std::vector<float> radarValues;  // cell 4
-    std::int32_t sortOrder = 0;  // cell 5
+    std::int32_t sortOrder = 0;      // cell 5
 
     void Parse(std::string_view line) override;
 };

@@ -16,9 +16,9 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 5;
 
-    std::string cn;  // cell 1
-    std::string en;  // cell 2
-    std::string russian;  // cell 3
+    std::string cn;          // cell 1
+    std::string en;          // cell 2
+    std::string russian;     // cell 3
     std::string vietnamese;  // cell 4
 
     void Parse(std::string_view line) override;

@@ -17,7 +17,7 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 3;
 
-    std::int32_t type = 0;  // cell 1
+    std::int32_t type = 0;      // cell 1
     std::int32_t minStage = 0;  // cell 2: least map depth; 0 or less allows every depth
 
     void Parse(std::string_view line) override;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ConfigRow.h"
 #include "config/TraderTypes.h"
+#include "core/ConfigRow.h"
 
 namespace quillfen {
 
@@ -19,11 +19,11 @@ public:
     static constexpr bool HasKey = true;
     static constexpr int LeastCells = 8;
 
-    TraderTypes type{};  // cell 1 (strict)
-    std::string name;  // cell 2: text key
-    std::string desc;  // cell 3: text key
-    std::vector<std::string> itemIds;  // cell 4: BattleItemCfg ids
-    std::vector<float> priceFactorRange;  // cell 5: [min, max] of the price factor
+    TraderTypes type{};                             // cell 1 (strict)
+    std::string name;                               // cell 2: text key
+    std::string desc;                               // cell 3: text key
+    std::vector<std::string> itemIds;               // cell 4: BattleItemCfg ids
+    std::vector<float> priceFactorRange;            // cell 5: [min, max] of the price factor
     std::optional<std::vector<std::string>> group;  // cells 6-7: TraderGroupCfg ids
 
     void Parse(std::string_view line) override;

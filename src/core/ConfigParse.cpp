@@ -11,7 +11,9 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Accepts [sign] digits [. digits] | [sign] . digits, then [e|E [sign] digits].
 bool IsNumberSyntax(std::string_view text) {
@@ -90,8 +92,8 @@ ConfigParse::Cells ConfigParse::SplitLine(std::string_view line) {
 
 void ConfigParse::RequireCells(Cells cells, int least) {
     if (static_cast<int>(cells.size()) < least) {
-        throw ConfigError(-1, "line has " + std::to_string(cells.size()) + " cells, at least " +
-                                  std::to_string(least) + " are needed");
+        throw ConfigError(-1, "line has " + std::to_string(cells.size()) + " cells, at least " + std::to_string(least) +
+                                  " are needed");
     }
 }
 
@@ -164,24 +166,28 @@ std::optional<float> ConfigParse::TryParseFloat(std::string_view cell) {
     return value;
 }
 
-std::int32_t ConfigParse::ParseInt(std::string_view cell) { return TryParseInt(cell).value_or(0); }
+std::int32_t ConfigParse::ParseInt(std::string_view cell) {
+    return TryParseInt(cell).value_or(0);
+}
 
-float ConfigParse::ParseFloat(std::string_view cell) { return TryParseFloat(cell).value_or(0.0f); }
+float ConfigParse::ParseFloat(std::string_view cell) {
+    return TryParseFloat(cell).value_or(0.0f);
+}
 
 std::int32_t ConfigParse::ParseStrictInt(std::string_view cell, int column) {
     if (std::optional<std::int32_t> value = TryParseInt(cell)) {
         return *value;
     }
-    throw ConfigError(column, "cell " + std::to_string(column) + " must be a whole number, not \"" +
-                                  std::string(cell) + "\"");
+    throw ConfigError(column,
+                      "cell " + std::to_string(column) + " must be a whole number, not \"" + std::string(cell) + "\"");
 }
 
 float ConfigParse::ParseStrictFloat(std::string_view cell, int column) {
     if (std::optional<float> value = TryParseFloat(cell)) {
         return *value;
     }
-    throw ConfigError(column, "cell " + std::to_string(column) + " must be a number, not \"" +
-                                  std::string(cell) + "\"");
+    throw ConfigError(column,
+                      "cell " + std::to_string(column) + " must be a number, not \"" + std::string(cell) + "\"");
 }
 
 std::vector<std::int32_t> ConfigParse::ParseIntArray(std::string_view cell) {

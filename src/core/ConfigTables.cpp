@@ -52,9 +52,13 @@ void ConfigTables::SetSource(std::shared_ptr<ConfigTextSource> source) {
     Clear();
 }
 
-void ConfigTables::Clear() { TheStore().tables.clear(); }
+void ConfigTables::Clear() {
+    TheStore().tables.clear();
+}
 
-const ConfigTable* ConfigTables::Load(const ConfigTableKind& kind) { return LoadMutable(kind); }
+const ConfigTable* ConfigTables::Load(const ConfigTableKind& kind) {
+    return LoadMutable(kind);
+}
 
 const ConfigTable* ConfigTables::LoadByName(std::string_view name) {
     const ConfigTableKind* kind = ConfigRowRegistry::Find(name);

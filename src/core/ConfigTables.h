@@ -24,10 +24,10 @@
 namespace quillfen {
 
 struct ConfigLoadError {
-    std::string table;    // row type name
-    std::string path;     // resource path read
-    int line = 0;         // 1-based line of the text; 0 when the text could not be read
-    int column = -1;      // cell index from 0; -1 when the whole line or file is meant
+    std::string table;  // row type name
+    std::string path;   // resource path read
+    int line = 0;       // 1-based line of the text; 0 when the text could not be read
+    int column = -1;    // cell index from 0; -1 when the whole line or file is meant
     std::string message;
 
     std::string ToString() const;

@@ -47,7 +47,9 @@ namespace quillfen {
 
 namespace {
 
-std::string Q(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Q(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 template <class T>
 bool Loaded() {
@@ -71,8 +73,8 @@ std::vector<std::string> SplitParams(std::string_view params) {
     std::size_t start = 0;
     while (true) {
         const std::size_t semi = params.find(';', start);
-        entries.emplace_back(params.substr(start, semi == std::string_view::npos ? std::string_view::npos
-                                                                                  : semi - start));
+        entries.emplace_back(
+            params.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
         if (semi == std::string_view::npos) {
             return entries;
         }
@@ -80,7 +82,9 @@ std::vector<std::string> SplitParams(std::string_view params) {
     }
 }
 
-bool IsNone(std::string_view id) { return ConfigParse::IsBlank(id) || id == "0"; }
+bool IsNone(std::string_view id) {
+    return ConfigParse::IsBlank(id) || id == "0";
+}
 
 // The set of group ids that FightEnemyInfoCfg rows carry.
 std::set<std::string> EnemyGroups() {
@@ -99,8 +103,7 @@ void CheckProperties(DataProblemLog& log, std::string_view table, const ConfigRo
                      const std::vector<PropertyData>& properties) {
     for (const PropertyData& data : properties) {
         if (!KnownClassNames::IsPropertyId(data.propertyId)) {
-            log.AtRow(table, row, column, "modifier property " + std::to_string(data.propertyId) +
-                                              " is no PropertyId");
+            log.AtRow(table, row, column, "modifier property " + std::to_string(data.propertyId) + " is no PropertyId");
         }
     }
 }
@@ -159,8 +162,9 @@ void DataRuleChecks::RequireBuffModifier(std::string_view table, const ConfigRow
     }
     const BuffCfg* buff = ConfigTables::Get<BuffCfg>(buffId);
     if (buff != nullptr && !buff->properties) {
-        log_.AtRow(table, row, column, "buff " + Q(buffId) + " has no modifier record (cells 13-14), which " +
-                                           "this row sets the value of");
+        log_.AtRow(
+            table, row, column,
+            "buff " + Q(buffId) + " has no modifier record (cells 13-14), which " + "this row sets the value of");
     }
 }
 
@@ -169,8 +173,9 @@ void DataRuleChecks::CheckRoles() {
     std::set<std::string> keysSeen;
     for (const RoleCfg* role : Rows<RoleCfg>()) {
         if (role->id != role->className + "_" + std::to_string(role->level)) {
-            log_.AtRow(t, role, 0, "id " + Q(role->id) + " is not className + \"_\" + level (" +
-                                       Q(role->className + "_" + std::to_string(role->level)) + ")");
+            log_.AtRow(t, role, 0,
+                       "id " + Q(role->id) + " is not className + \"_\" + level (" +
+                           Q(role->className + "_" + std::to_string(role->level)) + ")");
         }
         if (role->attackSkillId.empty() || role->attackSkillId == "0") {
             log_.AtRow(t, role, 31, "attackSkillId must name a SkillCfg row");
@@ -203,20 +208,18 @@ void DataRuleChecks::CheckRoles() {
                 log_.AtRow(t, role, 5, "role key " + Q(role->className) + " has no RoleUpgradeCfg row");
             }
             if (!ConfigTables::Has<RoleCfg>(role->className + "_1")) {
-                log_.AtRow(t, role, 5, "role key " + Q(role->className) + " has no base row " +
-                                           Q(role->className + "_1"));
+                log_.AtRow(t, role, 5,
+                           "role key " + Q(role->className) + " has no base row " + Q(role->className + "_1"));
             }
         }
         // The star chain: each next row is one star up of the same role and the chain ends.
         if (!ConfigParse::IsBlank(role->upgradeId)) {
             const RoleCfg* next = ConfigTables::Get<RoleCfg>(role->upgradeId);
             if (next != nullptr && (next->className != role->className || next->level != role->level + 1)) {
-                log_.AtRow(t, role, 1, "upgradeId " + Q(role->upgradeId) +
-                                           " is not the next star of the same role");
+                log_.AtRow(t, role, 1, "upgradeId " + Q(role->upgradeId) + " is not the next star of the same role");
             }
             std::set<const RoleCfg*> visited{role};
-            for (const RoleCfg* step = next; step != nullptr;
-                 step = ConfigTables::Get<RoleCfg>(step->upgradeId)) {
+            for (const RoleCfg* step = next; step != nullptr; step = ConfigTables::Get<RoleCfg>(step->upgradeId)) {
                 if (!visited.insert(step).second) {
                     log_.AtRow(t, role, 1, "the upgradeId chain comes back to a row already in it");
                     break;
@@ -249,8 +252,9 @@ void DataRuleChecks::CheckSkills() {
         const std::string_view pattern = KnownClassNames::SkillParamPattern(skill->className);
         const std::vector<std::string> entries = SplitParams(skill->params);
         if (entries.size() < pattern.size()) {
-            log_.AtRow(t, skill, 14, skill->className + " reads " + std::to_string(pattern.size()) +
-                                         " parameters, the row has " + std::to_string(entries.size()));
+            log_.AtRow(t, skill, 14,
+                       skill->className + " reads " + std::to_string(pattern.size()) + " parameters, the row has " +
+                           std::to_string(entries.size()));
         }
         for (std::size_t i = 0; i < pattern.size() && i < entries.size(); ++i) {
             const std::string& entry = entries[i];
@@ -356,8 +360,7 @@ void DataRuleChecks::CheckDamageTypes() {
             log_.AtRow(t, type, 3, "bonusProperty " + std::to_string(type->bonusProperty) + " is no PropertyId");
         }
         if (!KnownClassNames::IsPropertyId(type->defenceProperty)) {
-            log_.AtRow(t, type, 4, "defenceProperty " + std::to_string(type->defenceProperty) +
-                                       " is no PropertyId");
+            log_.AtRow(t, type, 4, "defenceProperty " + std::to_string(type->defenceProperty) + " is no PropertyId");
         }
         if (!(type->defenceConstant > 0.0f)) {
             log_.AtRow(t, type, 5, "defenceConstant must be above 0");
@@ -435,8 +438,9 @@ void DataRuleChecks::CheckWaves() {
                 eligible = eligible || (group != nullptr && group->minStage <= firstWave);
             }
             if (!eligible) {
-                log_.AtRow(t, wave, 15, "no equipment group is eligible at wave " + std::to_string(firstWave) +
-                                            ", which gives equipment");
+                log_.AtRow(
+                    t, wave, 15,
+                    "no equipment group is eligible at wave " + std::to_string(firstWave) + ", which gives equipment");
             }
         }
     }
@@ -462,7 +466,8 @@ void DataRuleChecks::CheckWaves() {
         }
         if (coinGroups.count(group->id) != 0 &&
             (!group->coinRange || group->coinRange->size() < 2 || (*group->coinRange)[0] >= (*group->coinRange)[1])) {
-            log_.AtRow(t, group, 4, "coinRange of an explore fight group needs two numbers, the first below the second");
+            log_.AtRow(t, group, 4,
+                       "coinRange of an explore fight group needs two numbers, the first below the second");
         }
     }
     for (const FightEnemyInfoCfg* enemy : Rows<FightEnemyInfoCfg>()) {
@@ -477,8 +482,8 @@ void DataRuleChecks::CheckRoleLevels() {
     const auto& levels = Rows<RoleLevelCfg>();
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i]->level != static_cast<std::int32_t>(i + 1)) {
-            log_.AtRow(RoleLevelCfg::Name, levels[i], 0, "the row at position " + std::to_string(i + 1) +
-                                                             " stands for level " + std::to_string(i + 1));
+            log_.AtRow(RoleLevelCfg::Name, levels[i], 0,
+                       "the row at position " + std::to_string(i + 1) + " stands for level " + std::to_string(i + 1));
         }
     }
     std::int32_t highest = 0;
@@ -497,12 +502,12 @@ void DataRuleChecks::CheckRoleLevels() {
         } else if (spokes == 0) {
             spokes = upgrade->radarValues.size();
         } else if (upgrade->radarValues.size() != spokes) {
-            log_.AtRow(t, upgrade, 4, "radarValues has " + std::to_string(upgrade->radarValues.size()) +
-                                          " values, the first row " + std::to_string(spokes));
+            log_.AtRow(t, upgrade, 4,
+                       "radarValues has " + std::to_string(upgrade->radarValues.size()) + " values, the first row " +
+                           std::to_string(spokes));
         }
     }
-    if (Loaded<RoleLevelCfg>() && Loaded<RoleUpgradeCfg>() &&
-        levels.size() < static_cast<std::size_t>(highest) + 1) {
+    if (Loaded<RoleLevelCfg>() && Loaded<RoleUpgradeCfg>() && levels.size() < static_cast<std::size_t>(highest) + 1) {
         log_.AtTable(RoleLevelCfg::Name, "needs " + std::to_string(highest + 1) + " rows for the largest maxLevel " +
                                              std::to_string(highest) + " (one more for the top level), has " +
                                              std::to_string(levels.size()));
@@ -593,10 +598,12 @@ void DataRuleChecks::CheckFates() {
                 const std::vector<std::string> parts = ConfigParse::ParseStringArray(step.param);
                 const bool magic = step.effectType == FateEffectType::MaigcEffect;
                 const bool sizeOk = magic ? parts.size() == 2 : (parts.size() == 2 || parts.size() == 3);
-                const bool numbersOk = sizeOk && ConfigParse::TryParseInt(parts[0]) && ConfigParse::TryParseInt(parts[1]);
+                const bool numbersOk =
+                    sizeOk && ConfigParse::TryParseInt(parts[0]) && ConfigParse::TryParseInt(parts[1]);
                 if (!numbersOk) {
-                    log_.AtRow(t, fate, 7, Q(step.param) + (magic ? " must be two whole numbers joined by \",\""
-                                                                  : " must be a reward item: type,count[,id]"));
+                    log_.AtRow(t, fate, 7,
+                               Q(step.param) + (magic ? " must be two whole numbers joined by \",\""
+                                                      : " must be a reward item: type,count[,id]"));
                 }
             }
         }
@@ -675,8 +682,8 @@ void DataRuleChecks::CheckChapters() {
             }
             const bool dialog = pool.kind == ExploreEventTypes::Dialog;
             if (!dialog && pool.kind != ExploreEventTypes::Trader) {
-                log_.AtRow(t, chapter, 17, "pool kind " + std::to_string(static_cast<int>(pool.kind)) +
-                                               " is no ExploreEventTypes");
+                log_.AtRow(t, chapter, 17,
+                           "pool kind " + std::to_string(static_cast<int>(pool.kind)) + " is no ExploreEventTypes");
                 continue;
             }
             if (pool.eventGroupIds.empty()) {
@@ -714,8 +721,8 @@ void DataRuleChecks::CheckChapters() {
             }
             if (hasEventLayers && !pool.eventGroupIds.empty() && lowest != 2147483647 &&
                 lowest > chapter->openingLayer + 1) {
-                log_.AtRow(t, chapter, 17, "no group of the pool can be drawn at layer " +
-                                               std::to_string(chapter->openingLayer + 1));
+                log_.AtRow(t, chapter, 17,
+                           "no group of the pool can be drawn at layer " + std::to_string(chapter->openingLayer + 1));
             }
         }
         if (!fight) {
@@ -736,8 +743,9 @@ void DataRuleChecks::CheckChapters() {
         }
         if (!indexes.insert(info->chapterIndex).second || info->chapterIndex < 0 ||
             info->chapterIndex >= static_cast<std::int32_t>(infos.size())) {
-            log_.AtRow(ti, info, 1, "chapterIndex " + std::to_string(info->chapterIndex) +
-                                        " must be distinct and from 0 below the number of rows");
+            log_.AtRow(ti, info, 1,
+                       "chapterIndex " + std::to_string(info->chapterIndex) +
+                           " must be distinct and from 0 below the number of rows");
         }
         if (!info->rewardConditions) {
             log_.AtRow(ti, info, 7, "a chapter needs at least one reward condition (cells 7-12)");
@@ -761,8 +769,9 @@ void DataRuleChecks::CheckChapters() {
                     log_.AtRow(ti, info, 7, "an HpLargerThan condition needs a parameter");
                 }
             } else if (condition.conditionType != ChapterRewardConditionType::BossClean) {
-                log_.AtRow(ti, info, 7, "condition type " + std::to_string(static_cast<int>(condition.conditionType)) +
-                                            " is no ChapterRewardConditionType");
+                log_.AtRow(ti, info, 7,
+                           "condition type " + std::to_string(static_cast<int>(condition.conditionType)) +
+                               " is no ChapterRewardConditionType");
             }
         }
     }
@@ -807,8 +816,8 @@ void DataRuleChecks::CheckDialogs() {
             needed = 6;
         }
         if (result->intParams.size() < needed) {
-            log_.AtRow(tr, result, 4, "type " + std::to_string(type) + " reads " + std::to_string(needed) +
-                                          " intParams");
+            log_.AtRow(tr, result, 4,
+                       "type " + std::to_string(type) + " reads " + std::to_string(needed) + " intParams");
         }
         if (result->type == DialogResTypes::AddHonor && result->idParams.empty()) {
             log_.AtRow(tr, result, 5, "AddHonor needs an honor id");

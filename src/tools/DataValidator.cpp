@@ -46,8 +46,8 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
         }
         point = (point << 6) | (byte(i + k) & 0x3F);
     }
-    const bool overlong = (length == 2 && point < 0x80) || (length == 3 && point < 0x800) ||
-                          (length == 4 && point < 0x10000);
+    const bool overlong =
+        (length == 2 && point < 0x80) || (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
     if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
         return 0;
     }

@@ -52,14 +52,15 @@ TEST(ConfigRows, EveryTableNeedsItsLeastCells) {
     ConfigRowTypes::RegisterAll();
     ASSERT_EQ(ConfigRowTypes::Names().size(), 34u);
     const std::map<std::string_view, int> least = {
-        {"RoleCfg", 36}, {"SkillCfg", 15}, {"BuffCfg", 13}, {"DamageTypeCfg", 9}, {"TextCfg", 5},
-        {"WaveCfg", 22}, {"FightGroupCfg", 7}, {"FightEnemyInfoCfg", 5}, {"TeamCfg", 2}, {"RoleLevelCfg", 3},
-        {"RoleUpgradeCfg", 6}, {"EquipmentCfg", 17}, {"EquipmentGroupCfg", 4}, {"FateCfg", 7},
-        {"BattleItemCfg", 9}, {"NewerRewardCfg", 4}, {"ChapterCfg", 27}, {"MapCfg", 14}, {"ChapterInfoCfg", 7},
-        {"DialogGroupCfg", 3}, {"DialogInfoCfg", 7}, {"DialogResultCfg", 6}, {"TraderGroupCfg", 3},
-        {"TraderInfoCfg", 8}, {"HonorCfg", 9}, {"EndlessCfg", 3}, {"EndlessRwardsCfg", 8}, {"PlayerExpCfg", 2},
-        {"TalentCfg", 13}, {"ShopCfg", 16}, {"ItemCfg", 6}, {"GiftCfg", 8}, {"CardPackCfg", 4},
-        {"DebugItemCfg", 3},
+        {"RoleCfg", 36},          {"SkillCfg", 15},       {"BuffCfg", 13},         {"DamageTypeCfg", 9},
+        {"TextCfg", 5},           {"WaveCfg", 22},        {"FightGroupCfg", 7},    {"FightEnemyInfoCfg", 5},
+        {"TeamCfg", 2},           {"RoleLevelCfg", 3},    {"RoleUpgradeCfg", 6},   {"EquipmentCfg", 17},
+        {"EquipmentGroupCfg", 4}, {"FateCfg", 7},         {"BattleItemCfg", 9},    {"NewerRewardCfg", 4},
+        {"ChapterCfg", 27},       {"MapCfg", 14},         {"ChapterInfoCfg", 7},   {"DialogGroupCfg", 3},
+        {"DialogInfoCfg", 7},     {"DialogResultCfg", 6}, {"TraderGroupCfg", 3},   {"TraderInfoCfg", 8},
+        {"HonorCfg", 9},          {"EndlessCfg", 3},      {"EndlessRwardsCfg", 8}, {"PlayerExpCfg", 2},
+        {"TalentCfg", 13},        {"ShopCfg", 16},        {"ItemCfg", 6},          {"GiftCfg", 8},
+        {"CardPackCfg", 4},       {"DebugItemCfg", 3},
     };
     for (std::string_view name : ConfigRowTypes::Names()) {
         const ConfigTableKind* kind = ConfigRowRegistry::Find(name);
@@ -81,8 +82,17 @@ TEST(ConfigRows, KeyingFollowsTheCatalogue) {
 }
 
 TEST(ConfigRows, RoleGrowthModifiersSkipBlankGroups) {
-    const auto role = ParseRow<RoleCfg>(Line(36, {{0, "A_1"}, {6, "1"}, {7, "100"}, {8, ""}, {9, ""}, {10, "4"},
-                                                  {11, "2.5"}, {30, ""}, {33, "f1"}, {34, ""}, {35, ""}}));
+    const auto role = ParseRow<RoleCfg>(Line(36, {{0, "A_1"},
+                                                  {6, "1"},
+                                                  {7, "100"},
+                                                  {8, ""},
+                                                  {9, ""},
+                                                  {10, "4"},
+                                                  {11, "2.5"},
+                                                  {30, ""},
+                                                  {33, "f1"},
+                                                  {34, ""},
+                                                  {35, ""}}));
     ASSERT_TRUE(role.properties.has_value());
     ASSERT_EQ(role.properties->size(), 2u);
     EXPECT_EQ((*role.properties)[0].propertyId, 1);
@@ -92,8 +102,8 @@ TEST(ConfigRows, RoleGrowthModifiersSkipBlankGroups) {
     EXPECT_TRUE(role.canBlink);  // an empty flag cell is true
     EXPECT_EQ(role.fateIds, (std::vector<std::string>{"f1"}));
 
-    const auto bare = ParseRow<RoleCfg>(Line(36, {{6, ""}, {7, ""}, {8, ""}, {9, ""}, {10, ""}, {11, ""},
-                                                  {33, ""}, {34, "f2"}, {35, ""}}));
+    const auto bare = ParseRow<RoleCfg>(
+        Line(36, {{6, ""}, {7, ""}, {8, ""}, {9, ""}, {10, ""}, {11, ""}, {33, ""}, {34, "f2"}, {35, ""}}));
     EXPECT_FALSE(bare.properties.has_value());
     EXPECT_EQ(bare.fateIds, (std::vector<std::string>{"", "f2"}));
 }
@@ -134,8 +144,8 @@ TEST(ConfigRows, BuffRecordsNeedTheirWholeRange) {
 TEST(ConfigRows, FateStepsAndTheirStrictType) {
     const auto cut = ParseRow<FateCfg>(Line(13, {}));
     EXPECT_FALSE(cut.effects.has_value());  // the line does not reach cell 15
-    const auto fate = ParseRow<FateCfg>(Line(16, {{7, "0"}, {8, "2"}, {9, "B1"}, {10, ""}, {11, ""}, {12, ""},
-                                                  {13, "4"}, {14, "6"}, {15, "0,2"}}));
+    const auto fate = ParseRow<FateCfg>(
+        Line(16, {{7, "0"}, {8, "2"}, {9, "B1"}, {10, ""}, {11, ""}, {12, ""}, {13, "4"}, {14, "6"}, {15, "0,2"}}));
     ASSERT_TRUE(fate.effects.has_value());
     ASSERT_EQ(fate.effects->size(), 2u);
     EXPECT_EQ((*fate.effects)[1].effectType, FateEffectType::MaigcEffect);
@@ -145,8 +155,16 @@ TEST(ConfigRows, FateStepsAndTheirStrictType) {
 }
 
 TEST(ConfigRows, ChapterPools) {
-    const auto chapter = ParseRow<ChapterCfg>(Line(27, {{17, "0"}, {18, "3"}, {19, ""}, {20, "2"}, {21, "1"},
-                                                        {22, "g1,g2"}, {23, ""}, {24, ""}, {25, ""}, {26, "W1"}}));
+    const auto chapter = ParseRow<ChapterCfg>(Line(27, {{17, "0"},
+                                                        {18, "3"},
+                                                        {19, ""},
+                                                        {20, "2"},
+                                                        {21, "1"},
+                                                        {22, "g1,g2"},
+                                                        {23, ""},
+                                                        {24, ""},
+                                                        {25, ""},
+                                                        {26, "W1"}}));
     ASSERT_TRUE(chapter.pools.has_value());
     ASSERT_EQ(chapter.pools->size(), 2u);
     EXPECT_EQ((*chapter.pools)[0].kind, ExploreEventTypes::Fight);
@@ -155,16 +173,15 @@ TEST(ConfigRows, ChapterPools) {
     EXPECT_EQ((*chapter.pools)[1].eventGroupIds, (std::vector<std::string>{"g1", "g2"}));
     EXPECT_EQ(chapter.waveCfgId, "W1");
 
-    const auto trader = ParseRow<ChapterCfg>(Line(27, {{17, "1"}, {18, ""}, {19, ""}, {20, ""}, {21, ""},
-                                                       {22, ""}, {23, ""}, {24, ""}, {25, ""}}));
+    const auto trader = ParseRow<ChapterCfg>(
+        Line(27, {{17, "1"}, {18, ""}, {19, ""}, {20, ""}, {21, ""}, {22, ""}, {23, ""}, {24, ""}, {25, ""}}));
     ASSERT_EQ(trader.pools->size(), 1u);
     EXPECT_EQ((*trader.pools)[0].kind, ExploreEventTypes::Trader);
     EXPECT_EQ((*trader.pools)[0].weight, 0);
     EXPECT_THROW(ParseRow<ChapterCfg>(Line(27, {{17, "a"}, {18, "1"}})), ConfigError);
 
     EXPECT_FALSE(ParseRow<ChapterInfoCfg>(Line(12, {})).rewardConditions.has_value());
-    const auto info = ParseRow<ChapterInfoCfg>(Line(13, {{7, "0"}, {8, ""}, {9, "1"}, {10, "80"}, {11, ""},
-                                                         {12, ""}}));
+    const auto info = ParseRow<ChapterInfoCfg>(Line(13, {{7, "0"}, {8, ""}, {9, "1"}, {10, "80"}, {11, ""}, {12, ""}}));
     ASSERT_EQ(info.rewardConditions->size(), 2u);
     EXPECT_EQ((*info.rewardConditions)[1].conditionType, ChapterRewardConditionType::HpLargerThan);
     EXPECT_EQ((*info.rewardConditions)[1].intParams, (std::vector<std::int32_t>{80}));
@@ -207,11 +224,9 @@ TEST(ConfigRows, ListsAndColumnRanges) {
     EXPECT_EQ(group.coinRange, (std::vector<std::int32_t>{10, 20}));
     EXPECT_EQ(ParseRow<FightGroupCfg>(Line(7, {{4, "10"}, {5, ""}})).coinRange, (std::vector<std::int32_t>{10}));
     EXPECT_EQ(ParseRow<TraderInfoCfg>(Line(8, {{6, "g1"}, {7, ""}})).group, (std::vector<std::string>{"g1"}));
-    EXPECT_EQ(ParseRow<TraderInfoCfg>(Line(8, {{6, ""}, {7, "g2"}})).group,
-              (std::vector<std::string>{"", "g2"}));
+    EXPECT_EQ(ParseRow<TraderInfoCfg>(Line(8, {{6, ""}, {7, "g2"}})).group, (std::vector<std::string>{"", "g2"}));
     EXPECT_FALSE(ParseRow<TraderInfoCfg>(Line(8, {{6, ""}, {7, ""}})).group.has_value());
-    EXPECT_EQ(ParseRow<TraderInfoCfg>(Line(8, {{5, "0.8,1.2"}})).priceFactorRange,
-              (std::vector<float>{0.8f, 1.2f}));
+    EXPECT_EQ(ParseRow<TraderInfoCfg>(Line(8, {{5, "0.8,1.2"}})).priceFactorRange, (std::vector<float>{0.8f, 1.2f}));
     const auto result = ParseRow<DialogResultCfg>(Line(6, {{1, "1"}, {4, "5,x"}, {5, ""}}));
     EXPECT_EQ(result.type, DialogResTypes::Coin);
     EXPECT_EQ(result.intParams, (std::vector<std::int32_t>{5, 0}));

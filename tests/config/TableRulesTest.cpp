@@ -48,7 +48,7 @@ struct GrowthCase {
 
 TEST(RoleLevelRules, GrowthRoundsHalfToEvenWithoutCap) {
     const GrowthCase cases[] = {
-        {30, 1, 10, 3}, {30, 5, 10, 15}, {30, 11, 10, 33}, {25, 1, 10, 2}, {25, 3, 10, 8},
+        {30, 1, 10, 3}, {30, 5, 10, 15}, {30, 11, 10, 33}, {25, 1, 10, 2},   {25, 3, 10, 8},
         {25, 0, 10, 0}, {30, 3, 10, 9},  {30, 0, 10, 0},   {-25, 1, 10, -2},
     };
     for (const GrowthCase& c : cases) {
@@ -81,8 +81,8 @@ TEST(RoleLevelRules, LevelRangeAndPrice) {
     }
     const auto all = Rows<RoleLevelCfg>(lines);
     const RangeCase cases[] = {
-        {5, 20, 1, false, 100, 10},  {5, 20, 5, false, 500, 50},  {5, 20, 6, true, 0, 60},
-        {10, 8, 8, false, 800, 80},  {10, 8, 9, true, 0, 80},      {5, 20, 0, true, 0, 60},
+        {5, 20, 1, false, 100, 10}, {5, 20, 5, false, 500, 50}, {5, 20, 6, true, 0, 60},
+        {10, 8, 8, false, 800, 80}, {10, 8, 9, true, 0, 80},    {5, 20, 0, true, 0, 60},
     };
     for (const RangeCase& c : cases) {
         RoleUpgradeCfg upgrade;
@@ -236,8 +236,8 @@ TEST(ChapterRewardRules, RewardLevelStopsAtTheFirstUnmetCondition) {
         ChapterRunEnd end;
         std::int32_t level;
     } cases[] = {
-        {{true, 60, 100, 0}, 0},   // the 80 % test fails: the 50 % test is not reached
-        {{true, 80, 90, 10}, 2},   // 80 / (90 + 10)
+        {{true, 60, 100, 0}, 0},  // the 80 % test fails: the 50 % test is not reached
+        {{true, 80, 90, 10}, 2},  // 80 / (90 + 10)
         {{false, 100, 100, 0}, -1},
         {{true, 50, 100, 0}, 0},
     };

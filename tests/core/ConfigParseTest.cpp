@@ -1,10 +1,9 @@
-#include "core/ConfigParse.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/ConfigParse.h"
 #include "core/ConfigSubRecord.h"
 #include "core/RoundHalfEven.h"
 
@@ -35,9 +34,19 @@ struct IntCase {
 
 TEST(ConfigParse, IntCells) {
     const IntCase cases[] = {
-        {"7", 7},           {" 7 ", 7},         {"-12", -12},  {"+3", 3},     {"abc", 0},
-        {"3.0", 0},         {"", 0},            {"1e3", 0},    {"7\r", 7},    {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},       {"2147483648", 0}, {"- 1", 0},
+        {"7", 7},
+        {" 7 ", 7},
+        {"-12", -12},
+        {"+3", 3},
+        {"abc", 0},
+        {"3.0", 0},
+        {"", 0},
+        {"1e3", 0},
+        {"7\r", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},
+        {"- 1", 0},
     };
     for (const IntCase& c : cases) {
         EXPECT_EQ(ConfigParse::ParseInt(c.cell), c.value) << '"' << c.cell << '"';
@@ -51,7 +60,7 @@ struct FloatCase {
 
 TEST(ConfigParse, FloatCells) {
     const FloatCase cases[] = {
-        {"2.5", 2.5f}, {" -0.5 ", -0.5f}, {"1e2", 100.0f}, {".5", 0.5f}, {"5.", 5.0f}, {"+1.25", 1.25f},
+        {"2.5", 2.5f}, {" -0.5 ", -0.5f}, {"1e2", 100.0f}, {".5", 0.5f},  {"5.", 5.0f},  {"+1.25", 1.25f},
         {"x", 0.0f},   {"", 0.0f},        {"1,5", 0.0f},   {"inf", 0.0f}, {"nan", 0.0f}, {"1e", 0.0f},
     };
     for (const FloatCase& c : cases) {
@@ -113,8 +122,8 @@ public:
 TEST(ConfigParse, RecordNeedsTheWholeRangeInsideTheLine) {
     const auto cells = Split("x|1|a");
     ASSERT_TRUE(ConfigParse::ParseRecord<PairRecord>(cells, 1, 2, 2).has_value());
-    EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(cells, 2, 3, 2).has_value());  // beyond the line
-    EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(cells, 0, 2, 2).has_value());  // wrong width
+    EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(cells, 2, 3, 2).has_value());            // beyond the line
+    EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(cells, 0, 2, 2).has_value());            // wrong width
     EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(Split("x| |\t"), 1, 2, 2).has_value());  // blank
     EXPECT_THROW(ConfigParse::ParseRecord<PairRecord>(Split("x||a"), 1, 2, 2), ConfigError);
 }
@@ -126,7 +135,7 @@ TEST(ConfigParse, RecordGroupsSkipBlankGroups) {
     EXPECT_EQ((*records)[0].a, 1);
     EXPECT_EQ((*records)[1].a, 3);
     EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("||||| "), 0, 5, 2).has_value());
-    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("1|a|2"), 0, 2, 2).has_value());  // not a multiple
+    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("1|a|2"), 0, 2, 2).has_value());    // not a multiple
     EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("1|a|2|b"), 0, 5, 2).has_value());  // past the end
 }
 
@@ -136,8 +145,8 @@ struct RoundCase {
 };
 
 TEST(RoundHalfEven, HalvesGoToEven) {
-    const RoundCase cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0}, {1.5f, 2},
-                               {2.4999f, 2}, {2.5001f, 3}, {-0.4f, 0}, {7.0f, 7}, {1e20f, 2147483647}};
+    const RoundCase cases[] = {{2.5f, 2},    {3.5f, 4},    {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},          {1.5f, 2},
+                               {2.4999f, 2}, {2.5001f, 3}, {-0.4f, 0},  {7.0f, 7},   {1e20f, 2147483647}};
     for (const RoundCase& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
     }

@@ -1,5 +1,3 @@
-#include "core/ConfigTables.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "core/ConfigParse.h"
+#include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"

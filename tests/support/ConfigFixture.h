@@ -38,9 +38,7 @@ public:
     ScopedConfigTables& operator=(const ScopedConfigTables&) = delete;
 
     // Sets the text of "Config/" + table.
-    void Set(const std::string& table, const std::string& text) {
-        source_->texts["Config/" + table] = text;
-    }
+    void Set(const std::string& table, const std::string& text) { source_->texts["Config/" + table] = text; }
     MemoryTextSource& Source() { return *source_; }
 
 private:
