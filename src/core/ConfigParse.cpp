@@ -147,8 +147,56 @@ std::optional<std::int32_t> ConfigParse::TryParseInt(std::string_view cell) {
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+// Plain decimals of at most 7 significant digits and 10 decimals: the digits
+// and the power of ten are exact floats, and IEEE division rounds the quotient
+// correctly, so the result equals the full conversion. Most table numbers
+// take this path.
+std::optional<float> FastDecimal(std::string_view text) {
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        i = 1;
+    }
+    std::uint32_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            any = true;
+            if (mantissa != 0 || c != '0') {
+                ++digits;
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
+            decimals += point ? 1 : 0;
+            if (digits > 7 || decimals > 10) {
+                return std::nullopt;
+            }
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    const float value = static_cast<float>(mantissa) / kPowers[decimals];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 std::optional<float> ConfigParse::TryParseFloat(std::string_view cell) {
     std::string_view text = Trim(cell);
+    if (std::optional<float> fast = FastDecimal(text)) {
+        return fast;
+    }
     if (!IsNumberSyntax(text)) {
         return std::nullopt;
     }

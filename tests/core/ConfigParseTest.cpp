@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,29 @@ TEST(ConfigParse, FloatCells) {
     };
     for (const FloatCase& c : cases) {
         EXPECT_EQ(ConfigParse::ParseFloat(c.cell), c.value) << '"' << c.cell << '"';
+    }
+}
+
+// Short decimals take a fast path; it must give exactly the correctly rounded float.
+TEST(ConfigParse, FloatFastPathMatchesFullConversion) {
+    std::uint32_t state = 12345u;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int digits = 1 + static_cast<int>(state % 7u);
+        const int decimals = static_cast<int>((state >> 8) % 11u);
+        std::string text = std::to_string((state >> 4) % 10000000u).substr(0, static_cast<std::size_t>(digits));
+        if (decimals > 0 && static_cast<std::size_t>(decimals) < text.size() + 4) {
+            text = "0." +
+                   std::string(static_cast<std::size_t>(decimals) - std::min<std::size_t>(text.size(), decimals), '0') +
+                   text;
+        }
+        if ((state & 4u) != 0 && text.size() > 1 && text[0] != '0') {
+            text.insert(1 + (state >> 12) % (text.size() - 1), ".");
+        }
+        if (state & 1u) {
+            text = "-" + text;
+        }
+        EXPECT_EQ(ConfigParse::ParseFloat(text), std::strtof(text.c_str(), nullptr)) << text;
     }
 }
 
