@@ -29,7 +29,7 @@ const std::filesystem::path& Folder() {
         std::ofstream roles(dir / "Config" / "RoleCfg.txt", std::ios::binary);
         std::ofstream texts(dir / "Config" / "TextCfg.txt", std::ios::binary);
         for (int i = 0; i < kRows; ++i) {
-            const std::string key = "Role" + std::to_string(i);
+            const std::string key = std::string("Role") + std::to_string(i);
             roles << (i > 0 ? "\n" : "") << key << "_1|" << key << "_2|Roles/icon_" << i << "|Name_" << key << "|Desc_"
                   << key << "|" << key << "|1|100||||2.5|1.2|1|2|1|Models/" << key
                   << "|1.5|1.2|2.5|3|550|42|12|8|0|5|0.5|10|5|0|Hit_" << i << "|Skill_" << i << "|Fate_1|Fate_2|";

@@ -23,7 +23,7 @@ EndlessRwardsCfg* EndlessRules::ChooseRewardRow(std::span<EndlessRwardsCfg* cons
         }
     }
     if (chosen < 0) {
-        engine::Log::Warning(kChannel, "wave " + std::to_string(waveReached) +
+        engine::Log::Warning(kChannel, std::string("wave ") + std::to_string(waveReached) +
                                            " is below every endless reward row; the first row is used");
         chosen = 0;
     }
@@ -33,7 +33,7 @@ EndlessRwardsCfg* EndlessRules::ChooseRewardRow(std::span<EndlessRwardsCfg* cons
 
 float EndlessRules::GemBonus(const EndlessRwardsCfg& row, std::int32_t totalStars) {
     if (row.starThresholds.empty()) {
-        engine::Log::Warning(kChannel, "endless reward row " + row.id + " has no star thresholds");
+        engine::Log::Warning(kChannel, std::string("endless reward row ") + row.id + " has no star thresholds");
         return 0.0f;
     }
     std::int32_t index = static_cast<std::int32_t>(row.starThresholds.size()) - 1;
@@ -44,13 +44,13 @@ float EndlessRules::GemBonus(const EndlessRwardsCfg& row, std::int32_t totalStar
         }
     }
     if (index < 0) {
-        engine::Log::Warning(kChannel, "stars " + std::to_string(totalStars) +
+        engine::Log::Warning(kChannel, std::string("stars ") + std::to_string(totalStars) +
                                            " are below every threshold of endless reward row " + row.id);
         index = 0;
     }
     if (static_cast<std::size_t>(index) >= row.gemBonuses.size()) {
-        engine::Log::Warning(kChannel,
-                             "endless reward row " + row.id + " has no gem bonus at " + std::to_string(index));
+        engine::Log::Warning(
+            kChannel, std::string("endless reward row ") + row.id + " has no gem bonus at " + std::to_string(index));
         return 0.0f;
     }
     return row.gemBonuses[static_cast<std::size_t>(index)];

@@ -48,8 +48,8 @@ std::int32_t EquipmentShopRules::DrawIndex(std::span<EquipmentCfg* const> eligib
         }
         r -= eligible[i]->shopWeight;
     }
-    engine::Log::Warning(
-        kChannel, "equipment draw passed every row (remaining " + std::to_string(r) + "); the last row is taken");
+    engine::Log::Warning(kChannel, std::string("equipment draw passed every row (remaining ") + std::to_string(r) +
+                                       "); the last row is taken");
     return static_cast<std::int32_t>(eligible.size()) - 1;
 }
 
@@ -58,7 +58,7 @@ std::vector<std::string> EquipmentShopRules::DrawOffers(std::vector<EquipmentCfg
     std::vector<std::string> offers;
     for (std::int32_t slot = 0; slot < count; ++slot) {
         if (eligible.empty()) {
-            engine::Log::Warning(kChannel, "only " + std::to_string(offers.size()) +
+            engine::Log::Warning(kChannel, std::string("only ") + std::to_string(offers.size()) +
                                                " equipment rows are eligible for " + std::to_string(count) + " offers");
             break;
         }

@@ -10,7 +10,7 @@ namespace quillfen {
 
 std::int32_t HomeShopRules::DailyPrice(const ShopCfg& good, std::int32_t purchasesToday) {
     if (good.price.empty()) {
-        engine::Log::Warning("Config", "shop good " + good.id + " has no price");
+        engine::Log::Warning("Config", std::string("shop good ") + good.id + " has no price");
         return 0;
     }
     const std::int32_t last = static_cast<std::int32_t>(good.price.size()) - 1;

@@ -17,7 +17,7 @@ std::int32_t ExpOfLevel(std::span<PlayerExpCfg* const> rows, std::int32_t level)
             return row->exp;
         }
     }
-    engine::Log::Warning(kChannel, "no PlayerExpCfg row of level " + std::to_string(level));
+    engine::Log::Warning(kChannel, std::string("no PlayerExpCfg row of level ") + std::to_string(level));
     return 0;
 }
 

@@ -14,7 +14,7 @@ constexpr std::string_view kChannel = "Config";
 
 std::int32_t RoleLevelRules::LevelGrowth(float value, std::int32_t level, std::int32_t maxLevel) {
     if (maxLevel <= 0) {
-        engine::Log::Warning(kChannel, "maxLevel " + std::to_string(maxLevel) + " gives no level growth");
+        engine::Log::Warning(kChannel, std::string("maxLevel ") + std::to_string(maxLevel) + " gives no level growth");
         return 0;
     }
     const float scaled = value * static_cast<float>(level);

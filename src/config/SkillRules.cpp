@@ -18,11 +18,11 @@ SkillCfg* SkillRules::FindSkill(std::string_view skillId) {
     }
     SkillCfg* row = ConfigTables::Get<SkillCfg>(skillId);
     if (row == nullptr) {
-        engine::Log::Error("Config", "Skill cfg not found with id " + std::string(skillId));
+        engine::Log::Error("Config", std::string("Skill cfg not found with id ") + std::string(skillId));
         return nullptr;
     }
     if (!KnownClassNames::IsSkill(row->className)) {
-        engine::Log::Error("Config", "unknown skill class \"" + row->className + "\" of skill " + row->id);
+        engine::Log::Error("Config", std::string("unknown skill class \"") + row->className + "\" of skill " + row->id);
         return nullptr;
     }
     return row;

@@ -92,8 +92,8 @@ ConfigParse::Cells ConfigParse::SplitLine(std::string_view line) {
 
 void ConfigParse::RequireCells(Cells cells, int least) {
     if (static_cast<int>(cells.size()) < least) {
-        throw ConfigError(-1, "line has " + std::to_string(cells.size()) + " cells, at least " + std::to_string(least) +
-                                  " are needed");
+        throw ConfigError(-1, std::string("line has ") + std::to_string(cells.size()) + " cells, at least " +
+                                  std::to_string(least) + " are needed");
     }
 }
 
@@ -226,16 +226,16 @@ std::int32_t ConfigParse::ParseStrictInt(std::string_view cell, int column) {
     if (std::optional<std::int32_t> value = TryParseInt(cell)) {
         return *value;
     }
-    throw ConfigError(column,
-                      "cell " + std::to_string(column) + " must be a whole number, not \"" + std::string(cell) + "\"");
+    throw ConfigError(column, std::string("cell ") + std::to_string(column) + " must be a whole number, not \"" +
+                                  std::string(cell) + "\"");
 }
 
 float ConfigParse::ParseStrictFloat(std::string_view cell, int column) {
     if (std::optional<float> value = TryParseFloat(cell)) {
         return *value;
     }
-    throw ConfigError(column,
-                      "cell " + std::to_string(column) + " must be a number, not \"" + std::string(cell) + "\"");
+    throw ConfigError(
+        column, std::string("cell ") + std::to_string(column) + " must be a number, not \"" + std::string(cell) + "\"");
 }
 
 std::vector<std::int32_t> ConfigParse::ParseIntArray(std::string_view cell) {

@@ -63,7 +63,7 @@ const ConfigTable* ConfigTables::Load(const ConfigTableKind& kind) {
 const ConfigTable* ConfigTables::LoadByName(std::string_view name) {
     const ConfigTableKind* kind = ConfigRowRegistry::Find(name);
     if (kind == nullptr) {
-        engine::Log::Error(kChannel, "unknown table " + std::string(name));
+        engine::Log::Error(kChannel, std::string("unknown table ") + std::string(name));
         return nullptr;
     }
     return LoadMutable(*kind);
@@ -145,7 +145,7 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
                 if (!inserted) {
                     error.line = lineNumber;
                     error.column = 0;
-                    error.message = "duplicate id \"" + row->id + "\"";
+                    error.message = std::string("duplicate id \"") + row->id + "\"";
                     failed = true;
                     break;
                 }

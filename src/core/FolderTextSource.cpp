@@ -38,13 +38,13 @@ std::filesystem::path FolderTextSource::FileOf(const std::string& path) const {
 ConfigText FolderTextSource::Load(const std::string& path) {
     ConfigText result;
     if (!IsSafeResourcePath(path)) {
-        result.error = "refused resource path \"" + path + "\"";
+        result.error = std::string("refused resource path \"") + path + "\"";
         return result;
     }
     const std::filesystem::path file = FileOf(path);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        result.error = "cannot open " + file.string();
+        result.error = std::string("cannot open ") + file.string();
         return result;
     }
     // One read into a buffer of the file's size: tables are read whole.
@@ -52,12 +52,12 @@ ConfigText FolderTextSource::Load(const std::string& path) {
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size < 0) {
-        result.error = "cannot read " + file.string();
+        result.error = std::string("cannot read ") + file.string();
         return result;
     }
     result.text.resize(static_cast<std::size_t>(size));
     if (size > 0 && !in.read(result.text.data(), size)) {
-        result.error = "cannot read " + file.string();
+        result.error = std::string("cannot read ") + file.string();
         result.text.clear();
         return result;
     }

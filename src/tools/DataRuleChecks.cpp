@@ -48,7 +48,7 @@ namespace quillfen {
 namespace {
 
 std::string Q(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"") + std::string(text) + "\"";
 }
 
 template <class T>
@@ -103,7 +103,8 @@ void CheckProperties(DataProblemLog& log, std::string_view table, const ConfigRo
                      const std::vector<PropertyData>& properties) {
     for (const PropertyData& data : properties) {
         if (!KnownClassNames::IsPropertyId(data.propertyId)) {
-            log.AtRow(table, row, column, "modifier property " + std::to_string(data.propertyId) + " is no PropertyId");
+            log.AtRow(table, row, column,
+                      std::string("modifier property ") + std::to_string(data.propertyId) + " is no PropertyId");
         }
     }
 }
@@ -157,14 +158,14 @@ bool DataRuleChecks::RoleKeyExists(const std::string& key, bool allStars) {
 void DataRuleChecks::RequireBuffModifier(std::string_view table, const ConfigRow* row, int column,
                                          const std::string& buffId) {
     if (Missing<BuffCfg>(buffId)) {
-        log_.AtRow(table, row, column, "buff " + Q(buffId) + " has no BuffCfg row");
+        log_.AtRow(table, row, column, std::string("buff ") + Q(buffId) + " has no BuffCfg row");
         return;
     }
     const BuffCfg* buff = ConfigTables::Get<BuffCfg>(buffId);
     if (buff != nullptr && !buff->properties) {
-        log_.AtRow(
-            table, row, column,
-            "buff " + Q(buffId) + " has no modifier record (cells 13-14), which " + "this row sets the value of");
+        log_.AtRow(table, row, column,
+                   std::string("buff ") + Q(buffId) + " has no modifier record (cells 13-14), which " +
+                       "this row sets the value of");
     }
 }
 
@@ -174,30 +175,30 @@ void DataRuleChecks::CheckRoles() {
     for (const RoleCfg* role : Rows<RoleCfg>()) {
         if (role->id != role->className + "_" + std::to_string(role->level)) {
             log_.AtRow(t, role, 0,
-                       "id " + Q(role->id) + " is not className + \"_\" + level (" +
+                       std::string("id ") + Q(role->id) + " is not className + \"_\" + level (" +
                            Q(role->className + "_" + std::to_string(role->level)) + ")");
         }
         if (role->attackSkillId.empty() || role->attackSkillId == "0") {
             log_.AtRow(t, role, 31, "attackSkillId must name a SkillCfg row");
         } else if (Missing<SkillCfg>(role->attackSkillId)) {
-            log_.AtRow(t, role, 31, "attackSkillId " + Q(role->attackSkillId) + " has no SkillCfg row");
+            log_.AtRow(t, role, 31, std::string("attackSkillId ") + Q(role->attackSkillId) + " has no SkillCfg row");
         }
         if (role->activeSkillId.empty()) {
             log_.AtRow(t, role, 32, "activeSkillId is empty; write \"0\" for no active skill");
         } else if (role->activeSkillId != "0" && Missing<SkillCfg>(role->activeSkillId)) {
-            log_.AtRow(t, role, 32, "activeSkillId " + Q(role->activeSkillId) + " has no SkillCfg row");
+            log_.AtRow(t, role, 32, std::string("activeSkillId ") + Q(role->activeSkillId) + " has no SkillCfg row");
         }
         if (!role->fateIds || role->fateIds->empty()) {
             log_.AtRow(t, role, 33, "a role needs at least one fate id");
         } else {
             for (const std::string& fate : *role->fateIds) {
                 if (fate.empty() || Missing<FateCfg>(fate)) {
-                    log_.AtRow(t, role, 33, "fate id " + Q(fate) + " has no FateCfg row");
+                    log_.AtRow(t, role, 33, std::string("fate id ") + Q(fate) + " has no FateCfg row");
                 }
             }
         }
         if (role->cost < 1 || role->cost > 5) {
-            log_.AtRow(t, role, 14, "cost " + std::to_string(role->cost) + " is not a tier from 1 to 5");
+            log_.AtRow(t, role, 14, std::string("cost ") + std::to_string(role->cost) + " is not a tier from 1 to 5");
         }
         if (role->properties) {
             CheckProperties(log_, t, role, 6, *role->properties);
@@ -205,18 +206,20 @@ void DataRuleChecks::CheckRoles() {
         TextKey(t, role, 3, "name", role->name);
         if (keysSeen.insert(role->className).second) {
             if (Missing<RoleUpgradeCfg>(role->className)) {
-                log_.AtRow(t, role, 5, "role key " + Q(role->className) + " has no RoleUpgradeCfg row");
+                log_.AtRow(t, role, 5, std::string("role key ") + Q(role->className) + " has no RoleUpgradeCfg row");
             }
             if (!ConfigTables::Has<RoleCfg>(role->className + "_1")) {
-                log_.AtRow(t, role, 5,
-                           "role key " + Q(role->className) + " has no base row " + Q(role->className + "_1"));
+                log_.AtRow(
+                    t, role, 5,
+                    std::string("role key ") + Q(role->className) + " has no base row " + Q(role->className + "_1"));
             }
         }
         // The star chain: each next row is one star up of the same role and the chain ends.
         if (!ConfigParse::IsBlank(role->upgradeId)) {
             const RoleCfg* next = ConfigTables::Get<RoleCfg>(role->upgradeId);
             if (next != nullptr && (next->className != role->className || next->level != role->level + 1)) {
-                log_.AtRow(t, role, 1, "upgradeId " + Q(role->upgradeId) + " is not the next star of the same role");
+                log_.AtRow(t, role, 1,
+                           std::string("upgradeId ") + Q(role->upgradeId) + " is not the next star of the same role");
             }
             std::set<const RoleCfg*> visited{role};
             for (const RoleCfg* step = next; step != nullptr; step = ConfigTables::Get<RoleCfg>(step->upgradeId)) {
@@ -237,10 +240,11 @@ void DataRuleChecks::CheckSkills() {
     }
     for (const SkillCfg* skill : Rows<SkillCfg>()) {
         if (!KnownClassNames::IsSkill(skill->className)) {
-            log_.AtRow(t, skill, 6, "className " + Q(skill->className) + " is no skill class");
+            log_.AtRow(t, skill, 6, std::string("className ") + Q(skill->className) + " is no skill class");
         }
         if (skill->damageType < 0 || skill->damageType > 6) {
-            log_.AtRow(t, skill, 13, "damageType " + std::to_string(skill->damageType) + " is no DamageType");
+            log_.AtRow(t, skill, 13,
+                       std::string("damageType ") + std::to_string(skill->damageType) + " is no DamageType");
         }
         const std::pair<int, const std::string*> noneCells[] = {
             {9, &skill->castEffect}, {10, &skill->castSound}, {12, &skill->hitSound}};
@@ -258,7 +262,7 @@ void DataRuleChecks::CheckSkills() {
         }
         for (std::size_t i = 0; i < pattern.size() && i < entries.size(); ++i) {
             const std::string& entry = entries[i];
-            const std::string where = "parameter " + std::to_string(i) + " " + Q(entry);
+            const std::string where = std::string("parameter ") + std::to_string(i) + " " + Q(entry);
             switch (pattern[i]) {
                 case 'f':
                     if (!ConfigParse::TryParseFloat(entry)) {
@@ -303,10 +307,11 @@ void DataRuleChecks::CheckBuffs() {
                                                             "NatureWillBuff"};
     for (const BuffCfg* buff : Rows<BuffCfg>()) {
         if (!KnownClassNames::IsBuff(buff->className)) {
-            log_.AtRow(t, buff, 6, "className " + Q(buff->className) + " is no buff class");
+            log_.AtRow(t, buff, 6, std::string("className ") + Q(buff->className) + " is no buff class");
         }
         if (buff->damageType < 0 || buff->damageType > 6) {
-            log_.AtRow(t, buff, 11, "damageType " + std::to_string(buff->damageType) + " is no DamageType");
+            log_.AtRow(t, buff, 11,
+                       std::string("damageType ") + std::to_string(buff->damageType) + " is no DamageType");
         }
         if (needModifier.count(buff->className) != 0 && !buff->properties) {
             log_.AtRow(t, buff, 13, buff->className + " needs a modifier record (cells 13-14)");
@@ -339,9 +344,10 @@ void DataRuleChecks::CheckBuffs() {
     for (const KnownClassNames::CodeBuff& code : KnownClassNames::CodeBuffIds()) {
         const BuffCfg* buff = ConfigTables::Get<BuffCfg>(code.id);
         if (buff == nullptr) {
-            log_.AtTable(t, "the code's buff id " + Q(code.id) + " has no row");
+            log_.AtTable(t, std::string("the code's buff id ") + Q(code.id) + " has no row");
         } else if (!code.className.empty() && buff->className != code.className) {
-            log_.AtRow(t, buff, 6, "buff " + Q(code.id) + " must be of class " + std::string(code.className));
+            log_.AtRow(t, buff, 6,
+                       std::string("buff ") + Q(code.id) + " must be of class " + std::string(code.className));
         }
     }
 }
@@ -351,22 +357,24 @@ void DataRuleChecks::CheckDamageTypes() {
     if (Loaded<DamageTypeCfg>()) {
         for (std::string_view name : KnownClassNames::DamageTypeNames()) {
             if (!ConfigTables::Has<DamageTypeCfg>(name)) {
-                log_.AtTable(t, "damage type " + Q(name) + " has no row");
+                log_.AtTable(t, std::string("damage type ") + Q(name) + " has no row");
             }
         }
     }
     for (const DamageTypeCfg* type : Rows<DamageTypeCfg>()) {
         if (!KnownClassNames::IsPropertyId(type->bonusProperty)) {
-            log_.AtRow(t, type, 3, "bonusProperty " + std::to_string(type->bonusProperty) + " is no PropertyId");
+            log_.AtRow(t, type, 3,
+                       std::string("bonusProperty ") + std::to_string(type->bonusProperty) + " is no PropertyId");
         }
         if (!KnownClassNames::IsPropertyId(type->defenceProperty)) {
-            log_.AtRow(t, type, 4, "defenceProperty " + std::to_string(type->defenceProperty) + " is no PropertyId");
+            log_.AtRow(t, type, 4,
+                       std::string("defenceProperty ") + std::to_string(type->defenceProperty) + " is no PropertyId");
         }
         if (!(type->defenceConstant > 0.0f)) {
             log_.AtRow(t, type, 5, "defenceConstant must be above 0");
         }
         if (!IsNone(type->hitBuffId) && Missing<BuffCfg>(type->hitBuffId)) {
-            log_.AtRow(t, type, 6, "hitBuffId " + Q(type->hitBuffId) + " has no BuffCfg row");
+            log_.AtRow(t, type, 6, std::string("hitBuffId ") + Q(type->hitBuffId) + " has no BuffCfg row");
         }
     }
 }
@@ -378,14 +386,14 @@ void DataRuleChecks::CheckTexts() {
             {1, &text->cn}, {2, &text->en}, {3, &text->russian}, {4, &text->vietnamese}};
         for (const auto& [column, value] : languages) {
             if (ConfigParse::IsBlank(*value)) {
-                log_.AtRow(t, text, column, "text " + Q(text->id) + " is empty in this language");
+                log_.AtRow(t, text, column, std::string("text ") + Q(text->id) + " is empty in this language");
             }
         }
     }
     if (Loaded<TextCfg>()) {
         for (std::string_view key : KnownClassNames::CodeTextKeys()) {
             if (!ConfigTables::Has<TextCfg>(key)) {
-                log_.AtTable(t, "the code's text key " + Q(key) + " has no row");
+                log_.AtTable(t, std::string("the code's text key ") + Q(key) + " has no row");
             }
         }
     }
@@ -408,7 +416,7 @@ void DataRuleChecks::CheckWaves() {
         }
         for (const std::string& id : wave->fightGroupIds) {
             if (Missing<FightGroupCfg>(id)) {
-                log_.AtRow(t, wave, 17, "fight group " + Q(id) + " has no FightGroupCfg row");
+                log_.AtRow(t, wave, 17, std::string("fight group ") + Q(id) + " has no FightGroupCfg row");
             }
             if (chapterWaves.count(wave->id) != 0) {
                 coinGroups.insert(id);
@@ -419,12 +427,12 @@ void DataRuleChecks::CheckWaves() {
         }
         for (const std::string& id : wave->teamIds) {
             if (Missing<TeamCfg>(id)) {
-                log_.AtRow(t, wave, 1, "team " + Q(id) + " has no TeamCfg row");
+                log_.AtRow(t, wave, 1, std::string("team ") + Q(id) + " has no TeamCfg row");
             }
         }
         for (const std::string& id : wave->equipGroupIds) {
             if (Missing<EquipmentGroupCfg>(id)) {
-                log_.AtRow(t, wave, 15, "equipment group " + Q(id) + " has no EquipmentGroupCfg row");
+                log_.AtRow(t, wave, 15, std::string("equipment group ") + Q(id) + " has no EquipmentGroupCfg row");
             }
         }
         // The first wave that gives equipment needs an eligible group; later waves only add groups.
@@ -438,9 +446,9 @@ void DataRuleChecks::CheckWaves() {
                 eligible = eligible || (group != nullptr && group->minStage <= firstWave);
             }
             if (!eligible) {
-                log_.AtRow(
-                    t, wave, 15,
-                    "no equipment group is eligible at wave " + std::to_string(firstWave) + ", which gives equipment");
+                log_.AtRow(t, wave, 15,
+                           std::string("no equipment group is eligible at wave ") + std::to_string(firstWave) +
+                               ", which gives equipment");
             }
         }
     }
@@ -450,7 +458,8 @@ void DataRuleChecks::CheckWaves() {
         }
         for (const std::string& key : team->members) {
             if (!RoleKeyExists(key, true)) {
-                log_.AtRow(TeamCfg::Name, team, 1, "role key " + Q(key) + " lacks RoleCfg rows for stars 1 to 3");
+                log_.AtRow(TeamCfg::Name, team, 1,
+                           std::string("role key ") + Q(key) + " lacks RoleCfg rows for stars 1 to 3");
             }
         }
     }
@@ -461,7 +470,8 @@ void DataRuleChecks::CheckWaves() {
         }
         for (const std::string& id : group->enemyGroups) {
             if (Loaded<FightEnemyInfoCfg>() && enemyGroups.count(id) == 0) {
-                log_.AtRow(t, group, 6, "enemy group " + Q(id) + " is carried by no FightEnemyInfoCfg row");
+                log_.AtRow(t, group, 6,
+                           std::string("enemy group ") + Q(id) + " is carried by no FightEnemyInfoCfg row");
             }
         }
         if (coinGroups.count(group->id) != 0 &&
@@ -473,7 +483,7 @@ void DataRuleChecks::CheckWaves() {
     for (const FightEnemyInfoCfg* enemy : Rows<FightEnemyInfoCfg>()) {
         if (!RoleKeyExists(enemy->className, true)) {
             log_.AtRow(FightEnemyInfoCfg::Name, enemy, 0,
-                       "role key " + Q(enemy->className) + " lacks RoleCfg rows for stars 1 to 3");
+                       std::string("role key ") + Q(enemy->className) + " lacks RoleCfg rows for stars 1 to 3");
         }
     }
 }
@@ -483,7 +493,8 @@ void DataRuleChecks::CheckRoleLevels() {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i]->level != static_cast<std::int32_t>(i + 1)) {
             log_.AtRow(RoleLevelCfg::Name, levels[i], 0,
-                       "the row at position " + std::to_string(i + 1) + " stands for level " + std::to_string(i + 1));
+                       std::string("the row at position ") + std::to_string(i + 1) + " stands for level " +
+                           std::to_string(i + 1));
         }
     }
     std::int32_t highest = 0;
@@ -495,7 +506,8 @@ void DataRuleChecks::CheckRoleLevels() {
             log_.AtRow(t, upgrade, 3, "maxLevel must be at least 1");
         }
         if (Missing<RoleCfg>(upgrade->id + "_1")) {
-            log_.AtRow(t, upgrade, 0, "role key " + Q(upgrade->id) + " has no base row " + Q(upgrade->id + "_1"));
+            log_.AtRow(t, upgrade, 0,
+                       std::string("role key ") + Q(upgrade->id) + " has no base row " + Q(upgrade->id + "_1"));
         }
         if (upgrade->radarValues.empty()) {
             log_.AtRow(t, upgrade, 4, "radarValues is empty");
@@ -503,14 +515,14 @@ void DataRuleChecks::CheckRoleLevels() {
             spokes = upgrade->radarValues.size();
         } else if (upgrade->radarValues.size() != spokes) {
             log_.AtRow(t, upgrade, 4,
-                       "radarValues has " + std::to_string(upgrade->radarValues.size()) + " values, the first row " +
-                           std::to_string(spokes));
+                       std::string("radarValues has ") + std::to_string(upgrade->radarValues.size()) +
+                           " values, the first row " + std::to_string(spokes));
         }
     }
     if (Loaded<RoleLevelCfg>() && Loaded<RoleUpgradeCfg>() && levels.size() < static_cast<std::size_t>(highest) + 1) {
-        log_.AtTable(RoleLevelCfg::Name, "needs " + std::to_string(highest + 1) + " rows for the largest maxLevel " +
-                                             std::to_string(highest) + " (one more for the top level), has " +
-                                             std::to_string(levels.size()));
+        log_.AtTable(RoleLevelCfg::Name, std::string("needs ") + std::to_string(highest + 1) +
+                                             " rows for the largest maxLevel " + std::to_string(highest) +
+                                             " (one more for the top level), has " + std::to_string(levels.size()));
     }
 }
 
@@ -525,7 +537,7 @@ void DataRuleChecks::CheckEquipment() {
         }
         if (!ConfigParse::IsBlank(piece->upgradeId)) {
             if (Missing<EquipmentCfg>(piece->upgradeId)) {
-                log_.AtRow(t, piece, 7, "upgradeId " + Q(piece->upgradeId) + " has no EquipmentCfg row");
+                log_.AtRow(t, piece, 7, std::string("upgradeId ") + Q(piece->upgradeId) + " has no EquipmentCfg row");
             }
             std::set<const EquipmentCfg*> visited{piece};
             for (const EquipmentCfg* step = ConfigTables::Get<EquipmentCfg>(piece->upgradeId);
@@ -551,8 +563,9 @@ void DataRuleChecks::CheckEquipment() {
                 return piece->inShop && piece->shopMinLevel <= level;
             });
             if (eligible < 5) {
-                log_.AtTable(t, "only " + std::to_string(eligible) + " shop pieces are eligible at run level " +
-                                    std::to_string(level) + "; the shop draws five");
+                log_.AtTable(t, std::string("only ") + std::to_string(eligible) +
+                                    " shop pieces are eligible at run level " + std::to_string(level) +
+                                    "; the shop draws five");
                 break;
             }
         }
@@ -563,7 +576,8 @@ void DataRuleChecks::CheckEquipment() {
         }
         for (const std::string& id : group->equipmentIds) {
             if (Missing<EquipmentCfg>(id)) {
-                log_.AtRow(EquipmentGroupCfg::Name, group, 3, "equipment " + Q(id) + " has no EquipmentCfg row");
+                log_.AtRow(EquipmentGroupCfg::Name, group, 3,
+                           std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
             }
         }
     }
@@ -587,12 +601,12 @@ void DataRuleChecks::CheckFates() {
             previous = step.requiredCount;
             const std::int32_t type = static_cast<std::int32_t>(step.effectType);
             if (!KnownClassNames::IsFateEffectType(type)) {
-                log_.AtRow(t, fate, 7, "effect type " + std::to_string(type) + " is no FateEffectType");
+                log_.AtRow(t, fate, 7, std::string("effect type ") + std::to_string(type) + " is no FateEffectType");
                 continue;
             }
             if (type <= 2) {
                 if (step.param.empty() || Missing<BuffCfg>(step.param)) {
-                    log_.AtRow(t, fate, 7, "buff step parameter " + Q(step.param) + " has no BuffCfg row");
+                    log_.AtRow(t, fate, 7, std::string("buff step parameter ") + Q(step.param) + " has no BuffCfg row");
                 }
             } else {
                 const std::vector<std::string> parts = ConfigParse::ParseStringArray(step.param);
@@ -615,22 +629,22 @@ void DataRuleChecks::CheckBattleItems() {
         constexpr std::string_view t = BattleItemCfg::Name;
         const std::int32_t type = static_cast<std::int32_t>(item->type);
         if (!KnownClassNames::IsBattleItemType(type)) {
-            log_.AtRow(t, item, 1, "type " + std::to_string(type) + " is no BattleItemType");
+            log_.AtRow(t, item, 1, std::string("type ") + std::to_string(type) + " is no BattleItemType");
         } else if (item->type == BattleItemType::Role && Missing<RoleCfg>(item->refId)) {
-            log_.AtRow(t, item, 6, "refId " + Q(item->refId) + " has no RoleCfg row");
+            log_.AtRow(t, item, 6, std::string("refId ") + Q(item->refId) + " has no RoleCfg row");
         } else if (item->type == BattleItemType::Equipment && Missing<EquipmentCfg>(item->refId)) {
-            log_.AtRow(t, item, 6, "refId " + Q(item->refId) + " has no EquipmentCfg row");
+            log_.AtRow(t, item, 6, std::string("refId ") + Q(item->refId) + " has no EquipmentCfg row");
         }
     }
     for (const NewerRewardCfg* reward : Rows<NewerRewardCfg>()) {
         constexpr std::string_view t = NewerRewardCfg::Name;
         const std::int32_t type = static_cast<std::int32_t>(reward->type);
         if (!KnownClassNames::IsBattleItemType(type)) {
-            log_.AtRow(t, reward, 2, "type " + std::to_string(type) + " is no BattleItemType");
+            log_.AtRow(t, reward, 2, std::string("type ") + std::to_string(type) + " is no BattleItemType");
         } else if (reward->type == BattleItemType::Role && Missing<RoleCfg>(reward->rewardId)) {
-            log_.AtRow(t, reward, 3, "rewardId " + Q(reward->rewardId) + " has no RoleCfg row");
+            log_.AtRow(t, reward, 3, std::string("rewardId ") + Q(reward->rewardId) + " has no RoleCfg row");
         } else if (reward->type == BattleItemType::Equipment && Missing<EquipmentCfg>(reward->rewardId)) {
-            log_.AtRow(t, reward, 3, "rewardId " + Q(reward->rewardId) + " has no EquipmentCfg row");
+            log_.AtRow(t, reward, 3, std::string("rewardId ") + Q(reward->rewardId) + " has no EquipmentCfg row");
         }
     }
 }
@@ -652,13 +666,13 @@ void DataRuleChecks::CheckChapters() {
             log_.AtRow(t, chapter, 0, "a chapter id must not be blank");
         }
         if (Missing<ChapterInfoCfg>(chapter->id)) {
-            log_.AtRow(t, chapter, 0, "chapter " + Q(chapter->id) + " has no ChapterInfoCfg row");
+            log_.AtRow(t, chapter, 0, std::string("chapter ") + Q(chapter->id) + " has no ChapterInfoCfg row");
         }
         if (Missing<MapCfg>(chapter->mapId)) {
-            log_.AtRow(t, chapter, 4, "mapId " + Q(chapter->mapId) + " has no MapCfg row");
+            log_.AtRow(t, chapter, 4, std::string("mapId ") + Q(chapter->mapId) + " has no MapCfg row");
         }
         if (Missing<WaveCfg>(chapter->waveCfgId)) {
-            log_.AtRow(t, chapter, 26, "waveCfgId " + Q(chapter->waveCfgId) + " has no WaveCfg row");
+            log_.AtRow(t, chapter, 26, std::string("waveCfgId ") + Q(chapter->waveCfgId) + " has no WaveCfg row");
         }
         if (chapter->layerCount < 1) {
             log_.AtRow(t, chapter, 5, "layerCount must be at least 1");
@@ -683,7 +697,8 @@ void DataRuleChecks::CheckChapters() {
             const bool dialog = pool.kind == ExploreEventTypes::Dialog;
             if (!dialog && pool.kind != ExploreEventTypes::Trader) {
                 log_.AtRow(t, chapter, 17,
-                           "pool kind " + std::to_string(static_cast<int>(pool.kind)) + " is no ExploreEventTypes");
+                           std::string("pool kind ") + std::to_string(static_cast<int>(pool.kind)) +
+                               " is no ExploreEventTypes");
                 continue;
             }
             if (pool.eventGroupIds.empty()) {
@@ -696,24 +711,28 @@ void DataRuleChecks::CheckChapters() {
                     const DialogGroupCfg* group = ConfigTables::Get<DialogGroupCfg>(id);
                     if (group == nullptr) {
                         if (Loaded<DialogGroupCfg>()) {
-                            log_.AtRow(t, chapter, 17, "dialog group " + Q(id) + " has no DialogGroupCfg row");
+                            log_.AtRow(t, chapter, 17,
+                                       std::string("dialog group ") + Q(id) + " has no DialogGroupCfg row");
                         }
                         continue;
                     }
                     if (Loaded<DialogInfoCfg>() && dialogGroupsUsed.count(id) == 0) {
-                        log_.AtRow(t, chapter, 17, "dialog group " + Q(id) + " is named by no DialogInfoCfg row");
+                        log_.AtRow(t, chapter, 17,
+                                   std::string("dialog group ") + Q(id) + " is named by no DialogInfoCfg row");
                     }
                     minStage = group->minStage;
                 } else {
                     const TraderGroupCfg* group = ConfigTables::Get<TraderGroupCfg>(id);
                     if (group == nullptr) {
                         if (Loaded<TraderGroupCfg>()) {
-                            log_.AtRow(t, chapter, 17, "trader group " + Q(id) + " has no TraderGroupCfg row");
+                            log_.AtRow(t, chapter, 17,
+                                       std::string("trader group ") + Q(id) + " has no TraderGroupCfg row");
                         }
                         continue;
                     }
                     if (Loaded<TraderInfoCfg>() && traderGroupsUsed.count(id) == 0) {
-                        log_.AtRow(t, chapter, 17, "trader group " + Q(id) + " is named by no TraderInfoCfg row");
+                        log_.AtRow(t, chapter, 17,
+                                   std::string("trader group ") + Q(id) + " is named by no TraderInfoCfg row");
                     }
                     minStage = group->minStage;
                 }
@@ -722,7 +741,8 @@ void DataRuleChecks::CheckChapters() {
             if (hasEventLayers && !pool.eventGroupIds.empty() && lowest != 2147483647 &&
                 lowest > chapter->openingLayer + 1) {
                 log_.AtRow(t, chapter, 17,
-                           "no group of the pool can be drawn at layer " + std::to_string(chapter->openingLayer + 1));
+                           std::string("no group of the pool can be drawn at layer ") +
+                               std::to_string(chapter->openingLayer + 1));
             }
         }
         if (!fight) {
@@ -739,12 +759,12 @@ void DataRuleChecks::CheckChapters() {
     std::set<std::int32_t> indexes;
     for (const ChapterInfoCfg* info : infos) {
         if (Missing<ChapterCfg>(info->id)) {
-            log_.AtRow(ti, info, 0, "chapter info " + Q(info->id) + " has no ChapterCfg row");
+            log_.AtRow(ti, info, 0, std::string("chapter info ") + Q(info->id) + " has no ChapterCfg row");
         }
         if (!indexes.insert(info->chapterIndex).second || info->chapterIndex < 0 ||
             info->chapterIndex >= static_cast<std::int32_t>(infos.size())) {
             log_.AtRow(ti, info, 1,
-                       "chapterIndex " + std::to_string(info->chapterIndex) +
+                       std::string("chapterIndex ") + std::to_string(info->chapterIndex) +
                            " must be distinct and from 0 below the number of rows");
         }
         if (!info->rewardConditions) {
@@ -770,7 +790,7 @@ void DataRuleChecks::CheckChapters() {
                 }
             } else if (condition.conditionType != ChapterRewardConditionType::BossClean) {
                 log_.AtRow(ti, info, 7,
-                           "condition type " + std::to_string(static_cast<int>(condition.conditionType)) +
+                           std::string("condition type ") + std::to_string(static_cast<int>(condition.conditionType)) +
                                " is no ChapterRewardConditionType");
             }
         }
@@ -785,7 +805,7 @@ void DataRuleChecks::CheckDialogs() {
         for (const auto& [column, list] : {std::pair{3, &dialog->fixedOptions}, std::pair{5, &dialog->optionPool}}) {
             for (const std::string& id : *list) {
                 if (Missing<DialogResultCfg>(id)) {
-                    log_.AtRow(t, dialog, column, "option " + Q(id) + " has no DialogResultCfg row");
+                    log_.AtRow(t, dialog, column, std::string("option ") + Q(id) + " has no DialogResultCfg row");
                 }
             }
         }
@@ -794,7 +814,7 @@ void DataRuleChecks::CheckDialogs() {
         }
         for (const std::string& id : dialog->groupIds) {
             if (!id.empty() && Missing<DialogGroupCfg>(id)) {
-                log_.AtRow(t, dialog, 6, "group " + Q(id) + " has no DialogGroupCfg row");
+                log_.AtRow(t, dialog, 6, std::string("group ") + Q(id) + " has no DialogGroupCfg row");
             }
         }
     }
@@ -804,7 +824,7 @@ void DataRuleChecks::CheckDialogs() {
         TextKey(tr, result, 3, "optionText", result->optionText);
         const std::int32_t type = static_cast<std::int32_t>(result->type);
         if (!KnownClassNames::IsDialogResType(type)) {
-            log_.AtRow(tr, result, 1, "type " + std::to_string(type) + " is no DialogResTypes");
+            log_.AtRow(tr, result, 1, std::string("type ") + std::to_string(type) + " is no DialogResTypes");
             continue;
         }
         std::size_t needed = 0;
@@ -817,7 +837,7 @@ void DataRuleChecks::CheckDialogs() {
         }
         if (result->intParams.size() < needed) {
             log_.AtRow(tr, result, 4,
-                       "type " + std::to_string(type) + " reads " + std::to_string(needed) + " intParams");
+                       std::string("type ") + std::to_string(type) + " reads " + std::to_string(needed) + " intParams");
         }
         if (result->type == DialogResTypes::AddHonor && result->idParams.empty()) {
             log_.AtRow(tr, result, 5, "AddHonor needs an honor id");
@@ -827,7 +847,7 @@ void DataRuleChecks::CheckDialogs() {
                                  (result->type == DialogResTypes::AddHonor && Missing<HonorCfg>(id)) ||
                                  (result->type == DialogResTypes::SelectGainEquipment && Missing<EquipmentCfg>(id));
             if (missing) {
-                log_.AtRow(tr, result, 5, "id " + Q(id) + " names no row of the table this type reads");
+                log_.AtRow(tr, result, 5, std::string("id ") + Q(id) + " names no row of the table this type reads");
             }
             if (result->type == DialogResTypes::AddHonor) {
                 break;  // only the first entry is read
@@ -849,7 +869,7 @@ void DataRuleChecks::CheckTraders() {
         }
         for (const std::string& id : trader->itemIds) {
             if (Missing<BattleItemCfg>(id)) {
-                log_.AtRow(t, trader, 4, "good " + Q(id) + " has no BattleItemCfg row");
+                log_.AtRow(t, trader, 4, std::string("good ") + Q(id) + " has no BattleItemCfg row");
             }
         }
         if (trader->priceFactorRange.size() < 2) {
@@ -858,7 +878,7 @@ void DataRuleChecks::CheckTraders() {
         if (trader->group) {
             for (const std::string& id : *trader->group) {
                 if (!id.empty() && Missing<TraderGroupCfg>(id)) {
-                    log_.AtRow(t, trader, 6, "group " + Q(id) + " has no TraderGroupCfg row");
+                    log_.AtRow(t, trader, 6, std::string("group ") + Q(id) + " has no TraderGroupCfg row");
                 }
             }
         }
@@ -870,21 +890,21 @@ void DataRuleChecks::CheckHonors() {
     for (const HonorCfg* honor : Rows<HonorCfg>()) {
         const std::int32_t type = static_cast<std::int32_t>(honor->honorType);
         if (!KnownClassNames::IsHonorType(type)) {
-            log_.AtRow(t, honor, 3, "honorType " + std::to_string(type) + " is no HonorType");
+            log_.AtRow(t, honor, 3, std::string("honorType ") + std::to_string(type) + " is no HonorType");
         } else if (honor->honorType == HonorType::ExtraEquip) {
             if (honor->effectIds.empty()) {
                 log_.AtRow(t, honor, 5, "ExtraEquip needs equipment ids");
             }
             for (const std::string& id : honor->effectIds) {
                 if (Missing<EquipmentCfg>(id)) {
-                    log_.AtRow(t, honor, 5, "equipment " + Q(id) + " has no EquipmentCfg row");
+                    log_.AtRow(t, honor, 5, std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
                 }
             }
         } else if (honor->effectIds.empty()) {
             log_.AtRow(t, honor, 5, "the honor's effect needs an id");
         } else if (honor->honorType == HonorType::ExtraEnemy) {
             if (Missing<RoleCfg>(honor->effectIds[0])) {
-                log_.AtRow(t, honor, 5, "role " + Q(honor->effectIds[0]) + " has no RoleCfg row");
+                log_.AtRow(t, honor, 5, std::string("role ") + Q(honor->effectIds[0]) + " has no RoleCfg row");
             }
         } else {
             RequireBuffModifier(t, honor, 5, honor->effectIds[0]);
@@ -894,14 +914,14 @@ void DataRuleChecks::CheckHonors() {
         }
         const std::int32_t reward = static_cast<std::int32_t>(honor->rewardType);
         if (!KnownClassNames::IsRewardType(reward)) {
-            log_.AtRow(t, honor, 6, "rewardType " + std::to_string(reward) + " is no RewardType");
+            log_.AtRow(t, honor, 6, std::string("rewardType ") + std::to_string(reward) + " is no RewardType");
         } else if (honor->rewardType == RewardType::ExtraCard) {
             if (honor->rewardValues.size() < honor->rewardIds.size()) {
                 log_.AtRow(t, honor, 7, "ExtraCard needs a card count per role key");
             }
             for (const std::string& key : honor->rewardIds) {
                 if (!RoleKeyExists(key, false)) {
-                    log_.AtRow(t, honor, 8, "role key " + Q(key) + " has no base row " + Q(key + "_1"));
+                    log_.AtRow(t, honor, 8, std::string("role key ") + Q(key) + " has no base row " + Q(key + "_1"));
                 }
             }
         } else if (honor->rewardValues.empty()) {
@@ -916,10 +936,12 @@ void DataRuleChecks::CheckEndless() {
     }
     for (const EndlessCfg* endless : Rows<EndlessCfg>()) {
         if (Missing<MapCfg>(endless->mapCfgId)) {
-            log_.AtRow(EndlessCfg::Name, endless, 1, "mapCfgId " + Q(endless->mapCfgId) + " has no MapCfg row");
+            log_.AtRow(EndlessCfg::Name, endless, 1,
+                       std::string("mapCfgId ") + Q(endless->mapCfgId) + " has no MapCfg row");
         }
         if (Missing<WaveCfg>(endless->waveCfgId)) {
-            log_.AtRow(EndlessCfg::Name, endless, 2, "waveCfgId " + Q(endless->waveCfgId) + " has no WaveCfg row");
+            log_.AtRow(EndlessCfg::Name, endless, 2,
+                       std::string("waveCfgId ") + Q(endless->waveCfgId) + " has no WaveCfg row");
         }
     }
     constexpr std::string_view t = EndlessRwardsCfg::Name;
@@ -967,20 +989,21 @@ void DataRuleChecks::CheckPlayerLevelsAndTalents() {
         TextKey(t, talent, 2, "desc", talent->desc);
         TextKey(t, talent, 3, "detail", talent->detail);
         if (talent->tier < 1 || talent->tier > tiers) {
-            log_.AtRow(t, talent, 4, "tier must be from 1 to " + std::to_string(tiers));
+            log_.AtRow(t, talent, 4, std::string("tier must be from 1 to ") + std::to_string(tiers));
         }
         if (talent->maxLevel < 1) {
             log_.AtRow(t, talent, 5, "maxLevel must be at least 1");
         }
         if (!KnownClassNames::IsTalent(talent->className)) {
-            log_.AtRow(t, talent, 8, "className " + Q(talent->className) + " is no talent class");
+            log_.AtRow(t, talent, 8, std::string("className ") + Q(talent->className) + " is no talent class");
         } else if (talent->className == "BuffTalent") {
             RequireBuffModifier(t, talent, 10, talent->buffId);
             if (talent->camp != 1 && talent->camp != 2) {
                 log_.AtRow(t, talent, 11, "a BuffTalent's camp must be 1 (Player) or 2 (Monster)");
             }
         } else if (talent->runResource < 1 || talent->runResource > 17) {
-            log_.AtRow(t, talent, 9, "runResource " + std::to_string(talent->runResource) + " is no RunResource");
+            log_.AtRow(t, talent, 9,
+                       std::string("runResource ") + std::to_string(talent->runResource) + " is no RunResource");
         }
     }
 }
@@ -991,10 +1014,10 @@ void DataRuleChecks::CheckShop() {
         const std::int32_t type = static_cast<std::int32_t>(good->type);
         const std::int32_t currency = static_cast<std::int32_t>(good->currency);
         if (type < 0 || type > 5) {
-            log_.AtRow(t, good, 8, "type " + std::to_string(type) + " is no ShopGoodType");
+            log_.AtRow(t, good, 8, std::string("type ") + std::to_string(type) + " is no ShopGoodType");
         }
         if (currency < 0 || currency > 3) {
-            log_.AtRow(t, good, 9, "currency " + std::to_string(currency) + " is no CurrencyType");
+            log_.AtRow(t, good, 9, std::string("currency ") + std::to_string(currency) + " is no CurrencyType");
         }
         const bool listed = good->type == ShopGoodType::CardPack || good->type == ShopGoodType::Specific ||
                             good->type == ShopGoodType::CoinPack;
@@ -1007,12 +1030,12 @@ void DataRuleChecks::CheckShop() {
         }
         if (good->type == ShopGoodType::CardPack && good->currency == CurrencyType::Gold &&
             Missing<CardPackCfg>(good->contentId)) {
-            log_.AtRow(t, good, 13, "contentId " + Q(good->contentId) + " has no CardPackCfg row");
+            log_.AtRow(t, good, 13, std::string("contentId ") + Q(good->contentId) + " has no CardPackCfg row");
         }
     }
     constexpr std::string_view tc = CardPackCfg::Name;
     if (Loaded<CardPackCfg>() && !ConfigTables::Has<CardPackCfg>(GlobalCfg::LobbyAdCardPack)) {
-        log_.AtTable(tc, "the lobby ad's pack " + Q(GlobalCfg::LobbyAdCardPack) + " has no row");
+        log_.AtTable(tc, std::string("the lobby ad's pack ") + Q(GlobalCfg::LobbyAdCardPack) + " has no row");
     }
     for (const CardPackCfg* pack : Rows<CardPackCfg>()) {
         if (pack->cardCount > 0 && pack->roleKeys.empty()) {
@@ -1020,7 +1043,7 @@ void DataRuleChecks::CheckShop() {
         }
         for (const std::string& key : pack->roleKeys) {
             if (!RoleKeyExists(key, false)) {
-                log_.AtRow(tc, pack, 1, "role key " + Q(key) + " has no base row " + Q(key + "_1"));
+                log_.AtRow(tc, pack, 1, std::string("role key ") + Q(key) + " has no base row " + Q(key + "_1"));
             }
         }
         if (pack->keepCount < 0) {
@@ -1037,9 +1060,10 @@ void DataRuleChecks::CheckGlobals() {
     for (const std::string& id : deck) {
         const RoleCfg* role = ConfigTables::Get<RoleCfg>(id);
         if (role == nullptr) {
-            log_.AtTable(RoleCfg::Name, "the default deck's role " + Q(id) + " has no row");
+            log_.AtTable(RoleCfg::Name, std::string("the default deck's role ") + Q(id) + " has no row");
         } else if (role->level != 1) {
-            log_.AtRow(RoleCfg::Name, role, 15, "the default deck's role " + Q(id) + " must be a star 1 row");
+            log_.AtRow(RoleCfg::Name, role, 15,
+                       std::string("the default deck's role ") + Q(id) + " must be a star 1 row");
         }
     }
 }
@@ -1049,13 +1073,14 @@ void DataRuleChecks::CheckDebugItems() {
     for (const DebugItemCfg* item : Rows<DebugItemCfg>()) {
         if (item->kind == 1) {
             if (!RoleKeyExists(item->itemKey, true)) {
-                log_.AtRow(t, item, 2, "role key " + Q(item->itemKey) + " lacks RoleCfg rows for stars 1 to 3");
+                log_.AtRow(t, item, 2,
+                           std::string("role key ") + Q(item->itemKey) + " lacks RoleCfg rows for stars 1 to 3");
             }
         } else if (item->kind == 2) {
             for (int level = 1; level <= 4; ++level) {
                 const std::string id = item->itemKey + "_" + std::to_string(level);
                 if (Missing<EquipmentCfg>(id)) {
-                    log_.AtRow(t, item, 2, "equipment " + Q(id) + " has no EquipmentCfg row");
+                    log_.AtRow(t, item, 2, std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
                 }
             }
         } else {

@@ -111,7 +111,7 @@ std::vector<DataProblem> DataValidator::Run() {
         if (loaded != nullptr) {
             log_.IndexRows(*loaded);
         } else if (const ConfigLoadError* error = ConfigTables::ErrorOf(table)) {
-            log_.Add(table, error->line, error->column, "the table does not load: " + error->message);
+            log_.Add(table, error->line, error->column, std::string("the table does not load: ") + error->message);
         }
     }
 
@@ -149,7 +149,7 @@ void DataValidator::CheckText(std::string_view table, const std::string& text) {
         for (std::size_t i = 0; i < line.size();) {
             const std::size_t length = Utf8Length(line, i);
             if (length == 0) {
-                log_.Add(table, number, CellOf(line, i), "invalid UTF-8 at byte " + std::to_string(i + 1));
+                log_.Add(table, number, CellOf(line, i), std::string("invalid UTF-8 at byte ") + std::to_string(i + 1));
                 break;
             }
             i += length;
@@ -216,7 +216,7 @@ void DataValidator::CheckLenientNumbers(std::string_view table, const std::strin
             }
             if (bad) {
                 log_.Add(table, number, column.column,
-                         "\"" + std::string(cell) + "\" is not a number and would read as 0");
+                         std::string("\"") + std::string(cell) + "\" is not a number and would read as 0");
             }
         }
     });

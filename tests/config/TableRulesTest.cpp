@@ -86,7 +86,7 @@ TEST(RoleLevelRules, LevelRangeAndPrice) {
     };
     for (const RangeCase& c : cases) {
         RoleUpgradeCfg upgrade;
-        upgrade.Parse("Key|1|1|" + std::to_string(c.maxLevel) + "||0");
+        upgrade.Parse(std::string("Key|1|1|") + std::to_string(c.maxLevel) + "||0");
         std::vector<RoleLevelCfg*> levels = Pointers(all);
         levels.resize(c.rows);
         EXPECT_EQ(RoleLevelRules::IsLevelOutOfRange(c.level, levels.size(), &upgrade), c.outOfRange) << c.level;

@@ -79,15 +79,16 @@ TEST(ConfigParse, FloatFastPathMatchesFullConversion) {
         const int decimals = static_cast<int>((state >> 8) % 11u);
         std::string text = std::to_string((state >> 4) % 10000000u).substr(0, static_cast<std::size_t>(digits));
         if (decimals > 0 && static_cast<std::size_t>(decimals) < text.size() + 4) {
-            text = "0." +
+            text = std::string("0.") +
                    std::string(static_cast<std::size_t>(decimals) - std::min<std::size_t>(text.size(), decimals), '0') +
                    text;
         }
         if ((state & 4u) != 0 && text.size() > 1 && text[0] != '0') {
-            text.insert(1 + (state >> 12) % (text.size() - 1), ".");
+            const std::size_t at = 1 + (state >> 12) % (text.size() - 1);
+            text = text.substr(0, at).append(".").append(text.substr(at));
         }
         if (state & 1u) {
-            text = "-" + text;
+            text = std::string("-") + text;
         }
         EXPECT_EQ(ConfigParse::ParseFloat(text), std::strtof(text.c_str(), nullptr)) << text;
     }

@@ -22,7 +22,7 @@ public:
         ++loads;
         const auto found = texts.find(path);
         if (found == texts.end()) {
-            return ConfigText{false, {}, "no asset " + path};
+            return ConfigText{false, {}, std::string("no asset ") + path};
         }
         return ConfigText{true, found->second, {}};
     }

@@ -56,12 +56,12 @@ Tables ValidTables() {
     }
     t["FateCfg"] = {"F1|i|T|T|T|g|c|0|1|Up||||||"};
     t["WaveCfg"] = {"W1|T1|3|1|10|1|0.5|1|0.1|10|20|0.1|5|15|1|EG1|1|FG1|2|5|1|0.5"};
-    t["TeamCfg"] = {"T1|" + enemy + "," + enemy};
+    t["TeamCfg"] = {std::string("T1|") + enemy + "," + enemy};
     t["FightGroupCfg"] = {"FG1|0|1|1|10|20|EN"};
     t["FightEnemyInfoCfg"] = {enemy + "|1|1|1|EN"};
     t["EquipmentGroupCfg"] = {"EG1|0|1|E1_1"};
     for (int i = 1; i <= 5; ++i) {
-        t["EquipmentCfg"].push_back("E" + std::to_string(i) + "_1|0|T|T|i|1|c|||0|0|1|5|2|1|1|T|40|5||||");
+        t["EquipmentCfg"].push_back(std::string("E") + std::to_string(i) + "_1|0|T|T|i|1|c|||0|0|1|5|2|1|1|T|40|5||||");
     }
     t["BattleItemCfg"] = {"BI1|1|n|d|i|0||5|10"};
     t["NewerRewardCfg"] = {"gift|10|1|"};
@@ -81,8 +81,8 @@ Tables ValidTables() {
     t["ShopCfg"] = {"S1|1|T|d|T|s|i|s|0|2|10,20|0|0|CardPack_Middle|s|1"};
     t["ItemCfg"] = {"I1|n|i|d|0|"};
     t["GiftCfg"] = {"G1|n|d|i|||0|0"};
-    t["CardPackCfg"] = {"CardPack_Middle|" + enemy + "|3|1"};
-    t["DebugItemCfg"] = {"r1|1|" + enemy};
+    t["CardPackCfg"] = {std::string("CardPack_Middle|") + enemy + "|3|1"};
+    t["DebugItemCfg"] = {std::string("r1|1|") + enemy};
     return t;
 }
 

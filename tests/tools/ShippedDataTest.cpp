@@ -13,7 +13,9 @@ namespace {
 
 TEST(ShippedData, PassesTheValidator) {
     const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    if (source == nullptr) {
+        GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    }
     const std::filesystem::path data = std::filesystem::path(source) / "data";
     if (!std::filesystem::is_directory(data / "Config")) {
         GTEST_SKIP() << "no data/Config in this tree";
