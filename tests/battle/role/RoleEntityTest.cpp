@@ -1,6 +1,5 @@
 // A role's life: spawns, despawns, the animation-event table and the roll ids.
 #include "battle/role/RoleEntity.h"
-
 #include "battle/role/RoleRollIds.h"
 #include "battle/role/RoleStates.h"
 #include "battle/role/StateRoutine.h"
