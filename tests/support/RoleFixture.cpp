@@ -114,6 +114,7 @@ StandInView::StandInView(ViewLog& log, int effectPoints, bool hasRelay)
 bool StandInView::SetAnimEventHandler(const AnimEventHandler& handler) {
     if (!hasRelay_) return false;
     animEvent = handler;
+    log_->handlerBound = static_cast<bool>(handler);
     return true;
 }
 

@@ -149,6 +149,7 @@ struct ViewLog {
     int created = 0;
     int released = 0;
     std::vector<std::string> crossFades;
+    bool handlerBound = false;  // the last view's relay holds a handler
 };
 
 class StandInView : public IRoleView {

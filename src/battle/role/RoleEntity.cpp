@@ -120,6 +120,8 @@ void RoleEntity::Despawn() {
     // A search still queued would answer a role that is no longer on the board.
     if (navigator) navigator->CancelSearch();
     std::unique_ptr<IRoleView> view = std::move(logicObject);
+    // The model goes back to its pool; its relay must not call this role from there.
+    view->SetAnimEventHandler({});
     view->Release();
 }
 

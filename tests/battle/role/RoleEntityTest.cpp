@@ -122,6 +122,8 @@ TEST_F(RoleEntityTest, AnimationEventsReachTheTableOrRaise) {
         EXPECT_STREQ(e.what(), "不存在动画回调Footstep");
     }
     role->GetAnimEventHandlers().at("AttackPoint").Remove(Delegate<void()>(&probe, &Probe::On));
+    role->Despawn();
+    EXPECT_FALSE(views->log.handlerBound) << "the pooled model no longer calls the role";
 }
 
 TEST_F(RoleEntityTest, TickRunsStatesAbilitiesAndMovesTheShape) {
