@@ -99,8 +99,8 @@ TEST(VCollisionBox, BoxBoxAtTheEdges) {
         bool hit;
     };
     const Case cases[] = {
-        {VInt3::one, {1000, 0, 0}, kFacingZ, true},   // faces touch
-        {VInt3::one, {1001, 0, 0}, kFacingZ, false},  // a unit apart
+        {VInt3::one, {1000, 0, 0}, kFacingZ, true},    // faces touch
+        {VInt3::one, {1001, 0, 0}, kFacingZ, false},   // a unit apart
         {VInt3::one, {900, 0, 900}, kFacingZ, false},  // overlap, but the quick radius rejects it
         {{1000, 1000, 3000}, {1900, 0, 0}, {707, 0, 707}, true},
         {{1000, 1000, 3000}, {2000, 0, 0}, {707, 0, 707}, false},
@@ -239,24 +239,19 @@ TEST(VCollisionCylinderSector, FanAgainstSpheres) {
         bool hit;
     };
     const Case cases[] = {
-        {90, 0, 100, {0, 0, 550}, true},
-        {90, 0, 100, {0, 0, 600}, false},  // touches the arc
-        {90, 0, 100, {0, 0, -550}, false},  // straight behind
-        {90, 0, 100, {0, 350, 300}, false},  // touches the top face
-        {90, 0, 100, {0, 349, 300}, true},   // a thin cross-section
-        {90, 0, 100, {-247, 349, 177}, true},  // the left edge with the full radius
-        {90, 0, 1, {0, 0, 0}, true},
-        {270, 0, 50, {0, 0, -300}, false},
-        {270, 0, 50, {-300, 0, -50}, true},
-        {270, 0, 50, {300, 0, 0}, true},
-        {90, 90, 50, {300, 0, 0}, true},
-        {90, 90, 50, {0, 0, 300}, false},
+        {90, 0, 100, {0, 0, 550}, true},      {90, 0, 100, {0, 0, 600}, false},  // touches the arc
+        {90, 0, 100, {0, 0, -550}, false},                                       // straight behind
+        {90, 0, 100, {0, 350, 300}, false},                                      // touches the top face
+        {90, 0, 100, {0, 349, 300}, true},                                       // a thin cross-section
+        {90, 0, 100, {-247, 349, 177}, true},                                    // the left edge with the full radius
+        {90, 0, 1, {0, 0, 0}, true},          {270, 0, 50, {0, 0, -300}, false}, {270, 0, 50, {-300, 0, -50}, true},
+        {270, 0, 50, {300, 0, 0}, true},      {90, 90, 50, {300, 0, 0}, true},   {90, 90, 50, {0, 0, 300}, false},
     };
     for (const Case& c : cases) {
         auto fan = MakeFan(c.degree, c.rotation);
         auto sphere = MakeSphere(c.radius, c.centre);
-        EXPECT_EQ(Both(*fan, *sphere), c.hit) << c.degree << "/" << c.rotation << " at " << c.centre.x << ","
-                                             << c.centre.y << "," << c.centre.z;
+        EXPECT_EQ(Both(*fan, *sphere), c.hit)
+            << c.degree << "/" << c.rotation << " at " << c.centre.x << "," << c.centre.y << "," << c.centre.z;
         EXPECT_EQ(CollisionOutline::IntersectsOutline(*sphere, *fan), c.hit);
     }
 }

@@ -274,3 +274,19 @@ TEST(BattlePoolRegistry, WithoutServicesRefusesWithOneError) {
 
 }  // namespace
 }  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+TEST(BattlePoolRegistry, UnsafePathNeverReachesTheLoader) {
+    test::LogCapture logs;
+    test::FxBattle battle;
+    for (const char* path : {"../Config/RoleCfg", "/etc/passwd", "Prefab\\VFX", ""}) {
+        EXPECT_FALSE(battle.registry->EnsurePool(path)) << path;
+    }
+    EXPECT_TRUE(battle.loader->loads.empty());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 4u);
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -175,8 +175,8 @@ TEST_F(StraightSweep, ReportsEveryStepPlayersFirst) {
     auto monster = RoleAt({0, 0, 1.2f}, false);
     auto player = RoleAt({0, 0, 1.0f}, true);
     for (int i = 0; i < 3; ++i) Step();  // the shot is at 0.528, 1.056, 1.584
-    const std::vector<ICollisionRole*> expected = {player.get(), monster.get(), player.get(), monster.get(),
-                                                  player.get(), monster.get()};
+    const std::vector<ICollisionRole*> expected = {player.get(),  monster.get(), player.get(),
+                                                   monster.get(), player.get(),  monster.get()};
     EXPECT_EQ(hits, expected);
 }
 

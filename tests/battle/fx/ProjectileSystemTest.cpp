@@ -6,8 +6,8 @@
 
 #include "battle/fx/projectiles/DelayProjectileMotion.h"
 #include "battle/fx/projectiles/RangeProjectileMotion.h"
-#include "support/FxFakes.h"
 #include "engine/scene/Scene.h"
+#include "support/FxFakes.h"
 #include "support/LogCapture.h"
 
 namespace quillfen {
@@ -22,7 +22,9 @@ protected:
         battle.loader->Add(kArrow);
         battle.loader->Add(kHit);
     }
-    std::shared_ptr<ProjectileMotion> Delay() { return battle.projectiles->CreateProjectile(ProjectileKind::DelayPrj, ""); }
+    std::shared_ptr<ProjectileMotion> Delay() {
+        return battle.projectiles->CreateProjectile(ProjectileKind::DelayPrj, "");
+    }
     std::shared_ptr<ProjectileMotion> Arrow(engine::Vector3 at = {}) {
         return battle.projectiles->SpawnProjectile(ProjectileKind::RangePrj, kArrow, at, engine::Quaternion());
     }
@@ -174,6 +176,55 @@ TEST_F(ProjectileSystemTest, PathWithoutPrefabGivesAViewlessMotionLoggedOnce) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "\"0\""));
     battle.Step();  // without a view there is nothing to fly
     EXPECT_TRUE(first->IsDone());
+}
+
+}  // namespace
+}  // namespace quillfen
+
+#include "battle/fx/collision/SCollisionComponent.h"
+#include "battle/fx/collision/VCollisionSphere.h"
+#include "battle/fx/projectiles/StraightColliderProjectileMotion.h"
+
+namespace quillfen {
+namespace {
+
+// LongShoot's launch, step by step through the battle's passes.
+TEST(ProjectileSystemStraightShot, SweepsInTheLatePassAndEndsOnTime) {
+    test::FxBattle battle;
+    const std::string path = "Prefab/Bullet/LongShoot";
+    battle.loader->Add(path)->CreateChild("Body")->AddComponent<SCollisionComponent>()->Size = {200, 200, 200};
+    auto body = std::make_shared<VCollisionSphere>();
+    body->SetRadius(300);
+    body->UpdateTransform(VInt3(0, 0, 3000), VInt3::forward);
+    body->enable = true;
+    auto enemy = std::make_shared<test::FakeRole>(body);
+    battle.roles->monsters.push_back(enemy);
+
+    test::FakeLogicTransform caster;
+    auto motion = std::static_pointer_cast<StraightColliderProjectileMotion>(
+        battle.projectiles->SpawnProjectile(ProjectileKind::StraightColliderPrj, path, caster));
+    motion->direction = caster.GetForward();
+    motion->distance = 6;
+    motion->speed = 16;
+    motion->lingerMs = 300;
+    auto* component = motion->GetView()->GetComponentInChildren<SCollisionComponent>();
+    ASSERT_NE(component, nullptr);
+    motion->collisionShape = component->CreateShape();
+    motion->collisionShape->enable = true;
+    motion->onArrive += [shape = std::weak_ptr<VCollisionShape>(motion->collisionShape)] {
+        if (auto s = shape.lock()) s->enable = false;
+    };
+    std::vector<int> hitSteps;
+    int step = 0;
+    motion->onCollide += [&](const EventArgs& args) {
+        EXPECT_EQ(std::any_cast<std::shared_ptr<ICollisionRole>>(args.at(0)), enemy);
+        hitSteps.push_back(step);
+    };
+    for (step = 1; step <= 23; ++step) battle.Step();
+    // The shot stands at z 2.640 and 3.168 in steps 5 and 6, within 0.2 + 0.3 of the body at 3.
+    EXPECT_EQ(hitSteps, (std::vector<int>{5, 6}));
+    EXPECT_TRUE(battle.projectiles->Motions().empty());  // finished in step 22, removed in 23
+    EXPECT_EQ(battle.pool->Queued(path), 1u);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ std::array<engine::Vector3, 8> VCollisionBox::GetCorners() const {
     const engine::Vector3 ax = toFloat(axis_[0]), ay = toFloat(axis_[1]), az = toFloat(axis_[2]);
     const engine::Vector3 e = toFloat(worldExtends_);
     const engine::Vector3 centre = toFloat(worldPos_);
-    static constexpr float signs[8][3] = {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1},   {-1, 1, 1},
+    static constexpr float signs[8][3] = {{-1, 1, -1},  {1, 1, -1},  {1, 1, 1},  {-1, 1, 1},
                                           {-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}};
     std::array<engine::Vector3, 8> corners;
     for (std::size_t k = 0; k < corners.size(); ++k) {

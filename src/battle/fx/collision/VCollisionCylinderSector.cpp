@@ -149,10 +149,9 @@ void VCollisionCylinderSector::GetBounds2D(VInt2& min, VInt2& size) {
     size = VInt2(W::Mul(radius_, 2), W::Mul(radius_, 2));
 }
 
-VInt3 VCollisionCylinderSector::ClosestPointOnEdge(VInt3 point, VInt3 origin, VInt3 direction,
-                                                   std::int32_t length) {
-    const std::int64_t t = IntMath::Clamp(VInt3::DotXZ(VInt3::Subtract(point, origin), direction), 0,
-                                          W::Mul(length, 1000));
+VInt3 VCollisionCylinderSector::ClosestPointOnEdge(VInt3 point, VInt3 origin, VInt3 direction, std::int32_t length) {
+    const std::int64_t t =
+        IntMath::Clamp(VInt3::DotXZ(VInt3::Subtract(point, origin), direction), 0, W::Mul(length, 1000));
     return VInt3::Add(origin, IntMath::Scale(direction, t, 1000000));
 }
 

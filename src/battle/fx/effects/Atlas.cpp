@@ -25,8 +25,8 @@ void Atlas::Init() {
 const engine::SpriteRect* Atlas::GetSpriteByName(std::string_view name) const {
     auto it = lookup_.find(name);
     if (it == lookup_.end()) {
-        engine::Log::Error("fx", "Atlas " + (NodePtr() ? GetNode().Name() : std::string()) +
-                                     ": no sprite named " + std::string(name));
+        engine::Log::Error(
+            "fx", "Atlas " + (NodePtr() ? GetNode().Name() : std::string()) + ": no sprite named " + std::string(name));
         return nullptr;
     }
     return &it->second;

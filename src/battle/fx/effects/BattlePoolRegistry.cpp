@@ -1,5 +1,6 @@
 #include "battle/fx/effects/BattlePoolRegistry.h"
 
+#include "engine/assets/BundleNaming.h"
 #include "engine/core/Log.h"
 
 namespace quillfen {
@@ -18,6 +19,12 @@ bool BattlePoolRegistry::EnsurePool(const std::string& path) {
     if (!pool_ || !loader_) {
         if (!reportedNoServices_) engine::Log::Error("fx", "The battle pool registry has no object pool or loader");
         reportedNoServices_ = true;
+        return false;
+    }
+    // Paths come from table cells: nothing that could leave the bundle folder reaches the loader.
+    if (!engine::BundleNaming::IsSafeResourcePath(path)) {
+        engine::Log::Error("fx", "Unsafe resource path \"" + path + "\"; nothing is pooled for it");
+        refusedPaths_.insert(path);
         return false;
     }
     engine::Node::Ptr prefabTemplate = loader_->LoadPrefab(path);

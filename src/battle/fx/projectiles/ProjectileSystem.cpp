@@ -85,8 +85,7 @@ void ProjectileSystem::AttachView(ProjectileMotion& motion, const std::string& p
     view->SetLocalScale({1, 1, 1});
     motion.logicTransform = transform;
     EffectSystem* effects = container->Get<EffectSystem>();
-    motion.AttachToBattle(view->Handle(), effects ? effects->weak_from_this() : std::weak_ptr<EffectSystem>(),
-                          roles_);
+    motion.AttachToBattle(view->Handle(), effects ? effects->weak_from_this() : std::weak_ptr<EffectSystem>(), roles_);
 }
 
 std::shared_ptr<ProjectileMotion> ProjectileSystem::SpawnProjectile(ProjectileKind kind, const std::string& path,
