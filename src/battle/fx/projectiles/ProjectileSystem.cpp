@@ -53,39 +53,40 @@ IObjectPool* ProjectileSystem::Pool() const {
 
 std::shared_ptr<ProjectileMotion> ProjectileSystem::CreateProjectile(ProjectileKind kind, const std::string& path) {
     std::shared_ptr<ProjectileMotion> motion = MakeMotion(kind);
+    engine::NodeHandle view;
+    if (!path.empty()) view = AttachView(*motion, path);
     ISystemContainer* container = GetContext();
     EffectSystem* effects = container ? container->Get<EffectSystem>() : nullptr;
-    motion->AttachToBattle({}, effects ? effects->weak_from_this() : std::weak_ptr<EffectSystem>(), roles_);
-    if (!path.empty()) AttachView(*motion, path);
+    motion->AttachToBattle(std::move(view), effects ? effects->weak_from_this() : std::weak_ptr<EffectSystem>(),
+                           roles_);
     motions_.push_back(motion);
     return motion;
 }
 
-void ProjectileSystem::AttachView(ProjectileMotion& motion, const std::string& path) {
+engine::NodeHandle ProjectileSystem::AttachView(ProjectileMotion& motion, const std::string& path) {
     ISystemContainer* container = GetContext();
     BattlePoolRegistry* registry = container ? container->Get<BattlePoolRegistry>() : nullptr;
     if (!registry) {
         engine::Log::Error("projectile", "No battle pool registry: projectile \"" + path + "\" has no view");
-        return;
+        return {};
     }
-    if (!registry->EnsurePool(path)) return;
+    if (!registry->EnsurePool(path)) return {};
     IObjectPool* pool = registry->GetObjectPool();
     engine::Node::Ptr view = pool ? pool->Dequeue(path) : nullptr;
-    if (!view) return;
+    if (!view) return {};
     const auto views = views_.lock();
     std::shared_ptr<ILogicTransform> transform = views ? views->GetOrAddLogicTransform(*view) : nullptr;
     if (!transform) {
         engine::Log::Error("projectile", "Projectile view \"" + path + "\" has no logic transform");
         pool->Enqueue(*view);
-        return;
+        return {};
     }
     view->SetActive(true);
     if (!skillParent_) Init();
     skillParent_->AddChild(view, true);
     view->SetLocalScale({1, 1, 1});
     motion.logicTransform = transform;
-    EffectSystem* effects = container->Get<EffectSystem>();
-    motion.AttachToBattle(view->Handle(), effects ? effects->weak_from_this() : std::weak_ptr<EffectSystem>(), roles_);
+    return view->Handle();
 }
 
 std::shared_ptr<ProjectileMotion> ProjectileSystem::SpawnProjectile(ProjectileKind kind, const std::string& path,

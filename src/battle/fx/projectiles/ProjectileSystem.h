@@ -61,7 +61,8 @@ public:
     engine::Node* SkillParent() const { return skillParent_.Get(); }
 
 private:
-    void AttachView(ProjectileMotion& motion, const std::string& path);
+    // The pooled view given to the motion, or none.
+    engine::NodeHandle AttachView(ProjectileMotion& motion, const std::string& path);
     IObjectPool* Pool() const;
 
     std::vector<std::shared_ptr<ProjectileMotion>> motions_;
