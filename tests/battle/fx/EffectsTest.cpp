@@ -272,12 +272,6 @@ TEST(BattlePoolRegistry, WithoutServicesRefusesWithOneError) {
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
 }
 
-}  // namespace
-}  // namespace quillfen
-
-namespace quillfen {
-namespace {
-
 TEST(BattlePoolRegistry, UnsafePathNeverReachesTheLoader) {
     test::LogCapture logs;
     test::FxBattle battle;

@@ -10,6 +10,7 @@
 #include "battle/fx/projectiles/RangeProjectileMotion.h"
 #include "battle/fx/projectiles/StraightColliderProjectileMotion.h"
 #include "support/FxFakes.h"
+#include "support/LogCapture.h"
 
 namespace quillfen {
 namespace {
@@ -409,6 +410,49 @@ TEST(ElasticProjectileMotion, WorkedLegThenLevelBounce) {
         EXPECT_EQ(view->position.y, 0.5f);
     }
     EXPECT_EQ(arrivals, 2);
+}
+
+}  // namespace
+}  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+TEST(MulticastCallback, RunsInOrderAndSurvivesAThrowingHandler) {
+    test::LogCapture logs;
+    MulticastCallback<> callback;
+    std::vector<int> order;
+    callback += [&] { order.push_back(1); };
+    callback += [&] { throw std::runtime_error("boom"); };
+    callback += [&] {
+        order.push_back(3);
+        callback += [&] { order.push_back(4); };  // first called by the next invocation
+    };
+    callback.Invoke();
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "boom"));
+    callback.Invoke();
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 1, 3, 4}));
+}
+
+TEST(ElasticProjectileMotion, NewTargetAtHandArrivesAgainAtOnce) {
+    ElasticProjectileMotion motion;
+    auto view = std::make_shared<FakeLogicTransform>();
+    auto first = std::make_shared<FakeLogicTransform>();
+    auto near = std::make_shared<FakeLogicTransform>();
+    first->position = {0.1f, -0.5f, 0};
+    near->position = {-0.1f, -0.5f, 0.1f};
+    motion.logicTransform = view;
+    motion.SetTarget(first);
+    motion.SetSpeed(5);
+    int arrivals = 0;
+    motion.onArrive += [&] {
+        if (++arrivals == 1) motion.SetTarget(near);
+    };
+    motion.Tick(kStep);
+    motion.Tick(kStep);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(view->positionWrites, 0);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/fx/collision/SCollisionComponent.h"
+#include "battle/fx/collision/VCollisionSphere.h"
 #include "battle/fx/projectiles/DelayProjectileMotion.h"
 #include "battle/fx/projectiles/RangeProjectileMotion.h"
+#include "battle/fx/projectiles/StraightColliderProjectileMotion.h"
 #include "engine/scene/Scene.h"
 #include "support/FxFakes.h"
 #include "support/LogCapture.h"
@@ -181,10 +184,6 @@ TEST_F(ProjectileSystemTest, PathWithoutPrefabGivesAViewlessMotionLoggedOnce) {
 }  // namespace
 }  // namespace quillfen
 
-#include "battle/fx/collision/SCollisionComponent.h"
-#include "battle/fx/collision/VCollisionSphere.h"
-#include "battle/fx/projectiles/StraightColliderProjectileMotion.h"
-
 namespace quillfen {
 namespace {
 
@@ -225,6 +224,25 @@ TEST(ProjectileSystemStraightShot, SweepsInTheLatePassAndEndsOnTime) {
     EXPECT_EQ(hitSteps, (std::vector<int>{5, 6}));
     EXPECT_TRUE(battle.projectiles->Motions().empty());  // finished in step 22, removed in 23
     EXPECT_EQ(battle.pool->Queued(path), 1u);
+}
+
+TEST(ProjectileSystemRange, OrphanLeavesItsEndEffectAtTheStart) {
+    test::FxBattle battle;
+    battle.loader->Add("Prefab/Bullet/Arrow");
+    battle.loader->Add("Prefab/VFX/VFX_Hit");
+    auto motion = battle.projectiles->SpawnProjectile(ProjectileKind::RangePrj, "Prefab/Bullet/Arrow", {2, 0, 2}, {});
+    motion->endEffectPath = "Prefab/VFX/VFX_Hit";
+    int arrivals = 0;
+    motion->onArrive += [&] { ++arrivals; };
+    battle.Step();
+    EXPECT_TRUE(motion->IsDone());
+    EXPECT_EQ(arrivals, 0);
+    ASSERT_EQ(battle.effects->Effects().size(), 1u);
+    EXPECT_EQ(battle.effects->Effects()[0]->GetNode().Position(), engine::Vector3(2, 0, 2));
+    // Spawned during the projectile pass: its first update comes with the next step.
+    EXPECT_FLOAT_EQ(battle.effects->Effects()[0]->remainingLife, 1.5f);
+    battle.Step();
+    EXPECT_LT(battle.effects->Effects()[0]->remainingLife, 1.5f);
 }
 
 }  // namespace
