@@ -39,7 +39,10 @@ function(quillfen_tests name dir)
   target_link_libraries(${name} PRIVATE quillfen_testsupport ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QUILLFEN_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLFEN_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    # One variable per property: test discovery flattens a ";" list, which
+    # would drop every variable after the first.
+    PROPERTIES ENVIRONMENT "QUILLFEN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "QUILLFEN_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
 # quillfen_bench(<name> <folder> [DEPS <targets>...]): one Google Benchmark binary per area.
