@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "assets/AssetBundlePaths.h"
+#include "assets/BundleConfigTextSource.h"
+#include "core/ConfigTables.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/core/Log.h"
 
@@ -26,7 +28,10 @@ AssetBundleManager::AssetBundleManager() : AssetBundleManager(AssetBundlePaths::
 
 AssetBundleManager::AssetBundleManager(std::string bundleRoot) : storage_(std::move(bundleRoot)) {}
 
-AssetBundleManager::~AssetBundleManager() = default;
+AssetBundleManager::~AssetBundleManager() {
+    // The store may still hold the source; it must not reach a loader that is gone.
+    if (configSource_) configSource_->Detach();
+}
 
 void AssetBundleManager::Init(engine::Node& /*host*/) {
     const auto asset = LoadAssetFromBundle(BundleNaming::kManifestBundle, BundleNaming::kManifestAsset,
@@ -39,6 +44,9 @@ void AssetBundleManager::Init(engine::Node& /*host*/) {
         Log::Error(kChannel, "the bundle manifest could not be read from " + storage_.Root());
     }
     storage_.AttachToFrameLoop();
+    if (configSource_) configSource_->Detach();
+    configSource_ = std::make_shared<BundleConfigTextSource>(*this);
+    ConfigTables::SetSource(configSource_);
 }
 
 // --- class-wide ---

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ConfigTables.h"
 #include "core/ManagerSingleton.h"
 #include "core/TextLanguage.h"
 
@@ -36,6 +37,10 @@ public:
     };
     static void SetTextRows(TextRows rows);
     static bool HasTextRows();
+    // Binds the table store's rows of `Row` (the game's TextCfg): the table
+    // "Config/<Row>" with the text fields cn, en, russian and vietnamese.
+    template <class Row>
+    static void UseTextRows();
 
     // Picks the language from engine::Device::SystemLanguage().
     Localization();
@@ -59,5 +64,25 @@ private:
     static TextRows& Rows();
     TextLanguage language_;
 };
+
+template <class Row>
+void Localization::UseTextRows() {
+    SetTextRows({[] { ConfigTables::GetAll<Row>(); },
+                 [](std::string_view key, TextLanguage language) -> const std::string* {
+                     const Row* row = ConfigTables::Get<Row>(key);
+                     if (row == nullptr) return nullptr;
+                     switch (language) {
+                         case TextLanguage::cn:
+                             return &row->cn;
+                         case TextLanguage::russian:
+                             return &row->russian;
+                         case TextLanguage::vietnamese:
+                             return &row->vietnamese;
+                         case TextLanguage::en:
+                             break;
+                     }
+                     return &row->en;  // English also for any other value
+                 }});
+}
 
 }  // namespace quillfen

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ConfigRow.h"
+#include "core/ConfigTables.h"
 #include "engine/assets/BundleNaming.h"
 #include "support/AssetsFixture.h"
 #include "support/LogCapture.h"
@@ -297,6 +299,47 @@ TEST_F(AsyncLoader, MissingBundleOrNonPrefabGivesNone) {
     EXPECT_EQ(results_, (std::vector<std::string>{"Prefab/Missing:none", "Config/TestCfg:none"}));
     EXPECT_FALSE(loader_->IsReadPending(B("Prefab/Missing")));
     EXPECT_FALSE(loader_->RefCount(B("Prefab/Missing")));
+}
+
+}  // namespace
+}  // namespace quillfen
+
+// --- the table store reads its tables from the bundles ---
+
+namespace quillfen {
+namespace {
+
+class TestCfg : public ConfigRow {
+public:
+    static constexpr std::string_view Name = "TestCfg";
+    static constexpr bool HasKey = true;
+    std::string text;
+    void Parse(std::string_view line) override {
+        const auto bar = line.find('|');
+        id = std::string(line.substr(0, bar));
+        text = std::string(line.substr(bar + 1));
+    }
+};
+
+class TablesFromBundles : public Loader {
+protected:
+    void TearDown() override { ConfigTables::SetSource(nullptr); }
+};
+
+TEST_F(TablesFromBundles, TablesLoadThroughTheLoaderWhichClosesTheirBundle) {
+    Init();
+    ASSERT_TRUE(ConfigTables::Get<TestCfg>("2"));
+    EXPECT_EQ(ConfigTables::Get<TestCfg>("2")->text, "two");
+    EXPECT_EQ(ConfigTables::GetAll<TestCfg>().size(), 2u);
+    EXPECT_FALSE(loader_->RefCount(B("Config/TestCfg"))) << "released with unload-all once parsed";
+}
+
+TEST_F(TablesFromBundles, AGoneLoaderFailsTheLoadInsteadOfBeingReached) {
+    Init();
+    loader_.reset();
+    LogCapture logs;
+    EXPECT_FALSE(ConfigTables::Get<TestCfg>("1"));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "the bundle loader is gone"));
 }
 
 }  // namespace
