@@ -9,7 +9,9 @@ AtlasCache::AtlasCache() : AtlasCache(AssetBundleManager::Instance()) {}
 
 AtlasCache::AtlasCache(AssetBundleManager& loader) : loader_(&loader) {}
 
-const AtlasSprite* AtlasCache::GetSprite(std::string_view path) { return Instance().SpriteOfPath(path); }
+const AtlasSprite* AtlasCache::GetSprite(std::string_view path) {
+    return Instance().SpriteOfPath(path);
+}
 
 const AtlasSprite* AtlasCache::SpriteOfPath(std::string_view path) {
     const auto slash = path.find('/');

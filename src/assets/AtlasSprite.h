@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/SpriteRef.h"
+
 namespace quillfen {
 
 struct AtlasSprite {
@@ -18,6 +20,8 @@ struct AtlasSprite {
     std::int32_t height = 0;
     // "Atlas/sprite", the path form the tables and screens use.
     std::string Path() const { return atlas + "/" + name; }
+    // What an image keeps to draw the sprite.
+    engine::SpriteRef Ref() const { return {atlas, name}; }
 };
 
 }  // namespace quillfen

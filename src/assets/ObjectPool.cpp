@@ -32,7 +32,8 @@ bool ObjectPool::CreatePool(std::string_view key, std::shared_ptr<const engine::
         Log::Error(kChannel, "pool " + std::string(key) + " has no template; no pool made");
         return false;
     }
-    return AddPool(key, [prefab] { return prefab->Instantiate(); }, prewarm, maxCount);
+    return AddPool(
+        key, [prefab] { return prefab->Instantiate(); }, prewarm, maxCount);
 }
 
 bool ObjectPool::CreatePool(std::string_view key, engine::Node::Ptr templateNode, int prewarm, int maxCount) {
@@ -41,11 +42,11 @@ bool ObjectPool::CreatePool(std::string_view key, engine::Node::Ptr templateNode
         Log::Error(kChannel, "pool " + std::string(key) + " has no template; no pool made");
         return false;
     }
-    return AddPool(key, [templateNode] { return templateNode->Clone(); }, prewarm, maxCount);
+    return AddPool(
+        key, [templateNode] { return templateNode->Clone(); }, prewarm, maxCount);
 }
 
-bool ObjectPool::AddPool(std::string_view key, std::function<engine::Node::Ptr()> makeCopy, int prewarm,
-                         int maxCount) {
+bool ObjectPool::AddPool(std::string_view key, std::function<engine::Node::Ptr()> makeCopy, int prewarm, int maxCount) {
     TemplatePool& pool = pools_.emplace(std::string(key), TemplatePool{}).first->second;
     pool.makeCopy = std::move(makeCopy);
     pool.maxCount = maxCount;

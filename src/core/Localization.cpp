@@ -10,16 +10,21 @@ Localization::TextRows& Localization::Rows() {
     return rows;
 }
 
-void Localization::SetTextRows(TextRows rows) { Rows() = std::move(rows); }
+void Localization::SetTextRows(TextRows rows) {
+    Rows() = std::move(rows);
+}
 
-bool Localization::HasTextRows() { return static_cast<bool>(Rows().find); }
+bool Localization::HasTextRows() {
+    return static_cast<bool>(Rows().find);
+}
 
 Localization::Localization() : Localization(engine::Device::SystemLanguage()) {}
 
 Localization::Localization(std::string_view systemLanguage) : language_(LanguageOf(systemLanguage)) {}
 
 TextLanguage Localization::LanguageOf(std::string_view systemLanguage) {
-    if (systemLanguage == "ChineseSimplified" || systemLanguage == "ChineseTraditional" || systemLanguage == "Chinese") {
+    if (systemLanguage == "ChineseSimplified" || systemLanguage == "ChineseTraditional" ||
+        systemLanguage == "Chinese") {
         return TextLanguage::cn;
     }
     if (systemLanguage == "Russian") return TextLanguage::russian;
@@ -42,9 +47,13 @@ std::string Localization::Text(std::string_view key) const {
     return *text;
 }
 
-std::string Localization::GetText(std::string_view key) { return Instance().Text(key); }
+std::string Localization::GetText(std::string_view key) {
+    return Instance().Text(key);
+}
 
-std::string Localization::GetMultilineText(std::string_view key) { return ToMultiline(GetText(key)); }
+std::string Localization::GetMultilineText(std::string_view key) {
+    return ToMultiline(GetText(key));
+}
 
 std::string Localization::ToMultiline(std::string_view text) {
     std::string out;

@@ -1,8 +1,7 @@
-#include "assets/AtlasCache.h"
-
 #include <gtest/gtest.h>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/AtlasCache.h"
 #include "engine/assets/BundleNaming.h"
 #include "support/AssetsFixture.h"
 #include "support/LogCapture.h"
@@ -35,6 +34,7 @@ TEST_F(Atlases, SpritesOfOneAtlasShareOneLoad) {
     const AtlasSprite* coin = cache_->SpriteOfPath("Common/icon_coin");
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->Path(), "Common/icon_coin");
+    EXPECT_EQ(coin->Ref(), (engine::SpriteRef{"Common", "icon_coin"}));
     EXPECT_EQ(coin->width, 32);
     const Atlas* atlas = cache_->FindAtlas("Common");
     ASSERT_TRUE(atlas);

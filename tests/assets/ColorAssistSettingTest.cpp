@@ -1,7 +1,6 @@
-#include "assets/ColorAssistSetting.h"
-
 #include <gtest/gtest.h>
 
+#include "assets/ColorAssistSetting.h"
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "support/HeadlessEngine.h"
@@ -11,9 +10,12 @@ namespace {
 
 class ColorAssist : public ::testing::Test {
 protected:
-    void SetUp() override { EventCenter::Instance().AddListener(EventIds::ColorAssistChanged, EventCallback(this, &ColorAssist::OnChanged)); }
+    void SetUp() override {
+        EventCenter::Instance().AddListener(EventIds::ColorAssistChanged, EventCallback(this, &ColorAssist::OnChanged));
+    }
     void TearDown() override {
-        EventCenter::Instance().RemoveListener(EventIds::ColorAssistChanged, EventCallback(this, &ColorAssist::OnChanged));
+        EventCenter::Instance().RemoveListener(EventIds::ColorAssistChanged,
+                                               EventCallback(this, &ColorAssist::OnChanged));
     }
     void OnChanged(const EventArgs& args) {
         ++changes_;

@@ -1,10 +1,9 @@
-#include "assets/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "assets/ObjectPool.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
 

@@ -1,11 +1,10 @@
-#include "core/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <string>
 
+#include "core/Localization.h"
 #include "engine/device/Device.h"
 
 namespace quillfen {
@@ -38,12 +37,12 @@ TEST(TextLanguageChoice, SystemLanguageNamesMapWhole) {
         std::string_view name;
         TextLanguage language;
     };
-    for (const Case& c : {Case{"ChineseSimplified", TextLanguage::cn}, Case{"ChineseTraditional", TextLanguage::cn},
-                          Case{"Chinese", TextLanguage::cn}, Case{"Russian", TextLanguage::russian},
-                          Case{"Vietnamese", TextLanguage::vietnamese}, Case{"English", TextLanguage::en},
-                          Case{"German", TextLanguage::en}, Case{"Japanese", TextLanguage::en},
-                          Case{"Unknown", TextLanguage::en}, Case{"chinese", TextLanguage::en},
-                          Case{"ChineseSimplified ", TextLanguage::en}}) {
+    for (const Case& c :
+         {Case{"ChineseSimplified", TextLanguage::cn}, Case{"ChineseTraditional", TextLanguage::cn},
+          Case{"Chinese", TextLanguage::cn}, Case{"Russian", TextLanguage::russian},
+          Case{"Vietnamese", TextLanguage::vietnamese}, Case{"English", TextLanguage::en},
+          Case{"German", TextLanguage::en}, Case{"Japanese", TextLanguage::en}, Case{"Unknown", TextLanguage::en},
+          Case{"chinese", TextLanguage::en}, Case{"ChineseSimplified ", TextLanguage::en}}) {
         EXPECT_EQ(Localization::LanguageOf(c.name), c.language) << c.name;
     }
 }
