@@ -292,9 +292,9 @@ void AssetBundleManager::LoadAssetFromBundleAsync(std::string_view name, std::st
                 if (onDone) onDone(std::nullopt);
                 return;
             }
-            auto request = storage_.LoadAssetAsync(std::move(bundle), asset, kind);
-            request->OnCompleted([onDone, request](engine::AsyncOperation&) {
-                if (onDone) onDone(request->GetAsset());
+            // The completion reads the request it is given: holding the request here would tie it to itself.
+            storage_.LoadAssetAsync(std::move(bundle), asset, kind)->OnCompleted([onDone](engine::AsyncOperation& op) {
+                if (onDone) onDone(static_cast<engine::AssetRequest&>(op).GetAsset());
             });
         },
         kind);
@@ -310,12 +310,13 @@ void AssetBundleManager::LoadBundleAsync(std::string_view name, BundleCallback o
     auto read = std::make_shared<BundleRead>();
     read->bundleName = bundleName;
     read->onDone = std::move(onDone);
-    read->request = storage_.OpenAsync(bundleName);
     pendingReads_[bundleName].push_back(read);
-    read->request->OnCompleted([this, read, kind](engine::AsyncOperation&) { OnBundleRead(read, kind); });
+    storage_.OpenAsync(bundleName)->OnCompleted([this, read, kind](engine::AsyncOperation& op) {
+        OnBundleRead(read, static_cast<engine::BundleRequest&>(op).GetBundle(), kind);
+    });
 }
 
-void AssetBundleManager::OnBundleRead(const std::shared_ptr<BundleRead>& read, Kind kind) {
+void AssetBundleManager::OnBundleRead(const std::shared_ptr<BundleRead>& read, BundlePtr bundle, Kind kind) {
     const std::string& bundleName = read->bundleName;
     if (auto existing = loadedBundles_.find(bundleName); existing != loadedBundles_.end()) {
         // An earlier read (or a synchronous load) recorded it already: the table
@@ -334,7 +335,6 @@ void AssetBundleManager::OnBundleRead(const std::shared_ptr<BundleRead>& read, K
         if (read->onDone) read->onDone(bundle);
         return;
     }
-    BundlePtr bundle = read->request->GetBundle();
     if (!bundle) {
         // Not recorded, so a later request reads the file again. Only this read
         // leaves the list; others of the same bundle may still succeed.

@@ -123,7 +123,6 @@ private:
     struct BundleRead {
         std::string bundleName;
         BundleCallback onDone;
-        std::shared_ptr<engine::BundleRequest> request;
         bool recorded = false;  // this read made the record; its dependency step runs
     };
     using NameLists = std::map<std::string, std::vector<std::string>, std::less<>>;
@@ -132,7 +131,7 @@ private:
     static bool CheckPath(std::string_view path);
     // Opens the file and records it with a count of 1 (no dependency step).
     LoadedBundle* OpenAndRecord(const std::string& bundleName);
-    void OnBundleRead(const std::shared_ptr<BundleRead>& read, Kind kind);
+    void OnBundleRead(const std::shared_ptr<BundleRead>& read, BundlePtr bundle, Kind kind);
     void SettleRead(const std::string& bundleName, const BundleCallback& onDone);
     std::shared_ptr<const engine::Prefab> PrefabOf(const std::string& bundleName, const engine::Asset& asset,
                                                    std::string_view path);
