@@ -116,7 +116,11 @@ public:
     std::vector<std::string> LoadedBundleNames() const;
     bool IsReadPending(std::string_view bundleName) const { return pendingReads_.contains(bundleName); }
     bool HasDependencyList(std::string_view bundleName) const { return dependencyLists_.contains(bundleName); }
-    engine::BundleStorage& Storage() { return storage_; }
+    engine::BundleStorage& Storage() { return *storage_; }
+    // Forgets the manifest, every open bundle and every read in flight, and
+    // reads from another folder from now on; Init then reads its manifest.
+    // For tests of code that goes through the class-wide operations.
+    void Reset(std::string bundleRoot);
 
 private:
     // One asynchronous file read of a bundle, from its start to the end of its dependency step.
@@ -145,7 +149,7 @@ private:
     // Installed in the table store by Init; detached when this loader goes away.
     std::shared_ptr<BundleConfigTextSource> configSource_;
     // Last, so that it goes first: reads still queued are dropped before the tables.
-    engine::BundleStorage storage_;
+    std::unique_ptr<engine::BundleStorage> storage_;
 };
 
 }  // namespace quillfen
