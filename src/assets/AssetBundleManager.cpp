@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "assets/AssetBundlePaths.h"
+#include "assets/BundleConfigTextSource.h"
+#include "core/ConfigTables.h"
 #include "engine/assets/BundleNaming.h"
+#include "engine/core/FrameTasks.h"
 #include "engine/core/Log.h"
 
 namespace quillfen {
@@ -24,13 +27,20 @@ std::string PathBundleName(std::string_view path) {
 
 AssetBundleManager::AssetBundleManager() : AssetBundleManager(AssetBundlePaths::GetBundleRoot()) {}
 
-AssetBundleManager::AssetBundleManager(std::string bundleRoot) : storage_(std::move(bundleRoot)) {}
+AssetBundleManager::AssetBundleManager(std::string bundleRoot) : storage_(std::move(bundleRoot)) {
+    // Makes the frame task list before this manager is complete, so that at exit
+    // it is destroyed after the process-wide loader, whose storage leaves it then.
+    engine::FrameTasks::Remove(0);
+}
 
-AssetBundleManager::~AssetBundleManager() = default;
+AssetBundleManager::~AssetBundleManager() {
+    // The store may still hold the source; it must not reach a loader that is gone.
+    if (configSource_) configSource_->Detach();
+}
 
 void AssetBundleManager::Init(engine::Node& /*host*/) {
-    const auto asset = LoadAssetFromBundle(BundleNaming::kManifestBundle, BundleNaming::kManifestAsset,
-                                           AssetKind::Manifest);
+    const auto asset =
+        LoadAssetFromBundle(BundleNaming::kManifestBundle, BundleNaming::kManifestAsset, AssetKind::Manifest);
     if (asset) {
         manifest_ = engine::AssetManifest::Parse(asset->Text(), BundleNaming::kManifestBundle);
     }
@@ -39,6 +49,9 @@ void AssetBundleManager::Init(engine::Node& /*host*/) {
         Log::Error(kChannel, "the bundle manifest could not be read from " + storage_.Root());
     }
     storage_.AttachToFrameLoop();
+    if (configSource_) configSource_->Detach();
+    configSource_ = std::make_shared<BundleConfigTextSource>(*this);
+    ConfigTables::SetSource(configSource_);
 }
 
 // --- class-wide ---
@@ -67,7 +80,9 @@ void AssetBundleManager::InstantiateAsync(std::string_view path, NodeCallback on
 
 // --- naming and lookup ---
 
-std::string AssetBundleManager::ToBundleName(std::string_view name) { return BundleNaming::ToBundleName(name); }
+std::string AssetBundleManager::ToBundleName(std::string_view name) {
+    return BundleNaming::ToBundleName(name);
+}
 
 bool AssetBundleManager::CheckPath(std::string_view path) {
     if (BundleNaming::IsSafeResourcePath(path)) return true;
@@ -174,14 +189,13 @@ std::optional<Asset> AssetBundleManager::LoadAssetFromBundle(std::string_view na
     return kind ? bundle->Load(assetName, *kind) : bundle->Load(assetName);
 }
 
-std::optional<Asset> AssetBundleManager::LoadPathAsset(std::string_view path, std::string_view assetName,
-                                                       Kind kind) {
+std::optional<Asset> AssetBundleManager::LoadPathAsset(std::string_view path, std::string_view assetName, Kind kind) {
     if (!CheckPath(path)) return std::nullopt;
     return LoadAssetFromBundle(PathBundleName(path), assetName, kind);
 }
 
-std::shared_ptr<const engine::Prefab> AssetBundleManager::PrefabOf(const std::string& bundleName,
-                                                                    const Asset& asset, std::string_view path) {
+std::shared_ptr<const engine::Prefab> AssetBundleManager::PrefabOf(const std::string& bundleName, const Asset& asset,
+                                                                   std::string_view path) {
     const auto record = loadedBundles_.find(bundleName);
     if (record != loadedBundles_.end()) {
         if (auto cached = record->second.prefabs.find(asset.Name()); cached != record->second.prefabs.end()) {
@@ -260,8 +274,7 @@ void AssetBundleManager::InstantiatePathAssetAsync(std::string_view path, std::s
         AssetKind::Prefab);
 }
 
-void AssetBundleManager::LoadPathAssetAsync(std::string_view path, std::string_view assetName,
-                                            AssetCallback onDone) {
+void AssetBundleManager::LoadPathAssetAsync(std::string_view path, std::string_view assetName, AssetCallback onDone) {
     if (!CheckPath(path)) {
         if (onDone) onDone(std::nullopt);
         return;

@@ -39,6 +39,8 @@
 
 namespace quillfen {
 
+class BundleConfigTextSource;
+
 class AssetBundleManager : public ManagerSingleton<AssetBundleManager> {
 public:
     // The kind of asset asked for: none for any kind; AssetKind::Manifest for the
@@ -62,8 +64,9 @@ public:
     AssetBundleManager& operator=(const AssetBundleManager&) = delete;
 
     // Reads the manifest (recorded like any bundle, never released), pumps the
-    // asynchronous reads from the frame loop and, for the process-wide
-    // instance, becomes the text source of the table store.
+    // asynchronous reads from the frame loop and becomes the text source of the
+    // table store ("Config/<RowType>" from its bundle), which forgets the tables
+    // it had.
     void Init(engine::Node& host) override;
 
     // --- class-wide operations, on Instance() ---
@@ -140,6 +143,8 @@ private:
     NameLists dependencyLists_;
     std::map<std::string, LoadedBundle, std::less<>> loadedBundles_;
     std::map<std::string, std::vector<std::shared_ptr<BundleRead>>, std::less<>> pendingReads_;
+    // Installed in the table store by Init; detached when this loader goes away.
+    std::shared_ptr<BundleConfigTextSource> configSource_;
     // Last, so that it goes first: reads still queued are dropped before the tables.
     engine::BundleStorage storage_;
 };

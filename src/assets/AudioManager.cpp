@@ -22,7 +22,9 @@ engine::SettingsStore* Settings() {
     return running ? &running->Settings() : nullptr;
 }
 
-std::string ClipPath(std::string_view name) { return std::string(AudioManager::kClipFolder) + std::string(name); }
+std::string ClipPath(std::string_view name) {
+    return std::string(AudioManager::kClipFolder) + std::string(name);
+}
 
 }  // namespace
 
@@ -58,12 +60,15 @@ void AudioManager::Init(engine::Node& host) {
         loader_->InstantiatePathAsset(kTemplatePath, engine::BundleNaming::AssetNameOfPath(kTemplatePath));
     if (copy) {
         engine::Node* sources = host.AddChild(std::move(copy));
-        if (engine::Node* audio = sources->FindChild("Audio")) effectsSource_ = audio->GetComponent<engine::AudioSource>();
-        if (engine::Node* music = sources->FindChild("Music")) musicSource_ = music->GetComponent<engine::AudioSource>();
+        if (engine::Node* audio = sources->FindChild("Audio"))
+            effectsSource_ = audio->GetComponent<engine::AudioSource>();
+        if (engine::Node* music = sources->FindChild("Music"))
+            musicSource_ = music->GetComponent<engine::AudioSource>();
     }
     if (!effectsSource_ || !musicSource_) {
         // Without its sources the game stays silent, but cooldowns and mutes still work.
-        Log::Error(kChannel, std::string(kTemplatePath) + " must have children \"Audio\" and \"Music\" with an AudioSource each");
+        Log::Error(kChannel,
+                   std::string(kTemplatePath) + " must have children \"Audio\" and \"Music\" with an AudioSource each");
     }
     if (!listening_) {
         for (const Listener& listener : Listeners()) {
@@ -126,7 +131,9 @@ void AudioManager::PlaySoundWithCooldown(std::string_view name, float cooldownSe
     cooldowns_.emplace(key, cooldownSeconds);
 }
 
-bool AudioManager::IsOnCooldown(std::string_view name) const { return cooldowns_.contains(std::string(name)); }
+bool AudioManager::IsOnCooldown(std::string_view name) const {
+    return cooldowns_.contains(std::string(name));
+}
 
 void AudioManager::FrameUpdate(float deltaSeconds) {
     std::size_t i = 0;
@@ -190,10 +197,20 @@ bool AudioManager::IsMusicMuted() const {
 
 // --- events: the arguments are not looked at ---
 
-void AudioManager::OnCoinsSpent(const EventArgs&) { PlaySound("UI_Purchase"); }
-void AudioManager::OnCoinsGained(const EventArgs&) { PlaySoundWithCooldown("UI_GetCoin", 0.2f); }
-void AudioManager::OnExpAdded(const EventArgs&) { PlaySound("UI_GetExp"); }
-void AudioManager::OnRefused(const EventArgs&) { PlaySound("UI_Refused"); }
-void AudioManager::OnFightCountdown(const EventArgs&) { PlaySound("Battle_Start"); }
+void AudioManager::OnCoinsSpent(const EventArgs&) {
+    PlaySound("UI_Purchase");
+}
+void AudioManager::OnCoinsGained(const EventArgs&) {
+    PlaySoundWithCooldown("UI_GetCoin", 0.2f);
+}
+void AudioManager::OnExpAdded(const EventArgs&) {
+    PlaySound("UI_GetExp");
+}
+void AudioManager::OnRefused(const EventArgs&) {
+    PlaySound("UI_Refused");
+}
+void AudioManager::OnFightCountdown(const EventArgs&) {
+    PlaySound("Battle_Start");
+}
 
 }  // namespace quillfen

@@ -1,11 +1,12 @@
-#include "assets/AssetBundleManager.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "assets/AssetBundleManager.h"
+#include "core/ConfigRow.h"
+#include "core/ConfigTables.h"
 #include "engine/assets/BundleNaming.h"
 #include "support/AssetsFixture.h"
 #include "support/LogCapture.h"
@@ -16,7 +17,9 @@ namespace {
 using engine::LogLevel;
 using test::LogCapture;
 
-std::string B(std::string_view path) { return engine::BundleNaming::BundleNameOfPath(path); }
+std::string B(std::string_view path) {
+    return engine::BundleNaming::BundleNameOfPath(path);
+}
 
 // A depends on Shared and the clip, B on Shared; Shared depends on Inner.
 class Loader : public ::testing::Test {
@@ -42,7 +45,8 @@ protected:
     // Counts of the game's bundles (the manifest left out), by resource path.
     std::map<std::string, int> Counts() const {
         std::map<std::string, int> counts;
-        for (std::string path : {"Prefab/A", "Prefab/B", "Prefab/Shared", "Prefab/Inner", "Audio/Click", "Config/TestCfg"}) {
+        for (std::string path :
+             {"Prefab/A", "Prefab/B", "Prefab/Shared", "Prefab/Inner", "Audio/Click", "Config/TestCfg"}) {
             if (auto c = loader_->RefCount(B(path))) counts[path] = *c;
         }
         return counts;
@@ -61,7 +65,8 @@ TEST(AssetBundleNames, PathsGiveTheirBundleAndAssetNames) {
                           Case{"Config/RoleCfg", "assets.resources.config.rolecfg.ab", "RoleCfg"},
                           Case{"Audio/Kings Trailer", "assets.resources.audio.kings trailer.ab", "Kings Trailer"},
                           Case{"Plain", "assets.resources.plain.ab", "Plain"}}) {
-        const std::string bundle = AssetBundleManager::ToBundleName(std::string("assets.resources.") + std::string(c.path));
+        const std::string bundle =
+            AssetBundleManager::ToBundleName(std::string("assets.resources.") + std::string(c.path));
         EXPECT_EQ(bundle, c.bundle) << c.path;
         EXPECT_EQ(AssetBundleManager::ToBundleName(bundle), c.bundle) << "a bundle name passes unchanged";
         EXPECT_EQ(engine::BundleNaming::AssetNameOfPath(c.path), c.asset);
@@ -83,11 +88,9 @@ TEST_F(Loader, SharedDependenciesAreCountedPerDependentAndReleasedWithThem) {
     EXPECT_EQ(Counts(), (std::map<std::string, int>{
                             {"Prefab/A", 1}, {"Prefab/Shared", 1}, {"Prefab/Inner", 2}, {"Audio/Click", 1}}));
     ASSERT_TRUE(Load("Prefab/B"));
-    EXPECT_EQ(Counts(), (std::map<std::string, int>{{"Prefab/A", 1},
-                                                    {"Prefab/B", 1},
-                                                    {"Prefab/Shared", 2},
-                                                    {"Prefab/Inner", 3},
-                                                    {"Audio/Click", 1}}));
+    EXPECT_EQ(Counts(),
+              (std::map<std::string, int>{
+                  {"Prefab/A", 1}, {"Prefab/B", 1}, {"Prefab/Shared", 2}, {"Prefab/Inner", 3}, {"Audio/Click", 1}}));
     Unload("Prefab/A");
     // Shared stays open for B, but its own list was released and forgotten.
     EXPECT_EQ(Counts(), (std::map<std::string, int>{{"Prefab/B", 1}, {"Prefab/Shared", 1}, {"Prefab/Inner", 1}}));
@@ -252,7 +255,7 @@ TEST_F(AsyncLoader, DependencyStepsSharingABundleInFlightDoNotWaitForIt) {
 TEST_F(AsyncLoader, ReleaseDuringTheDependencyStepLeavesTheBundleOpenAtZero) {
     Init();
     Start("Prefab/Shared");
-    loader_->Storage().Pump();  // Shared recorded; Inner in flight
+    loader_->Storage().Pump();          // Shared recorded; Inner in flight
     ASSERT_TRUE(Load("Prefab/Inner"));  // read now; its own read will find the record
     Unload("Prefab/Shared");
     EXPECT_EQ(Counts()["Prefab/Shared"], 0) << "open while its read settles";
@@ -297,6 +300,47 @@ TEST_F(AsyncLoader, MissingBundleOrNonPrefabGivesNone) {
     EXPECT_EQ(results_, (std::vector<std::string>{"Prefab/Missing:none", "Config/TestCfg:none"}));
     EXPECT_FALSE(loader_->IsReadPending(B("Prefab/Missing")));
     EXPECT_FALSE(loader_->RefCount(B("Prefab/Missing")));
+}
+
+}  // namespace
+}  // namespace quillfen
+
+// --- the table store reads its tables from the bundles ---
+
+namespace quillfen {
+namespace {
+
+class TestCfg : public ConfigRow {
+public:
+    static constexpr std::string_view Name = "TestCfg";
+    static constexpr bool HasKey = true;
+    std::string text;
+    void Parse(std::string_view line) override {
+        const auto bar = line.find('|');
+        id = std::string(line.substr(0, bar));
+        text = std::string(line.substr(bar + 1));
+    }
+};
+
+class TablesFromBundles : public Loader {
+protected:
+    void TearDown() override { ConfigTables::SetSource(nullptr); }
+};
+
+TEST_F(TablesFromBundles, TablesLoadThroughTheLoaderWhichClosesTheirBundle) {
+    Init();
+    ASSERT_TRUE(ConfigTables::Get<TestCfg>("2"));
+    EXPECT_EQ(ConfigTables::Get<TestCfg>("2")->text, "two");
+    EXPECT_EQ(ConfigTables::GetAll<TestCfg>().size(), 2u);
+    EXPECT_FALSE(loader_->RefCount(B("Config/TestCfg"))) << "released with unload-all once parsed";
+}
+
+TEST_F(TablesFromBundles, AGoneLoaderFailsTheLoadInsteadOfBeingReached) {
+    Init();
+    loader_.reset();
+    LogCapture logs;
+    EXPECT_FALSE(ConfigTables::Get<TestCfg>("1"));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "the bundle loader is gone"));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "assets/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "engine/assets/BundleNaming.h"
@@ -35,8 +34,8 @@ class Audio : public ::testing::Test {
 protected:
     void SetUp() override {
         files_.Write("Prefab/System/AudioManager.prefab.json", ShippedTemplate());
-        for (std::string name : {"A", "B", "C", "UI_Purchase", "UI_GetCoin", "UI_GetExp", "UI_Refused",
-                                 "Battle_Start", "Song", "Other Song"}) {
+        for (std::string name : {"A", "B", "C", "UI_Purchase", "UI_GetCoin", "UI_GetExp", "UI_Refused", "Battle_Start",
+                                 "Song", "Other Song"}) {
             files_.Write("Audio/" + name + ".wav", "RIFF" + name);
         }
         files_.Write("Audio/NotAClip.txt", "text");

@@ -2,7 +2,8 @@
 // packed from the game's own UI templates and sounds (data/Prefab/UI,
 // the audio manager's template and the two common sounds) plus test screens
 // the test writes, a loader and audio manager on it, and a UI manager started
-// on a persistent host. Sounds are captured. Only for the ui test binary.
+// on a persistent host with an English localization. Sounds are captured.
+// Only for the ui test binary.
 //
 // Test screens: type "TestScreen" with properties "name" (its screen name),
 // the screen base's fields, and an optional child "Frame".
@@ -20,6 +21,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
+#include "core/Localization.h"
 #include "engine/assets/AssetPacker.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/tween/TweenManager.h"
@@ -112,11 +114,14 @@ protected:
         SetResolution(width, height);
         engine::TweenManager::Install();
         host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
+        // The atlas cache loads through the game's own loader, which reads the
+        // bundles the build packed beside the test executable.
+        AssetBundleManager::Instance().Init(*host_);
         loader_ = std::make_unique<AssetBundleManager>(out_.Str() + "/");
         loader_->Init(*host_);
         audio_ = std::make_unique<AudioManager>(*loader_);
         audio_->Init(*host_);
-        ui_ = std::make_unique<UIManager>(*loader_, *audio_);
+        ui_ = std::make_unique<UIManager>(*loader_, *audio_, localization_);
         ui_->Init(*host_);
     }
 
@@ -139,6 +144,7 @@ protected:
     bool Active(const std::string& name) const { return ui_->Get(name) && ui_->Get(name)->GetNode().ActiveSelf(); }
 
     AudioCapture capture_;
+    Localization localization_{"English"};
     AssetTestFolder data_;
     AssetTestFolder out_;
     std::unique_ptr<HeadlessEngine> engine_;

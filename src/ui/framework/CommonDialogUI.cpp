@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -28,7 +28,7 @@ void CommonDialogUI::ShowTexts(std::string_view title, std::string_view content,
                                const std::optional<std::string>& okText) {
     if (engine::Text* t = titleTxt.Get()) t->SetText(std::string(title));
     if (engine::Text* t = contentTxt.Get()) t->SetText(std::string(content));
-    if (engine::Text* t = okBtnTxt.Get()) t->SetText(okText ? *okText : UIManager::GetText("UI_Confirm"));
+    if (engine::Text* t = okBtnTxt.Get()) t->SetText(okText ? *okText : Localization::GetText("UI_Confirm"));
 }
 
 void CommonDialogUI::Setup1ButtonDialog(std::string_view title, std::string_view content,
@@ -46,7 +46,7 @@ void CommonDialogUI::Setup2ButtonDialog(std::string_view title, std::string_view
                                         std::optional<std::string> okText, std::optional<std::string> cancelText,
                                         ButtonCallback onOk, ButtonCallback onCancel) {
     ShowTexts(title, content, okText);
-    if (engine::Text* t = cancelBtnTxt.Get()) t->SetText(cancelText ? *cancelText : UIManager::GetText("UI_Cancel"));
+    if (engine::Text* t = cancelBtnTxt.Get()) t->SetText(cancelText ? *cancelText : Localization::GetText("UI_Cancel"));
     okBtnCallback = std::move(onOk);
     cancelBtnCallback = std::move(onCancel);
     if (engine::Button* b = cancelBtn.Get()) b->GetNode().SetActive(true);

@@ -1,11 +1,10 @@
 #include "ui/framework/CommonTipDescUI.h"
 
+#include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UIText.h"
 
 namespace quillfen {
 
@@ -67,7 +66,7 @@ void CommonTipDescUI::SetUp(engine::Vector3 position, std::int32_t anchor, std::
         FadeFrame(1.0f, false);
         group->GetNode().SetPosition(position);
     }
-    if (engine::Text* t = tipDesc.Get()) t->SetText(UIText::Multiline(UIManager::GetText(textKey)));
+    if (engine::Text* t = tipDesc.Get()) t->SetText(Localization::GetMultilineText(textKey));
     if (TextVerticalSizeFitter* fitter = descFitter.Get()) fitter->SetDirty();
 }
 

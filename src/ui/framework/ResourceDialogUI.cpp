@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "assets/AtlasCache.h"
+#include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
-#include "engine/ui/SpriteRef.h"
-#include "ui/framework/UIText.h"
 
 namespace quillfen {
 
@@ -45,9 +45,12 @@ void ResourceDialogUI::Setup(std::string_view title, std::string_view content, s
 void ResourceDialogUI::Setup(std::string_view title, std::string_view content, std::optional<std::string> buttonText,
                              std::int32_t cost, std::int32_t owned, CurrencyType currency, bool allowUnaffordable) {
     if (engine::Text* t = titleTxt.Get()) t->SetText(std::string(title));
-    if (engine::Text* t = contentTxt.Get()) t->SetText(UIText::Multiline(content));
+    if (engine::Text* t = contentTxt.Get()) t->SetText(Localization::ToMultiline(content));
     if (engine::Text* t = buttonTxt.Get()) t->SetText(buttonText.value_or(std::string()));
-    if (engine::Image* icon = goldOrGem.Get()) icon->SetSprite(engine::SpriteRef::FromPath(IconOf(currency)));
+    if (engine::Image* icon = goldOrGem.Get()) {
+        const AtlasSprite* sprite = AtlasCache::GetSprite(IconOf(currency));
+        icon->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
+    }
     const bool affordable = cost <= owned;
     if (engine::Text* t = costTxt.Get()) {
         t->SetText(affordable ? std::to_string(cost) + "/" + std::to_string(owned)

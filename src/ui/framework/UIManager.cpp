@@ -7,6 +7,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
+#include "core/Localization.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
@@ -49,12 +50,11 @@ engine::Tween FadeGroup(engine::CanvasGroup& group, float to, float seconds, eng
 
 }  // namespace
 
-UIManager::UIManager() : UIManager(AssetBundleManager::Instance(), AudioManager::Instance()) {}
+UIManager::UIManager()
+    : UIManager(AssetBundleManager::Instance(), AudioManager::Instance(), Localization::Instance()) {}
 
-UIManager::UIManager(AssetBundleManager& loader, AudioManager& audio) : loader_(&loader), audio_(&audio) {
-    texts_.getText = [](std::string_view key) { return "缺少文本:" + std::string(key); };
-    texts_.isChinese = [] { return false; };
-}
+UIManager::UIManager(AssetBundleManager& loader, AudioManager& audio, const Localization& localization)
+    : loader_(&loader), audio_(&audio), localization_(&localization) {}
 
 UIManager::~UIManager() {
     if (gCurrent == this) gCurrent = nullptr;
@@ -119,11 +119,6 @@ void UIManager::ShowWaiting(float seconds, std::function<void()> onTimeout) {
 
 void UIManager::HideWaiting() {
     Close<WaittingUI>();
-}
-
-std::string UIManager::GetText(std::string_view key) {
-    const UIManager& m = Current();
-    return m.texts_.getText ? m.texts_.getText(key) : "缺少文本:" + std::string(key);
 }
 
 // --- opening and closing ---
@@ -330,7 +325,7 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::ApplyFont(engine::Node& object) {
-    const bool chinese = texts_.isChinese && texts_.isChinese();
+    const bool chinese = localization_->GetLanguage() == TextLanguage::cn;
     const std::string_view path = chinese ? kCnFontPath : kEuFontPath;
     bool& loaded = chinese ? cnFontLoaded_ : euFontLoaded_;
     if (!loaded) {

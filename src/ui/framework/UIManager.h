@@ -30,6 +30,7 @@ namespace quillfen {
 
 class AssetBundleManager;
 class AudioManager;
+class Localization;
 class TipMessageUI;
 
 class UIManager : public ManagerSingleton<UIManager> {
@@ -49,10 +50,11 @@ public:
     static constexpr float kFadeOutSeconds = 0.2f;
     static constexpr float kBackdropFadeOutSeconds = 0.1f;
 
-    // Loads and plays through the process-wide loader and audio manager.
+    // Loads, plays and picks fonts through the process-wide loader, audio
+    // manager and localization.
     UIManager();
     // Through the given ones, which must outlive the manager (tests, the simulator).
-    UIManager(AssetBundleManager& loader, AudioManager& audio);
+    UIManager(AssetBundleManager& loader, AudioManager& audio, const Localization& localization);
     // Takes the UI root (and with it every screen and tip) down with it.
     ~UIManager() override;
     UIManager(const UIManager&) = delete;
@@ -111,16 +113,6 @@ public:
     std::int32_t TipSortingOrder() const { return tipSortingOrder_; }
     const UIStackLayer& Layer(UIStackLevel level) const { return layers_[static_cast<int>(level)]; }
 
-    // The text lookup and language the screens use. Until the localization is
-    // merged in, a missing-text result and a Latin language.
-    struct TextSource {
-        std::function<std::string(std::string_view)> getText;
-        std::function<bool()> isChinese;
-    };
-    void SetTextSource(TextSource source) { texts_ = std::move(source); }
-    // The text of the key in the player's language, on Current().
-    static std::string GetText(std::string_view key);
-
 private:
     UIBase* LoadScreen(std::string_view name);
     void DestroyScreen(UIBase& screen);
@@ -131,7 +123,7 @@ private:
 
     AssetBundleManager* loader_;
     AudioManager* audio_;
-    TextSource texts_;
+    const Localization* localization_;
 
     engine::NodeHandle uiRoot_;
     engine::ComponentRef<engine::Canvas> rootCanvas_;

@@ -108,6 +108,7 @@ protected:
 // Prefabs of the game's own component types (screens) are instantiated by the
 // game's shipped-prefab test (tests/ui/framework), where those types are registered.
 TEST_F(ShippedDataPack, EveryListedPrefabIsPackedAndInstantiates) {
+    // The engine's component types that shipped prefabs use (UI templates, the audio manager's sources).
     UiPrefabTypes::Register();
     AudioPrefabTypes::Register();
     std::vector<std::string> faults;
@@ -121,9 +122,8 @@ TEST_F(ShippedDataPack, EveryListedPrefabIsPackedAndInstantiates) {
         const auto prefab = Prefab::Parse(asset->Text(), path);
         std::set<std::string> types;
         if (prefab) TypesOf(prefab->Root(), types);
-        const bool engineTypesOnly = std::all_of(types.begin(), types.end(), [](const std::string& t) {
-            return PrefabRegistry::IsRegistered(t);
-        });
+        const bool engineTypesOnly = std::all_of(types.begin(), types.end(),
+                                                 [](const std::string& t) { return PrefabRegistry::IsRegistered(t); });
         if (prefab && !engineTypesOnly) continue;
         std::vector<std::string> errors;
         if (!prefab || prefab->Instantiate(&errors) == nullptr || !errors.empty()) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/ui/RectTransform.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/CommonDialogUI.h"
@@ -18,10 +20,20 @@ namespace {
 
 class DialogsTest : public test::UiFrameworkFixture {
 protected:
+    // Texts "T(<key>)" for every key, so a shown text names its key.
     void SetUp() override {
         Start();
-        ui_->SetTextSource({[](std::string_view k) { return "T(" + std::string(k) + ")"; }, [] { return false; }});
+        Localization::SetTextRows(
+            {[] {},
+             [this](std::string_view key, TextLanguage) -> const std::string* {
+                 return &texts_.try_emplace(std::string(key), "T(" + std::string(key) + ")").first->second;
+             }});
     }
+    void TearDown() override {
+        Localization::SetTextRows({});
+        UiFrameworkFixture::TearDown();
+    }
+    std::map<std::string, std::string> texts_;
 };
 
 TEST_F(DialogsTest, CommonDialogCallbacksDecideWhetherItCloses) {

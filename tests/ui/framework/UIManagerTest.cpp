@@ -156,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Displays, UIManagerMatch,
 
 TEST_F(UIManagerTest, LanguageFontSkipsCustomFontTextsAndReachesInactiveOnes) {
     Start();
-    ui_->SetTextSource({[](std::string_view k) { return std::string(k); }, [] { return true; }});
+    Localization chinese("ChineseSimplified");
+    UIManager manager(*loader_, *audio_, chinese);
+    manager.Init(*host_);
     auto root = engine::Node::Create("Panel");
     auto* plain = root->CreateChild("Plain")->AddComponent<engine::Text>();
     engine::Node* hidden = root->CreateChild("Hidden");
