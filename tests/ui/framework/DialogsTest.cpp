@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/ui/RectTransform.h"
+#include "support/PointerDriver.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/CommonTipDescUI.h"
@@ -64,6 +65,21 @@ TEST_F(DialogsTest, CommonDialogCallbacksDecideWhetherItCloses) {
     second->Setup2ButtonDialog("t", "c", std::string(), std::string(), nullptr, nullptr);
     EXPECT_EQ(second->okBtnTxt->GetText(), "");  // only a missing label takes the default
     second->cancelBtn->OnClick().Invoke();       // no callback: closes
+    EXPECT_FALSE(UIManager::IsOpen<CommonDialogUI>());
+}
+
+TEST_F(DialogsTest, APlayersClickReachesTheDialogThroughItsCanvasAndTheBackdropDoesNotClose) {
+    test::PointerDriver pointer;  // the input phase lays the canvases out each frame, as in the game
+    auto* d = UIManager::Open<CommonDialogUI>();
+    int oks = 0;
+    d->Setup1ButtonDialog("t", "c", [&] { return ++oks == 2; });
+    engine_->AdvanceSeconds(0.25);  // faded in
+    pointer.ClickOn(d->onBtn->GetNode());
+    EXPECT_EQ(oks, 1);
+    pointer.Click({20, 20});  // on the backdrop of a dialog that stays
+    EXPECT_TRUE(UIManager::IsOpen<CommonDialogUI>());
+    pointer.ClickOn(d->onBtn->GetNode());
+    EXPECT_EQ(oks, 2);
     EXPECT_FALSE(UIManager::IsOpen<CommonDialogUI>());
 }
 
