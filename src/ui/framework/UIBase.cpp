@@ -87,7 +87,7 @@ void UIBase::SetSortingOrder(int value) {
 }
 
 void UIBase::Close() {
-    if (manager_) manager_->Close(TypeName());
+    if (manager_) manager_->Close(screenName_);
 }
 
 }  // namespace quillfen

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/prefab/PrefabBindable.h"
@@ -65,9 +67,14 @@ public:
     // Closes whichever screen of this class is open with the manager that made this one.
     void Close();
 
-    // Set by the manager that creates the screen.
-    void SetManager(UIManager* manager) { manager_ = manager; }
+    // Set by the manager that creates the screen, with the name it opened it by.
+    void SetManager(UIManager* manager, std::string name) {
+        manager_ = manager;
+        screenName_ = std::move(name);
+    }
     UIManager* Manager() const { return manager_; }
+    // The name the screen was opened by (its class name).
+    const std::string& ScreenName() const { return screenName_; }
     // The creation hook, run once however often it is asked for.
     void RunCreated();
 
@@ -81,6 +88,7 @@ private:
     bool canvasesReady_ = false;
     bool created_ = false;
     UIManager* manager_ = nullptr;
+    std::string screenName_;
 };
 
 }  // namespace quillfen

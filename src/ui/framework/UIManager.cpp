@@ -171,7 +171,7 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
         Log::Error(kChannel, "screen template " + path + " carries no screen component; the screen does not open");
         return nullptr;
     }
-    screen->SetManager(this);
+    screen->SetManager(this, std::string(name));
     screen->RunCreated();
 
     engine::Node& node = object->GetComponent<UIBase>()->GetNode();
@@ -225,7 +225,7 @@ void UIManager::Close(std::string_view name) {
 }
 
 void UIManager::Unregister(UIBase& screen) {
-    const auto it = screensByName_.find(screen.TypeName());
+    const auto it = screensByName_.find(screen.ScreenName());
     if (it != screensByName_.end() && it->second.Get() == &screen) screensByName_.erase(it);
     screensById_.erase(screen.ID);
     auto& ids = GetLayer(screen).screenIds;
@@ -312,7 +312,7 @@ void UIManager::CloseAll() {
         for (const auto& ref : pending) {
             UIBase* screen = ref.Get();
             if (!screen || done.contains(screen)) continue;
-            const auto it = screensByName_.find(screen->TypeName());
+            const auto it = screensByName_.find(screen->ScreenName());
             if (it == screensByName_.end() || it->second.Get() != screen) continue;
             done.insert(screen);
             screen->OnClose();
