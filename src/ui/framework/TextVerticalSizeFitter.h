@@ -7,7 +7,6 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 

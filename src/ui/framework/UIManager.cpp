@@ -174,7 +174,7 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
     screen->SetManager(this, std::string(name));
     screen->RunCreated();
 
-    engine::Node& node = object->GetComponent<UIBase>()->GetNode();
+    engine::Node& node = screen->GetNode();
     if (IsModal(screen->UIType)) {
         if (engine::Node::Ptr backdrop =
                 loader_->InstantiatePathAsset(kBackdropPath, engine::BundleNaming::AssetNameOfPath(kBackdropPath))) {
@@ -349,6 +349,8 @@ TipMessageUI* UIManager::MakeTip(std::string_view message) {
         return nullptr;
     }
     parent->AddChild(std::move(object), false);
+    // Tips are made outside any screen, so they take the language's font themselves.
+    ApplyFont(tip->GetNode());
     if (engine::Text* text = tip->msgTxt.Get()) text->SetText(std::string(message));
     if (engine::Canvas* canvas = tip->GetNode().GetComponent<engine::Canvas>()) {
         canvas->SetOverrideSorting(true);

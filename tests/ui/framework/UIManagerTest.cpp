@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
+#include "ui/framework/IEffectPoint.h"
 #include "ui/framework/UIModelBG.h"
 
 namespace quillfen {
@@ -17,6 +18,40 @@ namespace {
 using test::TestScreen;
 
 class UIManagerTest : public test::UiFrameworkFixture {};
+
+// An effect point that records the orders it is given.
+class TestEffectPoint : public engine::Component, public IEffectPoint {
+public:
+    std::string_view TypeName() const override { return "TestEffectPoint"; }
+    void Refresh(int sortingOrder) override { orders.push_back(sortingOrder); }
+    std::vector<int> orders;
+    static void Register() {
+        if (engine::PrefabRegistry::IsRegistered("TestEffectPoint")) return;
+        engine::PrefabRegistry::Register(
+            "TestEffectPoint", [](const engine::PrefabProperties&) { return std::make_shared<TestEffectPoint>(); });
+    }
+};
+
+TEST_F(UIManagerTest, NestedCanvasesKeepTheirOffsetAndEffectPointsFollowTheScreen) {
+    TestEffectPoint::Register();
+    AddScreen("Low");
+    data_.Write("Prefab/UI/Fx.prefab.json", R"({"format": 1, "root": {"name": "Fx", "components": [
+        {"type": "RectTransform"}, {"type": "TestScreen", "properties": {"name": "Fx"}}],
+      "children": [{"name": "Popup", "components": [{"type": "RectTransform"},
+                     {"type": "Canvas", "properties": {"sortingOrder": 3, "overrideSorting": true}}]},
+                   {"name": "effect_point", "components": [{"type": "TestEffectPoint"}]}]}})");
+    Start();
+    UIBase* fx = ui_->Open("Fx");
+    ASSERT_NE(fx, nullptr);
+    auto* popup = fx->GetNode().FindChild("Popup")->GetComponent<engine::Canvas>();
+    EXPECT_EQ(fx->SortingOrder(), 2000);
+    EXPECT_EQ(popup->SortingOrder(), 2003);
+    ui_->Open("Low");
+    ui_->Open("Fx");  // to the top: 2020, the popup comes along
+    EXPECT_EQ(popup->SortingOrder(), 2023);
+    auto* point = fx->GetNode().FindChild("effect_point")->GetComponent<TestEffectPoint>();
+    EXPECT_EQ(point->orders, (std::vector<int>{2000, 2020}));
+}
 
 TEST_F(UIManagerTest, OpenReopenAndCloseRenumberTheLayer) {
     AddScreen("A", ", \"zDeep\": 10");
