@@ -27,7 +27,8 @@ std::string PathBundleName(std::string_view path) {
 
 AssetBundleManager::AssetBundleManager() : AssetBundleManager(AssetBundlePaths::GetBundleRoot()) {}
 
-AssetBundleManager::AssetBundleManager(std::string bundleRoot) : storage_(std::move(bundleRoot)) {
+AssetBundleManager::AssetBundleManager(std::string bundleRoot)
+    : storage_(std::make_unique<engine::BundleStorage>(std::move(bundleRoot))) {
     // Makes the frame task list before this manager is complete, so that at exit
     // it is destroyed after the process-wide loader, whose storage leaves it then.
     engine::FrameTasks::Remove(0);
@@ -46,12 +47,21 @@ void AssetBundleManager::Init(engine::Node& /*host*/) {
     }
     if (!manifest_) {
         // The game goes on without dependencies; every bundle read says so.
-        Log::Error(kChannel, "the bundle manifest could not be read from " + storage_.Root());
+        Log::Error(kChannel, "the bundle manifest could not be read from " + storage_->Root());
     }
-    storage_.AttachToFrameLoop();
+    storage_->AttachToFrameLoop();
     if (configSource_) configSource_->Detach();
     configSource_ = std::make_shared<BundleConfigTextSource>(*this);
     ConfigTables::SetSource(configSource_);
+}
+
+void AssetBundleManager::Reset(std::string bundleRoot) {
+    // The old storage goes first, dropping its queued reads, so no completion reaches the new tables.
+    storage_ = std::make_unique<engine::BundleStorage>(std::move(bundleRoot));
+    manifest_.reset();
+    dependencyLists_.clear();
+    loadedBundles_.clear();
+    pendingReads_.clear();
 }
 
 // --- class-wide ---
@@ -127,7 +137,7 @@ std::vector<std::string> AssetBundleManager::LoadedBundleNames() const {
 // --- synchronous loads ---
 
 LoadedBundle* AssetBundleManager::OpenAndRecord(const std::string& bundleName) {
-    BundlePtr bundle = storage_.Open(bundleName);
+    BundlePtr bundle = storage_->Open(bundleName);
     if (!bundle) return nullptr;  // not recorded: a later load tries the file again
     auto [it, added] = loadedBundles_.emplace(bundleName, LoadedBundle(std::move(bundle)));
     it->second.refCount = 1;
@@ -292,9 +302,9 @@ void AssetBundleManager::LoadAssetFromBundleAsync(std::string_view name, std::st
                 if (onDone) onDone(std::nullopt);
                 return;
             }
-            auto request = storage_.LoadAssetAsync(std::move(bundle), asset, kind);
-            request->OnCompleted([onDone, request](engine::AsyncOperation&) {
-                if (onDone) onDone(request->GetAsset());
+            // The completion reads the request it is given: holding the request here would tie it to itself.
+            storage_->LoadAssetAsync(std::move(bundle), asset, kind)->OnCompleted([onDone](engine::AsyncOperation& op) {
+                if (onDone) onDone(static_cast<engine::AssetRequest&>(op).GetAsset());
             });
         },
         kind);
@@ -310,12 +320,13 @@ void AssetBundleManager::LoadBundleAsync(std::string_view name, BundleCallback o
     auto read = std::make_shared<BundleRead>();
     read->bundleName = bundleName;
     read->onDone = std::move(onDone);
-    read->request = storage_.OpenAsync(bundleName);
     pendingReads_[bundleName].push_back(read);
-    read->request->OnCompleted([this, read, kind](engine::AsyncOperation&) { OnBundleRead(read, kind); });
+    storage_->OpenAsync(bundleName)->OnCompleted([this, read, kind](engine::AsyncOperation& op) {
+        OnBundleRead(read, static_cast<engine::BundleRequest&>(op).GetBundle(), kind);
+    });
 }
 
-void AssetBundleManager::OnBundleRead(const std::shared_ptr<BundleRead>& read, Kind kind) {
+void AssetBundleManager::OnBundleRead(const std::shared_ptr<BundleRead>& read, BundlePtr bundle, Kind kind) {
     const std::string& bundleName = read->bundleName;
     if (auto existing = loadedBundles_.find(bundleName); existing != loadedBundles_.end()) {
         // An earlier read (or a synchronous load) recorded it already: the table
@@ -334,7 +345,6 @@ void AssetBundleManager::OnBundleRead(const std::shared_ptr<BundleRead>& read, K
         if (read->onDone) read->onDone(bundle);
         return;
     }
-    BundlePtr bundle = read->request->GetBundle();
     if (!bundle) {
         // Not recorded, so a later request reads the file again. Only this read
         // leaves the list; others of the same bundle may still succeed.

@@ -116,14 +116,17 @@ public:
     std::vector<std::string> LoadedBundleNames() const;
     bool IsReadPending(std::string_view bundleName) const { return pendingReads_.contains(bundleName); }
     bool HasDependencyList(std::string_view bundleName) const { return dependencyLists_.contains(bundleName); }
-    engine::BundleStorage& Storage() { return storage_; }
+    engine::BundleStorage& Storage() { return *storage_; }
+    // Forgets the manifest, every open bundle and every read in flight, and
+    // reads from another folder from now on; Init then reads its manifest.
+    // For tests of code that goes through the class-wide operations.
+    void Reset(std::string bundleRoot);
 
 private:
     // One asynchronous file read of a bundle, from its start to the end of its dependency step.
     struct BundleRead {
         std::string bundleName;
         BundleCallback onDone;
-        std::shared_ptr<engine::BundleRequest> request;
         bool recorded = false;  // this read made the record; its dependency step runs
     };
     using NameLists = std::map<std::string, std::vector<std::string>, std::less<>>;
@@ -132,7 +135,7 @@ private:
     static bool CheckPath(std::string_view path);
     // Opens the file and records it with a count of 1 (no dependency step).
     LoadedBundle* OpenAndRecord(const std::string& bundleName);
-    void OnBundleRead(const std::shared_ptr<BundleRead>& read, Kind kind);
+    void OnBundleRead(const std::shared_ptr<BundleRead>& read, BundlePtr bundle, Kind kind);
     void SettleRead(const std::string& bundleName, const BundleCallback& onDone);
     std::shared_ptr<const engine::Prefab> PrefabOf(const std::string& bundleName, const engine::Asset& asset,
                                                    std::string_view path);
@@ -146,7 +149,7 @@ private:
     // Installed in the table store by Init; detached when this loader goes away.
     std::shared_ptr<BundleConfigTextSource> configSource_;
     // Last, so that it goes first: reads still queued are dropped before the tables.
-    engine::BundleStorage storage_;
+    std::unique_ptr<engine::BundleStorage> storage_;
 };
 
 }  // namespace quillfen

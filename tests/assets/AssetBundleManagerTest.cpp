@@ -187,6 +187,22 @@ TEST_F(Loader, InstantiateCopiesPrefabsOnly) {
     EXPECT_FALSE(loader_->InstantiatePathAsset("Audio/Click", "Click"));
 }
 
+TEST_F(Loader, ResetForgetsEverythingAndReadsTheOtherFolder) {
+    Init();
+    ASSERT_TRUE(Load("Prefab/A"));
+    loader_->InstantiatePathAssetAsync("Prefab/B", "B", [](engine::Node::Ptr) { ADD_FAILURE() << "dropped read"; });
+    test::AssetsFixture other;
+    other.Write("Config/OtherCfg.txt", "x|y");
+    other.Pack();
+    loader_->Reset(other.Root());
+    EXPECT_FALSE(loader_->HasManifest());
+    EXPECT_TRUE(loader_->LoadedBundleNames().empty());
+    EXPECT_EQ(loader_->Storage().PendingCount(), 0u);
+    Init();
+    EXPECT_FALSE(Load("Prefab/A"));
+    EXPECT_TRUE(Load("Config/OtherCfg"));
+}
+
 // --- asynchronous reads ---
 
 class AsyncLoader : public Loader {
