@@ -114,8 +114,11 @@ protected:
         SetResolution(width, height);
         engine::TweenManager::Install();
         host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        // The atlas cache loads through the game's own loader, which reads the
-        // bundles the build packed beside the test executable.
+        // The atlas cache loads through the game's own loader: point it at the
+        // bundles the build packed.
+        const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
+        ASSERT_NE(binary, nullptr) << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
+        AssetBundleManager::Instance().Reset((std::filesystem::path(binary) / "AssetBundles").string() + "/");
         AssetBundleManager::Instance().Init(*host_);
         loader_ = std::make_unique<AssetBundleManager>(out_.Str() + "/");
         loader_->Init(*host_);
