@@ -138,6 +138,8 @@ UIBase* UIManager::Open(std::string_view name) {
         screen = LoadScreen(name);
         if (!screen) return nullptr;
         screen->OnOpen();
+        // A screen that closed itself in its opening hook stays out of the layers.
+        if (Get(name) != screen) return nullptr;
         if (screen->UIType != UIWindowType::TypeNormal && !screen->noSoundOnOpen) {
             audio_->PlaySoundWithCooldown("UI_CommonOpen", kSoundCooldown);
         }
