@@ -14,6 +14,7 @@ std::shared_ptr<Component> RectTransform::Clone() const {
     c->anchoredPosition_ = anchoredPosition_;
     // The copy's node gets the same local position, so treat it as written.
     c->written_ = written_;
+    c->presetPosition_ = presetPosition_;
     return c;
 }
 
@@ -38,6 +39,11 @@ Vector2 RectTransform::AnchorReference() const {
 void RectTransform::PickUpNodeMove() const {
     if (!NodePtr()) return;
     const Vector3 lp = NodePtr()->LocalPosition();
+    if (!written_ && presetPosition_) {
+        // Set before the rectangle had a node (a prefab's data): that is the truth.
+        WritePosition();
+        return;
+    }
     if (!written_) {
         // First look at the node: its present position is the truth.
         anchoredPosition_ = Vector2{lp.x, lp.y} - AnchorReference();
@@ -111,6 +117,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     PickUpNodeMove();
+    if (!NodePtr()) presetPosition_ = true;
     anchoredPosition_ = v;
     WritePosition();
 }

@@ -87,6 +87,8 @@ private:
     mutable Vector2 anchoredPosition_{};
     // The local x, y we last wrote to the node: a difference means someone moved the node.
     mutable std::optional<Vector2> written_;
+    // The anchored position was set while the rectangle had no node yet.
+    bool presetPosition_ = false;
 };
 
 }  // namespace quillfen::engine

@@ -24,6 +24,28 @@ std::optional<Color> ParseHexColor(std::string_view hex) {
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+// Colour names as the game's texts write them, bare or in double quotes
+// (<color="red">); the same values as the usual rich-text names.
+std::optional<Color> ParseNamedColor(std::string_view name) {
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    struct Named {
+        std::string_view name;
+        Color color;
+    };
+    static constexpr Named kNames[] = {
+        {"red", Color::FromBytes(255, 0, 0)},       {"green", Color::FromBytes(0, 128, 0)},
+        {"blue", Color::FromBytes(0, 0, 255)},      {"white", Color::FromBytes(255, 255, 255)},
+        {"black", Color::FromBytes(0, 0, 0)},       {"yellow", Color::FromBytes(255, 255, 0)},
+        {"orange", Color::FromBytes(255, 165, 0)},  {"grey", Color::FromBytes(128, 128, 128)},
+        {"gray", Color::FromBytes(128, 128, 128)},  {"cyan", Color::FromBytes(0, 255, 255)},
+        {"magenta", Color::FromBytes(255, 0, 255)},
+    };
+    for (const Named& n : kNames) {
+        if (n.name == name) return n.color;
+    }
+    return std::nullopt;
+}
+
 void Append(std::vector<TextRun>& runs, std::string_view segment, const std::optional<Color>& color) {
     if (segment.empty()) return;
     if (!runs.empty() && runs.back().color == color) {
@@ -60,8 +82,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text, bool richText) {
         if (close == std::string_view::npos) break;
         const std::string_view tag = text.substr(pos + 1, close - pos - 1);
         bool consumed = false;
-        if (tag.substr(0, 7) == "color=#") {
-            if (auto c = ParseHexColor(tag.substr(7))) {
+        if (tag.substr(0, 6) == "color=") {
+            const std::string_view value = tag.substr(6);
+            const auto c = value.substr(0, 1) == "#" ? ParseHexColor(value.substr(1)) : ParseNamedColor(value);
+            if (c) {
                 Append(runs, text.substr(plainStart, pos - plainStart), current());
                 stack.push_back(*c);
                 consumed = true;

@@ -1,5 +1,5 @@
 // Splits a text with colour tags, "<color=#rrggbb>..</color>" (or
-// #rrggbbaa), into runs of one colour. Tags nest; a closing tag without an
+// #rrggbbaa, or a colour name bare or quoted: <color="red">), into runs of one colour. Tags nest; a closing tag without an
 // opening one, and anything that is not a well-formed colour tag, stays in
 // the text as written. Text uses it for measuring and drawing.
 #pragma once

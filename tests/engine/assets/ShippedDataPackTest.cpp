@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,11 +19,13 @@
 #include <vector>
 
 #include "engine/assets/AssetManifest.h"
-#include "engine/audio/AudioPrefabTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioPrefabTypes.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/prefab/PrefabRegistry.h"
+#include "engine/ui/UiPrefabTypes.h"
 
 namespace quillfen::engine {
 namespace {
@@ -46,6 +49,12 @@ std::vector<std::string> Split(const std::string& s, const std::string& separato
         }
     }
     return out;
+}
+
+// Every component type named anywhere in the tree.
+void TypesOf(const PrefabNode& node, std::set<std::string>& out) {
+    for (const auto& c : node.components) out.insert(c.type);
+    for (const auto& child : node.children) TypesOf(child, out);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -96,8 +105,11 @@ protected:
     Listed listed_;
 };
 
+// Prefabs of the game's own component types (screens) are instantiated by the
+// game's shipped-prefab test (tests/ui/framework), where those types are registered.
 TEST_F(ShippedDataPack, EveryListedPrefabIsPackedAndInstantiates) {
-    // The engine's component types that shipped prefabs use (the audio manager's sources).
+    // The engine's component types that shipped prefabs use (UI templates, the audio manager's sources).
+    UiPrefabTypes::Register();
     AudioPrefabTypes::Register();
     std::vector<std::string> faults;
     for (const auto& path : listed_.prefabs) {
@@ -108,6 +120,11 @@ TEST_F(ShippedDataPack, EveryListedPrefabIsPackedAndInstantiates) {
             continue;
         }
         const auto prefab = Prefab::Parse(asset->Text(), path);
+        std::set<std::string> types;
+        if (prefab) TypesOf(prefab->Root(), types);
+        const bool engineTypesOnly = std::all_of(types.begin(), types.end(),
+                                                 [](const std::string& t) { return PrefabRegistry::IsRegistered(t); });
+        if (prefab && !engineTypesOnly) continue;
         std::vector<std::string> errors;
         if (!prefab || prefab->Instantiate(&errors) == nullptr || !errors.empty()) {
             faults.push_back(path + ": does not instantiate cleanly" + Joined(errors));

@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Tags, RichTextParse,
                                            RichCase{"<color=#00ff0080>x<color=#0000ff>y</color></color>", "xy", 2},
                                            RichCase{"<color=#zzzzzz>x</color>", "<color=#zzzzzz>x</color>", 1},
                                            RichCase{"</color>x", "</color>x", 1},
+                                           RichCase{"<color=\"red\">150</color>/320", "150/320", 2},
+                                           RichCase{"<color=red>x</color>", "x", 1},
+                                           RichCase{"<color=\"reddish\">x</color>", "<color=\"reddish\">x</color>", 1},
                                            RichCase{"<color=#ff0000>open", "open", 1}, RichCase{"a < b", "a < b", 1}));
 
 }  // namespace

@@ -1,0 +1,45 @@
+// CommonTipDescUI: a small text tip that explains a control. SetUp puts one
+// corner of its frame on a point, fades it in and lets the text take the
+// height it needs; the dismiss control fades it out and closes it. Owned by
+// its node; opened through the UI manager (the unit detail panel in battle).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/math/Vector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/TextVerticalSizeFitter.h"
+#include "ui/framework/UIBase.h"
+
+namespace quillfen {
+
+class CommonTipDescUI : public UIBase {
+public:
+    static constexpr std::string_view ClassName = "CommonTipDescUI";
+    static constexpr float kFadeSeconds = 0.2f;
+    // Below this alpha a fade-out is left to finish (and close the tip).
+    static constexpr float kVisibleAlpha = 0.01f;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    // Wires the dismiss control, as the template names it.
+    void Awake() override;
+
+    // anchor 1..4: the frame's top-right, top-left, bottom-left or bottom-right
+    // corner lands on the world position; other values keep the pivot.
+    void SetUp(engine::Vector3 position, std::int32_t anchor, std::string_view textKey);
+    void OnClickClose();
+
+    engine::ComponentRef<TextVerticalSizeFitter> descFitter;
+    engine::ComponentRef<engine::CanvasGroup> frameCanvas;
+    engine::ComponentRef<engine::Text> tipDesc;
+    engine::ComponentRef<engine::Button> closeBtn;
+
+private:
+    void FadeFrame(float to, bool closeAtEnd);
+};
+
+}  // namespace quillfen

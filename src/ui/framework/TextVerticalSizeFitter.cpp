@@ -1,0 +1,21 @@
+#include "ui/framework/TextVerticalSizeFitter.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace quillfen {
+
+void TextVerticalSizeFitter::Update(float /*deltaSeconds*/) {
+    if (!pastFirstFrame_) {
+        pastFirstFrame_ = true;
+        return;
+    }
+    if (!dirty_) return;
+    dirty_ = false;
+    engine::Text* text = GetNode().GetComponent<engine::Text>();
+    engine::RectTransform* rect = engine::RectTransform::Of(NodePtr());
+    if (!text || !rect) return;
+    rect->SetSizeWithCurrentAnchors(1, text->PreferredHeight());
+    if (onResize) onResize();
+}
+
+}  // namespace quillfen

@@ -1,0 +1,142 @@
+// UIManager: opens and closes every screen of the game by its class name.
+// It builds the UI root ("Prefab/UI/UIRoot") under the app's persistent root
+// object, copies screen templates ("Prefab/UI/" + name) through the asset
+// loader, keeps at most one open screen per name, stacks the open screens on
+// four layers (sorting bases 1000 to 4000, 20 orders per screen), hides what
+// lies below a full-screen screen on its layer, puts a backdrop behind modal
+// screens and fades them, plays the common open and close sounds, and shows
+// toast tips and the waiting overlay.
+//
+// A manager singleton started third by the app's root object. The class-wide
+// operations go to Current(): the manager whose Init ran last (tests and the
+// developer simulator start their own), else Instance(). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ManagerSingleton.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "ui/framework/UIBase.h"
+#include "ui/framework/UIStackLayer.h"
+
+namespace quillfen {
+
+class AssetBundleManager;
+class AudioManager;
+class Localization;
+class TipMessageUI;
+
+class UIManager : public ManagerSingleton<UIManager> {
+public:
+    static constexpr std::string_view kChannel = "ui";
+    static constexpr std::string_view kScreenFolder = "Prefab/UI/";
+    static constexpr std::string_view kRootPath = "Prefab/UI/UIRoot";
+    static constexpr std::string_view kBackdropPath = "Prefab/UI/UIModelBG";
+    static constexpr std::string_view kTipPath = "Prefab/UI/TipMessageUI";
+    static constexpr std::string_view kCnFontPath = "Fonts/font_cn";
+    static constexpr std::string_view kEuFontPath = "Fonts/font_eu";
+    static constexpr std::string_view kCustomFontTag = "CustomFont";
+    static constexpr int kLayerCount = 4;
+    static constexpr int kOrdersPerScreen = 20;
+    static constexpr float kSoundCooldown = 0.5f;
+    static constexpr float kFadeInSeconds = 0.1f;
+    static constexpr float kFadeOutSeconds = 0.2f;
+    static constexpr float kBackdropFadeOutSeconds = 0.1f;
+
+    // Loads, plays and picks fonts through the process-wide loader, audio
+    // manager and localization.
+    UIManager();
+    // Through the given ones, which must outlive the manager (tests, the simulator).
+    UIManager(AssetBundleManager& loader, AudioManager& audio, const Localization& localization);
+    // Takes the UI root (and with it every screen and tip) down with it.
+    ~UIManager() override;
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+    // Builds the UI root under the host, sets the scaler's match from the
+    // display's aspect, makes the four layers; this manager becomes Current().
+    void Init(engine::Node& host) override;
+    static UIManager& Current();
+
+    // --- class-wide, on Current() ---
+    template <class T>
+    static T* Open() {
+        return dynamic_cast<T*>(Current().Open(T::ClassName));
+    }
+    template <class T>
+    static void Close() {
+        Current().Close(T::ClassName);
+    }
+    template <class T>
+    static bool IsOpen() {
+        return Current().IsOpen(T::ClassName);
+    }
+    template <class T>
+    static T* Get() {
+        return dynamic_cast<T*>(Current().Get(T::ClassName));
+    }
+    // Closes every open screen at once: hooks, no fades, no sounds.
+    static void CloseAllScreens();
+    // Gives every text under the object (inactive ones too) the language's
+    // font, except texts on objects tagged "CustomFont".
+    static void ApplyLanguageFont(engine::Node& object);
+    // A toast tip above every screen for 1.5 s; null when its template is missing.
+    static TipMessageUI* ShowTip(std::string_view message);
+    // Opens the waiting overlay (or takes the open one) and arms its time-out.
+    static void ShowWaiting(float seconds, std::function<void()> onTimeout);
+    static void HideWaiting();
+
+    // --- instance operations ---
+    // The open screen of the name, or a new one; null (with an error) when the
+    // template cannot be copied or carries no screen component.
+    UIBase* Open(std::string_view name);
+    void Close(std::string_view name);
+    UIBase* Get(std::string_view name) const;
+    bool IsOpen(std::string_view name) const;
+    void CloseAll();
+    void ApplyFont(engine::Node& object);
+    TipMessageUI* MakeTip(std::string_view message);
+
+    // The UI needs no camera of its own: every canvas is a screen overlay, so
+    // screen points are canvas-world points. Null.
+    engine::Node* GetCamera() const { return nullptr; }
+    engine::Node* UiRoot() const { return uiRoot_.Get(); }
+    engine::Node* CanvasRoot() const { return canvasRoot_.Get(); }
+    engine::Canvas* RootCanvas() const { return rootCanvas_.Get(); }
+    std::int32_t TipSortingOrder() const { return tipSortingOrder_; }
+    const UIStackLayer& Layer(UIStackLevel level) const { return layers_[static_cast<int>(level)]; }
+
+private:
+    UIBase* LoadScreen(std::string_view name);
+    void DestroyScreen(UIBase& screen);
+    UIStackLayer& GetLayer(const UIBase& screen);
+    void RefreshLayer(UIStackLayer& layer, int startIndex);
+    void Unregister(UIBase& screen);
+    static int IndexIn(const UIStackLayer& layer, std::uint32_t id);
+
+    AssetBundleManager* loader_;
+    AudioManager* audio_;
+    const Localization* localization_;
+
+    engine::NodeHandle uiRoot_;
+    engine::ComponentRef<engine::Canvas> rootCanvas_;
+    engine::NodeHandle canvasRoot_;
+    std::int32_t tipSortingOrder_ = 0;
+    UIStackLayer layers_[kLayerCount];
+    std::map<std::uint32_t, engine::ComponentRef<UIBase>> screensById_;
+    std::map<std::string, engine::ComponentRef<UIBase>, std::less<>> screensByName_;
+    // Per manager: the game has one, so this is the app's count; tests start at 1.
+    std::uint32_t nextScreenId_ = 1;
+    bool cnFontLoaded_ = false;
+    bool euFontLoaded_ = false;
+    bool initialized_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,88 @@
+// Every registered screen opens from its shipped template at two display
+// sizes with every reference bound; and every prefab the game ships
+// instantiates cleanly with the game's component types registered (the
+// engine's own test leaves prefabs of game types to this one).
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleNaming.h"
+#include "engine/audio/AudioPrefabTypes.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPrefabTypes.h"
+#include "support/LogCapture.h"
+#include "support/UiFrameworkFixture.h"
+#include "ui/framework/UIFrameworkPrefabTypes.h"
+
+namespace quillfen {
+namespace {
+
+struct Resolution {
+    int width, height;
+};
+class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
+
+TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
+    Start(GetParam().width, GetParam().height);
+    test::LogCapture logs;
+    const auto& names = UIFrameworkPrefabTypes::ScreenNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const std::string path = "Prefab/UI/" + name;
+        const auto prefab = loader_->LoadPathPrefab(path, name);
+        ASSERT_NE(prefab, nullptr) << path;
+        std::vector<std::string> errors;
+        EXPECT_NE(prefab->Instantiate(&errors), nullptr) << path;
+        EXPECT_TRUE(errors.empty()) << path << ": " << (errors.empty() ? "" : errors.front());
+        UIBase* screen = ui_->Open(name);
+        ASSERT_NE(screen, nullptr) << name;
+        engine_->AdvanceFrames(2);
+        engine::Canvas::UpdateCanvases();
+        auto* rect = engine::RectTransform::Of(&screen->GetNode());
+        ASSERT_NE(rect, nullptr) << name;
+        EXPECT_GT(rect->Width(), 0.0f) << name;
+        EXPECT_GE(screen->SortingOrder(), 1000) << name;
+        ui_->Close(name);
+        engine_->AdvanceSeconds(0.3);
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Displays, ShippedScreens, ::testing::Values(Resolution{1920, 1080}, Resolution{1280, 960}));
+
+TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(binary, nullptr);
+    engine::UiPrefabTypes::Register();
+    engine::AudioPrefabTypes::Register();
+    UIFrameworkPrefabTypes::Register();
+    std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
+    ASSERT_TRUE(in);
+    std::vector<std::string> faults;
+    std::string line;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("prefab\t", 0) != 0) continue;
+        const std::string path = line.substr(7);
+        const auto bundle = engine::Bundle::Open(
+            (std::filesystem::path(binary) / "AssetBundles" / engine::BundleNaming::BundleNameOfPath(path)).string());
+        const auto asset = bundle ? bundle->Load(engine::BundleNaming::AssetNameOfPath(path), engine::AssetKind::Prefab)
+                                  : std::nullopt;
+        const auto prefab = asset ? engine::Prefab::Parse(asset->Text(), path) : std::nullopt;
+        std::vector<std::string> errors;
+        if (!prefab || prefab->Instantiate(&errors) == nullptr || !errors.empty()) {
+            faults.push_back(path + (errors.empty() ? "" : ": " + errors.front()));
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << (faults.empty() ? "" : faults.front());
+}
+
+}  // namespace
+}  // namespace quillfen
