@@ -8,7 +8,7 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BoardCellCounts.h"
-#include "battle/world/IBattlefieldGraph.h"
+#include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
@@ -59,7 +59,7 @@ private:
     std::string name_;
 };
 
-class BoardStandIn : public GameSystem, public IBoardSystem, public IBattlefieldGraph {
+class BoardStandIn : public GameSystem, public IBoardSystem, public IBattlefieldGraphBuilder {
 public:
     static constexpr std::string_view ClassName = "BoardStandIn";
     void CreateCells() override { Calls().push_back("Board.CreateCells"); }
@@ -68,12 +68,12 @@ public:
                           std::to_string(index));
     }
     void Build() override { Calls().push_back("Graph.Build"); }
-    const std::vector<GridCell*>& GetPlayerCells() const override { return cells_; }
-    const std::vector<GridCell*>& GetEnemyCells() const override { return cells_; }
-    const std::vector<GridCell*>& GetKeepCells() const override { return cells_; }
+    const std::vector<IBoardCell*>& GetPlayerCells() const override { return cells_; }
+    const std::vector<IBoardCell*>& GetEnemyCells() const override { return cells_; }
+    const std::vector<IBoardCell*>& GetKeepCells() const override { return cells_; }
 
 private:
-    std::vector<GridCell*> cells_;
+    std::vector<IBoardCell*> cells_;
 };
 
 class ModeStandIn : public BattleModeSystem {
