@@ -36,17 +36,17 @@ std::string RoleRow(const RoleRowSpec& s) {
     row << s.id << "||Icon/" << s.id << "|Name_" << s.id << "|Desc|" << s.className << "|" << growth << "|1|"
         << Num(s.modelScale) << "|1|" << s.star << "|Model/" << s.id << "|" << Num(s.attackRange) << "|"
         << Num(s.attackSpeed) << "|" << Num(s.moveSpeed) << "|" << Num(s.warnRange) << "|" << s.health << "|"
-        << s.attack << "|" << s.armor << "|" << s.magicDef << "|0|" << Num(s.critical) << "|"
-        << Num(s.criticalDamage) << "|" << Num(s.powerReg) << "|" << Num(s.dodge) << "|"
-        << (s.canBlink ? "1" : "0") << "|" << s.attackSkillId << "|" << s.activeSkillId << "|" << fates;
+        << s.attack << "|" << s.armor << "|" << s.magicDef << "|0|" << Num(s.critical) << "|" << Num(s.criticalDamage)
+        << "|" << Num(s.powerReg) << "|" << Num(s.dodge) << "|" << (s.canBlink ? "1" : "0") << "|" << s.attackSkillId
+        << "|" << s.activeSkillId << "|" << fates;
     return row.str();
 }
 
 std::string SkillRow(const std::string& id, const std::string& className, int level, int damageType,
                      const std::string& params, const std::string& castEffect, const std::string& castSound) {
     std::ostringstream row;
-    row << id << "|icon|name|desc|detail|group|" << className << "|" << level << "|1|" << castEffect << "|"
-        << castSound << "|Prefab/VFX/Hit|HitSound|" << damageType << "|" << params;
+    row << id << "|icon|name|desc|detail|group|" << className << "|" << level << "|1|" << castEffect << "|" << castSound
+        << "|Prefab/VFX/Hit|HitSound|" << damageType << "|" << params;
     return row.str();
 }
 
@@ -56,8 +56,10 @@ std::string BuffRow(const std::string& id, const std::string& group, const std::
     std::ostringstream row;
     row << id << "|icon|name|desc|detail|" << group << "|" << className << "|" << Num(duration) << "|" << spawnEffect
         << "|" << effectPoint << "|" << attachedEffect << "|0|" << level << "|";
-    if (property != 0) row << property << "|" << Num(value);
-    else row << "|";
+    if (property != 0)
+        row << property << "|" << Num(value);
+    else
+        row << "|";
     return row.str();
 }
 
@@ -112,6 +114,7 @@ StandInView::StandInView(ViewLog& log, int effectPoints, bool hasRelay)
 bool StandInView::SetAnimEventHandler(const AnimEventHandler& handler) {
     if (!hasRelay_) return false;
     animEvent = handler;
+    log_->handlerBound = static_cast<bool>(handler);
     return true;
 }
 
@@ -149,8 +152,7 @@ void RoleFixture::SetUp() {
     if (!BuffBase::Factory().IsRegistered(TestStatBuff::ClassName)) BuffBase::Factory().Register<TestStatBuff>();
     TestStatBuff::tickLog = &tickLog;
 
-    effects = &systems.Register<StandInEffectSystem>(std::make_shared<StandInEffectSystem>(),
-                                                     IEffectSystem::SystemKey);
+    effects = &systems.Register<StandInEffectSystem>(std::make_shared<StandInEffectSystem>(), IEffectSystem::SystemKey);
     equipmentSystem = &systems.Register<StandInEquipmentSystem>(std::make_shared<StandInEquipmentSystem>(),
                                                                 IEquipmentSystem::SystemKey);
     views = &systems.Register<StandInViewSource>(std::make_shared<StandInViewSource>(), IRoleViewSource::SystemKey);

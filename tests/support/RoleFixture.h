@@ -10,18 +10,19 @@
 // read once, on its first use.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "battle/role/BattleRuntime.h"
 #include "battle/role/BuffBase.h"
 #include "battle/role/DamageInfo.h"
 #include "battle/role/DamageType.h"
+#include "battle/role/EquipmentItem.h"
 #include "battle/role/HudItemKind.h"
 #include "battle/role/IBattleWorld.h"
 #include "battle/role/IBattlefieldGraph.h"
@@ -31,14 +32,13 @@
 #include "battle/role/IRoleView.h"
 #include "battle/role/IRoleViewSource.h"
 #include "battle/role/LogicTransformLerp.h"
-#include "battle/role/RoleEntity.h"
-#include "battle/role/RoleEventKeys.h"
 #include "battle/role/RoleAbilities.h"
+#include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
+#include "battle/role/RoleEventKeys.h"
 #include "battle/role/RoleProperties.h"
-#include "battle/role/EquipmentItem.h"
-#include "battle/role/TargetSelector.h"
 #include "battle/role/SkillBase.h"
+#include "battle/role/TargetSelector.h"
 #include "core/EntityManager.h"
 #include "core/EventCenter.h"
 #include "core/GameSystem.h"
@@ -149,6 +149,7 @@ struct ViewLog {
     int created = 0;
     int released = 0;
     std::vector<std::string> crossFades;
+    bool handlerBound = false;  // the last view's relay holds a handler
 };
 
 class StandInView : public IRoleView {

@@ -14,7 +14,9 @@ namespace quillfen {
 
 namespace {
 
-bool NamesResource(const std::string& cell) { return !cell.empty() && cell != "0"; }
+bool NamesResource(const std::string& cell) {
+    return !cell.empty() && cell != "0";
+}
 
 }  // namespace
 
@@ -95,7 +97,8 @@ void BuffBase::ShowEffects(RoleEntity& role) {
     const engine::NodeHandle& point = (*points)[static_cast<std::size_t>(index)];
     engine::Node* node = point.Get();
     if (!node) return;
-    std::shared_ptr<IEffectHandler> effect = effects->SpawnEffect(cfg->attachedEffect, node->Position(), node->Rotation());
+    std::shared_ptr<IEffectHandler> effect =
+        effects->SpawnEffect(cfg->attachedEffect, node->Position(), node->Rotation());
     if (!effect) return;
     effect->SetFollowNode(point);
     attachedEffect = effect;

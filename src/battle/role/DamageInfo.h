@@ -28,11 +28,11 @@ public:
     bool suppressHitCallback = false;      // CheckHit skips the target's onHit
     bool isCritical = false;
     bool isDodged = false;
-    float ignore = 0.0f;      // flat defence ignored
-    float ignorePerc = 0.0f;  // fraction of the remaining positive defence ignored (1 = all)
-    float accuracy = 0.0f;    // taken off the target's Dodge chance
-    float critical = 0.0f;    // critical chance in percent
-    float criticalDamage = 0.0f;  // a critical multiplies the amount by 1 + this
+    float ignore = 0.0f;           // flat defence ignored
+    float ignorePerc = 0.0f;       // fraction of the remaining positive defence ignored (1 = all)
+    float accuracy = 0.0f;         // taken off the target's Dodge chance
+    float critical = 0.0f;         // critical chance in percent
+    float criticalDamage = 0.0f;   // a critical multiplies the amount by 1 + this
     bool suppressHitBuff = false;  // TakeDamage adds no on-hit buff
 };
 

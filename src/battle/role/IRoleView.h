@@ -32,7 +32,8 @@ public:
     virtual void CrossFade(std::string_view state, float seconds) = 0;
     // Sets a float parameter of the model's animation controller.
     virtual void SetAnimatorFloat(std::string_view name, float value) = 0;
-    // Binds the model's animation-event relay to the handler; false when the model has no relay.
+    // Binds the model's animation-event relay to the handler (an empty one unbinds it); false when the model has no
+    // relay.
     virtual bool SetAnimEventHandler(const AnimEventHandler& handler) = 0;
     // The effect points of the model's relay, or null when the model has no relay.
     virtual const std::vector<engine::NodeHandle>* GetEffectPoints() const = 0;

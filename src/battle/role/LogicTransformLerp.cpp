@@ -35,7 +35,9 @@ void LogicTransformLerp::SetRotation(engine::Quaternion rotation) {
     rotationFrame_ = BattleRuntime::GetLogicFrameCount();
 }
 
-engine::Vector3 LogicTransformLerp::GetForward() const { return currentRotation_ * engine::Vector3::Forward(); }
+engine::Vector3 LogicTransformLerp::GetForward() const {
+    return currentRotation_ * engine::Vector3::Forward();
+}
 
 void LogicTransformLerp::TurnToward(const LogicTransformLerp& other) {
     const engine::Vector3 direction = other.currentPosition_ - currentPosition_;

@@ -153,8 +153,8 @@ public:
     std::unique_ptr<StateRoutine> stateRoutine;
 
     // --- hooks ---
-    CallbackList<void()> onHealthDepleted;  // Health reached 0, before the role is marked dead
-    CallbackList<void()> onDeath;           // after entering the dead state, and at every spawn
+    CallbackList<void()> onHealthDepleted;           // Health reached 0, before the role is marked dead
+    CallbackList<void()> onDeath;                    // after entering the dead state, and at every spawn
     CallbackList<void(const EventArgs&)> onDamaged;  // [DamageInfo] at the end of TakeDamage
     CallbackList<void(const EventArgs&)> onHit;      // [DamageInfo] at the end of a landed hit check
 

@@ -78,15 +78,19 @@ std::vector<std::string> SkillBase::GetParams() const {
     }
 }
 
-const std::string& SkillBase::GetHitEffectPath() const { return cfg->hitEffect; }
+const std::string& SkillBase::GetHitEffectPath() const {
+    return cfg->hitEffect;
+}
 
-const std::string& SkillBase::GetCastEffectPath() const { return cfg->castEffect; }
+const std::string& SkillBase::GetCastEffectPath() const {
+    return cfg->castEffect;
+}
 
 float SkillBase::ScaleByAttack(float base, float ratio) const {
     const std::shared_ptr<RoleEntity> role = GetOwner();
     if (!role) return base;
-    return base + role->GetPropertyValue(PropertyId::Attack) *
-                      (1.0f + role->GetPropertyValue(PropertyId::AttackPerc)) * ratio;
+    return base +
+           role->GetPropertyValue(PropertyId::Attack) * (1.0f + role->GetPropertyValue(PropertyId::AttackPerc)) * ratio;
 }
 
 std::shared_ptr<DamageInfo> SkillBase::CreateDamageInfo(float amount) const {

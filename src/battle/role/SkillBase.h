@@ -78,8 +78,8 @@ public:
     void PlayHitSound() const;
 
     // Raised by the concrete attack skills, never by the base.
-    CallbackList<void()> onAttack;                    // an attack strikes, before the hit is resolved
-    CallbackList<void()> onHit;                       // a landed hit has been applied
+    CallbackList<void()> onAttack;                     // an attack strikes, before the hit is resolved
+    CallbackList<void()> onHit;                        // a landed hit has been applied
     CallbackList<void(const EventArgs&)> onBeforeHit;  // [DamageInfo] before the hit check
     CallbackList<void(const EventArgs&)> onAfterHit;   // [DamageInfo] after every hit check
 

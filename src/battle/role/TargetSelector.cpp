@@ -74,8 +74,7 @@ bool TargetSelector::IsTargetInRange() const {
 std::shared_ptr<RoleEntity> TargetSelector::FindBlinkTarget() const {
     IBattleWorld* world = owner_->GetBattleWorld();
     ISystemContainer* context = world ? world->GetContext() : nullptr;
-    const IBattlefieldGraph* graph =
-        context ? context->Get<IBattlefieldGraph>(IBattlefieldGraph::SystemKey) : nullptr;
+    const IBattlefieldGraph* graph = context ? context->Get<IBattlefieldGraph>(IBattlefieldGraph::SystemKey) : nullptr;
     std::shared_ptr<RoleEntity> pick;
     float bestRow = -1.0f;
     float bestAny = 0.0f;

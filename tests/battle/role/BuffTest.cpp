@@ -1,6 +1,5 @@
 // The buff base, the role's buff list and the group rule.
 #include "battle/role/BuffBase.h"
-
 #include "battle/role/RoleAbilities.h"
 #include "battle/role/RoleEntity.h"
 #include "config/BuffCfg.h"
@@ -57,10 +56,8 @@ struct DurationCase {
 
 TEST_F(BuffTest, DurationComesFromTheOverrideOrTheRow) {
     const DurationCase cases[] = {
-        {"Rage", 0, 1500},
-        {"Rage", 3000, 3000},
-        {"Rage", -5, 1500},  // 0 or below falls back to the row
-        {"Short", 0, 62},    // 62.5 goes to the even 62
+        {"Rage", 0, 1500}, {"Rage", 3000, 3000}, {"Rage", -5, 1500},  // 0 or below falls back to the row
+        {"Short", 0, 62},                                             // 62.5 goes to the even 62
         {"Forever", 0, 0},
     };
     for (const DurationCase& c : cases) {

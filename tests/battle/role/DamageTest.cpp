@@ -4,6 +4,7 @@
 #include "battle/role/RoleProperties.h"
 #include "battle/role/RoleRollIds.h"
 #include "battle/role/RoleStates.h"
+#include "core/EventIds.h"
 #include "core/PseudoRandomRegistry.h"
 #include "support/RoleFixture.h"
 
@@ -207,9 +208,22 @@ TEST_F(DamageTest, CriticalRollRaisesTheAmountAndThePopup) {
     EXPECT_EQ(target->CheckHit(info), DamageResult::Success);
     EXPECT_TRUE(info->isCritical);
     EXPECT_FLOAT_EQ(info->amount, 150.0f);
+    struct Observer {
+        std::vector<std::int32_t> ids;
+        std::shared_ptr<RoleEntity> hit;
+        void On(std::int32_t id, const std::any& argument) {
+            ids.push_back(id);
+            hit = std::any_cast<std::shared_ptr<RoleEntity>>(argument);
+        }
+    } observer;
+    const EntityEventHandler handler(&observer, &Observer::On);
+    world.dispatcher.AddHandler(handler, EventIds::Critical);
     target->TakeDamage(info);
+    world.dispatcher.RemoveHandler(handler, EventIds::Critical);
     EXPECT_EQ(popups.back().kind, HudItemKind::Critical);
     EXPECT_EQ(popups.back().text, "-150");
+    EXPECT_EQ(observer.ids, (std::vector<std::int32_t>{attacker->GetId()})) << "posted for the attacker";
+    EXPECT_EQ(observer.hit, target);
 }
 
 struct PowerGainCase {
@@ -266,11 +280,8 @@ struct HealCase {
 
 TEST_F(DamageTest, HealIsScaledCappedAndShown) {
     const HealCase cases[] = {
-        {0.0f, 10.0f, 10.0f, "+10"},
-        {0.5f, 10.0f, 15.0f, "+15"},
-        {-1.5f, 10.0f, 0.0f, "+0"},
-        {0.0f, 2.5f, 2.5f, "+2"},
-        {0.0f, 900.0f, 500.0f, "+900"},  // the pop-up shows the amount before the cap
+        {0.0f, 10.0f, 10.0f, "+10"}, {0.5f, 10.0f, 15.0f, "+15"},    {-1.5f, 10.0f, 0.0f, "+0"},
+        {0.0f, 2.5f, 2.5f, "+2"},    {0.0f, 900.0f, 500.0f, "+900"},  // the pop-up shows the amount before the cap
     };
     for (const HealCase& c : cases) {
         auto role = SpawnRole(Camp::Player);

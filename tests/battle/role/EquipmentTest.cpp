@@ -1,7 +1,6 @@
 // Equipment slots and their property modifiers.
-#include "battle/role/RoleEquipment.h"
-
 #include "battle/role/EquipmentItem.h"
+#include "battle/role/RoleEquipment.h"
 #include "config/EquipmentCfg.h"
 #include "support/RoleFixture.h"
 

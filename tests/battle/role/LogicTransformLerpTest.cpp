@@ -1,8 +1,7 @@
-#include "battle/role/LogicTransformLerp.h"
-
 #include <gtest/gtest.h>
 
 #include "battle/role/BattleRuntime.h"
+#include "battle/role/LogicTransformLerp.h"
 
 namespace quillfen {
 namespace {

@@ -1,6 +1,5 @@
-#include "battle/role/RoleProperties.h"
-
 #include "battle/role/RoleEntity.h"
+#include "battle/role/RoleProperties.h"
 #include "support/RoleFixture.h"
 
 namespace quillfen::test {
@@ -18,9 +17,9 @@ struct ScaleCase {
 
 TEST_F(RolePropertiesTest, InitFromCfgRoundsScaledStatsHalfToEven) {
     const ScaleCase cases[] = {
-        {5, 7, 0.5f, 2.0f, 4.0f},        // 2.5 -> 2, 3.5 -> 4
+        {5, 7, 0.5f, 2.0f, 4.0f},  // 2.5 -> 2, 3.5 -> 4
         {1000, 100, 1.0f, 1000.0f, 100.0f},
-        {3, 5, 1.5f, 4.0f, 8.0f},        // 4.5 -> 4, 7.5 -> 8
+        {3, 5, 1.5f, 4.0f, 8.0f},  // 4.5 -> 4, 7.5 -> 8
     };
     for (const ScaleCase& c : cases) {
         RoleRowSpec spec;
@@ -58,12 +57,12 @@ TEST_F(RolePropertiesTest, InitFromCfgEntersTheRowValues) {
     auto role = MakeRole("Plain");
     const auto& values = role->GetProperties().GetValues();
     const std::pair<PropertyId, float> expected[] = {
-        {PropertyId::HealthReg, 0.0f},    {PropertyId::Power, 100.0f},     {PropertyId::Volume, 1.0f},
-        {PropertyId::AttackPerc, 0.0f},   {PropertyId::PowerReg, 7.0f},    {PropertyId::HealthPerc, 0.0f},
-        {PropertyId::Health, 1000.0f},    {PropertyId::AttackRange, 2.5f}, {PropertyId::MoveSpeed, 1.5f},
-        {PropertyId::WarnRange, 6.0f},    {PropertyId::AttackSpeed, 0.8f}, {PropertyId::Attack, 100.0f},
-        {PropertyId::Armor, 30.0f},       {PropertyId::Critical, 15.0f},   {PropertyId::CriticalDamage, 0.75f},
-        {PropertyId::Dodge, 5.0f},        {PropertyId::HealPerc, 0.0f},    {PropertyId::magicDef, 12.0f},
+        {PropertyId::HealthReg, 0.0f},  {PropertyId::Power, 100.0f},     {PropertyId::Volume, 1.0f},
+        {PropertyId::AttackPerc, 0.0f}, {PropertyId::PowerReg, 7.0f},    {PropertyId::HealthPerc, 0.0f},
+        {PropertyId::Health, 1000.0f},  {PropertyId::AttackRange, 2.5f}, {PropertyId::MoveSpeed, 1.5f},
+        {PropertyId::WarnRange, 6.0f},  {PropertyId::AttackSpeed, 0.8f}, {PropertyId::Attack, 100.0f},
+        {PropertyId::Armor, 30.0f},     {PropertyId::Critical, 15.0f},   {PropertyId::CriticalDamage, 0.75f},
+        {PropertyId::Dodge, 5.0f},      {PropertyId::HealPerc, 0.0f},    {PropertyId::magicDef, 12.0f},
     };
     EXPECT_EQ(values.size(), std::size(expected)) << "no other property is entered";
     for (const auto& [property, value] : expected) {

@@ -1,7 +1,6 @@
 // The skill base, its factory and the role's cast readiness.
-#include "battle/role/SkillBase.h"
-
 #include "battle/role/DamageInfo.h"
+#include "battle/role/SkillBase.h"
 #include "support/RoleFixture.h"
 
 namespace quillfen::test {
@@ -132,12 +131,9 @@ struct SpecialCase {
 
 TEST_F(SkillTest, SpecialIsReadyOnlyWhenActiveChargedAndCooledDown) {
     const SpecialCase cases[] = {
-        {"Caster", 100.0f, 0, true},
-        {"Caster", 99.0f, 0, false},
-        {"Caster", 100.0f, 1, false},
-        {"Caster", 100.0f, -10, true},
-        {"Sage", 100.0f, 0, false},  // passive
-        {"Hero", 100.0f, 0, false},  // none
+        {"Caster", 100.0f, 0, true},   {"Caster", 99.0f, 0, false}, {"Caster", 100.0f, 1, false},
+        {"Caster", 100.0f, -10, true}, {"Sage", 100.0f, 0, false},  // passive
+        {"Hero", 100.0f, 0, false},                                 // none
     };
     for (const SpecialCase& c : cases) {
         auto role = SpawnRole(Camp::Player, {}, c.row);

@@ -1,7 +1,6 @@
 // Target choice and blink targets.
-#include "battle/role/TargetSelector.h"
-
 #include "battle/pathing/RoleNavigator.h"
+#include "battle/role/TargetSelector.h"
 #include "support/RoleFixture.h"
 
 namespace quillfen::test {
