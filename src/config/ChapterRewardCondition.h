@@ -1,0 +1,26 @@
+// ChapterRewardCondition: one reward condition of a chapter, a record of 2 cells embedded in a table row.
+// A value member of the row that holds it; made by ConfigParse::ParseRecord(s).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ChapterRewardConditionType.h"
+#include "core/ConfigSubRecord.h"
+
+namespace quillfen {
+
+class ChapterRewardCondition : public ConfigSubRecord {
+public:
+    static constexpr int Width = 2;
+
+    ChapterRewardConditionType conditionType{};  // first + 0 (strict)
+    std::vector<std::int32_t> intParams;         // first + 1
+
+    void Parse(std::span<const std::string_view> cells, int first, int last) override;
+};
+
+}  // namespace quillfen

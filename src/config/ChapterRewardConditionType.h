@@ -1,0 +1,14 @@
+// ChapterRewardConditionType: the test of one chapter reward condition. Cells hold the number, not the name;
+// any other number loads and is kept as is. Part of the ChapterRewardCondition table layout.
+#pragma once
+
+#include <cstdint>
+
+namespace quillfen {
+
+enum class ChapterRewardConditionType : std::int32_t {
+    BossClean = 0,
+    HpLargerThan = 1,
+};
+
+}  // namespace quillfen

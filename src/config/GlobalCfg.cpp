@@ -1,0 +1,27 @@
+#include "config/GlobalCfg.h"
+
+#include "core/ConfigParse.h"
+
+namespace quillfen {
+
+const std::vector<std::string>& GlobalCfg::DefaultDeckRoleList() {
+    static const std::vector<std::string> list = ConfigParse::ParseStringArray(DefaultDeckRoles);
+    return list;
+}
+
+const std::vector<std::int32_t>& GlobalCfg::DeckCostMinimumList() {
+    static const std::vector<std::int32_t> list = ConfigParse::ParseIntArray(DeckCostMinimums);
+    return list;
+}
+
+const std::vector<std::int32_t>& GlobalCfg::DeckSlotPriceList() {
+    static const std::vector<std::int32_t> list = ConfigParse::ParseIntArray(DeckSlotPrices);
+    return list;
+}
+
+const std::vector<std::int32_t>& GlobalCfg::TalentTierThresholdList() {
+    static const std::vector<std::int32_t> list = ConfigParse::ParseIntArray(TalentTierThresholds);
+    return list;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,15 @@
+// RewardType: what an honor adds to an explore run's result. Cells hold the number, not the name;
+// any other number loads and is kept as is. Part of the HonorCfg table layout.
+#pragma once
+
+#include <cstdint>
+
+namespace quillfen {
+
+enum class RewardType : std::int32_t {
+    GemPerc = 0,
+    ExpPerc = 1,
+    ExtraCard = 2,
+};
+
+}  // namespace quillfen

@@ -1,0 +1,14 @@
+// TraderTypes: the kind of a trader, shown on the explore map. Cells hold the number, not the name;
+// any other number loads and is kept as is. Part of the TraderInfoCfg table layout.
+#pragma once
+
+#include <cstdint>
+
+namespace quillfen {
+
+enum class TraderTypes : std::int32_t {
+    Item = 0,
+    Equip = 1,
+};
+
+}  // namespace quillfen

@@ -1,0 +1,317 @@
+#include "core/ConfigParse.h"
+
+#include <charconv>
+#include <string>
+
+namespace quillfen {
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Accepts [sign] digits [. digits] | [sign] . digits, then [e|E [sign] digits].
+bool IsNumberSyntax(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < n && IsDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        std::size_t expDigits = 0;
+        while (i < n && IsDigit(text[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0) {
+            return false;
+        }
+    }
+    return i == n;
+}
+
+template <class Fn>
+void ForEachPart(std::string_view cell, Fn&& fn) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = cell.find(',', start);
+        if (comma == std::string_view::npos) {
+            fn(cell.substr(start));
+            return;
+        }
+        fn(cell.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+}  // namespace
+
+void ConfigParse::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    // Cells are short: a plain scan beats a library search per cell.
+    const char* data = line.data();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (data[i] == '|') {
+            cells.emplace_back(data + start, i - start);
+            start = i + 1;
+        }
+    }
+    cells.emplace_back(data + start, line.size() - start);
+}
+
+ConfigParse::Cells ConfigParse::SplitLine(std::string_view line) {
+    thread_local std::vector<std::string_view> cells;
+    SplitCells(line, cells);
+    return Cells(cells);
+}
+
+void ConfigParse::RequireCells(Cells cells, int least) {
+    if (static_cast<int>(cells.size()) < least) {
+        throw ConfigError(-1, std::string("line has ") + std::to_string(cells.size()) + " cells, at least " +
+                                  std::to_string(least) + " are needed");
+    }
+}
+
+bool ConfigParse::IsBlank(std::string_view text) {
+    for (char c : text) {
+        if (!IsSpace(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view ConfigParse::Trim(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsSpace(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsSpace(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::optional<std::int32_t> ConfigParse::TryParseInt(std::string_view cell) {
+    std::string_view text = Trim(cell);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (!IsDigit(c)) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL) {
+            return std::nullopt;
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value > 2147483647LL) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+namespace {
+
+// Plain decimals of at most 7 significant digits and 10 decimals: the digits
+// and the power of ten are exact floats, and IEEE division rounds the quotient
+// correctly, so the result equals the full conversion. Most table numbers
+// take this path.
+std::optional<float> FastDecimal(std::string_view text) {
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        i = 1;
+    }
+    std::uint32_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            any = true;
+            if (mantissa != 0 || c != '0') {
+                ++digits;
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
+            decimals += point ? 1 : 0;
+            if (digits > 7 || decimals > 10) {
+                return std::nullopt;
+            }
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    const float value = static_cast<float>(mantissa) / kPowers[decimals];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<float> ConfigParse::TryParseFloat(std::string_view cell) {
+    std::string_view text = Trim(cell);
+    if (std::optional<float> fast = FastDecimal(text)) {
+        return fast;
+    }
+    if (!IsNumberSyntax(text)) {
+        return std::nullopt;
+    }
+    // from_chars takes no leading "+" and needs a digit before a lone ".".
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    float value = 0.0f;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::int32_t ConfigParse::ParseInt(std::string_view cell) {
+    return TryParseInt(cell).value_or(0);
+}
+
+float ConfigParse::ParseFloat(std::string_view cell) {
+    return TryParseFloat(cell).value_or(0.0f);
+}
+
+std::int32_t ConfigParse::ParseStrictInt(std::string_view cell, int column) {
+    if (std::optional<std::int32_t> value = TryParseInt(cell)) {
+        return *value;
+    }
+    throw ConfigError(column, std::string("cell ") + std::to_string(column) + " must be a whole number, not \"" +
+                                  std::string(cell) + "\"");
+}
+
+float ConfigParse::ParseStrictFloat(std::string_view cell, int column) {
+    if (std::optional<float> value = TryParseFloat(cell)) {
+        return *value;
+    }
+    throw ConfigError(
+        column, std::string("cell ") + std::to_string(column) + " must be a number, not \"" + std::string(cell) + "\"");
+}
+
+std::vector<std::int32_t> ConfigParse::ParseIntArray(std::string_view cell) {
+    std::vector<std::int32_t> values;
+    if (IsBlank(cell)) {
+        return values;
+    }
+    ForEachPart(cell, [&](std::string_view part) { values.push_back(ParseInt(part)); });
+    return values;
+}
+
+std::vector<float> ConfigParse::ParseFloatArray(std::string_view cell) {
+    std::vector<float> values;
+    if (IsBlank(cell)) {
+        return values;
+    }
+    ForEachPart(cell, [&](std::string_view part) { values.push_back(ParseFloat(part)); });
+    return values;
+}
+
+std::vector<std::string> ConfigParse::ParseStringArray(std::string_view cell) {
+    std::vector<std::string> values;
+    if (IsBlank(cell)) {
+        return values;
+    }
+    ForEachPart(cell, [&](std::string_view part) { values.emplace_back(part); });
+    return values;
+}
+
+int ConfigParse::FilledRangeEnd(Cells cells, int first, int last) {
+    const int count = static_cast<int>(cells.size());
+    if (first < 0 || first >= count || last < first) {
+        return -1;
+    }
+    // A cell of white space counts as filled here; only zero characters is empty.
+    for (int i = last < count ? last : count - 1; i >= first; --i) {
+        if (!cells[static_cast<std::size_t>(i)].empty()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool ConfigParse::RunIsBlank(Cells cells, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        if (!IsBlank(cells[static_cast<std::size_t>(i)])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<std::int32_t>> ConfigParse::ParseIntRange(Cells cells, int first, int last) {
+    const int end = FilledRangeEnd(cells, first, last);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(end - first + 1));
+    for (int i = first; i <= end; ++i) {
+        values.push_back(ParseInt(cells[static_cast<std::size_t>(i)]));
+    }
+    return values;
+}
+
+std::optional<std::vector<std::string>> ConfigParse::ParseStringRange(Cells cells, int first, int last) {
+    const int end = FilledRangeEnd(cells, first, last);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(end - first + 1));
+    for (int i = first; i <= end; ++i) {
+        values.emplace_back(cells[static_cast<std::size_t>(i)]);
+    }
+    return values;
+}
+
+}  // namespace quillfen

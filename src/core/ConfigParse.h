@@ -1,0 +1,111 @@
+// ConfigParse: the cell conversions of the table text format, shared by every
+// row and record type. No state; each conversion is lenient (a bad cell gives
+// 0, the empty text or an empty list) unless it is named strict, in which case
+// it throws ConfigError with the cell's column.
+//
+// Format: lines split on LF only (a CR stays in the last cell), cells on every
+// "|" with no quoting, lists inside a cell on ",".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ConfigError.h"
+
+namespace quillfen {
+
+class ConfigParse {
+public:
+    using Cells = std::span<const std::string_view>;
+
+    // Splits a line at every "|"; an empty cell between or after separators counts.
+    static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
+    // The cells of a line in a buffer of the calling thread, valid until the
+    // next SplitLine on that thread: row parses use it to read a line without
+    // an allocation per row. Not for nested use.
+    static Cells SplitLine(std::string_view line);
+    // Throws ConfigError when the line has fewer than `least` cells.
+    static void RequireCells(Cells cells, int least);
+
+    static bool IsBlank(std::string_view text);  // empty or white space only
+    static std::string_view Trim(std::string_view text);
+
+    static std::string ParseString(std::string_view cell) { return std::string(cell); }
+    // Decimal integer with optional sign in the 32-bit range, white space around
+    // allowed; anything else gives 0.
+    static std::int32_t ParseInt(std::string_view cell);
+    // Decimal number with "." and optional sign and exponent; anything else gives 0.
+    static float ParseFloat(std::string_view cell);
+    // False exactly for the cell "0"; every other cell, an empty one too, is true.
+    static bool ParseBool(std::string_view cell) { return cell != "0"; }
+
+    // The strict forms: the same syntax, but a bad cell throws ConfigError.
+    static std::int32_t ParseStrictInt(std::string_view cell, int column);
+    static float ParseStrictFloat(std::string_view cell, int column);
+    // Non-throwing tests of the strict syntax (the validator uses them).
+    static std::optional<std::int32_t> TryParseInt(std::string_view cell);
+    static std::optional<float> TryParseFloat(std::string_view cell);
+
+    // A list cell: empty or blank gives an empty list, else one entry per ","-part.
+    static std::vector<std::int32_t> ParseIntArray(std::string_view cell);
+    static std::vector<float> ParseFloatArray(std::string_view cell);
+    static std::vector<std::string> ParseStringArray(std::string_view cell);
+
+    // Cells first..last as one list, trailing empty cells dropped; missing cells
+    // count as empty. None when `first` is beyond the line or no cell is filled.
+    static std::optional<std::vector<std::int32_t>> ParseIntRange(Cells cells, int first, int last);
+    static std::optional<std::vector<std::string>> ParseStringRange(Cells cells, int first, int last);
+
+    // One record of exactly `width` cells; none when the run is not wholly inside
+    // the line, has another width, or is blank throughout.
+    template <class R>
+    static std::optional<R> ParseRecord(Cells cells, int first, int last, int width);
+    // Records of `width` cells each over first..last; blank groups are left out;
+    // none when the run is not inside the line or not a multiple of `width`, or
+    // when no record results.
+    template <class R>
+    static std::optional<std::vector<R>> ParseRecords(Cells cells, int first, int last, int width);
+
+private:
+    static int FilledRangeEnd(Cells cells, int first, int last);
+    static bool RunIsBlank(Cells cells, int first, int last);
+};
+
+template <class R>
+std::optional<R> ConfigParse::ParseRecord(Cells cells, int first, int last, int width) {
+    const int count = static_cast<int>(cells.size());
+    if (first < 0 || last < 0 || first >= count || last >= count || last < first || last - first + 1 != width) {
+        return std::nullopt;
+    }
+    if (RunIsBlank(cells, first, last)) {
+        return std::nullopt;
+    }
+    R record;
+    record.Parse(cells, first, last);
+    return record;
+}
+
+template <class R>
+std::optional<std::vector<R>> ConfigParse::ParseRecords(Cells cells, int first, int last, int width) {
+    const int count = static_cast<int>(cells.size());
+    if (width < 1 || first < 0 || last < 0 || first >= count || last >= count || last < first ||
+        (last - first + 1) % width != 0) {
+        return std::nullopt;
+    }
+    std::vector<R> records;
+    for (int start = first; start <= last; start += width) {
+        if (std::optional<R> record = ParseRecord<R>(cells, start, start + width - 1, width)) {
+            records.push_back(std::move(*record));
+        }
+    }
+    if (records.empty()) {
+        return std::nullopt;
+    }
+    return records;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,31 @@
+#include "tools/DataProblemLog.h"
+
+#include <utility>
+
+namespace quillfen {
+
+std::string DataProblem::ToString() const {
+    return file + ":" + (line > 0 ? std::to_string(line) : std::string("*")) + ":" +
+           (column >= 0 ? std::to_string(column) : std::string("*")) + ": " + message;
+}
+
+std::string DataProblemLog::FileOf(std::string_view table) const {
+    return configDir_ + "/" + std::string(table) + ".txt";
+}
+
+void DataProblemLog::Add(std::string_view table, int line, int column, std::string message) {
+    problems_.push_back(DataProblem{FileOf(table), line, column, std::move(message)});
+}
+
+void DataProblemLog::AtRow(std::string_view table, const ConfigRow* row, int column, std::string message) {
+    const auto found = lines_.find(row);
+    Add(table, found == lines_.end() ? 0 : found->second, column, std::move(message));
+}
+
+void DataProblemLog::IndexRows(const ConfigTable& table) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        lines_[table.rows[i].get()] = table.lines[i];
+    }
+}
+
+}  // namespace quillfen

@@ -1,0 +1,225 @@
+#include "tools/DataValidator.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <utility>
+
+#include "config/ConfigRowTypes.h"
+#include "core/ConfigParse.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
+#include "engine/core/Log.h"
+#include "tools/DataRuleChecks.h"
+#include "tools/TableColumnKinds.h"
+
+namespace quillfen {
+
+namespace {
+
+// Length of the UTF-8 sequence at text[i], or 0 when it is not valid UTF-8.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    std::uint32_t point = 0;
+    if (lead < 0x80) {
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+        point = (point << 6) | (byte(i + k) & 0x3F);
+    }
+    const bool overlong =
+        (length == 2 && point < 0x80) || (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+int CellOf(std::string_view line, std::size_t offset) {
+    int cell = 0;
+    for (std::size_t i = 0; i < offset && i < line.size(); ++i) {
+        cell += line[i] == '|' ? 1 : 0;
+    }
+    return cell;
+}
+
+template <class Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+    std::size_t start = 0;
+    int number = 0;
+    while (true) {
+        const std::size_t feed = text.find('\n', start);
+        const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
+        fn(++number, text.substr(start, end - start));
+        if (feed == std::string_view::npos) {
+            return;
+        }
+        start = feed + 1;
+    }
+}
+
+bool BadListPart(std::string_view part, bool isInt) {
+    return isInt ? !ConfigParse::TryParseInt(part).has_value() : !ConfigParse::TryParseFloat(part).has_value();
+}
+
+}  // namespace
+
+DataValidator::DataValidator(std::filesystem::path dataDir)
+    : dataDir_(std::move(dataDir)), log_((dataDir_ / "Config").string()) {}
+
+std::vector<DataProblem> DataValidator::Run() {
+    ConfigRowTypes::RegisterAll();
+    ConfigTables::SetSource(std::make_shared<FolderTextSource>(dataDir_));
+    // Load failures are reported below with their location; the store's own
+    // log lines would only repeat them.
+    const bool hadStderr = engine::Log::StderrEnabled();
+    engine::Log::SetStderrEnabled(false);
+
+    for (std::string_view table : ConfigRowTypes::Names()) {
+        const std::filesystem::path file = dataDir_ / "Config" / (std::string(table) + ".txt");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            log_.AtTable(table, "the table file is missing");
+            continue;
+        }
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        const std::string text = std::move(buffer).str();
+        CheckText(table, text);
+        CheckLenientNumbers(table, text);
+
+        const ConfigTable* loaded = ConfigTables::LoadByName(table);
+        if (loaded != nullptr) {
+            log_.IndexRows(*loaded);
+        } else if (const ConfigLoadError* error = ConfigTables::ErrorOf(table)) {
+            log_.Add(table, error->line, error->column, std::string("the table does not load: ") + error->message);
+        }
+    }
+
+    DataRuleChecks(log_).Run();
+    engine::Log::SetStderrEnabled(hadStderr);
+    return log_.Problems();
+}
+
+void DataValidator::CheckText(std::string_view table, const std::string& text) {
+    if (text.empty()) {
+        log_.AtTable(table, "the table file is empty");
+        return;
+    }
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        log_.Add(table, 1, 0, "the file starts with a byte order mark; it would become part of the first id");
+    }
+    if (text.back() == '\n') {
+        int lines = 0;
+        ForEachLine(text, [&](int, std::string_view) { ++lines; });
+        log_.Add(table, lines - 1, -1, "line feed after the last row");
+    }
+    const std::string_view all(text);
+    ForEachLine(all, [&](int number, std::string_view line) {
+        if (line.empty() && number > 1 && static_cast<std::size_t>(line.data() - all.data()) == all.size()) {
+            return;  // the empty tail after a final line feed, reported above
+        }
+        if (ConfigParse::IsBlank(line)) {
+            log_.Add(table, number, -1, "blank line: readers of the whole table take every line as a row");
+            return;
+        }
+        const std::size_t cr = line.find('\r');
+        if (cr != std::string_view::npos) {
+            log_.Add(table, number, CellOf(line, cr), "carriage return: lines must end with a line feed alone");
+        }
+        for (std::size_t i = 0; i < line.size();) {
+            const std::size_t length = Utf8Length(line, i);
+            if (length == 0) {
+                log_.Add(table, number, CellOf(line, i), std::string("invalid UTF-8 at byte ") + std::to_string(i + 1));
+                break;
+            }
+            i += length;
+        }
+    });
+}
+
+void DataValidator::CheckLenientNumbers(std::string_view table, const std::string& text) {
+    const auto& kinds = TableColumnKinds::Lenient();
+    const auto found = kinds.find(table);
+    if (found == kinds.end()) {
+        return;
+    }
+    std::vector<std::string_view> cells;
+    ForEachLine(text, [&](int number, std::string_view line) {
+        if (ConfigParse::IsBlank(line)) {
+            return;
+        }
+        ConfigParse::SplitCells(line, cells);
+        const int count = static_cast<int>(cells.size());
+        for (const NumberColumn& column : found->second) {
+            if (column.column >= count) {
+                continue;
+            }
+            if (column.groupFirst >= 0) {
+                const int groupLast = column.groupFirst + column.groupWidth - 1;
+                if (groupLast >= count) {
+                    continue;
+                }
+                bool blank = true;
+                for (int i = column.groupFirst; i <= groupLast; ++i) {
+                    blank = blank && ConfigParse::IsBlank(cells[static_cast<std::size_t>(i)]);
+                }
+                if (blank) {
+                    continue;
+                }
+            }
+            const std::string_view cell = cells[static_cast<std::size_t>(column.column)];
+            bool bad = false;
+            switch (column.kind) {
+                case NumberCell::Int:
+                    bad = !cell.empty() && !ConfigParse::TryParseInt(cell).has_value();
+                    break;
+                case NumberCell::Float:
+                    bad = !cell.empty() && !ConfigParse::TryParseFloat(cell).has_value();
+                    break;
+                case NumberCell::IntList:
+                case NumberCell::FloatList:
+                    if (!ConfigParse::IsBlank(cell)) {
+                        const bool isInt = column.kind == NumberCell::IntList;
+                        std::size_t start = 0;
+                        while (!bad) {
+                            const std::size_t comma = cell.find(',', start);
+                            const std::string_view part = cell.substr(
+                                start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+                            bad = BadListPart(part, isInt);
+                            if (comma == std::string_view::npos) {
+                                break;
+                            }
+                            start = comma + 1;
+                        }
+                    }
+                    break;
+            }
+            if (bad) {
+                log_.Add(table, number, column.column,
+                         std::string("\"") + std::string(cell) + "\" is not a number and would read as 0");
+            }
+        }
+    });
+}
+
+}  // namespace quillfen

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/ConfigParse.h"
+#include "core/ConfigSubRecord.h"
+#include "core/RoundHalfEven.h"
+
+namespace quillfen {
+namespace {
+
+std::vector<std::string_view> Split(std::string_view line) {
+    std::vector<std::string_view> cells;
+    ConfigParse::SplitCells(line, cells);
+    return cells;
+}
+
+TEST(ConfigParse, SplitKeepsEveryEmptyCell) {
+    EXPECT_EQ(Split("a||b|"), (std::vector<std::string_view>{"a", "", "b", ""}));
+    EXPECT_EQ(Split(""), (std::vector<std::string_view>{""}));
+}
+
+TEST(ConfigParse, RequireCellsThrowsOnShortLine) {
+    const auto cells = Split("a|b");
+    EXPECT_NO_THROW(ConfigParse::RequireCells(cells, 2));
+    EXPECT_THROW(ConfigParse::RequireCells(cells, 3), ConfigError);
+}
+
+struct IntCase {
+    const char* cell;
+    std::int32_t value;
+};
+
+TEST(ConfigParse, IntCells) {
+    const IntCase cases[] = {
+        {"7", 7},
+        {" 7 ", 7},
+        {"-12", -12},
+        {"+3", 3},
+        {"abc", 0},
+        {"3.0", 0},
+        {"", 0},
+        {"1e3", 0},
+        {"7\r", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},
+        {"- 1", 0},
+    };
+    for (const IntCase& c : cases) {
+        EXPECT_EQ(ConfigParse::ParseInt(c.cell), c.value) << '"' << c.cell << '"';
+    }
+}
+
+struct FloatCase {
+    const char* cell;
+    float value;
+};
+
+TEST(ConfigParse, FloatCells) {
+    const FloatCase cases[] = {
+        {"2.5", 2.5f}, {" -0.5 ", -0.5f}, {"1e2", 100.0f}, {".5", 0.5f},  {"5.", 5.0f},  {"+1.25", 1.25f},
+        {"x", 0.0f},   {"", 0.0f},        {"1,5", 0.0f},   {"inf", 0.0f}, {"nan", 0.0f}, {"1e", 0.0f},
+    };
+    for (const FloatCase& c : cases) {
+        EXPECT_EQ(ConfigParse::ParseFloat(c.cell), c.value) << '"' << c.cell << '"';
+    }
+}
+
+// Short decimals take a fast path; it must give exactly the correctly rounded float.
+TEST(ConfigParse, FloatFastPathMatchesFullConversion) {
+    std::uint32_t state = 12345u;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int digits = 1 + static_cast<int>(state % 7u);
+        const int decimals = static_cast<int>((state >> 8) % 11u);
+        std::string text = std::to_string((state >> 4) % 10000000u).substr(0, static_cast<std::size_t>(digits));
+        if (decimals > 0 && static_cast<std::size_t>(decimals) < text.size() + 4) {
+            text = std::string("0.") +
+                   std::string(static_cast<std::size_t>(decimals) - std::min<std::size_t>(text.size(), decimals), '0') +
+                   text;
+        }
+        if ((state & 4u) != 0 && text.size() > 1 && text[0] != '0') {
+            const std::size_t at = 1 + (state >> 12) % (text.size() - 1);
+            text = text.substr(0, at).append(".").append(text.substr(at));
+        }
+        if (state & 1u) {
+            text = std::string("-") + text;
+        }
+        EXPECT_EQ(ConfigParse::ParseFloat(text), std::strtof(text.c_str(), nullptr)) << text;
+    }
+}
+
+TEST(ConfigParse, OnlyZeroIsFalse) {
+    EXPECT_FALSE(ConfigParse::ParseBool("0"));
+    for (const char* cell : {"1", "true", "false", "", " 0", "0\r"}) {
+        EXPECT_TRUE(ConfigParse::ParseBool(cell)) << '"' << cell << '"';
+    }
+}
+
+TEST(ConfigParse, StrictIntThrowsWithItsColumn) {
+    EXPECT_EQ(ConfigParse::ParseStrictInt(" 4 ", 3), 4);
+    try {
+        ConfigParse::ParseStrictInt("", 9);
+        FAIL() << "an empty strict cell must throw";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(error.Column(), 9);
+    }
+    EXPECT_THROW(ConfigParse::ParseStrictInt("two", 1), ConfigError);
+}
+
+TEST(ConfigParse, Lists) {
+    EXPECT_TRUE(ConfigParse::ParseIntArray("").empty());
+    EXPECT_TRUE(ConfigParse::ParseIntArray("  ").empty());
+    EXPECT_EQ(ConfigParse::ParseIntArray("1,x,3"), (std::vector<std::int32_t>{1, 0, 3}));
+    EXPECT_EQ(ConfigParse::ParseIntArray("1,,3"), (std::vector<std::int32_t>{1, 0, 3}));
+    EXPECT_EQ(ConfigParse::ParseFloatArray("10,0.5"), (std::vector<float>{10.0f, 0.5f}));
+    EXPECT_EQ(ConfigParse::ParseStringArray("a, b"), (std::vector<std::string>{"a", " b"}));
+    EXPECT_EQ(ConfigParse::ParseStringArray("fx,"), (std::vector<std::string>{"fx", ""}));
+}
+
+TEST(ConfigParse, ColumnRanges) {
+    const auto cells = Split("0|1|2|3|5||");
+    EXPECT_EQ(ConfigParse::ParseIntRange(cells, 4, 6), (std::vector<std::int32_t>{5}));
+    EXPECT_FALSE(ConfigParse::ParseIntRange(cells, 5, 6).has_value());
+    // Cells past the end of the line count as empty.
+    EXPECT_EQ(ConfigParse::ParseIntRange(cells, 3, 9), (std::vector<std::int32_t>{3, 5}));
+    EXPECT_FALSE(ConfigParse::ParseIntRange(cells, 7, 9).has_value());
+    const auto fates = Split("|second|");
+    EXPECT_EQ(ConfigParse::ParseStringRange(fates, 0, 2), (std::vector<std::string>{"", "second"}));
+    // White space is a filled cell for a range.
+    EXPECT_EQ(ConfigParse::ParseStringRange(Split(" ||"), 0, 2), (std::vector<std::string>{" "}));
+}
+
+class PairRecord : public ConfigSubRecord {
+public:
+    std::int32_t a = 0;
+    std::string b;
+    void Parse(std::span<const std::string_view> cells, int first, int /*last*/) override {
+        a = ConfigParse::ParseStrictInt(cells[static_cast<std::size_t>(first)], first);
+        b = std::string(cells[static_cast<std::size_t>(first + 1)]);
+    }
+};
+
+TEST(ConfigParse, RecordNeedsTheWholeRangeInsideTheLine) {
+    const auto cells = Split("x|1|a");
+    ASSERT_TRUE(ConfigParse::ParseRecord<PairRecord>(cells, 1, 2, 2).has_value());
+    EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(cells, 2, 3, 2).has_value());            // beyond the line
+    EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(cells, 0, 2, 2).has_value());            // wrong width
+    EXPECT_FALSE(ConfigParse::ParseRecord<PairRecord>(Split("x| |\t"), 1, 2, 2).has_value());  // blank
+    EXPECT_THROW(ConfigParse::ParseRecord<PairRecord>(Split("x||a"), 1, 2, 2), ConfigError);
+}
+
+TEST(ConfigParse, RecordGroupsSkipBlankGroups) {
+    const auto records = ConfigParse::ParseRecords<PairRecord>(Split("1|a|||3|c"), 0, 5, 2);
+    ASSERT_TRUE(records.has_value());
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_EQ((*records)[0].a, 1);
+    EXPECT_EQ((*records)[1].a, 3);
+    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("||||| "), 0, 5, 2).has_value());
+    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("1|a|2"), 0, 2, 2).has_value());    // not a multiple
+    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("1|a|2|b"), 0, 5, 2).has_value());  // past the end
+}
+
+struct RoundCase {
+    float value;
+    std::int32_t rounded;
+};
+
+TEST(RoundHalfEven, HalvesGoToEven) {
+    const RoundCase cases[] = {{2.5f, 2},    {3.5f, 4},    {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},          {1.5f, 2},
+                               {2.4999f, 2}, {2.5001f, 3}, {-0.4f, 0},  {7.0f, 7},   {1e20f, 2147483647}};
+    for (const RoundCase& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+    }
+    EXPECT_EQ(RoundHalfEven(std::nanf("")), 0);
+}
+
+}  // namespace
+}  // namespace quillfen

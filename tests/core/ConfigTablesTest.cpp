@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/ConfigParse.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
+#include "support/LogCapture.h"
+
+namespace quillfen {
+namespace {
+
+// id | number | strict number | flag | text
+class KeyedRow : public ConfigRow {
+public:
+    static constexpr std::string_view Name = "KeyedRow";
+    static constexpr bool HasKey = true;
+    std::int32_t number = 0;
+    std::int32_t strict = 0;
+    bool flag = false;
+    std::string text;
+    void Parse(std::string_view line) override {
+        std::vector<std::string_view> cells;
+        ConfigParse::SplitCells(line, cells);
+        ConfigParse::RequireCells(cells, 3);
+        id = std::string(cells[0]);
+        number = ConfigParse::ParseInt(cells[1]);
+        strict = ConfigParse::ParseStrictInt(cells[2], 2);
+        flag = cells.size() > 3 && ConfigParse::ParseBool(cells[3]);
+        text = cells.size() > 4 ? std::string(cells[4]) : std::string();
+    }
+};
+
+class ListRow : public ConfigRow {
+public:
+    static constexpr std::string_view Name = "ListRow";
+    static constexpr bool HasKey = false;
+    std::int32_t level = 0;
+    void Parse(std::string_view line) override { level = ConfigParse::ParseInt(line); }
+};
+
+class ConfigTablesTest : public ::testing::Test {
+protected:
+    test::ScopedConfigTables tables;
+    test::LogCapture logs;
+};
+
+TEST_F(ConfigTablesTest, FinalLineFeedAddsNoRow) {
+    tables.Set("KeyedRow", "a|1|1\nb|2|2");
+    EXPECT_EQ(ConfigTables::GetAll<KeyedRow>().size(), 2u);
+    ConfigTables::Clear();
+    tables.Set("KeyedRow", "a|1|1\nb|2|2\n");
+    EXPECT_EQ(ConfigTables::GetAll<KeyedRow>().size(), 2u);
+    EXPECT_EQ(ConfigTables::Get<KeyedRow>("b")->number, 2);
+}
+
+TEST_F(ConfigTablesTest, BlankLinesAreSkippedAnywhereAndLinesAreKept) {
+    tables.Set("KeyedRow", "  \na|1|1\n\r\nb|2|2\n\t");
+    const ConfigTable* table = ConfigTables::LoadByName("KeyedRow");
+    EXPECT_EQ(table, nullptr);  // not registered by name
+    ASSERT_TRUE(ConfigTables::Load<KeyedRow>());
+    const auto& rows = ConfigTables::GetAll<KeyedRow>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->id, "a");
+    EXPECT_EQ(rows[1]->id, "b");
+}
+
+TEST_F(ConfigTablesTest, CarriageReturnStaysInTheLastCell) {
+    tables.Set("KeyedRow", "a|1|5|0|text\r\nb|2|7\r");
+    const KeyedRow* a = ConfigTables::Get<KeyedRow>("a");
+    const KeyedRow* b = ConfigTables::Get<KeyedRow>("b");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->text, "text\r");
+    EXPECT_EQ(b->strict, 7);  // a number still reads right
+    ConfigTables::Clear();
+    tables.Set("KeyedRow", "c|1|5|0\r");
+    EXPECT_TRUE(ConfigTables::Get<KeyedRow>("c")->flag);  // "0\r" is not "0"
+}
+
+TEST_F(ConfigTablesTest, UnkeyedTablesAnswerOnlyAsAWhole) {
+    tables.Set("ListRow", "1\n2\n3");
+    EXPECT_EQ(ConfigTables::Get<ListRow>(""), nullptr);
+    EXPECT_FALSE(ConfigTables::Has<ListRow>(""));
+    ASSERT_EQ(ConfigTables::GetAll<ListRow>().size(), 3u);
+    EXPECT_EQ(ConfigTables::GetAll<ListRow>()[2]->level, 3);
+}
+
+TEST_F(ConfigTablesTest, GetAllHandsOutTheSameVector) {
+    tables.Set("ListRow", "1\n2\n3");
+    auto& rows = ConfigTables::GetAll<ListRow>();
+    std::reverse(rows.begin(), rows.end());
+    EXPECT_EQ(&ConfigTables::GetAll<ListRow>(), &rows);
+    EXPECT_EQ(ConfigTables::GetAll<ListRow>().front()->level, 3);
+    EXPECT_EQ(tables.Source().loads, 1);
+}
+
+TEST_F(ConfigTablesTest, IdsAreExactAndCaseSensitive) {
+    tables.Set("KeyedRow", "Role_1|1|1");
+    EXPECT_TRUE(ConfigTables::Has<KeyedRow>("Role_1"));
+    EXPECT_FALSE(ConfigTables::Has<KeyedRow>("role_1"));
+    EXPECT_FALSE(ConfigTables::Has<KeyedRow>("Role_1 "));
+}
+
+TEST_F(ConfigTablesTest, DuplicateIdFailsEveryAccess) {
+    tables.Set("KeyedRow", "a|1|1\na|2|2");
+    EXPECT_EQ(ConfigTables::Get<KeyedRow>("a"), nullptr);
+    EXPECT_EQ(ConfigTables::Get<KeyedRow>("a"), nullptr);
+    const ConfigLoadError* error = ConfigTables::Error<KeyedRow>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->line, 2);
+    EXPECT_NE(error->message.find("duplicate id"), std::string::npos);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
+}
+
+// A failed load must leave no half-filled id index behind: the rows before the
+// bad line are dropped with it, the asset is released, and a later access
+// reports the real first error instead of a duplicate of the first row.
+TEST_F(ConfigTablesTest, FailedLoadCommitsNothingAndKeepsTheFirstError) {
+    tables.Set("KeyedRow", "a|1|1\nb|2|x\nc|3|3");
+    EXPECT_FALSE(ConfigTables::Has<KeyedRow>("a"));
+    EXPECT_FALSE(ConfigTables::Has<KeyedRow>("a"));
+    EXPECT_TRUE(ConfigTables::GetAll<KeyedRow>().empty());
+    const ConfigLoadError* error = ConfigTables::Error<KeyedRow>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->line, 2);
+    EXPECT_EQ(error->column, 2);
+    EXPECT_EQ(error->message.find("duplicate"), std::string::npos);
+    EXPECT_EQ(error->ToString().rfind("Config/KeyedRow:2:2: ", 0), 0u);
+    EXPECT_EQ(tables.Source().loads, 1);
+    EXPECT_EQ(tables.Source().releases, 1);
+}
+
+TEST_F(ConfigTablesTest, ShortLineFailsTheTable) {
+    tables.Set("KeyedRow", "a|1|1\nb|2");
+    EXPECT_FALSE(ConfigTables::Load<KeyedRow>());
+    EXPECT_EQ(ConfigTables::Error<KeyedRow>()->line, 2);
+    EXPECT_EQ(ConfigTables::Error<KeyedRow>()->column, -1);
+}
+
+TEST_F(ConfigTablesTest, MissingAssetIsReleasedAndReported) {
+    EXPECT_EQ(ConfigTables::Get<KeyedRow>("a"), nullptr);
+    ASSERT_NE(ConfigTables::Error<KeyedRow>(), nullptr);
+    EXPECT_EQ(ConfigTables::Error<KeyedRow>()->line, 0);
+    EXPECT_EQ(tables.Source().releases, 1);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Config/KeyedRow"));
+}
+
+TEST(FolderTextSource, ReadsTablesAndRefusesPathsThatLeaveTheFolder) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillfen_folder_source_test";
+    std::filesystem::create_directories(dir / "Config");
+    std::ofstream(dir / "Config" / "KeyedRow.txt", std::ios::binary) << "a|1|1";
+    FolderTextSource source(dir);
+    const ConfigText text = source.Load("Config/KeyedRow");
+    EXPECT_TRUE(text.ok);
+    EXPECT_EQ(text.text, "a|1|1");
+    EXPECT_FALSE(source.Load("Config/Missing").ok);
+    for (const char* path : {"../etc/passwd", "/etc/passwd", "Config\\x", "C:x", "Config/../x", "Config//x", ""}) {
+        EXPECT_FALSE(FolderTextSource::IsSafeResourcePath(path)) << path;
+        EXPECT_FALSE(source.Load(path).ok) << path;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quillfen
