@@ -1,5 +1,5 @@
 // BattleItemType: the kind of a trader item, reward entry or new-player reward. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the BattleItemCfg table layout.
+// any other number loads and is kept as is. Belongs to the BattleItemCfg layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // ChapterRewardConditionType: the test of one chapter reward condition. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the ChapterRewardCondition table layout.
+// any other number loads and is kept as is. Belongs to the ChapterRewardCondition layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // CurrencyType: a currency; Gold is the player's gems, GameGold the run's coins. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the ShopCfg table layout.
+// any other number loads and is kept as is. Belongs to the ShopCfg layout.
 #pragma once
 
 #include <cstdint>

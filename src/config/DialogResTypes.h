@@ -1,5 +1,5 @@
 // DialogResTypes: what choosing a dialog option does. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the DialogResultCfg table layout.
+// any other number loads and is kept as is. Belongs to the DialogResultCfg layout.
 #pragma once
 
 #include <cstdint>

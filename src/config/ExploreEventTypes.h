@@ -1,5 +1,5 @@
 // ExploreEventTypes: the kind of event an explore map node takes. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the ExploreMapEventPool table layout.
+// any other number loads and is kept as is. Belongs to the ExploreMapEventPool layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // FateEffectType: what one fate step does at the start of a fight (MaigcEffect is spelled so). Cells hold the number,
-// not the name; any other number loads and is kept as is. Part of the FateEffectData table layout.
+// not the name; any other number loads and is kept as is. Belongs to the FateEffectData layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // ItemGoodType: the kind of an ItemCfg row (read by nothing). Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the ItemCfg table layout.
+// any other number loads and is kept as is. Belongs to the ItemCfg layout.
 #pragma once
 
 #include <cstdint>

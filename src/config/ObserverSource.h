@@ -1,5 +1,5 @@
 // ObserverSource: whose events trigger an observer buff. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the ObserverData table layout.
+// any other number loads and is kept as is. Belongs to the ObserverData layout.
 #pragma once
 
 #include <cstdint>

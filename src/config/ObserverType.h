@@ -1,5 +1,5 @@
 // ObserverType: the battle event an observer buff watches; the numbers are the dispatcher codes the role code posts.
-// Cells hold the number, not the name; any other number loads and is kept as is. Part of the ObserverData table layout.
+// Cells hold the number, not the name; any other number loads and is kept as is. Belongs to the ObserverData layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // RewardType: what an honor adds to an explore run's result. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the HonorCfg table layout.
+// any other number loads and is kept as is. Belongs to the HonorCfg layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // ShopGoodType: the kind of a home shop good. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the ShopCfg table layout.
+// any other number loads and is kept as is. Belongs to the ShopCfg layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // TargetType: which role takes an observer buff's effect. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the ObserverData table layout.
+// any other number loads and is kept as is. Belongs to the ObserverData layout.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // TraderTypes: the kind of a trader, shown on the explore map. Cells hold the number, not the name;
-// any other number loads and is kept as is. Part of the TraderInfoCfg table layout.
+// any other number loads and is kept as is. Belongs to the TraderInfoCfg layout.
 #pragma once
 
 #include <cstdint>

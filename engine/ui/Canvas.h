@@ -1,0 +1,79 @@
+// A canvas: the root of a tree of UI graphics that draws as one unit at its
+// sorting order. A canvas with no canvas above it is a root canvas: an
+// overlay over the whole screen, sized to the screen (through its scaler when
+// it has one). A nested canvas draws with the canvas above it unless it
+// overrides the sorting, in which case it draws at its own order.
+//
+// Enabled canvases register themselves; the event system, the graphic
+// raycaster and the draw list walk them. UpdateCanvases() runs the scalers,
+// the layout pass and the rectangle positions; the input phase and the draw
+// list call it, tests call it after building a tree.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace quillfen::engine {
+
+class Graphic;
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    Canvas() = default;
+    // A free-standing node may be dropped without being destroyed: never leave a stale entry.
+    ~Canvas() override;
+    std::string_view TypeName() const override { return "Canvas"; }
+    std::shared_ptr<Component> Clone() const override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+
+    // No enabled canvas above this one.
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+    // Draws at its own order: a root canvas, or a nested one that overrides the sorting.
+    bool IsSortingRoot() const { return IsRootCanvas() || overrideSorting_; }
+    // The canvas whose order this one draws at (itself when it is a sorting root).
+    const Canvas* SortingCanvas() const;
+    int EffectiveSortingOrder() const { return SortingCanvas()->sortingOrder_; }
+    // The root canvas's scale from canvas units to screen pixels.
+    float ScaleFactor() const;
+
+    // Every enabled canvas active in the hierarchy, in no fixed order.
+    static std::vector<Canvas*> ActiveCanvases();
+    // Sorting-root canvases from the one drawn first (lowest order) to the one drawn last;
+    // equal orders keep hierarchy order.
+    static std::vector<Canvas*> SortingRootsInDrawOrder();
+
+    struct GraphicEntry {
+        Graphic* graphic;
+        const Canvas* canvas;  // the sorting canvas it draws with
+        int depth;             // position in the global draw order; higher draws on top
+    };
+    // Every active, enabled graphic in the order the backend draws them.
+    static std::vector<GraphicEntry> GraphicsInDrawOrder();
+
+    // The canvases of the node and its descendants (active ones only unless asked), depth first.
+    static std::vector<Canvas*> CanvasesInSubtree(const Node& root, bool includeInactive = false);
+    // Gives `own` the order `value` and every other canvas of `canvases` the same shift, so nested
+    // canvases keep their offsets from it (a screen moving up its layer takes its popups along).
+    static void RebaseSortingOrders(Canvas& own, const std::vector<ComponentRef<Canvas>>& canvases, int value);
+
+    // Scalers, layout and rectangle positions of every root canvas.
+    static void UpdateCanvases();
+    // Sibling indices from the scene root down to the node: the hierarchy order key.
+    static std::vector<int> HierarchyKey(const Node& node);
+
+private:
+    void ApplyRootGeometry();
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,32 @@
+// Sizes its own node to the node's minimum or preferred size (a text's
+// measured size, a layout group's content), per axis.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/ILayoutController.h"
+
+namespace quillfen::engine {
+
+class ContentSizeFitter : public Component, public ILayoutController {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    std::string_view TypeName() const override { return "ContentSizeFitter"; }
+    std::shared_ptr<Component> Clone() const override;
+
+    FitMode HorizontalFit() const { return horizontal_; }
+    void SetHorizontalFit(FitMode m) { horizontal_ = m; }
+    FitMode VerticalFit() const { return vertical_; }
+    void SetVerticalFit(FitMode m) { vertical_ = m; }
+
+    void SetLayoutHorizontal() override { Fit(0); }
+    void SetLayoutVertical() override { Fit(1); }
+    bool ControlsSelf() const override { return true; }
+
+private:
+    void Fit(int axis);
+    FitMode horizontal_ = FitMode::Unconstrained;
+    FitMode vertical_ = FitMode::Unconstrained;
+};
+
+}  // namespace quillfen::engine

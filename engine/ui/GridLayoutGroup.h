@@ -1,0 +1,49 @@
+// Lays its children out in a grid of equal cells: filled along rows or
+// columns from a chosen corner, with a fixed column or row count or as many
+// as fit. Children get the cell size.
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace quillfen::engine {
+
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal, Vertical };
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+    std::string_view TypeName() const override { return "GridLayoutGroup"; }
+    std::shared_ptr<Component> Clone() const override;
+
+    Vector2 CellSize() const { return cellSize_; }
+    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    Vector2 Spacing() const { return spacing_; }
+    void SetSpacing(Vector2 s) { spacing_ = s; }
+    Corner StartCorner() const { return startCorner_; }
+    void SetStartCorner(Corner c) { startCorner_ = c; }
+    Axis StartAxis() const { return startAxis_; }
+    void SetStartAxis(Axis a) { startAxis_ = a; }
+    Constraint GetConstraint() const { return constraint_; }
+    void SetConstraint(Constraint c) { constraint_ = c; }
+    int ConstraintCount() const { return constraintCount_; }
+    // At least 1.
+    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
+    void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+
+private:
+    void SetCellsAlongAxis(int axis);
+    Vector2 cellSize_{100, 100};
+    Vector2 spacing_{};
+    Corner startCorner_ = Corner::UpperLeft;
+    Axis startAxis_ = Axis::Horizontal;
+    Constraint constraint_ = Constraint::Flexible;
+    int constraintCount_ = 2;
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,92 @@
+// The rectangle of a UI node: anchors in the parent's rectangle, a pivot, a
+// size delta and an anchored position, in the parent's local units. It lives
+// on the node (shared-owned like every component) and drives the node's local
+// x and y, so that world positions, tweens of the local position and the scene
+// graph keep working: a move of the node made from outside is picked up as a
+// change of the anchored position the next time the rectangle is read.
+//
+// Canvas space here is the root canvas's local space; world space for UI is
+// screen pixels (origin lower left, y up), which is what the overlay canvases
+// of both backends draw in.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Rect.h"
+
+namespace quillfen::engine {
+
+class RectTransform : public Component {
+public:
+    std::string_view TypeName() const override { return "RectTransform"; }
+    std::shared_ptr<Component> Clone() const override;
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    Vector2 AnchoredPosition() const;
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetAnchors(Vector2 min, Vector2 max);
+    // Keeps the anchored position, so the rectangle moves around its new pivot.
+    void SetPivot(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
+
+    // Lower-left and upper-right corner offsets from the anchors.
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+    // Sets the width (axis 0) or height (axis 1) the rectangle has with its present anchors.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+    void SetSize(Vector2 size) {
+        SetSizeWithCurrentAnchors(0, size.x);
+        SetSizeWithCurrentAnchors(1, size.y);
+    }
+
+    // The rectangle in this node's local space, relative to the pivot.
+    Rect GetRect() const;
+    float Width() const { return GetRect().width; }
+    float Height() const { return GetRect().height; }
+    // World corners (screen pixels for overlay canvases): lower left, upper left, upper right, lower right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+    // Writes the anchored position into the node's local position (and picks up outside moves first).
+    // Canvases call it top-down every frame; the getters above call it as they need it.
+    void Resolve() const;
+    // Resolves this rectangle and every rectangle above it, so world positions read from the node are current.
+    void ResolveChain() const;
+
+    // The node's RectTransform, or null for a node outside the UI.
+    static RectTransform* Of(const Node* node) { return node ? node->GetComponent<RectTransform>() : nullptr; }
+
+    // --- conversions (overlay canvases: world == screen pixels) ---
+    // A screen point to this rectangle's local space. False when the rectangle is degenerate (zero scale).
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Vector2& local);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+    static Vector2 WorldToScreenPoint(Vector3 world) { return {world.x, world.y}; }
+    static Vector3 ScreenToWorldPoint(Vector2 screen) { return {screen.x, screen.y, 0.0f}; }
+    // A local point of `rect` into the local space of `target` (for example a screen's canvas).
+    static Vector2 LocalPointToOtherRect(const RectTransform& rect, Vector2 local, const RectTransform& target);
+
+private:
+    Rect ParentRect() const;
+    Vector2 AnchorReference() const;
+    void PickUpNodeMove() const;
+    void WritePosition() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    mutable Vector2 anchoredPosition_{};
+    // The local x, y we last wrote to the node: a difference means someone moved the node.
+    mutable std::optional<Vector2> written_;
+};
+
+}  // namespace quillfen::engine

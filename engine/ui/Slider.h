@@ -1,0 +1,74 @@
+// A value between a minimum and a maximum, shown by a fill rectangle (its
+// anchors stretch to the value) and a handle; the player drags or presses
+// along it when it is interactable (HUD bars are display only). The value is
+// clamped, rounded when whole numbers are asked for, and onValueChanged fires
+// only when it really changes.
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace quillfen::engine {
+
+class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
+public:
+    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+    std::string_view TypeName() const override { return "Slider"; }
+    std::shared_ptr<Component> Clone() const override;
+    void OnCloned(const CloneMap& map) override;
+
+    float MinValue() const { return min_; }
+    float MaxValue() const { return max_; }
+    // A maximum below the minimum is refused with a warning.
+    void SetRange(float min, float max);
+    bool WholeNumbers() const { return wholeNumbers_; }
+    void SetWholeNumbers(bool value);
+    Direction GetDirection() const { return direction_; }
+    void SetDirection(Direction d) {
+        direction_ = d;
+        UpdateVisuals();
+    }
+
+    float Value() const { return value_; }
+    void SetValue(float value) { Set(value, true); }
+    void SetValueWithoutNotify(float value) { Set(value, false); }
+    // 0 at the minimum, 1 at the maximum (0 for an empty range).
+    float NormalizedValue() const;
+    void SetNormalizedValue(float normalized);
+    UiEvent<float>& OnValueChanged() { return onValueChanged_; }
+
+    RectTransform* FillRect() const { return fill_.Get(); }
+    void SetFillRect(RectTransform* rect) {
+        fill_ = rect;
+        UpdateVisuals();
+    }
+    RectTransform* HandleRect() const { return handle_.Get(); }
+    void SetHandleRect(RectTransform* rect) {
+        handle_ = rect;
+        UpdateVisuals();
+    }
+
+    void OnPointerDown(PointerEventData& data) override;
+    void OnInitializePotentialDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+
+private:
+    void Set(float value, bool notify);
+    void UpdateVisuals();
+    void UpdateFromPointer(const PointerEventData& data);
+    int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
+    bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+
+    float min_ = 0.0f;
+    float max_ = 1.0f;
+    bool wholeNumbers_ = false;
+    float value_ = 0.0f;
+    Direction direction_ = Direction::LeftToRight;
+    ComponentRef<RectTransform> fill_;
+    ComponentRef<RectTransform> handle_;
+    UiEvent<float> onValueChanged_;
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,263 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/DrawItem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextMeasurer.h"
+
+namespace quillfen::engine {
+namespace {
+
+struct CodePoint {
+    std::size_t start;
+    std::size_t length;
+    std::uint32_t value;
+    std::size_t run;
+};
+
+// Decodes UTF-8; a malformed byte becomes one code point of its own (U+FFFD) so nothing is lost or overread.
+std::vector<CodePoint> Decode(const std::string& s, const std::vector<std::size_t>& runOfByte) {
+    std::vector<CodePoint> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = 1;
+        std::uint32_t cp = 0xFFFD;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            len = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+        }
+        if (len > 1) {
+            bool ok = i + len <= s.size();
+            for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+            if (ok) {
+                cp = c & (0x7F >> len);
+                for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            } else {
+                len = 1;
+            }
+        }
+        out.push_back({i, len, cp, runOfByte[i]});
+        i += len;
+    }
+    return out;
+}
+
+// Characters of scripts written without spaces: a line may break before and after each of them.
+bool IsWide(std::uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+bool IsSpace(std::uint32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+
+}  // namespace
+
+std::shared_ptr<Component> Text::Clone() const {
+    auto c = std::make_shared<Text>();
+    CopyGraphicTo(*c);
+    c->text_ = text_;
+    c->font_ = font_;
+    c->fontSize_ = fontSize_;
+    c->alignment_ = alignment_;
+    c->richText_ = richText_;
+    c->lineSpacing_ = lineSpacing_;
+    c->horizontalOverflow_ = horizontalOverflow_;
+    c->verticalOverflow_ = verticalOverflow_;
+    return c;
+}
+
+void Text::Invalidate() {
+    unwrapped_.valid = false;
+    wrapped_.valid = false;
+    SetVerticesDirty();
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Invalidate();
+}
+
+void Text::SetFont(std::string font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    Invalidate();
+}
+
+void Text::SetFontSize(int size) {
+    size = std::max(1, size);
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    Invalidate();
+}
+
+void Text::SetRichText(bool value) {
+    richText_ = value;
+    Invalidate();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    lineSpacing_ = std::isfinite(spacing) ? spacing : 1.0f;
+    Invalidate();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    horizontalOverflow_ = mode;
+    Invalidate();
+}
+
+float Text::LineHeight() const {
+    return TextMeasurer::LineHeight(font_, fontSize_) * lineSpacing_;
+}
+
+const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
+    Layout& cache = wrap ? wrapped_ : unwrapped_;
+    if (cache.valid && (!wrap || cache.width == width)) return cache;
+    cache = Layout{};
+    cache.valid = true;
+    cache.width = width;
+    cache.wrap = wrap;
+
+    const std::vector<TextRun> runs = RichText::Parse(text_, richText_);
+    std::string plain;
+    std::vector<std::size_t> runOfByte;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        plain += runs[r].text;
+        runOfByte.insert(runOfByte.end(), runs[r].text.size(), r);
+    }
+    const std::vector<CodePoint> cps = Decode(plain, runOfByte);
+    auto bytes = [&](std::size_t a, std::size_t b) -> std::string_view {
+        if (a >= b) return {};
+        const std::size_t start = cps[a].start;
+        const std::size_t end = cps[b - 1].start + cps[b - 1].length;
+        return std::string_view(plain).substr(start, end - start);
+    };
+    auto measure = [&](std::size_t a, std::size_t b) { return TextMeasurer::Width(font_, fontSize_, bytes(a, b)); };
+
+    // Lines as code point ranges [first, second).
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
+    std::size_t lineStart = 0;
+    std::size_t i = 0;
+    bool justCut = false;
+    auto finishLine = [&](std::size_t end) { lines.emplace_back(lineStart, end); };
+    while (i <= cps.size()) {
+        if (i == cps.size()) {
+            // A cut that ended exactly at the end leaves no further line; a final line break does.
+            if (lineStart < i || lines.empty() || cps.back().value == '\n') finishLine(i);
+            break;
+        }
+        if (cps[i].value == '\n') {
+            // A cut that ended right here has already closed this line.
+            if (!(justCut && lineStart == i)) finishLine(i);
+            justCut = false;
+            lineStart = ++i;
+            continue;
+        }
+        justCut = false;
+        // The next unit that cannot be split by the break rules: a word, a run of spaces or one wide character.
+        std::size_t end = i + 1;
+        if (IsSpace(cps[i].value)) {
+            while (end < cps.size() && IsSpace(cps[end].value)) ++end;
+        } else if (!IsWide(cps[i].value)) {
+            while (end < cps.size() && cps[end].value != '\n' && !IsSpace(cps[end].value) && !IsWide(cps[end].value)) {
+                ++end;
+            }
+        }
+        if (wrap && !IsSpace(cps[i].value) && measure(lineStart, end) > width + 0.01f) {
+            if (lineStart < i) {
+                // Start a new line with this unit; spaces at the break are dropped.
+                std::size_t trimmed = i;
+                while (trimmed > lineStart && IsSpace(cps[trimmed - 1].value)) --trimmed;
+                finishLine(trimmed);
+                lineStart = i;
+                continue;
+            }
+            // A unit wider than the whole line is cut between characters (at least one per line).
+            std::size_t cut = i + 1;
+            while (cut < end && measure(lineStart, cut + 1) <= width + 0.01f) ++cut;
+            finishLine(cut);
+            lineStart = cut;
+            i = cut;
+            justCut = true;
+            continue;
+        }
+        i = end;
+    }
+
+    for (const auto& [a, b0] : lines) {
+        std::size_t b = b0;
+        while (wrap && b > a && IsSpace(cps[b - 1].value)) --b;
+        TextLine line;
+        line.width = measure(a, b);
+        std::size_t runStart = a;
+        for (std::size_t k = a; k <= b; ++k) {
+            if (k == b || cps[k].run != cps[runStart].run) {
+                if (k > runStart) {
+                    TextRun run;
+                    run.text = std::string(bytes(runStart, k));
+                    run.color = runs[cps[runStart].run].color;
+                    run.x = measure(a, runStart);
+                    run.width = measure(runStart, k);
+                    line.runs.push_back(std::move(run));
+                }
+                runStart = k;
+            }
+        }
+        cache.lines.push_back(std::move(line));
+    }
+    // A text that is empty has no lines at all (its preferred height is 0).
+    if (text_.empty()) cache.lines.clear();
+    return cache;
+}
+
+float Text::PreferredWidth() const {
+    float w = 0.0f;
+    for (const TextLine& l : LayoutFor(0.0f, false).lines) w = std::max(w, l.width);
+    return w;
+}
+
+float Text::PreferredHeight() const {
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    const float width = wrap ? GetRectTransform().GetRect().width : 0.0f;
+    return static_cast<float>(LayoutFor(width, wrap).lines.size()) * LineHeight();
+}
+
+std::vector<TextLine> Text::LayoutLines() const {
+    const Rect r = GetRectTransform().GetRect();
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    std::vector<TextLine> lines = LayoutFor(wrap ? r.width : 0.0f, wrap).lines;
+    const float lh = LineHeight();
+    if (verticalOverflow_ == VerticalWrapMode::Truncate && lh > 0.0f) {
+        const auto fit = static_cast<std::size_t>(std::max(0.0f, std::floor(r.height / lh + 0.001f)));
+        if (lines.size() > fit) lines.resize(std::max<std::size_t>(fit, 0));
+    }
+    const float total = static_cast<float>(lines.size()) * lh;
+    const float ay = AlignmentOnAxis(alignment_, 1);
+    const float ax = AlignmentOnAxis(alignment_, 0);
+    const float top = (r.y + r.height) - (r.height - total) * ay;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i].top = top - static_cast<float>(i) * lh;
+        lines[i].x = r.x + (r.width - lines[i].width) * ax;
+    }
+    return lines;
+}
+
+void Text::FillDrawItem(DrawItem& item) const {
+    item.kind = DrawKind::Text;
+    item.lines = LayoutLines();
+    item.font = font_;
+    item.fontSize = fontSize_;
+    item.lineHeight = LineHeight();
+}
+
+}  // namespace quillfen::engine

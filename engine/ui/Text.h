@@ -1,0 +1,81 @@
+// A UI text: content (with optional colour tags), font name, size,
+// alignment, wrapping, line spacing. It measures itself with the real font
+// (TextMeasurer), so its preferred width (one line per explicit line break)
+// and preferred height (wrapped at its present width) are what the window
+// shows; layout groups, fitters and the text size fitters read them. The
+// draw list takes its laid-out lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLine.h"
+
+namespace quillfen::engine {
+
+enum class HorizontalWrapMode : std::uint8_t { Wrap, Overflow };
+enum class VerticalWrapMode : std::uint8_t { Truncate, Overflow };
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    std::string_view TypeName() const override { return "Text"; }
+    std::shared_ptr<Component> Clone() const override;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string font);
+    int FontSize() const { return fontSize_; }
+    // Sizes below 1 are raised to 1.
+    void SetFontSize(int size);
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    bool RichTextEnabled() const { return richText_; }
+    void SetRichText(bool value);
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+
+    // Height of one line at the present font, size and spacing.
+    float LineHeight() const;
+    // The widest line when nothing wraps.
+    float PreferredWidth() const override;
+    // All lines, wrapped at the rectangle's present width when wrapping is on.
+    float PreferredHeight() const override;
+    float MinWidth() const override { return 0.0f; }
+    float MinHeight() const override { return 0.0f; }
+
+    // Lines as they wrap at the present width, placed in the local rectangle by the alignment
+    // (lines that do not fit are dropped when the vertical overflow truncates).
+    std::vector<TextLine> LayoutLines() const;
+    void FillDrawItem(DrawItem& item) const override;
+
+private:
+    struct Layout {
+        bool valid = false;
+        float width = -1.0f;
+        bool wrap = false;
+        std::vector<TextLine> lines;  // x and top still 0: placement happens later
+    };
+    const Layout& LayoutFor(float width, bool wrap) const;
+    void Invalidate();
+
+    std::string text_;
+    std::string font_ = "Default";
+    int fontSize_ = 14;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+    float lineSpacing_ = 1.0f;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+    mutable Layout unwrapped_;
+    mutable Layout wrapped_;
+};
+
+}  // namespace quillfen::engine

@@ -1,0 +1,90 @@
+#include "engine/ui/TextMeasurer.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/ui/FontRegistry.h"
+
+namespace quillfen::engine {
+namespace {
+
+struct FontCloser {
+    void operator()(TTF_Font* f) const {
+        if (f && TTF_WasInit()) TTF_CloseFont(f);
+    }
+};
+using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
+struct Cache {
+    std::map<std::string, FontPtr> fonts;  // key: path|face|size; null when the open failed
+    std::set<std::string, std::less<>> reported;
+};
+Cache& State() {
+    static Cache c;
+    return c;
+}
+
+void ReportOnce(const std::string& what) {
+    if (State().reported.insert(what).second) Log::Warning("ui", what);
+}
+
+TTF_Font* Open(std::string_view name, int size) {
+    if (size <= 0) return nullptr;
+    const FontRegistry::Entry* entry = FontRegistry::Find(name);
+    if (!entry) {
+        ReportOnce("font \"" + std::string(name) + "\" is not registered; measuring with fixed metrics");
+        return nullptr;
+    }
+    const std::string key = entry->path + "|" + std::to_string(entry->faceIndex) + "|" + std::to_string(size);
+    auto& fonts = State().fonts;
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        ReportOnce(std::string("SDL_ttf failed to start: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFontIndex(entry->path.c_str(), size, entry->faceIndex);
+    if (!f) ReportOnce("font file " + entry->path + " could not be opened: " + TTF_GetError());
+    fonts[key] = FontPtr(f);
+    return f;
+}
+
+// Rough metrics when no font is available: half an em per Latin letter, a full em for wide characters.
+float FallbackWidth(int size, std::string_view utf8) {
+    float w = 0.0f;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c & 0xC0) == 0x80) continue;  // continuation byte
+        w += (c >= 0xE0 ? 1.0f : 0.5f) * static_cast<float>(size);
+    }
+    return w;
+}
+
+}  // namespace
+
+float TextMeasurer::Width(std::string_view font, int size, std::string_view utf8) {
+    if (utf8.empty() || size <= 0) return 0.0f;
+    TTF_Font* f = Open(font, size);
+    if (!f) return FallbackWidth(size, utf8);
+    int w = 0, h = 0;
+    const std::string text(utf8);
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return FallbackWidth(size, utf8);
+    return static_cast<float>(w);
+}
+
+float TextMeasurer::LineHeight(std::string_view font, int size) {
+    if (size <= 0) return 0.0f;
+    TTF_Font* f = Open(font, size);
+    if (!f) return static_cast<float>(size) * 1.2f;
+    return static_cast<float>(TTF_FontLineSkip(f));
+}
+
+void TextMeasurer::ClearCache() {
+    State().fonts.clear();
+    State().reported.clear();
+}
+
+}  // namespace quillfen::engine

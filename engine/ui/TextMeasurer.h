@@ -1,0 +1,23 @@
+// Measures text with SDL2_ttf from the real font files of the font registry,
+// in the headless run as in the window (TTF needs no video subsystem), so
+// layout comes out the same in both. Fonts are opened once per file, face and
+// size and kept. A font that cannot be found or opened is reported once and
+// measured with rough fixed metrics, so the layout still completes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillfen::engine {
+
+class TextMeasurer {
+public:
+    // Advance width of the UTF-8 text on one line, in pixels at `size`.
+    static float Width(std::string_view font, int size, std::string_view utf8);
+    // Distance from one baseline to the next.
+    static float LineHeight(std::string_view font, int size);
+    // Closes every open font (tests that swap font files).
+    static void ClearCache();
+};
+
+}  // namespace quillfen::engine

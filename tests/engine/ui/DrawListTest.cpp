@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/support/UiTestScene.h"
+
+namespace quillfen::engine {
+namespace {
+
+// A triangle chart in the graphic's colour.
+class Triangle : public MeshGraphic {
+public:
+    int builds = 0;
+
+protected:
+    void OnPopulateMesh(UiMesh& mesh) const override {
+        ++const_cast<Triangle*>(this)->builds;
+        const Color32 c = Color32::From(GetColor());
+        mesh.AddVert({{0, 10, 0}, c, {0, 0}});
+        mesh.AddVert({{-10, -10, 0}, c, {0, 1}});
+        mesh.AddVert({{10, -10, 0}, c, {1, 0}});
+        mesh.AddTriangle(0, 1, 2);
+    }
+};
+
+std::vector<std::string> Names(const std::vector<DrawItem>& items) {
+    std::vector<std::string> out;
+    for (const DrawItem& i : items) out.push_back(i.node->Name());
+    return out;
+}
+
+TEST(DrawList, ItemsComeInDrawOrderWithGroupAlphaAndClip) {
+    test::UiTestScene ui;
+    Node* top = ui.AddCanvas("Top", 20);
+    Node* bottom = ui.AddCanvas("Bottom", 10);
+    Image* back = ui.AddImage(bottom, "Back", {400, 300}, {800, 600});
+    back->SetSprite(SpriteRef::FromPath("Common/icon_coin"));
+    Image* faded = ui.AddImage(top, "Faded", {100, 100});
+    faded->SetColor({1, 1, 1, 0.5f});
+    faded->GetNode().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image* hidden = ui.AddImage(top, "Hidden", {100, 100});
+    hidden->GetNode().AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    Image* view = ui.AddImage(top, "View", {400, 300}, {100, 100});
+    view->GetNode().AddComponent<RectMask2D>();
+    ui.AddImage(&view->GetNode(), "Row", {400, 300}, {300, 20});
+
+    const auto items = DrawList::Collect();
+    EXPECT_EQ(Names(items), (std::vector<std::string>{"Back", "Faded", "View", "Row"}));
+    EXPECT_EQ(items[0].sprite.Path(), "Common/icon_coin");
+    EXPECT_FLOAT_EQ(items[1].color.a, 0.25f);
+    ASSERT_TRUE(items[3].clip.has_value());
+    EXPECT_EQ(*items[3].clip, (Rect{350, 250, 100, 100}));
+    EXPECT_EQ(items[3].corners[0], (Vector2{250, 290}));
+    EXPECT_FALSE(items[0].clip.has_value());
+}
+
+TEST(DrawList, CarriesTextLinesAndCustomMeshes) {
+    test::UiTestScene ui;
+    Node* canvas = ui.AddCanvas("Canvas", 0);
+    Image* box = ui.AddImage(canvas, "Box", {400, 300}, {200, 100});
+    Text* text = box->GetNode().CreateChild("Label")->AddComponent<Text>();
+    text->SetText("<color=#00ff00>Lv.</color>3");
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    Node* chart = canvas->CreateChild("Chart");
+    auto* tri = chart->AddComponent<Triangle>();
+
+    auto items = DrawList::Collect();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1].kind, DrawKind::Text);
+    ASSERT_EQ(items[1].lines.size(), 1u);
+    EXPECT_EQ(items[1].lines[0].runs.size(), 2u);
+    EXPECT_EQ(items[2].kind, DrawKind::Mesh);
+    EXPECT_EQ(items[2].mesh.TriangleCount(), 1);
+    EXPECT_EQ(items[2].mesh.Vertices()[0].color, (Color32{255, 255, 255, 255}));
+
+    items = DrawList::Collect();
+    EXPECT_EQ(tri->builds, 1) << "an unchanged mesh is not rebuilt";
+    tri->SetColor(Color::Red());
+    items = DrawList::Collect();
+    EXPECT_EQ(tri->builds, 2);
+    EXPECT_EQ(items[2].mesh.Vertices()[0].color, (Color32{255, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace quillfen::engine
+
+namespace quillfen::engine {
+namespace {
+
+TEST(UiClone, CopiedItemKeepsOneRectTransformWithItsSettings) {
+    auto item = Node::Create("Item");
+    item->AddComponent<Image>()->SetSprite({"Common", "icon_gem"});
+    item->GetComponent<Image>()->GetRectTransform().SetSizeDelta({64, 32});
+    Text* label = item->CreateChild("Label")->AddComponent<Text>();
+    label->SetText("x3");
+    auto copy = item->Clone();
+    EXPECT_EQ(copy->GetComponents<RectTransform>().size(), 1u);
+    EXPECT_EQ(copy->GetComponent<RectTransform>()->SizeDelta(), (Vector2{64, 32}));
+    EXPECT_EQ(copy->GetComponent<Image>()->Sprite().name, "icon_gem");
+    EXPECT_EQ(copy->Find("Label")->GetComponent<Text>()->GetText(), "x3");
+}
+
+}  // namespace
+}  // namespace quillfen::engine
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "tests/support/PointerDriver.h"
+
+namespace quillfen::engine {
+namespace {
+
+TEST(UiLifetime, ADroppedFreeStandingCanvasLeavesNoStaleEntry) {
+    test::UiTestScene ui;
+    {
+        auto loose = Node::Create("Loose");
+        loose->AddComponent<Canvas>();
+        loose->AddComponent<GraphicRaycaster>();
+        loose->CreateChild("Image")->AddComponent<Image>();
+        EXPECT_EQ(Canvas::ActiveCanvases().size(), 1u);
+    }
+    EXPECT_TRUE(Canvas::ActiveCanvases().empty());
+    test::PointerDriver pointer;
+    pointer.Click({10, 10});
+    EXPECT_TRUE(DrawList::Collect().empty());
+}
+
+}  // namespace
+}  // namespace quillfen::engine

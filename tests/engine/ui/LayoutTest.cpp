@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSize.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace quillfen::engine {
+namespace {
+
+class Layout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ScreenSize::Set(1000, 1000);
+        canvas = scene.CreateRoot("Canvas");
+        canvas->AddComponent<Canvas>();
+        panel = Rect(canvas, "Panel", {400, 300});
+    }
+    RectTransform* Rect(Node* parent, const char* name, Vector2 size) {
+        RectTransform* rt = parent->CreateChild(name)->AddComponent<RectTransform>();
+        rt->SetSizeDelta(size);
+        return rt;
+    }
+    // Position of a child's lower-left corner relative to the panel's upper-left corner (y down).
+    Vector2 FromTopLeft(const RectTransform* child) {
+        const auto p = panel->GetWorldCorners()[1];
+        const auto c = child->GetWorldCorners()[1];
+        return {c.x - p.x, p.y - c.y};
+    }
+    Scene scene{"Ui", 0};
+    Node* canvas = nullptr;
+    RectTransform* panel = nullptr;
+};
+
+TEST_F(Layout, HorizontalGroupSharesSpareRoomByFlexibleSize) {
+    auto* group = panel->GetNode().AddComponent<HorizontalLayoutGroup>();
+    group->SetPadding({10, 10, 5, 5});
+    group->SetSpacing(20);
+    group->SetChildForceExpandWidth(false);
+    RectTransform* a = Rect(&panel->GetNode(), "A", {0, 0});
+    RectTransform* b = Rect(&panel->GetNode(), "B", {0, 0});
+    a->GetNode().AddComponent<LayoutElement>()->SetPreferredWidth(100);
+    auto* eb = b->GetNode().AddComponent<LayoutElement>();
+    eb->SetPreferredWidth(50);
+    eb->SetFlexibleWidth(1);
+    Canvas::UpdateCanvases();
+
+    EXPECT_FLOAT_EQ(a->Width(), 100.0f);
+    EXPECT_FLOAT_EQ(b->Width(), 400.0f - 20 - 20 - 100);  // B takes all the spare room
+    EXPECT_FLOAT_EQ(a->Height(), 290.0f);                 // control height, force-expanded
+    EXPECT_NEAR(FromTopLeft(a).x, 10.0f, 1e-3f);
+    EXPECT_NEAR(FromTopLeft(b).x, 130.0f, 1e-3f);
+    EXPECT_NEAR(FromTopLeft(a).y, 5.0f, 1e-3f);
+}
+
+TEST_F(Layout, VerticalGroupWithoutControlAlignsChildrenInTheirCells) {
+    auto* group = panel->GetNode().AddComponent<VerticalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetChildAlignment(TextAnchor::MiddleCenter);
+    group->SetSpacing(10);
+    RectTransform* a = Rect(&panel->GetNode(), "A", {100, 40});
+    RectTransform* hidden = Rect(&panel->GetNode(), "Hidden", {100, 40});
+    RectTransform* b = Rect(&panel->GetNode(), "B", {200, 60});
+    hidden->GetNode().SetActive(false);
+    Canvas::UpdateCanvases();
+
+    // Content is 40 + 10 + 60 = 110 high, centred in 300; the inactive child takes no room.
+    EXPECT_NEAR(FromTopLeft(a).y, 95.0f, 1e-3f);
+    EXPECT_NEAR(FromTopLeft(b).y, 145.0f, 1e-3f);
+    EXPECT_NEAR(FromTopLeft(a).x, 150.0f, 1e-3f);
+    EXPECT_NEAR(FromTopLeft(b).x, 100.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(a->Width(), 100.0f) << "sizes are left alone";
+}
+
+struct GridCase {
+    GridLayoutGroup::Constraint constraint;
+    GridLayoutGroup::Axis axis;
+    GridLayoutGroup::Corner corner;
+    int index;
+    Vector2 expected;  // from the panel's top left
+};
+
+class GridLayout : public Layout, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridLayout, PlacesCellsByCornerAxisAndConstraint) {
+    const GridCase c = GetParam();
+    auto* grid = panel->GetNode().AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 5});
+    grid->SetConstraint(c.constraint);
+    grid->SetConstraintCount(2);
+    grid->SetStartAxis(c.axis);
+    grid->SetStartCorner(c.corner);
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(Rect(&panel->GetNode(), "Cell", {1, 1}));
+    Canvas::UpdateCanvases();
+    const Vector2 p = FromTopLeft(cells[static_cast<std::size_t>(c.index)]);
+    EXPECT_NEAR(p.x, c.expected.x, 1e-3f);
+    EXPECT_NEAR(p.y, c.expected.y, 1e-3f);
+    EXPECT_FLOAT_EQ(cells[0]->Width(), 100.0f);
+}
+
+using C = GridLayoutGroup::Constraint;
+using A = GridLayoutGroup::Axis;
+using K = GridLayoutGroup::Corner;
+INSTANTIATE_TEST_SUITE_P(
+    Cells, GridLayout,
+    ::testing::Values(GridCase{C::FixedColumnCount, A::Horizontal, K::UpperLeft, 3, {110, 55}},
+                      GridCase{C::FixedColumnCount, A::Horizontal, K::UpperLeft, 4, {0, 110}},
+                      GridCase{C::Flexible, A::Horizontal, K::UpperLeft, 4, {110, 55}},  // three fit a row
+                      GridCase{C::FixedRowCount, A::Vertical, K::UpperLeft, 3, {110, 55}},
+                      GridCase{C::FixedColumnCount, A::Horizontal, K::UpperRight, 0, {110, 0}},
+                      GridCase{C::FixedColumnCount, A::Horizontal, K::LowerLeft, 0, {0, 110}}));
+
+TEST_F(Layout, ContentSizeFitterGrowsAListToItsChildren) {
+    auto* group = panel->GetNode().AddComponent<VerticalLayoutGroup>();
+    group->SetPadding({0, 0, 8, 8});
+    group->SetSpacing(4);
+    group->SetChildForceExpandHeight(false);
+    auto* fitter = panel->GetNode().AddComponent<ContentSizeFitter>();
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 0; i < 3; ++i) {
+        Rect(&panel->GetNode(), "Row", {0, 0})->GetNode().AddComponent<LayoutElement>()->SetPreferredHeight(30);
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas);
+    EXPECT_FLOAT_EQ(panel->Height(), 8 + 30 * 3 + 4 * 2 + 8);
+    EXPECT_FLOAT_EQ(panel->Width(), 400.0f) << "the unfitted axis keeps its size";
+}
+
+TEST_F(Layout, FittedTextWrapsAtTheWidthItsGroupGave) {
+    FontRegistry::Register("Fonts/font_eu", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    auto* group = panel->GetNode().AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    auto* fitter = panel->GetNode().AddComponent<ContentSizeFitter>();
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    RectTransform* label = Rect(&panel->GetNode(), "Label", {10, 10});
+    auto* text = label->GetNode().AddComponent<Text>();
+    text->SetFont("Fonts/font_eu");
+    text->SetFontSize(24);
+    std::string words;
+    while (TextMeasurer::Width("Fonts/font_eu", 24, words) < 900) words += "word ";
+    text->SetText(words);
+    Canvas::UpdateCanvases();
+
+    EXPECT_FLOAT_EQ(label->Width(), 400.0f);
+    const float lines = label->Height() / text->LineHeight();
+    EXPECT_GE(lines, 3.0f);
+    EXPECT_FLOAT_EQ(panel->Height(), label->Height());
+    FontRegistry::Clear();
+}
+
+}  // namespace
+}  // namespace quillfen::engine

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSize.h"
+
+namespace quillfen::engine {
+namespace {
+
+// A 1000 x 500 screen with an unscaled root canvas.
+class RectTransformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ScreenSize::Set(1000, 500);
+        root = scene.CreateRoot("Canvas");
+        root->AddComponent<Canvas>();
+        Canvas::UpdateCanvases();
+    }
+    RectTransform* Add(Node* parent, const char* name) {
+        return parent->CreateChild(name)->AddComponent<RectTransform>();
+    }
+    Scene scene{"Ui", 0};
+    Node* root = nullptr;
+};
+
+TEST_F(RectTransformTest, StretchedRectFollowsItsParentAndOffsets) {
+    RectTransform* panel = Add(root, "Panel");
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    panel->SetOffsetMin({10, 20});
+    panel->SetOffsetMax({-30, -40});
+    EXPECT_FLOAT_EQ(panel->Width(), 960.0f);
+    EXPECT_FLOAT_EQ(panel->Height(), 440.0f);
+    const auto c = panel->GetWorldCorners();
+    EXPECT_NEAR(c[0].x, 10.0f, 1e-3f);
+    EXPECT_NEAR(c[0].y, 20.0f, 1e-3f);
+    EXPECT_NEAR(c[2].x, 970.0f, 1e-3f);
+    EXPECT_NEAR(c[2].y, 460.0f, 1e-3f);
+}
+
+TEST_F(RectTransformTest, TopRightAnchoredChildMovesWhenTheScreenChanges) {
+    RectTransform* badge = Add(root, "Badge");
+    badge->SetAnchors({1, 1}, {1, 1});
+    badge->SetPivot({1, 1});
+    badge->SetSizeDelta({50, 50});
+    badge->SetAnchoredPosition({-5, -5});
+    EXPECT_NEAR(badge->GetWorldCorners()[2].x, 995.0f, 1e-3f);
+
+    ScreenSize::Set(1200, 600);
+    Canvas::UpdateCanvases();
+    const auto c = badge->GetWorldCorners();
+    EXPECT_NEAR(c[2].x, 1195.0f, 1e-3f);
+    EXPECT_NEAR(c[2].y, 595.0f, 1e-3f);
+    EXPECT_EQ(badge->AnchoredPosition(), (Vector2{-5, -5}));
+}
+
+TEST_F(RectTransformTest, MovingTheNodeDirectlyChangesTheAnchoredPosition) {
+    RectTransform* item = Add(root, "Item");
+    item->SetAnchoredPosition({10, 10});
+    Vector3 lp = item->GetNode().LocalPosition();
+    item->GetNode().SetLocalPosition({lp.x + 5, lp.y - 2, lp.z});
+    EXPECT_EQ(item->AnchoredPosition(), (Vector2{15, 8}));
+}
+
+TEST_F(RectTransformTest, ScreenPointConvertsIntoAScaledAndRotatedRect) {
+    RectTransform* rect = Add(root, "Rotated");
+    rect->SetSizeDelta({100, 50});
+    rect->SetAnchoredPosition({100, 0});  // centre at (600, 250)
+    rect->GetNode().SetLocalScale({2, 2, 1});
+    rect->GetNode().SetLocalEulerAngles({0, 0, 90});
+    Vector2 local;
+    ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(*rect, {600, 270}, local));
+    // 20 px up on screen is 10 units along the rect's own x after a quarter turn and a scale of 2.
+    EXPECT_NEAR(local.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 0.0f, 1e-3f);
+    EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(*rect, {600, 340}));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(*rect, {600, 360}));
+
+    rect->GetNode().SetLocalScale({0, 2, 1});
+    EXPECT_FALSE(RectTransform::ScreenPointToLocalPointInRectangle(*rect, {600, 270}, local));
+}
+
+TEST_F(RectTransformTest, PivotDecidesWhichCornerLandsOnAWorldPoint) {
+    RectTransform* tip = Add(root, "Tip");
+    tip->SetSizeDelta({200, 80});
+    tip->SetPivot({0, 1});  // top left on the point: the tip spreads right and down
+    tip->ResolveChain();
+    tip->GetNode().SetPosition({300, 400, 0});
+    const auto c = tip->GetWorldCorners();
+    EXPECT_NEAR(c[1].x, 300.0f, 1e-3f);
+    EXPECT_NEAR(c[1].y, 400.0f, 1e-3f);
+    EXPECT_NEAR(c[3].x, 500.0f, 1e-3f);
+    EXPECT_NEAR(c[3].y, 320.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace quillfen::engine
