@@ -84,6 +84,27 @@ TEST_F(UnitBattleStartState, BlinkerStartsAfterItsWaitAndLandsBesideTheFarthestE
     EXPECT_NE(near, nullptr);
 }
 
+TEST_F(UnitBattleStartState, TwoBlinkersLandingInTheSameStepNeverShareACell) {
+    auto hero = Spawn(Camp::Player, 3, "Blinker");
+    auto guard = Spawn(Camp::Player, 27);  // the two targets stand side by side,
+    auto rogue = Spawn(Camp::Monster, 59, "Blinker");
+    auto ogre = Spawn(Camp::Monster, 28);  // so both blinkers look for cells around them
+    StartFight();
+    ASSERT_EQ(hero->GetNavigator()->GetOrderIndex(), rogue->GetNavigator()->GetOrderIndex());
+    for (int step = 1; step <= 13; ++step) LogicStep();  // order 1: the teleport is the 13th step
+    EXPECT_EQ(Effects(BattleStartRoutine::BlinkStartPath), 2);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Battle_Blink", "Battle_Blink"}))
+        << "the audio manager keeps the cooldown";
+    ASSERT_EQ(Effects(BattleStartRoutine::BlinkEndPath), 2);
+    const int heroCell = hero->GetNavigator()->GetCellIndex();
+    const int rogueCell = rogue->GetNavigator()->GetCellIndex();
+    EXPECT_NE(heroCell, rogueCell);
+    EXPECT_EQ(board->GetRoleAtCell(heroCell), hero);
+    EXPECT_EQ(board->GetRoleAtCell(rogueCell), rogue);
+    EXPECT_LE((hero->GetPosition() - ogre->GetPosition()).SqrMagnitude(), 2.01f);
+    EXPECT_LE((rogue->GetPosition() - guard->GetPosition()).SqrMagnitude(), 2.01f);
+}
+
 TEST_F(UnitBattleStartState, BlinkTargetThatDiesDuringTheWaitLeavesTheRoleWhereItStood) {
     auto blinker = Spawn(Camp::Player, 3, "Blinker");
     auto target = Spawn(Camp::Monster, 59);

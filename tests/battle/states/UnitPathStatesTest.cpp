@@ -5,6 +5,7 @@
 
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/PropertyId.h"
+#include "battle/role/RoleProperties.h"
 #include "battle/role/TargetSelector.h"
 #include "battle/states/UnitFindPathState.h"
 #include "battle/states/UnitIdleState.h"
@@ -84,6 +85,23 @@ TEST_F(UnitPathStates, PathFoundWalksCellByCellAndStopsWhenTheEnemyIsInRange) {
     EXPECT_EQ(hero->GetTargetSelector()->GetTarget(), monster);
     const float range = hero->GetPropertyValue(PropertyId::AttackRange);
     EXPECT_LT((monster->GetPosition() - hero->GetPosition()).SqrMagnitude(), range * range);
+}
+
+TEST_F(UnitPathStates, StunWhileMovingClearsTheMovingFlagAndEndsInIdle) {
+    auto hero = IdleAt(Camp::Player, 3);
+    Spawn(Camp::Monster, 59)->StartBattle();
+    hero->Tick(StepMs);
+    fight.queue->LogicTick();
+    hero->Tick(StepMs);
+    ASSERT_TRUE(IsIn<UnitMoveState>(*hero));
+    ASSERT_TRUE(hero->IsMoving());
+    hero->GetProperties().isStunned = true;
+    hero->Tick(StepMs);
+    EXPECT_FALSE(hero->IsMoving());
+    hero->GetProperties().isStunned = false;
+    hero->Tick(StepMs);
+    EXPECT_TRUE(IsIn<quillfen::UnitIdleState>(*hero));
+    EXPECT_EQ(hero->GetNavigator()->GetSteering().GetVelocity(), engine::Vector3::Zero());
 }
 
 TEST_F(UnitPathStates, HeldNextCellIsNeverEnteredAndIsAvoidedByTheNextSearch) {
