@@ -107,7 +107,7 @@ AnimatedView::AnimatedView(RoleEntity& role, const std::shared_ptr<const engine:
     : role_(&role),
       node_(engine::Node::Create("Role_Base")),
       animator_(node_->AddComponent<engine::Animator>()),
-      transform_(node_->Handle()),
+      transform_(std::make_shared<LogicTransformLerp>(node_->Handle())),
       crossFades_(&crossFades),
       releases_(&releases) {
     animator_->SetController(controller);

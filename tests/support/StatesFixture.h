@@ -92,9 +92,10 @@ public:
     AnimatedView(RoleEntity& role, const std::shared_ptr<const engine::AnimatorController>& controller,
                  std::vector<std::string>& crossFades, int& releases);
 
-    LogicTransformLerp& GetTransform() override { return transform_; }
+    LogicTransformLerp& GetTransform() override { return *transform_; }
+    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
     engine::NodeHandle GetNode() const override { return node_->Handle(); }
-    std::unique_ptr<VCollisionShape> CreateShape() override { return std::make_unique<StandInShape>(); }
+    std::shared_ptr<VCollisionShape> CreateShape() override { return std::make_shared<StandInShape>(); }
     void CrossFade(std::string_view state, float seconds) override;
     void SetAnimatorFloat(std::string_view name, float value) override { animator_->SetFloat(name, value); }
     bool SetAnimEventHandler(const AnimEventHandler& handler) override;
@@ -109,7 +110,7 @@ private:
     RoleEntity* role_;
     engine::Node::Ptr node_;
     engine::Animator* animator_;
-    LogicTransformLerp transform_;
+    std::shared_ptr<LogicTransformLerp> transform_;
     AnimEventHandler handler_;
     std::vector<engine::NodeHandle> effectPoints_;
     std::vector<std::string>* crossFades_;
