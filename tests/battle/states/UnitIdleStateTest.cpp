@@ -103,6 +103,29 @@ TEST_F(UnitIdleState, FacedTargetIsStruckOnlyAtTheAttackPointAndTheActionEndsAtA
     EXPECT_EQ(viewSource->crossFades.back(), "Striker:Ground");
 }
 
+TEST_F(UnitIdleState, ActionEntrySnapsOntoTheCellOnlyBeyondATenthOfAUnitAndFacesTheTarget) {
+    struct Case {
+        float offset;
+        bool snapped;
+    };
+    for (const Case c : {Case{0.05f, false}, Case{0.5f, true}}) {
+        SCOPED_TRACE(c.offset);
+        fight.playerRoles.clear();
+        fight.monsterRoles.clear();
+        auto role = IdleRole("Hero", 35);
+        LogicTransformLerp& transform = role->GetLogicGameObject()->GetTransform();
+        const engine::Vector3 cell = board->CellToWorld(27);
+        const engine::Vector3 off = cell + engine::Vector3{c.offset, 0.0f, 0.0f};
+        transform.SetPosition(off);
+        role->GetStateMachine()->ChangeState(&UnitActionState::Instance());
+        EXPECT_EQ(transform.GetPosition(), c.snapped ? cell : off);
+        const engine::Vector3 toTarget = (enemy->GetPosition() - transform.GetPosition()).Normalized();
+        EXPECT_NEAR(engine::Vector3::Dot(transform.GetForward(), toTarget), 1.0f, 1e-5f);
+        board->ReleaseRoleNode(*role);
+        board->ReleaseRoleNode(*enemy);
+    }
+}
+
 TEST_F(UnitIdleState, TargetBesideCostsExactlyOneStepOfTurning) {
     auto role = IdleRole("Hero", 28);  // to the right
     role->Tick(StepMs);
