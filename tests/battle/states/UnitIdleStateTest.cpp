@@ -139,6 +139,26 @@ TEST_F(UnitIdleState, TargetBesideCostsExactlyOneStepOfTurning) {
     EXPECT_EQ(Casts(role->GetAbilities().GetAttackSkill()), 1);
 }
 
+TEST_F(UnitIdleState, TargetWithinTheDotThresholdIsFacedAlready) {
+    struct Case {
+        engine::Vector3 offset;  // from the role, which faces +z
+        bool acts;
+    };
+    // dot 0.949 (about 18 degrees off) is faced; dot 0.894 (about 27 degrees) costs a turn first.
+    for (const Case c : {Case{{0.5f, 0.0f, 1.5f}, true}, Case{{0.5f, 0.0f, 1.0f}, false}}) {
+        SCOPED_TRACE(c.offset.x / c.offset.z);
+        fight.playerRoles.clear();
+        fight.monsterRoles.clear();
+        auto role = IdleRole("Hero", 63);
+        enemy->GetLogicGameObject()->GetTransform().SetPosition(role->GetPosition() + c.offset);
+        role->Tick(StepMs);
+        EXPECT_EQ(IsIn<UnitActionState>(*role), c.acts);
+        EXPECT_EQ(Casts(role->GetAbilities().GetAttackSkill()), c.acts ? 1 : 0);
+        board->ReleaseRoleNode(*role);
+        board->ReleaseRoleNode(*enemy);
+    }
+}
+
 struct SkillChoice {
     const char* row;
     float power;
