@@ -69,8 +69,8 @@ int AttackSkill::AttackInterval(float attackSpeed, float attackSpeedPerc) {
     float interval = factor * base;
     // An infinite factor on a zero base is no number; anything else stays within the int range.
     if (std::isnan(interval)) interval = 0.0f;
-    constexpr float Largest = 2147483520.0f;  // the largest float below 2^31
-    interval = std::clamp(interval, -Largest, Largest);
+    // 2^31 is finite and converts to the largest int.
+    interval = std::clamp(interval, -2147483648.0f, 2147483648.0f);
     return FloatRounding::RoundHalfEvenToInt(interval);
 }
 
