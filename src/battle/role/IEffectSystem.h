@@ -1,27 +1,16 @@
 // IEffectSystem: what roles, skills and buffs need of the battle's effect
 // system: spawn a pooled effect by resource path at a world pose. The effect
 // system of the battle implements it and is registered under "EffectSystem".
-// IEffectHandler is the handle of one spawned effect; callers that keep it past
-// the call keep it weakly, since the effect system recycles it.
 #pragma once
 
 #include <memory>
 #include <string_view>
 
+#include "battle/role/IEffectHandler.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
-#include "engine/scene/Node.h"
 
 namespace quillfen {
-
-class IEffectHandler {
-public:
-    virtual ~IEffectHandler() = default;
-    // Ends the effect; the effect system takes it back on its next tick.
-    virtual void SetRemoved() = 0;
-    // Makes a following effect stay on the node while it lives.
-    virtual void SetFollowNode(engine::NodeHandle node) = 0;
-};
 
 class IEffectSystem {
 public:

@@ -1,7 +1,9 @@
 // IRoleViewSource: where roles take their views from: the battle's pool
 // registry makes sure the pools of "Prefab/Roles/Role_Base" and of the role's
-// model exist, takes one of each, activates them, hangs the model under the
-// base view at the row's model scale and binds the drag handler to the role.
+// model exist, takes one of each, activates them, parents the base view under
+// the battle's unit parent, hangs the model under the base view (local origin,
+// identity rotation, the row's model scale) and binds the drag handler to the
+// role. The role then places the view through its logic transform.
 // Registered under "BattlePoolRegistry".
 #pragma once
 

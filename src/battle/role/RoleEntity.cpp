@@ -43,9 +43,11 @@ constexpr float DodgeSoundCooldown = 0.1f;
 
 void DoNothing() {}
 
-// R(x): rounded half to even and written as a whole number.
-std::string WholeNumber(float value) {
-    return std::to_string(FloatRounding::RoundHalfEvenToInt(value));
+// The sign followed by R(x): rounded half to even and written as a whole number.
+std::string SignedWholeNumber(char sign, float value) {
+    std::string text(1, sign);
+    text += std::to_string(FloatRounding::RoundHalfEvenToInt(value));
+    return text;
 }
 
 }  // namespace
@@ -120,6 +122,8 @@ void RoleEntity::Despawn() {
     // A search still queued would answer a role that is no longer on the board.
     if (navigator) navigator->CancelSearch();
     std::unique_ptr<IRoleView> view = std::move(logicObject);
+    // The model goes back to its pool; its relay must not call this role from there.
+    view->SetAnimEventHandler({});
     view->Release();
 }
 
@@ -292,7 +296,7 @@ std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageI
     }
     if (logicObject) {
         DispatchPopup(static_cast<int>(info->isCritical ? HudItemKind::Critical : HudItemKind::Damage),
-                      "-" + WholeNumber(info->amount));
+                      SignedWholeNumber('-', info->amount));
         if (info->isCritical && attacker && !attacker->IsDead()) {
             if (IBattleWorld* world = attacker->GetBattleWorld()) {
                 world->GetDispatcher().PostEvent(EventIds::Critical, attacker->GetId(), shared_from_this());
@@ -307,7 +311,7 @@ void RoleEntity::Heal(float amount) {
     if (isDead) return;
     amount = std::max(0.0f, GetPropertyValue(PropertyId::HealPerc) + 1.0f) * amount;
     properties->AddCurrentValue(PropertyId::Health, amount);
-    DispatchPopup(static_cast<int>(HudItemKind::Heal), "+" + WholeNumber(amount));
+    DispatchPopup(static_cast<int>(HudItemKind::Heal), SignedWholeNumber('+', amount));
     IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (effects && logicObject) {
         const LogicTransformLerp& transform = logicObject->GetTransform();

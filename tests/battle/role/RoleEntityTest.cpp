@@ -88,9 +88,17 @@ TEST_F(RoleEntityTest, SecondSpawnKeepsTheFirstSpawnsPartsAndRollState) {
 
 TEST_F(RoleEntityTest, DeadRoleSpawnedAgainIsAliveAndInStandby) {
     auto role = SpawnRole(Camp::Player);
+    struct Probe {
+        RecordingState* dead;
+        int entersSeen = -1;
+        void OnDeath() { entersSeen = dead->enters; }
+    } probe{&dead};
+    role->onDeath.Add(Delegate<void()>(&probe, &Probe::OnDeath));
     role->TakeDamage(Hit(nullptr, 5000.0f));
+    role->onDeath.Remove(Delegate<void()>(&probe, &Probe::OnDeath));
     EXPECT_TRUE(role->IsDead());
     EXPECT_EQ(role->GetStateMachine()->GetCurrentState(), &dead);
+    EXPECT_EQ(probe.entersSeen, 1) << "onDeath follows the change to the dead state";
     role->SetDeathDone(true);
     role->Despawn();
     EXPECT_EQ(role->GetLogicGameObject(), nullptr);
@@ -122,6 +130,8 @@ TEST_F(RoleEntityTest, AnimationEventsReachTheTableOrRaise) {
         EXPECT_STREQ(e.what(), "不存在动画回调Footstep");
     }
     role->GetAnimEventHandlers().at("AttackPoint").Remove(Delegate<void()>(&probe, &Probe::On));
+    role->Despawn();
+    EXPECT_FALSE(views->log.handlerBound) << "the pooled model no longer calls the role";
 }
 
 TEST_F(RoleEntityTest, TickRunsStatesAbilitiesAndMovesTheShape) {
