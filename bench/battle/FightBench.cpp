@@ -1,0 +1,116 @@
+// A whole round of N against N shipped roles (N = 10, 30) on the headless
+// battle scene: setup, the auto-started wait, countdown, the fight and settle,
+// to round over. Reported per logic step (median and 99th percentile, and the
+// median as a share of the 33 ms step, "step_med_of_budget"), the whole
+// round's wall time, the speed-up over the game time it stands for, and the
+// process's peak resident memory (getrusage, in MiB). The benchmark's own
+// time per iteration is the round's wall time.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "config/RoleCfg.h"
+#include "engine/core/Log.h"
+#include "support/FightScene.h"
+
+namespace {
+
+using namespace quillfen;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kStepBudgetSeconds = 0.033;
+
+std::string BundleFolder() {
+    if (const char* binary = std::getenv("QUILLFEN_BINARY_DIR")) return std::string(binary) + "/AssetBundles";
+    return std::string(QUILLFEN_BENCH_BINARY_DIR) + "/AssetBundles";
+}
+
+double PeakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+void BM_WholeFight(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    std::string message;
+    if (!test::FightScene::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) {
+        engine::Log::SetStderrEnabled(true);
+        state.SkipWithError(("the shipped tables did not load: " + message).c_str());
+        return;
+    }
+    const std::vector<const RoleCfg*> roles = test::FightScene::FightableRoles();
+    if (roles.empty()) {
+        engine::Log::SetStderrEnabled(true);
+        state.SkipWithError("the shipped role table has no star-1 role with a basic attack");
+        return;
+    }
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<const RoleCfg*> players;
+    std::vector<const RoleCfg*> enemies;
+    // Different roles on each side where the table has enough; the list wraps around.
+    for (std::size_t i = 0; i < n; ++i) {
+        players.push_back(roles[i % roles.size()]);
+        enemies.push_back(roles[(i + n) % roles.size()]);
+    }
+
+    std::vector<double> steps;
+    double wallSeconds = 0.0;
+    double gameSeconds = 0.0;
+    int wins = 0;
+    int rounds = 0;
+    int fightSteps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::FightScene scene;
+        scene.Build(17, players, enemies);
+        Clock::time_point stepStart;
+        scene.beforeStep = [&stepStart] { stepStart = Clock::now(); };
+        scene.afterStep = [&stepStart, &steps] {
+            steps.push_back(std::chrono::duration<double>(Clock::now() - stepStart).count());
+        };
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        const test::FightScene::Result result = scene.Run();
+        wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        benchmark::DoNotOptimize(result.logHash);
+        state.PauseTiming();
+        if (!result.finished) {
+            state.ResumeTiming();
+            engine::Log::SetStderrEnabled(true);
+            state.SkipWithError("the round did not reach round over");
+            return;
+        }
+        gameSeconds += result.logicFrames * kStepBudgetSeconds;
+        fightSteps += result.fightFrames;
+        wins += result.playerWon ? 1 : 0;
+        ++rounds;
+        state.ResumeTiming();
+    }
+    const double median = Percentile(steps, 0.5);
+    state.counters["step_med_us"] = median * 1e6;
+    state.counters["step_p99_us"] = Percentile(steps, 0.99) * 1e6;
+    state.counters["step_med_of_budget"] = median / kStepBudgetSeconds;
+    state.counters["round_ms"] = rounds ? wallSeconds * 1e3 / rounds : 0.0;
+    state.counters["round_game_s"] = rounds ? gameSeconds / rounds : 0.0;
+    state.counters["fight_steps"] = rounds ? static_cast<double>(fightSteps) / rounds : 0.0;
+    state.counters["speedup_x"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["player_wins"] = rounds ? static_cast<double>(wins) / rounds : 0.0;
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_WholeFight)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace

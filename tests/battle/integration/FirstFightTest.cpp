@@ -1,0 +1,133 @@
+// The first whole fight: the shipped tables from the packed bundles, the battle
+// scene built headless, two teams of shipped roles placed on the player and
+// enemy cells, and the round states run from setup through the fight to round
+// over. The same seed must give the same fight, event for event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/world/BattleWorld.h"
+#include "config/RoleCfg.h"
+#include "support/FightScene.h"
+#include "support/HeadlessEngine.h"
+
+namespace quillfen::test {
+namespace {
+
+class FirstFight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
+        ASSERT_NE(binary, nullptr) << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
+        const std::filesystem::path bundles = std::filesystem::path(binary) / "AssetBundles";
+        ASSERT_TRUE(std::filesystem::is_directory(bundles)) << bundles << " is missing: the build packs it";
+        std::string message;
+        ASSERT_TRUE(FightScene::LoadShippedTables(bundles.string(), "", message)) << message;
+        roles = FightScene::FightableRoles();
+        ASSERT_GE(roles.size(), 10u) << "the shipped role table has too few star-1 roles with a basic attack";
+    }
+
+    // A whole fight on a fresh headless engine.
+    FightScene::Result Fight(std::int32_t seed, const std::vector<const RoleCfg*>& players,
+                             const std::vector<const RoleCfg*>& enemies, std::vector<std::string>* log = nullptr) {
+        HeadlessEngine engine(FightScene::FrameSeconds);
+        FightScene scene;
+        scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
+        scene.Build(seed, players, enemies);
+        const FightScene::Result result = scene.Run();
+        if (log) *log = scene.EventLog();
+        return result;
+    }
+
+    // `n` copies of one row.
+    static std::vector<const RoleCfg*> Copies(const RoleCfg* row, int n) { return std::vector<const RoleCfg*>(n, row); }
+
+    static int Count(const std::vector<std::string>& log, const std::string& part) {
+        int n = 0;
+        for (const std::string& entry : log) n += entry.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    std::vector<const RoleCfg*> roles;
+};
+
+TEST_F(FirstFight, TwoShippedTeamsFightToTheEndOfTheRound) {
+    const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 5);
+    const std::vector<const RoleCfg*> enemies(roles.begin() + 5, roles.begin() + 10);
+    std::vector<std::string> log;
+    const FightScene::Result result = Fight(11, players, enemies, &log);
+
+    ASSERT_TRUE(result.finished) << "the round never reached round over";
+    // The fight is decided on the field, not by the 45 s clock.
+    EXPECT_LT(result.fightFrames, 45000 / 33);
+    EXPECT_TRUE(result.playersLeft == 0 || result.monstersLeft == 0);
+    if (result.playerWon) {
+        EXPECT_EQ(result.monstersLeft, 0);
+        EXPECT_EQ(result.hpLost, 0);
+    } else {
+        // Each surviving star-1 enemy costs one hit point.
+        EXPECT_EQ(result.playersLeft, 0);
+        EXPECT_GT(result.monstersLeft, 0);
+        EXPECT_EQ(result.hpLost, result.monstersLeft);
+    }
+    EXPECT_GT(Count(log, " damage"), 0);
+    EXPECT_GT(Count(log, " dead"), 0);
+    // The round went through its states once each, in order.
+    const std::vector<std::string> rounds = {"setup", "wait", "countdown", "fight", "fight end", "settle", "round over"};
+    std::vector<std::string> seen;
+    for (const std::string& entry : log) {
+        const std::string what = entry.substr(entry.find(' ') + 1);
+        if (std::find(rounds.begin(), rounds.end(), what) != rounds.end()) seen.push_back(what);
+    }
+    EXPECT_EQ(seen, rounds);
+}
+
+TEST_F(FirstFight, TheLargerTeamWinsAndALossCostsTheSurvivorsStars) {
+    struct Case {
+        int players;
+        int enemies;
+        bool playerWins;
+    };
+    const Case cases[] = {{4, 1, true}, {1, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.players) + " v " + std::to_string(c.enemies));
+        const FightScene::Result result = Fight(3, Copies(roles[0], c.players), Copies(roles[0], c.enemies));
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.playerWon, c.playerWins);
+        if (c.playerWins) {
+            EXPECT_EQ(result.hpLost, 0);
+            EXPECT_GT(result.playersLeft, 0);
+        } else {
+            EXPECT_GT(result.monstersLeft, 0);
+            EXPECT_EQ(result.hpLost, result.monstersLeft);
+        }
+    }
+}
+
+TEST_F(FirstFight, TheSameSeedGivesTheSameEventLog) {
+    const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 5);
+    const std::vector<const RoleCfg*> enemies(roles.begin() + 5, roles.begin() + 10);
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    const FightScene::Result a = Fight(29, players, enemies, &first);
+    const FightScene::Result b = Fight(29, players, enemies, &second);
+    ASSERT_TRUE(a.finished);
+    EXPECT_GT(a.logEntries, 50u);
+    EXPECT_EQ(a.logHash, b.logHash);
+    EXPECT_EQ(a.logicFrames, b.logicFrames);
+    // On a difference, the first entry that differs.
+    for (std::size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
+        if (first[i] != second[i]) {
+            ADD_FAILURE() << "entry " << i << ": '" << first[i] << "' vs '" << second[i] << "'";
+            break;
+        }
+    }
+    EXPECT_EQ(first.size(), second.size());
+}
+
+}  // namespace
+}  // namespace quillfen::test

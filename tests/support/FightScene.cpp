@@ -1,0 +1,799 @@
+#include "support/FightScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "assets/AssetBundleManager.h"
+#include "battle/fx/IAssetLoader.h"
+#include "battle/fx/IBattleRoles.h"
+#include "battle/fx/ILogicViews.h"
+#include "battle/fx/collision/VCollisionSphere.h"
+#include "battle/fx/effects/BattlePoolRegistry.h"
+#include "battle/fx/effects/EffectSystem.h"
+#include "battle/fx/projectiles/ProjectileSystem.h"
+#include "battle/pathing/IPathBoard.h"
+#include "battle/pathing/IPathRequestQueue.h"
+#include "battle/pathing/PathPlanner.h"
+#include "battle/pathing/RoleNavigator.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/IBattlefieldGraph.h"
+#include "battle/role/IEffectSystem.h"
+#include "battle/role/IRoleView.h"
+#include "battle/role/IRoleViewSource.h"
+#include "battle/role/LogicTransformLerp.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/role/RoleEventKeys.h"
+#include "battle/role/SkillBase.h"
+#include "battle/skills/RegisterSkillClasses.h"
+#include "battle/states/IBattlefieldNodes.h"
+#include "battle/states/RoleStateSupport.h"
+#include "battle/states/UnitStates.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/BoardCellCounts.h"
+#include "battle/world/IBattlefieldGraphBuilder.h"
+#include "battle/world/IBoardCell.h"
+#include "battle/world/IBoardSystem.h"
+#include "battle/world/RoundEventKeys.h"
+#include "battle/world/RoundOverState.h"
+#include "battle/world/RoundFightState.h"
+#include "battle/world/ScreenRequests.h"
+#include "battle/world/SoundRequests.h"
+#include "config/ConfigRowTypes.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/EventCenter.h"
+#include "core/EventIds.h"
+#include "core/FolderTextSource.h"
+#include "core/ILogicTickSystem.h"
+#include "core/SystemContainer.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "support/PathingBoard.h"
+
+namespace quillfen::test {
+
+namespace {
+
+// Every model gets these clips: the shipped models are placeholders without an animator.
+const char* const kModelController = R"({
+  "defaultState": "Ground",
+  "parameters": { "Speed": 0, "AttackSpeed": 1 },
+  "states": [
+    { "name": "Ground", "length": 1.0, "loop": true },
+    { "name": "Attack", "length": 0.6, "loop": false,
+      "events": [ { "name": "AnimCall", "time": 0.3, "string": "AttackPoint" },
+                  { "name": "AnimCall", "time": 0.6, "string": "ActionDone" } ] },
+    { "name": "Skill", "length": 0.8, "loop": false,
+      "events": [ { "name": "AnimCall", "time": 0.4, "string": "AttackPoint" },
+                  { "name": "AnimCall", "time": 0.8, "string": "ActionDone" } ] },
+    { "name": "Diz", "length": 0.8, "loop": true },
+    { "name": "Dead", "length": 1.2, "loop": false },
+    { "name": "Cheer", "length": 1.0, "loop": true }
+  ]
+})";
+
+constexpr engine::Vector3 kBoardOrigin{-3.5f, 0.0f, -3.5f};
+
+// ---------------------------------------------------------------- battlefield
+
+class FightBattlefield : public GameSystem,
+                         public IBattlefieldNodes,
+                         public IBattlefieldGraph,
+                         public IPathBoard,
+                         public IBattlefieldGraphBuilder {
+public:
+    static constexpr std::string_view ClassName = "FightBattlefield";
+    static constexpr int W = FightScene::BoardWidth;
+    static constexpr int H = FightScene::BoardHeight;
+
+    FightBattlefield() : graph(MakeBoardGraph(W, H)) {}
+
+    // The graph is made with the system: every node free.
+    void Build() override {}
+
+    engine::Vector3 ToWorld(engine::Vector3 local) const override { return local + kBoardOrigin; }
+    engine::Vector3 ToLocal(engine::Vector3 world) const override { return world - kBoardOrigin; }
+    int PositionToIndex(engine::Vector3 local) const override {
+        const int x = std::clamp(static_cast<int>(std::nearbyint(local.x)), 0, W - 1);
+        const int z = std::clamp(static_cast<int>(std::nearbyint(local.z)), 0, H - 1);
+        return x + z * W;
+    }
+    engine::Vector3 GetNodePosition(int index) const override {
+        if (index < 0 || index >= W * H) throw std::out_of_range("invalid index");
+        return graph->GetNode(index)->GetPosition();
+    }
+    std::shared_ptr<RoleEntity> GetRoleAt(engine::Vector3 local) const override {
+        return std::dynamic_pointer_cast<RoleEntity>(graph->GetNode(PositionToIndex(local))->GetExtraInfo());
+    }
+    void OccupyNode(RoleEntity& role, engine::Vector3 local) override {
+        ReleaseRoleNode(role);
+        const int index = PositionToIndex(local);
+        role.GetNavigator()->SetCurrentNode(index);
+        graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
+    }
+    void ReleaseRoleNode(RoleEntity& role) override {
+        RoleNavigator* navigator = role.GetNavigator();
+        const int cell = navigator ? navigator->GetCellIndex() : -1;
+        if (cell < 0) return;
+        // Only the role's own claim is given up.
+        auto node = graph->GetNode(cell);
+        if (std::dynamic_pointer_cast<RoleEntity>(node->GetExtraInfo()).get() == &role) node->SetExtraInfo(nullptr);
+    }
+    void UpdateRoleNode(RoleEntity& role) override {
+        ReleaseRoleNode(role);
+        if (!role.GetLogicGameObject()) return;
+        const int index = PositionToIndex(ToLocal(role.GetPosition()));
+        role.GetNavigator()->SetCurrentNode(index);
+        graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
+    }
+    bool IsSameRow(int a, int b) const override {
+        if (a < 0 || b < 0 || a >= W * H || b >= W * H) return false;
+        return a / W == b / W;
+    }
+    engine::Vector3 GetNodePositionChecked(int cell, bool /*fromPlayerSide*/) const override {
+        if (cell < 0 || cell >= W * H) return {-999.0f, -999.0f, -999.0f};
+        std::vector<bool> seen(static_cast<std::size_t>(W * H), false);
+        std::deque<int> open{cell};
+        seen[static_cast<std::size_t>(cell)] = true;
+        while (!open.empty()) {
+            const int at = open.front();
+            open.pop_front();
+            if (!graph->GetNode(at)->GetExtraInfo()) return GetNodePosition(at);
+            if (const auto* edges = graph->GetNodeEdges(at)) {
+                for (const auto& edge : *edges) {
+                    const int to = edge->GetTo();
+                    if (!seen[static_cast<std::size_t>(to)]) {
+                        seen[static_cast<std::size_t>(to)] = true;
+                        open.push_back(to);
+                    }
+                }
+            }
+        }
+        return {-999.0f, -999.0f, -999.0f};
+    }
+    std::shared_ptr<const Graph> GetGraph() const override { return graph; }
+
+    // Player cell i on the lower half row by row; enemy cell i mirrored on the upper half.
+    static int NodeOfCell(bool enemy, int cell) { return enemy ? W * H - 1 - cell : cell; }
+
+    std::shared_ptr<BoardGraph> graph;
+};
+
+// The battle's path request queue: at most 101 search steps per logic tick, round robin.
+class FightPathQueue : public GameSystem, public IPathRequestQueue, public ILogicTickSystem {
+public:
+    static constexpr std::string_view ClassName = "FightPathQueue";
+    static constexpr int MaxStepsPerTick = 100;
+    void Add(PathPlanner& planner) override {
+        if (std::find(requests_.begin(), requests_.end(), &planner) == requests_.end()) requests_.push_back(&planner);
+    }
+    void Remove(PathPlanner& planner) override { std::erase(requests_, &planner); }
+    void LogicTick(int /*ms*/) override {
+        int steps = 0;
+        while (!requests_.empty()) {
+            if (cursor_ >= static_cast<int>(requests_.size())) cursor_ = 0;
+            if (requests_[static_cast<std::size_t>(cursor_)]->StepSearch() != GraphSearchResult::INCOMPLETE) {
+                requests_.erase(requests_.begin() + cursor_);
+                --cursor_;
+            }
+            ++steps;
+            ++cursor_;
+            if (steps > MaxStepsPerTick) break;
+        }
+    }
+    void LateLogicTick() override {}
+
+private:
+    std::vector<PathPlanner*> requests_;
+    int cursor_ = 0;
+};
+
+// ---------------------------------------------------------------- fx glue
+
+class FightEffects : public EffectSystem, public IEffectSystem {
+public:
+    static constexpr std::string_view ClassName = "FightEffects";
+    std::shared_ptr<IEffectHandler> SpawnEffect(std::string_view path, engine::Vector3 position,
+                                                engine::Quaternion rotation) override {
+        EffectSystem::SpawnEffect(std::string(path), position, rotation);
+        return nullptr;
+    }
+};
+
+// Every resource path the tables name gets a plain template: the shipped prefabs are placeholders.
+class FightLoader : public IAssetLoader {
+public:
+    engine::Node::Ptr LoadPrefab(const std::string& path) override {
+        auto& slot = prefabs_[path];
+        if (!slot) slot = engine::Node::Create(path.substr(path.rfind('/') + 1));
+        return slot;
+    }
+    engine::Node::Ptr InstantiateAsset(const std::string& path) override { return LoadPrefab(path)->Clone(); }
+    void UnloadBundle(const std::string& /*path*/, bool /*unloadAll*/) override {}
+
+private:
+    std::map<std::string, engine::Node::Ptr> prefabs_;
+};
+
+class FightPool : public IObjectPool {
+public:
+    bool CreatePool(const std::string& key, engine::Node::Ptr prefabTemplate, int /*prewarm*/, int max) override {
+        if (pools_.contains(key)) return false;
+        pools_[key] = {std::move(prefabTemplate), {}, max};
+        return true;
+    }
+    engine::Node::Ptr Dequeue(const std::string& key) override {
+        auto it = pools_.find(key);
+        if (it == pools_.end()) return nullptr;
+        if (it->second.queue.empty()) {
+            engine::Node::Ptr copy = it->second.prefabTemplate->Clone();
+            keys_[copy.get()] = key;
+            return copy;
+        }
+        engine::Node::Ptr item = it->second.queue.front();
+        it->second.queue.pop_front();
+        return item;
+    }
+    void Enqueue(engine::Node& item) override {
+        auto key = keys_.find(&item);
+        if (key == keys_.end() || item.IsDestroyed()) return;
+        auto it = pools_.find(key->second);
+        if (it == pools_.end()) return;
+        auto& queue = it->second.queue;
+        if (std::find(queue.begin(), queue.end(), item.shared_from_this()) != queue.end()) return;
+        if (static_cast<int>(queue.size()) >= it->second.max) {
+            keys_.erase(key);
+            item.Destroy();
+            return;
+        }
+        item.SetActive(false);
+        queue.push_back(item.shared_from_this());
+    }
+    void DestroyPool(const std::string& key) override {
+        auto it = pools_.find(key);
+        if (it == pools_.end()) return;
+        for (const auto& item : it->second.queue) {
+            keys_.erase(item.get());
+            item->Destroy();
+        }
+        pools_.erase(it);
+    }
+
+private:
+    struct Pool {
+        engine::Node::Ptr prefabTemplate;
+        std::deque<engine::Node::Ptr> queue;
+        int max = 0;
+    };
+    std::map<std::string, Pool> pools_;
+    std::map<const engine::Node*, std::string> keys_;
+};
+
+// A projectile's or effect's logic transform, kept on its node.
+class FightLogicObject : public engine::Component {
+public:
+    std::shared_ptr<LogicTransformLerp> transform;
+};
+
+class FightLogicViews : public ILogicViews {
+public:
+    std::shared_ptr<ILogicTransform> GetOrAddLogicTransform(engine::Node& view) override {
+        auto* object = view.GetComponent<FightLogicObject>();
+        if (!object) {
+            object = view.AddComponent<FightLogicObject>();
+            object->transform = std::make_shared<LogicTransformLerp>(view.Handle());
+        }
+        return object->transform;
+    }
+};
+
+class WorldRoles : public IBattleRoles {
+public:
+    explicit WorldRoles(BattleWorld& world) : world_(&world) {}
+    std::vector<std::shared_ptr<ICollisionRole>> GetPlayerRoles() const override { return Of(world_->playerRoles); }
+    std::vector<std::shared_ptr<ICollisionRole>> GetMonsterRoles() const override {
+        return Of(world_->monsterRoles);
+    }
+
+private:
+    static std::vector<std::shared_ptr<ICollisionRole>> Of(const BattleWorld::RoleList& roles) {
+        return {roles.begin(), roles.end()};
+    }
+    BattleWorld* world_;
+};
+
+// ---------------------------------------------------------------- views
+
+class FightRoleView : public IRoleView {
+public:
+    FightRoleView(RoleEntity& role, const std::shared_ptr<const engine::AnimatorController>& controller,
+                  engine::Node& parent)
+        : role_(&role), node_(engine::Node::Create("Role_Base")) {
+        animator_ = node_->AddComponent<engine::Animator>();
+        animator_->SetController(controller);
+        animator_->AddEventHandler("AnimCall", [this](const engine::AnimationEvent& event) { OnAnimCall(event); });
+        transform_ = std::make_shared<LogicTransformLerp>(node_->Handle());
+        parent.AddChild(node_, false);
+    }
+    ~FightRoleView() override {
+        if (!node_->IsDestroyed()) node_->Destroy();
+    }
+    LogicTransformLerp& GetTransform() override { return *transform_; }
+    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
+    engine::NodeHandle GetNode() const override { return node_->Handle(); }
+    std::shared_ptr<VCollisionShape> CreateShape() override {
+        auto sphere = std::make_shared<VCollisionSphere>();
+        sphere->SetRadius(400);
+        return sphere;
+    }
+    void CrossFade(std::string_view state, float seconds) override { animator_->CrossFade(state, seconds); }
+    void SetAnimatorFloat(std::string_view name, float value) override { animator_->SetFloat(name, value); }
+    bool SetAnimEventHandler(const AnimEventHandler& handler) override {
+        handler_ = handler;
+        return true;
+    }
+    const std::vector<engine::NodeHandle>* GetEffectPoints() const override { return &effectPoints_; }
+    void Release() override {}
+    void Advance(float seconds) { animator_->Advance(seconds); }
+
+private:
+    // As the model's relay: the telegram first, then the role's handlers of that name.
+    void OnAnimCall(const engine::AnimationEvent& event) {
+        IBattleWorld* world = role_->GetBattleWorld();
+        if (world && event.stringParameter == "AttackPoint") {
+            world->GetDispatcher().DispatchTelegram(role_->GetId(), role_->GetId(), EventIds::AttackPoint);
+        } else if (world && event.stringParameter == "ActionDone") {
+            world->GetDispatcher().DispatchTelegram(role_->GetId(), role_->GetId(), EventIds::ActionDone);
+        }
+        if (handler_) handler_(event.stringParameter);
+    }
+
+    RoleEntity* role_;
+    engine::Node::Ptr node_;
+    engine::Animator* animator_ = nullptr;
+    std::shared_ptr<LogicTransformLerp> transform_;
+    AnimEventHandler handler_;
+    std::vector<engine::NodeHandle> effectPoints_;
+};
+
+class FightViewSource : public BattlePoolRegistry, public IRoleViewSource {
+public:
+    static constexpr std::string_view ClassName = "FightViewSource";
+    FightViewSource(std::shared_ptr<IObjectPool> pool, std::shared_ptr<IAssetLoader> loader, engine::Node& parent)
+        : BattlePoolRegistry(std::move(pool), std::move(loader)),
+          controller_(engine::AnimatorController::Parse(kModelController, "headless model controller")),
+          parent_(&parent) {}
+    std::unique_ptr<IRoleView> CreateRoleView(RoleEntity& role) override {
+        return std::make_unique<FightRoleView>(role, controller_, *parent_);
+    }
+
+private:
+    std::shared_ptr<const engine::AnimatorController> controller_;
+    engine::Node* parent_;
+};
+
+// ---------------------------------------------------------------- board and mode
+
+class FightCell : public IBoardCell {
+public:
+    FightCell(CellKind kind, int index, BattleWorld& world, FightBattlefield& field)
+        : IBoardCell(index), kind_(kind), world_(&world), field_(&field) {}
+    bool IsEnemyBoardSlot() const override { return kind_ == CellKind::enemy; }
+    std::shared_ptr<RoleEntity> GetRole() const override { return role_; }
+    void SetRole(const std::shared_ptr<RoleEntity>& role) override {
+        role_ = role;
+        if (role) role->SetGridCell(this);
+    }
+    void PlaceRole(const std::shared_ptr<RoleEntity>& role, bool /*tryMerge*/) override {
+        SetRole(role);
+        if (!role) return;
+        const bool enemy = kind_ == CellKind::enemy;
+        const int node = FightBattlefield::NodeOfCell(enemy, GetIndex());
+        // Players look up the board (+z), monsters down it.
+        const engine::Quaternion facing =
+            enemy ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f) : engine::Quaternion::Identity();
+        world_->SpawnRole(enemy ? Camp::Monster : Camp::Player, role, field_->ToWorld(field_->GetNodePosition(node)),
+                          facing);
+    }
+    void PlaceAgain() override { PlaceRole(role_, false); }
+    void MoveFrom(IBoardCell& /*source*/) override {}
+    void RemoveRole() override {
+        if (!role_) return;
+        role_->Despawn();
+        world_->RemoveRole(role_);
+        role_->SetGridCell(nullptr);
+        role_.reset();
+    }
+
+private:
+    CellKind kind_;
+    BattleWorld* world_;
+    FightBattlefield* field_;
+    std::shared_ptr<RoleEntity> role_;
+};
+
+class FightBoard : public GameSystem, public IBoardSystem {
+public:
+    static constexpr std::string_view ClassName = "FightBoard";
+    void Build(BattleWorld& world, FightBattlefield& field) {
+        for (int i = 0; i < FightScene::CellsPerSide; ++i) {
+            cells_.push_back(std::make_unique<FightCell>(CellKind::player, i, world, field));
+            player_.push_back(cells_.back().get());
+            cells_.push_back(std::make_unique<FightCell>(CellKind::enemy, i, world, field));
+            enemy_.push_back(cells_.back().get());
+        }
+    }
+    void CreateCells() override {}
+    void RegisterCell(CellKind, engine::Node&, int) override {}
+    const std::vector<IBoardCell*>& GetPlayerCells() const override { return player_; }
+    const std::vector<IBoardCell*>& GetEnemyCells() const override { return enemy_; }
+    const std::vector<IBoardCell*>& GetKeepCells() const override { return keep_; }
+
+private:
+    std::vector<std::unique_ptr<FightCell>> cells_;
+    std::vector<IBoardCell*> player_, enemy_, keep_;
+};
+
+}  // namespace
+
+// One fight as the simulator plays it: its roster goes on the player cells at
+// the round's setup, the wait starts the fight by itself, a loss takes the
+// enemies' levels off the hit points, and the run ends at round over.
+class FightMode : public BattleModeSystem {
+public:
+    static constexpr std::string_view ClassName = "FightMode";
+    BattleData* GetBattleData() override { return data.get(); }
+    void StartMode() override {
+        GetRunStats().SetHp(FightScene::StartHp);
+        // Room on the board for the whole roster: the fight's trim keeps every role.
+        GetRunStats().SetPopulation(static_cast<std::int32_t>(roster.size()));
+        if (world) world->StartRoundSetup();
+    }
+    void EndMode() override {}
+    void PrepareRound() override {}
+    void PrepareFight() override {}
+    void ApplyRoundResult(bool won, int damage) override {
+        result = won ? 1 : 0;
+        GetRunStats().SetWave(GetRunStats().GetWave() + 1);
+        if (!won) GetRunStats().SetHp(std::max(GetRunStats().GetHp() - damage, 0));
+    }
+    void OnRoundOver() override { roundOver = true; }
+    bool TryFinishRound() override { return true; }
+    void SettleFightRewards(bool /*won*/) override {}
+    bool IsSimulator() const override { return true; }
+    void LoadSimulatorRoles() override {
+        if (!board) return;
+        const auto& cells = board->GetPlayerCells();
+        for (std::size_t i = 0; i < roster.size() && i < cells.size(); ++i) {
+            cells[i]->SetRole(RoleEntity::Create(*roster[i], 1));
+        }
+    }
+
+    std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
+    BattleWorld* world = nullptr;
+    IBoardSystem* board = nullptr;
+    std::vector<const RoleCfg*> roster;
+    int result = -1;
+    bool roundOver = false;
+};
+
+// The fight's event log: what the world and the roles announce, with the logic frame.
+class FightRecorder {
+public:
+    explicit FightRecorder(BattleWorld& world) : world_(&world) {
+        const std::pair<std::string_view, const char*> keys[] = {
+            {RoundEventKeys::RoundSetupStarted, "setup"},  {RoundEventKeys::RoundWaitStarted, "wait"},
+            {RoundEventKeys::CountdownStarted, "countdown"}, {RoundEventKeys::FightStarted, "fight"},
+            {RoundEventKeys::FightEnded, "fight end"},     {RoundEventKeys::RoundSettleStarted, "settle"},
+            {RoundEventKeys::RoundOverStarted, "round over"}};
+        for (const auto& [key, name] : keys) {
+            listeners_.push_back(std::make_unique<Listener>(Listener{this, name}));
+            EventCenter::Instance().AddListener(key, EventCallback(listeners_.back().get(), &Listener::On));
+            keys_.emplace_back(key, listeners_.back().get());
+        }
+        EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt, EventCallback(this, &FightRecorder::OnDamage));
+        world.GetDispatcher().AddHandler(EntityEventHandler(this, &FightRecorder::OnCritical), EventIds::Critical);
+        world.GetDispatcher().AddHandler(EntityEventHandler(this, &FightRecorder::OnDodge), EventIds::Dodge);
+    }
+    ~FightRecorder() {
+        for (const auto& [key, listener] : keys_) {
+            EventCenter::Instance().RemoveListener(key, EventCallback(listener, &Listener::On));
+        }
+        EventCenter::Instance().RemoveListener(RoleEventKeys::DamageDealt,
+                                               EventCallback(this, &FightRecorder::OnDamage));
+        world_->GetDispatcher().RemoveHandler(EntityEventHandler(this, &FightRecorder::OnCritical), EventIds::Critical);
+        world_->GetDispatcher().RemoveHandler(EntityEventHandler(this, &FightRecorder::OnDodge), EventIds::Dodge);
+    }
+
+    // After each logic step: every role whose health, node or life changed.
+    void Snapshot() {
+        for (const auto* list : {&world_->playerRoles, &world_->monsterRoles, &world_->deadRoles}) {
+            for (const auto& role : *list) {
+                const float hp = role->GetCurrentValue(PropertyId::Health);
+                const int node = role->GetNavigator() ? role->GetNavigator()->GetCellIndex() : -1;
+                const std::string line = Label(*role) + " hp " + std::to_string(hp) + " at " +
+                                         std::to_string(node) + (role->IsDead() ? " dead" : "");
+                auto& last = last_[role->GetId()];
+                if (last != line) {
+                    last = line;
+                    Add(line);
+                }
+            }
+        }
+    }
+    void Add(const std::string& entry) { log.push_back(std::to_string(BattleRuntime::GetLogicFrameCount()) + " " + entry); }
+    std::uint64_t Hash() const {
+        // FNV-1a over the entries, each closed by a line feed.
+        std::uint64_t hash = 1469598103934665603ull;
+        for (const std::string& entry : log) {
+            for (unsigned char c : entry + "\n") {
+                hash ^= c;
+                hash *= 1099511628211ull;
+            }
+        }
+        return hash;
+    }
+
+    std::vector<std::string> log;
+
+private:
+    struct Listener {
+        FightRecorder* owner;
+        const char* name;
+        void On(const EventArgs&) { owner->Add(name); }
+    };
+    void OnDamage(const EventArgs& args) {
+        std::string entry = "damage";
+        if (args.size() >= 2) {
+            if (const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]); role && *role)
+                entry += " by " + Label(**role);
+            if (const auto* amount = std::any_cast<float>(&args[1])) entry += " " + std::to_string(*amount);
+        }
+        Add(entry);
+    }
+    // The posting entity's id is left out: ids run on across fights.
+    void OnCritical(std::int32_t /*entityId*/, const std::any& argument) { OnPosted("critical", argument); }
+    void OnDodge(std::int32_t /*entityId*/, const std::any& argument) { OnPosted("dodge", argument); }
+    void OnPosted(const std::string& what, const std::any& argument) {
+        std::string entry = what;
+        if (const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&argument); role && *role)
+            entry += " on " + Label(**role);
+        Add(entry);
+    }
+    // Entity ids run on across fights: a role is named by its side, first cell and row.
+    const std::string& Label(const RoleEntity& role) {
+        auto& label = labels_[role.GetId()];
+        if (label.empty()) {
+            const auto* cell = dynamic_cast<const IBoardCell*>(role.GetGridCell());
+            label = (role.GetCamp() == Camp::Player ? "P" : "M") + std::to_string(cell ? cell->GetIndex() : -1) + ":" +
+                    role.GetCfg().id;
+        }
+        return label;
+    }
+
+    BattleWorld* world_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    std::vector<std::pair<std::string_view, Listener*>> keys_;
+    std::map<std::int32_t, std::string> last_;
+    std::map<std::int32_t, std::string> labels_;
+};
+
+// ---------------------------------------------------------------- scene
+
+bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
+                                   std::string& message) {
+    static std::unique_ptr<AssetBundleManager> loader;
+    static engine::Node::Ptr host;
+    static bool loaded = false;
+    if (loaded) return true;
+    ConfigRowTypes::RegisterAll();
+    if (!bundleFolder.empty() && std::filesystem::is_directory(bundleFolder)) {
+        host = engine::Node::Create("GameBase");
+        loader = std::make_unique<AssetBundleManager>(bundleFolder + "/");
+        loader->Init(*host);
+        if (!loader->HasManifest()) {
+            message = "the bundle folder '" + bundleFolder + "' has no manifest";
+            return false;
+        }
+    } else if (!dataFolder.empty() && std::filesystem::is_directory(dataFolder)) {
+        // The unpacked tables, for a build that packed no bundles.
+        ConfigTables::SetSource(std::make_shared<FolderTextSource>(dataFolder));
+    } else {
+        message = "neither the bundle folder '" + bundleFolder + "' nor the data folder '" + dataFolder + "' exists";
+        return false;
+    }
+    for (std::string_view name : ConfigRowTypes::Names()) {
+        if (!ConfigTables::LoadByName(name)) {
+            message += "; table " + std::string(name) + " did not load";
+            return false;
+        }
+    }
+    loaded = true;
+    return true;
+}
+
+std::vector<const RoleCfg*> FightScene::FightableRoles() {
+    std::vector<const RoleCfg*> rows;
+    for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {
+        if (row->level == 1 && !row->attackSkillId.empty() && row->attackSkillId != "0") rows.push_back(row);
+    }
+    return rows;
+}
+
+FightScene::FightScene() = default;
+
+FightScene::~FightScene() {
+    TearDown();
+}
+
+void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, std::vector<const RoleCfg*> enemies) {
+    TearDown();
+    // The previous shared source goes back when the scene is torn down.
+    previousRandom_ = engine::SharedRandom::Replace(std::make_unique<engine::XorShift128>(seed));
+    hasPreviousRandom_ = true;
+    RegisterSkillClasses();
+    UnitStates::Install();
+    RoleStateSupport::SetFrameTimeSource([] { return FrameSeconds; });
+    ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
+    SoundRequests::SetHandlers({}, {});
+
+    unitParent_ = engine::Node::Create("UnitParent");
+    auto pool = std::make_shared<FightPool>();
+    auto loader = std::make_shared<FightLoader>();
+    auto views = std::make_shared<FightLogicViews>();
+    auto field = std::make_shared<FightBattlefield>();
+    auto mode = std::make_shared<FightMode>();
+    mode->roster = std::move(players);
+    std::shared_ptr<WorldRoles> roles;
+
+    BattleSystemCatalog::Clear();
+    BattleSystemCatalog::Add("EffectSystem", [](ISystemContainer& c, std::string_view key) {
+        c.Register<FightEffects>(std::make_shared<FightEffects>(), key);
+    });
+    BattleSystemCatalog::Add("ProjectileSystem", [views, &roles](ISystemContainer& c, std::string_view key) {
+        auto& system = c.Register<ProjectileSystem>(std::make_shared<ProjectileSystem>(), key);
+        roles = std::make_shared<WorldRoles>(*c.Get<BattleWorld>());
+        system.SetLogicViews(views);
+        system.SetBattleRoles(roles);
+    });
+    BattleSystemCatalog::Add("BattlePoolRegistry", [this, pool, loader](ISystemContainer& c, std::string_view key) {
+        c.Register<FightViewSource>(std::make_shared<FightViewSource>(pool, loader, *unitParent_), key);
+    });
+    BattleSystemCatalog::Add("BattlefieldGraph", [field](ISystemContainer& c, std::string_view key) {
+        c.Register<FightBattlefield>(field, key);
+    });
+    BattleSystemCatalog::Add("PathRequestQueue", [](ISystemContainer& c, std::string_view key) {
+        c.Register<FightPathQueue>(std::make_shared<FightPathQueue>(), key);
+    });
+    BattleSystemCatalog::Add("BoardSystem", [field](ISystemContainer& c, std::string_view key) {
+        c.Register<FightBoard>(std::make_shared<FightBoard>(), key).Build(*c.Get<BattleWorld>(), *field);
+    });
+    BattleSystemCatalog::Add("SimulatorModeSystem", [mode](ISystemContainer& c, std::string_view key) {
+        c.Register<BattleModeSystem>(mode, key);
+        mode->world = c.Get<BattleWorld>();
+        mode->board = c.Get<IBoardSystem>(IBoardSystem::RegisteredName);
+    });
+    BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Simulator); });
+
+    // The board's cell groups: one scene node per cell, in index order.
+    root_ = engine::Node::Create("Battle");
+    BattleMono::Settings settings;
+    settings.groupNodes.resize(2);
+    for (int i = 0; i < CellsPerSide; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            engine::Node* cell = root_->CreateChild((side == 0 ? "P" : "E") + std::to_string(i));
+            settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
+        }
+    }
+    settings.unitParent = unitParent_->Handle();
+    // Adding the root wakes it: the battle container is built here.
+    mono_ = root_->AddComponent<BattleMono>(std::move(settings));
+    BattleWorld& world = World();
+    recorder_ = std::make_unique<FightRecorder>(world);
+    // The enemy team comes as the round's wave.
+    MonsterWave wave;
+    for (std::size_t i = 0; i < enemies.size() && i < static_cast<std::size_t>(CellsPerSide); ++i) {
+        MonsterSpawn spawn;
+        spawn.roleId = enemies[i]->className;
+        spawn.star = enemies[i]->level;
+        spawn.cellIndex = static_cast<int>(i);
+        spawn.statScale = 1.0f;
+        spawn.level = 1;
+        wave.push_back(spawn);
+    }
+    world.EnqueueWave(std::move(wave));
+    mono_->Start();
+    lastFrameCount_ = mono_->logicFrameCount();
+}
+
+BattleWorld& FightScene::World() {
+    return *mono_->Context().Get<BattleWorld>();
+}
+
+const std::vector<std::string>& FightScene::EventLog() const {
+    return recorder_->log;
+}
+
+bool FightScene::IsRoundOver() const {
+    auto* mode = dynamic_cast<FightMode*>(mono_->Context().Get<BattleModeSystem>());
+    return mode && mode->roundOver;
+}
+
+void FightScene::Frame() {
+    if (beforeStep) beforeStep();
+    mono_->Step(FrameSeconds);
+    const bool stepped = mono_->logicFrameCount() != lastFrameCount_;
+    lastFrameCount_ = mono_->logicFrameCount();
+    if (stepped) {
+        if (afterStep) afterStep();
+        recorder_->Snapshot();
+    }
+    BattleWorld& world = World();
+    for (const auto* list : {&world.playerRoles, &world.monsterRoles, &world.deadRoles}) {
+        const BattleWorld::RoleList snapshot = *list;
+        for (const auto& role : snapshot) {
+            if (auto* view = dynamic_cast<FightRoleView*>(role->GetLogicGameObject())) view->Advance(FrameSeconds);
+        }
+    }
+    if (afterFrame) afterFrame(FrameSeconds);
+}
+
+FightScene::Result FightScene::Run(int frameLimit) {
+    Result result;
+    BattleWorld& world = World();
+    for (int frame = 0; frame < frameLimit && !IsRoundOver(); ++frame) {
+        const bool fighting = world.GetStateMachine().IsInState<RoundFightState>();
+        const int before = mono_->logicFrameCount();
+        Frame();
+        if (fighting && mono_->logicFrameCount() != before) ++result.fightFrames;
+    }
+    auto* mode = dynamic_cast<FightMode*>(mono_->Context().Get<BattleModeSystem>());
+    result.finished = IsRoundOver();
+    result.playerWon = mode && mode->result == 1;
+    result.hpLost = mode ? StartHp - mode->GetRunStats().GetHp() : 0;
+    result.logicFrames = mono_->logicFrameCount();
+    result.playersLeft = static_cast<int>(world.playerRoles.size());
+    result.monstersLeft = static_cast<int>(world.monsterRoles.size());
+    result.logHash = recorder_->Hash();
+    result.logEntries = recorder_->log.size();
+    return result;
+}
+
+void FightScene::TearDown() {
+    if (mono_) {
+        recorder_.reset();
+        BattleWorld& world = World();
+        for (auto* list : {&world.playerRoles, &world.monsterRoles, &world.deadRoles}) {
+            for (const auto& role : *list) {
+                role->Despawn();
+                role->UnregisterRandomRolls();
+            }
+        }
+        mono_->OnDestroy();
+        mono_ = nullptr;
+        // One more frame, so the engine finishes the destruction of the nodes
+        // the fight destroyed while their parents still hold them.
+        if (afterFrame) afterFrame(FrameSeconds);
+    }
+    root_.reset();
+    unitParent_.reset();
+    BattleSystemCatalog::Clear();
+    BattleMono::SetModeSource({});
+    RoleStateSupport::SetFrameTimeSource({});
+    ScreenRequests::SetHandlers({}, {});
+    SoundRequests::SetHandlers({}, {});
+    BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
+    if (hasPreviousRandom_) engine::SharedRandom::Replace(std::move(previousRandom_));
+    hasPreviousRandom_ = false;
+}
+
+}  // namespace quillfen::test

@@ -1,0 +1,100 @@
+// The first whole fight, headless: the battle scene root (BattleMono) with the
+// real battle world and its six round states, the real role behaviour states,
+// skills, effect and projectile systems, on the shipped tables, and in the
+// places where the battle's own systems are not joined yet, small stand-ins:
+// an 8 x 8 battlefield over the pathing layer (player cells on rows 0-3, enemy
+// cells on rows 4-7), the path request queue, board cells that spawn into the
+// world, a one-fight battle mode, role views with a headless animator, and a
+// loader that gives every resource path a plain template. It also keeps the
+// fight's event log (round events, damage dealt, criticals and dodges, and
+// every change of a role's health or cell with its logic frame) and its hash.
+// Used by the first-fight test and the fight benchmark; no test framework here.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/world/MonsterSpawn.h"
+#include "core/Camp.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+
+namespace quillfen {
+class BattleMono;
+class BattleWorld;
+class RoleCfg;
+}  // namespace quillfen
+
+namespace quillfen::test {
+
+class FightMode;
+class FightRecorder;
+
+class FightScene {
+public:
+    static constexpr int BoardWidth = 8;
+    static constexpr int BoardHeight = 8;
+    // Cells per side: the lower and the upper half of the board.
+    static constexpr int CellsPerSide = BoardWidth * BoardHeight / 2;
+    static constexpr int StartHp = 100;
+    // Frames a little shorter than the step, exact in binary, so some frames have no logic step.
+    static constexpr float FrameSeconds = 1.0f / 32.0f;
+
+    struct Result {
+        bool finished = false;   // the round reached round over
+        bool playerWon = false;
+        int hpLost = 0;
+        int logicFrames = 0;     // logic steps from the scene's start to round over
+        int fightFrames = 0;     // logic steps of the fight state itself
+        int playersLeft = 0;
+        int monstersLeft = 0;
+        std::uint64_t logHash = 0;
+        std::size_t logEntries = 0;
+    };
+
+    // Loads the shipped tables from the bundle folder (or the data folder when the
+    // bundles are missing) once per process; false with a message when neither loads.
+    static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
+                                  std::string& message);
+    // The star-1 role rows of the shipped table with a basic attack, in table order.
+    static std::vector<const RoleCfg*> FightableRoles();
+
+    FightScene();
+    ~FightScene();
+    FightScene(const FightScene&) = delete;
+    FightScene& operator=(const FightScene&) = delete;
+
+    // Builds the scene with the seed of the shared random source: the player
+    // team (rows on player cells 0..n-1) and the enemy wave (rows on enemy cells
+    // 0..n-1) are placed by the first round's setup.
+    void Build(std::int32_t seed, std::vector<const RoleCfg*> players, std::vector<const RoleCfg*> enemies);
+    // One rendered frame: at most one logic step, then the views' animators.
+    void Frame();
+    // Frames until round over (or the frame limit); the result.
+    Result Run(int frameLimit = 200000);
+    // Called after every frame (the test advances its headless engine here).
+    std::function<void(float)> afterFrame;
+    // Called around every logic step (the benchmark times the step).
+    std::function<void()> beforeStep;
+    std::function<void()> afterStep;
+
+    BattleWorld& World();
+    const std::vector<std::string>& EventLog() const;
+    bool IsRoundOver() const;
+
+private:
+    void TearDown();
+
+    engine::Node::Ptr root_;
+    engine::Node::Ptr unitParent_;
+    BattleMono* mono_ = nullptr;
+    std::unique_ptr<FightRecorder> recorder_;
+    std::unique_ptr<engine::RandomSource> previousRandom_;
+    bool hasPreviousRandom_ = false;
+    int lastFrameCount_ = 0;
+};
+
+}  // namespace quillfen::test
