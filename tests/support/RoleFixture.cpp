@@ -103,7 +103,10 @@ void TestStatBuff::OnRemove(bool replaced) {
 // ---------------------------------------------------------------- stand-ins
 
 StandInView::StandInView(ViewLog& log, int effectPoints, bool hasRelay)
-    : log_(&log), node_(engine::Node::Create("Role_Base")), transform_(node_->Handle()), hasRelay_(hasRelay) {
+    : log_(&log),
+      node_(engine::Node::Create("Role_Base")),
+      transform_(std::make_shared<LogicTransformLerp>(node_->Handle())),
+      hasRelay_(hasRelay) {
     for (int i = 0; i < effectPoints; ++i) {
         engine::Node* point = node_->CreateChild("Point" + std::to_string(i));
         point->SetLocalPosition({0.0f, static_cast<float>(i + 1), 0.0f});

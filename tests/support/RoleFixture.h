@@ -155,9 +155,10 @@ struct ViewLog {
 class StandInView : public IRoleView {
 public:
     StandInView(ViewLog& log, int effectPoints, bool hasRelay);
-    LogicTransformLerp& GetTransform() override { return transform_; }
+    LogicTransformLerp& GetTransform() override { return *transform_; }
+    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
     engine::NodeHandle GetNode() const override { return node_->Handle(); }
-    std::unique_ptr<VCollisionShape> CreateShape() override { return std::make_unique<StandInShape>(); }
+    std::shared_ptr<VCollisionShape> CreateShape() override { return std::make_shared<StandInShape>(); }
     void CrossFade(std::string_view state, float) override { log_->crossFades.emplace_back(state); }
     void SetAnimatorFloat(std::string_view, float) override {}
     bool SetAnimEventHandler(const AnimEventHandler& handler) override;
@@ -171,7 +172,7 @@ public:
 private:
     ViewLog* log_;
     engine::Node::Ptr node_;
-    LogicTransformLerp transform_;
+    std::shared_ptr<LogicTransformLerp> transform_;
     std::vector<engine::NodeHandle> effectPoints_;
     bool hasRelay_;
 };

@@ -1,14 +1,20 @@
 #include "battle/role/BattleRuntime.h"
 
+#include "assets/AudioManager.h"
+#include "core/Localization.h"
+
 namespace quillfen {
 
 std::string BattleRuntime::GetText(std::string_view key) {
-    if (textLookup_) return textLookup_(key);
-    return "缺少文本:" + std::string(key);
+    return textLookup_ ? textLookup_(key) : Localization::GetText(key);
 }
 
 void BattleRuntime::PlaySoundWithCooldown(std::string_view name, float cooldownSeconds) {
-    if (soundPlayer_) soundPlayer_(name, cooldownSeconds);
+    if (soundPlayer_) {
+        soundPlayer_(name, cooldownSeconds);
+    } else {
+        AudioManager::Instance().PlaySoundWithCooldown(name, cooldownSeconds);
+    }
 }
 
 engine::NodeHandle BattleRuntime::CreateRoleCard(RoleEntity& role, engine::Vector3 position) {

@@ -1,14 +1,14 @@
-// BattleRuntime: what the battle logic reads of the running battle scene and
-// of the app's manager singletons, in one place: the battle's system container
-// (looked up by interface under a system's key), the logic frame counter and
-// the render interpolation factor, the localized texts, the sound player and the
-// bench card maker.
+// BattleRuntime: what the battle logic reads of the running battle scene, in
+// one place: the battle's system container (looked up by interface under a
+// system's key), the logic frame counter and the render interpolation factor,
+// and the bench card maker. Texts and sounds go to Localization and the
+// AudioManager unless a test installs its own lookup or player.
 //
 // The battle scene root sets the container and writes the two frame numbers
-// on every logic step and rendered frame; the app start-up installs the text
-// lookup and the sound player. Without them a lookup finds no system, a text
-// reads "缺少文本:" + key and a sound plays nowhere, so the logic also runs in
-// tests and tools (and a card is not made). Main thread only; the values are process-wide.
+// on every logic step and rendered frame, and installs the card maker while
+// the bench screen is open. Without them a lookup finds no system and no card
+// is made, so the logic also runs in tests and tools. Main thread only; the
+// values are process-wide.
 #pragma once
 
 #include <functional>
@@ -47,8 +47,10 @@ public:
     static float GetRenderUpdateInterpolation() { return renderUpdateInterpolation_; }
     static void SetRenderUpdateInterpolation(float t) { renderUpdateInterpolation_ = t; }
 
+    // Replaces Localization (null: back to it).
     static void SetTextLookup(TextLookup lookup) { textLookup_ = std::move(lookup); }
     static std::string GetText(std::string_view key);
+    // Replaces the AudioManager (null: back to it).
     static void SetSoundPlayer(SoundPlayer player) { soundPlayer_ = std::move(player); }
     // Plays the effect sound unless it played within the cooldown.
     static void PlaySoundWithCooldown(std::string_view name, float cooldownSeconds);
@@ -57,7 +59,7 @@ public:
     // The new card, or an empty handle when no bench screen is there to hold it.
     static engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position);
 
-    // Back to no battle: no systems, frame 0, factor 0, no texts, no sounds.
+    // Back to no battle: no systems, frame 0, factor 0, the real texts and sounds, no card maker.
     static void Reset();
 
 private:

@@ -24,10 +24,12 @@ public:
 
     // The logic transform of the base view.
     virtual LogicTransformLerp& GetTransform() = 0;
+    // The same, shared, for projectiles and effects that keep it weakly.
+    virtual std::shared_ptr<LogicTransformLerp> GetSharedTransform() = 0;
     // The base view's scene node.
     virtual engine::NodeHandle GetNode() const = 0;
     // The body shape that the base view's collision component describes.
-    virtual std::unique_ptr<VCollisionShape> CreateShape() = 0;
+    virtual std::shared_ptr<VCollisionShape> CreateShape() = 0;
     // Cross-fades the model to an animation state over a fixed time.
     virtual void CrossFade(std::string_view state, float seconds) = 0;
     // Sets a float parameter of the model's animation controller.

@@ -11,31 +11,32 @@
 // operations below instead of touching the node.
 #pragma once
 
+#include "battle/fx/ILogicTransform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Node.h"
 
 namespace quillfen {
 
-class LogicTransformLerp {
+class LogicTransformLerp : public ILogicTransform {
 public:
     explicit LogicTransformLerp(engine::NodeHandle owner) : owner_(std::move(owner)) {}
 
-    engine::Vector3 GetPosition() const { return currentPosition_; }
-    void SetPosition(engine::Vector3 position);
+    engine::Vector3 GetPosition() const override { return currentPosition_; }
+    void SetPosition(engine::Vector3 position) override;
     // As SetPosition; the second value is not used.
     void MoveTo(engine::Vector3 position, float /*unused*/) { SetPosition(position); }
-    engine::Quaternion GetRotation() const { return currentRotation_; }
-    void SetRotation(engine::Quaternion rotation);
+    engine::Quaternion GetRotation() const override { return currentRotation_; }
+    void SetRotation(engine::Quaternion rotation) override;
     // The current rotation applied to (0, 0, 1).
-    engine::Vector3 GetForward() const;
+    engine::Vector3 GetForward() const override;
     // Looks along the direction to the other transform (world up); the identity when both stand together.
     void TurnToward(const LogicTransformLerp& other);
 
     // Render side, once per rendered frame.
-    void Interpolate();
+    void Interpolate() override;
     // Puts the node at the current logic pose now and stops interpolating until the next set.
-    void SnapToLogic();
+    void SnapToLogic() override;
 
     engine::NodeHandle GetLogicGameObject() const { return owner_; }
     LogicTransformLerp& GetLogicTransform() { return *this; }

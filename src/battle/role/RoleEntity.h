@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/fx/ICollisionRole.h"
 #include "battle/pathing/IPathOwner.h"
 #include "battle/pathing/ISteeringBody.h"
 #include "battle/role/AnimEventHandler.h"
@@ -47,6 +48,7 @@ class TargetSelector;
 class VCollisionShape;
 
 class RoleEntity : public BattleEntity,
+                   public ICollisionRole,
                    public IPathOwner,
                    public ISteeringBody,
                    public std::enable_shared_from_this<RoleEntity> {
@@ -125,7 +127,9 @@ public:
     IBattleWorld* GetBattleWorld() const { return battleWorld_; }
     // The view; null before the first spawn and after Despawn.
     IRoleView* GetLogicGameObject() const { return logicObject.get(); }
-    VCollisionShape* GetCollisionShape() const { return collisionShape.get(); }
+    // The body shape of the current (or last) view; null before the first spawn.
+    VCollisionShape* GetCollisionShape() override { return collisionShape.get(); }
+    const std::shared_ptr<VCollisionShape>& GetSharedCollisionShape() const { return collisionShape; }
     engine::NodeHandle GetCardObject() const { return cardObject; }
     IGridCell* GetGridCell() const { return gridCell; }
     void SetGridCell(IGridCell* cell) { gridCell = cell; }
@@ -170,7 +174,7 @@ private:
     std::unique_ptr<StateMachine<RoleEntity>> stateMachine;
     std::map<std::string, CallbackList<void()>, std::less<>> animEventHandlers;
     std::unique_ptr<IRoleView> logicObject;
-    std::unique_ptr<VCollisionShape> collisionShape;
+    std::shared_ptr<VCollisionShape> collisionShape;
     engine::NodeHandle cardObject;
     const RoleCfg* cfg_;
     IGridCell* gridCell = nullptr;
