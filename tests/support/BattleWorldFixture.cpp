@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/role/RoleStates.h"
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/ScreenRequests.h"
 #include "config/RoleCfg.h"
@@ -79,6 +80,8 @@ void StandInRunSystems::SellRole(const std::shared_ptr<RoleEntity>& role) {
 
 void BattleWorldFixture::SetUp() {
     RoleFixture::SetUp();
+    savedStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
+    RoleStates::global = RoleStates::standby = RoleStates::battleStart = RoleStates::dead = nullptr;
     for (int star = 1; star <= 3; ++star) {
         RoleRowSpec foe;
         foe.id = "Foe_" + std::to_string(star);
@@ -154,6 +157,10 @@ void BattleWorldFixture::TearDown() {
     ScreenRequests::SetHandlers({}, {});
     battleWorld->Destroy();
     BattleRuntime::SetSystems(&systems);
+    RoleStates::global = savedStates_[0];
+    RoleStates::standby = savedStates_[1];
+    RoleStates::battleStart = savedStates_[2];
+    RoleStates::dead = savedStates_[3];
     RoleFixture::TearDown();
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/role/BattleRuntime.h"
+#include "battle/role/RoleStates.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
@@ -104,6 +106,8 @@ public:
 class BattleMonoTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Waking a root installs the roles' states process-wide; other tests expect them as they were.
+        savedStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
         Calls().clear();
         BattleSystemCatalog::Clear();
         auto ticking = [](std::string name, bool frame) {
@@ -142,6 +146,10 @@ protected:
         SoundRequests::SetHandlers({}, {});
         BattleMono::SetModeSource({});
         BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
+        RoleStates::global = savedStates_[0];
+        RoleStates::standby = savedStates_[1];
+        RoleStates::battleStart = savedStates_[2];
+        RoleStates::dead = savedStates_[3];
     }
     static void SetMode(std::optional<GameMode> mode) {
         BattleMono::SetModeSource([mode] { return mode; });
@@ -162,6 +170,7 @@ protected:
     std::vector<std::string> TakeCalls() { return std::exchange(Calls(), {}); }
 
     engine::Node::Ptr root_;
+    std::array<IState<RoleEntity>*, 4> savedStates_{};
 };
 
 TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
