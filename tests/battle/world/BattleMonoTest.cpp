@@ -162,7 +162,9 @@ protected:
         settings.groupNodes.resize(2);
         for (int i = 0; i < players + enemies; ++i) {
             const bool player = i < players;
-            engine::Node* cell = root_->CreateChild((player ? "P" : "E") + std::to_string(player ? i : i - players));
+            std::string name(player ? "P" : "E");
+            name.append(std::to_string(player ? i : i - players));
+            engine::Node* cell = root_->CreateChild(std::move(name));
             settings.groupNodes[player ? 0 : 1].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
         }
         return *root_->AddComponent<BattleMono>(std::move(settings));
