@@ -19,6 +19,7 @@
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
+#include "support/LogCapture.h"
 
 namespace quillfen {
 namespace {
@@ -170,6 +171,13 @@ protected:
         return *root_->AddComponent<BattleMono>(std::move(settings));
     }
     std::vector<std::string> TakeCalls() { return std::exchange(Calls(), {}); }
+    static std::vector<std::string> Filter(std::string_view prefix) {
+        std::vector<std::string> out;
+        for (const std::string& call : Calls()) {
+            if (call.starts_with(prefix)) out.push_back(call);
+        }
+        return out;
+    }
 
     engine::Node::Ptr root_;
     std::array<IState<RoleEntity>*, 4> savedStates_{};
@@ -297,6 +305,22 @@ TEST_F(BattleMonoTest, TheRealWorldIsRegisteredFirstAndTheRuntimeFollowsTheSteps
     mono.OnDestroy();
     EXPECT_EQ(BattleRuntime::GetSystems(), nullptr);
     root_.reset();
+}
+
+TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
+    test::LogCapture logs;
+    BattleMono& mono = Wake(40, 2);
+    EXPECT_EQ(BoardCellCounts::PlayerCellCount, 32);
+    EXPECT_EQ(Filter("Board.Register1").size(), 32u);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "40 player cells"));
+    mono.OnDestroy();
+    root_.reset();
+
+    // A scene with no cell groups at all still builds, with no cells.
+    root_ = engine::Node::Create("Battle");
+    root_->AddComponent<BattleMono>();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "needs a player and an enemy cell group"));
+    EXPECT_EQ(BoardCellCounts::EnemyCellCount, 0);
 }
 
 }  // namespace
