@@ -5,6 +5,7 @@
 #include "battle/role/RoleStates.h"
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/ScreenRequests.h"
+#include "battle/world/SoundRequests.h"
 #include "config/RoleCfg.h"
 #include "core/EventCenter.h"
 
@@ -125,6 +126,8 @@ void BattleWorldFixture::SetUp() {
 
     ScreenRequests::SetHandlers([this](std::string_view s) { log.push_back("open " + std::string(s)); },
                                 [this](std::string_view s) { log.push_back("close " + std::string(s)); });
+    SoundRequests::SetHandlers([this](std::string_view s, bool) { log.push_back("music " + std::string(s)); },
+                               [this](std::string_view s) { log.push_back("sound " + std::string(s)); });
     const std::pair<std::string_view, const char*> keys[] = {
         {RoundEventKeys::RoundSetupStarted, "RoundSetupStarted"},
         {RoundEventKeys::RoundSetupEnded, "RoundSetupEnded"},
@@ -155,6 +158,7 @@ void BattleWorldFixture::TearDown() {
         EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
     }
     ScreenRequests::SetHandlers({}, {});
+    SoundRequests::SetHandlers({}, {});
     battleWorld->Destroy();
     BattleRuntime::SetSystems(&systems);
     RoleStates::global = savedStates_[0];
