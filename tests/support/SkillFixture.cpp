@@ -27,7 +27,7 @@ void SkillFixture::SetUp() {
     fxEffects = &skillSystems.Register<RecordingEffectSystem>(std::make_shared<RecordingEffectSystem>(),
                                                               EffectSystem::ClassName);
     projectiles = &skillSystems.Register<ProjectileSystem>();
-    animatedViews = &skillSystems.Register<AnimatedViewSource>(std::make_shared<AnimatedViewSource>(pool, loader),
+    skillViews = &skillSystems.Register<SkillViewSource>(std::make_shared<SkillViewSource>(pool, loader),
                                                                BattlePoolRegistry::ClassName);
     equipmentSystem = &skillSystems.Register<StandInEquipmentSystem>(std::make_shared<StandInEquipmentSystem>(),
                                                                      IEquipmentSystem::SystemKey);

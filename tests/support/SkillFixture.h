@@ -43,9 +43,9 @@ struct AnimatorLog {
     std::vector<std::pair<std::string, float>> floats;
 };
 
-class AnimatedView : public StandInView {
+class SkillView : public StandInView {
 public:
-    AnimatedView(ViewLog& log, AnimatorLog& animator) : StandInView(log, 1, true), animator_(&animator) {}
+    SkillView(ViewLog& log, AnimatorLog& animator) : StandInView(log, 1, true), animator_(&animator) {}
     void SetAnimatorFloat(std::string_view name, float value) override {
         animator_->floats.emplace_back(std::string(name), value);
     }
@@ -55,13 +55,13 @@ private:
 };
 
 // The battle's pool registry answering the role layer's view requests too (both go under one key).
-class AnimatedViewSource : public BattlePoolRegistry, public IRoleViewSource {
+class SkillViewSource : public BattlePoolRegistry, public IRoleViewSource {
 public:
-    static constexpr std::string_view ClassName = "AnimatedViewSource";
+    static constexpr std::string_view ClassName = "SkillViewSource";
     using BattlePoolRegistry::BattlePoolRegistry;
     std::unique_ptr<IRoleView> CreateRoleView(RoleEntity&) override {
         ++log.created;
-        return std::make_unique<AnimatedView>(log, animator);
+        return std::make_unique<SkillView>(log, animator);
     }
     ViewLog log;
     AnimatorLog animator;
@@ -112,7 +112,7 @@ protected:
     SystemContainer skillSystems;
     RecordingEffectSystem* fxEffects = nullptr;
     ProjectileSystem* projectiles = nullptr;
-    AnimatedViewSource* animatedViews = nullptr;
+    SkillViewSource* skillViews = nullptr;
     std::shared_ptr<FakeObjectPool> pool = std::make_shared<FakeObjectPool>();
     std::shared_ptr<FakeAssetLoader> loader = std::make_shared<FakeAssetLoader>();
     std::shared_ptr<FakeLogicViews> logicViews = std::make_shared<FakeLogicViews>();

@@ -87,7 +87,7 @@ TEST_F(ActionSkillTest, CostAndCooldownComeAtTheAttackPoint) {
     Pair();
     SetPower(caster, 100.0f);
     caster->TryCastSpecial();
-    EXPECT_EQ(animatedViews->log.crossFades.back(), "Skill");
+    EXPECT_EQ(skillViews->log.crossFades.back(), "Skill");
     EXPECT_FLOAT_EQ(Power(caster), 100.0f);
     EXPECT_EQ(Strike()->GetCooldown(), 0);
     Raise(caster, "AttackPoint");

@@ -72,9 +72,9 @@ TEST_F(AttackSkillTest, CastPlaysTheAttackAnimationAndLeavesTheCooldownToTheAtta
     Pair();
     attacker->GetProperties().AddValue(PropertyId::AttackSpeedPerc, 2.0f);
     attacker->CastAttack();
-    EXPECT_EQ(animatedViews->log.crossFades.back(), "Attack");
-    ASSERT_FALSE(animatedViews->animator.floats.empty());
-    EXPECT_EQ(animatedViews->animator.floats.back(), (std::pair<std::string, float>{"AttackSpeed", 3.0f}));
+    EXPECT_EQ(skillViews->log.crossFades.back(), "Attack");
+    ASSERT_FALSE(skillViews->animator.floats.empty());
+    EXPECT_EQ(skillViews->animator.floats.back(), (std::pair<std::string, float>{"AttackSpeed", 3.0f}));
     EXPECT_EQ(skill->GetCooldown(), 0);
     EXPECT_EQ(attacker->GetAnimEventHandlers()["AttackPoint"].Count(), 2u) << "the empty handler and the cast's";
     Raise(attacker, "AttackPoint");
