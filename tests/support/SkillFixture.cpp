@@ -28,7 +28,7 @@ void SkillFixture::SetUp() {
                                                               EffectSystem::ClassName);
     projectiles = &skillSystems.Register<ProjectileSystem>();
     skillViews = &skillSystems.Register<SkillViewSource>(std::make_shared<SkillViewSource>(pool, loader),
-                                                               BattlePoolRegistry::ClassName);
+                                                         BattlePoolRegistry::ClassName);
     equipmentSystem = &skillSystems.Register<StandInEquipmentSystem>(std::make_shared<StandInEquipmentSystem>(),
                                                                      IEquipmentSystem::SystemKey);
     graph = &skillSystems.Register<StandInGraph>(std::make_shared<StandInGraph>(), IBattlefieldGraph::SystemKey);
