@@ -19,7 +19,13 @@ void ClearingDeadState::Enter(RoleEntity& role) {
 void SkillFixture::SetUp() {
     RoleFixture::SetUp();
     RegisterSkillClasses();
-    previousDead_ = RoleStates::dead;
+    previousStates_[0] = RoleStates::global;
+    previousStates_[1] = RoleStates::standby;
+    previousStates_[2] = RoleStates::battleStart;
+    previousStates_[3] = RoleStates::dead;
+    RoleStates::global = nullptr;
+    RoleStates::standby = nullptr;
+    RoleStates::battleStart = nullptr;
     RoleStates::dead = &ClearingDeadState::Instance();
 
     // The role fixture's own container has a stand-in effect system that the
@@ -43,7 +49,10 @@ void SkillFixture::SetUp() {
 
 void SkillFixture::TearDown() {
     raw_.reset();
-    RoleStates::dead = previousDead_;
+    RoleStates::global = previousStates_[0];
+    RoleStates::standby = previousStates_[1];
+    RoleStates::battleStart = previousStates_[2];
+    RoleStates::dead = previousStates_[3];
     RoleFixture::TearDown();
 }
 

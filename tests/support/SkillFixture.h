@@ -1,8 +1,9 @@
 // The skill fixture: the role fixture plus what skills need of a running
 // battle: the real projectile and effect systems over the fx fakes (pool,
 // loader, view links), an effect system that also records every spawn the
-// role layer asks for, role views that record their animator floats, a dead
-// state that clears the role's abilities as the real one does, the skill
+// role layer asks for, role views that record their animator floats, no
+// behaviour states but a dead state that clears the role's abilities as the
+// real one does (whatever states earlier tests installed), the skill
 // classes registered, one 33 ms logic step, animation events raised by name
 // and raw scripted draws of the shared random source.
 #pragma once
@@ -120,7 +121,8 @@ protected:
 
 private:
     std::unique_ptr<ScopedRandom> raw_;
-    IState<RoleEntity>* previousDead_ = nullptr;
+    // The behaviour states installed before the test: global, standby, battle start, dead.
+    IState<RoleEntity>* previousStates_[4] = {};
     int frame_ = 0;
 };
 
