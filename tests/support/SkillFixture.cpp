@@ -19,7 +19,13 @@ void ClearingDeadState::Enter(RoleEntity& role) {
 void SkillFixture::SetUp() {
     RoleFixture::SetUp();
     RegisterSkillClasses();
-    previousDead_ = RoleStates::dead;
+    previousStates_[0] = RoleStates::global;
+    previousStates_[1] = RoleStates::standby;
+    previousStates_[2] = RoleStates::battleStart;
+    previousStates_[3] = RoleStates::dead;
+    RoleStates::global = nullptr;
+    RoleStates::standby = nullptr;
+    RoleStates::battleStart = nullptr;
     RoleStates::dead = &ClearingDeadState::Instance();
 
     // The role fixture's own container has a stand-in effect system that the
@@ -27,8 +33,8 @@ void SkillFixture::SetUp() {
     fxEffects = &skillSystems.Register<RecordingEffectSystem>(std::make_shared<RecordingEffectSystem>(),
                                                               EffectSystem::ClassName);
     projectiles = &skillSystems.Register<ProjectileSystem>();
-    animatedViews = &skillSystems.Register<AnimatedViewSource>(std::make_shared<AnimatedViewSource>(pool, loader),
-                                                               BattlePoolRegistry::ClassName);
+    skillViews = &skillSystems.Register<SkillViewSource>(std::make_shared<SkillViewSource>(pool, loader),
+                                                         BattlePoolRegistry::ClassName);
     equipmentSystem = &skillSystems.Register<StandInEquipmentSystem>(std::make_shared<StandInEquipmentSystem>(),
                                                                      IEquipmentSystem::SystemKey);
     graph = &skillSystems.Register<StandInGraph>(std::make_shared<StandInGraph>(), IBattlefieldGraph::SystemKey);
@@ -43,7 +49,10 @@ void SkillFixture::SetUp() {
 
 void SkillFixture::TearDown() {
     raw_.reset();
-    RoleStates::dead = previousDead_;
+    RoleStates::global = previousStates_[0];
+    RoleStates::standby = previousStates_[1];
+    RoleStates::battleStart = previousStates_[2];
+    RoleStates::dead = previousStates_[3];
     RoleFixture::TearDown();
 }
 

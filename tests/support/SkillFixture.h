@@ -1,8 +1,9 @@
 // The skill fixture: the role fixture plus what skills need of a running
 // battle: the real projectile and effect systems over the fx fakes (pool,
 // loader, view links), an effect system that also records every spawn the
-// role layer asks for, role views that record their animator floats, a dead
-// state that clears the role's abilities as the real one does, the skill
+// role layer asks for, role views that record their animator floats, no
+// behaviour states but a dead state that clears the role's abilities as the
+// real one does (whatever states earlier tests installed), the skill
 // classes registered, one 33 ms logic step, animation events raised by name
 // and raw scripted draws of the shared random source.
 #pragma once
@@ -43,9 +44,9 @@ struct AnimatorLog {
     std::vector<std::pair<std::string, float>> floats;
 };
 
-class AnimatedView : public StandInView {
+class SkillView : public StandInView {
 public:
-    AnimatedView(ViewLog& log, AnimatorLog& animator) : StandInView(log, 1, true), animator_(&animator) {}
+    SkillView(ViewLog& log, AnimatorLog& animator) : StandInView(log, 1, true), animator_(&animator) {}
     void SetAnimatorFloat(std::string_view name, float value) override {
         animator_->floats.emplace_back(std::string(name), value);
     }
@@ -55,13 +56,13 @@ private:
 };
 
 // The battle's pool registry answering the role layer's view requests too (both go under one key).
-class AnimatedViewSource : public BattlePoolRegistry, public IRoleViewSource {
+class SkillViewSource : public BattlePoolRegistry, public IRoleViewSource {
 public:
-    static constexpr std::string_view ClassName = "AnimatedViewSource";
+    static constexpr std::string_view ClassName = "SkillViewSource";
     using BattlePoolRegistry::BattlePoolRegistry;
     std::unique_ptr<IRoleView> CreateRoleView(RoleEntity&) override {
         ++log.created;
-        return std::make_unique<AnimatedView>(log, animator);
+        return std::make_unique<SkillView>(log, animator);
     }
     ViewLog log;
     AnimatorLog animator;
@@ -112,7 +113,7 @@ protected:
     SystemContainer skillSystems;
     RecordingEffectSystem* fxEffects = nullptr;
     ProjectileSystem* projectiles = nullptr;
-    AnimatedViewSource* animatedViews = nullptr;
+    SkillViewSource* skillViews = nullptr;
     std::shared_ptr<FakeObjectPool> pool = std::make_shared<FakeObjectPool>();
     std::shared_ptr<FakeAssetLoader> loader = std::make_shared<FakeAssetLoader>();
     std::shared_ptr<FakeLogicViews> logicViews = std::make_shared<FakeLogicViews>();
@@ -120,7 +121,8 @@ protected:
 
 private:
     std::unique_ptr<ScopedRandom> raw_;
-    IState<RoleEntity>* previousDead_ = nullptr;
+    // The behaviour states installed before the test: global, standby, battle start, dead.
+    IState<RoleEntity>* previousStates_[4] = {};
     int frame_ = 0;
 };
 

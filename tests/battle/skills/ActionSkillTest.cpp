@@ -27,9 +27,9 @@ struct CooldownCase {
 };
 
 TEST(ActionSkillCooldown, ScalesByTheCoolDownPercentWithItsFloor) {
-    const CooldownCase cases[] = {{8.0f, 0.0f, 8000},   {8.0f, 20.0f, 6400},   {8.0f, 60.0f, 4000},
+    const CooldownCase cases[] = {{8.0f, 0.0f, 8000},    {8.0f, 20.0f, 6400},   {8.0f, 60.0f, 4000},
                                   {8.0f, -50.0f, 12000}, {8.501f, 50.0f, 4250}, {8.503f, 50.0f, 4252},
-                                  {6.5f, 15.0f, 5525},  {0.0f, 0.0f, 0}};
+                                  {6.5f, 15.0f, 5525},   {0.0f, 0.0f, 0}};
     for (const CooldownCase& c : cases) {
         EXPECT_EQ(ActionSkill::CooldownMs(c.seconds, c.coolDown), c.expected) << c.seconds << " " << c.coolDown;
     }
@@ -41,8 +41,9 @@ protected:
         SkillFixture::SetUp();
         if (!SkillBase::Factory().IsRegistered(TestStrike::ClassName)) SkillBase::Factory().Register<TestStrike>();
         AddSkillRow(SkillRow("Melee", "MeleeAttack"));
-        AddSkillRow("Strike|icon|name|desc|detail|group|TestStrike|1|8|Prefab/VFX/Cast|CastSound|Prefab/VFX/Hit|"
-                    "HitSound|0|");
+        AddSkillRow(
+            "Strike|icon|name|desc|detail|group|TestStrike|1|8|Prefab/VFX/Cast|CastSound|Prefab/VFX/Hit|"
+            "HitSound|0|");
         AddPrefab("Prefab/VFX/Cast");
         RoleRowSpec caster;
         caster.id = "Caster";
@@ -87,7 +88,7 @@ TEST_F(ActionSkillTest, CostAndCooldownComeAtTheAttackPoint) {
     Pair();
     SetPower(caster, 100.0f);
     caster->TryCastSpecial();
-    EXPECT_EQ(animatedViews->log.crossFades.back(), "Skill");
+    EXPECT_EQ(skillViews->log.crossFades.back(), "Skill");
     EXPECT_FLOAT_EQ(Power(caster), 100.0f);
     EXPECT_EQ(Strike()->GetCooldown(), 0);
     Raise(caster, "AttackPoint");

@@ -3,10 +3,10 @@
 // steal and hooks.
 #include <limits>
 
+#include "battle/skills/SkillHookLog.h"
 #include "battle/skills/core/AttackSkill.h"
 #include "battle/skills/core/MeleeAttack.h"
 #include "core/EventIds.h"
-#include "battle/skills/SkillHookLog.h"
 #include "support/SkillFixture.h"
 
 namespace quillfen::test {
@@ -21,10 +21,19 @@ struct IntervalCase {
 TEST(AttackInterval, FollowsAttackSpeedWithItsFloorAndEvenHalves) {
     constexpr int Max = std::numeric_limits<int>::max();
     const IntervalCase cases[] = {
-        {1.0f, 0.0f, 1000},   {1.0f, 0.2f, 833},  {1.0f, 1.5f, 400},  {1.0f, 2.0f, 400},
-        {1.0f, -0.5f, 2000},  {1.2f, 0.5f, 800},  {0.9f, 0.3f, 692},  {0.8125f, 0.0f, 812},
+        {1.0f, 0.0f, 1000},
+        {1.0f, 0.2f, 833},
+        {1.0f, 1.5f, 400},
+        {1.0f, 2.0f, 400},
+        {1.0f, -0.5f, 2000},
+        {1.2f, 0.5f, 800},
+        {0.9f, 0.3f, 692},
+        {0.8125f, 0.0f, 812},
         // A bonus at or below -1 stops the attacks instead of giving a nonsense interval.
-        {1.0f, -1.0f, Max},   {1.0f, -3.0f, Max}, {1.0f, -0.9999999f, Max}, {0.0f, -1.0f, 0},
+        {1.0f, -1.0f, Max},
+        {1.0f, -3.0f, Max},
+        {1.0f, -0.9999999f, Max},
+        {0.0f, -1.0f, 0},
     };
     for (const IntervalCase& c : cases) {
         EXPECT_EQ(AttackSkill::AttackInterval(c.attackSpeed, c.perc), c.expected) << c.attackSpeed << " " << c.perc;
@@ -72,9 +81,9 @@ TEST_F(AttackSkillTest, CastPlaysTheAttackAnimationAndLeavesTheCooldownToTheAtta
     Pair();
     attacker->GetProperties().AddValue(PropertyId::AttackSpeedPerc, 2.0f);
     attacker->CastAttack();
-    EXPECT_EQ(animatedViews->log.crossFades.back(), "Attack");
-    ASSERT_FALSE(animatedViews->animator.floats.empty());
-    EXPECT_EQ(animatedViews->animator.floats.back(), (std::pair<std::string, float>{"AttackSpeed", 3.0f}));
+    EXPECT_EQ(skillViews->log.crossFades.back(), "Attack");
+    ASSERT_FALSE(skillViews->animator.floats.empty());
+    EXPECT_EQ(skillViews->animator.floats.back(), (std::pair<std::string, float>{"AttackSpeed", 3.0f}));
     EXPECT_EQ(skill->GetCooldown(), 0);
     EXPECT_EQ(attacker->GetAnimEventHandlers()["AttackPoint"].Count(), 2u) << "the empty handler and the cast's";
     Raise(attacker, "AttackPoint");

@@ -34,6 +34,10 @@ protected:
         Passive("SoulNever", "SoulFire", "-1;5;Prefab/Projectile/Arrow");
         Passive("Ghostly", "Sniping", "");  // a class of a later issue
         AddBuffRow(BuffRow("Buff_Thunder", "Thunder", "TestStatBuff", 0.0f, 40, 10.0f));
+        RoleRowSpec brute;
+        brute.id = "Brute";
+        brute.attackSkillId = "Melee";
+        AddRoleRow(brute);
         RoleRowSpec dummy;
         dummy.id = "Dummy";
         dummy.health = 100000;
@@ -191,6 +195,25 @@ TEST_F(PassiveSkillTest, SharpSheildSendsAShareBackOnce) {
     owner->TakeDamage(Hit(target, 5000.0f));
     EXPECT_TRUE(owner->IsDead());
     EXPECT_FLOAT_EQ(Health(target), 970.0f) << "the killing hit is not answered";
+}
+
+// Reads a role's Health when the hook it sits on runs.
+class HealthProbe {
+public:
+    void Read() { seen = role->GetCurrentValue(PropertyId::Health); }
+    RoleEntity* role = nullptr;
+    float seen = -1.0f;
+};
+
+TEST_F(PassiveSkillTest, SharpSheildAnswersABasicHitBeforeTheAttackersOnHit) {
+    auto owner = Owner("Thorns", "Brute");
+    target->GetTargetSelector()->SetTarget(owner);
+    HealthProbe probe{target.get()};
+    Attack(target).onHit.Add(Delegate<void()>(&probe, &HealthProbe::Read));
+    target->CastAttack();
+    Raise(target, "AttackPoint");
+    EXPECT_FLOAT_EQ(Health(owner), 900.0f);
+    EXPECT_FLOAT_EQ(probe.seen, 970.0f) << "the reflection landed inside the hit's TakeDamage";
 }
 
 TEST_F(PassiveSkillTest, SandStormBlastsNearbyEnemiesOnceAtDeath) {

@@ -1,11 +1,11 @@
 // The homing and the splash basic attacks: the launch at the attack point, the
 // flight on the 33 ms step, the hit at the arrival with the values of the
 // launch, and the splash around the attacker.
+#include "battle/skills/SkillHookLog.h"
 #include "battle/skills/core/HomingLaunch.h"
 #include "battle/skills/core/ProjectileAttack.h"
 #include "battle/skills/core/SkillDataError.h"
 #include "battle/skills/core/SputteringAttack.h"
-#include "battle/skills/SkillHookLog.h"
 #include "support/SkillFixture.h"
 
 namespace quillfen::test {
@@ -23,7 +23,9 @@ protected:
             RoleRowSpec spec;
             spec.id = id;
             spec.attackRange = 6.0f;
-            spec.attackSkillId = std::string(id) == "Archer" ? "Arrow" : std::string(id) == "Gunner" ? "Shell" : "BadShell";
+            spec.attackSkillId = std::string(id) == "Archer"   ? "Arrow"
+                                 : std::string(id) == "Gunner" ? "Shell"
+                                                               : "BadShell";
             AddRoleRow(spec);
         }
         RoleRowSpec dummy;

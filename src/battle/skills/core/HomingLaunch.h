@@ -31,8 +31,8 @@ public:
     static engine::Quaternion Pitch() { return engine::Quaternion::Euler(-45.0f, 0.0f, 0.0f); }
 
     struct Shot {
-        std::string path;              // the projectile's pooled view
-        engine::Vector3 position{};    // start position
+        std::string path;            // the projectile's pooled view
+        engine::Vector3 position{};  // start position
         engine::Quaternion spawnRotation = engine::Quaternion::Identity();
         engine::Quaternion facing = engine::Quaternion::Identity();  // set on the view right after the spawn
         float speed = 9.0f;
