@@ -4,7 +4,7 @@
 // median as a share of the 33 ms step, "step_med_of_budget"), the whole
 // round's wall time, the speed-up over the game time it stands for, and the
 // process's peak resident memory (getrusage, in MiB). The benchmark's own
-// time per iteration is the round's wall time.
+// time per iteration is the round's wall time, the headless engine's frames included.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -17,6 +17,7 @@
 #include "config/RoleCfg.h"
 #include "engine/core/Log.h"
 #include "support/FightScene.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
@@ -72,9 +73,12 @@ void BM_WholeFight(benchmark::State& state) {
     int wins = 0;
     int rounds = 0;
     int fightSteps = 0;
+    // The headless engine ends each frame as the game's does (destroyed nodes go at its end).
+    test::HeadlessEngine engine(test::FightScene::FrameSeconds);
     for (auto _ : state) {
         state.PauseTiming();
         test::FightScene scene;
+        scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
         scene.Build(17, players, enemies);
         Clock::time_point stepStart;
         scene.beforeStep = [&stepStart] { stepStart = Clock::now(); };
@@ -107,6 +111,11 @@ void BM_WholeFight(benchmark::State& state) {
     state.counters["round_game_s"] = rounds ? gameSeconds / rounds : 0.0;
     state.counters["fight_steps"] = rounds ? static_cast<double>(fightSteps) / rounds : 0.0;
     state.counters["speedup_x"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    double stepSeconds = 0.0;
+    for (const double step : steps) stepSeconds += step;
+    // The logic alone: game time over the time spent in the logic steps.
+    state.counters["logic_speedup_x"] =
+        stepSeconds > 0.0 ? static_cast<double>(steps.size()) * kStepBudgetSeconds / stepSeconds : 0.0;
     state.counters["player_wins"] = rounds ? static_cast<double>(wins) / rounds : 0.0;
     state.counters["peak_rss_MiB"] = PeakRssMiB();
     engine::Log::SetStderrEnabled(true);

@@ -556,7 +556,10 @@ private:
         if (args.size() >= 2) {
             if (const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]); role && *role)
                 entry += " by " + Label(**role);
-            if (const auto* amount = std::any_cast<float>(&args[1])) entry += " " + std::to_string(*amount);
+            if (const auto* amount = std::any_cast<float>(&args[1])) {
+                entry += ' ';
+                entry += std::to_string(*amount);
+            }
         }
         Add(entry);
     }
@@ -574,8 +577,11 @@ private:
         auto& label = labels_[role.GetId()];
         if (label.empty()) {
             const auto* cell = dynamic_cast<const IBoardCell*>(role.GetGridCell());
-            label = (role.GetCamp() == Camp::Player ? "P" : "M") + std::to_string(cell ? cell->GetIndex() : -1) + ":" +
-                    role.GetCfg().id;
+            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the chained form in release.
+            label = role.GetCamp() == Camp::Player ? "P" : "M";
+            label += std::to_string(cell ? cell->GetIndex() : -1);
+            label += ':';
+            label += role.GetCfg().id;
         }
         return label;
     }
@@ -690,7 +696,9 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     settings.groupNodes.resize(2);
     for (int i = 0; i < CellsPerSide; ++i) {
         for (int side = 0; side < 2; ++side) {
-            engine::Node* cell = root_->CreateChild((side == 0 ? "P" : "E") + std::to_string(i));
+            std::string name = side == 0 ? "P" : "E";
+            name += std::to_string(i);
+            engine::Node* cell = root_->CreateChild(name);
             settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
         }
     }
