@@ -1,0 +1,34 @@
+#include "battle/board/BoardFeedback.h"
+
+#include <utility>
+
+namespace quillfen {
+
+namespace {
+BoardFeedback::Handlers& Installed() {
+    static BoardFeedback::Handlers handlers;
+    return handlers;
+}
+}  // namespace
+
+void BoardFeedback::SetHandlers(Handlers handlers) {
+    Installed() = std::move(handlers);
+}
+
+void BoardFeedback::PlaySoundWithCooldown(std::string_view clip, float seconds) {
+    if (Installed().playSoundWithCooldown) Installed().playSoundWithCooldown(clip, seconds);
+}
+
+bool BoardFeedback::IsOnCooldown(std::string_view clip) {
+    return Installed().isOnCooldown && Installed().isOnCooldown(clip);
+}
+
+void BoardFeedback::ShowTip(std::string_view textKey) {
+    if (Installed().showTip) Installed().showTip(textKey);
+}
+
+void BoardFeedback::AnalyticsBattleAddRole(std::string_view roleId) {
+    if (Installed().battleAddRole) Installed().battleAddRole(roleId);
+}
+
+}  // namespace quillfen

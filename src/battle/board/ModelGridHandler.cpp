@@ -1,0 +1,35 @@
+#include "battle/board/ModelGridHandler.h"
+
+#include "battle/board/BoardEventIds.h"
+#include "battle/board/BoardLinks.h"
+#include "battle/board/EnemyBoardSlot.h"
+#include "battle/board/IBoardWorld.h"
+
+namespace quillfen {
+
+bool ModelGridHandler::OnEnemyCell() const {
+    return dynamic_cast<const EnemyBoardSlot*>(Grid()) != nullptr;
+}
+
+void ModelGridHandler::OnBeginDrag(engine::PointerEventData& data) {
+    if (BoardLinks::PhaseValue() != IBoardWorld::Preparing || OnEnemyCell()) return;
+    BaseGridHandler::OnBeginDrag(data);
+    if (dragging) BoardLinks::Post(BoardEventIds::DragGestureStarted, {false, GetNode().Position()});
+}
+
+void ModelGridHandler::OnDrag(engine::PointerEventData& data) {
+    BaseGridHandler::OnDrag(data);
+    if (BoardLinks::PhaseValue() != IBoardWorld::Preparing) dragging = false;
+}
+
+void ModelGridHandler::OnEndDrag(engine::PointerEventData& data) {
+    if (OnEnemyCell()) return;
+    BaseGridHandler::OnEndDrag(data);
+    BoardLinks::Post(BoardEventIds::DragGestureEnded);
+}
+
+void ModelGridHandler::OnPointerClick(engine::PointerEventData& data) {
+    if (BoardLinks::PhaseValue() == IBoardWorld::Preparing) BaseGridHandler::OnPointerClick(data);
+}
+
+}  // namespace quillfen
