@@ -357,6 +357,8 @@ protected:
     static constexpr int kEnemyCells = 3;
 
     void SetUp() override {
+        // The engine cleared the frame tasks: put the tween task back in place.
+        engine::TweenManager::Uninstall();
         engine::TweenManager::Install();
         tables.Set("RoleCfg", RoleTable());
         BattleSystemCatalog::Clear();
@@ -410,6 +412,7 @@ protected:
     void TearDown() override {
         FakeBoardRole::CardParent() = nullptr;
         engine::TweenManager::Shared().KillAll();
+        engine::TweenManager::Uninstall();
         if (mono) mono->OnDestroy();
         BoardSystem::SetRoleMaker({});
         BoardFeedback::SetHandlers({});
