@@ -46,8 +46,8 @@
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "core/GameSystem.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/ConfigFixture.h"
 #include "tests/support/HeadlessEngine.h"
@@ -57,7 +57,9 @@
 namespace quillfen::test {
 
 // --- a role as the board sees it ---
-class FakeBoardRole final : public IBoardRole, public ISteeringBody, public std::enable_shared_from_this<FakeBoardRole> {
+class FakeBoardRole final : public IBoardRole,
+                            public ISteeringBody,
+                            public std::enable_shared_from_this<FakeBoardRole> {
 public:
     FakeBoardRole(const RoleCfg& row, int level) : row_(&row), level_(level) {}
 
@@ -229,7 +231,8 @@ public:
     }
     // How many effects of the path were spawned.
     int Count(std::string_view path) const {
-        return static_cast<int>(std::count_if(spawned.begin(), spawned.end(), [&](const auto& e) { return e.path == path; }));
+        return static_cast<int>(
+            std::count_if(spawned.begin(), spawned.end(), [&](const auto& e) { return e.path == path; }));
     }
     struct Spawned {
         std::string path;
@@ -314,12 +317,17 @@ private:
     };
     static const std::vector<std::pair<std::string, std::string_view>>& Keys() {
         static const std::vector<std::pair<std::string, std::string_view>> keys = {
-            {"Spawned", BoardEventIds::BoardRoleSpawned},     {"Removed", BoardEventIds::BoardRoleRemoved},
-            {"Hud", BoardEventIds::HudItemRequested},         {"Count", BoardEventIds::BoardCountChanged},
-            {"Info", BoardEventIds::RoleInfoRequested},       {"HoverCleared", BoardEventIds::CellHoverCleared},
-            {"DragStarted", BoardEventIds::RoleDragStarted},  {"Dropped", BoardEventIds::RoleDropped},
+            {"Spawned", BoardEventIds::BoardRoleSpawned},
+            {"Removed", BoardEventIds::BoardRoleRemoved},
+            {"Hud", BoardEventIds::HudItemRequested},
+            {"Count", BoardEventIds::BoardCountChanged},
+            {"Info", BoardEventIds::RoleInfoRequested},
+            {"HoverCleared", BoardEventIds::CellHoverCleared},
+            {"DragStarted", BoardEventIds::RoleDragStarted},
+            {"Dropped", BoardEventIds::RoleDropped},
             {"GestureStarted", BoardEventIds::DragGestureStarted},
-            {"GestureEnded", BoardEventIds::DragGestureEnded}, {"Fly", BoardEventIds::RoleCardFlyRequested},
+            {"GestureEnded", BoardEventIds::DragGestureEnded},
+            {"Fly", BoardEventIds::RoleCardFlyRequested},
             {"Refused", EventIds::Refused}};
         return keys;
     }
@@ -371,7 +379,8 @@ protected:
             c.Register<BattleModeSystem>(std::make_shared<FakeMode>(), key);
         });
         BattleMono::SetModeSource([] { return std::optional(GameMode::Simulator); });
-        BoardSystem::SetRoleMaker([](const RoleCfg& row, int level) { return std::make_shared<FakeBoardRole>(row, level); });
+        BoardSystem::SetRoleMaker(
+            [](const RoleCfg& row, int level) { return std::make_shared<FakeBoardRole>(row, level); });
         // Sounds cool down on the game clock, as the audio manager counts them down.
         BoardFeedback::SetHandlers({[this](std::string_view clip, float seconds) {
                                         if (IsCooling(clip)) return;
@@ -387,9 +396,11 @@ protected:
         BattleMono::Settings settings;
         settings.groupNodes.resize(2);
         for (int i = 0; i < kPlayerCells; ++i)
-            settings.groupNodes[0].Nodes.push_back(MakeCell<ModelGridHandler>(board, "P" + std::to_string(i), {60.0f + 90.0f * i, 420})->Handle());
+            settings.groupNodes[0].Nodes.push_back(
+                MakeCell<ModelGridHandler>(board, "P" + std::to_string(i), {60.0f + 90.0f * i, 420})->Handle());
         for (int i = 0; i < kEnemyCells; ++i)
-            settings.groupNodes[1].Nodes.push_back(MakeCell<ModelGridHandler>(board, "E" + std::to_string(i), {60.0f + 90.0f * i, 520})->Handle());
+            settings.groupNodes[1].Nodes.push_back(
+                MakeCell<ModelGridHandler>(board, "E" + std::to_string(i), {60.0f + 90.0f * i, 520})->Handle());
         unitParent = engine::Node::Create("Units");
         settings.unitParent = unitParent->Handle();
         root = engine::Node::Create("Battle");

@@ -59,7 +59,8 @@ void BattlefieldGraph::CreateNodesAndEdges() {
     graph = std::make_shared<BoardGraph>();
     for (int z = 0; z < height; ++z) {
         for (int x = 0; x < width; ++x) {
-            auto node = std::make_shared<NavGraphNode>(engine::Vector3{static_cast<float>(x), 0.0f, static_cast<float>(z)});
+            auto node =
+                std::make_shared<NavGraphNode>(engine::Vector3{static_cast<float>(x), 0.0f, static_cast<float>(z)});
             // AddNode answers the next free index; the node itself knows its own.
             graph->AddNode(node);
             const int n = node->GetIndex();
@@ -68,7 +69,8 @@ void BattlefieldGraph::CreateNodesAndEdges() {
                 graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width, 1.0f));
                 if (x >= 1) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width - 1, DiagonalCost));
             }
-            if (z >= 1 && x <= width - 2) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width + 1, DiagonalCost));
+            if (z >= 1 && x <= width - 2)
+                graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width + 1, DiagonalCost));
         }
     }
 }

@@ -276,7 +276,8 @@ std::shared_ptr<IBoardRole> BoardSystem::MergeRoles(const std::shared_ptr<IBoard
     const std::shared_ptr<IBoardRole> second = copies[1]->GetRole();
     first->DestroyCard();
     second->DestroyCard();
-    if (IBoardEquipment* equipment = BoardLinks::Equipment()) equipment->CollectWornItems(merged, {first, second, role});
+    if (IBoardEquipment* equipment = BoardLinks::Equipment())
+        equipment->CollectWornItems(merged, {first, second, role});
     if (IsPlayerCell(copies[0])) BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_BuildMiss", *first);
     if (IsPlayerCell(copies[1])) BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_BuildMiss", *second);
     role->DestroyCard();

@@ -88,7 +88,8 @@ public:
     // Merges while copies are found; the role of the last merge, or null when none happened.
     std::shared_ptr<IBoardRole> MergeCopies(CellKind scope, std::shared_ptr<IBoardRole> role);
     bool FindMergeCopies(CellKind scope, const IBoardRole& role, std::array<GridCell*, 2>& copies) const;
-    std::shared_ptr<IBoardRole> MergeRoles(const std::shared_ptr<IBoardRole>& role, const std::array<GridCell*, 2>& copies);
+    std::shared_ptr<IBoardRole> MergeRoles(const std::shared_ptr<IBoardRole>& role,
+                                           const std::array<GridCell*, 2>& copies);
     bool UpgradeRoleInCell(GridCell* cell);
     bool DowngradeRoleInCell(GridCell* cell);
     // The row of the resulting role, or null when nothing changed.

@@ -15,7 +15,6 @@
 
 namespace quillfen {
 
-
 PlayerBoardSlot::PlayerBoardSlot(int index) : GridCell(index) {
     SetSpawnOffset({0.0f, 0.5f, 0.0f});
     SetKind(CellKind::player);
@@ -69,7 +68,8 @@ void PlayerBoardSlot::SpawnOnBoard() {
                                         " cannot spawn its role: no scene cell or no battle world");
         return;
     }
-    world->SpawnRole(Camp::Player, role, handler->GetNode().Position() + GetSpawnOffset(), handler->GetNode().Rotation());
+    world->SpawnRole(Camp::Player, role, handler->GetNode().Position() + GetSpawnOffset(),
+                     handler->GetNode().Rotation());
     BoardLinks::Post(BoardEventIds::BoardRoleSpawned, {role});
     BoardLinks::Post(BoardEventIds::HudItemRequested, {HudItemKind::PlayerLifeBar, role->GetLogicTransform(), role});
     if (!BoardFeedback::IsOnCooldown("Battle_LevelUp")) BoardFeedback::PlaySoundWithCooldown("Battle_Born", 0.2f);

@@ -20,8 +20,7 @@ void RoleHandler::OnBeginDrag(engine::PointerEventData& /*data*/) {
     BoardLinks::Post(BoardEventIds::RoleDragStarted, {role});
     // The effect layer raises every point that does not come from the bench by 0.8,
     // so the arrow of a role drag starts at the model itself.
-    BoardLinks::Post(BoardEventIds::DragGestureStarted,
-                     {false, GetNode().Position() - engine::Vector3::Up() * 0.8f});
+    BoardLinks::Post(BoardEventIds::DragGestureStarted, {false, GetNode().Position() - engine::Vector3::Up() * 0.8f});
 }
 
 void RoleHandler::OnDrag(engine::PointerEventData& data) {

@@ -22,8 +22,8 @@ void SellSlot::MoveFrom(GridCell* source) {
     source->RemoveRole();
 
     const BaseGridHandler* from = source->GetHandler();
-    engine::Node* card = from ? sale->role->CreateCard(from->GetNode().Position(), dynamic_cast<KeepSlot*>(source) != nullptr)
-                              : nullptr;
+    engine::Node* card =
+        from ? sale->role->CreateCard(from->GetNode().Position(), dynamic_cast<KeepSlot*>(source) != nullptr) : nullptr;
     if (!card) {
         // No scene cell to fly from: the sale happens at once, without card or effect.
         sale->sellSlot.reset();

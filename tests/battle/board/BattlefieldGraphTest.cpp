@@ -1,10 +1,9 @@
-#include "battle/board/BattlefieldGraph.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "battle/board/BattlefieldGraph.h"
 #include "battle/pathing/RoleNavigator.h"
 #include "config/MapCfg.h"
 #include "tests/support/BoardFixture.h"
@@ -63,8 +62,8 @@ TEST_F(BattlefieldGraphTest, BuildsEightNeighboursPerCellInSearchOrder) {
     EXPECT_EQ(g->GetEdge(0, 9)->GetCost(), BattlefieldGraph::DiagonalCost);
     EXPECT_EQ(g->GetEdge(0, 1)->GetCost(), 1.0f);
     EXPECT_EQ(EdgeTargets(9), (std::vector<int>{8, 1, 0, 2, 10, 16, 17, 18}));
-    EXPECT_EQ(EdgeTargets(7).size(), 3u);   // corner
-    EXPECT_EQ(EdgeTargets(3).size(), 5u);   // side
+    EXPECT_EQ(EdgeTargets(7).size(), 3u);  // corner
+    EXPECT_EQ(EdgeTargets(3).size(), 5u);  // side
     // No edge wraps from the end of a row to the start of the next.
     EXPECT_EQ(g->GetEdge(7, 8), nullptr);
     EXPECT_EQ(graph->GetNodePosition(35), (Vector3{3, 0, 4}));

@@ -30,9 +30,9 @@ TEST(GridCell, BaseKeepsCellRoleAndHandlerLinked) {
     test::UiTestScene ui;
     engine::Node* canvas = ui.AddCanvas("C", 0);
     auto* handler = ui.AddImage(canvas, "H", {100, 100})->GetNode().AddComponent<ModelGridHandler>();
-    for (auto cell : std::vector<std::shared_ptr<GridCell>>{std::make_shared<PlayerBoardSlot>(3),
-                                                            std::make_shared<EnemyBoardSlot>(3),
-                                                            std::make_shared<KeepSlot>(3), std::make_shared<SellSlot>(3)}) {
+    for (auto cell : std::vector<std::shared_ptr<GridCell>>{
+             std::make_shared<PlayerBoardSlot>(3), std::make_shared<EnemyBoardSlot>(3), std::make_shared<KeepSlot>(3),
+             std::make_shared<SellSlot>(3)}) {
         EXPECT_EQ(cell->GetIndex(), 3);
         EXPECT_EQ(cell->GetRole(), nullptr);
         EXPECT_EQ(cell->GetHandler(), nullptr);

@@ -1,11 +1,9 @@
-#include "battle/board/BoardSystem.h"
-
-#include "battle/board/BattlefieldGraph.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "battle/board/BattlefieldGraph.h"
+#include "battle/board/BoardSystem.h"
 #include "battle/board/EnemyBoardSlot.h"
 #include "battle/board/KeepSlot.h"
 #include "battle/board/PlayerBoardSlot.h"
@@ -100,7 +98,8 @@ TEST_F(BoardSystemTest, FindCellsListsBenchThenBoardAndShufflesOnlyWhenThereAreM
     PlayerCell(1).SetRole(MakeRole("Mage_2"));
     EnemyCell(1).SetRole(MakeRole("Mage_1"));
     EXPECT_EQ(Board().FindCells(3), (std::vector<GridCell*>{&KeepCell(2), &KeepCell(5), &PlayerCell(1)}));
-    const auto mages = Board().FindCells(5, [](const GridCell& c) { return c.GetRole()->GetCfg().className == "Mage"; });
+    const auto mages =
+        Board().FindCells(5, [](const GridCell& c) { return c.GetRole()->GetCfg().className == "Mage"; });
     EXPECT_EQ(mages, (std::vector<GridCell*>{&KeepCell(5), &PlayerCell(1)}));
 
     const auto two = Board().FindCells(2);

@@ -1,5 +1,3 @@
-#include "battle/board/PathRequestQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "battle/board/BattlefieldGraph.h"
+#include "battle/board/PathRequestQueue.h"
 #include "battle/pathing/PathPlanner.h"
 #include "config/MapCfg.h"
 #include "tests/support/PathingBoard.h"
