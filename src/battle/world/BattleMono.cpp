@@ -3,10 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
-#include "battle/world/IBattlefieldGraph.h"
+#include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
@@ -88,6 +90,9 @@ void BattleMono::Awake() {
 
     BuildSystems();
     instance_ = this;
+    BattleRuntime::SetSystems(&context_);
+    BattleRuntime::SetLogicFrameCount(0);
+    BattleRuntime::SetRenderUpdateInterpolation(0.0f);
     awake_ = true;
 
     auto* board = GetSystem<IBoardSystem>(IBoardSystem::RegisteredName);
@@ -105,7 +110,14 @@ void BattleMono::Awake() {
 }
 
 void BattleMono::BuildSystems() {
-    for (const std::string_view name : BattleSystemOrder()) BattleSystemCatalog::RegisterInto(context_, name);
+    for (const std::string_view name : BattleSystemOrder()) {
+        // The world is ours; the catalog may still put a stand-in in its place.
+        if (name == BattleWorld::ClassName && !BattleSystemCatalog::Has(name)) {
+            context_.Register<BattleWorld>();
+            continue;
+        }
+        BattleSystemCatalog::RegisterInto(context_, name);
+    }
     const std::optional<GameMode> mode = ModeSource() ? ModeSource()() : std::nullopt;
     if (!mode) {
         engine::Log::Warning(Channel, "No game mode is set: no mode systems are registered");
@@ -121,7 +133,7 @@ void BattleMono::BuildSystems() {
 
 void BattleMono::Start() {
     SoundRequests::PlayMusic("Kings Trailer", false);
-    if (auto* graph = GetSystem<IBattlefieldGraph>(IBattlefieldGraph::RegisteredName)) graph->Build();
+    if (auto* graph = GetSystem<IBattlefieldGraphBuilder>(IBattlefieldGraphBuilder::RegisteredName)) graph->Build();
     SystemInitBroadcast::InitAll(context_);
 
     frameUpdateSystems_.clear();
@@ -152,11 +164,13 @@ void BattleMono::Step(float dt) {
     // One step at most: a long frame leaves a backlog that later short frames work off.
     if (accumulatedTime_ >= nextLogicTime_) {
         ++logicFrameCount_;
+        BattleRuntime::SetLogicFrameCount(logicFrameCount_);
         nextLogicTime_ += logicStepSeconds_;
         LogicTick(LogicStepMs);
         LateLogicTick();
     }
     renderUpdateInterpolation_ = (accumulatedTime_ + logicStepSeconds_ - nextLogicTime_) / logicStepSeconds_;
+    BattleRuntime::SetRenderUpdateInterpolation(renderUpdateInterpolation_);
     FrameUpdate(dt);
 }
 
@@ -185,7 +199,10 @@ void BattleMono::OnDestroy() {
     logicTickSystems_.clear();
     frameUpdateSystems_.clear();
     // Nothing may reach this root's systems once its scene is gone.
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ == this) {
+        instance_ = nullptr;
+        BattleRuntime::SetSystems(nullptr);
+    }
 }
 
 }  // namespace quillfen

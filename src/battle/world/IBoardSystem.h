@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "battle/world/CellKind.h"
+#include "battle/world/IBoardCell.h"
 
 namespace quillfen {
 
 namespace engine {
 class Node;
 }
-class GridCell;
+class IBoardCell;
 
 class IBoardSystem {
 public:
@@ -25,9 +26,9 @@ public:
     // Binds the cell handler found on `node` to the cell of that kind and index.
     virtual void RegisterCell(CellKind kind, engine::Node& node, int index) = 0;
     // The cells in index order; the lists live as long as the board.
-    virtual const std::vector<GridCell*>& GetPlayerCells() const = 0;
-    virtual const std::vector<GridCell*>& GetEnemyCells() const = 0;
-    virtual const std::vector<GridCell*>& GetKeepCells() const = 0;
+    virtual const std::vector<IBoardCell*>& GetPlayerCells() const = 0;
+    virtual const std::vector<IBoardCell*>& GetEnemyCells() const = 0;
+    virtual const std::vector<IBoardCell*>& GetKeepCells() const = 0;
 };
 
 }  // namespace quillfen

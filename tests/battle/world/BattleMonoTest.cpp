@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
-#include "battle/world/IBattlefieldGraph.h"
+#include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
@@ -59,7 +61,7 @@ private:
     std::string name_;
 };
 
-class BoardStandIn : public GameSystem, public IBoardSystem, public IBattlefieldGraph {
+class BoardStandIn : public GameSystem, public IBoardSystem, public IBattlefieldGraphBuilder {
 public:
     static constexpr std::string_view ClassName = "BoardStandIn";
     void CreateCells() override { Calls().push_back("Board.CreateCells"); }
@@ -68,12 +70,12 @@ public:
                           std::to_string(index));
     }
     void Build() override { Calls().push_back("Graph.Build"); }
-    const std::vector<GridCell*>& GetPlayerCells() const override { return cells_; }
-    const std::vector<GridCell*>& GetEnemyCells() const override { return cells_; }
-    const std::vector<GridCell*>& GetKeepCells() const override { return cells_; }
+    const std::vector<IBoardCell*>& GetPlayerCells() const override { return cells_; }
+    const std::vector<IBoardCell*>& GetEnemyCells() const override { return cells_; }
+    const std::vector<IBoardCell*>& GetKeepCells() const override { return cells_; }
 
 private:
-    std::vector<GridCell*> cells_;
+    std::vector<IBoardCell*> cells_;
 };
 
 class ModeStandIn : public BattleModeSystem {
@@ -265,6 +267,24 @@ TEST_F(BattleMonoTest, DestroyTearsDownInOrderAndClearsTheInstance) {
     EXPECT_EQ(calls.size(), 17u);
     EXPECT_EQ(BattleMono::Instance(), nullptr);
     EXPECT_EQ(BattleMono::GetSystem<BattleModeSystem>(), nullptr);
+    root_.reset();
+}
+
+TEST_F(BattleMonoTest, TheRealWorldIsRegisteredFirstAndTheRuntimeFollowsTheSteps) {
+    BattleSystemCatalog::Remove("BattleWorld");
+    BattleMono& mono = Wake();
+    auto* world = BattleMono::GetSystem<BattleWorld>();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(mono.Context().GetAll().front().get(), static_cast<ISystem*>(world));
+    EXPECT_EQ(BattleRuntime::GetSystems(), &mono.Context());
+    mono.Start();
+    EXPECT_EQ(mono.LogicTickSystems().front(), static_cast<ILogicTickSystem*>(world));
+    mono.Step(0.02f);
+    mono.Step(0.02f);
+    EXPECT_EQ(BattleRuntime::GetLogicFrameCount(), 2);
+    EXPECT_FLOAT_EQ(BattleRuntime::GetRenderUpdateInterpolation(), mono.renderUpdateInterpolation());
+    mono.OnDestroy();
+    EXPECT_EQ(BattleRuntime::GetSystems(), nullptr);
     root_.reset();
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/assets/AssetManifest.h"
+#include "engine/audio/AudioPrefabTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -96,6 +97,8 @@ protected:
 };
 
 TEST_F(ShippedDataPack, EveryListedPrefabIsPackedAndInstantiates) {
+    // The engine's component types that shipped prefabs use (the audio manager's sources).
+    AudioPrefabTypes::Register();
     std::vector<std::string> faults;
     for (const auto& path : listed_.prefabs) {
         const auto bundle = Open(path);

@@ -1,17 +1,17 @@
 // What the battle scene root asks of the battlefield graph: build the board's
 // navigation graph once when the scene starts. The graph registers itself
-// under the name "BattlefieldGraph" and implements this.
+// under the name "BattlefieldGraph" and implements this (next to the role's IBattlefieldGraph).
 #pragma once
 #include <string_view>
 
 namespace quillfen {
 
-class IBattlefieldGraph {
+class IBattlefieldGraphBuilder {
 public:
-    static constexpr std::string_view ClassName = "IBattlefieldGraph";
+    static constexpr std::string_view ClassName = "IBattlefieldGraphBuilder";
     static constexpr std::string_view RegisteredName = "BattlefieldGraph";
 
-    virtual ~IBattlefieldGraph() = default;
+    virtual ~IBattlefieldGraphBuilder() = default;
     virtual void Build() = 0;
 };
 

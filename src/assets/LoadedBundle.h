@@ -1,0 +1,28 @@
+// The loader's record of one open bundle: the bundle as read from its file,
+// its reference count, and the prefab templates parsed from it so far (so a
+// screen opened again does not parse its JSON again). Created and owned only
+// by AssetBundleManager; closing the bundle drops the record with its cache.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Bundle.h"
+#include "engine/prefab/Prefab.h"
+
+namespace quillfen {
+
+class LoadedBundle {
+public:
+    explicit LoadedBundle(std::shared_ptr<const engine::Bundle> openBundle) : bundle(std::move(openBundle)) {}
+
+    std::shared_ptr<const engine::Bundle> bundle;
+    // 0 when made; 1 once registered. May fall to 0 or below and the record stay
+    // (a release while the bundle's asynchronous read is still settling).
+    std::int32_t refCount = 0;
+    std::map<std::string, std::shared_ptr<const engine::Prefab>, std::less<>> prefabs;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,52 @@
+// The battle system that ties the shared object pool to one battle: before
+// every take from the pool, the effect system, the projectile system and the
+// role views ask it to make sure the path's pool exists (made on the first
+// request with 1 object in advance and room for 100 queued). When the battle
+// scene ends it destroys the pools it made and releases their bundles.
+//
+// A path that names no prefab (missing, or a table's "0" for none) gets no
+// pool; it is logged once per battle and every later request is refused.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "battle/fx/IAssetLoader.h"
+#include "battle/fx/IObjectPool.h"
+#include "core/GameSystem.h"
+#include "core/IDestroySystem.h"
+
+namespace quillfen {
+
+class BattlePoolRegistry : public GameSystem, public IDestroySystem {
+public:
+    static constexpr std::string_view ClassName = "BattlePoolRegistry";
+    static constexpr int kPrewarm = 1;
+    static constexpr int kMaxQueued = 100;
+
+    BattlePoolRegistry() = default;
+    BattlePoolRegistry(std::shared_ptr<IObjectPool> pool, std::shared_ptr<IAssetLoader> loader);
+
+    void SetServices(std::shared_ptr<IObjectPool> pool, std::shared_ptr<IAssetLoader> loader);
+    // The pool the battle's spawners take from; null when none was given.
+    IObjectPool* GetObjectPool() const { return pool_.get(); }
+
+    // True when the path has a pool to take from.
+    bool EnsurePool(const std::string& path);
+    void Destroy() override;
+    // Destroys the recorded pools, releases their bundles and forgets the paths.
+    void ReleaseAll();
+
+    const std::set<std::string>& PooledPaths() const { return pooledPaths_; }
+
+private:
+    std::shared_ptr<IObjectPool> pool_;
+    std::shared_ptr<IAssetLoader> loader_;
+    std::set<std::string> pooledPaths_;
+    std::set<std::string> refusedPaths_;
+    bool reportedNoServices_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,14 @@
+// A particle system as effect handlers see it: a component that can drop its
+// live particles. Implemented by the renderer's particle component.
+#pragma once
+
+namespace quillfen {
+
+class IParticleSystem {
+public:
+    virtual ~IParticleSystem() = default;
+    // Drops the live particles, and those of the particle systems nested below when asked.
+    virtual void Clear(bool withChildren) = 0;
+};
+
+}  // namespace quillfen

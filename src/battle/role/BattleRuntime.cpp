@@ -1,0 +1,33 @@
+#include "battle/role/BattleRuntime.h"
+
+#include "assets/AudioManager.h"
+#include "core/Localization.h"
+
+namespace quillfen {
+
+std::string BattleRuntime::GetText(std::string_view key) {
+    return textLookup_ ? textLookup_(key) : Localization::GetText(key);
+}
+
+void BattleRuntime::PlaySoundWithCooldown(std::string_view name, float cooldownSeconds) {
+    if (soundPlayer_) {
+        soundPlayer_(name, cooldownSeconds);
+    } else {
+        AudioManager::Instance().PlaySoundWithCooldown(name, cooldownSeconds);
+    }
+}
+
+engine::NodeHandle BattleRuntime::CreateRoleCard(RoleEntity& role, engine::Vector3 position) {
+    return cardFactory_ ? cardFactory_(role, position) : engine::NodeHandle{};
+}
+
+void BattleRuntime::Reset() {
+    systems_ = nullptr;
+    logicFrameCount_ = 0;
+    renderUpdateInterpolation_ = 0.0f;
+    textLookup_ = nullptr;
+    soundPlayer_ = nullptr;
+    cardFactory_ = nullptr;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,55 @@
+// ClassFactory: a closed registry from class name to a maker of one family
+// (skills, buffs). Every class joins it explicitly, by its class name, before
+// rows name it; an unknown name makes nothing, and the caller logs it. One
+// registry per family (SkillFactory, BuffFactory), process-wide, main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace quillfen {
+
+template <class Base>
+class ClassFactory {
+public:
+    using Maker = std::function<std::shared_ptr<Base>()>;
+
+    // False (with an error) when the name is empty, taken, or the maker is empty.
+    bool Register(std::string_view className, Maker maker) {
+        if (className.empty() || !maker) {
+            engine::Log::Error("Factory", "Refused a class registration without a name or a maker");
+            return false;
+        }
+        const auto [it, inserted] = makers_.try_emplace(std::string(className), std::move(maker));
+        if (!inserted) {
+            engine::Log::Error("Factory", "Class \"" + std::string(className) + "\" is registered already");
+        }
+        return inserted;
+    }
+    // T joins under its own class name.
+    template <class T>
+    bool Register() {
+        return Register(T::ClassName, [] { return std::static_pointer_cast<Base>(std::make_shared<T>()); });
+    }
+    void Unregister(std::string_view className) {
+        const auto found = makers_.find(className);
+        if (found != makers_.end()) makers_.erase(found);
+    }
+    bool IsRegistered(std::string_view className) const { return makers_.find(className) != makers_.end(); }
+
+    // A new object of the named class, or null when no class has the name.
+    std::shared_ptr<Base> Make(std::string_view className) const {
+        const auto found = makers_.find(className);
+        return found == makers_.end() ? nullptr : found->second();
+    }
+
+private:
+    std::map<std::string, Maker, std::less<>> makers_;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,26 @@
+// IEffectSystem: what roles, skills and buffs need of the battle's effect
+// system: spawn a pooled effect by resource path at a world pose. The effect
+// system of the battle implements it and is registered under "EffectSystem".
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "battle/role/IEffectHandler.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace quillfen {
+
+class IEffectSystem {
+public:
+    static constexpr std::string_view ClassName = "IEffectSystem";
+    static constexpr std::string_view SystemKey = "EffectSystem";
+
+    virtual ~IEffectSystem() = default;
+    // The spawned effect, or null when the resource cannot be had.
+    virtual std::shared_ptr<IEffectHandler> SpawnEffect(std::string_view path, engine::Vector3 position,
+                                                        engine::Quaternion rotation) = 0;
+};
+
+}  // namespace quillfen

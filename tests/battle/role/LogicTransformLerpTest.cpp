@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/LogicTransformLerp.h"
+
+namespace quillfen {
+namespace {
+
+class LogicTransformLerpTest : public ::testing::Test {
+protected:
+    void SetUp() override { BattleRuntime::Reset(); }
+    void TearDown() override { BattleRuntime::Reset(); }
+    void Frame(int logicFrame, float t) {
+        BattleRuntime::SetLogicFrameCount(logicFrame);
+        BattleRuntime::SetRenderUpdateInterpolation(t);
+        transform.Interpolate();
+    }
+    engine::Node::Ptr node = engine::Node::Create("View");
+    LogicTransformLerp transform{node->Handle()};
+};
+
+TEST_F(LogicTransformLerpTest, BothRotationsStartAtIdentity) {
+    EXPECT_EQ(transform.GetRotation(), engine::Quaternion::Identity());
+    EXPECT_EQ(transform.GetPreviousRotation(), engine::Quaternion::Identity());
+    EXPECT_EQ(transform.GetPositionFrame(), 0);
+    Frame(0, 0.5f);
+    EXPECT_EQ(node->Rotation(), engine::Quaternion::Identity());
+}
+
+struct FactorCase {
+    float t;
+    float x;
+};
+
+TEST_F(LogicTransformLerpTest, PositionIsDrawnBetweenTheLastTwoPosesOfTheStep) {
+    const FactorCase cases[] = {{0.0f, 2.0f}, {0.25f, 3.0f}, {1.0f, 6.0f}, {1.7f, 6.0f}, {-0.5f, 2.0f}};
+    BattleRuntime::SetLogicFrameCount(7);
+    transform.SetPosition({2.0f, 0.0f, 0.0f});
+    transform.SetPosition({6.0f, 0.0f, 0.0f});
+    for (const FactorCase& c : cases) {
+        Frame(7, c.t);
+        EXPECT_FLOAT_EQ(node->Position().x, c.x) << c.t;
+    }
+    // A later step that does not move it leaves the last drawn place.
+    Frame(7, 0.5f);
+    Frame(8, 0.9f);
+    EXPECT_FLOAT_EQ(node->Position().x, 4.0f);
+}
+
+TEST_F(LogicTransformLerpTest, RotationBlendsByNormalisedLinearInterpolation) {
+    const engine::Quaternion quarter = engine::Quaternion::AngleAxis(90.0f, engine::Vector3::Up());
+    BattleRuntime::SetLogicFrameCount(3);
+    transform.SetRotation(quarter);
+    Frame(3, 0.5f);
+    const engine::Quaternion half = node->Rotation();
+    const float x = 0.5f * quarter.x, y = 0.5f * quarter.y, z = 0.5f * quarter.z, w = 0.5f + 0.5f * quarter.w;
+    const float length = std::sqrt(x * x + y * y + z * z + w * w);
+    EXPECT_FLOAT_EQ(half.y, y / length);
+    EXPECT_FLOAT_EQ(half.w, w / length);
+    EXPECT_NEAR(transform.GetForward().x, 1.0f, 1e-6f);
+}
+
+TEST_F(LogicTransformLerpTest, SnapShowsTheLogicPoseAndStopsInterpolating) {
+    BattleRuntime::SetLogicFrameCount(4);
+    transform.SetPosition({1.0f, 0.0f, 1.0f});
+    transform.SetPosition({3.0f, 0.0f, 1.0f});
+    transform.SnapToLogic();
+    EXPECT_EQ(node->Position(), (engine::Vector3{3.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(transform.GetPositionFrame(), -1);
+    Frame(4, 0.0f);
+    EXPECT_EQ(node->Position(), (engine::Vector3{3.0f, 0.0f, 1.0f}));
+}
+
+TEST_F(LogicTransformLerpTest, TurnTowardFacesTheOtherAndIdentityWhenTogether) {
+    engine::Node::Ptr otherNode = engine::Node::Create("Other");
+    LogicTransformLerp other(otherNode->Handle());
+    other.SetPosition({0.0f, 0.0f, -5.0f});
+    transform.TurnToward(other);
+    EXPECT_NEAR(transform.GetForward().z, -1.0f, 1e-6f);
+    other.SetPosition({0.0f, 0.0f, 0.0f});
+    transform.TurnToward(other);
+    EXPECT_EQ(transform.GetRotation(), engine::Quaternion::Identity());
+    transform.MoveTo({1.0f, 2.0f, 3.0f}, 99.0f);
+    EXPECT_EQ(transform.GetPosition(), (engine::Vector3{1.0f, 2.0f, 3.0f}));
+}
+
+}  // namespace
+}  // namespace quillfen

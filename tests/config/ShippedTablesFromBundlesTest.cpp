@@ -1,0 +1,58 @@
+// The game's own path for its tables: every shipped table loads from the packed
+// bundles through the bundle loader, and the texts come from TextCfg in them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "assets/AssetBundleManager.h"
+#include "config/ConfigRowTypes.h"
+#include "config/TextCfg.h"
+#include "core/ConfigTables.h"
+#include "core/Localization.h"
+#include "engine/assets/BundleNaming.h"
+
+namespace quillfen {
+namespace {
+
+class ShippedTablesFromBundles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
+        ASSERT_NE(binary, nullptr) << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
+        const std::filesystem::path bundles = std::filesystem::path(binary) / "AssetBundles";
+        ASSERT_TRUE(std::filesystem::is_directory(bundles)) << bundles << " is missing: the build packs it";
+        loader_ = std::make_unique<AssetBundleManager>(bundles.string() + "/");
+        loader_->Init(*host_);
+        ASSERT_TRUE(loader_->HasManifest());
+        ConfigRowTypes::RegisterAll();
+    }
+    void TearDown() override {
+        Localization::SetTextRows({});
+        ConfigTables::SetSource(nullptr);
+    }
+
+    engine::Node::Ptr host_ = engine::Node::Create("GameBase");
+    std::unique_ptr<AssetBundleManager> loader_;
+};
+
+TEST_F(ShippedTablesFromBundles, EveryTableLoadsAndItsBundleIsClosedAfter) {
+    for (std::string_view name : ConfigRowTypes::Names()) {
+        EXPECT_TRUE(ConfigTables::LoadByName(name)) << name;
+        const std::string path = ConfigTables::PathOf(name);
+        EXPECT_FALSE(loader_->RefCount(engine::BundleNaming::BundleNameOfPath(path))) << path;
+    }
+}
+
+TEST_F(ShippedTablesFromBundles, TextsComeFromTheShippedTextTable) {
+    Localization::UseTextRows<TextCfg>();
+    Localization english("English");
+    english.Init(*host_);
+    EXPECT_EQ(english.Text("UI_NoGold"), "Not enough coins!");
+    EXPECT_EQ(Localization("ChineseSimplified").Text("UI_NoGold"), "金币不足！");
+    EXPECT_EQ(english.Text("UI_NoSuchKey"), "缺少文本:UI_NoSuchKey");
+}
+
+}  // namespace
+}  // namespace quillfen
