@@ -1,10 +1,10 @@
-// Test fixtures for the board: stand-ins for the role, the battle world, the shop,
-// the equipment, the effects and the battle mode as the board sees them; the card
-// flight as the battle effect layer runs it (a 0.3 s tween whose completion runs
-// the flight's action); a recorder of the board's events; and a test bed that
-// builds a battle scene root with real board, graph and queue over a UI scene
-// of cells (player, enemy, bench and sell cells as images with their handlers),
-// driven by a headless engine on a manual clock.
+// Test fixtures for the board: the role fixture's roles (real role entities with
+// stand-in views and effects) in a battle container with a real battle world and
+// board, stand-ins for the shop, the equipment and the battle mode as the board
+// sees them; the card flight as the battle effect layer runs it (a 0.3 s tween
+// whose completion runs the flight's action); a recorder of the board's events;
+// and a UI scene of cells (player, enemy, bench and sell cells as images with
+// their handlers), driven by a headless engine on a manual clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,192 +14,53 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/board/BaseGridHandler.h"
-#include "battle/board/BoardCatalogEntries.h"
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
-#include "battle/board/IBoardEffects.h"
 #include "battle/board/IBoardEquipment.h"
-#include "battle/board/IBoardRole.h"
-#include "battle/board/IBoardShop.h"
-#include "battle/board/IBoardWorld.h"
 #include "battle/board/KeepGridHandler.h"
 #include "battle/board/ModelGridHandler.h"
 #include "battle/board/PlayerBoardSlot.h"
 #include "battle/board/RoleHandler.h"
 #include "battle/board/SellGridHandler.h"
-#include "battle/pathing/ISteeringBody.h"
-#include "battle/pathing/RoleNavigator.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/IRoleViewSource.h"
+#include "battle/role/RoleEventKeys.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/BattleMono.h"
-#include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
+#include "battle/world/IBattleShop.h"
 #include "config/RoleCfg.h"
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "core/GameSystem.h"
+#include "core/SystemContainer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "tests/support/ConfigFixture.h"
+#include "support/RoleFixture.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/UiTestScene.h"
 
 namespace quillfen::test {
 
-// --- a role as the board sees it ---
-class FakeBoardRole final : public IBoardRole,
-                            public ISteeringBody,
-                            public std::enable_shared_from_this<FakeBoardRole> {
-public:
-    FakeBoardRole(const RoleCfg& row, int level) : row_(&row), level_(level) {}
-
-    const RoleCfg& GetCfg() const override { return *row_; }
-    Camp GetCamp() const override { return camp_; }
-    void SetCamp(Camp camp) override { camp_ = camp; }
-    GridCell* GetGridCell() const override { return cell_; }
-    void SetGridCell(GridCell* cell) override { cell_ = cell; }
-    RoleNavigator* GetNavigator() override { return navigator_.get(); }
-    std::optional<Pose> TryGetLogicPose() const override { return hasView_ ? std::optional(pose_) : std::nullopt; }
-    LogicTransformLerp* GetLogicTransform() override { return nullptr; }
-    engine::Node* GetCardObject() const override {
-        engine::Node* card = card_.Get();
-        return card && !card->IsDestroyed() ? card : nullptr;
-    }
-    engine::Node* CreateCard(engine::Vector3 position, bool isUiPosition) override {
-        DestroyCard();
-        if (!CardParent()) return nullptr;
-        engine::Node* card = CardParent()->CreateChild("Card_" + row_->id);
-        card->SetPosition(position);
-        card_ = card->Handle();
-        cardsMade.push_back({position, isUiPosition});
-        return card;
-    }
-    void DestroyCard() override {
-        if (engine::Node* card = GetCardObject()) card->Destroy();
-        card_ = {};
-    }
-    void Despawn() override {
-        if (hasView_) ++despawns;
-        hasView_ = false;
-    }
-    void InvokeOnDeath() override { ++deathCalls; }
-
-    // IPathOwner / ISteeringBody
-    NavCamp GetNavCamp() const override { return static_cast<NavCamp>(camp_); }
-    bool IsDead() const override { return false; }
-    bool IsMoving() const override { return false; }
-    std::optional<engine::Vector3> TryGetLogicPosition() const override {
-        return hasView_ ? std::optional(pose_.position) : std::nullopt;
-    }
-    bool SendPathTelegram(int message) override {
-        telegrams.push_back(message);
-        return true;
-    }
-    engine::Vector3 GetLogicPosition() const override { return pose_.position; }
-    void SetLogicPosition(engine::Vector3 p) override { pose_.position = p; }
-    void SetLogicRotation(engine::Quaternion r) override { pose_.rotation = r; }
-
-    // What the world's spawn does to a role: a view at the pose, the card gone.
-    void Spawn(engine::Vector3 position, engine::Quaternion rotation, std::weak_ptr<IPathBoard> board = {},
-               std::weak_ptr<IPathRequestQueue> queue = {}) {
-        if (!navigator_) navigator_ = std::make_unique<RoleNavigator>(*this, *this, std::move(board), std::move(queue));
-        DestroyCard();
-        hasView_ = true;
-        pose_ = {position, rotation};
-        ++spawns;
-    }
-    void GiveView(engine::Vector3 position) {
-        hasView_ = true;
-        pose_.position = position;
-    }
-    int Level() const { return level_; }
-
-    // Where cards are made (the bench bar); none: no card can be made.
-    static engine::Node*& CardParent() {
-        static engine::Node* parent = nullptr;
-        return parent;
-    }
-
-    struct CardMade {
-        engine::Vector3 position;
-        bool isUiPosition;
-    };
-    std::vector<CardMade> cardsMade;
-    std::vector<int> telegrams;
-    int spawns = 0;
-    int despawns = 0;
-    int deathCalls = 0;
-
-private:
-    const RoleCfg* row_;
-    int level_;
-    Camp camp_ = Camp::None;
-    GridCell* cell_ = nullptr;
-    std::unique_ptr<RoleNavigator> navigator_;
-    bool hasView_ = false;
-    Pose pose_{{}, engine::Quaternion::Identity()};
-    engine::NodeHandle card_;
-};
-
-inline FakeBoardRole& Fake(const std::shared_ptr<IBoardRole>& role) {
-    return dynamic_cast<FakeBoardRole&>(*role);
-}
-
-// --- the battle's systems as the board sees them ---
-class FakeBattleWorld final : public GameSystem, public IBoardWorld {
-public:
-    static constexpr std::string_view ClassName = "FakeBattleWorld";
-    std::int32_t GetPhaseValue() const override { return phase; }
-    bool SpawnRole(Camp camp, const std::shared_ptr<IBoardRole>& role, engine::Vector3 position,
-                   engine::Quaternion rotation) override {
-        role->SetCamp(camp);
-        Fake(role).Spawn(position, rotation);
-        auto& list = camp == Camp::Player ? players : monsters;
-        if (std::find(list.begin(), list.end(), role) != list.end()) return false;
-        list.push_back(role);
-        return true;
-    }
-    void RemoveRole(const std::shared_ptr<IBoardRole>& role) override {
-        std::erase(players, role);
-        std::erase(monsters, role);
-    }
-    void WithdrawRoleToKeepSlot(PlayerBoardSlot& slot) override {
-        ++withdrawals;
-        for (GridCell* cell : BoardLinks::Board()->GetKeepCells()) {
-            if (!cell->GetRole()) {
-                cell->MoveFrom(&slot);
-                return;
-            }
-        }
-        const std::shared_ptr<IBoardRole> role = slot.GetRole();
-        slot.RemoveRole();
-        if (IBoardShop* shop = BoardLinks::Shop()) shop->SellRole(role);
-    }
-    int GetOwnedRoleLevel(const RoleCfg&) const override { return ownedLevel; }
-
-    std::int32_t phase = Preparing;
-    int ownedLevel = 4;
-    int withdrawals = 0;
-    std::vector<std::shared_ptr<IBoardRole>> players;
-    std::vector<std::shared_ptr<IBoardRole>> monsters;
-};
-
-class FakeEquipment final : public GameSystem, public IBoardEquipment {
+// The run's equipment as the board and the roles see it: six slots, and a record
+// of what was taken off and handed over.
+class FakeEquipment final : public GameSystem, public IEquipmentSystem, public IBoardEquipment {
 public:
     static constexpr std::string_view ClassName = "FakeEquipment";
-    void UnequipAll(const std::shared_ptr<IBoardRole>& role) override { unequipped.push_back(role->GetCfg().id); }
-    void CollectWornItems(const std::shared_ptr<IBoardRole>& newRole,
-                          const std::vector<std::shared_ptr<IBoardRole>>& oldRoles) override {
+    int GetSlotCount() const override { return 6; }
+    void UnequipAll(const std::shared_ptr<RoleEntity>& role) override { unequipped.push_back(role->GetCfg().id); }
+    void CollectWornItems(const std::shared_ptr<RoleEntity>& newRole,
+                          const std::vector<std::shared_ptr<RoleEntity>>& oldRoles) override {
         std::string entry = newRole->GetCfg().id + "<-";
         for (const auto& old : oldRoles) entry += old->GetCfg().id + ",";
         collected.push_back(entry);
@@ -208,10 +69,11 @@ public:
     std::vector<std::string> collected;
 };
 
-class FakeShop final : public GameSystem, public IBoardShop {
+// The battle shop's sale as the board relies on it.
+class FakeShop final : public GameSystem, public IBattleShop {
 public:
     static constexpr std::string_view ClassName = "FakeShop";
-    void SellRole(const std::shared_ptr<IBoardRole>& role) override {
+    void SellRole(const std::shared_ptr<RoleEntity>& role) override {
         BoardLinks::Post(BoardEventIds::BoardCountChanged);
         role->DestroyCard();
         if (IBoardEquipment* equipment = BoardLinks::Equipment()) equipment->UnequipAll(role);
@@ -223,27 +85,9 @@ public:
     std::vector<std::string> sold;
 };
 
-class FakeEffects final : public GameSystem, public IBoardEffects {
-public:
-    static constexpr std::string_view ClassName = "FakeEffects";
-    void SpawnEffect(std::string_view path, engine::Vector3 position, engine::Quaternion) override {
-        spawned.push_back({std::string(path), position});
-    }
-    // How many effects of the path were spawned.
-    int Count(std::string_view path) const {
-        return static_cast<int>(
-            std::count_if(spawned.begin(), spawned.end(), [&](const auto& e) { return e.path == path; }));
-    }
-    struct Spawned {
-        std::string path;
-        engine::Vector3 position;
-    };
-    std::vector<Spawned> spawned;
-};
-
 class FakeMode final : public BattleModeSystem {
 public:
-    BattleData* GetBattleData() override { return &data; }
+    BattleData* GetBattleData() override { return data.get(); }
     void StartMode() override {}
     void EndMode() override {}
     void PrepareRound() override {}
@@ -252,7 +96,7 @@ public:
     void OnRoundOver() override {}
     bool TryFinishRound() override { return false; }
     void SettleFightRewards(bool) override {}
-    BattleData data;
+    std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
 };
 
 // Flies cards as the battle effect layer does: the card's running tweens stop, a
@@ -328,108 +172,120 @@ private:
             {"GestureStarted", BoardEventIds::DragGestureStarted},
             {"GestureEnded", BoardEventIds::DragGestureEnded},
             {"Fly", BoardEventIds::RoleCardFlyRequested},
-            {"Refused", EventIds::Refused}};
+            {"Refused", EventIds::Refused},
+            {"Card", RoleEventKeys::CardPlaced}};
         return keys;
     }
     std::vector<std::unique_ptr<Listener>> listeners_;
 };
 
-// One role table line of the given cells (36 cells, the rest empty).
-inline std::string RoleRow(const std::string& id, const std::string& upgradeId, const std::string& className, int cost,
-                           int level) {
-    std::vector<std::string> cells(36);
-    cells[0] = id;
-    cells[1] = upgradeId;
-    cells[5] = className;
-    cells[14] = std::to_string(cost);
-    cells[15] = std::to_string(level);
-    std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "|" : "") + cells[i];
-    return line;
-}
+// Counts a role's death callbacks.
+struct DeathCounter {
+    int calls = 0;
+    void On() { ++calls; }
+};
 
-// Knight (cost 3) and Mage (cost 2) at stars 1 to 3, and Lone, a one-star role.
-inline std::string RoleTable() {
-    return RoleRow("Knight_1", "Knight_2", "Knight", 3, 1) + "\n" + RoleRow("Knight_2", "Knight_3", "Knight", 3, 2) +
-           "\n" + RoleRow("Knight_3", "", "Knight", 3, 3) + "\n" + RoleRow("Mage_1", "Mage_2", "Mage", 2, 1) + "\n" +
-           RoleRow("Mage_2", "Mage_3", "Mage", 2, 2) + "\n" + RoleRow("Mage_3", "", "Mage", 2, 3) + "\n" +
-           RoleRow("Lone_1", "Lone_2", "Lone", 1, 1);
-}
-
-// A battle scene over a UI scene of cells. Player cells 0..4 at y 420 (x 60 + 90 i),
+// A battle over a UI scene of cells. Player cells 0..4 at y 420 (x 60 + 90 i),
 // enemy cells 0..2 at y 520, bench cells 0..7 at y 100, the sell area at (720, 260);
 // each cell handler has a hover marker (node 0) and a placement marker (node 1).
-class BoardTestBed : public ::testing::Test {
+// Roles: Knight (cost 3) and Mage (cost 2) at stars 1 to 3, and Lone, a one-star role.
+class BoardTestBed : public RoleFixture {
 protected:
     static constexpr int kPlayerCells = 5;
     static constexpr int kEnemyCells = 3;
 
     void SetUp() override {
+        RoleFixture::SetUp();
         // The engine cleared the frame tasks: put the tween task back in place.
         engine::TweenManager::Uninstall();
         engine::TweenManager::Install();
-        tables.Set("RoleCfg", RoleTable());
-        BattleSystemCatalog::Clear();
-        BoardCatalogEntries::Add();
-        BattleSystemCatalog::AddType<FakeBattleWorld>("BattleWorld");
-        BattleSystemCatalog::AddType<FakeEffects>("EffectSystem");
-        BattleSystemCatalog::AddType<FakeEquipment>("EquipmentSystem");
-        BattleSystemCatalog::AddType<FakeShop>("BattleShopSystem");
-        BattleSystemCatalog::Add("SimulatorModeSystem", [](ISystemContainer& c, std::string_view key) {
-            c.Register<BattleModeSystem>(std::make_shared<FakeMode>(), key);
-        });
-        BattleMono::SetModeSource([] { return std::optional(GameMode::Simulator); });
-        BoardSystem::SetRoleMaker(
-            [](const RoleCfg& row, int level) { return std::make_shared<FakeBoardRole>(row, level); });
+        struct Star {
+            const char* id;
+            const char* upgrade;
+            const char* key;
+            int cost;
+            int star;
+        };
+        const Star stars[] = {{"Knight_1", "Knight_2", "Knight", 3, 1}, {"Knight_2", "Knight_3", "Knight", 3, 2},
+                              {"Knight_3", "", "Knight", 3, 3},         {"Mage_1", "Mage_2", "Mage", 2, 1},
+                              {"Mage_2", "Mage_3", "Mage", 2, 2},       {"Mage_3", "", "Mage", 2, 3},
+                              {"Lone_1", "Lone_2", "Lone", 1, 1}};
+        for (const Star& s : stars) {
+            RoleRowSpec spec;
+            spec.id = s.id;
+            spec.className = s.key;
+            spec.star = s.star;
+            AddRoleRow(spec);
+        }
+        RoleFixture::MakeRole();  // commits the tables
+        // The role rows are handed out mutable: the fixture's rows get their next stars and costs.
+        for (const Star& s : stars) {
+            RoleCfg* row = ConfigTables::Get<RoleCfg>(s.id);
+            row->upgradeId = s.upgrade;
+            row->cost = s.cost;
+        }
+
+        BoardCellCounts::PlayerCellCount = kPlayerCells;
+        BoardCellCounts::EnemyCellCount = kEnemyCells;
+        world = &container.Register<BattleWorld>();
+        container.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
+                                              IRoleViewSource::SystemKey);
+        container.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
+                                                IEffectSystem::SystemKey);
+        board = &container.Register<BoardSystem>();
+        equipment = &container.Register<FakeEquipment>(std::make_shared<FakeEquipment>(), "EquipmentSystem");
+        shop = &container.Register<FakeShop>(std::make_shared<FakeShop>(), "BattleShopSystem");
+        const auto modeSystem = std::make_shared<FakeMode>();
+        container.Register<BattleModeSystem>(modeSystem);
+        mode = modeSystem.get();
+        world->Restore(mode->data);
+        BattleRuntime::SetSystems(&container);
+
         // Sounds cool down on the game clock, as the audio manager counts them down.
         BoardFeedback::SetHandlers({[this](std::string_view clip, float seconds) {
                                         if (IsCooling(clip)) return;
-                                        sounds.push_back(std::string(clip));
+                                        boardSounds.push_back(std::string(clip));
                                         coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
                                     },
                                     [this](std::string_view clip) { return IsCooling(clip); },
                                     [this](std::string_view key) { tips.push_back(std::string(key)); },
                                     [this](std::string_view id) { analytics.push_back(std::string(id)); }});
 
-        engine::Node* board = ui.AddCanvas("Board", 0);
+        board->CreateCells();
+        engine::Node* boardCanvas = ui.AddCanvas("Board", 0);
         engine::Node* bench = ui.AddCanvas("Bench", 10);
-        BattleMono::Settings settings;
-        settings.groupNodes.resize(2);
         for (int i = 0; i < kPlayerCells; ++i)
-            settings.groupNodes[0].Nodes.push_back(
-                MakeCell<ModelGridHandler>(board, "P" + std::to_string(i), {60.0f + 90.0f * i, 420})->Handle());
+            board->RegisterCell(
+                CellKind::player,
+                *MakeCell<ModelGridHandler>(boardCanvas, "P" + std::to_string(i), {60.0f + 90.0f * i, 420}), i);
         for (int i = 0; i < kEnemyCells; ++i)
-            settings.groupNodes[1].Nodes.push_back(
-                MakeCell<ModelGridHandler>(board, "E" + std::to_string(i), {60.0f + 90.0f * i, 520})->Handle());
-        unitParent = engine::Node::Create("Units");
-        settings.unitParent = unitParent->Handle();
-        root = engine::Node::Create("Battle");
-        mono = root->AddComponent<BattleMono>(std::move(settings));
-        mono->Start();
-
+            board->RegisterCell(
+                CellKind::enemy,
+                *MakeCell<ModelGridHandler>(boardCanvas, "E" + std::to_string(i), {60.0f + 90.0f * i, 520}), i);
         for (int i = 0; i < BoardSystem::KeepCellCount; ++i) {
             engine::Node* cell = MakeCell<KeepGridHandler>(bench, "K" + std::to_string(i), {60.0f + 90.0f * i, 100});
-            auto* handler = cell->GetComponent<KeepGridHandler>();
-            handler->cardRoot = cell->CreateChild("CardRoot")->Handle();
-            Board().RegisterCell(CellKind::keep, *handler, i);
+            cell->GetComponent<KeepGridHandler>()->cardRoot = cell->CreateChild("CardRoot")->Handle();
+            board->RegisterCell(CellKind::keep, *cell, i);
         }
-        engine::Node* sell = MakeCell<SellGridHandler>(bench, "Sell", {720, 260});
-        Board().RegisterCell(CellKind::sale, *sell->GetComponent<SellGridHandler>(), 0);
+        board->RegisterCell(CellKind::sale, *MakeCell<SellGridHandler>(bench, "Sell", {720, 260}), 0);
+        board->Init();
         cards = bench->CreateChild("Cards");
-        FakeBoardRole::CardParent() = cards;
+        BattleRuntime::SetCardFactory([this](RoleEntity& role, engine::Vector3 position) {
+            engine::Node* card = cards->CreateChild("Card_" + role.GetCfg().id);
+            card->SetPosition(position);
+            return card->Handle();
+        });
         ui.Update();
     }
 
     void TearDown() override {
-        FakeBoardRole::CardParent() = nullptr;
+        board->Destroy();
         engine::TweenManager::Shared().KillAll();
         engine::TweenManager::Uninstall();
-        if (mono) mono->OnDestroy();
-        BoardSystem::SetRoleMaker({});
+        BattleRuntime::SetCardFactory({});
         BoardFeedback::SetHandlers({});
-        BattleSystemCatalog::Clear();
-        BattleMono::SetModeSource({});
         BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
+        RoleFixture::TearDown();
     }
 
     template <class H>
@@ -445,37 +301,55 @@ protected:
         return &node;
     }
 
-    BoardSystem& Board() { return *BattleMono::GetSystem<BoardSystem>(); }
-    FakeBattleWorld& World() { return *BattleMono::GetSystem<FakeBattleWorld>("BattleWorld"); }
-    FakeShop& Shop() { return *BattleMono::GetSystem<FakeShop>("BattleShopSystem"); }
-    FakeEffects& Effects() { return *BattleMono::GetSystem<FakeEffects>("EffectSystem"); }
-    FakeEquipment& Equipment() { return *BattleMono::GetSystem<FakeEquipment>("EquipmentSystem"); }
-    BattleData& Data() { return *BoardLinks::Data(); }
-    GridCell& PlayerCell(int i) { return *Board().GetPlayerCells()[static_cast<std::size_t>(i)]; }
-    GridCell& EnemyCell(int i) { return *Board().GetEnemyCells()[static_cast<std::size_t>(i)]; }
-    GridCell& KeepCell(int i) { return *Board().GetKeepCells()[static_cast<std::size_t>(i)]; }
-    GridCell& SellCell() { return *Board().GetSellCell(); }
+    BoardSystem& Board() { return *board; }
+    BattleData& Data() { return *mode->data; }
+    GridCell& PlayerCell(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& EnemyCell(int i) { return *board->EnemyGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& KeepCell(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& SellCell() { return *board->GetSellCell(); }
     engine::Node& NodeOf(GridCell& cell) { return cell.GetHandler()->GetNode(); }
     // The id on the cell, "" when empty.
     static std::string IdOn(const GridCell& cell) { return cell.GetRole() ? cell.GetRole()->GetCfg().id : ""; }
+    // The effects of the path the stand-in effect system spawned.
+    int EffectCount(std::string_view path) const {
+        return static_cast<int>(std::count_if(effects->spawned.begin(), effects->spawned.end(),
+                                              [&](const auto& e) { return e->path == path; }));
+    }
+    // How often the role was announced as spawned on the board.
+    int SpawnCount(const std::shared_ptr<RoleEntity>& role) const {
+        int n = 0;
+        for (std::size_t i = 0; i < events.names.size(); ++i)
+            if (events.names[i] == "Spawned" && std::any_cast<std::shared_ptr<RoleEntity>>(events.args[i][0]) == role)
+                ++n;
+        return n;
+    }
+    // The last card made: its position and whether that is an interface position.
+    std::pair<engine::Vector3, bool> LastCard() const {
+        for (std::size_t i = events.names.size(); i-- > 0;)
+            if (events.names[i] == "Card")
+                return {std::any_cast<engine::Vector3>(events.args[i][1]), std::any_cast<bool>(events.args[i][2])};
+        ADD_FAILURE() << "no card was made";
+        return {};
+    }
 
-    std::shared_ptr<IBoardRole> MakeRole(const std::string& id, int level = 1) {
-        return std::make_shared<FakeBoardRole>(*ConfigTables::Get<RoleCfg>(id), level);
+    std::shared_ptr<RoleEntity> Role(const std::string& id, int level = 1) {
+        return RoleEntity::Create(*ConfigTables::Get<RoleCfg>(id), level);
     }
     // A role settled on a bench cell (card arrived), as a purchase leaves it.
-    std::shared_ptr<IBoardRole> Bench(int cell, const std::string& id) {
-        auto role = MakeRole(id);
+    std::shared_ptr<RoleEntity> Bench(int cell, const std::string& id) {
+        auto role = Role(id);
         role->CreateCard({}, true);
         KeepCell(cell).PlaceRole(role, false);
         Fly();
         return role;
     }
     // A role on the battlefield on a player cell.
-    std::shared_ptr<IBoardRole> Field(int cell, const std::string& id) {
-        auto role = MakeRole(id);
+    std::shared_ptr<RoleEntity> Field(int cell, const std::string& id) {
+        auto role = Role(id);
         PlayerCell(cell).PlaceRole(role, false);
         return role;
     }
+    void SetPhase(BattlePhase phase) { world->SetPhase(phase); }
     bool IsCooling(std::string_view clip) const {
         const auto found = coolUntil.find(std::string(clip));
         return found != coolUntil.end() && engine::Time::ScaledTime() < found->second;
@@ -484,16 +358,18 @@ protected:
     void Fly() { headless.AdvanceSeconds(0.35); }
 
     HeadlessEngine headless;
-    ScopedConfigTables tables;
     UiTestScene ui;
     PointerDriver pointer;
     CardFlightStandIn flights;
     BoardEventLog events;
-    engine::Node::Ptr root;
-    engine::Node::Ptr unitParent;
-    BattleMono* mono = nullptr;
+    SystemContainer container;
+    BattleWorld* world = nullptr;
+    BoardSystem* board = nullptr;
+    FakeEquipment* equipment = nullptr;
+    FakeShop* shop = nullptr;
+    FakeMode* mode = nullptr;
     engine::Node* cards = nullptr;
-    std::vector<std::string> sounds;
+    std::vector<std::string> boardSounds;
     std::map<std::string, double> coolUntil;
     std::vector<std::string> tips;
     std::vector<std::string> analytics;

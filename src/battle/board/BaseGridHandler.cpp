@@ -3,9 +3,9 @@
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/GridCell.h"
-#include "battle/board/IBoardWorld.h"
 #include "battle/board/KeepGridHandler.h"
 #include "battle/board/RoleHandler.h"
+#include "battle/world/BattleWorld.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -38,8 +38,8 @@ BaseGridHandler* BaseGridHandler::FindDropTarget(const engine::PointerEventData&
     return nullptr;
 }
 
-bool BaseGridHandler::AcceptsTarget(const BaseGridHandler* target, std::int32_t phase) {
-    return target && (phase == IBoardWorld::Preparing || dynamic_cast<const KeepGridHandler*>(target));
+bool BaseGridHandler::AcceptsTarget(const BaseGridHandler* target, BattlePhase phase) {
+    return target && (phase == BattlePhase::Preparing || dynamic_cast<const KeepGridHandler*>(target));
 }
 
 void BaseGridHandler::UpdateHover(BaseGridHandler* target, bool valid) {
@@ -61,12 +61,12 @@ void BaseGridHandler::OnBeginDrag(engine::PointerEventData& /*data*/) {
     dragTime = 0.0f;
     hoverHandler = nullptr;
     dragging = true;
-    dragPhase = BoardLinks::PhaseValue();
-    if (dragPhase == IBoardWorld::Preparing) BoardLinks::Post(BoardEventIds::RoleDragStarted, {grid->GetRole()});
+    dragPhase = BoardLinks::Phase();
+    if (dragPhase == BattlePhase::Preparing) BoardLinks::Post(BoardEventIds::RoleDragStarted, {grid->GetRole()});
 }
 
 void BaseGridHandler::OnDrag(engine::PointerEventData& data) {
-    const std::int32_t phase = BoardLinks::PhaseValue();
+    const BattlePhase phase = BoardLinks::Phase();
     if (!dragging || dragPhase != phase) return;
     dragTime += engine::Time::DeltaTime();
     BaseGridHandler* target = FindDropTarget(data);
@@ -78,12 +78,12 @@ void BaseGridHandler::OnEndDrag(engine::PointerEventData& data) {
     dragTime = 0.0f;
     if (!wasDragging) return;
     BaseGridHandler* target = FindDropTarget(data);
-    if (!AcceptsTarget(target, BoardLinks::PhaseValue()) && BoardLinks::PhaseValue() != IBoardWorld::Preparing) {
+    if (!AcceptsTarget(target, BoardLinks::Phase()) && BoardLinks::Phase() != BattlePhase::Preparing) {
         dragging = false;
         hoverHandler = nullptr;
         return;
     }
-    if (target && target->Grid() && target->Grid() != grid) target->Grid()->MoveFrom(grid);
+    if (target && target->Grid() && target->Grid() != grid) target->Grid()->MoveFrom(*grid);
     BoardLinks::Post(BoardEventIds::RoleDropped);
     BoardLinks::Post(BoardEventIds::CellHoverCleared);
     dragging = false;

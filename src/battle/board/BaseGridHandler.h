@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/world/BattlePhase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerHandlers.h"
@@ -58,7 +59,7 @@ public:
 
 protected:
     // A drop target outside the preparing phase must be a bench handler.
-    static bool AcceptsTarget(const BaseGridHandler* target, std::int32_t phase);
+    static bool AcceptsTarget(const BaseGridHandler* target, BattlePhase phase);
     // Lights the target's cell when it differs from the last one; clears every
     // highlight when there is no valid target.
     void UpdateHover(BaseGridHandler* target, bool valid);
@@ -66,7 +67,7 @@ protected:
     bool dragging = false;
     float dragTime = 0.0f;
     engine::ComponentRef<BaseGridHandler> hoverHandler;
-    std::int32_t dragPhase = 0;
+    BattlePhase dragPhase = BattlePhase::Preparing;
 
 private:
     GridCell* grid = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/pathing/RoleNavigator.h"
+#include "battle/role/RoleEntity.h"
 #include "battle/world/BattleMono.h"
 #include "config/MapCfg.h"
 #include "core/FloatRounding.h"
@@ -90,21 +91,21 @@ engine::Vector3 BattlefieldGraph::WorldToLocal(engine::Vector3 world) {
     return parent ? parent->InverseTransformPoint(world) : world;
 }
 
-engine::Vector3 BattlefieldGraph::ToWorld(engine::Vector3 local) {
+engine::Vector3 BattlefieldGraph::LocalToWorld(engine::Vector3 local) {
     const engine::Node* parent = UnitParent();
     return parent ? parent->TransformPoint(local) : local;
 }
 
-std::shared_ptr<IBoardRole> BattlefieldGraph::GetRoleAt(engine::Vector3 local) const {
-    return std::dynamic_pointer_cast<IBoardRole>(graph->GetNode(PositionToIndex(local))->GetExtraInfo());
+std::shared_ptr<RoleEntity> BattlefieldGraph::GetRoleAt(engine::Vector3 local) const {
+    return std::dynamic_pointer_cast<RoleEntity>(graph->GetNode(PositionToIndex(local))->GetExtraInfo());
 }
 
 void BattlefieldGraph::ClearNode(int index) const {
     if (index >= 0) graph->GetNode(index)->SetExtraInfo(nullptr);
 }
 
-void BattlefieldGraph::OccupyNode(const std::shared_ptr<IBoardRole>& role, engine::Vector3 local) {
-    RoleNavigator* navigator = role ? role->GetNavigator() : nullptr;
+void BattlefieldGraph::OccupyNode(RoleEntity& role, engine::Vector3 local) {
+    RoleNavigator* navigator = role.GetNavigator();
     if (!navigator) {
         engine::Log::Warning(Channel, "OccupyNode: a role without a navigator claims no cell");
         return;
@@ -112,24 +113,24 @@ void BattlefieldGraph::OccupyNode(const std::shared_ptr<IBoardRole>& role, engin
     ClearNode(navigator->GetCellIndex());
     const int index = PositionToIndex(local);
     navigator->SetCurrentNode(index);
-    graph->GetNode(index)->SetExtraInfo(role);
+    graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
 }
 
-void BattlefieldGraph::UpdateRoleNode(const std::shared_ptr<IBoardRole>& role) {
-    RoleNavigator* navigator = role ? role->GetNavigator() : nullptr;
+void BattlefieldGraph::UpdateRoleNode(RoleEntity& role) {
+    RoleNavigator* navigator = role.GetNavigator();
     if (!navigator) {
         engine::Log::Warning(Channel, "UpdateRoleNode: a role without a navigator claims no cell");
         return;
     }
     ClearNode(navigator->GetCellIndex());
-    const std::optional<engine::Vector3> position = role->TryGetLogicPosition();
+    const std::optional<engine::Vector3> position = role.TryGetLogicPosition();
     if (!position) return;
     const int index = PositionToIndex(ToLocal(*position));
     navigator->SetCurrentNode(index);
-    graph->GetNode(index)->SetExtraInfo(role);
+    graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
 }
 
-void BattlefieldGraph::ReleaseRoleNode(IBoardRole& role) {
+void BattlefieldGraph::ReleaseRoleNode(RoleEntity& role) {
     if (RoleNavigator* navigator = role.GetNavigator()) ClearNode(navigator->GetCellIndex());
 }
 
@@ -137,6 +138,11 @@ bool BattlefieldGraph::HasLink(int a, int b) const {
     const float za = graph->GetNode(a)->GetPosition().z;
     const float zb = graph->GetNode(b)->GetPosition().z;
     return std::abs(za - zb) < 0.1f;
+}
+
+bool BattlefieldGraph::IsSameRow(int cellA, int cellB) const {
+    if (!graph || !graph->HasNode(cellA) || !graph->HasNode(cellB)) return false;
+    return HasLink(cellA, cellB);
 }
 
 std::shared_ptr<NavGraphNode> BattlefieldGraph::FindNearestFreeNode(int start, bool playerSide) const {

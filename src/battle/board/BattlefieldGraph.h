@@ -18,18 +18,22 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "battle/board/IBoardRole.h"
 #include "battle/pathing/IPathBoard.h"
 #include "battle/pathing/SparseDigraph.h"
-#include "battle/world/IBattlefieldGraph.h"
+#include "battle/role/IBattlefieldGraph.h"
+#include "battle/states/IBattlefieldNodes.h"
+#include "battle/world/IBattlefieldGraphBuilder.h"
 #include "core/GameSystem.h"
 
 namespace quillfen {
 
 class MapCfg;
+class RoleEntity;
 
 class BattlefieldGraph : public GameSystem,
+                         public IBattlefieldGraphBuilder,
                          public IBattlefieldGraph,
+                         public IBattlefieldNodes,
                          public IPathBoard,
                          public std::enable_shared_from_this<BattlefieldGraph> {
 public:
@@ -62,27 +66,31 @@ public:
 
     // The cell under a board-local position (halves to even, clamped onto the board).
     int PositionToIndex(engine::Vector3 local) const override;
-    engine::Vector3 GetNodePosition(int index) const;
+    // Throws std::out_of_range("invalid index") for an index that names no node.
+    engine::Vector3 GetNodePosition(int index) const override;
     engine::Vector3 ToLocal(engine::Vector3 world) const override { return WorldToLocal(world); }
-    // World to board-local through the battle's unit parent (identity without a battle scene).
+    engine::Vector3 ToWorld(engine::Vector3 local) const override { return LocalToWorld(local); }
+    // World to board-local and back through the battle's unit parent (identity without a battle scene).
     static engine::Vector3 WorldToLocal(engine::Vector3 world);
-    static engine::Vector3 ToWorld(engine::Vector3 local);
+    static engine::Vector3 LocalToWorld(engine::Vector3 local);
 
     // The role on the cell under a board-local position, or null.
-    std::shared_ptr<IBoardRole> GetRoleAt(engine::Vector3 local) const;
+    std::shared_ptr<RoleEntity> GetRoleAt(engine::Vector3 local) const override;
     // Moves the role's claim to the cell under the board-local position.
-    void OccupyNode(const std::shared_ptr<IBoardRole>& role, engine::Vector3 local);
+    void OccupyNode(RoleEntity& role, engine::Vector3 local) override;
     // Moves the role's claim to the cell under its logic position; a role without a
     // scene object only gives up its old cell.
-    void UpdateRoleNode(const std::shared_ptr<IBoardRole>& role);
+    void UpdateRoleNode(RoleEntity& role) override;
     // Frees the role's cell; the role keeps recording it.
-    void ReleaseRoleNode(IBoardRole& role);
-    // Both cells lie in the same row.
+    void ReleaseRoleNode(RoleEntity& role) override;
+    // Both cells lie in the same row; throws for an index that names no node.
     bool HasLink(int a, int b) const;
+    // HasLink, false when either index names no node.
+    bool IsSameRow(int cellA, int cellB) const override;
     // The free cell fewest neighbour steps from `start` (start itself when free), or null.
     std::shared_ptr<NavGraphNode> FindNearestFreeNode(int start, bool playerSide) const;
     // The position of FindNearestFreeNode's cell, or (-999, -999, -999) when none is free.
-    engine::Vector3 GetNodePositionChecked(int start, bool playerSide) const;
+    engine::Vector3 GetNodePositionChecked(int start, bool playerSide) const override;
 
 private:
     static void FillNeighbourOffsets();

@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "battle/board/BoardSystem.h"
-#include "battle/board/IBoardEffects.h"
 #include "battle/board/IBoardEquipment.h"
-#include "battle/board/IBoardRole.h"
-#include "battle/board/IBoardShop.h"
-#include "battle/board/IBoardWorld.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/IEffectSystem.h"
+#include "battle/role/IRoleView.h"
+#include "battle/role/LogicTransformLerp.h"
+#include "battle/role/RoleEntity.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/IBattleShop.h"
 #include "engine/core/Log.h"
 
 namespace quillfen {
@@ -31,34 +33,34 @@ void SetEntry(std::vector<std::string>& entries, int index, std::size_t slots, s
 
 }  // namespace
 
-IBoardWorld* BoardLinks::World() {
-    return BattleMono::GetSystem<IBoardWorld>(IBoardWorld::RegisteredName);
+BattleWorld* BoardLinks::World() {
+    return BattleRuntime::GetSystem<BattleWorld>(BattleWorld::ClassName);
 }
 
 BoardSystem* BoardLinks::Board() {
-    return BattleMono::GetSystem<BoardSystem>();
+    return BattleRuntime::GetSystem<BoardSystem>(BoardSystem::ClassName);
 }
 
-IBoardShop* BoardLinks::Shop() {
-    return BattleMono::GetSystem<IBoardShop>(IBoardShop::RegisteredName);
+IBattleShop* BoardLinks::Shop() {
+    return BattleRuntime::GetSystem<IBattleShop>(IBattleShop::RegisteredName);
 }
 
 IBoardEquipment* BoardLinks::Equipment() {
-    return BattleMono::GetSystem<IBoardEquipment>(IBoardEquipment::RegisteredName);
+    return BattleRuntime::GetSystem<IBoardEquipment>(IBoardEquipment::RegisteredName);
 }
 
-IBoardEffects* BoardLinks::Effects() {
-    return BattleMono::GetSystem<IBoardEffects>(IBoardEffects::RegisteredName);
+IEffectSystem* BoardLinks::Effects() {
+    return BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
 }
 
 BattleData* BoardLinks::Data() {
-    BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
     return mode ? mode->GetBattleData() : nullptr;
 }
 
-std::int32_t BoardLinks::PhaseValue() {
-    const IBoardWorld* world = World();
-    return world ? world->GetPhaseValue() : IBoardWorld::Preparing;
+BattlePhase BoardLinks::Phase() {
+    const BattleWorld* world = World();
+    return world ? world->GetPhase() : BattlePhase::Preparing;
 }
 
 void BoardLinks::SetPlayerRole(int index, std::string_view id) {
@@ -69,11 +71,29 @@ void BoardLinks::SetKeepRole(int index, std::string_view id) {
     if (BattleData* data = Data()) SetEntry(data->KeepRoles, index, BattleData::KeepRoleSlots, id, "KeepRoles");
 }
 
-void BoardLinks::SpawnEffectAt(std::string_view path, const IBoardRole& role) {
-    IBoardEffects* effects = Effects();
-    if (!effects) return;
-    if (const std::optional<IBoardRole::Pose> pose = role.TryGetLogicPose())
-        effects->SpawnEffect(path, pose->position, pose->rotation);
+engine::Node* BoardLinks::LiveCard(const RoleEntity& role) {
+    engine::Node* card = role.GetCardObject().Get();
+    return card && !card->IsDestroyed() ? card : nullptr;
+}
+
+std::optional<BoardLinks::Pose> BoardLinks::LogicPose(const RoleEntity& role) {
+    IRoleView* view = role.GetLogicGameObject();
+    if (!view) return std::nullopt;
+    const LogicTransformLerp& transform = view->GetTransform();
+    return Pose{transform.GetPosition(), transform.GetRotation()};
+}
+
+LogicTransformLerp* BoardLinks::LogicTransform(const RoleEntity& role) {
+    IRoleView* view = role.GetLogicGameObject();
+    return view ? &view->GetTransform() : nullptr;
+}
+
+void BoardLinks::SpawnEffectAt(std::string_view path, const RoleEntity& role) {
+    if (const std::optional<Pose> pose = LogicPose(role)) SpawnEffect(path, pose->position, pose->rotation);
+}
+
+void BoardLinks::SpawnEffect(std::string_view path, engine::Vector3 position, engine::Quaternion rotation) {
+    if (IEffectSystem* effects = Effects()) effects->SpawnEffect(path, position, rotation);
 }
 
 void BoardLinks::Post(std::string_view key, const EventArgs& args) {

@@ -9,11 +9,11 @@
 #include "battle/board/BoardLinks.h"
 #include "battle/board/EnemyBoardSlot.h"
 #include "battle/board/IBoardEquipment.h"
-#include "battle/board/IBoardRole.h"
-#include "battle/board/IBoardWorld.h"
 #include "battle/board/KeepSlot.h"
 #include "battle/board/PlayerBoardSlot.h"
 #include "battle/board/SellSlot.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -26,11 +26,6 @@ namespace quillfen {
 namespace {
 
 constexpr std::string_view Channel = "Board";
-
-BoardSystem::RoleMaker& Maker() {
-    static BoardSystem::RoleMaker maker;
-    return maker;
-}
 
 const RoleCfg* FindRow(std::string_view id) {
     const RoleCfg* row = ConfigTables::Get<RoleCfg>(id);
@@ -56,10 +51,6 @@ void SetMarkers(const std::vector<GridCell*>& cells, int node, bool active) {
 
 }  // namespace
 
-void BoardSystem::SetRoleMaker(RoleMaker maker) {
-    Maker() = std::move(maker);
-}
-
 BoardSystem::BoardSystem() = default;
 BoardSystem::~BoardSystem() = default;
 
@@ -69,13 +60,16 @@ void BoardSystem::CreateCells() {
         return;
     }
     cellsCreated = true;
-    auto add = [this](std::shared_ptr<GridCell> cell, std::vector<GridCell*>& list) {
+    auto add = [this](std::shared_ptr<GridCell> cell, std::vector<GridCell*>& list, std::vector<IBoardCell*>& seen) {
         list.push_back(cell.get());
+        seen.push_back(cell.get());
         ownedCells.push_back(std::move(cell));
     };
-    for (int i = 0; i < BoardCellCounts::PlayerCellCount; ++i) add(std::make_shared<PlayerBoardSlot>(i), playerCells);
-    for (int i = 0; i < BoardCellCounts::EnemyCellCount; ++i) add(std::make_shared<EnemyBoardSlot>(i), enemyCells);
-    for (int i = 0; i < KeepCellCount; ++i) add(std::make_shared<KeepSlot>(i), keepCells);
+    for (int i = 0; i < BoardCellCounts::PlayerCellCount; ++i)
+        add(std::make_shared<PlayerBoardSlot>(i), playerCells, playerBoardCells);
+    for (int i = 0; i < BoardCellCounts::EnemyCellCount; ++i)
+        add(std::make_shared<EnemyBoardSlot>(i), enemyCells, enemyBoardCells);
+    for (int i = 0; i < KeepCellCount; ++i) add(std::make_shared<KeepSlot>(i), keepCells, keepBoardCells);
     sellCell = std::make_shared<SellSlot>(0);
 }
 
@@ -185,27 +179,25 @@ GridCell* BoardSystem::PickRandomCell(const CellPredicate& predicate) const {
 
 // --- role operations ---
 
-std::shared_ptr<IBoardRole> BoardSystem::MakeRole(const RoleCfg& row, int level) const {
+std::shared_ptr<RoleEntity> BoardSystem::MakeRole(const RoleCfg& row, int level) const {
     if (level < 0) {
-        const IBoardWorld* world = BoardLinks::World();
-        level = world ? world->GetOwnedRoleLevel(row) : 1;
+        const BattleWorld* world = BoardLinks::World();
+        level = world ? world->GetOwnedRoleLevel(row) : 0;
     }
-    std::shared_ptr<IBoardRole> role = Maker() ? Maker()(row, level) : nullptr;
-    if (!role) engine::Log::Error(Channel, "No role could be made of row " + row.id);
-    return role;
+    return RoleEntity::Create(row, level);
 }
 
 bool BoardSystem::AddRoleToKeep(std::string_view roleId, engine::Vector3 position, int level) {
     const RoleCfg* row = FindRow(roleId);
     if (!row) return false;
-    std::shared_ptr<IBoardRole> role = MakeRole(*row, level);
+    std::shared_ptr<RoleEntity> role = MakeRole(*row, level);
     if (!role) return false;
     for (GridCell* cell : keepCells) {
         if (cell->GetRole()) continue;
         if (position.SqrMagnitude() < 1e-10f) {
             if (const BaseGridHandler* handler = cell->GetHandler()) position = handler->GetNode().Position();
         }
-        role->CreateCard(position, true);
+        role->CreateCard(position, true);  // its bench card, at an interface position
         cell->PlaceRole(std::move(role), true);
         return true;
     }
@@ -216,7 +208,7 @@ bool BoardSystem::AddRoleToKeep(std::string_view roleId, engine::Vector3 positio
 bool BoardSystem::AddRoleToBoard(std::string_view roleId) {
     const RoleCfg* row = FindRow(roleId);
     if (!row) return false;
-    std::shared_ptr<IBoardRole> role = MakeRole(*row);
+    std::shared_ptr<RoleEntity> role = MakeRole(*row);
     if (!role) return false;
     for (GridCell* cell : playerCells) {
         if (cell->GetRole()) continue;
@@ -234,12 +226,12 @@ bool BoardSystem::AddRole(std::string_view roleId) {
 bool BoardSystem::AddNewRole(std::string_view roleId) {
     const RoleCfg* row = FindRow(roleId);
     if (!row) return false;
-    std::shared_ptr<IBoardRole> role = MakeRole(*row);
+    std::shared_ptr<RoleEntity> role = MakeRole(*row);
     return role && MergeCopies(CellKind::none, std::move(role)) != nullptr;
 }
 
-std::shared_ptr<IBoardRole> BoardSystem::MergeCopies(CellKind scope, std::shared_ptr<IBoardRole> role) {
-    std::shared_ptr<IBoardRole> result;
+std::shared_ptr<RoleEntity> BoardSystem::MergeCopies(CellKind scope, std::shared_ptr<RoleEntity> role) {
+    std::shared_ptr<RoleEntity> result;
     std::array<GridCell*, 2> copies{};
     while (role && FindMergeCopies(scope, *role, copies)) {
         role = MergeRoles(role, copies);
@@ -248,13 +240,13 @@ std::shared_ptr<IBoardRole> BoardSystem::MergeCopies(CellKind scope, std::shared
     return result;
 }
 
-bool BoardSystem::FindMergeCopies(CellKind scope, const IBoardRole& role, std::array<GridCell*, 2>& copies) const {
+bool BoardSystem::FindMergeCopies(CellKind scope, const RoleEntity& role, std::array<GridCell*, 2>& copies) const {
     copies = {};
     if (!ConfigTables::Has<RoleCfg>(role.GetCfg().upgradeId)) return false;
     int found = 0;
     auto walk = [&](const std::vector<GridCell*>& cells) {
         for (GridCell* cell : cells) {
-            const std::shared_ptr<IBoardRole>& other = cell->GetRole();
+            const std::shared_ptr<RoleEntity>& other = cell->GetRole();
             if (!other || other.get() == &role || other->GetCfg().id != role.GetCfg().id) continue;
             copies[static_cast<std::size_t>(found++)] = cell;
             if (found == 2) return true;
@@ -267,13 +259,13 @@ bool BoardSystem::FindMergeCopies(CellKind scope, const IBoardRole& role, std::a
     return false;
 }
 
-std::shared_ptr<IBoardRole> BoardSystem::MergeRoles(const std::shared_ptr<IBoardRole>& role,
+std::shared_ptr<RoleEntity> BoardSystem::MergeRoles(const std::shared_ptr<RoleEntity>& role,
                                                     const std::array<GridCell*, 2>& copies) {
     const RoleCfg* next = ConfigTables::Get<RoleCfg>(role->GetCfg().upgradeId);
-    std::shared_ptr<IBoardRole> merged = next ? MakeRole(*next) : nullptr;
+    std::shared_ptr<RoleEntity> merged = next ? MakeRole(*next) : nullptr;
     if (!merged) return nullptr;
-    const std::shared_ptr<IBoardRole> first = copies[0]->GetRole();
-    const std::shared_ptr<IBoardRole> second = copies[1]->GetRole();
+    const std::shared_ptr<RoleEntity> first = copies[0]->GetRole();
+    const std::shared_ptr<RoleEntity> second = copies[1]->GetRole();
     first->DestroyCard();
     second->DestroyCard();
     if (IBoardEquipment* equipment = BoardLinks::Equipment())
@@ -285,7 +277,7 @@ std::shared_ptr<IBoardRole> BoardSystem::MergeRoles(const std::shared_ptr<IBoard
     // The new star lands on the lower of the first copy's cell and the role's own
     // cell when both are of one kind; a role on no cell lands on the first copy's.
     GridCell* target = copies[0];
-    if (GridCell* own = role->GetGridCell()) {
+    if (GridCell* own = GridCell::Of(*role)) {
         if (IsPlayerCell(own)) BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_BuildMiss", *role);
         if (typeid(*own) == typeid(*copies[0]) && own->GetIndex() < copies[0]->GetIndex()) target = own;
         own->RemoveRole();
@@ -298,25 +290,25 @@ std::shared_ptr<IBoardRole> BoardSystem::MergeRoles(const std::shared_ptr<IBoard
     return merged;
 }
 
-std::shared_ptr<IBoardRole> BoardSystem::ReplaceRoleInCell(GridCell& cell, const RoleCfg& row) {
-    const std::shared_ptr<IBoardRole> old = cell.GetRole();
-    std::shared_ptr<IBoardRole> replacement = MakeRole(row);
+std::shared_ptr<RoleEntity> BoardSystem::ReplaceRoleInCell(GridCell& cell, const RoleCfg& row) {
+    const std::shared_ptr<RoleEntity> old = cell.GetRole();
+    std::shared_ptr<RoleEntity> replacement = MakeRole(row);
     if (!replacement) return nullptr;
     if (IBoardEquipment* equipment = BoardLinks::Equipment()) equipment->CollectWornItems(replacement, {old});
     if (IsKeepCell(&cell)) old->DestroyCard();
     cell.RemoveRole();
     cell.PlaceRole(replacement, false);
-    std::shared_ptr<IBoardRole> merged = MergeCopies(cell.GetKind(), replacement);
+    std::shared_ptr<RoleEntity> merged = MergeCopies(cell.GetKind(), replacement);
     return merged ? merged : replacement;
 }
 
-std::shared_ptr<IBoardRole> BoardSystem::UpgradeIn(GridCell* cell) {
+std::shared_ptr<RoleEntity> BoardSystem::UpgradeIn(GridCell* cell) {
     if (!cell || !cell->GetRole()) return nullptr;
     const RoleCfg* next = ConfigTables::Get<RoleCfg>(cell->GetRole()->GetCfg().upgradeId);
     return next ? ReplaceRoleInCell(*cell, *next) : nullptr;
 }
 
-std::shared_ptr<IBoardRole> BoardSystem::DowngradeIn(GridCell* cell) {
+std::shared_ptr<RoleEntity> BoardSystem::DowngradeIn(GridCell* cell) {
     if (!cell || !cell->GetRole()) return nullptr;
     const RoleCfg& row = cell->GetRole()->GetCfg();
     const RoleCfg* lower = ConfigTables::Get<RoleCfg>(row.className + "_" + std::to_string(row.level - 1));
@@ -333,19 +325,19 @@ bool BoardSystem::DowngradeRoleInCell(GridCell* cell) {
 
 const RoleCfg* BoardSystem::UpgradeRandomRole() {
     GridCell* cell = PickRandomCell([](const GridCell& c) { return c.GetRole()->GetCfg().level < 3; });
-    const std::shared_ptr<IBoardRole> result = UpgradeIn(cell);
+    const std::shared_ptr<RoleEntity> result = UpgradeIn(cell);
     return result ? &result->GetCfg() : nullptr;
 }
 
 const RoleCfg* BoardSystem::DowngradeRandomRole() {
     GridCell* cell = PickRandomCell([](const GridCell& c) { return c.GetRole()->GetCfg().level > 1; });
-    const std::shared_ptr<IBoardRole> result = DowngradeIn(cell);
+    const std::shared_ptr<RoleEntity> result = DowngradeIn(cell);
     return result ? &result->GetCfg() : nullptr;
 }
 
 void BoardSystem::RemoveRoleFromCell(GridCell* cell) {
     if (!cell || !cell->GetRole()) return;
-    const std::shared_ptr<IBoardRole> role = cell->GetRole();
+    const std::shared_ptr<RoleEntity> role = cell->GetRole();
     if (IsKeepCell(cell)) role->DestroyCard();
     if (IBoardEquipment* equipment = BoardLinks::Equipment()) equipment->UnequipAll(role);
     cell->RemoveRole();

@@ -29,7 +29,8 @@
 namespace quillfen {
 
 class BaseGridHandler;
-class IBoardRole;
+class GridCell;
+class RoleEntity;
 class RoleCfg;
 
 class BoardSystem : public GameSystem, public IBoardSystem, public IInitSystem, public IDestroySystem {
@@ -39,9 +40,6 @@ public:
     static constexpr int KeepCellCount = 8;
 
     using CellPredicate = std::function<bool(const GridCell&)>;
-    // Makes a role of a row at a level (the role layer installs it at start-up).
-    using RoleMaker = std::function<std::shared_ptr<IBoardRole>(const RoleCfg& row, int level)>;
-    static void SetRoleMaker(RoleMaker maker);
 
     BoardSystem();
     ~BoardSystem() override;
@@ -59,9 +57,14 @@ public:
     void OnRoleDragStarted(const EventArgs& args);
     void OnRoleDropped(const EventArgs& args);
 
-    const std::vector<GridCell*>& GetPlayerCells() const override { return playerCells; }
-    const std::vector<GridCell*>& GetEnemyCells() const override { return enemyCells; }
-    const std::vector<GridCell*>& GetKeepCells() const override { return keepCells; }
+    // The cells as the battle world and the round states see them (the lists themselves).
+    const std::vector<IBoardCell*>& GetPlayerCells() const override { return playerBoardCells; }
+    const std::vector<IBoardCell*>& GetEnemyCells() const override { return enemyBoardCells; }
+    const std::vector<IBoardCell*>& GetKeepCells() const override { return keepBoardCells; }
+    // The same cells with their board operations.
+    const std::vector<GridCell*>& PlayerGridCells() const { return playerCells; }
+    const std::vector<GridCell*>& EnemyGridCells() const { return enemyCells; }
+    const std::vector<GridCell*>& KeepGridCells() const { return keepCells; }
     GridCell* GetSellCell() const { return sellCell.get(); }
     int GetKeepRoleCount() const;
     // Per role base id, the star-1 copies its star-1 and star-2 roles on board and bench amount to.
@@ -86,9 +89,9 @@ public:
     // True only when the new role completes a merge (board copies first, then bench).
     bool AddNewRole(std::string_view roleId);
     // Merges while copies are found; the role of the last merge, or null when none happened.
-    std::shared_ptr<IBoardRole> MergeCopies(CellKind scope, std::shared_ptr<IBoardRole> role);
-    bool FindMergeCopies(CellKind scope, const IBoardRole& role, std::array<GridCell*, 2>& copies) const;
-    std::shared_ptr<IBoardRole> MergeRoles(const std::shared_ptr<IBoardRole>& role,
+    std::shared_ptr<RoleEntity> MergeCopies(CellKind scope, std::shared_ptr<RoleEntity> role);
+    bool FindMergeCopies(CellKind scope, const RoleEntity& role, std::array<GridCell*, 2>& copies) const;
+    std::shared_ptr<RoleEntity> MergeRoles(const std::shared_ptr<RoleEntity>& role,
                                            const std::array<GridCell*, 2>& copies);
     bool UpgradeRoleInCell(GridCell* cell);
     bool DowngradeRoleInCell(GridCell* cell);
@@ -100,18 +103,21 @@ public:
     const RoleCfg* RemoveRandomRole();
 
 private:
-    std::shared_ptr<IBoardRole> MakeRole(const RoleCfg& row, int level = -1) const;
+    std::shared_ptr<RoleEntity> MakeRole(const RoleCfg& row, int level = -1) const;
     // Replaces the cell's role by a new role of `row`; the role the merge that follows
     // made, else the new role; null when nothing changed.
-    std::shared_ptr<IBoardRole> ReplaceRoleInCell(GridCell& cell, const RoleCfg& row);
-    std::shared_ptr<IBoardRole> UpgradeIn(GridCell* cell);
-    std::shared_ptr<IBoardRole> DowngradeIn(GridCell* cell);
+    std::shared_ptr<RoleEntity> ReplaceRoleInCell(GridCell& cell, const RoleCfg& row);
+    std::shared_ptr<RoleEntity> UpgradeIn(GridCell* cell);
+    std::shared_ptr<RoleEntity> DowngradeIn(GridCell* cell);
     std::vector<GridCell*> Candidates(const CellPredicate& predicate) const;
 
     std::vector<std::shared_ptr<GridCell>> ownedCells;
     std::vector<GridCell*> playerCells;
     std::vector<GridCell*> enemyCells;
     std::vector<GridCell*> keepCells;
+    std::vector<IBoardCell*> playerBoardCells;
+    std::vector<IBoardCell*> enemyBoardCells;
+    std::vector<IBoardCell*> keepBoardCells;
     std::shared_ptr<GridCell> sellCell;
     bool cellsCreated = false;
 };

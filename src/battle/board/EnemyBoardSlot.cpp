@@ -3,9 +3,9 @@
 #include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardLinks.h"
-#include "battle/board/HudItemKind.h"
-#include "battle/board/IBoardRole.h"
-#include "battle/board/IBoardWorld.h"
+#include "battle/role/HudItemKind.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleWorld.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
@@ -16,12 +16,12 @@ EnemyBoardSlot::EnemyBoardSlot(int index) : GridCell(index) {
     SetKind(CellKind::enemy);
 }
 
-void EnemyBoardSlot::PlaceRole(std::shared_ptr<IBoardRole> newRole, bool /*tryMerge*/) {
-    GridCell::PlaceRole(std::move(newRole), false);
-    const std::shared_ptr<IBoardRole> role = GetRole();
+void EnemyBoardSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool /*tryMerge*/) {
+    GridCell::PlaceRole(newRole, false);
+    const std::shared_ptr<RoleEntity> role = GetRole();
     if (!role) return;
     const BaseGridHandler* handler = GetHandler();
-    IBoardWorld* world = BoardLinks::World();
+    BattleWorld* world = BoardLinks::World();
     if (!handler || !world) {
         engine::Log::Error("Board", "Enemy cell " + std::to_string(GetIndex()) +
                                         " cannot spawn its role: no scene cell or no battle world");
@@ -31,24 +31,25 @@ void EnemyBoardSlot::PlaceRole(std::shared_ptr<IBoardRole> newRole, bool /*tryMe
     world->SpawnRole(Camp::Monster, role, handler->GetNode().Position() + GetSpawnOffset(),
                      handler->GetNode().Rotation());
     BoardLinks::Post(BoardEventIds::BoardRoleSpawned, {role});
-    BoardLinks::Post(BoardEventIds::HudItemRequested, {HudItemKind::EnemyLifeBar, role->GetLogicTransform(), role});
+    BoardLinks::Post(BoardEventIds::HudItemRequested,
+                     {HudItemKind::EnemyLifeBar, BoardLinks::LogicTransform(*role), role});
 }
 
 void EnemyBoardSlot::RemoveRole() {
-    const std::shared_ptr<IBoardRole> role = GetRole();
+    const std::shared_ptr<RoleEntity> role = GetRole();
     if (!role) return;
-    if (role->GetCardObject()) role->DestroyCard();
-    if (role->TryGetLogicPose()) {
+    if (BoardLinks::LiveCard(*role)) role->DestroyCard();
+    if (BoardLinks::LogicPose(*role)) {
         role->Despawn();
-        role->InvokeOnDeath();
+        role->onDeath.Invoke();
     }
-    if (IBoardWorld* world = BoardLinks::World()) world->RemoveRole(role);
+    if (BattleWorld* world = BoardLinks::World()) world->RemoveRole(role);
     BoardLinks::Post(BoardEventIds::BoardRoleRemoved, {role});
     GridCell::RemoveRole();
 }
 
 void EnemyBoardSlot::OnClicked() {
-    if (const std::shared_ptr<IBoardRole> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
+    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
 }
 
 }  // namespace quillfen

@@ -13,8 +13,11 @@ class EnemyBoardSlot : public GridCell {
 public:
     explicit EnemyBoardSlot(int index);
 
+    // Roles here wear all six equipment slots.
+    bool IsEnemyBoardSlot() const override { return true; }
+
     // Never merges: enemies are laid out by the wave.
-    void PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMerge) override;
+    void PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) override;
     void RemoveRole() override;
     void OnClicked() override;
 };

@@ -1,13 +1,13 @@
 #include "battle/board/GridCell.h"
 
 #include "battle/board/BaseGridHandler.h"
-#include "battle/board/IBoardRole.h"
+#include "battle/role/RoleEntity.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace quillfen {
 
-GridCell::GridCell(int cellIndex) : index(cellIndex) {}
+GridCell::GridCell(int index) : IBoardCell(index) {}
 
 GridCell::~GridCell() {
     // A handler outlives its cell only when the scene outlives the board; it must not
@@ -16,17 +16,21 @@ GridCell::~GridCell() {
     if (role && role->GetGridCell() == this) role->SetGridCell(nullptr);
 }
 
+GridCell* GridCell::Of(const RoleEntity& role) {
+    return dynamic_cast<GridCell*>(role.GetGridCell());
+}
+
 BaseGridHandler* GridCell::GetHandler() const {
     return handler.Get();
 }
 
-void GridCell::SetRole(std::shared_ptr<IBoardRole> newRole) {
+void GridCell::SetRole(const std::shared_ptr<RoleEntity>& newRole) {
     if (!newRole) {
         engine::Log::Error("Board", "A cell was given no role");
         return;
     }
     newRole->SetGridCell(this);
-    role = std::move(newRole);
+    role = newRole;
 }
 
 void GridCell::BindHandler(BaseGridHandler& newHandler) {
@@ -39,19 +43,20 @@ void GridCell::UnbindHandler(BaseGridHandler& oldHandler) {
     handler = nullptr;
 }
 
-void GridCell::PlaceRole(std::shared_ptr<IBoardRole> newRole, bool /*tryMerge*/) {
-    SetRole(std::move(newRole));
+void GridCell::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool /*tryMerge*/) {
+    SetRole(newRole);
 }
 
 void GridCell::PlaceAgain() {
-    if (role) PlaceRole(role, false);
+    // A copy: the kind's placement may replace the occupant while it runs.
+    if (const std::shared_ptr<RoleEntity> occupant = role) PlaceRole(occupant, false);
 }
 
-void GridCell::MoveFrom(GridCell* /*source*/) {}
+void GridCell::MoveFrom(IBoardCell& /*source*/) {}
 
 void GridCell::RemoveRole() {
     if (!role) return;
-    role->SetGridCell(nullptr);
+    if (role->GetGridCell() == this) role->SetGridCell(nullptr);
     role.reset();
 }
 

@@ -4,51 +4,56 @@
 // is bound to the scene handler that takes the pointer input over it.
 //
 // The board system owns the cells (shared, so that a card flight that ends after
-// the board can tell) for the life of the battle scene. A cell refers
-// to its role (shared with the battle world) and to its handler (a checked
-// reference to a scene component). The base keeps the links between cell, role
-// and handler consistent; each kind gives the virtual operations its meaning.
+// the board can tell) for the life of the battle scene. A cell refers to its
+// role (shared with the battle world) and to its handler (a checked reference
+// to a scene component). The base keeps the links between cell, role and
+// handler consistent; each kind gives the virtual operations its meaning. The
+// battle world and the round states see the cells as IBoardCell.
 #pragma once
 
 #include <memory>
 
 #include "battle/world/CellKind.h"
+#include "battle/world/IBoardCell.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
 namespace quillfen {
 
 class BaseGridHandler;
-class IBoardRole;
+class RoleEntity;
 
-class GridCell : public std::enable_shared_from_this<GridCell> {
+class GridCell : public IBoardCell, public std::enable_shared_from_this<GridCell> {
 public:
     explicit GridCell(int index);
-    virtual ~GridCell();
+    ~GridCell() override;
     GridCell(const GridCell&) = delete;
     GridCell& operator=(const GridCell&) = delete;
+
+    // The cell a role stands on, or null.
+    static GridCell* Of(const RoleEntity& role);
 
     // The bound handler while its scene object lives, else null.
     BaseGridHandler* GetHandler() const;
     CellKind GetKind() const { return kind; }
-    int GetIndex() const { return index; }
-    const std::shared_ptr<IBoardRole>& GetRole() const { return role; }
+    std::shared_ptr<RoleEntity> GetRole() const override { return role; }
+    bool IsEnemyBoardSlot() const override { return false; }
     // Added to the handler's world position where a board cell spawns its role.
     engine::Vector3 GetSpawnOffset() const { return spawnOffset; }
     // The role's cell becomes this cell and the occupant the role; nothing else.
-    void SetRole(std::shared_ptr<IBoardRole> newRole);
+    void SetRole(const std::shared_ptr<RoleEntity>& newRole) override;
 
     virtual void BindHandler(BaseGridHandler& newHandler);
     virtual void UnbindHandler(BaseGridHandler& oldHandler);
     // Puts the role on the cell; with tryMerge the kind may merge three copies afterwards.
-    virtual void PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMerge);
+    void PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) override;
     // The kind's placement again for the role already here, without a merge.
-    virtual void PlaceAgain();
+    void PlaceAgain() override;
     // The drop of the source's role on this cell; nothing here.
-    virtual void MoveFrom(GridCell* source);
+    void MoveFrom(IBoardCell& source) override;
     virtual void ShowHighlight() {}
     // Takes the occupant off (the role's cell link is cleared); an empty cell stays as it is.
-    virtual void RemoveRole();
+    void RemoveRole() override;
     virtual void OnClicked() {}
 
 protected:
@@ -60,9 +65,8 @@ protected:
 private:
     engine::ComponentRef<BaseGridHandler> handler;
     CellKind kind = CellKind::none;
-    std::shared_ptr<IBoardRole> role;
+    std::shared_ptr<RoleEntity> role;
     engine::Vector3 spawnOffset{};
-    int index;
 };
 
 }  // namespace quillfen

@@ -10,7 +10,7 @@
 
 namespace quillfen {
 
-class IBoardRole;
+class RoleEntity;
 
 class IBoardEquipment {
 public:
@@ -18,9 +18,9 @@ public:
     static constexpr std::string_view RegisteredName = "EquipmentSystem";
 
     virtual ~IBoardEquipment() = default;
-    virtual void UnequipAll(const std::shared_ptr<IBoardRole>& role) = 0;
-    virtual void CollectWornItems(const std::shared_ptr<IBoardRole>& newRole,
-                                  const std::vector<std::shared_ptr<IBoardRole>>& oldRoles) = 0;
+    virtual void UnequipAll(const std::shared_ptr<RoleEntity>& role) = 0;
+    virtual void CollectWornItems(const std::shared_ptr<RoleEntity>& newRole,
+                                  const std::vector<std::shared_ptr<RoleEntity>>& oldRoles) = 0;
 };
 
 }  // namespace quillfen

@@ -5,8 +5,8 @@
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/BoardSystem.h"
-#include "battle/board/IBoardRole.h"
 #include "battle/board/PlayerBoardSlot.h"
+#include "battle/role/RoleEntity.h"
 #include "config/RoleCfg.h"
 #include "core/EventIds.h"
 #include "engine/scene/Node.h"
@@ -17,19 +17,19 @@ KeepSlot::KeepSlot(int index) : GridCell(index) {
     SetKind(CellKind::keep);
 }
 
-void KeepSlot::PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMerge) {
-    GridCell::PlaceRole(std::move(newRole), tryMerge);
-    const std::shared_ptr<IBoardRole> role = GetRole();
+void KeepSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) {
+    GridCell::PlaceRole(newRole, tryMerge);
+    const std::shared_ptr<RoleEntity> role = GetRole();
     if (!role) return;
     BoardLinks::SetKeepRole(GetIndex(), role->GetCfg().id);
 
     if (const BaseGridHandler* handler = GetHandler()) {
-        engine::Node* card = role->GetCardObject();
-        if (!card) card = role->CreateCard(handler->GetNode().Position(), true);
+        engine::Node* card = BoardLinks::LiveCard(*role);
+        if (!card) card = role->CreateCard(handler->GetNode().Position(), true).Get();
         if (card) {
-            std::weak_ptr<IBoardRole> placed = role;
+            std::weak_ptr<RoleEntity> placed = role;
             CardFlightDone done = [placed, tryMerge] {
-                if (const std::shared_ptr<IBoardRole> arrived = placed.lock()) CompletePlacement(arrived, tryMerge);
+                if (const std::shared_ptr<RoleEntity> arrived = placed.lock()) CompletePlacement(arrived, tryMerge);
             };
             BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, {card->Handle(), static_cast<GridCell*>(this), done});
             return;
@@ -43,8 +43,8 @@ void KeepSlot::PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMerge) {
     role->SetCamp(Camp::None);
 }
 
-void KeepSlot::CompletePlacement(const std::shared_ptr<IBoardRole>& role, bool tryMerge) {
-    if (engine::Node* card = role->GetCardObject()) card->SetLocalPosition({});
+void KeepSlot::CompletePlacement(const std::shared_ptr<RoleEntity>& role, bool tryMerge) {
+    if (engine::Node* card = BoardLinks::LiveCard(*role)) card->SetLocalPosition({});
     if (tryMerge) {
         if (BoardSystem* board = BoardLinks::Board()) board->MergeCopies(CellKind::keep, role);
     }
@@ -53,21 +53,22 @@ void KeepSlot::CompletePlacement(const std::shared_ptr<IBoardRole>& role, bool t
 }
 
 void KeepSlot::TakeFromBoard(GridCell& source) {
-    const std::shared_ptr<IBoardRole> role = source.GetRole();
+    const std::shared_ptr<RoleEntity> role = source.GetRole();
     const BaseGridHandler* from = source.GetHandler();
     role->CreateCard(from ? from->GetNode().Position() : engine::Vector3{}, false);
     source.RemoveRole();
     PlaceRole(role, false);
 }
 
-void KeepSlot::MoveFrom(GridCell* source) {
+void KeepSlot::MoveFrom(IBoardCell& from) {
     SetHandlerNode(1, false);
-    if (!source || !source->GetRole()) return;
+    GridCell* source = dynamic_cast<GridCell*>(&from);
+    if (!source || source == this || !source->GetRole()) return;
 
     if (dynamic_cast<KeepSlot*>(source)) {
-        const std::shared_ptr<IBoardRole> moved = source->GetRole();
+        const std::shared_ptr<RoleEntity> moved = source->GetRole();
         source->RemoveRole();
-        if (const std::shared_ptr<IBoardRole> here = GetRole()) {
+        if (const std::shared_ptr<RoleEntity> here = GetRole()) {
             RemoveRole();
             source->PlaceRole(here, true);
         }
@@ -83,7 +84,7 @@ void KeepSlot::MoveFrom(GridCell* source) {
     BoardSystem* board = BoardLinks::Board();
     KeepSlot* empty = nullptr;
     if (board) {
-        for (GridCell* cell : board->GetKeepCells()) {
+        for (GridCell* cell : board->KeepGridCells()) {
             if (!cell->GetRole()) {
                 empty = static_cast<KeepSlot*>(cell);
                 break;
@@ -114,7 +115,7 @@ void KeepSlot::RemoveRole() {
 }
 
 void KeepSlot::OnClicked() {
-    if (const std::shared_ptr<IBoardRole> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
+    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
 }
 
 }  // namespace quillfen

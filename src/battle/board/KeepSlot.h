@@ -18,15 +18,15 @@ class KeepSlot : public GridCell {
 public:
     explicit KeepSlot(int index);
 
-    void PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMerge) override;
-    void MoveFrom(GridCell* source) override;
+    void PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) override;
+    void MoveFrom(IBoardCell& source) override;
     void ShowHighlight() override;
     void RemoveRole() override;
     void OnClicked() override;
 
 private:
     // The card of a placement has arrived (or there was no card to fly).
-    static void CompletePlacement(const std::shared_ptr<IBoardRole>& role, bool tryMerge);
+    static void CompletePlacement(const std::shared_ptr<RoleEntity>& role, bool tryMerge);
     // Takes a board role off its cell and places it here, its card made at the board cell.
     void TakeFromBoard(GridCell& source);
 };

@@ -3,7 +3,7 @@
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/EnemyBoardSlot.h"
-#include "battle/board/IBoardWorld.h"
+#include "battle/world/BattleWorld.h"
 
 namespace quillfen {
 
@@ -12,14 +12,14 @@ bool ModelGridHandler::OnEnemyCell() const {
 }
 
 void ModelGridHandler::OnBeginDrag(engine::PointerEventData& data) {
-    if (BoardLinks::PhaseValue() != IBoardWorld::Preparing || OnEnemyCell()) return;
+    if (BoardLinks::Phase() != BattlePhase::Preparing || OnEnemyCell()) return;
     BaseGridHandler::OnBeginDrag(data);
     if (dragging) BoardLinks::Post(BoardEventIds::DragGestureStarted, {false, GetNode().Position()});
 }
 
 void ModelGridHandler::OnDrag(engine::PointerEventData& data) {
     BaseGridHandler::OnDrag(data);
-    if (BoardLinks::PhaseValue() != IBoardWorld::Preparing) dragging = false;
+    if (BoardLinks::Phase() != BattlePhase::Preparing) dragging = false;
 }
 
 void ModelGridHandler::OnEndDrag(engine::PointerEventData& data) {
@@ -29,7 +29,7 @@ void ModelGridHandler::OnEndDrag(engine::PointerEventData& data) {
 }
 
 void ModelGridHandler::OnPointerClick(engine::PointerEventData& data) {
-    if (BoardLinks::PhaseValue() == IBoardWorld::Preparing) BaseGridHandler::OnPointerClick(data);
+    if (BoardLinks::Phase() == BattlePhase::Preparing) BaseGridHandler::OnPointerClick(data);
 }
 
 }  // namespace quillfen

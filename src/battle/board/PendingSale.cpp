@@ -3,8 +3,7 @@
 #include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/GridCell.h"
-#include "battle/board/IBoardEffects.h"
-#include "battle/board/IBoardShop.h"
+#include "battle/world/IBattleShop.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
@@ -12,18 +11,18 @@ namespace quillfen {
 
 void PendingSale::OnCardArrived() {
     if (!role) return;
-    const std::shared_ptr<IBoardRole> sold = std::move(role);
+    const std::shared_ptr<RoleEntity> sold = std::move(role);
     role.reset();
-    if (IBoardShop* shop = BoardLinks::Shop()) {
+    if (IBattleShop* shop = BoardLinks::Shop()) {
         shop->SellRole(sold);
     } else {
         engine::Log::Error("Board", "A role was dropped on the sell cell with no battle shop to sell it");
     }
     const std::shared_ptr<GridCell> cell = sellSlot.lock();
     const BaseGridHandler* handler = cell ? cell->GetHandler() : nullptr;
-    IBoardEffects* effects = BoardLinks::Effects();
-    if (handler && effects)
-        effects->SpawnEffect("Prefab/VFX/VFX_BuildMiss", handler->GetNode().Position(), engine::Quaternion::Identity());
+    if (handler)
+        BoardLinks::SpawnEffect("Prefab/VFX/VFX_BuildMiss", handler->GetNode().Position(),
+                                engine::Quaternion::Identity());
 }
 
 }  // namespace quillfen

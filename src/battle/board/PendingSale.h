@@ -9,13 +9,13 @@
 namespace quillfen {
 
 class GridCell;
-class IBoardRole;
+class RoleEntity;
 
 class PendingSale {
 public:
     PendingSale() = default;
 
-    std::shared_ptr<IBoardRole> role;
+    std::shared_ptr<RoleEntity> role;
     std::weak_ptr<GridCell> sellSlot;
 
     // Sells the role (once: a second run does nothing), then plays the sale effect at the sell area while it is there.

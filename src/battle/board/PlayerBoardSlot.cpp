@@ -5,10 +5,10 @@
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/BoardSystem.h"
-#include "battle/board/HudItemKind.h"
-#include "battle/board/IBoardRole.h"
-#include "battle/board/IBoardWorld.h"
 #include "battle/board/KeepSlot.h"
+#include "battle/role/HudItemKind.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleWorld.h"
 #include "config/RoleCfg.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -20,19 +20,19 @@ PlayerBoardSlot::PlayerBoardSlot(int index) : GridCell(index) {
     SetKind(CellKind::player);
 }
 
-void PlayerBoardSlot::PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMerge) {
-    GridCell::PlaceRole(std::move(newRole), tryMerge);
-    const std::shared_ptr<IBoardRole> placed = GetRole();
+void PlayerBoardSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) {
+    GridCell::PlaceRole(newRole, tryMerge);
+    const std::shared_ptr<RoleEntity> placed = GetRole();
     if (!placed) return;
     BoardLinks::SetPlayerRole(GetIndex(), placed->GetCfg().id);
 
-    if (engine::Node* card = placed->GetCardObject()) {
+    if (engine::Node* card = BoardLinks::LiveCard(*placed)) {
         // The role reaches the battlefield only once its card has flown here.
         std::weak_ptr<GridCell> slot = weak_from_this();
-        std::weak_ptr<IBoardRole> recorded = placed;
+        std::weak_ptr<RoleEntity> recorded = placed;
         CardFlightDone done = [slot, recorded, tryMerge] {
             const std::shared_ptr<GridCell> cell = slot.lock();
-            const std::shared_ptr<IBoardRole> role = recorded.lock();
+            const std::shared_ptr<RoleEntity> role = recorded.lock();
             if (cell && role) static_cast<PlayerBoardSlot&>(*cell).OnCardArrived(role, tryMerge);
         };
         BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, {card->Handle(), static_cast<GridCell*>(this), done});
@@ -44,12 +44,12 @@ void PlayerBoardSlot::PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMer
     }
 }
 
-void PlayerBoardSlot::OnCardArrived(const std::shared_ptr<IBoardRole>& placed, bool tryMerge) {
+void PlayerBoardSlot::OnCardArrived(const std::shared_ptr<RoleEntity>& placed, bool tryMerge) {
     // The role may have been dragged away or replaced while its card flew: a late
     // arrival must not spawn or withdraw whatever stands here now.
     if (GetRole() != placed) return;
-    if (BoardLinks::PhaseValue() != IBoardWorld::Preparing) {
-        if (IBoardWorld* world = BoardLinks::World()) world->WithdrawRoleToKeepSlot(*this);
+    if (BoardLinks::Phase() != BattlePhase::Preparing) {
+        if (BattleWorld* world = BoardLinks::World()) world->WithdrawRoleToKeepSlot(*this);
         return;
     }
     SpawnOnBoard();
@@ -59,10 +59,10 @@ void PlayerBoardSlot::OnCardArrived(const std::shared_ptr<IBoardRole>& placed, b
 }
 
 void PlayerBoardSlot::SpawnOnBoard() {
-    const std::shared_ptr<IBoardRole> role = GetRole();
+    const std::shared_ptr<RoleEntity> role = GetRole();
     if (!role) return;
     const BaseGridHandler* handler = GetHandler();
-    IBoardWorld* world = BoardLinks::World();
+    BattleWorld* world = BoardLinks::World();
     if (!handler || !world) {
         engine::Log::Error("Board", "Player cell " + std::to_string(GetIndex()) +
                                         " cannot spawn its role: no scene cell or no battle world");
@@ -71,15 +71,17 @@ void PlayerBoardSlot::SpawnOnBoard() {
     world->SpawnRole(Camp::Player, role, handler->GetNode().Position() + GetSpawnOffset(),
                      handler->GetNode().Rotation());
     BoardLinks::Post(BoardEventIds::BoardRoleSpawned, {role});
-    BoardLinks::Post(BoardEventIds::HudItemRequested, {HudItemKind::PlayerLifeBar, role->GetLogicTransform(), role});
+    BoardLinks::Post(BoardEventIds::HudItemRequested,
+                     {HudItemKind::PlayerLifeBar, BoardLinks::LogicTransform(*role), role});
     if (!BoardFeedback::IsOnCooldown("Battle_LevelUp")) BoardFeedback::PlaySoundWithCooldown("Battle_Born", 0.2f);
     BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_Born", *role);
     BoardLinks::Post(BoardEventIds::BoardCountChanged);
 }
 
-void PlayerBoardSlot::MoveFrom(GridCell* source) {
-    if (!source || !source->GetRole()) return;
-    const std::shared_ptr<IBoardRole> moved = source->GetRole();
+void PlayerBoardSlot::MoveFrom(IBoardCell& from) {
+    GridCell* source = dynamic_cast<GridCell*>(&from);
+    if (!source || source == this || !source->GetRole()) return;
+    const std::shared_ptr<RoleEntity> moved = source->GetRole();
     if (!GetRole()) {
         source->RemoveRole();
         PlaceRole(moved, true);
@@ -87,7 +89,7 @@ void PlayerBoardSlot::MoveFrom(GridCell* source) {
     }
     // A swap: the source's placement of the displaced role replaces its occupant,
     // and the moved role leaves the source by being placed here.
-    const std::shared_ptr<IBoardRole> displaced = GetRole();
+    const std::shared_ptr<RoleEntity> displaced = GetRole();
     RemoveRole();
     if (dynamic_cast<KeepSlot*>(source)) {
         const BaseGridHandler* handler = GetHandler();
@@ -103,21 +105,21 @@ void PlayerBoardSlot::ShowHighlight() {
 }
 
 void PlayerBoardSlot::RemoveRole() {
-    const std::shared_ptr<IBoardRole> role = GetRole();
+    const std::shared_ptr<RoleEntity> role = GetRole();
     if (!role) return;
-    if (IBoardWorld* world = BoardLinks::World()) world->RemoveRole(role);
+    if (BattleWorld* world = BoardLinks::World()) world->RemoveRole(role);
     BoardLinks::Post(BoardEventIds::BoardRoleRemoved, {role});
     BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_PickUp", *role);
     BoardFeedback::PlaySoundWithCooldown("Battle_Miss", 0.2f);
     role->Despawn();
-    role->InvokeOnDeath();
+    role->onDeath.Invoke();
     BoardLinks::SetPlayerRole(GetIndex(), "");
     BoardLinks::Post(BoardEventIds::BoardCountChanged);
     GridCell::RemoveRole();
 }
 
 void PlayerBoardSlot::OnClicked() {
-    if (const std::shared_ptr<IBoardRole> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
+    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
 }
 
 }  // namespace quillfen

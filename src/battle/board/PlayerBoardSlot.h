@@ -16,8 +16,8 @@ class PlayerBoardSlot : public GridCell {
 public:
     explicit PlayerBoardSlot(int index);
 
-    void PlaceRole(std::shared_ptr<IBoardRole> newRole, bool tryMerge) override;
-    void MoveFrom(GridCell* source) override;
+    void PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) override;
+    void MoveFrom(IBoardCell& source) override;
     void ShowHighlight() override;
     void RemoveRole() override;
     void OnClicked() override;
@@ -27,7 +27,7 @@ public:
 
 private:
     // The card flight of a placement has ended.
-    void OnCardArrived(const std::shared_ptr<IBoardRole>& placed, bool tryMerge);
+    void OnCardArrived(const std::shared_ptr<RoleEntity>& placed, bool tryMerge);
 };
 
 }  // namespace quillfen

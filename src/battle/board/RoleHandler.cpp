@@ -3,16 +3,16 @@
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/GridCell.h"
-#include "battle/board/IBoardRole.h"
-#include "battle/board/IBoardWorld.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleWorld.h"
 #include "engine/time/Time.h"
 
 namespace quillfen {
 
 void RoleHandler::OnBeginDrag(engine::PointerEventData& /*data*/) {
-    const std::shared_ptr<IBoardRole> role = CurRole();
-    const std::int32_t phase = BoardLinks::PhaseValue();
-    if (!role || role->GetCamp() != Camp::Player || phase != IBoardWorld::Preparing) return;
+    const std::shared_ptr<RoleEntity> role = CurRole();
+    const BattlePhase phase = BoardLinks::Phase();
+    if (!role || role->GetCamp() != Camp::Player || phase != BattlePhase::Preparing) return;
     dragTime = 0.0f;
     dragging = true;
     hoverHandler = nullptr;
@@ -24,7 +24,7 @@ void RoleHandler::OnBeginDrag(engine::PointerEventData& /*data*/) {
 }
 
 void RoleHandler::OnDrag(engine::PointerEventData& data) {
-    const std::int32_t phase = BoardLinks::PhaseValue();
+    const BattlePhase phase = BoardLinks::Phase();
     if (!dragging || dragPhase != phase) {
         dragTime = 0.0f;
         dragging = false;
@@ -40,16 +40,16 @@ void RoleHandler::OnEndDrag(engine::PointerEventData& data) {
     dragTime = 0.0f;
     if (wasDragging) {
         BaseGridHandler* target = FindDropTarget(data);
-        const std::int32_t phase = BoardLinks::PhaseValue();
+        const BattlePhase phase = BoardLinks::Phase();
         dragging = false;
-        if (!AcceptsTarget(target, phase) && phase != IBoardWorld::Preparing) {
+        if (!AcceptsTarget(target, phase) && phase != BattlePhase::Preparing) {
             hoverHandler = nullptr;
             BoardLinks::Post(BoardEventIds::DragGestureEnded);
             return;
         }
-        const std::shared_ptr<IBoardRole> role = CurRole();
-        GridCell* source = role ? role->GetGridCell() : nullptr;
-        if (target && source && target->Grid() && target->Grid() != source) target->Grid()->MoveFrom(source);
+        const std::shared_ptr<RoleEntity> role = CurRole();
+        GridCell* source = role ? GridCell::Of(*role) : nullptr;
+        if (target && source && target->Grid() && target->Grid() != source) target->Grid()->MoveFrom(*source);
         BoardLinks::Post(BoardEventIds::RoleDropped);
         BoardLinks::Post(BoardEventIds::CellHoverCleared);
         hoverHandler = nullptr;
@@ -58,7 +58,7 @@ void RoleHandler::OnEndDrag(engine::PointerEventData& data) {
 }
 
 void RoleHandler::OnPointerClick(engine::PointerEventData& /*data*/) {
-    const std::shared_ptr<IBoardRole> role = CurRole();
+    const std::shared_ptr<RoleEntity> role = CurRole();
     if (dragTime <= CLICK_TIME && role) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
 }
 

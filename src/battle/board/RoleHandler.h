@@ -12,15 +12,15 @@
 
 namespace quillfen {
 
-class IBoardRole;
+class RoleEntity;
 
 class RoleHandler : public BaseGridHandler {
 public:
     std::string_view TypeName() const override { return "RoleHandler"; }
 
-    void Setup(const std::shared_ptr<IBoardRole>& role) { curRole = role; }
+    void Setup(const std::shared_ptr<RoleEntity>& role) { curRole = role; }
     // The bound role, or null before Setup (or once the role is gone).
-    std::shared_ptr<IBoardRole> CurRole() const { return curRole.lock(); }
+    std::shared_ptr<RoleEntity> CurRole() const { return curRole.lock(); }
 
     void OnPointerClick(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;
@@ -29,7 +29,7 @@ public:
 
 private:
     // The view must not keep its role alive.
-    std::weak_ptr<IBoardRole> curRole;
+    std::weak_ptr<RoleEntity> curRole;
 };
 
 }  // namespace quillfen

@@ -3,9 +3,9 @@
 #include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardLinks.h"
-#include "battle/board/IBoardRole.h"
 #include "battle/board/KeepSlot.h"
 #include "battle/board/PendingSale.h"
+#include "battle/role/RoleEntity.h"
 #include "engine/scene/Node.h"
 
 namespace quillfen {
@@ -14,16 +14,19 @@ SellSlot::SellSlot(int index) : GridCell(index) {
     SetKind(CellKind::sale);
 }
 
-void SellSlot::MoveFrom(GridCell* source) {
+void SellSlot::MoveFrom(IBoardCell& from) {
+    GridCell* source = dynamic_cast<GridCell*>(&from);
     if (!source || !source->GetRole()) return;
     auto sale = std::make_shared<PendingSale>();
     sale->role = source->GetRole();
     sale->sellSlot = weak_from_this();
     source->RemoveRole();
 
-    const BaseGridHandler* from = source->GetHandler();
+    const BaseGridHandler* handler = source->GetHandler();
     engine::Node* card =
-        from ? sale->role->CreateCard(from->GetNode().Position(), dynamic_cast<KeepSlot*>(source) != nullptr) : nullptr;
+        handler
+            ? sale->role->CreateCard(handler->GetNode().Position(), dynamic_cast<KeepSlot*>(source) != nullptr).Get()
+            : nullptr;
     if (!card) {
         // No scene cell to fly from: the sale happens at once, without card or effect.
         sale->sellSlot.reset();

@@ -13,7 +13,7 @@ class SellSlot : public GridCell {
 public:
     explicit SellSlot(int index);
 
-    void MoveFrom(GridCell* source) override;
+    void MoveFrom(IBoardCell& source) override;
     void ShowHighlight() override;
 };
 

@@ -5,23 +5,26 @@
 
 #include "battle/board/BattlefieldGraph.h"
 #include "battle/pathing/RoleNavigator.h"
+#include "battle/role/RoleEntity.h"
 #include "config/MapCfg.h"
-#include "tests/support/BoardFixture.h"
-#include "tests/support/LogCapture.h"
+#include "support/RoleFixture.h"
 
 namespace quillfen {
 namespace {
 
 using engine::Vector3;
-using test::FakeBoardRole;
+using RolePtr = std::shared_ptr<RoleEntity>;
 
-class BattlefieldGraphTest : public ::testing::Test {
+class BattlefieldGraphTest : public test::RoleFixture {
 protected:
     void SetUp() override {
-        tables.Set("RoleCfg", test::RoleTable());
+        RoleFixture::SetUp();
         Resize(8, 8);
     }
-    void TearDown() override { Resize(8, 8); }
+    void TearDown() override {
+        Resize(8, 8);
+        RoleFixture::TearDown();
+    }
 
     // Builds a fresh graph from a map row of the size (the sizes are process-wide).
     void Resize(int w, int h) {
@@ -35,22 +38,14 @@ protected:
         BattlefieldGraph::SetMapSource({});
     }
     // A role of `camp` that has spawned (so it has a navigator).
-    std::shared_ptr<FakeBoardRole> Role(Camp camp = Camp::Player) {
-        auto role = std::make_shared<FakeBoardRole>(*ConfigTables::Get<RoleCfg>("Knight_1"), 1);
-        role->SetCamp(camp);
-        role->Spawn({}, engine::Quaternion::Identity());
-        return role;
-    }
+    RolePtr Role(Camp camp = Camp::Player) { return SpawnRole(camp); }
     std::vector<int> EdgeTargets(int node) const {
         std::vector<int> to;
         for (const auto& e : *graph->GetGraph()->GetNodeEdges(node)) to.push_back(e->GetTo());
         return to;
     }
-    void Occupy(int cell, const std::shared_ptr<FakeBoardRole>& role) {
-        graph->OccupyNode(role, graph->GetNodePosition(cell));
-    }
+    void Occupy(int cell, const RolePtr& role) { graph->OccupyNode(*role, graph->GetNodePosition(cell)); }
 
-    test::ScopedConfigTables tables;
     std::shared_ptr<BattlefieldGraph> graph;
 };
 
@@ -80,7 +75,7 @@ TEST_F(BattlefieldGraphTest, MapRowSetsTheSizesAndTheNeighbourTable) {
 }
 
 TEST_F(BattlefieldGraphTest, MapRowWithoutCellsIsRefusedAndTheSizesStay) {
-    test::LogCapture logs;
+    logs.Clear();
     for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 8}, {8, 0}, {-3, 5}, {100000, 2}}) {
         Resize(w, h);
         EXPECT_EQ(BattlefieldGraph::width, 8);
@@ -106,7 +101,7 @@ TEST_F(BattlefieldGraphTest, PositionsRoundHalfToEvenAndClampOntoTheBoard) {
 
 TEST_F(BattlefieldGraphTest, WithoutABattleSceneWorldAndBoardSpaceAreTheSame) {
     EXPECT_EQ(BattlefieldGraph::WorldToLocal({1.5f, 2, 3}), (Vector3{1.5f, 2, 3}));
-    EXPECT_EQ(BattlefieldGraph::ToWorld({1.5f, 2, 3}), (Vector3{1.5f, 2, 3}));
+    EXPECT_EQ(BattlefieldGraph::LocalToWorld({1.5f, 2, 3}), (Vector3{1.5f, 2, 3}));
 }
 
 TEST_F(BattlefieldGraphTest, NearestFreeCellPrefersTheSideOfTheAskingCamp) {
@@ -123,7 +118,7 @@ TEST_F(BattlefieldGraphTest, NearestFreeCellPrefersTheSideOfTheAskingCamp) {
 }
 
 TEST_F(BattlefieldGraphTest, FullBoardHasNoFreeCell) {
-    std::vector<std::shared_ptr<FakeBoardRole>> roles;
+    std::vector<RolePtr> roles;
     for (int i = 0; i < 64; ++i) {
         roles.push_back(Role());
         Occupy(i, roles.back());
@@ -155,13 +150,13 @@ TEST_F(BattlefieldGraphTest, ClaimsMoveReleaseAndOverwrite) {
 TEST_F(BattlefieldGraphTest, UpdateRoleNodeFollowsTheLogicPosition) {
     auto role = Role();
     role->SetLogicPosition({4.2f, 0, 5.9f});
-    graph->UpdateRoleNode(role);
+    graph->UpdateRoleNode(*role);
     EXPECT_EQ(role->GetNavigator()->GetCellIndex(), 4 + 6 * 8);
     EXPECT_EQ(graph->GetRoleAt({4, 0, 6}), role);
 
     // Without a scene object the role only gives up its old cell.
     role->Despawn();
-    graph->UpdateRoleNode(role);
+    graph->UpdateRoleNode(*role);
     EXPECT_EQ(graph->GetRoleAt({4, 0, 6}), nullptr);
     EXPECT_EQ(role->GetNavigator()->GetCellIndex(), 52);
 }
@@ -178,6 +173,8 @@ TEST_F(BattlefieldGraphTest, SameRowTest) {
     EXPECT_TRUE(graph->HasLink(11, 14));
     EXPECT_FALSE(graph->HasLink(11, 19));
     EXPECT_THROW(graph->HasLink(11, 64), std::out_of_range);
+    EXPECT_TRUE(graph->IsSameRow(11, 14));
+    EXPECT_FALSE(graph->IsSameRow(11, 64));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/board/KeepGridHandler.h"
 #include "battle/board/ModelGridHandler.h"
 #include "battle/board/RoleHandler.h"
+#include "battle/role/RoleEntity.h"
 #include "tests/support/BoardFixture.h"
 
 namespace quillfen {
@@ -27,7 +28,7 @@ protected:
         return out;
     }
     // A role model over a cell, as the role's view lies over the cell it stands on.
-    RoleHandler* Model(const std::shared_ptr<IBoardRole>& role, GridCell& cell) {
+    RoleHandler* Model(const std::shared_ptr<RoleEntity>& role, GridCell& cell) {
         if (!models) models = ui.AddCanvas("Models", 20);
         engine::Image* image = ui.AddImage(models, "Model_" + role->GetCfg().id, At(cell), {40, 40});
         auto* handler = image->GetNode().AddComponent<RoleHandler>();
@@ -51,7 +52,7 @@ TEST_F(BoardDragTest, BenchRoleDraggedOntoTheBoardFliesThereAndSpawns) {
     EXPECT_EQ(PlayerCell(1).GetRole(), role);
     EXPECT_EQ(IdOn(KeepCell(0)), "");
     Fly();
-    EXPECT_EQ(World().players, (std::vector<std::shared_ptr<IBoardRole>>{role}));
+    EXPECT_EQ(world->playerRoles, (std::vector<std::shared_ptr<RoleEntity>>{role}));
 }
 
 TEST_F(BoardDragTest, DropOutsideEveryCellMovesNothing) {
@@ -73,7 +74,7 @@ TEST_F(BoardDragTest, DropOutsideEveryCellMovesNothing) {
 
 TEST_F(BoardDragTest, DuringAFightABenchRoleMovesOnlyBetweenBenchCells) {
     const auto role = Bench(0, "Mage_1");
-    World().phase = IBoardWorld::Fighting;
+    SetPhase(BattlePhase::Fighting);
     events.Clear();
     pointer.Drag(At(KeepCell(0)), At(PlayerCell(2)), 4, false);
     EXPECT_FALSE(Hovered(PlayerCell(2)));
@@ -97,7 +98,7 @@ TEST_F(BoardDragTest, BoardCellsDragOnlyWhilePreparing) {
                                     "Dropped", "GestureEnded"}));
     EXPECT_FALSE(std::any_cast<bool>(events.args[1][0]));
 
-    World().phase = IBoardWorld::Fighting;
+    SetPhase(BattlePhase::Fighting);
     events.Clear();
     pointer.Drag(At(PlayerCell(2)), At(PlayerCell(4)), 4);
     EXPECT_EQ(PlayerCell(2).GetRole(), role);
@@ -107,7 +108,7 @@ TEST_F(BoardDragTest, BoardCellsDragOnlyWhilePreparing) {
 TEST_F(BoardDragTest, DragThatOutlivesThePreparingPhaseIsDropped) {
     const auto role = Field(1, "Knight_1");
     pointer.Drag(At(PlayerCell(1)), At(PlayerCell(3)), 2, false);
-    World().phase = IBoardWorld::Fighting;
+    SetPhase(BattlePhase::Fighting);
     pointer.Move(At(PlayerCell(4)));
     events.Clear();
     pointer.Release(At(PlayerCell(4)));
@@ -136,7 +137,7 @@ TEST_F(BoardDragTest, TapsReachBoardCellsOnlyWhilePreparingAndBenchCellsAlways) 
     events.Clear();
     pointer.Click(At(PlayerCell(0)));
     EXPECT_EQ(events.names, (Names{"Info"}));
-    World().phase = IBoardWorld::Fighting;
+    SetPhase(BattlePhase::Fighting);
     events.Clear();
     pointer.Click(At(PlayerCell(0)));
     EXPECT_TRUE(events.names.empty());
@@ -159,7 +160,7 @@ TEST_F(BoardDragTest, BoardRoleDroppedOnTheSellAreaIsSold) {
     pointer.Release(At(SellCell()));
     EXPECT_EQ(IdOn(PlayerCell(3)), "");
     Fly();
-    EXPECT_EQ(Shop().coins, 3);
+    EXPECT_EQ(shop->coins, 3);
 }
 
 TEST_F(BoardDragTest, RoleModelDragsItsCellAndFindsTheCellUnderOtherModels) {
@@ -201,7 +202,7 @@ TEST_F(BoardDragTest, EnemyModelsAndFightingModelsOnlyTap) {
 
     const auto knight = Field(2, "Knight_1");
     Model(knight, PlayerCell(2));
-    World().phase = IBoardWorld::Fighting;
+    SetPhase(BattlePhase::Fighting);
     events.Clear();
     pointer.Drag(At(PlayerCell(2)), At(PlayerCell(4)), 4);
     EXPECT_EQ(PlayerCell(2).GetRole(), knight);

@@ -8,13 +8,12 @@
 #include "battle/board/KeepSlot.h"
 #include "battle/board/PlayerBoardSlot.h"
 #include "battle/board/SellSlot.h"
+#include "battle/role/RoleEntity.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace quillfen {
 namespace {
-
-using test::Fake;
 
 class BoardSystemTest : public test::BoardTestBed {
 protected:
@@ -31,9 +30,9 @@ protected:
 };
 
 TEST_F(BoardSystemTest, SceneWakeMakesAndBindsTheCellsOfEveryKind) {
-    ASSERT_EQ(Board().GetPlayerCells().size(), 5u);
-    ASSERT_EQ(Board().GetEnemyCells().size(), 3u);
-    ASSERT_EQ(Board().GetKeepCells().size(), 8u);
+    ASSERT_EQ(Board().PlayerGridCells().size(), 5u);
+    ASSERT_EQ(Board().EnemyGridCells().size(), 3u);
+    ASSERT_EQ(Board().KeepGridCells().size(), 8u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NE(dynamic_cast<PlayerBoardSlot*>(&PlayerCell(i)), nullptr);
         EXPECT_EQ(PlayerCell(i).GetIndex(), i);
@@ -75,7 +74,7 @@ TEST_F(BoardSystemTest, DragEventsSwitchTheMarkers) {
     EXPECT_TRUE(Marker(EnemyCell(0), 0));  // enemy cells are never highlighted
 
     Field(2, "Mage_1");
-    BoardLinks::Post(BoardEventIds::RoleDragStarted, {std::shared_ptr<IBoardRole>()});
+    BoardLinks::Post(BoardEventIds::RoleDragStarted, {std::shared_ptr<RoleEntity>()});
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Marker(PlayerCell(i), 1)) << i;
     EXPECT_FALSE(Marker(KeepCell(0), 1));
     BoardLinks::Post(BoardEventIds::RoleDropped);
@@ -118,20 +117,23 @@ TEST_F(BoardSystemTest, PickRandomCellOnlyPicksOccupiedBenchAndBoardCells) {
 
 TEST_F(BoardSystemTest, AddRoleToKeepFillsTheFirstEmptyBenchCellAndFliesItsCard) {
     Bench(0, "Mage_1");
+    BattleWorld::SetOwnedLevelSource([](std::string_view key) { return key == "Knight" ? 4 : 0; });
+    events.Clear();
     ASSERT_TRUE(Board().AddRoleToKeep("Knight_1"));
+    BattleWorld::SetOwnedLevelSource({});
     const auto role = KeepCell(1).GetRole();
     ASSERT_TRUE(role);
-    EXPECT_EQ(Fake(role).Level(), World().ownedLevel);
+    EXPECT_EQ(role->GetLevel(), 4);
     EXPECT_EQ(Data().KeepRoles[1], "Knight_1");
-    ASSERT_EQ(Fake(role).cardsMade.size(), 1u);
-    EXPECT_EQ(Fake(role).cardsMade[0].position, NodeOf(KeepCell(1)).Position());
-    EXPECT_TRUE(Fake(role).cardsMade[0].isUiPosition);
+    EXPECT_EQ(events.Count("Card"), 1);
+    EXPECT_EQ(LastCard().first, NodeOf(KeepCell(1)).Position());
+    EXPECT_TRUE(LastCard().second);
     EXPECT_EQ(flights.targets.back(), &KeepCell(1));
 
     Fly();
-    EXPECT_EQ(role->GetCardObject()->LocalPosition(), (engine::Vector3{}));
+    EXPECT_EQ(role->GetCardObject().Get()->LocalPosition(), (engine::Vector3{}));
     EXPECT_EQ(role->GetCamp(), Camp::None);
-    EXPECT_FALSE(role->TryGetLogicPose());
+    EXPECT_FALSE(BoardLinks::LogicPose(*role));
 }
 
 TEST_F(BoardSystemTest, ThirdBenchCopyMergesOnArrivalOntoTheLowestCell) {
@@ -145,8 +147,8 @@ TEST_F(BoardSystemTest, ThirdBenchCopyMergesOnArrivalOntoTheLowestCell) {
     EXPECT_EQ(IdOn(KeepCell(6)), "");
     EXPECT_EQ(Data().KeepRoles[0], "Knight_2");
     EXPECT_EQ(Data().KeepRoles[3], "");
-    EXPECT_EQ(Equipment().collected, (std::vector<std::string>{"Knight_2<-Knight_1,Knight_1,Knight_1,"}));
-    EXPECT_EQ(sounds.back(), "Battle_LevelUp");
+    EXPECT_EQ(equipment->collected, (std::vector<std::string>{"Knight_2<-Knight_1,Knight_1,Knight_1,"}));
+    EXPECT_EQ(boardSounds.back(), "Battle_LevelUp");
 }
 
 TEST_F(BoardSystemTest, FullBenchTakesABoughtRoleOnlyWhenItCompletesABenchMerge) {
@@ -177,9 +179,9 @@ TEST_F(BoardSystemTest, AddNewRoleMergesBoardCopiesFirstAndLandsOnTheBoard) {
     EXPECT_EQ(IdOn(KeepCell(3)), "");
     const auto merged = PlayerCell(1).GetRole();
     EXPECT_EQ(merged->GetCamp(), Camp::Player);
-    EXPECT_EQ(World().players, (std::vector<std::shared_ptr<IBoardRole>>{merged}));
-    EXPECT_EQ(Effects().Count("Prefab/VFX/VFX_LevelUp"), 1);
-    EXPECT_EQ(Effects().Count("Prefab/VFX/VFX_BuildMiss"), 1);  // the board copy
+    EXPECT_EQ(world->playerRoles, (std::vector<std::shared_ptr<RoleEntity>>{merged}));
+    EXPECT_EQ(EffectCount("Prefab/VFX/VFX_LevelUp"), 1);
+    EXPECT_EQ(EffectCount("Prefab/VFX/VFX_BuildMiss"), 1);  // the board copy
 }
 
 TEST_F(BoardSystemTest, PlacedCopyLandsOnTheLowerCellOfItsOwnAndTheFirstCopys) {
@@ -205,7 +207,7 @@ TEST_F(BoardSystemTest, MergeChainsStarOneToStarThreeInOneCall) {
     Field(1, "Knight_2");
     Field(2, "Knight_1");
     Field(3, "Knight_1");
-    sounds.clear();
+    boardSounds.clear();
     auto placed = MakeRole("Knight_1");
     const auto result = Board().MergeCopies(CellKind::player, (PlayerCell(4).PlaceRole(placed, false), placed));
     ASSERT_TRUE(result);
@@ -214,8 +216,8 @@ TEST_F(BoardSystemTest, MergeChainsStarOneToStarThreeInOneCall) {
     for (int i = 1; i < 5; ++i) EXPECT_EQ(IdOn(PlayerCell(i)), "") << i;
     // Asked for twice, heard once: the level-up sound cools down for 0.2 s, and
     // the born sound of the placements keeps quiet meanwhile.
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Battle_LevelUp"), 1);
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Battle_Born"), 0);
+    EXPECT_EQ(std::count(boardSounds.begin(), boardSounds.end(), "Battle_LevelUp"), 1);
+    EXPECT_EQ(std::count(boardSounds.begin(), boardSounds.end(), "Battle_Born"), 0);
 }
 
 TEST_F(BoardSystemTest, OnlyTheFirstTwoCopiesInSearchOrderAreConsumed) {
@@ -242,8 +244,8 @@ TEST_F(BoardSystemTest, AddRoleToBoardRecordsWithoutSpawningAndAddRoleFallsBackT
     ASSERT_TRUE(Board().AddRoleToBoard("Knight_1"));
     EXPECT_EQ(IdOn(PlayerCell(1)), "Knight_1");
     EXPECT_EQ(Data().PlayerRoles[1], "Knight_1");
-    EXPECT_FALSE(PlayerCell(1).GetRole()->TryGetLogicPose());
-    EXPECT_EQ(World().players.size(), 1u);
+    EXPECT_FALSE(BoardLinks::LogicPose(*PlayerCell(1).GetRole()));
+    EXPECT_EQ(world->playerRoles.size(), 1u);
 
     FillBench();
     events.Clear();
@@ -260,19 +262,19 @@ TEST_F(BoardSystemTest, DowngradeUsesTheRowOneStarLower) {
     Bench(1, "Mage_1");
     ASSERT_TRUE(Board().DowngradeRoleInCell(&PlayerCell(0)));
     EXPECT_EQ(IdOn(PlayerCell(0)), "Knight_1");
-    EXPECT_EQ(World().players.size(), 1u);
+    EXPECT_EQ(world->playerRoles.size(), 1u);
     // Star 1 looks for "Mage_0", which the table does not have.
     EXPECT_FALSE(Board().DowngradeRoleInCell(&KeepCell(1)));
     EXPECT_EQ(IdOn(KeepCell(1)), "Mage_1");
 }
 
 TEST_F(BoardSystemTest, RandomUpgradeReturnsTheRowOfTheMergedRole) {
-    Field(0, "Knight_2");
-    Field(1, "Knight_2");
-    Bench(2, "Knight_3");
+    Bench(0, "Knight_2");
+    Bench(1, "Knight_2");
     Bench(3, "Knight_1");
-    // Only the star-1 and star-2 roles are candidates; whichever is picked, a
-    // star-1 upgrade completes the three star-2 copies.
+    Field(0, "Knight_3");
+    // Only the star-1 and star-2 roles are candidates; whichever is picked, the
+    // result is a star-3 role (a star-1 upgrade completes three bench star-2 copies).
     const RoleCfg* row = Board().UpgradeRandomRole();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->id, "Knight_3");
@@ -286,8 +288,8 @@ TEST_F(BoardSystemTest, RemoveRandomRoleUnequipsAndPaysNothing) {
     EXPECT_EQ(row->id, "Mage_1");
     EXPECT_EQ(IdOn(KeepCell(4)), "");
     EXPECT_EQ(Data().KeepRoles[4], "");
-    EXPECT_EQ(Equipment().unequipped, (std::vector<std::string>{"Mage_1"}));
-    EXPECT_EQ(Shop().coins, 0);
+    EXPECT_EQ(equipment->unequipped, (std::vector<std::string>{"Mage_1"}));
+    EXPECT_EQ(shop->coins, 0);
 }
 
 TEST_F(BoardSystemTest, MergeOfRolesWithoutAViewSpawnsNoEffectAtThem) {
@@ -295,8 +297,8 @@ TEST_F(BoardSystemTest, MergeOfRolesWithoutAViewSpawnsNoEffectAtThem) {
     ASSERT_TRUE(Board().AddRoleToBoard("Mage_1"));
     ASSERT_TRUE(Board().AddNewRole("Mage_1"));
     EXPECT_EQ(IdOn(PlayerCell(0)), "Mage_2");
-    EXPECT_EQ(Effects().Count("Prefab/VFX/VFX_BuildMiss"), 0);
-    EXPECT_EQ(Effects().Count("Prefab/VFX/VFX_LevelUp"), 1);
+    EXPECT_EQ(EffectCount("Prefab/VFX/VFX_BuildMiss"), 0);
+    EXPECT_EQ(EffectCount("Prefab/VFX/VFX_LevelUp"), 1);
 }
 
 TEST_F(BoardSystemTest, UnknownRoleIdIsRefusedWithAnError) {
@@ -304,17 +306,6 @@ TEST_F(BoardSystemTest, UnknownRoleIdIsRefusedWithAnError) {
     EXPECT_FALSE(Board().AddRole("Nobody_1"));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Nobody_1"));
     EXPECT_EQ(Board().GetKeepRoleCount(), 0);
-}
-
-TEST_F(BoardSystemTest, BoardSpaceFollowsTheUnitParent) {
-    unitParent->SetPosition({-3.5f, 0, -3.5f});
-    unitParent->SetLocalScale({2, 2, 2});
-    EXPECT_EQ(BattlefieldGraph::WorldToLocal({0.5f, 0, 4.5f}), (engine::Vector3{2, 0, 4}));
-    EXPECT_EQ(BattlefieldGraph::ToWorld({2, 0, 4}), (engine::Vector3{0.5f, 0, 4.5f}));
-    auto* graph = BattleMono::GetSystem<BattlefieldGraph>();
-    ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->GetGraph()->GetNodeCount(), 64);
-    EXPECT_EQ(graph->PositionToIndex(graph->ToLocal({0.5f, 0, 4.5f})), 34);
 }
 
 }  // namespace
