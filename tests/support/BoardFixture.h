@@ -248,7 +248,7 @@ protected:
                                         coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
                                     },
                                     [this](std::string_view clip) { return IsCooling(clip); },
-                                    [this](std::string_view key) { tips.push_back(std::string(key)); },
+                                    [this](std::string_view text) { tips.push_back(std::string(text)); },
                                     [this](std::string_view id) { analytics.push_back(std::string(id)); }});
 
         board->CreateCells();

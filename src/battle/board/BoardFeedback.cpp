@@ -1,6 +1,10 @@
 #include "battle/board/BoardFeedback.h"
 
+#include <string>
 #include <utility>
+
+#include "assets/AudioManager.h"
+#include "battle/role/BattleRuntime.h"
 
 namespace quillfen {
 
@@ -16,15 +20,20 @@ void BoardFeedback::SetHandlers(Handlers handlers) {
 }
 
 void BoardFeedback::PlaySoundWithCooldown(std::string_view clip, float seconds) {
-    if (Installed().playSoundWithCooldown) Installed().playSoundWithCooldown(clip, seconds);
+    if (Installed().playSoundWithCooldown) {
+        Installed().playSoundWithCooldown(clip, seconds);
+    } else {
+        BattleRuntime::PlaySoundWithCooldown(clip, seconds);
+    }
 }
 
 bool BoardFeedback::IsOnCooldown(std::string_view clip) {
-    return Installed().isOnCooldown && Installed().isOnCooldown(clip);
+    if (Installed().isOnCooldown) return Installed().isOnCooldown(clip);
+    return AudioManager::Instance().IsOnCooldown(clip);
 }
 
 void BoardFeedback::ShowTip(std::string_view textKey) {
-    if (Installed().showTip) Installed().showTip(textKey);
+    if (Installed().showTip) Installed().showTip(BattleRuntime::GetText(textKey));
 }
 
 void BoardFeedback::AnalyticsBattleAddRole(std::string_view roleId) {

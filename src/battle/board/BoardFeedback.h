@@ -1,7 +1,8 @@
-// How the board asks for sounds, tips and the analytics of a full bench. The
-// audio manager, the UI manager and the analytics facade install handlers at
-// start-up; without one (headless, tests) a request does nothing and a sound is
-// never cooling down. Called by the cells and the board's role operations.
+// How the board asks for sounds, tips and the analytics of a full bench. Sounds
+// go to the battle runtime's player and the audio manager's cooldowns, unless a
+// handler is installed; tips and the analytics event go to the handlers that the
+// UI manager and the analytics facade install at start-up (without one the
+// request does nothing). Called by the cells and the board's role operations.
 #pragma once
 
 #include <functional>
@@ -15,8 +16,8 @@ public:
         // Plays the sound once unless it is cooling down, then cools it down for the seconds.
         std::function<void(std::string_view clip, float seconds)> playSoundWithCooldown;
         std::function<bool(std::string_view clip)> isOnCooldown;
-        // Shows a tip with the text of a text-table key.
-        std::function<void(std::string_view textKey)> showTip;
+        // Shows a tip with the text.
+        std::function<void(std::string_view text)> showTip;
         // The analytics event "Battle" with "AddRole" = the role id.
         std::function<void(std::string_view roleId)> battleAddRole;
     };
@@ -24,6 +25,7 @@ public:
     static void SetHandlers(Handlers handlers);
     static void PlaySoundWithCooldown(std::string_view clip, float seconds);
     static bool IsOnCooldown(std::string_view clip);
+    // A tip with the text of the text-table key (through the battle runtime's text lookup).
     static void ShowTip(std::string_view textKey);
     static void AnalyticsBattleAddRole(std::string_view roleId);
 };

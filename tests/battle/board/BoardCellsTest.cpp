@@ -282,7 +282,7 @@ TEST_F(BoardCellsTest, FullBenchRefusesABoardRoleWithATip) {
     EXPECT_EQ(Data().PlayerRoles[1], "Knight_1");
     EXPECT_EQ(Data().KeepRoles[4], "Lone_1");
     EXPECT_EQ(events.names, (Names{"Refused"}));
-    EXPECT_EQ(tips, (Names{"UI_FullGrids"}));
+    EXPECT_EQ(tips, (Names{"T(UI_FullGrids)"}));
     EXPECT_FALSE(Marker(KeepCell(4), 1));
 }
 
