@@ -2,10 +2,18 @@
 
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardLinks.h"
+#include "engine/prefab/PrefabReferences.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace quillfen {
+
+void KeepGridHandler::BindReferences(engine::PrefabReferences& references) {
+    Nodes.resize(2);
+    references.Bind("Nodes0", Nodes[0]);
+    references.Bind("Nodes1", Nodes[1]);
+    references.Bind("cardRoot", cardRoot);
+}
 
 engine::Node* KeepGridHandler::GetCardNode() {
     engine::Node* root = cardRoot.Get();

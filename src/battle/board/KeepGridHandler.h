@@ -7,12 +7,16 @@
 
 #include "battle/board/BaseGridHandler.h"
 #include "engine/math/Vector.h"
+#include "engine/prefab/PrefabBindable.h"
 
 namespace quillfen {
 
-class KeepGridHandler : public BaseGridHandler {
+class KeepGridHandler : public BaseGridHandler, public engine::PrefabBindable {
 public:
-    std::string_view TypeName() const override { return "KeepGridHandler"; }
+    static constexpr std::string_view ClassName = "KeepGridHandler";
+    std::string_view TypeName() const override { return ClassName; }
+    // Scene data names the markers "Nodes0" (hover) and "Nodes1" (empty cell), and "cardRoot".
+    void BindReferences(engine::PrefabReferences& references) override;
 
     // Where the bench card of this cell sits (scene data); the handler's own node when unset.
     engine::NodeHandle cardRoot;

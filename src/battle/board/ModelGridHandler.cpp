@@ -4,8 +4,15 @@
 #include "battle/board/BoardLinks.h"
 #include "battle/board/EnemyBoardSlot.h"
 #include "battle/world/BattleWorld.h"
+#include "engine/prefab/PrefabReferences.h"
 
 namespace quillfen {
+
+void ModelGridHandler::BindReferences(engine::PrefabReferences& references) {
+    Nodes.resize(2);
+    references.Bind("Nodes0", Nodes[0]);
+    references.Bind("Nodes1", Nodes[1]);
+}
 
 bool ModelGridHandler::OnEnemyCell() const {
     return dynamic_cast<const EnemyBoardSlot*>(Grid()) != nullptr;

@@ -5,12 +5,16 @@
 #pragma once
 
 #include "battle/board/BaseGridHandler.h"
+#include "engine/prefab/PrefabBindable.h"
 
 namespace quillfen {
 
-class ModelGridHandler : public BaseGridHandler {
+class ModelGridHandler : public BaseGridHandler, public engine::PrefabBindable {
 public:
-    std::string_view TypeName() const override { return "ModelGridHandler"; }
+    static constexpr std::string_view ClassName = "ModelGridHandler";
+    std::string_view TypeName() const override { return ClassName; }
+    // Scene data names the markers "Nodes0" (hover) and "Nodes1" (placement).
+    void BindReferences(engine::PrefabReferences& references) override;
 
     void OnPointerClick(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;

@@ -16,7 +16,8 @@ class RoleEntity;
 
 class RoleHandler : public BaseGridHandler {
 public:
-    std::string_view TypeName() const override { return "RoleHandler"; }
+    static constexpr std::string_view ClassName = "RoleHandler";
+    std::string_view TypeName() const override { return ClassName; }
 
     void Setup(const std::shared_ptr<RoleEntity>& role) { curRole = role; }
     // The bound role, or null before Setup (or once the role is gone).

@@ -4,12 +4,20 @@
 #pragma once
 
 #include "battle/board/BaseGridHandler.h"
+#include "engine/prefab/PrefabBindable.h"
+#include "engine/prefab/PrefabReferences.h"
 
 namespace quillfen {
 
-class SellGridHandler : public BaseGridHandler {
+class SellGridHandler : public BaseGridHandler, public engine::PrefabBindable {
 public:
-    std::string_view TypeName() const override { return "SellGridHandler"; }
+    static constexpr std::string_view ClassName = "SellGridHandler";
+    std::string_view TypeName() const override { return ClassName; }
+    // Scene data names the sell area's hover marker "Nodes0".
+    void BindReferences(engine::PrefabReferences& references) override {
+        Nodes.resize(1);
+        references.Bind("Nodes0", Nodes[0]);
+    }
 };
 
 }  // namespace quillfen

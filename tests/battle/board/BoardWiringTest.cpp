@@ -5,14 +5,18 @@
 
 #include "battle/board/BattlefieldGraph.h"
 #include "battle/board/BoardCatalogEntries.h"
+#include "battle/board/BoardPrefabTypes.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
+#include "battle/board/KeepGridHandler.h"
 #include "battle/board/ModelGridHandler.h"
 #include "battle/board/PathRequestQueue.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/PrefabRegistry.h"
 #include "tests/support/UiTestScene.h"
 
 namespace quillfen {
@@ -78,6 +82,33 @@ TEST_F(BoardWiringTest, SceneRootBuildsBoardGraphAndQueue) {
     EXPECT_EQ(BattlefieldGraph::WorldToLocal({0.5f, 0, 4.5f}), (engine::Vector3{4, 0, 8}));
     EXPECT_EQ(graph->ToWorld({4, 0, 8}), (engine::Vector3{0.5f, 0, 4.5f}));
     EXPECT_EQ(graph->PositionToIndex(graph->ToLocal({0.5f, 0, 0.5f})), 4 + 4 * 8);
+}
+
+}  // namespace
+}  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+TEST(BoardPrefabTypes, BenchCellFromSceneDataBindsItsMarkersAndCardRoot) {
+    BoardPrefabTypes::Register();
+    const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Keep",
+        "components": [{"type": "KeepGridHandler",
+                        "references": {"Nodes0": "Hover", "Nodes1": "Marker", "cardRoot": "Card"}}],
+        "children": [{"name": "Hover"}, {"name": "Marker"}, {"name": "Card"}]}})",
+                                              "Prefab/UI/KeepCell");
+    ASSERT_TRUE(prefab);
+    std::vector<std::string> errors;
+    const auto root = prefab->Instantiate(&errors);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(errors.empty());
+    auto* handler = root->GetComponent<KeepGridHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->GetNode(0)->Name(), "Hover");
+    EXPECT_EQ(handler->GetNode(1)->Name(), "Marker");
+    EXPECT_EQ(handler->GetCardNode()->Name(), "Card");
+    EXPECT_EQ(handler->GetNode(2), nullptr);
+    for (const auto& name : BoardPrefabTypes::Names()) EXPECT_TRUE(engine::PrefabRegistry::IsRegistered(name));
 }
 
 }  // namespace
