@@ -1,8 +1,9 @@
 // One logic step of the battle world in its fight state with N idle roles
 // (half per camp), N = 10, 30, 60, reported per step and as a fraction of the
-// 33 ms step budget ("of_budget"). The roles have no view and no behaviour
-// states yet, so this is the world's own cost (state machine, the camp walks,
-// each role's tick of its skills and buffs), not a fight's.
+// 33 ms step budget ("of_budget", measured in the same run). The roles run
+// their behaviour states but have no view and no board to path on, so they
+// stand idle: this is the cost of the world's step (round state, camp walks)
+// and of each role's idle tick, not of a fight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "battle/role/BattleRuntime.h"
 #include "battle/role/RoleEntity.h"
+#include "battle/states/UnitStates.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/RoundFightState.h"
 #include "config/RoleCfg.h"
@@ -40,6 +42,7 @@ void BM_WorldLogicStep(benchmark::State& state) {
         state.SkipWithError("the role row did not load");
         return;
     }
+    UnitStates::Install();
     SystemContainer container;
     BattleWorld& world = container.Register<BattleWorld>();
     BattleRuntime::SetSystems(&container);

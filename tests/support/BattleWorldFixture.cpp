@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/role/RoleStates.h"
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/ScreenRequests.h"
+#include "battle/world/SoundRequests.h"
 #include "config/RoleCfg.h"
 #include "core/EventCenter.h"
 
@@ -79,6 +81,8 @@ void StandInRunSystems::SellRole(const std::shared_ptr<RoleEntity>& role) {
 
 void BattleWorldFixture::SetUp() {
     RoleFixture::SetUp();
+    savedStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
+    RoleStates::global = RoleStates::standby = RoleStates::battleStart = RoleStates::dead = nullptr;
     for (int star = 1; star <= 3; ++star) {
         RoleRowSpec foe;
         foe.id = "Foe_" + std::to_string(star);
@@ -122,6 +126,8 @@ void BattleWorldFixture::SetUp() {
 
     ScreenRequests::SetHandlers([this](std::string_view s) { log.push_back("open " + std::string(s)); },
                                 [this](std::string_view s) { log.push_back("close " + std::string(s)); });
+    SoundRequests::SetHandlers([this](std::string_view s, bool) { log.push_back("music " + std::string(s)); },
+                               [this](std::string_view s) { log.push_back("sound " + std::string(s)); });
     const std::pair<std::string_view, const char*> keys[] = {
         {RoundEventKeys::RoundSetupStarted, "RoundSetupStarted"},
         {RoundEventKeys::RoundSetupEnded, "RoundSetupEnded"},
@@ -152,8 +158,13 @@ void BattleWorldFixture::TearDown() {
         EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
     }
     ScreenRequests::SetHandlers({}, {});
+    SoundRequests::SetHandlers({}, {});
     battleWorld->Destroy();
     BattleRuntime::SetSystems(&systems);
+    RoleStates::global = savedStates_[0];
+    RoleStates::standby = savedStates_[1];
+    RoleStates::battleStart = savedStates_[2];
+    RoleStates::dead = savedStates_[3];
     RoleFixture::TearDown();
 }
 

@@ -2,9 +2,11 @@
 // battle container holding a real BattleWorld and stand-ins for the board
 // (player, enemy and bench cells that spawn and remove like the real ones),
 // the battle mode, the equipment and shop systems and the new-player track.
-// It records every round event and every mode call, in order, in one log.
+// The roles run without behaviour states (scripted by the tests), whatever
+// another test installed. It records every round event and every mode call, in order, in one log.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +139,7 @@ private:
     };
     std::vector<std::unique_ptr<Recorder>> recorders_;
     std::vector<std::pair<std::string_view, Recorder*>> keys_;
+    std::array<IState<RoleEntity>*, 4> savedStates_{};
 };
 
 }  // namespace quillfen::test

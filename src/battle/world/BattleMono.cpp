@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/role/BattleRuntime.h"
+#include "battle/states/UnitStates.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
@@ -88,6 +89,8 @@ void BattleMono::Awake() {
     BoardCellCounts::PlayerCellCount = static_cast<int>(playerNodes.size());
     BoardCellCounts::EnemyCellCount = static_cast<int>(enemyNodes.size());
 
+    // The roles' own states must be in place before the board spawns any role.
+    UnitStates::Install();
     BuildSystems();
     instance_ = this;
     BattleRuntime::SetSystems(&context_);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "assets/AudioManager.h"
+
 namespace quillfen {
 
 namespace {
@@ -21,11 +23,19 @@ void SoundRequests::SetHandlers(MusicHandler music, SoundHandler sound) {
 }
 
 void SoundRequests::PlayMusic(std::string_view clip, bool restart) {
-    if (Music()) Music()(clip, restart);
+    if (Music()) {
+        Music()(clip, restart);
+    } else {
+        AudioManager::Instance().PlayMusic(clip, restart);
+    }
 }
 
 void SoundRequests::PlaySound(std::string_view clip) {
-    if (Sound()) Sound()(clip);
+    if (Sound()) {
+        Sound()(clip);
+    } else {
+        AudioManager::Instance().PlaySound(clip);
+    }
 }
 
 }  // namespace quillfen

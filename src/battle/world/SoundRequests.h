@@ -1,6 +1,6 @@
-// How battle logic asks for music and sounds by clip name. The audio manager
-// installs a handler at start-up; without one (headless, tests) a request does
-// nothing. Called by BattleMono and the battle world.
+// How battle logic asks for music and sounds by clip name: the audio manager
+// plays them, unless a handler is installed (tests record them this way).
+// Called by BattleMono and the battle world.
 #pragma once
 #include <functional>
 #include <string_view>

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/role/BattleRuntime.h"
+#include "battle/role/RoleStates.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
@@ -17,6 +19,7 @@
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
+#include "support/LogCapture.h"
 
 namespace quillfen {
 namespace {
@@ -104,6 +107,8 @@ public:
 class BattleMonoTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Waking a root installs the roles' states process-wide; other tests expect them as they were.
+        savedStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
         Calls().clear();
         BattleSystemCatalog::Clear();
         auto ticking = [](std::string name, bool frame) {
@@ -142,6 +147,10 @@ protected:
         SoundRequests::SetHandlers({}, {});
         BattleMono::SetModeSource({});
         BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
+        RoleStates::global = savedStates_[0];
+        RoleStates::standby = savedStates_[1];
+        RoleStates::battleStart = savedStates_[2];
+        RoleStates::dead = savedStates_[3];
     }
     static void SetMode(std::optional<GameMode> mode) {
         BattleMono::SetModeSource([mode] { return mode; });
@@ -154,14 +163,24 @@ protected:
         settings.groupNodes.resize(2);
         for (int i = 0; i < players + enemies; ++i) {
             const bool player = i < players;
-            engine::Node* cell = root_->CreateChild((player ? "P" : "E") + std::to_string(player ? i : i - players));
+            std::string name(player ? "P" : "E");
+            name.append(std::to_string(player ? i : i - players));
+            engine::Node* cell = root_->CreateChild(std::move(name));
             settings.groupNodes[player ? 0 : 1].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
         }
         return *root_->AddComponent<BattleMono>(std::move(settings));
     }
     std::vector<std::string> TakeCalls() { return std::exchange(Calls(), {}); }
+    static std::vector<std::string> Filter(std::string_view prefix) {
+        std::vector<std::string> out;
+        for (const std::string& call : Calls()) {
+            if (call.starts_with(prefix)) out.push_back(call);
+        }
+        return out;
+    }
 
     engine::Node::Ptr root_;
+    std::array<IState<RoleEntity>*, 4> savedStates_{};
 };
 
 TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
@@ -286,6 +305,22 @@ TEST_F(BattleMonoTest, TheRealWorldIsRegisteredFirstAndTheRuntimeFollowsTheSteps
     mono.OnDestroy();
     EXPECT_EQ(BattleRuntime::GetSystems(), nullptr);
     root_.reset();
+}
+
+TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
+    test::LogCapture logs;
+    BattleMono& mono = Wake(40, 2);
+    EXPECT_EQ(BoardCellCounts::PlayerCellCount, 32);
+    EXPECT_EQ(Filter("Board.Register1").size(), 32u);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "40 player cells"));
+    mono.OnDestroy();
+    root_.reset();
+
+    // A scene with no cell groups at all still builds, with no cells.
+    root_ = engine::Node::Create("Battle");
+    root_->AddComponent<BattleMono>();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "needs a player and an enemy cell group"));
+    EXPECT_EQ(BoardCellCounts::EnemyCellCount, 0);
 }
 
 }  // namespace

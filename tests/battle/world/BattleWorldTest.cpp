@@ -44,7 +44,7 @@ TEST_F(BattleWorldTest, LostFightCostsTheSummedStarsAndTellsEveryEntity) {
     Spawn(Camp::Monster, "Foe_3");
     EXPECT_FALSE(battleWorld->CheckBattleOver());
     EXPECT_EQ(probe->winners, (std::vector<Camp>{Camp::Monster}));
-    EXPECT_EQ(Filter("mode."), (Log{"mode.ApplyRoundResult lost 5"}));
+    EXPECT_EQ(log, (Log{"sound Battle_Lose", "mode.ApplyRoundResult lost 5"}));
     EXPECT_EQ(mode->GetRunStats().GetHp(), 25);
     EXPECT_EQ(mode->GetRunStats().GetAllLoseCount(), 1);
     EXPECT_FALSE(mode->data->LastWin);

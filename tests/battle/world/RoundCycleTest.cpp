@@ -85,7 +85,8 @@ TEST_F(RoundCycle, FullRoundFromSetupToRoundOverWithNestedChanges) {
     KillAll(battleWorld->monsterRoles);
     log.clear();
     Steps(1);
-    EXPECT_EQ(log, (Log{"event.FightEnded", "event.RoundSettleStarted", "mode.ApplyRoundResult won 0"}));
+    EXPECT_EQ(log,
+              (Log{"event.FightEnded", "event.RoundSettleStarted", "sound Battle_Win", "mode.ApplyRoundResult won 0"}));
     EXPECT_EQ(battleWorld->deadRoles.size(), 2u);
     EXPECT_TRUE(mode->data->LastWin);
     EXPECT_EQ(mode->GetRunStats().GetAllWinCount(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "battle/role/RoleStates.h"
 #include "battle/world/AnimCaller.h"
 #include "battle/world/LogicGameObject.h"
@@ -34,17 +36,21 @@ protected:
     void SetUp() override {
         RoleFixture::SetUp();
         Calls().clear();
-        previousGlobal_ = RoleStates::global;
+        saved_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
+        RoleStates::standby = RoleStates::battleStart = RoleStates::dead = nullptr;
         RoleStates::global = &RecordingState::Instance();
     }
     void TearDown() override {
-        RoleStates::global = previousGlobal_;
+        RoleStates::global = saved_[0];
+        RoleStates::standby = saved_[1];
+        RoleStates::battleStart = saved_[2];
+        RoleStates::dead = saved_[3];
         RoleFixture::TearDown();
     }
     std::vector<std::string>& calls = Calls();
 
 private:
-    IState<RoleEntity>* previousGlobal_ = nullptr;
+    std::array<IState<RoleEntity>*, 4> saved_{};
 };
 
 TEST_F(SceneObjects, AnimCallSendsTheTwoTelegramsBeforeTheHandlerAndOnlyThose) {
