@@ -8,6 +8,10 @@
 #include <stdexcept>
 
 #include "assets/AssetBundleManager.h"
+#include "battle/board/BattlefieldGraph.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/ModelGridHandler.h"
+#include "battle/board/PathRequestQueue.h"
 #include "battle/fx/IAssetLoader.h"
 #include "battle/fx/IBattleRoles.h"
 #include "battle/fx/ILogicViews.h"
@@ -57,7 +61,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "support/PathingBoard.h"
 
 namespace quillfen::test {
 
@@ -83,119 +86,10 @@ const char* const kModelController = R"({
 
 constexpr engine::Vector3 kBoardOrigin{-3.5f, 0.0f, -3.5f};
 
-// ---------------------------------------------------------------- battlefield
-
-class FightBattlefield : public GameSystem,
-                         public IBattlefieldNodes,
-                         public IBattlefieldGraph,
-                         public IPathBoard,
-                         public IBattlefieldGraphBuilder {
-public:
-    static constexpr std::string_view ClassName = "FightBattlefield";
-    static constexpr int W = FightScene::BoardWidth;
-    static constexpr int H = FightScene::BoardHeight;
-
-    FightBattlefield() : graph(MakeBoardGraph(W, H)) {}
-
-    // The graph is made with the system: every node free.
-    void Build() override {}
-
-    engine::Vector3 ToWorld(engine::Vector3 local) const override { return local + kBoardOrigin; }
-    engine::Vector3 ToLocal(engine::Vector3 world) const override { return world - kBoardOrigin; }
-    int PositionToIndex(engine::Vector3 local) const override {
-        const int x = std::clamp(static_cast<int>(std::nearbyint(local.x)), 0, W - 1);
-        const int z = std::clamp(static_cast<int>(std::nearbyint(local.z)), 0, H - 1);
-        return x + z * W;
-    }
-    engine::Vector3 GetNodePosition(int index) const override {
-        if (index < 0 || index >= W * H) throw std::out_of_range("invalid index");
-        return graph->GetNode(index)->GetPosition();
-    }
-    std::shared_ptr<RoleEntity> GetRoleAt(engine::Vector3 local) const override {
-        return std::dynamic_pointer_cast<RoleEntity>(graph->GetNode(PositionToIndex(local))->GetExtraInfo());
-    }
-    void OccupyNode(RoleEntity& role, engine::Vector3 local) override {
-        ReleaseRoleNode(role);
-        const int index = PositionToIndex(local);
-        role.GetNavigator()->SetCurrentNode(index);
-        graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
-    }
-    void ReleaseRoleNode(RoleEntity& role) override {
-        RoleNavigator* navigator = role.GetNavigator();
-        const int cell = navigator ? navigator->GetCellIndex() : -1;
-        if (cell < 0) return;
-        // Only the role's own claim is given up.
-        auto node = graph->GetNode(cell);
-        if (std::dynamic_pointer_cast<RoleEntity>(node->GetExtraInfo()).get() == &role) node->SetExtraInfo(nullptr);
-    }
-    void UpdateRoleNode(RoleEntity& role) override {
-        ReleaseRoleNode(role);
-        if (!role.GetLogicGameObject()) return;
-        const int index = PositionToIndex(ToLocal(role.GetPosition()));
-        role.GetNavigator()->SetCurrentNode(index);
-        graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
-    }
-    bool IsSameRow(int a, int b) const override {
-        if (a < 0 || b < 0 || a >= W * H || b >= W * H) return false;
-        return a / W == b / W;
-    }
-    engine::Vector3 GetNodePositionChecked(int cell, bool /*fromPlayerSide*/) const override {
-        if (cell < 0 || cell >= W * H) return {-999.0f, -999.0f, -999.0f};
-        std::vector<bool> seen(static_cast<std::size_t>(W * H), false);
-        std::deque<int> open{cell};
-        seen[static_cast<std::size_t>(cell)] = true;
-        while (!open.empty()) {
-            const int at = open.front();
-            open.pop_front();
-            if (!graph->GetNode(at)->GetExtraInfo()) return GetNodePosition(at);
-            if (const auto* edges = graph->GetNodeEdges(at)) {
-                for (const auto& edge : *edges) {
-                    const int to = edge->GetTo();
-                    if (!seen[static_cast<std::size_t>(to)]) {
-                        seen[static_cast<std::size_t>(to)] = true;
-                        open.push_back(to);
-                    }
-                }
-            }
-        }
-        return {-999.0f, -999.0f, -999.0f};
-    }
-    std::shared_ptr<const Graph> GetGraph() const override { return graph; }
-
-    // Player cell i on the lower half row by row; enemy cell i mirrored on the upper half.
-    static int NodeOfCell(bool enemy, int cell) { return enemy ? W * H - 1 - cell : cell; }
-
-    std::shared_ptr<BoardGraph> graph;
-};
-
-// The battle's path request queue: at most 101 search steps per logic tick, round robin.
-class FightPathQueue : public GameSystem, public IPathRequestQueue, public ILogicTickSystem {
-public:
-    static constexpr std::string_view ClassName = "FightPathQueue";
-    static constexpr int MaxStepsPerTick = 100;
-    void Add(PathPlanner& planner) override {
-        if (std::find(requests_.begin(), requests_.end(), &planner) == requests_.end()) requests_.push_back(&planner);
-    }
-    void Remove(PathPlanner& planner) override { std::erase(requests_, &planner); }
-    void LogicTick(int /*ms*/) override {
-        int steps = 0;
-        while (!requests_.empty()) {
-            if (cursor_ >= static_cast<int>(requests_.size())) cursor_ = 0;
-            if (requests_[static_cast<std::size_t>(cursor_)]->StepSearch() != GraphSearchResult::INCOMPLETE) {
-                requests_.erase(requests_.begin() + cursor_);
-                --cursor_;
-            }
-            ++steps;
-            ++cursor_;
-            if (steps > MaxStepsPerTick) break;
-        }
-    }
-    void LateLogicTick() override {}
-
-private:
-    std::vector<PathPlanner*> requests_;
-    int cursor_ = 0;
-};
+// Player cell i stands on node i (the lower half), enemy cell i on the mirrored node of the upper half.
+int NodeOfCell(bool enemy, int cell) {
+    return enemy ? FightScene::BoardWidth * FightScene::BoardHeight - 1 - cell : cell;
+}
 
 // ---------------------------------------------------------------- fx glue
 
@@ -379,68 +273,6 @@ public:
 private:
     std::shared_ptr<const engine::AnimatorController> controller_;
     engine::Node* parent_;
-};
-
-// ---------------------------------------------------------------- board and mode
-
-class FightCell : public IBoardCell {
-public:
-    FightCell(CellKind kind, int index, BattleWorld& world, FightBattlefield& field)
-        : IBoardCell(index), kind_(kind), world_(&world), field_(&field) {}
-    bool IsEnemyBoardSlot() const override { return kind_ == CellKind::enemy; }
-    std::shared_ptr<RoleEntity> GetRole() const override { return role_; }
-    void SetRole(const std::shared_ptr<RoleEntity>& role) override {
-        role_ = role;
-        if (role) role->SetGridCell(this);
-    }
-    void PlaceRole(const std::shared_ptr<RoleEntity>& role, bool /*tryMerge*/) override {
-        SetRole(role);
-        if (!role) return;
-        const bool enemy = kind_ == CellKind::enemy;
-        const int node = FightBattlefield::NodeOfCell(enemy, GetIndex());
-        // Players look up the board (+z), monsters down it.
-        const engine::Quaternion facing =
-            enemy ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f) : engine::Quaternion::Identity();
-        world_->SpawnRole(enemy ? Camp::Monster : Camp::Player, role, field_->ToWorld(field_->GetNodePosition(node)),
-                          facing);
-    }
-    void PlaceAgain() override { PlaceRole(role_, false); }
-    void MoveFrom(IBoardCell& /*source*/) override {}
-    void RemoveRole() override {
-        if (!role_) return;
-        role_->Despawn();
-        world_->RemoveRole(role_);
-        role_->SetGridCell(nullptr);
-        role_.reset();
-    }
-
-private:
-    CellKind kind_;
-    BattleWorld* world_;
-    FightBattlefield* field_;
-    std::shared_ptr<RoleEntity> role_;
-};
-
-class FightBoard : public GameSystem, public IBoardSystem {
-public:
-    static constexpr std::string_view ClassName = "FightBoard";
-    void Build(BattleWorld& world, FightBattlefield& field) {
-        for (int i = 0; i < FightScene::CellsPerSide; ++i) {
-            cells_.push_back(std::make_unique<FightCell>(CellKind::player, i, world, field));
-            player_.push_back(cells_.back().get());
-            cells_.push_back(std::make_unique<FightCell>(CellKind::enemy, i, world, field));
-            enemy_.push_back(cells_.back().get());
-        }
-    }
-    void CreateCells() override {}
-    void RegisterCell(CellKind, engine::Node&, int) override {}
-    const std::vector<IBoardCell*>& GetPlayerCells() const override { return player_; }
-    const std::vector<IBoardCell*>& GetEnemyCells() const override { return enemy_; }
-    const std::vector<IBoardCell*>& GetKeepCells() const override { return keep_; }
-
-private:
-    std::vector<std::unique_ptr<FightCell>> cells_;
-    std::vector<IBoardCell*> player_, enemy_, keep_;
 };
 
 }  // namespace
@@ -656,7 +488,12 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     auto pool = std::make_shared<FightPool>();
     auto loader = std::make_shared<FightLoader>();
     auto views = std::make_shared<FightLogicViews>();
-    auto field = std::make_shared<FightBattlefield>();
+    // The board of the default map: 8 x 8, whatever an earlier battle left.
+    previousSize_ = {BattlefieldGraph::width, BattlefieldGraph::height};
+    BattlefieldGraph::width = BoardWidth;
+    BattlefieldGraph::height = BoardHeight;
+    BattlefieldGraph::SetMapSource({});
+    auto field = std::make_shared<BattlefieldGraph>();
     auto mode = std::make_shared<FightMode>();
     mode->roster = std::move(players);
     std::shared_ptr<WorldRoles> roles;
@@ -675,14 +512,10 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
         c.Register<FightViewSource>(std::make_shared<FightViewSource>(pool, loader, *unitParent_), key);
     });
     BattleSystemCatalog::Add("BattlefieldGraph", [field](ISystemContainer& c, std::string_view key) {
-        c.Register<FightBattlefield>(field, key);
+        c.Register<BattlefieldGraph>(field, key);
     });
-    BattleSystemCatalog::Add("PathRequestQueue", [](ISystemContainer& c, std::string_view key) {
-        c.Register<FightPathQueue>(std::make_shared<FightPathQueue>(), key);
-    });
-    BattleSystemCatalog::Add("BoardSystem", [field](ISystemContainer& c, std::string_view key) {
-        c.Register<FightBoard>(std::make_shared<FightBoard>(), key).Build(*c.Get<BattleWorld>(), *field);
-    });
+    BattleSystemCatalog::AddType<PathRequestQueue>(PathRequestQueue::ClassName);
+    BattleSystemCatalog::AddType<BoardSystem>(BoardSystem::ClassName);
     BattleSystemCatalog::Add("SimulatorModeSystem", [mode](ISystemContainer& c, std::string_view key) {
         c.Register<BattleModeSystem>(mode, key);
         mode->world = c.Get<BattleWorld>();
@@ -690,22 +523,37 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     });
     BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Simulator); });
 
-    // The board's cell groups: one scene node per cell, in index order.
+    // The board's cell groups: one scene node per cell, in index order, each
+    // with its cell handler and its two markers, standing on its graph node.
+    // Players look up the board (+z), monsters down it.
     root_ = engine::Node::Create("Battle");
     BattleMono::Settings settings;
     settings.groupNodes.resize(2);
     for (int i = 0; i < CellsPerSide; ++i) {
         for (int side = 0; side < 2; ++side) {
-            std::string name = side == 0 ? "P" : "E";
+            const bool enemy = side == 1;
+            std::string name = enemy ? "E" : "P";
             name += std::to_string(i);
             engine::Node* cell = root_->CreateChild(name);
-            settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
+            // The graph's node n is (n mod width, 0, n div width); the unit parent stays at the origin.
+            const int node = NodeOfCell(enemy, i);
+            cell->SetPosition({static_cast<float>(node % BoardWidth), 0.0f, static_cast<float>(node / BoardWidth)});
+            if (enemy) cell->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+            auto* handler = cell->AddComponent<ModelGridHandler>();
+            for (const char* marker : {"Hover", "Marker"}) {
+                engine::Node* m = cell->CreateChild(marker);
+                m->SetActive(false);
+                handler->Nodes.push_back(m->Handle());
+            }
+            settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
         }
     }
     settings.unitParent = unitParent_->Handle();
     // Adding the root wakes it: the battle container is built here.
     mono_ = root_->AddComponent<BattleMono>(std::move(settings));
     BattleWorld& world = World();
+    // The run record the board's cells write their roles into.
+    world.Restore(mode->data);
     recorder_ = std::make_unique<FightRecorder>(world);
     // The enemy team comes as the round's wave.
     MonsterWave wave;
@@ -800,6 +648,11 @@ void FightScene::TearDown() {
     ScreenRequests::SetHandlers({}, {});
     SoundRequests::SetHandlers({}, {});
     BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
+    if (previousSize_) {
+        BattlefieldGraph::width = previousSize_->first;
+        BattlefieldGraph::height = previousSize_->second;
+        previousSize_.reset();
+    }
     if (hasPreviousRandom_) engine::SharedRandom::Replace(std::move(previousRandom_));
     hasPreviousRandom_ = false;
 }

@@ -1,11 +1,11 @@
 // The first whole fight, headless: the battle scene root (BattleMono) with the
 // real battle world and its six round states, the real role behaviour states,
-// skills, effect and projectile systems, on the shipped tables, and in the
-// places where the battle's own systems are not joined yet, small stand-ins:
-// an 8 x 8 battlefield over the pathing layer (player cells on rows 0-3, enemy
-// cells on rows 4-7), the path request queue, board cells that spawn into the
-// world, a one-fight battle mode, role views with a headless animator, and a
-// loader that gives every resource path a plain template. It also keeps the
+// skills, effect and projectile systems, battlefield graph (8 x 8: player cells
+// on rows 0-3, enemy cells on rows 4-7) and path request queue, on the shipped
+// tables, and in the places where the battle's own systems are not joined yet,
+// small stand-ins: board cells that spawn into the world, a one-fight battle
+// mode, role views with a headless animator, and a loader that gives every
+// resource path a plain template. It also keeps the
 // fight's event log (round events, damage dealt, criticals and dodges, and
 // every change of a role's health or cell with its logic frame) and its hash.
 // Used by the first-fight test and the fight benchmark; no test framework here.
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<FightRecorder> recorder_;
     std::unique_ptr<engine::RandomSource> previousRandom_;
     bool hasPreviousRandom_ = false;
+    std::optional<std::pair<int, int>> previousSize_;
     int lastFrameCount_ = 0;
 };
 
