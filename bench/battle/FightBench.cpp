@@ -5,6 +5,7 @@
 // round's wall time, the speed-up over the game time it stands for, and the
 // process's peak resident memory (getrusage, in MiB). The benchmark's own
 // time per iteration is the round's wall time, the headless engine's frames included.
+// The board is the shipped maps' 8 x 8: 30 v 30 leaves four cells free.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

@@ -2,10 +2,11 @@
 // real battle world and its six round states, the real role behaviour states,
 // skills, effect and projectile systems, battlefield graph (8 x 8: player cells
 // on rows 0-3, enemy cells on rows 4-7) and path request queue, on the shipped
-// tables, and in the places where the battle's own systems are not joined yet,
-// small stand-ins: board cells that spawn into the world, a one-fight battle
-// mode, role views with a headless animator, and a loader that gives every
-// resource path a plain template. It also keeps the
+// tables, the real board system with its player and enemy cells, and in the
+// places where the battle's own systems are not joined yet, small stand-ins: a
+// one-fight battle mode, role views with a headless animator, the role layer's
+// effect and view interfaces over the fx systems, and a loader that gives
+// every resource path a plain template. It also keeps the
 // fight's event log (round events, damage dealt, criticals and dodges, and
 // every change of a role's health or cell with its logic frame) and its hash.
 // Used by the first-fight test and the fight benchmark; no test framework here.
