@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -74,6 +75,7 @@ void BM_WholeFight(benchmark::State& state) {
     int wins = 0;
     int rounds = 0;
     int fightSteps = 0;
+    std::uint64_t logHash = 0;
     // The headless engine ends each frame as the game's does (destroyed nodes go at its end).
     test::HeadlessEngine engine(test::FightScene::FrameSeconds);
     for (auto _ : state) {
@@ -100,6 +102,7 @@ void BM_WholeFight(benchmark::State& state) {
         }
         gameSeconds += result.logicFrames * kStepBudgetSeconds;
         fightSteps += result.fightFrames;
+        logHash = result.logHash;
         wins += result.playerWon ? 1 : 0;
         ++rounds;
         state.ResumeTiming();
@@ -119,6 +122,8 @@ void BM_WholeFight(benchmark::State& state) {
         stepSeconds > 0.0 ? static_cast<double>(steps.size()) * kStepBudgetSeconds / stepSeconds : 0.0;
     state.counters["player_wins"] = rounds ? static_cast<double>(wins) / rounds : 0.0;
     state.counters["peak_rss_MiB"] = PeakRssMiB();
+    // The low half of the event log's hash (exact in a counter): the same on every build.
+    state.counters["log_hash_lo"] = static_cast<double>(logHash & 0xffffffffu);
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_WholeFight)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
