@@ -46,8 +46,8 @@
 #include "battle/world/IBoardCell.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/RoundEventKeys.h"
-#include "battle/world/RoundOverState.h"
 #include "battle/world/RoundFightState.h"
+#include "battle/world/RoundOverState.h"
 #include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
 #include "config/ConfigRowTypes.h"
@@ -194,9 +194,7 @@ class WorldRoles : public IBattleRoles {
 public:
     explicit WorldRoles(BattleWorld& world) : world_(&world) {}
     std::vector<std::shared_ptr<ICollisionRole>> GetPlayerRoles() const override { return Of(world_->playerRoles); }
-    std::vector<std::shared_ptr<ICollisionRole>> GetMonsterRoles() const override {
-        return Of(world_->monsterRoles);
-    }
+    std::vector<std::shared_ptr<ICollisionRole>> GetMonsterRoles() const override { return Of(world_->monsterRoles); }
 
 private:
     static std::vector<std::shared_ptr<ICollisionRole>> Of(const BattleWorld::RoleList& roles) {
@@ -323,9 +321,9 @@ class FightRecorder {
 public:
     explicit FightRecorder(BattleWorld& world) : world_(&world) {
         const std::pair<std::string_view, const char*> keys[] = {
-            {RoundEventKeys::RoundSetupStarted, "setup"},  {RoundEventKeys::RoundWaitStarted, "wait"},
+            {RoundEventKeys::RoundSetupStarted, "setup"},    {RoundEventKeys::RoundWaitStarted, "wait"},
             {RoundEventKeys::CountdownStarted, "countdown"}, {RoundEventKeys::FightStarted, "fight"},
-            {RoundEventKeys::FightEnded, "fight end"},     {RoundEventKeys::RoundSettleStarted, "settle"},
+            {RoundEventKeys::FightEnded, "fight end"},       {RoundEventKeys::RoundSettleStarted, "settle"},
             {RoundEventKeys::RoundOverStarted, "round over"}};
         for (const auto& [key, name] : keys) {
             listeners_.push_back(std::make_unique<Listener>(Listener{this, name}));
@@ -352,8 +350,8 @@ public:
             for (const auto& role : *list) {
                 const float hp = role->GetCurrentValue(PropertyId::Health);
                 const int node = role->GetNavigator() ? role->GetNavigator()->GetCellIndex() : -1;
-                const std::string line = Label(*role) + " hp " + std::to_string(hp) + " at " +
-                                         std::to_string(node) + (role->IsDead() ? " dead" : "");
+                const std::string line = Label(*role) + " hp " + std::to_string(hp) + " at " + std::to_string(node) +
+                                         (role->IsDead() ? " dead" : "");
                 auto& last = last_[role->GetId()];
                 if (last != line) {
                     last = line;
@@ -362,7 +360,9 @@ public:
             }
         }
     }
-    void Add(const std::string& entry) { log.push_back(std::to_string(BattleRuntime::GetLogicFrameCount()) + " " + entry); }
+    void Add(const std::string& entry) {
+        log.push_back(std::to_string(BattleRuntime::GetLogicFrameCount()) + " " + entry);
+    }
     std::uint64_t Hash() const {
         // FNV-1a over the entries, each closed by a line feed.
         std::uint64_t hash = 1469598103934665603ull;

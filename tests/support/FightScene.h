@@ -46,11 +46,11 @@ public:
     static constexpr float FrameSeconds = 1.0f / 32.0f;
 
     struct Result {
-        bool finished = false;   // the round reached round over
+        bool finished = false;  // the round reached round over
         bool playerWon = false;
         int hpLost = 0;
-        int logicFrames = 0;     // logic steps from the scene's start to round over
-        int fightFrames = 0;     // logic steps of the fight state itself
+        int logicFrames = 0;  // logic steps from the scene's start to round over
+        int fightFrames = 0;  // logic steps of the fight state itself
         int playersLeft = 0;
         int monstersLeft = 0;
         std::uint64_t logHash = 0;
@@ -59,8 +59,7 @@ public:
 
     // Loads the shipped tables from the bundle folder (or the data folder when the
     // bundles are missing) once per process; false with a message when neither loads.
-    static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
-                                  std::string& message);
+    static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder, std::string& message);
     // The star-1 role rows of the shipped table with a basic attack, in table order.
     static std::vector<const RoleCfg*> FightableRoles();
 

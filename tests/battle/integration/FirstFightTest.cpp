@@ -77,7 +77,8 @@ TEST_F(FirstFight, TwoShippedTeamsFightToTheEndOfTheRound) {
     EXPECT_GT(Count(log, " damage"), 0);
     EXPECT_GT(Count(log, " dead"), 0);
     // The round went through its states once each, in order.
-    const std::vector<std::string> rounds = {"setup", "wait", "countdown", "fight", "fight end", "settle", "round over"};
+    const std::vector<std::string> rounds = {"setup",     "wait",   "countdown", "fight",
+                                             "fight end", "settle", "round over"};
     std::vector<std::string> seen;
     for (const std::string& entry : log) {
         const std::string what = entry.substr(entry.find(' ') + 1);
