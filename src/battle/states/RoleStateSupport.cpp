@@ -1,0 +1,72 @@
+#include "battle/states/RoleStateSupport.h"
+
+#include <utility>
+
+#include "battle/pathing/RoleNavigator.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/IBattleWorld.h"
+#include "battle/role/IEffectSystem.h"
+#include "battle/role/IRoleView.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/role/StateRoutine.h"
+#include "battle/states/IBattlefieldNodes.h"
+#include "core/EntityManager.h"
+#include "engine/time/Time.h"
+
+namespace quillfen {
+
+namespace {
+
+std::function<float()>& FrameTimeSource() {
+    static std::function<float()> source;
+    return source;
+}
+
+}  // namespace
+
+IBattlefieldNodes* RoleStateSupport::Board() {
+    return BattleRuntime::GetSystem<IBattlefieldNodes>(IBattlefieldNodes::SystemKey);
+}
+
+IEffectSystem* RoleStateSupport::Effects() {
+    return BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+}
+
+std::shared_ptr<GameEntity> RoleStateSupport::FindEntity(const RoleEntity& role, int id) {
+    // The battle world is the entity registry of its fight.
+    auto* registry = dynamic_cast<EntityManager*>(role.GetBattleWorld());
+    return registry ? registry->GetEntity(id) : nullptr;
+}
+
+void RoleStateSupport::CrossFade(RoleEntity& role, std::string_view state) {
+    if (IRoleView* view = role.GetLogicGameObject()) view->CrossFade(state, CrossFadeSeconds);
+}
+
+void RoleStateSupport::SetSpeed(RoleEntity& role, float value) {
+    if (IRoleView* view = role.GetLogicGameObject()) view->SetAnimatorFloat("Speed", value);
+}
+
+void RoleStateSupport::ZeroForceStep(RoleEntity& role, int ms) {
+    Steering& steering = role.GetNavigator()->GetSteering();
+    steering.Seek(engine::Vector3::Zero(), ms);
+    SetSpeed(role, steering.GetVelocity().SqrMagnitude());
+}
+
+void RoleStateSupport::AdvanceRoutine(RoleEntity& role) {
+    if (!role.stateRoutine) return;
+    std::unique_ptr<StateRoutine> running = std::move(role.stateRoutine);
+    const bool suspended = running->Advance();
+    // A routine set while this one ran is newer and stays.
+    if (suspended && !role.stateRoutine) role.stateRoutine = std::move(running);
+}
+
+float RoleStateSupport::FrameTime() {
+    const std::function<float()>& source = FrameTimeSource();
+    return source ? source() : engine::Time::DeltaTime();
+}
+
+void RoleStateSupport::SetFrameTimeSource(std::function<float()> source) {
+    FrameTimeSource() = std::move(source);
+}
+
+}  // namespace quillfen

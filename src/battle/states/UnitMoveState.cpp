@@ -1,0 +1,42 @@
+#include "battle/states/UnitMoveState.h"
+
+#include "battle/pathing/RoleNavigator.h"
+#include "battle/role/PropertyId.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/states/IBattlefieldNodes.h"
+#include "battle/states/RoleStateSupport.h"
+#include "battle/states/UnitFindPathState.h"
+#include "battle/states/UnitPathStepState.h"
+
+namespace quillfen {
+
+void UnitMoveState::Enter(RoleEntity& role) {
+    role.SetMoving(true);
+}
+
+void UnitMoveState::Exit(RoleEntity& role) {
+    role.SetMoving(false);
+}
+
+void UnitMoveState::Execute(RoleEntity& role, int ms) {
+    RoleNavigator& navigator = *role.GetNavigator();
+    const std::optional<RoleNavigator::PathPosition> edge = navigator.GetPathEdge();
+    IBattlefieldNodes* board = RoleStateSupport::Board();
+    if (!edge || !board) {
+        role.GetStateMachine()->ChangeState(&UnitFindPathState::Instance());
+        return;
+    }
+    Steering& steering = navigator.GetSteering();
+    // Read every step, so a slow or a haste takes effect at the next one.
+    steering.maxSpeed = role.GetPropertyValue(PropertyId::MoveSpeed);
+    const engine::Vector3 offset = board->ToWorld((*edge)->GetDestination()) - role.GetPosition();
+    if (offset.SqrMagnitude() < RoleStateSupport::SamePointSqr) {
+        navigator.SetPathEdge(navigator.NextPathEdge(*edge));
+        role.GetStateMachine()->ChangeState(&UnitPathStepState::Instance());
+        // The arrival step still steers once toward the reached cell.
+    }
+    steering.Seek(offset.Normalized(), ms);
+    RoleStateSupport::SetSpeed(role, steering.GetVelocity().SqrMagnitude());
+}
+
+}  // namespace quillfen
