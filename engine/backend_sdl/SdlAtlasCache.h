@@ -54,7 +54,7 @@ private:
     struct Loaded {
         SpriteAtlas atlas;
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-        std::unique_ptr<SDL_Texture, TextureDeleter> gray;  // made on first use
+        std::unique_ptr<SDL_Texture, TextureDeleter> gray;    // made on first use
         std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;  // kept for the grey copy
         int width = 0, height = 0;
     };

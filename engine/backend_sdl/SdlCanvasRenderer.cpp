@@ -66,8 +66,8 @@ void SdlCanvasRenderer::Begin(SDL_Texture* texture, const ClipKey& clip) {
 void SdlCanvasRenderer::Flush() {
     if (indices_.empty()) return;
     SDL_RenderSetClipRect(renderer_, batchClip_.on ? &batchClip_.rect : nullptr);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     stats_.batches += 1;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
     vertices_.clear();

@@ -23,8 +23,8 @@ class SdlTextCache;
 class SdlCanvasRenderer {
 public:
     struct Stats {
-        int items = 0;      // UI items and world quads drawn
-        int batches = 0;    // SDL_RenderGeometry calls
+        int items = 0;    // UI items and world quads drawn
+        int batches = 0;  // SDL_RenderGeometry calls
         int triangles = 0;
     };
 
@@ -43,8 +43,8 @@ private:
         bool on = false;
         SDL_Rect rect{};
         bool operator==(const ClipKey& o) const {
-            return on == o.on && (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
-                                          rect.h == o.rect.h));
+            return on == o.on &&
+                   (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h));
         }
     };
     // False when the clip rectangle leaves nothing to draw.

@@ -18,7 +18,8 @@ void SdlInput::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int p
 Vector2 SdlInput::WindowToScreen(int x, int y) const {
     const float sx = static_cast<float>(pixelWidth_) / static_cast<float>(windowWidth_);
     const float sy = static_cast<float>(pixelHeight_) / static_cast<float>(windowHeight_);
-    return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(pixelHeight_) - (static_cast<float>(y) + 0.5f) * sy};
+    return {(static_cast<float>(x) + 0.5f) * sx,
+            static_cast<float>(pixelHeight_) - (static_cast<float>(y) + 0.5f) * sy};
 }
 
 Vector2 SdlInput::TouchToScreen(float x, float y) const {

@@ -59,8 +59,8 @@ private:
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
     struct ChannelUse {
-        int source = 0;  // 0: nobody
-        bool own = false;  // the source's own clip (not a one-shot)
+        int source = 0;      // 0: nobody
+        bool own = false;    // the source's own clip (not a one-shot)
         float scale = 1.0f;  // one-shot volume relative to the source's volume
     };
     Mix_Chunk* ChunkOf(const AudioClip& clip);

@@ -31,8 +31,8 @@ int WorldPasses::Add(Pass pass, int order) {
     const int id = s.nextId++;
     if (!pass) return id;
     // Keep the list sorted: after every pass of a lower or equal order.
-    auto at = std::upper_bound(s.passes.begin(), s.passes.end(), order,
-                               [](int o, const Entry& e) { return o < e.order; });
+    auto at =
+        std::upper_bound(s.passes.begin(), s.passes.end(), order, [](int o, const Entry& e) { return o < e.order; });
     s.passes.insert(at, Entry{id, order, std::move(pass)});
     return id;
 }

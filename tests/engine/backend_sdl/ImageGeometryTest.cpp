@@ -1,8 +1,8 @@
 // Filled images cover the share of their rectangle that the amount says,
 // starting at their origin and turning the way they are told.
-#include "engine/backend_sdl/ImageGeometry.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/backend_sdl/ImageGeometry.h"
 
 namespace quillfen::test {
 namespace {
@@ -36,7 +36,7 @@ TEST(ImageGeometryTest, FilledAreaFollowsAmountOriginAndDirection) {
         {FillMethod::Radial360, 0, true, 0.25f, {0.25f, 0.25f}},   // from the bottom towards the left
         {FillMethod::Radial360, 0, false, 0.25f, {0.75f, 0.25f}},  // from the bottom towards the right
         {FillMethod::Radial360, 2, true, 0.25f, {0.75f, 0.75f}},
-        {FillMethod::Radial180, 0, true, 0.5f, {0.25f, 0.5f}},     // left half of the dome
+        {FillMethod::Radial180, 0, true, 0.5f, {0.25f, 0.5f}},  // left half of the dome
         {FillMethod::Radial90, 0, true, 0.5f, {1.0f / 3.0f, 2.0f / 3.0f}},
         {FillMethod::Radial90, 0, false, 0.5f, {2.0f / 3.0f, 1.0f / 3.0f}},
     };

@@ -1,10 +1,9 @@
 // SDL's window coordinates (y down, window units) become engine screen
 // pixels (y up, drawing pixels), also when the drawing area is larger than
 // the window (high-density screens); fingers get small ids.
-#include "engine/backend_sdl/SdlInput.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/backend_sdl/SdlInput.h"
 #include "engine/input/Input.h"
 
 namespace quillfen::test {
@@ -50,7 +49,7 @@ TEST(SdlInputTest, FingersTakeTheLowestFreeIdAndTouchMiceAreDropped) {
     EXPECT_TRUE(input.Handle(finger(SDL_FINGERDOWN, 9001)));
     EXPECT_TRUE(input.Handle(finger(SDL_FINGERDOWN, 42)));
     EXPECT_TRUE(input.Handle(finger(SDL_FINGERUP, 9001)));
-    EXPECT_TRUE(input.Handle(finger(SDL_FINGERDOWN, 7)));   // takes id 0 again
+    EXPECT_TRUE(input.Handle(finger(SDL_FINGERDOWN, 7)));    // takes id 0 again
     EXPECT_TRUE(input.Handle(finger(SDL_FINGERMOTION, 5)));  // never went down: ignored
     SDL_Event fromTouch{};
     fromTouch.type = SDL_MOUSEBUTTONDOWN;

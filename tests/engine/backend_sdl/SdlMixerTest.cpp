@@ -2,8 +2,6 @@
 // driver (no sound card needed): own clips and one-shots on their channels,
 // stop, mute and volume reaching exactly the source's sounds, and the
 // fallback to the recording mixer when no device opens.
-#include "engine/backend_sdl/SdlMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/backend_sdl/SdlBackend.h"
+#include "engine/backend_sdl/SdlMixer.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/backend_sdl/SdlWindowFixture.h"
 

@@ -106,7 +106,8 @@ TEST_F(SdlUiDrawTest, SpritesColoursAndTextsLandWhereTheLayoutPutsThem) {
 
     // The sprites show their atlas texels: the upper-left quarter of the drawn quad is the
     // texture's top-left quarter (the atlas is y down, the screen y up).
-    for (const auto& [atlas, sprite, x] : {std::tuple{"Common", "icon_coin", 200}, {"Role", "icon_DwarfWarrior", 300}}) {
+    for (const auto& [atlas, sprite, x] :
+         {std::tuple{"Common", "icon_coin", 200}, {"Role", "icon_DwarfWarrior", 300}}) {
         const Rgba8 texel = AtlasTexel(atlas, sprite, 0.25f, 0.25f);
         ASSERT_GT(texel.a, 0) << sprite;
         EXPECT_GE(frame.CountNear({x + 15.0f, 40 + 47.0f, 3, 3}, texel, 10), 9) << sprite;

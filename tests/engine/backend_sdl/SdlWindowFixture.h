@@ -38,7 +38,8 @@ protected:
 
     void SetUp() override {
         std::random_device rd;
-        temp_ = std::filesystem::temp_directory_path() / ("quillfen-sdl-" + std::to_string(rd()) + std::to_string(rd()));
+        temp_ =
+            std::filesystem::temp_directory_path() / ("quillfen-sdl-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(temp_);
         engine::FrameTasks::Clear();
         engine::Input::Reset();

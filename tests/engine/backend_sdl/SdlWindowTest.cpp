@@ -129,8 +129,7 @@ TEST_F(SdlWindowTest, MouseAndTouchReachUiHandlersWithYFlipped) {
     EXPECT_NEAR(Input::MousePosition().y, 19.5f, 0.01f);
     const std::vector<std::string> mouse(log->begin(), log->end());
     EXPECT_NE(std::find(mouse.begin(), mouse.end(), "Low:Click"), mouse.end());
-    EXPECT_EQ(std::count_if(mouse.begin(), mouse.end(), [](const std::string& s) { return s.starts_with("High"); }),
-              0);
+    EXPECT_EQ(std::count_if(mouse.begin(), mouse.end(), [](const std::string& s) { return s.starts_with("High"); }), 0);
 
     log->clear();
     // A finger near the top of the window (y = 20 / 360 from the top).

@@ -1,13 +1,12 @@
 // World passes headless: what they paint, where the main camera puts it on
 // the screen, in which order it is drawn, and what is left out.
-#include "engine/render/WorldProjection.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/physics/Camera.h"
 #include "engine/render/WorldPasses.h"
+#include "engine/render/WorldProjection.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -36,11 +35,11 @@ protected:
 
 TEST_F(WorldProjectionTest, QuadsLandWhereTheCameraSeesThemAndSortByLayerThenDepth) {
     WorldPainter painter;
-    painter.GroundQuad({0, 0, 0}, {1, 1}, Color::Red());             // centre of the view
-    painter.GroundQuad({0, 0, 4}, {1, 1}, Color::Green());           // farther away
+    painter.GroundQuad({0, 0, 0}, {1, 1}, Color::Red());                         // centre of the view
+    painter.GroundQuad({0, 0, 4}, {1, 1}, Color::Green());                       // farther away
     painter.Billboard({0, 0, -2}, {1, 2}, Color::White(), {}, {0.5f, 0.0f}, 1);  // on top of both
-    painter.GroundQuad({0, 0, -30}, {1, 1}, Color::Black());         // behind the camera: left out
-    painter.GroundQuad({std::nanf(""), 0, 0}, {1, 1}, Color::Black());  // broken pose: never painted
+    painter.GroundQuad({0, 0, -30}, {1, 1}, Color::Black());                     // behind the camera: left out
+    painter.GroundQuad({std::nanf(""), 0, 0}, {1, 1}, Color::Black());           // broken pose: never painted
     ASSERT_EQ(painter.Items().size(), 4u);
 
     const auto quads = WorldProjection::Project(*camera, painter.Items());
