@@ -1,11 +1,10 @@
 // The shipped fonts become files the text code can open: written once under
 // a name carrying their content's hash, registered under their resource
 // paths, the Chinese collection on its Simplified Chinese face.
-#include "engine/backend_sdl/BundleFonts.h"
-
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/backend_sdl/BundleFonts.h"
 #include "engine/ui/FontRegistry.h"
 #include "tests/engine/backend_sdl/SdlWindowFixture.h"
 #include "tests/support/AssetTestFolder.h"

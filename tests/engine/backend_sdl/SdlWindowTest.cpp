@@ -60,6 +60,7 @@ TEST_F(SdlWindowTest, WorldPassDrawsThroughTheMainCameraBelowTheUi) {
     cover->AddComponent<Image>()->SetColor(Color(1, 1, 0, 1));
 
     const RgbaImage frame = RenderFrame();
+    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) frame.SavePng(std::string(dir) + "/world-pass.png");
     const Vector3 red = camera->WorldToScreenPoint(cells[0].node->Position());
     const Vector3 blue = camera->WorldToScreenPoint(cells[2].node->Position());
     EXPECT_GE(frame.CountNear({red.x - 3, red.y - 3, 6, 6}, {255, 0, 0, 255}, 4), 36);
@@ -130,6 +131,23 @@ TEST_F(SdlWindowTest, MouseAndTouchReachUiHandlersWithYFlipped) {
     const std::vector<std::string> mouse(log->begin(), log->end());
     EXPECT_NE(std::find(mouse.begin(), mouse.end(), "Low:Click"), mouse.end());
     EXPECT_EQ(std::count_if(mouse.begin(), mouse.end(), [](const std::string& s) { return s.starts_with("High"); }), 0);
+
+    // A press that moves past the drag threshold drags; SDL's motion rows are flipped too.
+    log->clear();
+    SDL_Event press = MouseButton(true, 50, 340);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 50;
+    move.motion.y = 300;
+    SDL_Event release = MouseButton(false, 50, 300);
+    SDL_PushEvent(&press);
+    SDL_PushEvent(&move);
+    SDL_PushEvent(&release);
+    RunFrame();
+    EXPECT_NEAR(Input::MousePosition().y, 59.5f, 0.01f);
+    EXPECT_NE(std::find(log->begin(), log->end(), "Low:BeginDrag"), log->end());
+    EXPECT_NE(std::find(log->begin(), log->end(), "Low:EndDrag"), log->end());
+    EXPECT_EQ(std::find(log->begin(), log->end(), "Low:Click"), log->end());
 
     log->clear();
     // A finger near the top of the window (y = 20 / 360 from the top).
