@@ -1,7 +1,5 @@
-// Hands the window's drawing size to the UI canvases (the UI's ScreenSize).
-// Kept apart from the backend's sources: the engine has two types named
-// ScreenSize (the backend's pixel size and the UI's screen size), so no file
-// can see both; this one sees only the UI's.
+// Hands the window's drawing size to the UI canvases (engine/ui/ScreenSize),
+// so the backend's sources need not include the UI toolkit.
 #pragma once
 
 namespace quillfen::engine {

@@ -62,7 +62,7 @@ public:
 
     void PollInput() override;
     void Render() override;
-    ScreenSize GetScreenSize() const override { return pixels_; }
+    PixelExtent GetScreenSize() const override { return pixels_; }
 
     // The window was closed (or RequestQuit was called).
     bool QuitRequested() const { return quit_; }
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<SdlTextCache> texts_;
     std::unique_ptr<SdlCanvasRenderer> canvas_;
     SdlInput input_;
-    ScreenSize pixels_{1, 1};
+    PixelExtent pixels_{1, 1};
     Color clearColor_;
     bool quit_ = false;
     bool captureNext_ = false;

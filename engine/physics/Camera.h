@@ -39,7 +39,7 @@ public:
     void SetFarClipPlane(float distance) { far_ = distance; }
 
     // The engine's screen size (the headless default when no engine runs).
-    ScreenSize PixelSize() const;
+    PixelExtent PixelSize() const;
     // Width over height; 1 for a screen without height.
     float Aspect() const;
 

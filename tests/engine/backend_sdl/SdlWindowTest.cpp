@@ -173,8 +173,8 @@ TEST_F(SdlWindowTest, ResizeReachesTheCanvasesAndClosingAsksToQuit) {
         SDL_Delay(10);
         RunFrame();
     }
-    EXPECT_EQ(window_->GetScreenSize(), (ScreenSize{800, 450}));
-    EXPECT_EQ(engine_->Screen(), (ScreenSize{800, 450}));
+    EXPECT_EQ(window_->GetScreenSize(), (PixelExtent{800, 450}));
+    EXPECT_EQ(engine_->Screen(), (PixelExtent{800, 450}));
     float w = 0, h = 0;
     CanvasScreen::Get(w, h);
     EXPECT_EQ(w, 800.0f);
