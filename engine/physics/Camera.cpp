@@ -24,6 +24,7 @@ std::shared_ptr<Component> Camera::Clone() const {
     copy->orthographicSize_ = orthographicSize_;
     copy->near_ = near_;
     copy->far_ = far_;
+    copy->depthTextures_ = depthTextures_;
     return copy;
 }
 
