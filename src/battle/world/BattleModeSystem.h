@@ -1,0 +1,52 @@
+// The base of the run's mode controller (simulator, endless, explore), as the
+// battle scene root and the round flow call it. The mode layer derives its
+// controllers from it; whatever the mode, the controller is registered under
+// this base's name, so battle code always asks for GetSystem<BattleModeSystem>().
+// Owns the scene's one RunStats.
+#pragma once
+#include <string_view>
+
+#include "battle/world/RunStats.h"
+#include "core/GameSystem.h"
+
+namespace quillfen {
+
+class BattleData;
+
+class BattleModeSystem : public GameSystem {
+public:
+    static constexpr std::string_view ClassName = "BattleModeSystem";
+
+    RunStats& GetRunStats() { return runStats_; }
+    // The run record of the mode's save record; null before the mode started.
+    virtual BattleData* GetBattleData() = 0;
+
+    // Once when the battle scene starts, after every system is initialised.
+    virtual void StartMode() = 0;
+    // When the battle scene is destroyed, after the systems' destroy hooks.
+    virtual void EndMode() = 0;
+    // The round setup's screen clean-up and shop refresh.
+    virtual void PrepareRound() = 0;
+    // A hook when the countdown to a fight begins.
+    virtual void PrepareFight() = 0;
+    // Counts the wave, shows the round result, and on a loss takes `damage` hit points.
+    virtual void ApplyRoundResult(bool won, int damage) = 0;
+    // The start of the round-over hand-over (the simulator queues its next wave here).
+    virtual void OnRoundOver() = 0;
+    // True when the mode has taken the end of the round over itself.
+    virtual bool TryFinishRound() = 0;
+    // Grants and shows the fight's rewards, or completes the round at once.
+    virtual void SettleFightRewards(bool won) = 0;
+
+    // The simulator mode answers true; the round flow changes its behaviour on it.
+    virtual bool IsSimulator() const { return false; }
+    // Simulator: rebuilds the player's roles on their cells from its roster.
+    virtual void LoadSimulatorRoles() {}
+    // Simulator: counts one fight started on its own (the simulator's autoWave).
+    virtual void CountAutoStart() {}
+
+private:
+    RunStats runStats_;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,211 @@
+#include "battle/world/BattleMono.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/role/BattleRuntime.h"
+#include "battle/states/UnitStates.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/BoardCellCounts.h"
+#include "battle/world/IBattlefieldGraphBuilder.h"
+#include "battle/world/IBoardSystem.h"
+#include "battle/world/ScreenRequests.h"
+#include "battle/world/SoundRequests.h"
+#include "core/SystemDestroyBroadcast.h"
+#include "core/SystemInitBroadcast.h"
+#include "engine/core/Log.h"
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::string_view Channel = "BattleMono";
+
+std::function<std::optional<GameMode>()>& ModeSource() {
+    static std::function<std::optional<GameMode>()> source;
+    return source;
+}
+
+// The cell nodes of one group that still exist, in index order.
+std::vector<engine::Node*> LiveNodes(const BattleMono::GroupNodes& group) {
+    std::vector<engine::Node*> nodes;
+    nodes.reserve(group.Nodes.size());
+    for (const auto& handle : group.Nodes) nodes.push_back(handle.Get());
+    return nodes;
+}
+
+}  // namespace
+
+BattleMono::BattleMono(Settings settings) : settings_(std::move(settings)) {}
+
+void BattleMono::SetModeSource(std::function<std::optional<GameMode>()> source) {
+    ModeSource() = std::move(source);
+}
+
+const std::vector<std::string_view>& BattleMono::BattleSystemOrder() {
+    static const std::vector<std::string_view> order = {
+        "BattleWorld",        "EffectSystem",       "ProjectileSystem",   "BattleUiEventSystem",
+        "BattlePoolRegistry", "FateSystem",         "BattlefieldGraph",   "PathRequestQueue",
+        "BoardSystem",        "BattleRewardSystem", "EquipmentSystem",    "DotModifierSystem",
+        "BattleShopSystem",   "FateEffectSystem",   "NewbieRewardSystem", "EquipmentShopSystem"};
+    return order;
+}
+
+std::vector<std::string_view> BattleMono::ModeSystemOrder(GameMode mode) {
+    // The mode controller always goes under its base's name; the catalog keeps
+    // one entry per mode for it.
+    switch (mode) {
+        case GameMode::Simulator:
+            return {"SimulatorModeSystem"};
+        case GameMode::Endless:
+            return {"EndlessModeSystem", "EndlessRecordSystem"};
+        case GameMode::Explore:
+            return {"ExploreModeSystem", "ExploreMapSystem",    "ExploreDialogSystem",
+                    "TraderSystem",      "ExploreRecordSystem", "HonorSystem"};
+    }
+    return {};
+}
+
+void BattleMono::Awake() {
+    ScreenRequests::Open("BattleInfoUI");
+    ScreenRequests::Open("BattleEffectUI");
+
+    // A scene without both cell groups is broken scene data: we go on with the
+    // missing group empty, so the battle still builds and the fault is visible.
+    if (settings_.groupNodes.size() < 2) {
+        engine::Log::Error(Channel, "The battle scene needs a player and an enemy cell group");
+        settings_.groupNodes.resize(2);
+    }
+    std::vector<engine::Node*> playerNodes = LiveNodes(settings_.groupNodes[0]);
+    const std::vector<engine::Node*> enemyNodes = LiveNodes(settings_.groupNodes[1]);
+    if (playerNodes.size() > static_cast<std::size_t>(MaxPlayerCells)) {
+        // The run record keeps one entry per player cell and has 32.
+        engine::Log::Error(Channel, "The battle scene has " + std::to_string(playerNodes.size()) +
+                                        " player cells; only the first 32 are used");
+        playerNodes.resize(MaxPlayerCells);
+    }
+    BoardCellCounts::PlayerCellCount = static_cast<int>(playerNodes.size());
+    BoardCellCounts::EnemyCellCount = static_cast<int>(enemyNodes.size());
+
+    // The roles' own states must be in place before the board spawns any role.
+    UnitStates::Install();
+    BuildSystems();
+    instance_ = this;
+    BattleRuntime::SetSystems(&context_);
+    BattleRuntime::SetLogicFrameCount(0);
+    BattleRuntime::SetRenderUpdateInterpolation(0.0f);
+    awake_ = true;
+
+    auto* board = GetSystem<IBoardSystem>(IBoardSystem::RegisteredName);
+    if (!board) {
+        engine::Log::Warning(Channel, "No board system: the scene's cells are not registered");
+        return;
+    }
+    board->CreateCells();
+    for (std::size_t i = 0; i < playerNodes.size(); ++i) {
+        if (playerNodes[i]) board->RegisterCell(CellKind::player, *playerNodes[i], static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < enemyNodes.size(); ++i) {
+        if (enemyNodes[i]) board->RegisterCell(CellKind::enemy, *enemyNodes[i], static_cast<int>(i));
+    }
+}
+
+void BattleMono::BuildSystems() {
+    for (const std::string_view name : BattleSystemOrder()) {
+        // The world is ours; the catalog may still put a stand-in in its place.
+        if (name == BattleWorld::ClassName && !BattleSystemCatalog::Has(name)) {
+            context_.Register<BattleWorld>();
+            continue;
+        }
+        BattleSystemCatalog::RegisterInto(context_, name);
+    }
+    const std::optional<GameMode> mode = ModeSource() ? ModeSource()() : std::nullopt;
+    if (!mode) {
+        engine::Log::Warning(Channel, "No game mode is set: no mode systems are registered");
+        return;
+    }
+    const std::vector<std::string_view> names = ModeSystemOrder(*mode);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        // The first is the mode controller, always registered under its base's name.
+        BattleSystemCatalog::RegisterInto(context_, names[i],
+                                          i == 0 ? BattleModeSystem::ClassName : std::string_view{});
+    }
+}
+
+void BattleMono::Start() {
+    SoundRequests::PlayMusic("Kings Trailer", false);
+    if (auto* graph = GetSystem<IBattlefieldGraphBuilder>(IBattlefieldGraphBuilder::RegisteredName)) graph->Build();
+    SystemInitBroadcast::InitAll(context_);
+
+    frameUpdateSystems_.clear();
+    logicTickSystems_.clear();
+    for (const auto& system : context_.GetAll()) {
+        if (auto* frame = dynamic_cast<IFrameUpdateSystem*>(system.get())) frameUpdateSystems_.push_back(frame);
+        if (auto* logic = dynamic_cast<ILogicTickSystem*>(system.get())) logicTickSystems_.push_back(logic);
+    }
+
+    if (auto* mode = GetSystem<BattleModeSystem>()) {
+        mode->StartMode();
+    } else {
+        engine::Log::Warning(Channel, "No battle mode system: no run is started");
+    }
+
+    for (const std::string_view screen :
+         {"DamageStatisticUI", "PlayerFateUI", "EnemyFateUI", "PlayerStatusUI", "KeepGridsUI"}) {
+        ScreenRequests::Open(screen);
+    }
+}
+
+void BattleMono::Update(float deltaSeconds) {
+    Step(deltaSeconds);
+}
+
+void BattleMono::Step(float dt) {
+    accumulatedTime_ += dt;
+    // One step at most: a long frame leaves a backlog that later short frames work off.
+    if (accumulatedTime_ >= nextLogicTime_) {
+        ++logicFrameCount_;
+        BattleRuntime::SetLogicFrameCount(logicFrameCount_);
+        nextLogicTime_ += logicStepSeconds_;
+        LogicTick(LogicStepMs);
+        LateLogicTick();
+    }
+    renderUpdateInterpolation_ = (accumulatedTime_ + logicStepSeconds_ - nextLogicTime_) / logicStepSeconds_;
+    BattleRuntime::SetRenderUpdateInterpolation(renderUpdateInterpolation_);
+    FrameUpdate(dt);
+}
+
+void BattleMono::LogicTick(int ms) {
+    for (ILogicTickSystem* system : logicTickSystems_) system->LogicTick(ms);
+}
+
+void BattleMono::LateLogicTick() {
+    for (ILogicTickSystem* system : logicTickSystems_) system->LateLogicTick();
+}
+
+void BattleMono::FrameUpdate(float dt) {
+    for (IFrameUpdateSystem* system : frameUpdateSystems_) system->FrameUpdate(dt);
+}
+
+void BattleMono::OnDestroy() {
+    if (awake_) {
+        SystemDestroyBroadcast::DestroyAll(context_);
+        if (auto* mode = context_.Get<BattleModeSystem>()) mode->EndMode();
+        for (const std::string_view screen :
+             {"BattleInfoUI", "BattleEffectUI", "KeepGridsUI", "DamageStatisticUI", "PlayerFateUI", "EnemyFateUI",
+              "PlayerStatusUI", "ShopUI", "RoleDetailUI", "FightRewardsUI", "BattleDebugUI"}) {
+            ScreenRequests::Close(screen);
+        }
+    }
+    logicTickSystems_.clear();
+    frameUpdateSystems_.clear();
+    // Nothing may reach this root's systems once its scene is gone.
+    if (instance_ == this) {
+        instance_ = nullptr;
+        BattleRuntime::SetSystems(nullptr);
+    }
+}
+
+}  // namespace quillfen

@@ -1,0 +1,99 @@
+// The root of the battle scene (one per scene). Builds the battle system
+// container in a fixed order, drives the logic-tick systems with a fixed 33 ms
+// step (at most one step per rendered frame) and the frame-update systems with
+// the frame time, and tears everything down with the scene. Battle code reaches
+// the systems through the static GetSystem<T>(). The engine calls the four
+// component hooks; tests may call Step(dt) directly.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "battle/world/GameMode.h"
+#include "core/IFrameUpdateSystem.h"
+#include "core/ILogicTickSystem.h"
+#include "core/SystemContainer.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+
+namespace quillfen {
+
+class BattleMono : public engine::Component {
+public:
+    // One board cell group: the cell nodes in cell-index order, each carrying its cell handler.
+    struct GroupNodes {
+        std::vector<engine::NodeHandle> Nodes;
+    };
+    // What the scene data gives the root.
+    struct Settings {
+        // Element 0: the player board cells; element 1: the enemy board cells.
+        std::vector<GroupNodes> groupNodes;
+        // Frame colour per rarity tier (element tier - 1).
+        std::vector<engine::Color> rareColors;
+        // Parent of every role view.
+        engine::NodeHandle unitParent;
+    };
+
+    static constexpr int LogicStepMs = 33;
+    // The player cells a run record can hold.
+    static constexpr int MaxPlayerCells = 32;
+
+    explicit BattleMono(Settings settings = {});
+
+    // The running battle's root; null when none is running (also after its scene ended).
+    static BattleMono* Instance() { return instance_; }
+    // The running battle's system under T's name (or `name`); null without one.
+    template <NamedSystem T>
+    static T* GetSystem(ISystemContainer::Name name = std::nullopt) {
+        return instance_ ? instance_->context_.Get<T>(name) : nullptr;
+    }
+    // Which mode the next battle scene builds its systems for (the game mode flow sets it).
+    static void SetModeSource(std::function<std::optional<GameMode>()> source);
+
+    std::string_view TypeName() const override { return "BattleMono"; }
+    void Awake() override;
+    void Start() override;
+    void Update(float deltaSeconds) override;
+    void OnDestroy() override;
+
+    // One rendered frame with the scaled frame time: at most one logic step, then the frame update.
+    void Step(float dt);
+
+    const std::vector<GroupNodes>& GetGroupNodes() const { return settings_.groupNodes; }
+    const std::vector<engine::Color>& RareColors() const { return settings_.rareColors; }
+    engine::Node* UnitParent() const { return settings_.unitParent.Get(); }
+
+    int logicFrameCount() const { return logicFrameCount_; }
+    float renderUpdateInterpolation() const { return renderUpdateInterpolation_; }
+    ISystemContainer& Context() { return context_; }
+    const std::vector<ILogicTickSystem*>& LogicTickSystems() const { return logicTickSystems_; }
+    const std::vector<IFrameUpdateSystem*>& FrameUpdateSystems() const { return frameUpdateSystems_; }
+
+    // The registration order of the sixteen battle systems, then of each mode's systems.
+    static const std::vector<std::string_view>& BattleSystemOrder();
+    static std::vector<std::string_view> ModeSystemOrder(GameMode mode);
+
+private:
+    void BuildSystems();
+    void LogicTick(int ms);
+    void LateLogicTick();
+    void FrameUpdate(float dt);
+
+    static inline BattleMono* instance_ = nullptr;
+
+    Settings settings_;
+    SystemContainer context_;
+    std::vector<IFrameUpdateSystem*> frameUpdateSystems_;
+    std::vector<ILogicTickSystem*> logicTickSystems_;
+    float logicStepSeconds_ = 0.033f;
+    float accumulatedTime_ = 0.0f;
+    float nextLogicTime_ = 0.0f;
+    float renderUpdateInterpolation_ = 0.0f;
+    int logicFrameCount_ = 0;
+    bool awake_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,322 @@
+#include "battle/world/BattleWorld.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "battle/pathing/IPathBoard.h"
+#include "battle/pathing/IPathRequestQueue.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/IBattleShop.h"
+#include "battle/world/IBoardSystem.h"
+#include "battle/world/RoundCountdownState.h"
+#include "battle/world/RoundSetupState.h"
+#include "battle/world/SoundRequests.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/EventIds.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::string_view Channel = "BattleWorld";
+
+BattleWorld::OwnedLevelSource& OwnedLevels() {
+    static BattleWorld::OwnedLevelSource source;
+    return source;
+}
+
+// The setting lives in the engine's store; without an engine (tools, some tests) in memory.
+int& SpeedingFallback() {
+    static int value = 0;
+    return value;
+}
+
+template <class T>
+std::weak_ptr<T> FindShared(const ISystemContainer* context) {
+    if (!context) return {};
+    for (const auto& system : context->GetAll()) {
+        if (auto found = std::dynamic_pointer_cast<T>(system)) return found;
+    }
+    return {};
+}
+
+void Erase(BattleWorld::RoleList& list, const std::shared_ptr<RoleEntity>& role) {
+    list.erase(std::remove(list.begin(), list.end(), role), list.end());
+}
+
+}  // namespace
+
+BattleWorld::BattleWorld() = default;
+
+void BattleWorld::SetOwnedLevelSource(OwnedLevelSource source) {
+    OwnedLevels() = std::move(source);
+}
+
+int BattleWorld::GetOwnedRoleLevel(const RoleCfg& cfg) const {
+    return OwnedLevels() ? OwnedLevels()(cfg.className) : 0;
+}
+
+BattleModeSystem* BattleWorld::GetMode() const {
+    const ISystemContainer* context = GetContext();
+    return context ? context->Get<BattleModeSystem>() : nullptr;
+}
+
+IBoardSystem* BattleWorld::GetBoard() const {
+    const ISystemContainer* context = GetContext();
+    return context ? context->Get<IBoardSystem>(IBoardSystem::RegisteredName) : nullptr;
+}
+
+std::weak_ptr<IPathBoard> BattleWorld::GetPathBoard() const {
+    return FindShared<IPathBoard>(GetContext());
+}
+
+std::weak_ptr<IPathRequestQueue> BattleWorld::GetPathRequestQueue() const {
+    return FindShared<IPathRequestQueue>(GetContext());
+}
+
+BattleWorld::RoleList BattleWorld::GetRoles(Camp camp) const {
+    return camp == Camp::Player ? playerRoles : monsterRoles;
+}
+
+BattleWorld::RoleList BattleWorld::GetOpponents(Camp camp) const {
+    return camp == Camp::Player ? monsterRoles : playerRoles;
+}
+
+BattleWorld::RoleList BattleWorld::PickRandomAllies(const std::shared_ptr<RoleEntity>& role, int count) const {
+    RoleList result{role};
+    RoleList candidates = GetRoles(role->GetCamp());
+    Erase(candidates, role);
+    for (int i = 0; i < count && !candidates.empty(); ++i) {
+        const auto pick = static_cast<std::size_t>(
+            engine::SharedRandom::Get().Range(0, static_cast<std::int32_t>(candidates.size())));
+        result.push_back(candidates[pick]);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return result;
+}
+
+bool BattleWorld::SpawnRole(Camp camp, const std::shared_ptr<RoleEntity>& role, engine::Vector3 position,
+                            engine::Quaternion rotation) {
+    role->SetCamp(camp);
+    role->Spawn(*this, position, rotation);
+    role->ResetForBattle();
+    RoleList* list = camp == Camp::Monster ? &monsterRoles : camp == Camp::Player ? &playerRoles : nullptr;
+    if (!list) return false;
+    if (std::find(list->begin(), list->end(), role) != list->end()) return false;
+    list->push_back(role);
+    RegisterEntity(role);
+    return true;
+}
+
+void BattleWorld::RemoveRole(const std::shared_ptr<RoleEntity>& role) {
+    if (!role) return;
+    if (role->GetCamp() == Camp::Player) {
+        Erase(playerRoles, role);
+        UnregisterEntity(*role);
+    } else if (role->GetCamp() == Camp::Monster) {
+        Erase(monsterRoles, role);
+        UnregisterEntity(*role);
+    }
+    role->UnregisterRandomRolls();
+}
+
+void BattleWorld::WithdrawRoleToKeepSlot(IBoardCell& slot) {
+    IBoardSystem* board = GetBoard();
+    if (!board) {
+        engine::Log::Error(Channel, "No board system to withdraw a role to");
+        return;
+    }
+    for (IBoardCell* keep : board->GetKeepCells()) {
+        if (keep && !keep->GetRole()) {
+            keep->MoveFrom(slot);
+            return;
+        }
+    }
+    const std::shared_ptr<RoleEntity> role = slot.GetRole();
+    slot.RemoveRole();
+    const ISystemContainer* context = GetContext();
+    if (auto* shop = context ? context->Get<IBattleShop>(IBattleShop::RegisteredName) : nullptr) {
+        if (role) shop->SellRole(role);
+    } else {
+        engine::Log::Error(Channel, "No battle shop to sell a withdrawn role");
+    }
+}
+
+void BattleWorld::EnqueueWave(MonsterWave wave) {
+    WaveQueue queue;
+    queue.push_back(std::move(wave));
+    SetWaves(std::move(queue));
+}
+
+void BattleWorld::SetWaves(WaveQueue waves) {
+    waves_ = std::move(waves);
+    ClearRoleLists();
+}
+
+std::optional<MonsterWave> BattleWorld::DequeueWave() {
+    if (!HasQueuedWave()) return std::nullopt;
+    MonsterWave wave = std::move(waves_->front());
+    waves_->pop_front();
+    return wave;
+}
+
+void BattleWorld::ClearRoleLists() {
+    playerRoles.clear();
+    monsterRoles.clear();
+    deadRoles.clear();
+}
+
+void BattleWorld::StartRoundSetup() {
+    stateMachine_.ChangeState(&RoundSetupState::Instance());
+}
+
+void BattleWorld::StartBattle() {
+    stateMachine_.ChangeState(&RoundCountdownState::Instance());
+}
+
+void BattleWorld::PrepareRound() {
+    if (BattleModeSystem* mode = GetMode()) mode->PrepareRound();
+}
+
+void BattleWorld::PrepareFight() {
+    BattleModeSystem* mode = GetMode();
+    IBoardSystem* board = GetBoard();
+    if (mode && board) {
+        RunStats& stats = mode->GetRunStats();
+        const auto limit = static_cast<std::size_t>(std::max(stats.GetPopulation() + stats.GetTempPopulation(), 0));
+        while (playerRoles.size() > limit) {
+            IBoardCell* source = nullptr;
+            for (IBoardCell* cell : board->GetPlayerCells()) {
+                if (cell && cell->GetRole()) {
+                    source = cell;
+                    break;
+                }
+            }
+            if (!source) break;
+            const std::size_t before = playerRoles.size();
+            WithdrawRoleToKeepSlot(*source);
+            if (playerRoles.size() >= before) {
+                // A cell that did not let its role go would keep us here for ever.
+                engine::Log::Error(Channel, "A player cell kept its role while the board was trimmed");
+                break;
+            }
+        }
+    }
+    if (mode) mode->PrepareFight();
+}
+
+bool BattleWorld::CheckBattleOver() {
+    const bool won = monsterRoles.empty();
+    int damage = 0;
+    BattleModeSystem* mode = GetMode();
+    if (won) {
+        if (mode) mode->GetRunStats().SetAllWinCount(mode->GetRunStats().GetAllWinCount() + 1);
+    } else {
+        for (const auto& role : monsterRoles) damage += role->GetCfg().level;
+        if (mode) mode->GetRunStats().SetAllLoseCount(mode->GetRunStats().GetAllLoseCount() + 1);
+    }
+    const Camp winner = won ? Camp::Player : Camp::Monster;
+    dispatcher_.DispatchTelegram(MessageDispatcher::NoSender, MessageDispatcher::AnyEntity, EventIds::BattleOver,
+                                 winner);
+    SoundRequests::PlaySound(won ? "Battle_Win" : "Battle_Lose");
+    if (battleData_) battleData_->LastWin = won;
+    if (mode) {
+        mode->ApplyRoundResult(won, damage);
+    } else {
+        engine::Log::Error(Channel, "No battle mode to hand the fight's result to");
+    }
+    return battleData_ ? battleData_->LastWin : won;
+}
+
+void BattleWorld::EndRound() {
+    BattleModeSystem* mode = GetMode();
+    if (!mode) {
+        engine::Log::Error(Channel, "No battle mode to end the round");
+        return;
+    }
+    mode->OnRoundOver();
+    if (mode->TryFinishRound()) return;
+    if (HasQueuedWave()) {
+        ClearRoleLists();
+        StartRoundSetup();
+        return;
+    }
+    mode->SettleFightRewards(battleData_ && battleData_->LastWin);
+    ClearRoleLists();
+}
+
+bool BattleWorld::IsSpeeding() const {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    const int value = engine ? engine->Settings().GetInt(SpeedingKey, 0) : SpeedingFallback();
+    return value != 0;
+}
+
+void BattleWorld::SetSpeeding(bool on, bool apply) {
+    if (engine::Engine* engine = engine::Engine::TryCurrent()) {
+        engine->Settings().SetInt(SpeedingKey, on ? 1 : 0);
+    } else {
+        SpeedingFallback() = on ? 1 : 0;
+    }
+    if (apply) engine::Time::SetTimeScale(on ? SpeedTimeScale : 1.0f);
+}
+
+void BattleWorld::ApplySpeeding() {
+    if (IsSpeeding()) engine::Time::SetTimeScale(SpeedTimeScale);
+}
+
+void BattleWorld::ResetTimeScale() {
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void BattleWorld::Destroy() {
+    for (const RoleList* list : {&playerRoles, &monsterRoles, &deadRoles}) {
+        for (const auto& role : *list) role->UnregisterRandomRolls();
+    }
+    ResetTimeScale();
+}
+
+void BattleWorld::Restore(std::shared_ptr<BattleData> data) {
+    battleData_ = std::move(data);
+}
+
+void BattleWorld::Load(std::shared_ptr<BattleData> data) {
+    battleData_ = std::move(data);
+    if (!battleData_) return;
+    IBoardSystem* board = GetBoard();
+    if (!board) {
+        engine::Log::Error(Channel, "No board system to put the saved roles on");
+        return;
+    }
+    // The record is outside input: an id without a row or an index past the
+    // cells is logged and skipped, and the rest still loads.
+    const auto place = [this](const std::vector<std::string>& ids, const std::vector<IBoardCell*>& cells,
+                              std::string_view what) {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (ids[i].empty()) continue;
+            if (i >= cells.size() || !cells[i]) {
+                engine::Log::Warning(Channel, "Saved " + std::string(what) + " role " + ids[i] + " at index " +
+                                                  std::to_string(i) + " has no cell; skipped");
+                continue;
+            }
+            const RoleCfg* cfg = ConfigTables::Get<RoleCfg>(ids[i]);
+            if (!cfg) {
+                engine::Log::Warning(Channel,
+                                     "Saved " + std::string(what) + " role " + ids[i] + " has no RoleCfg row; skipped");
+                continue;
+            }
+            cells[i]->SetRole(RoleEntity::Create(*cfg, GetOwnedRoleLevel(*cfg)));
+        }
+    };
+    place(battleData_->PlayerRoles, board->GetPlayerCells(), "player");
+    place(battleData_->KeepRoles, board->GetKeepCells(), "bench");
+}
+
+}  // namespace quillfen

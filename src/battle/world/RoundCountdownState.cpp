@@ -1,0 +1,35 @@
+#include "battle/world/RoundCountdownState.h"
+
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RoundEventKeys.h"
+#include "battle/world/RoundFightState.h"
+#include "battle/world/ScreenRequests.h"
+#include "core/EventCenter.h"
+
+namespace quillfen {
+
+void RoundCountdownState::Enter(BattleWorld& world) {
+    // Its listeners still see the phase Preparing.
+    EventCenter::Instance().Dispatch(RoundEventKeys::CountdownStarted);
+    world.SetPhase(BattlePhase::Fighting);
+    world.PrepareFight();
+    ScreenRequests::Close("RoleDetailUI");
+    ScreenRequests::Close("ShopUI");
+    world.stateTimerMs = DurationMs;
+    // Player roles first, then monster roles: every role starts the fight with
+    // full health and its shopping-phase equipment counted.
+    for (const auto& role : BattleWorld::RoleList(world.playerRoles)) role->RefreshProperties();
+    for (const auto& role : BattleWorld::RoleList(world.monsterRoles)) role->RefreshProperties();
+}
+
+void RoundCountdownState::Execute(BattleWorld& world, int ms) {
+    world.stateTimerMs -= ms;
+    if (world.stateTimerMs <= 0) world.GetStateMachine().ChangeState(&RoundFightState::Instance());
+}
+
+void RoundCountdownState::Exit(BattleWorld& /*world*/) {
+    EventCenter::Instance().Dispatch(RoundEventKeys::CountdownEnded);
+}
+
+}  // namespace quillfen

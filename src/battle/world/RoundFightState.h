@@ -1,0 +1,21 @@
+// The fight: starts the roles of both camps and the fight clock, steps every living and dying role
+// each logic step, interpolates their views each frame, and moves to the settle state when a camp is
+// empty or 45000 ms have run out. A stateless singleton state of the battle world's round machine,
+// entered and left through StateMachine::ChangeState.
+#pragma once
+#include "core/SingletonState.h"
+
+namespace quillfen {
+
+class BattleWorld;
+
+class RoundFightState : public SingletonState<BattleWorld, RoundFightState> {
+public:
+    static constexpr int TimeLimitMs = 45000;
+    void Enter(BattleWorld& world) override;
+    void Execute(BattleWorld& world, int ms) override;
+    void FrameExecute(BattleWorld& world, float seconds) override;
+    void Exit(BattleWorld& world) override;
+};
+
+}  // namespace quillfen
