@@ -340,42 +340,43 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
 }
 
 void Node::RunUpdate(float deltaSeconds) {
+    RunHook(
+        "Update",
+        [](Component& c, float dt) {
+            if (!c.started_) {
+                c.started_ = true;
+                c.Start();
+            }
+            c.Update(dt);
+        },
+        deltaSeconds);
+}
+
+void Node::RunLateUpdate(float deltaSeconds) {
+    // A component that has not started yet is left for the next frame's Update.
+    RunHook(
+        "LateUpdate",
+        [](Component& c, float dt) {
+            if (c.started_) c.LateUpdate(dt);
+        },
+        deltaSeconds);
+}
+
+void Node::RunHook(const char* hookName, void (*hook)(Component&, float), float deltaSeconds) {
     if (destroyed_ || !ActiveInHierarchy()) return;
     const Ptr self = shared_from_this();
     const auto comps = components_;
     for (const auto& c : comps) {
         if (c->destroyed_ || !c->enabled_ || !activeSelf_) continue;
         try {
-            if (!c->started_) {
-                c->started_ = true;
-                c->Start();
-            }
-            c->Update(deltaSeconds);
+            hook(*c, deltaSeconds);
         } catch (const std::exception& e) {
-            Log::Error("scene", std::string("Update threw on ") + Path() + ": " + e.what());
+            Log::Error("scene", std::string(hookName) + " threw on " + Path() + ": " + e.what());
         }
     }
     const auto kids = children_;
     for (const auto& child : kids) {
-        if (child->parent_ == this) child->RunUpdate(deltaSeconds);
-    }
-}
-
-void Node::RunLateUpdate(float deltaSeconds) {
-    if (destroyed_ || !ActiveInHierarchy()) return;
-    const Ptr self = shared_from_this();
-    const auto comps = components_;
-    for (const auto& c : comps) {
-        if (c->destroyed_ || !c->enabled_ || !c->started_ || !activeSelf_) continue;
-        try {
-            c->LateUpdate(deltaSeconds);
-        } catch (const std::exception& e) {
-            Log::Error("scene", std::string("LateUpdate threw on ") + Path() + ": " + e.what());
-        }
-    }
-    const auto kids = children_;
-    for (const auto& child : kids) {
-        if (child->parent_ == this) child->RunLateUpdate(deltaSeconds);
+        if (child->parent_ == this) child->RunHook(hookName, hook, deltaSeconds);
     }
 }
 

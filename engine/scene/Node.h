@@ -192,6 +192,9 @@ private:
     void NotifyEnable(bool enable);
     void FinishDestroy();
     Ptr CloneInto(CloneMap& map) const;
+    // The walk shared by RunUpdate and RunLateUpdate: `hook` runs on each enabled
+    // component of the active subtree; what it throws is logged under `hookName`.
+    void RunHook(const char* hookName, void (*hook)(Component&, float), float deltaSeconds);
 
     std::string name_;
     std::string tag_ = "Untagged";
