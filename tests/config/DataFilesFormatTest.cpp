@@ -15,27 +15,14 @@
 #include <vector>
 
 #include "engine/core/Utf8.h"
+#include "support/TableLeastCells.h"
 
 namespace quillfen {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Least cells per line of every table, as the row classes read them.
-const std::map<std::string, std::size_t>& LeastCells() {
-    static const std::map<std::string, std::size_t> least = {
-        {"RoleCfg", 36},          {"SkillCfg", 15},       {"BuffCfg", 13},         {"DamageTypeCfg", 9},
-        {"TextCfg", 5},           {"WaveCfg", 22},        {"FightGroupCfg", 7},    {"FightEnemyInfoCfg", 5},
-        {"TeamCfg", 2},           {"RoleLevelCfg", 3},    {"RoleUpgradeCfg", 6},   {"EquipmentCfg", 17},
-        {"EquipmentGroupCfg", 4}, {"FateCfg", 7},         {"BattleItemCfg", 9},    {"NewerRewardCfg", 4},
-        {"ChapterCfg", 27},       {"MapCfg", 14},         {"ChapterInfoCfg", 7},   {"DialogGroupCfg", 3},
-        {"DialogInfoCfg", 7},     {"DialogResultCfg", 6}, {"TraderGroupCfg", 3},   {"TraderInfoCfg", 8},
-        {"HonorCfg", 9},          {"EndlessCfg", 3},      {"EndlessRwardsCfg", 8}, {"PlayerExpCfg", 2},
-        {"TalentCfg", 13},        {"ShopCfg", 16},        {"ItemCfg", 6},          {"GiftCfg", 8},
-        {"CardPackCfg", 4},       {"DebugItemCfg", 3},
-    };
-    return least;
-}
+using test::TableLeastCells;
 
 // The table store's own check: the byte offset of the first invalid UTF-8 sequence, or npos.
 std::size_t FirstInvalidUtf8(const std::string& bytes) {
@@ -81,11 +68,11 @@ protected:
 };
 
 TEST_F(DataFilesFormat, EveryTableHasAFileAndNoFileIsStray) {
-    for (const auto& [table, least] : LeastCells()) {
+    for (const auto& [table, least] : TableLeastCells()) {
         EXPECT_TRUE(files_.count(table)) << "missing " << table << ".txt";
     }
     for (const auto& [table, text] : files_) {
-        EXPECT_TRUE(LeastCells().count(table)) << "no table reads " << table << ".txt";
+        EXPECT_TRUE(TableLeastCells().count(table)) << "no table reads " << table << ".txt";
     }
 }
 
@@ -106,8 +93,8 @@ TEST_F(DataFilesFormat, FilesAreUtf8WithLineFeedsOnlyAndNoBlankOrTrailingLine) {
 
 TEST_F(DataFilesFormat, EveryRowHasTheCellsItsTableReads) {
     for (const auto& [table, text] : files_) {
-        const auto least = LeastCells().find(table);
-        if (least == LeastCells().end()) {
+        const auto least = TableLeastCells().find(table);
+        if (least == TableLeastCells().end()) {
             continue;
         }
         const auto lines = SplitOn(text, '\n');
