@@ -277,17 +277,7 @@ void Node::FinishDestroy() {
     }
     const auto comps = components_;
     for (const auto& c : comps) {
-        if (c->destroyed_) continue;
-        if (wasActive && c->enableNotified_) {
-            c->enableNotified_ = false;
-            c->OnDisable();
-        }
-        c->destroyed_ = true;
-        try {
-            c->OnDestroy();
-        } catch (const std::exception& e) {
-            Log::Error("scene", std::string("OnDestroy threw on ") + Path() + ": " + e.what());
-        }
+        if (!c->destroyed_) EndComponent(*c, wasActive, this);
     }
     destroyed_ = true;
     DetachFromOwner();
@@ -380,6 +370,20 @@ void Node::RunHook(const char* hookName, void (*hook)(Component&, float), float 
     }
 }
 
+void Node::EndComponent(Component& c, bool ownerActive, const Node* pathOf) {
+    if (ownerActive && c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
+    }
+    c.destroyed_ = true;
+    try {
+        c.OnDestroy();
+    } catch (const std::exception& e) {
+        Log::Error("scene", std::string("OnDestroy threw") + (pathOf ? " on " + pathOf->Path() : std::string()) +
+                                ": " + e.what());
+    }
+}
+
 namespace {
 struct PendingDestroys {
     std::vector<std::shared_ptr<Node>> nodes;
@@ -405,16 +409,7 @@ void DestroyQueue::Flush() {
         for (auto& c : comps) {
             if (c->destroyed_) continue;
             Node* owner = c->node_;
-            if (owner && owner->ActiveInHierarchy() && c->enableNotified_) {
-                c->enableNotified_ = false;
-                c->OnDisable();
-            }
-            c->destroyed_ = true;
-            try {
-                c->OnDestroy();
-            } catch (const std::exception& e) {
-                Log::Error("scene", std::string("OnDestroy threw: ") + e.what());
-            }
+            Node::EndComponent(*c, owner && owner->ActiveInHierarchy(), nullptr);
             c->node_ = nullptr;
             if (owner) {
                 auto& list = owner->components_;
