@@ -1,0 +1,42 @@
+#include "battle/skills/RegisterSkillClasses.h"
+
+#include "battle/role/SkillBase.h"
+#include "battle/skills/core/MeleeAttack.h"
+#include "battle/skills/core/ProjectileAttack.h"
+#include "battle/skills/core/SputteringAttack.h"
+#include "battle/skills/passive/JumpBullet.h"
+#include "battle/skills/passive/LavaOut.h"
+#include "battle/skills/passive/PowerBlade.h"
+#include "battle/skills/passive/SandStorm.h"
+#include "battle/skills/passive/SharpSheild.h"
+#include "battle/skills/passive/SoulFire.h"
+#include "battle/skills/passive/StoneSkin.h"
+#include "battle/skills/passive/ThunderCall.h"
+
+namespace quillfen {
+
+namespace {
+
+template <class T>
+void Add(SkillFactory& factory) {
+    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
+}
+
+}  // namespace
+
+void RegisterSkillClasses() {
+    SkillFactory& factory = SkillBase::Factory();
+    Add<MeleeAttack>(factory);
+    Add<ProjectileAttack>(factory);
+    Add<SputteringAttack>(factory);
+    Add<LavaOut>(factory);
+    Add<PowerBlade>(factory);
+    Add<ThunderCall>(factory);
+    Add<StoneSkin>(factory);
+    Add<SharpSheild>(factory);
+    Add<SandStorm>(factory);
+    Add<JumpBullet>(factory);
+    Add<SoulFire>(factory);
+}
+
+}  // namespace quillfen

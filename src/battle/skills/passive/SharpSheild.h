@@ -1,0 +1,34 @@
+// SharpSheild (thorns): while on, every hit the role takes from an attacker
+// sends parameter 0 of the damage taken back as a plain physical hit that no
+// one reflects again. The hit that kills the role is not answered: its
+// abilities were cleared before its damage callbacks ran.
+// Built by the skill factory under its class name; the role's special skill.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "battle/skills/core/PassiveSkill.h"
+#include "core/EventCenter.h"
+
+namespace quillfen {
+
+class DamageInfo;
+
+class SharpSheild : public PassiveSkill {
+public:
+    static constexpr std::string_view ClassName = "SharpSheild";
+
+    void Activate() override;
+    void Deactivate() override;
+    // Sends the share of one taken hit back to its attacker.
+    void Reflect(const std::shared_ptr<DamageInfo>& info);
+
+private:
+    void OnDamaged(const EventArgs& args);
+
+    // The callback the latest activation put on the role's onDamaged.
+    Delegate<void(const EventArgs&)> damagedCallback;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,94 @@
+// The shipped skill table against the skill classes: every class registered
+// here is used by some row, and every such row holds the parameter entries its
+// class reads, in the forms it parses them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "battle/role/SkillBase.h"
+#include "battle/skills/RegisterSkillClasses.h"
+#include "battle/skills/core/SkillDataError.h"
+#include "battle/skills/core/SkillParams.h"
+#include "config/BuffCfg.h"
+#include "config/SkillCfg.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
+#include "support/LogCapture.h"
+
+namespace quillfen::test {
+namespace {
+
+using Check = std::function<void(const SkillBase&)>;
+
+void Floats(const SkillBase& skill, std::initializer_list<std::size_t> entries) {
+    for (std::size_t entry : entries) SkillParams::Float(skill, entry);
+}
+void Path(const SkillBase& skill, std::size_t entry) {
+    if (SkillParams::Text(skill, entry).empty()) throw SkillDataError("empty projectile path");
+}
+
+TEST(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
+    LogCapture logs;
+    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    RegisterSkillClasses();
+
+    const std::map<std::string, Check> checks = {
+        {"MeleeAttack", [](const SkillBase&) {}},
+        {"ProjectileAttack", [](const SkillBase& s) { Path(s, 0); }},
+        {"SputteringAttack",
+         [](const SkillBase& s) {
+             Path(s, 0);
+             Floats(s, {2, 3});
+         }},
+        {"LavaOut",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1});
+         }},
+        {"PowerBlade", [](const SkillBase& s) { Floats(s, {0}); }},
+        {"ThunderCall",
+         [](const SkillBase& s) {
+             if (!ConfigTables::Has<BuffCfg>(SkillParams::Text(s, 0))) throw SkillDataError("no buff row");
+             Floats(s, {1, 2});
+         }},
+        {"StoneSkin", [](const SkillBase& s) { Floats(s, {0}); }},
+        {"SharpSheild", [](const SkillBase& s) { Floats(s, {0}); }},
+        {"SandStorm",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1, 2});
+         }},
+        {"JumpBullet",
+         [](const SkillBase& s) {
+             Path(s, 0);
+             Floats(s, {1, 2, 3});
+         }},
+        {"SoulFire",
+         [](const SkillBase& s) {
+             Floats(s, {0});
+             SkillParams::Int(s, 1);
+             Path(s, 2);
+         }},
+    };
+    std::set<std::string> used;
+    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
+        const auto check = checks.find(row->className);
+        if (check == checks.end()) continue;
+        used.insert(row->className);
+        std::shared_ptr<SkillBase> skill = SkillBase::Factory().Make(row->className);
+        ASSERT_NE(skill, nullptr) << row->className;
+        skill->Init(nullptr, *row);
+        EXPECT_NO_THROW(check->second(*skill)) << row->id;
+    }
+    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+    ConfigTables::SetSource(nullptr);
+}
+
+}  // namespace
+}  // namespace quillfen::test
