@@ -1,0 +1,43 @@
+#include "battle/board/BoardFeedback.h"
+
+#include <string>
+#include <utility>
+
+#include "assets/AudioManager.h"
+#include "battle/role/BattleRuntime.h"
+
+namespace quillfen {
+
+namespace {
+BoardFeedback::Handlers& Installed() {
+    static BoardFeedback::Handlers handlers;
+    return handlers;
+}
+}  // namespace
+
+void BoardFeedback::SetHandlers(Handlers handlers) {
+    Installed() = std::move(handlers);
+}
+
+void BoardFeedback::PlaySoundWithCooldown(std::string_view clip, float seconds) {
+    if (Installed().playSoundWithCooldown) {
+        Installed().playSoundWithCooldown(clip, seconds);
+    } else {
+        BattleRuntime::PlaySoundWithCooldown(clip, seconds);
+    }
+}
+
+bool BoardFeedback::IsOnCooldown(std::string_view clip) {
+    if (Installed().isOnCooldown) return Installed().isOnCooldown(clip);
+    return AudioManager::Instance().IsOnCooldown(clip);
+}
+
+void BoardFeedback::ShowTip(std::string_view textKey) {
+    if (Installed().showTip) Installed().showTip(BattleRuntime::GetText(textKey));
+}
+
+void BoardFeedback::AnalyticsBattleAddRole(std::string_view roleId) {
+    if (Installed().battleAddRole) Installed().battleAddRole(roleId);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,103 @@
+#include "battle/board/BoardLinks.h"
+
+#include <vector>
+
+#include "battle/board/BoardSystem.h"
+#include "battle/board/IBoardEquipment.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/IEffectSystem.h"
+#include "battle/role/IRoleView.h"
+#include "battle/role/LogicTransformLerp.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/IBattleShop.h"
+#include "engine/core/Log.h"
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::string_view Channel = "Board";
+
+void SetEntry(std::vector<std::string>& entries, int index, std::size_t slots, std::string_view id,
+              std::string_view list) {
+    if (index < 0 || static_cast<std::size_t>(index) >= slots) {
+        engine::Log::Error(Channel, std::string(list) + " has no entry " + std::to_string(index));
+        return;
+    }
+    if (entries.size() <= static_cast<std::size_t>(index)) entries.resize(static_cast<std::size_t>(index) + 1);
+    entries[static_cast<std::size_t>(index)] = std::string(id);
+}
+
+}  // namespace
+
+BattleWorld* BoardLinks::World() {
+    return BattleRuntime::GetSystem<BattleWorld>(BattleWorld::ClassName);
+}
+
+BoardSystem* BoardLinks::Board() {
+    return BattleRuntime::GetSystem<BoardSystem>(BoardSystem::ClassName);
+}
+
+IBattleShop* BoardLinks::Shop() {
+    return BattleRuntime::GetSystem<IBattleShop>(IBattleShop::RegisteredName);
+}
+
+IBoardEquipment* BoardLinks::Equipment() {
+    return BattleRuntime::GetSystem<IBoardEquipment>(IBoardEquipment::RegisteredName);
+}
+
+IEffectSystem* BoardLinks::Effects() {
+    return BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+}
+
+BattleData* BoardLinks::Data() {
+    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
+    return mode ? mode->GetBattleData() : nullptr;
+}
+
+BattlePhase BoardLinks::Phase() {
+    const BattleWorld* world = World();
+    return world ? world->GetPhase() : BattlePhase::Preparing;
+}
+
+void BoardLinks::SetPlayerRole(int index, std::string_view id) {
+    if (BattleData* data = Data()) SetEntry(data->PlayerRoles, index, BattleData::PlayerRoleSlots, id, "PlayerRoles");
+}
+
+void BoardLinks::SetKeepRole(int index, std::string_view id) {
+    if (BattleData* data = Data()) SetEntry(data->KeepRoles, index, BattleData::KeepRoleSlots, id, "KeepRoles");
+}
+
+engine::Node* BoardLinks::LiveCard(const RoleEntity& role) {
+    engine::Node* card = role.GetCardObject().Get();
+    return card && !card->IsDestroyed() ? card : nullptr;
+}
+
+std::optional<BoardLinks::Pose> BoardLinks::LogicPose(const RoleEntity& role) {
+    IRoleView* view = role.GetLogicGameObject();
+    if (!view) return std::nullopt;
+    const LogicTransformLerp& transform = view->GetTransform();
+    return Pose{transform.GetPosition(), transform.GetRotation()};
+}
+
+LogicTransformLerp* BoardLinks::LogicTransform(const RoleEntity& role) {
+    IRoleView* view = role.GetLogicGameObject();
+    return view ? &view->GetTransform() : nullptr;
+}
+
+void BoardLinks::SpawnEffectAt(std::string_view path, const RoleEntity& role) {
+    if (const std::optional<Pose> pose = LogicPose(role)) SpawnEffect(path, pose->position, pose->rotation);
+}
+
+void BoardLinks::SpawnEffect(std::string_view path, engine::Vector3 position, engine::Quaternion rotation) {
+    if (IEffectSystem* effects = Effects()) effects->SpawnEffect(path, position, rotation);
+}
+
+void BoardLinks::Post(std::string_view key, const EventArgs& args) {
+    EventCenter::Instance().Dispatch(key, args);
+}
+
+}  // namespace quillfen

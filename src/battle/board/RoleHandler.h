@@ -1,0 +1,36 @@
+// The pointer handler on a role's model. While the round is being prepared it
+// lets the player drag one of the player's own roles straight off the board onto
+// a cell (the source is the cell the role stands on); a tap on any role, of
+// either side and in every phase, asks for its details. Never bound to a cell.
+// The role model template carries it; building a role's view binds it to the
+// role with Setup.
+#pragma once
+
+#include <memory>
+
+#include "battle/board/BaseGridHandler.h"
+
+namespace quillfen {
+
+class RoleEntity;
+
+class RoleHandler : public BaseGridHandler {
+public:
+    static constexpr std::string_view ClassName = "RoleHandler";
+    std::string_view TypeName() const override { return ClassName; }
+
+    void Setup(const std::shared_ptr<RoleEntity>& role) { curRole = role; }
+    // The bound role, or null before Setup (or once the role is gone).
+    std::shared_ptr<RoleEntity> CurRole() const { return curRole.lock(); }
+
+    void OnPointerClick(engine::PointerEventData& data) override;
+    void OnEndDrag(engine::PointerEventData& data) override;
+    void OnBeginDrag(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData& data) override;
+
+private:
+    // The view must not keep its role alive.
+    std::weak_ptr<RoleEntity> curRole;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,378 @@
+// Test fixtures for the board: the role fixture's roles (real role entities with
+// stand-in views and effects) in a battle container with a real battle world and
+// board, stand-ins for the shop, the equipment and the battle mode as the board
+// sees them; the card flight as the battle effect layer runs it (a 0.3 s tween
+// whose completion runs the flight's action); a recorder of the board's events;
+// and a UI scene of cells (player, enemy, bench and sell cells as images with
+// their handlers), driven by a headless engine on a manual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/board/BaseGridHandler.h"
+#include "battle/board/BoardEventIds.h"
+#include "battle/board/BoardFeedback.h"
+#include "battle/board/BoardLinks.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/board/IBoardEquipment.h"
+#include "battle/board/KeepGridHandler.h"
+#include "battle/board/ModelGridHandler.h"
+#include "battle/board/PlayerBoardSlot.h"
+#include "battle/board/RoleHandler.h"
+#include "battle/board/SellGridHandler.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/IRoleViewSource.h"
+#include "battle/role/RoleEventKeys.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/BoardCellCounts.h"
+#include "battle/world/IBattleShop.h"
+#include "config/RoleCfg.h"
+#include "core/EventCenter.h"
+#include "core/EventIds.h"
+#include "core/GameSystem.h"
+#include "core/SystemContainer.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "support/RoleFixture.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/PointerDriver.h"
+#include "tests/support/UiTestScene.h"
+
+namespace quillfen::test {
+
+// The run's equipment as the board and the roles see it: six slots, and a record
+// of what was taken off and handed over.
+class FakeEquipment final : public GameSystem, public IEquipmentSystem, public IBoardEquipment {
+public:
+    static constexpr std::string_view ClassName = "FakeEquipment";
+    int GetSlotCount() const override { return 6; }
+    void UnequipAll(const std::shared_ptr<RoleEntity>& role) override { unequipped.push_back(role->GetCfg().id); }
+    void CollectWornItems(const std::shared_ptr<RoleEntity>& newRole,
+                          const std::vector<std::shared_ptr<RoleEntity>>& oldRoles) override {
+        std::string entry = newRole->GetCfg().id + "<-";
+        for (const auto& old : oldRoles) entry += old->GetCfg().id + ",";
+        collected.push_back(entry);
+    }
+    std::vector<std::string> unequipped;
+    std::vector<std::string> collected;
+};
+
+// The battle shop's sale as the board relies on it.
+class FakeShop final : public GameSystem, public IBattleShop {
+public:
+    static constexpr std::string_view ClassName = "FakeShop";
+    void SellRole(const std::shared_ptr<RoleEntity>& role) override {
+        BoardLinks::Post(BoardEventIds::BoardCountChanged);
+        role->DestroyCard();
+        if (IBoardEquipment* equipment = BoardLinks::Equipment()) equipment->UnequipAll(role);
+        const RoleCfg& row = role->GetCfg();
+        coins += row.level == 1 ? row.cost : row.level == 2 ? 3 : 5;
+        sold.push_back(row.id);
+    }
+    int coins = 0;
+    std::vector<std::string> sold;
+};
+
+class FakeMode final : public BattleModeSystem {
+public:
+    BattleData* GetBattleData() override { return data.get(); }
+    void StartMode() override {}
+    void EndMode() override {}
+    void PrepareRound() override {}
+    void PrepareFight() override {}
+    void ApplyRoundResult(bool, int) override {}
+    void OnRoundOver() override {}
+    bool TryFinishRound() override { return false; }
+    void SettleFightRewards(bool) override {}
+    std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
+};
+
+// Flies cards as the battle effect layer does: the card's running tweens stop, a
+// 0.3 s tween runs, and its completion runs the flight's action once.
+class CardFlightStandIn {
+public:
+    CardFlightStandIn() { EventCenter::Instance().AddListener(BoardEventIds::RoleCardFlyRequested, Callback()); }
+    ~CardFlightStandIn() { EventCenter::Instance().RemoveListener(BoardEventIds::RoleCardFlyRequested, Callback()); }
+    CardFlightStandIn(const CardFlightStandIn&) = delete;
+    CardFlightStandIn& operator=(const CardFlightStandIn&) = delete;
+
+    void OnFly(const EventArgs& args) {
+        engine::Node* card = std::any_cast<engine::NodeHandle>(args.at(0)).Get();
+        targets.push_back(std::any_cast<GridCell*>(args.at(1)));
+        CardFlightDone done = std::any_cast<CardFlightDone>(args.at(2));
+        if (!card) return;
+        engine::TweenManager::Shared().KillTarget(*card, false);
+        engine::Tweens::LocalMove(*card, card->LocalPosition(), 0.3f).OnComplete([done] { done(); });
+    }
+    std::vector<GridCell*> targets;
+
+private:
+    EventCallback Callback() { return EventCallback(this, &CardFlightStandIn::OnFly); }
+};
+
+// Records the board's events by name, in order, with the argument arrays.
+class BoardEventLog {
+public:
+    BoardEventLog() {
+        for (const auto& [name, key] : Keys()) {
+            auto* listener = listeners_.emplace_back(std::make_unique<Listener>(this, name)).get();
+            EventCenter::Instance().AddListener(key, EventCallback(listener, &Listener::On));
+        }
+    }
+    ~BoardEventLog() {
+        std::size_t i = 0;
+        for (const auto& [name, key] : Keys())
+            EventCenter::Instance().RemoveListener(key, EventCallback(listeners_[i++].get(), &Listener::On));
+    }
+    BoardEventLog(const BoardEventLog&) = delete;
+    BoardEventLog& operator=(const BoardEventLog&) = delete;
+
+    std::vector<std::string> names;
+    std::vector<EventArgs> args;
+    int Count(std::string_view name) const {
+        return static_cast<int>(std::count(names.begin(), names.end(), std::string(name)));
+    }
+    void Clear() {
+        names.clear();
+        args.clear();
+    }
+
+private:
+    struct Listener {
+        Listener(BoardEventLog* l, std::string n) : log(l), name(std::move(n)) {}
+        void On(const EventArgs& a) {
+            log->names.push_back(name);
+            log->args.push_back(a);
+        }
+        BoardEventLog* log;
+        std::string name;
+    };
+    static const std::vector<std::pair<std::string, std::string_view>>& Keys() {
+        static const std::vector<std::pair<std::string, std::string_view>> keys = {
+            {"Spawned", BoardEventIds::BoardRoleSpawned},
+            {"Removed", BoardEventIds::BoardRoleRemoved},
+            {"Hud", BoardEventIds::HudItemRequested},
+            {"Count", BoardEventIds::BoardCountChanged},
+            {"Info", BoardEventIds::RoleInfoRequested},
+            {"HoverCleared", BoardEventIds::CellHoverCleared},
+            {"DragStarted", BoardEventIds::RoleDragStarted},
+            {"Dropped", BoardEventIds::RoleDropped},
+            {"GestureStarted", BoardEventIds::DragGestureStarted},
+            {"GestureEnded", BoardEventIds::DragGestureEnded},
+            {"Fly", BoardEventIds::RoleCardFlyRequested},
+            {"Refused", EventIds::Refused},
+            {"Card", RoleEventKeys::CardPlaced}};
+        return keys;
+    }
+    std::vector<std::unique_ptr<Listener>> listeners_;
+};
+
+// Counts a role's death callbacks.
+struct DeathCounter {
+    int calls = 0;
+    void On() { ++calls; }
+};
+
+// A battle over a UI scene of cells. Player cells 0..4 at y 420 (x 60 + 90 i),
+// enemy cells 0..2 at y 520, bench cells 0..7 at y 100, the sell area at (720, 260);
+// each cell handler has a hover marker (node 0) and a placement marker (node 1).
+// Roles: Knight (cost 3) and Mage (cost 2) at stars 1 to 3, and Lone, a one-star role.
+class BoardTestBed : public RoleFixture {
+protected:
+    static constexpr int kPlayerCells = 5;
+    static constexpr int kEnemyCells = 3;
+
+    void SetUp() override {
+        RoleFixture::SetUp();
+        // The engine cleared the frame tasks: put the tween task back in place.
+        engine::TweenManager::Uninstall();
+        engine::TweenManager::Install();
+        struct Star {
+            const char* id;
+            const char* upgrade;
+            const char* key;
+            int cost;
+            int star;
+        };
+        const Star stars[] = {{"Knight_1", "Knight_2", "Knight", 3, 1}, {"Knight_2", "Knight_3", "Knight", 3, 2},
+                              {"Knight_3", "", "Knight", 3, 3},         {"Mage_1", "Mage_2", "Mage", 2, 1},
+                              {"Mage_2", "Mage_3", "Mage", 2, 2},       {"Mage_3", "", "Mage", 2, 3},
+                              {"Lone_1", "Lone_2", "Lone", 1, 1}};
+        for (const Star& s : stars) {
+            RoleRowSpec row;
+            row.id = s.id;
+            row.className = s.key;
+            row.star = s.star;
+            AddRoleRow(row);
+        }
+        RoleFixture::MakeRole();  // commits the tables
+        // The role rows are handed out mutable: the fixture's rows get their next stars and costs.
+        for (const Star& s : stars) {
+            RoleCfg* row = ConfigTables::Get<RoleCfg>(s.id);
+            row->upgradeId = s.upgrade;
+            row->cost = s.cost;
+        }
+
+        BoardCellCounts::PlayerCellCount = kPlayerCells;
+        BoardCellCounts::EnemyCellCount = kEnemyCells;
+        world = &container.Register<BattleWorld>();
+        container.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
+                                              IRoleViewSource::SystemKey);
+        container.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
+                                                IEffectSystem::SystemKey);
+        board = &container.Register<BoardSystem>();
+        equipment = &container.Register<FakeEquipment>(std::make_shared<FakeEquipment>(), "EquipmentSystem");
+        shop = &container.Register<FakeShop>(std::make_shared<FakeShop>(), "BattleShopSystem");
+        const auto modeSystem = std::make_shared<FakeMode>();
+        container.Register<BattleModeSystem>(modeSystem);
+        mode = modeSystem.get();
+        world->Restore(mode->data);
+        BattleRuntime::SetSystems(&container);
+
+        // Sounds cool down on the game clock, as the audio manager counts them down.
+        BoardFeedback::SetHandlers({[this](std::string_view clip, float seconds) {
+                                        if (IsCooling(clip)) return;
+                                        boardSounds.push_back(std::string(clip));
+                                        coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
+                                    },
+                                    [this](std::string_view clip) { return IsCooling(clip); },
+                                    [this](std::string_view text) { tips.push_back(std::string(text)); },
+                                    [this](std::string_view id) { analytics.push_back(std::string(id)); }});
+
+        board->CreateCells();
+        engine::Node* boardCanvas = ui.AddCanvas("Board", 0);
+        engine::Node* bench = ui.AddCanvas("Bench", 10);
+        for (int i = 0; i < kPlayerCells; ++i)
+            board->RegisterCell(
+                CellKind::player,
+                *MakeCell<ModelGridHandler>(boardCanvas, "P" + std::to_string(i), {60.0f + 90.0f * i, 420}), i);
+        for (int i = 0; i < kEnemyCells; ++i)
+            board->RegisterCell(
+                CellKind::enemy,
+                *MakeCell<ModelGridHandler>(boardCanvas, "E" + std::to_string(i), {60.0f + 90.0f * i, 520}), i);
+        for (int i = 0; i < BoardSystem::KeepCellCount; ++i) {
+            engine::Node* cell = MakeCell<KeepGridHandler>(bench, "K" + std::to_string(i), {60.0f + 90.0f * i, 100});
+            cell->GetComponent<KeepGridHandler>()->cardRoot = cell->CreateChild("CardRoot")->Handle();
+            board->RegisterCell(CellKind::keep, *cell, i);
+        }
+        board->RegisterCell(CellKind::sale, *MakeCell<SellGridHandler>(bench, "Sell", {720, 260}), 0);
+        board->Init();
+        cards = bench->CreateChild("Cards");
+        BattleRuntime::SetCardFactory([this](RoleEntity& role, engine::Vector3 position) {
+            engine::Node* card = cards->CreateChild("Card_" + role.GetCfg().id);
+            card->SetPosition(position);
+            return card->Handle();
+        });
+        ui.Update();
+    }
+
+    void TearDown() override {
+        board->Destroy();
+        engine::TweenManager::Shared().KillAll();
+        engine::TweenManager::Uninstall();
+        BattleRuntime::SetCardFactory({});
+        BoardFeedback::SetHandlers({});
+        BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
+        RoleFixture::TearDown();
+    }
+
+    template <class H>
+    engine::Node* MakeCell(engine::Node* canvas, const std::string& name, engine::Vector2 at) {
+        engine::Image* image = ui.AddImage(canvas, name, at, {80, 80});
+        engine::Node& node = image->GetNode();
+        auto* handler = node.AddComponent<H>();
+        for (const char* marker : {"Hover", "Marker"}) {
+            engine::Node* m = node.CreateChild(marker);
+            m->SetActive(false);
+            handler->Nodes.push_back(m->Handle());
+        }
+        return &node;
+    }
+
+    BoardSystem& Board() { return *board; }
+    BattleData& Data() { return *mode->data; }
+    GridCell& PlayerCell(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& EnemyCell(int i) { return *board->EnemyGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& KeepCell(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& SellCell() { return *board->GetSellCell(); }
+    engine::Node& NodeOf(GridCell& cell) { return cell.GetHandler()->GetNode(); }
+    // The id on the cell, "" when empty.
+    static std::string IdOn(const GridCell& cell) { return cell.GetRole() ? cell.GetRole()->GetCfg().id : ""; }
+    // The effects of the path the stand-in effect system spawned.
+    int EffectCount(std::string_view path) const {
+        return static_cast<int>(std::count_if(effects->spawned.begin(), effects->spawned.end(),
+                                              [&](const auto& e) { return e->path == path; }));
+    }
+    // How often the role was announced as spawned on the board.
+    int SpawnCount(const std::shared_ptr<RoleEntity>& role) const {
+        int n = 0;
+        for (std::size_t i = 0; i < events.names.size(); ++i)
+            if (events.names[i] == "Spawned" && std::any_cast<std::shared_ptr<RoleEntity>>(events.args[i][0]) == role)
+                ++n;
+        return n;
+    }
+    // The last card made: its position and whether that is an interface position.
+    std::pair<engine::Vector3, bool> LastCard() const {
+        for (std::size_t i = events.names.size(); i-- > 0;)
+            if (events.names[i] == "Card")
+                return {std::any_cast<engine::Vector3>(events.args[i][1]), std::any_cast<bool>(events.args[i][2])};
+        ADD_FAILURE() << "no card was made";
+        return {};
+    }
+
+    std::shared_ptr<RoleEntity> Role(const std::string& id, int level = 1) {
+        return RoleEntity::Create(*ConfigTables::Get<RoleCfg>(id), level);
+    }
+    // A role settled on a bench cell (card arrived), as a purchase leaves it.
+    std::shared_ptr<RoleEntity> Bench(int cell, const std::string& id) {
+        auto role = Role(id);
+        role->CreateCard({}, true);
+        KeepCell(cell).PlaceRole(role, false);
+        Fly();
+        return role;
+    }
+    // A role on the battlefield on a player cell.
+    std::shared_ptr<RoleEntity> Field(int cell, const std::string& id) {
+        auto role = Role(id);
+        PlayerCell(cell).PlaceRole(role, false);
+        return role;
+    }
+    void SetPhase(BattlePhase phase) { world->SetPhase(phase); }
+    bool IsCooling(std::string_view clip) const {
+        const auto found = coolUntil.find(std::string(clip));
+        return found != coolUntil.end() && engine::Time::ScaledTime() < found->second;
+    }
+    // Lets every card flight end (and the end-of-frame destruction run).
+    void Fly() { headless.AdvanceSeconds(0.35); }
+
+    HeadlessEngine headless;
+    UiTestScene ui;
+    PointerDriver pointer;
+    CardFlightStandIn flights;
+    BoardEventLog events;
+    SystemContainer container;
+    BattleWorld* world = nullptr;
+    BoardSystem* board = nullptr;
+    FakeEquipment* equipment = nullptr;
+    FakeShop* shop = nullptr;
+    FakeMode* mode = nullptr;
+    engine::Node* cards = nullptr;
+    std::vector<std::string> boardSounds;
+    std::map<std::string, double> coolUntil;
+    std::vector<std::string> tips;
+    std::vector<std::string> analytics;
+};
+
+}  // namespace quillfen::test
