@@ -7,5 +7,5 @@ source scripts/deps.sh
 quillfen_install_deps
 
 cmake --preset release
-cmake --build --preset release -j "$(nproc)" --target quillfen
+cmake --build --preset release -j "$(nproc)" --target quillfen quillfen_data
 exec ./build/release/quillfen "$@"

@@ -27,10 +27,14 @@ function(quillfen_layer target dir)
   endif()
 endfunction()
 
-# quillfen_tests(<name> <folder> [DEPS <targets>...]): one GoogleTest binary per folder.
+# quillfen_tests(<name> <folder> [DEPS <targets>...] [EXCLUDE <regex>]): one GoogleTest binary per folder;
+# sources matching EXCLUDE belong to another binary.
 function(quillfen_tests name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   quillfen_collect(srcs ${dir})
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT srcs)
     return()
   endif()

@@ -1,6 +1,6 @@
 #include "engine/assets/BundleNaming.h"
 
-#include <cstdint>
+#include "engine/core/Utf8.h"
 
 namespace quillfen::engine {
 namespace {
@@ -11,42 +11,6 @@ bool HasForbiddenByte(std::string_view s) {
         if (u < 0x20 || u == 0x7f || c == '\\' || c == ':') return true;
     }
     return false;
-}
-
-// Names end up in JSON and in file names, so they must be well-formed UTF-8.
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (s.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Over-long forms, surrogates and values past U+10FFFF are not UTF-8.
-        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -77,7 +41,7 @@ std::string_view BundleNaming::AssetNameOfPath(std::string_view resourcePath) {
 }
 
 bool BundleNaming::IsSafeResourcePath(std::string_view resourcePath) {
-    if (resourcePath.empty() || HasForbiddenByte(resourcePath) || !IsValidUtf8(resourcePath)) return false;
+    if (resourcePath.empty() || HasForbiddenByte(resourcePath) || !Utf8::IsValid(resourcePath)) return false;
     std::size_t start = 0;
     while (true) {
         const auto slash = resourcePath.find('/', start);
@@ -92,7 +56,7 @@ bool BundleNaming::IsSafeResourcePath(std::string_view resourcePath) {
 bool BundleNaming::IsSafeBundleName(std::string_view bundleName) {
     if (bundleName.empty() || bundleName == "." || bundleName == "..") return false;
     if (bundleName.find('/') != std::string_view::npos) return false;
-    return !HasForbiddenByte(bundleName) && IsValidUtf8(bundleName);
+    return !HasForbiddenByte(bundleName) && Utf8::IsValid(bundleName);
 }
 
 }  // namespace quillfen::engine

@@ -24,6 +24,7 @@ std::shared_ptr<Component> Camera::Clone() const {
     copy->orthographicSize_ = orthographicSize_;
     copy->near_ = near_;
     copy->far_ = far_;
+    copy->depthTextures_ = depthTextures_;
     return copy;
 }
 
@@ -57,13 +58,13 @@ void Camera::SetFieldOfView(float degrees) {
     if (std::isfinite(degrees)) fieldOfView_ = std::clamp(degrees, 1e-3f, 179.999f);
 }
 
-ScreenSize Camera::PixelSize() const {
+PixelExtent Camera::PixelSize() const {
     const Engine* engine = Engine::TryCurrent();
     return engine ? engine->Screen() : HeadlessBackend::kDefaultSize;
 }
 
 float Camera::Aspect() const {
-    const ScreenSize size = PixelSize();
+    const PixelExtent size = PixelSize();
     return size.height > 0 ? static_cast<float>(size.width) / static_cast<float>(size.height) : 1.0f;
 }
 
@@ -82,7 +83,7 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    const ScreenSize size = PixelSize();
+    const PixelExtent size = PixelSize();
     const float w = size.width > 0 ? static_cast<float>(size.width) : 1.0f;
     const float h = size.height > 0 ? static_cast<float>(size.height) : 1.0f;
     return ViewportPointToRay({screen.x / w, screen.y / h, screen.z});
@@ -104,7 +105,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 v = WorldToViewportPoint(world);
-    const ScreenSize size = PixelSize();
+    const PixelExtent size = PixelSize();
     return {v.x * static_cast<float>(size.width), v.y * static_cast<float>(size.height), v.z};
 }
 

@@ -17,6 +17,9 @@ namespace quillfen::engine {
 
 class Camera : public Component {
 public:
+    // Which depth textures the camera renders for effect shaders (flags).
+    enum DepthTextureMode : unsigned { DepthNone = 0, DepthOnly = 1, DepthNormals = 2 };
+
     static constexpr std::string_view kMainCameraTag = "MainCamera";
 
     std::string_view TypeName() const override { return "Camera"; }
@@ -38,8 +41,11 @@ public:
     float FarClipPlane() const { return far_; }
     void SetFarClipPlane(float distance) { far_ = distance; }
 
+    unsigned DepthTextures() const { return depthTextures_; }
+    void SetDepthTextures(unsigned modes) { depthTextures_ = modes; }
+
     // The engine's screen size (the headless default when no engine runs).
-    ScreenSize PixelSize() const;
+    PixelExtent PixelSize() const;
     // Width over height; 1 for a screen without height.
     float Aspect() const;
 
@@ -56,6 +62,7 @@ private:
     float orthographicSize_ = 5.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
+    unsigned depthTextures_ = DepthNone;
 };
 
 }  // namespace quillfen::engine

@@ -12,43 +12,31 @@ namespace {
 
 using Kind = detail::RoutineWait::Kind;
 
-double ClockNow(detail::WaitClock clock) {
-    switch (clock) {
-        case detail::WaitClock::Scaled:
-            return Time::ScaledTime();
-        case detail::WaitClock::Unscaled:
-            return Time::UnscaledTime();
-        case detail::WaitClock::Realtime:
-            return Time::RealtimeSinceStartup();
-    }
-    return 0.0;
+// A wait of the given kind, begun in this frame.
+detail::RoutineWait Begin(Kind kind) {
+    detail::RoutineWait wait;
+    wait.kind = kind;
+    wait.frame = Time::FrameCount();
+    return wait;
 }
 
 Routine::WaitAwaiter Seconds(float seconds, detail::WaitClock clock) {
-    detail::RoutineWait wait;
-    wait.kind = Kind::Seconds;
-    wait.frame = Time::FrameCount();
+    detail::RoutineWait wait = Begin(Kind::Seconds);
     wait.clock = clock;
     // A negative or non-number length waits one frame, like 0.
     const double length = std::isfinite(seconds) && seconds > 0.0f ? static_cast<double>(seconds) : 0.0;
-    wait.until = ClockNow(clock) + length;
+    wait.until = detail::ClockNow(clock) + length;
     return {std::move(wait)};
 }
 
 }  // namespace
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
-    detail::RoutineWait wait;
-    wait.kind = Kind::NextFrame;
-    wait.frame = Time::FrameCount();
-    return {std::move(wait)};
+    return {Begin(Kind::NextFrame)};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
-    detail::RoutineWait wait;
-    wait.kind = Kind::EndOfFrame;
-    wait.frame = Time::FrameCount();
-    return {std::move(wait)};
+    return {Begin(Kind::EndOfFrame)};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
@@ -64,9 +52,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealti
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-    detail::RoutineWait wait;
-    wait.kind = Kind::Until;
-    wait.frame = Time::FrameCount();
+    detail::RoutineWait wait = Begin(Kind::Until);
     // An empty condition never holds; a throwing one ends the routine here.
     const bool ready = w.condition && w.condition();
     wait.condition = std::move(w.condition);
@@ -74,9 +60,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) {
-    detail::RoutineWait wait;
-    wait.kind = Kind::Async;
-    wait.frame = Time::FrameCount();
+    detail::RoutineWait wait = Begin(Kind::Async);
     const bool ready = !operation || operation->IsDone();
     wait.operation = std::move(operation);
     return {std::move(wait), ready};

@@ -8,6 +8,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Time.h"
 
 namespace quillfen::engine::detail {
 
@@ -34,5 +35,19 @@ struct RoutineEntry {
         return static_cast<bool>(node);
     }
 };
+
+// The time on a wait's clock: the awaiters stamp the end of a timed wait with it
+// and the runner compares against it, so both must read the same clock.
+inline double ClockNow(WaitClock clock) {
+    switch (clock) {
+        case WaitClock::Scaled:
+            return Time::ScaledTime();
+        case WaitClock::Unscaled:
+            return Time::UnscaledTime();
+        case WaitClock::Realtime:
+            return Time::RealtimeSinceStartup();
+    }
+    return 0.0;
+}
 
 }  // namespace quillfen::engine::detail

@@ -15,18 +15,6 @@ namespace {
 
 using Kind = detail::RoutineWait::Kind;
 
-double ClockNow(detail::WaitClock clock) {
-    switch (clock) {
-        case detail::WaitClock::Scaled:
-            return Time::ScaledTime();
-        case detail::WaitClock::Unscaled:
-            return Time::UnscaledTime();
-        case detail::WaitClock::Realtime:
-            return Time::RealtimeSinceStartup();
-    }
-    return 0.0;
-}
-
 std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -169,7 +157,7 @@ bool RoutineRunner::Ready(detail::RoutineEntry& entry, std::uint64_t frame) {
         case Kind::NextFrame:
             return wait.frame < frame;
         case Kind::Seconds:
-            return wait.frame < frame && ClockNow(wait.clock) >= wait.until;
+            return wait.frame < frame && detail::ClockNow(wait.clock) >= wait.until;
         case Kind::Until:
             return wait.frame < frame && wait.condition && wait.condition();
         case Kind::Async:

@@ -5,10 +5,13 @@
 
 namespace quillfen::engine {
 
-struct ScreenSize {
+// The drawing area in whole pixels, as the backend reports it. The UI toolkit
+// keeps its own float copy (engine/ui/ScreenSize), which the window backend
+// sets on every resize and tests set directly.
+struct PixelExtent {
     int width = 0;
     int height = 0;
-    bool operator==(const ScreenSize&) const = default;
+    bool operator==(const PixelExtent&) const = default;
 };
 
 class Backend {
@@ -19,7 +22,7 @@ public:
     // Draws the frame (the Render phase).
     virtual void Render() {}
     // Size of the drawing area in pixels.
-    virtual ScreenSize GetScreenSize() const = 0;
+    virtual PixelExtent GetScreenSize() const = 0;
 };
 
 }  // namespace quillfen::engine

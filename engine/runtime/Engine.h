@@ -56,7 +56,7 @@ public:
     SettingsStore& Settings() { return *settings_; }
     Backend& GetBackend() { return *backend_; }
     Clock& GetClock() { return *clock_; }
-    ScreenSize Screen() const { return backend_->GetScreenSize(); }
+    PixelExtent Screen() const { return backend_->GetScreenSize(); }
 
 private:
     void RunPhase(FramePhase phase);

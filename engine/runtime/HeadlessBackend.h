@@ -8,13 +8,13 @@ namespace quillfen::engine {
 
 class HeadlessBackend final : public Backend {
 public:
-    static constexpr ScreenSize kDefaultSize{1920, 1080};
+    static constexpr PixelExtent kDefaultSize{1920, 1080};
 
-    ScreenSize GetScreenSize() const override { return size_; }
-    void SetScreenSize(ScreenSize size) { size_ = size; }
+    PixelExtent GetScreenSize() const override { return size_; }
+    void SetScreenSize(PixelExtent size) { size_ = size; }
 
 private:
-    ScreenSize size_ = kDefaultSize;
+    PixelExtent size_ = kDefaultSize;
 };
 
 }  // namespace quillfen::engine

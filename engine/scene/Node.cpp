@@ -277,17 +277,7 @@ void Node::FinishDestroy() {
     }
     const auto comps = components_;
     for (const auto& c : comps) {
-        if (c->destroyed_) continue;
-        if (wasActive && c->enableNotified_) {
-            c->enableNotified_ = false;
-            c->OnDisable();
-        }
-        c->destroyed_ = true;
-        try {
-            c->OnDestroy();
-        } catch (const std::exception& e) {
-            Log::Error("scene", std::string("OnDestroy threw on ") + Path() + ": " + e.what());
-        }
+        if (!c->destroyed_) EndComponent(*c, wasActive, this);
     }
     destroyed_ = true;
     DetachFromOwner();
@@ -340,42 +330,57 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
 }
 
 void Node::RunUpdate(float deltaSeconds) {
+    RunHook(
+        "Update",
+        [](Component& c, float dt) {
+            if (!c.started_) {
+                c.started_ = true;
+                c.Start();
+            }
+            c.Update(dt);
+        },
+        deltaSeconds);
+}
+
+void Node::RunLateUpdate(float deltaSeconds) {
+    // A component that has not started yet is left for the next frame's Update.
+    RunHook(
+        "LateUpdate",
+        [](Component& c, float dt) {
+            if (c.started_) c.LateUpdate(dt);
+        },
+        deltaSeconds);
+}
+
+void Node::RunHook(const char* hookName, void (*hook)(Component&, float), float deltaSeconds) {
     if (destroyed_ || !ActiveInHierarchy()) return;
     const Ptr self = shared_from_this();
     const auto comps = components_;
     for (const auto& c : comps) {
         if (c->destroyed_ || !c->enabled_ || !activeSelf_) continue;
         try {
-            if (!c->started_) {
-                c->started_ = true;
-                c->Start();
-            }
-            c->Update(deltaSeconds);
+            hook(*c, deltaSeconds);
         } catch (const std::exception& e) {
-            Log::Error("scene", std::string("Update threw on ") + Path() + ": " + e.what());
+            Log::Error("scene", std::string(hookName) + " threw on " + Path() + ": " + e.what());
         }
     }
     const auto kids = children_;
     for (const auto& child : kids) {
-        if (child->parent_ == this) child->RunUpdate(deltaSeconds);
+        if (child->parent_ == this) child->RunHook(hookName, hook, deltaSeconds);
     }
 }
 
-void Node::RunLateUpdate(float deltaSeconds) {
-    if (destroyed_ || !ActiveInHierarchy()) return;
-    const Ptr self = shared_from_this();
-    const auto comps = components_;
-    for (const auto& c : comps) {
-        if (c->destroyed_ || !c->enabled_ || !c->started_ || !activeSelf_) continue;
-        try {
-            c->LateUpdate(deltaSeconds);
-        } catch (const std::exception& e) {
-            Log::Error("scene", std::string("LateUpdate threw on ") + Path() + ": " + e.what());
-        }
+void Node::EndComponent(Component& c, bool ownerActive, const Node* pathOf) {
+    if (ownerActive && c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
     }
-    const auto kids = children_;
-    for (const auto& child : kids) {
-        if (child->parent_ == this) child->RunLateUpdate(deltaSeconds);
+    c.destroyed_ = true;
+    try {
+        c.OnDestroy();
+    } catch (const std::exception& e) {
+        Log::Error("scene", std::string("OnDestroy threw") + (pathOf ? " on " + pathOf->Path() : std::string()) +
+                                ": " + e.what());
     }
 }
 
@@ -404,16 +409,7 @@ void DestroyQueue::Flush() {
         for (auto& c : comps) {
             if (c->destroyed_) continue;
             Node* owner = c->node_;
-            if (owner && owner->ActiveInHierarchy() && c->enableNotified_) {
-                c->enableNotified_ = false;
-                c->OnDisable();
-            }
-            c->destroyed_ = true;
-            try {
-                c->OnDestroy();
-            } catch (const std::exception& e) {
-                Log::Error("scene", std::string("OnDestroy threw: ") + e.what());
-            }
+            Node::EndComponent(*c, owner && owner->ActiveInHierarchy(), nullptr);
             c->node_ = nullptr;
             if (owner) {
                 auto& list = owner->components_;

@@ -192,6 +192,13 @@ private:
     void NotifyEnable(bool enable);
     void FinishDestroy();
     Ptr CloneInto(CloneMap& map) const;
+    // The walk shared by RunUpdate and RunLateUpdate: `hook` runs on each enabled
+    // component of the active subtree; what it throws is logged under `hookName`.
+    void RunHook(const char* hookName, void (*hook)(Component&, float), float deltaSeconds);
+    // Ends one component: OnDisable when it was enabled under an active owner,
+    // then OnDestroy. A throw from OnDestroy is logged, with `pathOf`'s path
+    // when one is given.
+    static void EndComponent(Component& c, bool ownerActive, const Node* pathOf);
 
     std::string name_;
     std::string tag_ = "Untagged";

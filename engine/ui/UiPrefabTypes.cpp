@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,6 +115,7 @@ void UiPrefabTypes::Register() {
         s.SetInteractable(p.GetBool("interactable", true));
     });
     Add<GraphicRaycaster>("GraphicRaycaster", [](GraphicRaycaster&, const PrefabProperties&) {});
+    Add<PhysicsRaycaster>("PhysicsRaycaster", [](PhysicsRaycaster&, const PrefabProperties&) {});
     Add<EventSystem>("EventSystem", [](EventSystem&, const PrefabProperties&) {});
 }
 

@@ -21,7 +21,7 @@ const AtlasSprite* AtlasCache::SpriteOfPath(std::string_view path) {
     return GetAtlasSprite(path.substr(0, slash), sprite);
 }
 
-const Atlas* AtlasCache::FindAtlas(std::string_view atlasName) const {
+const LoadedAtlas* AtlasCache::FindAtlas(std::string_view atlasName) const {
     const auto found = atlases_.find(atlasName);
     return found == atlases_.end() ? nullptr : &found->second;
 }
@@ -37,7 +37,7 @@ const AtlasSprite* AtlasCache::GetAtlasSprite(std::string_view atlasName, std::s
         if (!bundle) return nullptr;
         auto data = engine::SpriteAtlas::FromBundle(*bundle, atlasName);
         if (!data) return nullptr;
-        found = atlases_.emplace(std::string(atlasName), Atlas(std::string(atlasName), std::move(*data))).first;
+        found = atlases_.emplace(std::string(atlasName), LoadedAtlas(std::string(atlasName), std::move(*data))).first;
         found->second.Init();
     }
     return found->second.GetSpriteByName(spriteName);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/Atlas.h"
+#include "assets/LoadedAtlas.h"
 #include "assets/AtlasSprite.h"
 #include "core/ManagerSingleton.h"
 
@@ -33,11 +33,11 @@ public:
     const AtlasSprite* SpriteOfPath(std::string_view path);
     const AtlasSprite* GetAtlasSprite(std::string_view atlasName, std::string_view spriteName);
     // The cached atlas, or null before it was loaded.
-    const Atlas* FindAtlas(std::string_view atlasName) const;
+    const LoadedAtlas* FindAtlas(std::string_view atlasName) const;
 
 private:
     AssetBundleManager* loader_;
-    std::map<std::string, Atlas, std::less<>> atlases_;
+    std::map<std::string, LoadedAtlas, std::less<>> atlases_;
 };
 
 }  // namespace quillfen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +67,28 @@ bool Missing(std::string_view id) {
 template <class T>
 std::vector<T*>& Rows() {
     return ConfigTables::GetAll<T>();
+}
+
+// The stage from which a chapter pool's event group can be drawn, or nothing for
+// a group without its row (reported once its table loaded); a group that no info
+// row names is reported as well. `kind` is "dialog" or "trader".
+template <class Group, class Info>
+std::optional<std::int32_t> GroupStage(DataProblemLog& log, std::string_view kind, const std::set<std::string>& used,
+                                       const ChapterCfg* chapter, const std::string& id) {
+    constexpr std::string_view t = ChapterCfg::Name;
+    const Group* group = ConfigTables::Get<Group>(id);
+    if (group == nullptr) {
+        if (Loaded<Group>()) {
+            log.AtRow(t, chapter, 17,
+                      std::string(kind) + " group " + Q(id) + " has no " + std::string(Group::Name) + " row");
+        }
+        return std::nullopt;
+    }
+    if (Loaded<Info>() && used.count(id) == 0) {
+        log.AtRow(t, chapter, 17,
+                  std::string(kind) + " group " + Q(id) + " is named by no " + std::string(Info::Name) + " row");
+    }
+    return group->minStage;
 }
 
 std::vector<std::string> SplitParams(std::string_view params) {
@@ -706,37 +729,10 @@ void DataRuleChecks::CheckChapters() {
             }
             std::int32_t lowest = 2147483647;
             for (const std::string& id : pool.eventGroupIds) {
-                std::int32_t minStage = lowest;
-                if (dialog) {
-                    const DialogGroupCfg* group = ConfigTables::Get<DialogGroupCfg>(id);
-                    if (group == nullptr) {
-                        if (Loaded<DialogGroupCfg>()) {
-                            log_.AtRow(t, chapter, 17,
-                                       std::string("dialog group ") + Q(id) + " has no DialogGroupCfg row");
-                        }
-                        continue;
-                    }
-                    if (Loaded<DialogInfoCfg>() && dialogGroupsUsed.count(id) == 0) {
-                        log_.AtRow(t, chapter, 17,
-                                   std::string("dialog group ") + Q(id) + " is named by no DialogInfoCfg row");
-                    }
-                    minStage = group->minStage;
-                } else {
-                    const TraderGroupCfg* group = ConfigTables::Get<TraderGroupCfg>(id);
-                    if (group == nullptr) {
-                        if (Loaded<TraderGroupCfg>()) {
-                            log_.AtRow(t, chapter, 17,
-                                       std::string("trader group ") + Q(id) + " has no TraderGroupCfg row");
-                        }
-                        continue;
-                    }
-                    if (Loaded<TraderInfoCfg>() && traderGroupsUsed.count(id) == 0) {
-                        log_.AtRow(t, chapter, 17,
-                                   std::string("trader group ") + Q(id) + " is named by no TraderInfoCfg row");
-                    }
-                    minStage = group->minStage;
-                }
-                lowest = std::min(lowest, minStage);
+                const std::optional<std::int32_t> minStage =
+                    dialog ? GroupStage<DialogGroupCfg, DialogInfoCfg>(log_, "dialog", dialogGroupsUsed, chapter, id)
+                           : GroupStage<TraderGroupCfg, TraderInfoCfg>(log_, "trader", traderGroupsUsed, chapter, id);
+                if (minStage) lowest = std::min(lowest, *minStage);
             }
             if (hasEventLayers && !pool.eventGroupIds.empty() && lowest != 2147483647 &&
                 lowest > chapter->openingLayer + 1) {

@@ -10,49 +10,13 @@
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "tools/DataRuleChecks.h"
 #include "tools/TableColumnKinds.h"
 
 namespace quillfen {
 
 namespace {
-
-// Length of the UTF-8 sequence at text[i], or 0 when it is not valid UTF-8.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    std::uint32_t point = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        point = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            return 0;
-        }
-        point = (point << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong =
-        (length == 2 && point < 0x80) || (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
-    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
 
 int CellOf(std::string_view line, std::size_t offset) {
     int cell = 0;
@@ -146,13 +110,9 @@ void DataValidator::CheckText(std::string_view table, const std::string& text) {
         if (cr != std::string_view::npos) {
             log_.Add(table, number, CellOf(line, cr), "carriage return: lines must end with a line feed alone");
         }
-        for (std::size_t i = 0; i < line.size();) {
-            const std::size_t length = Utf8Length(line, i);
-            if (length == 0) {
-                log_.Add(table, number, CellOf(line, i), std::string("invalid UTF-8 at byte ") + std::to_string(i + 1));
-                break;
-            }
-            i += length;
+        const std::size_t bad = engine::Utf8::FirstInvalid(line);
+        if (bad != std::string_view::npos) {
+            log_.Add(table, number, CellOf(line, bad), std::string("invalid UTF-8 at byte ") + std::to_string(bad + 1));
         }
     });
 }

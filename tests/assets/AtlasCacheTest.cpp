@@ -36,7 +36,7 @@ TEST_F(Atlases, SpritesOfOneAtlasShareOneLoad) {
     EXPECT_EQ(coin->Path(), "Common/icon_coin");
     EXPECT_EQ(coin->Ref(), (engine::SpriteRef{"Common", "icon_coin"}));
     EXPECT_EQ(coin->width, 32);
-    const Atlas* atlas = cache_->FindAtlas("Common");
+    const LoadedAtlas* atlas = cache_->FindAtlas("Common");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->TextureSize().width, 64u);
     EXPECT_TRUE(atlas->Texture());

@@ -2,7 +2,6 @@
 // and plays the shipped clips, the atlas cache finds a shipped sprite.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/ConfigTables.h"
 #include "support/AudioCapture.h"
 #include "support/HeadlessEngine.h"
+#include "support/ShippedBundlesFolder.h"
 
 namespace quillfen {
 namespace {
@@ -20,10 +20,8 @@ namespace {
 class ShippedBundles : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
-        ASSERT_NE(binary, nullptr) << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
-        const std::filesystem::path bundles = std::filesystem::path(binary) / "AssetBundles";
-        ASSERT_TRUE(std::filesystem::is_directory(bundles)) << bundles << " is missing: the build packs it";
+        std::filesystem::path bundles;
+        ASSERT_NO_FATAL_FAILURE(test::FindShippedBundles(bundles));
         loader_ = std::make_unique<AssetBundleManager>(bundles.string() + "/");
         loader_->Init(*host_);
     }

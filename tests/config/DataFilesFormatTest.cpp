@@ -14,67 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+#include "support/TableLeastCells.h"
+
 namespace quillfen {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Least cells per line of every table, as the row classes read them.
-const std::map<std::string, std::size_t>& LeastCells() {
-    static const std::map<std::string, std::size_t> least = {
-        {"RoleCfg", 36},          {"SkillCfg", 15},       {"BuffCfg", 13},         {"DamageTypeCfg", 9},
-        {"TextCfg", 5},           {"WaveCfg", 22},        {"FightGroupCfg", 7},    {"FightEnemyInfoCfg", 5},
-        {"TeamCfg", 2},           {"RoleLevelCfg", 3},    {"RoleUpgradeCfg", 6},   {"EquipmentCfg", 17},
-        {"EquipmentGroupCfg", 4}, {"FateCfg", 7},         {"BattleItemCfg", 9},    {"NewerRewardCfg", 4},
-        {"ChapterCfg", 27},       {"MapCfg", 14},         {"ChapterInfoCfg", 7},   {"DialogGroupCfg", 3},
-        {"DialogInfoCfg", 7},     {"DialogResultCfg", 6}, {"TraderGroupCfg", 3},   {"TraderInfoCfg", 8},
-        {"HonorCfg", 9},          {"EndlessCfg", 3},      {"EndlessRwardsCfg", 8}, {"PlayerExpCfg", 2},
-        {"TalentCfg", 13},        {"ShopCfg", 16},        {"ItemCfg", 6},          {"GiftCfg", 8},
-        {"CardPackCfg", 4},       {"DebugItemCfg", 3},
-    };
-    return least;
-}
+using test::TableLeastCells;
 
-// Returns the byte offset of the first invalid UTF-8 sequence, or npos.
+// The table store's own check: the byte offset of the first invalid UTF-8 sequence, or npos.
 std::size_t FirstInvalidUtf8(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        std::size_t extra = 0;
-        unsigned int cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return i;
-        }
-        if (i + extra >= bytes.size()) {
-            return i;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(bytes[i + k]);
-            if ((cc & 0xC0) != 0x80) {
-                return i;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return i;
-        }
-        i += extra + 1;
-    }
-    return std::string::npos;
+    return engine::Utf8::FirstInvalid(bytes);
 }
 
 std::vector<std::string> SplitOn(const std::string& s, char sep) {
@@ -116,11 +68,11 @@ protected:
 };
 
 TEST_F(DataFilesFormat, EveryTableHasAFileAndNoFileIsStray) {
-    for (const auto& [table, least] : LeastCells()) {
+    for (const auto& [table, least] : TableLeastCells()) {
         EXPECT_TRUE(files_.count(table)) << "missing " << table << ".txt";
     }
     for (const auto& [table, text] : files_) {
-        EXPECT_TRUE(LeastCells().count(table)) << "no table reads " << table << ".txt";
+        EXPECT_TRUE(TableLeastCells().count(table)) << "no table reads " << table << ".txt";
     }
 }
 
@@ -141,8 +93,8 @@ TEST_F(DataFilesFormat, FilesAreUtf8WithLineFeedsOnlyAndNoBlankOrTrailingLine) {
 
 TEST_F(DataFilesFormat, EveryRowHasTheCellsItsTableReads) {
     for (const auto& [table, text] : files_) {
-        const auto least = LeastCells().find(table);
-        if (least == LeastCells().end()) {
+        const auto least = TableLeastCells().find(table);
+        if (least == TableLeastCells().end()) {
             continue;
         }
         const auto lines = SplitOn(text, '\n');

@@ -24,6 +24,7 @@
 #include "core/ConfigTables.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/TableLeastCells.h"
 
 namespace quillfen {
 namespace {
@@ -51,21 +52,10 @@ T ParseRow(const std::string& line) {
 TEST(ConfigRows, EveryTableNeedsItsLeastCells) {
     ConfigRowTypes::RegisterAll();
     ASSERT_EQ(ConfigRowTypes::Names().size(), 34u);
-    const std::map<std::string_view, int> least = {
-        {"RoleCfg", 36},          {"SkillCfg", 15},       {"BuffCfg", 13},         {"DamageTypeCfg", 9},
-        {"TextCfg", 5},           {"WaveCfg", 22},        {"FightGroupCfg", 7},    {"FightEnemyInfoCfg", 5},
-        {"TeamCfg", 2},           {"RoleLevelCfg", 3},    {"RoleUpgradeCfg", 6},   {"EquipmentCfg", 17},
-        {"EquipmentGroupCfg", 4}, {"FateCfg", 7},         {"BattleItemCfg", 9},    {"NewerRewardCfg", 4},
-        {"ChapterCfg", 27},       {"MapCfg", 14},         {"ChapterInfoCfg", 7},   {"DialogGroupCfg", 3},
-        {"DialogInfoCfg", 7},     {"DialogResultCfg", 6}, {"TraderGroupCfg", 3},   {"TraderInfoCfg", 8},
-        {"HonorCfg", 9},          {"EndlessCfg", 3},      {"EndlessRwardsCfg", 8}, {"PlayerExpCfg", 2},
-        {"TalentCfg", 13},        {"ShopCfg", 16},        {"ItemCfg", 6},          {"GiftCfg", 8},
-        {"CardPackCfg", 4},       {"DebugItemCfg", 3},
-    };
     for (std::string_view name : ConfigRowTypes::Names()) {
         const ConfigTableKind* kind = ConfigRowRegistry::Find(name);
         ASSERT_NE(kind, nullptr) << name;
-        const int cells = least.at(name);
+        const int cells = static_cast<int>(test::TableLeastCells().at(std::string(name)));
         EXPECT_NO_THROW(kind->make()->Parse(Line(cells, {}))) << name;
         EXPECT_NO_THROW(kind->make()->Parse(Line(cells + 30, {}))) << name << " ignores extra cells";
         EXPECT_THROW(kind->make()->Parse(Line(cells - 1, {})), ConfigError) << name;

@@ -2,7 +2,6 @@
 // bundles through the bundle loader, and the texts come from TextCfg in them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "core/ConfigTables.h"
 #include "core/Localization.h"
 #include "engine/assets/BundleNaming.h"
+#include "support/ShippedBundlesFolder.h"
 
 namespace quillfen {
 namespace {
@@ -19,10 +19,8 @@ namespace {
 class ShippedTablesFromBundles : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
-        ASSERT_NE(binary, nullptr) << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
-        const std::filesystem::path bundles = std::filesystem::path(binary) / "AssetBundles";
-        ASSERT_TRUE(std::filesystem::is_directory(bundles)) << bundles << " is missing: the build packs it";
+        std::filesystem::path bundles;
+        ASSERT_NO_FATAL_FAILURE(test::FindShippedBundles(bundles));
         loader_ = std::make_unique<AssetBundleManager>(bundles.string() + "/");
         loader_->Init(*host_);
         ASSERT_TRUE(loader_->HasManifest());

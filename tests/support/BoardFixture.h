@@ -211,11 +211,11 @@ protected:
                               {"Mage_2", "Mage_3", "Mage", 2, 2},       {"Mage_3", "", "Mage", 2, 3},
                               {"Lone_1", "Lone_2", "Lone", 1, 1}};
         for (const Star& s : stars) {
-            RoleRowSpec spec;
-            spec.id = s.id;
-            spec.className = s.key;
-            spec.star = s.star;
-            AddRoleRow(spec);
+            RoleRowSpec row;
+            row.id = s.id;
+            row.className = s.key;
+            row.star = s.star;
+            AddRoleRow(row);
         }
         RoleFixture::MakeRole();  // commits the tables
         // The role rows are handed out mutable: the fixture's rows get their next stars and costs.

@@ -1,6 +1,4 @@
-// Sets the display size the UI toolkit lays out for. Kept out of the screen
-// fixture's header: engine/ui/ScreenSize.h and the runtime's Backend.h both
-// declare an engine::ScreenSize, so no file may include the two.
+// Sets the display size the UI toolkit lays out for (engine/ui/ScreenSize).
 #pragma once
 
 namespace quillfen::test {

@@ -8,7 +8,9 @@
 #include "battle/fx/effects/EffectHandler.h"
 #include "battle/fx/effects/EffectHandler_Follow.h"
 #include "battle/fx/effects/EffectPoint.h"
+#include "battle/fx/effects/EnableCameraDepthInForward.h"
 #include "battle/fx/effects/FakeLight.h"
+#include "battle/fx/effects/Materials.h"
 #include "battle/fx/effects/Rotate.h"
 #include "battle/fx/effects/Rotating.h"
 #include "engine/prefab/PrefabRegistry.h"
@@ -38,6 +40,8 @@ std::vector<Entry> Entries() {
         {Rotating::ClassName, &Rotating::FromProperties},
         {FakeLight::ClassName, &FakeLight::FromProperties},
         {Atlas::ClassName, &Atlas::FromProperties},
+        {Materials::ClassName, &Materials::FromProperties},
+        {EnableCameraDepthInForward::ClassName, &Plain<EnableCameraDepthInForward>},
     };
 }
 

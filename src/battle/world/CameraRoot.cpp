@@ -16,7 +16,7 @@ engine::Vector3 CameraRoot::PointFor(int width, int height) {
 
 void CameraRoot::PlaceForScreen() {
     const engine::Engine* engine = engine::Engine::TryCurrent();
-    const engine::ScreenSize size = engine ? engine->Screen() : engine::HeadlessBackend::kDefaultSize;
+    const engine::PixelExtent size = engine ? engine->Screen() : engine::HeadlessBackend::kDefaultSize;
     GetNode().SetPosition(PointFor(size.width, size.height));
 }
 

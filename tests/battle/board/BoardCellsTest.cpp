@@ -5,8 +5,10 @@
 #include "battle/board/KeepSlot.h"
 #include "battle/board/PlayerBoardSlot.h"
 #include "battle/board/SellSlot.h"
+#include "battle/pathing/RoleNavigator.h"
 #include "battle/role/HudItemKind.h"
 #include "battle/role/RoleEntity.h"
+#include "battle/world/MonsterSpawn.h"
 #include "tests/support/BoardFixture.h"
 
 namespace quillfen {
@@ -334,6 +336,31 @@ TEST_F(BoardCellsTest, SourceWithoutAHandlerIsSoldAtOnceWithoutEffect) {
     EXPECT_EQ(shop->coins, 2);
     EXPECT_EQ(EffectCount("Prefab/VFX/VFX_BuildMiss"), 0);
     EXPECT_EQ(events.Count("Fly"), 0);
+}
+
+TEST_F(BoardCellsTest, RoundSetupRespawnsTheBoardAndLaysTheWaveOnTheEnemyCells) {
+    const auto knight = Field(1, "Knight_1");
+    const auto oldFoe = MakeRole("Mage_1");
+    EnemyCell(0).PlaceRole(oldFoe, false);
+    world->EnqueueWave(
+        {MonsterSpawn{"Mage", 2, 2, 1.0f, 1, std::nullopt}, MonsterSpawn{"Knight", 1, 0, 1.0f, 1, std::nullopt}});
+    events.Clear();
+    world->StartRoundSetup();
+    EXPECT_EQ(world->playerRoles, (std::vector<std::shared_ptr<RoleEntity>>{knight}));
+    EXPECT_EQ(SpawnCount(knight), 1);
+    ASSERT_NE(knight->GetNavigator(), nullptr);
+    EXPECT_EQ(knight->GetNavigator()->GetOrderIndex(), 1);
+    EXPECT_EQ(IdOn(EnemyCell(0)), "Knight_1");
+    EXPECT_EQ(IdOn(EnemyCell(1)), "");
+    EXPECT_EQ(IdOn(EnemyCell(2)), "Mage_2");
+    EXPECT_EQ(oldFoe->GetGridCell(), nullptr);
+    ASSERT_EQ(world->monsterRoles.size(), 2u);
+    for (const auto& foe : world->monsterRoles) {
+        EXPECT_EQ(foe->GetCamp(), Camp::Monster);
+        EXPECT_TRUE(foe->GetGridCell()->IsEnemyBoardSlot());
+    }
+    EXPECT_EQ(BoardLinks::LogicPose(*EnemyCell(2).GetRole())->position,
+              NodeOf(EnemyCell(2)).Position() + (Vector3{0, 0.5f, 0}));
 }
 
 }  // namespace

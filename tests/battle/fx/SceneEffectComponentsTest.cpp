@@ -9,12 +9,16 @@
 #include "battle/fx/effects/Atlas.h"
 #include "battle/fx/effects/EffectHandler_Follow.h"
 #include "battle/fx/effects/EffectPoint.h"
+#include "battle/fx/effects/EnableCameraDepthInForward.h"
 #include "battle/fx/effects/FakeLight.h"
+#include "battle/fx/effects/Materials.h"
 #include "battle/fx/effects/ISortingRenderer.h"
 #include "battle/fx/effects/Rotate.h"
 #include "battle/fx/effects/Rotating.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/physics/Camera.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/scene/Scene.h"
 #include "support/FxFakes.h"
 #include "support/LogCapture.h"
 
@@ -158,6 +162,53 @@ TEST(Atlas, LooksUpSpritesByName) {
     atlas.Init();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "used twice"));
     EXPECT_EQ(atlas.GetSpriteByName("icon_coin")->x, 0);  // the first entry stays
+}
+
+TEST(Materials, SetupOnceThenLooksUpByName) {
+    FxPrefabTypes::Register();
+    const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Material", "components": [
+        {"type": "Materials", "properties": {"materials": [{"name": "Gray", "material": "Gray"}, {"name": "Glow"}]}}]}})",
+                                              "Prefab/System/Material");
+    ASSERT_TRUE(prefab);
+    const engine::Node::Ptr node = prefab->Instantiate();
+    auto* set = node->GetComponent<Materials>();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->GetMaterial("Gray"), nullptr) << "nothing is found before Setup";
+    set->Setup();
+    ASSERT_NE(set->GetMaterial("Gray"), nullptr);
+    EXPECT_EQ(set->GetMaterial("Gray")->Name(), "Gray");
+    EXPECT_EQ(set->GetMaterial("Glow")->Name(), "Glow") << "a material without a shader name uses its own name";
+    EXPECT_EQ(set->GetMaterial("Sepia"), nullptr);
+
+    test::LogCapture logs;
+    set->Setup();  // a second Setup finds every name taken
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 2u);
+    EXPECT_EQ(set->GetMaterial("Gray")->Name(), "Gray");
+}
+
+TEST(EnableCameraDepthInForward, SwitchesOnDepthOnlyWhenNoneIsRendered) {
+    struct Case {
+        unsigned before;
+        unsigned after;
+    };
+    const Case cases[] = {
+        {engine::Camera::DepthNone, engine::Camera::DepthOnly},
+        {engine::Camera::DepthNormals, engine::Camera::DepthNormals},
+        {engine::Camera::DepthOnly, engine::Camera::DepthOnly},
+    };
+    for (const Case& c : cases) {
+        engine::Scene scene("Battle", 1);
+        engine::Node* cameraNode = scene.CreateRoot("Camera");
+        auto* camera = cameraNode->AddComponent<engine::Camera>();
+        camera->SetDepthTextures(c.before);
+        cameraNode->AddComponent<EnableCameraDepthInForward>();
+        scene.RunUpdate(0.0f);
+        EXPECT_EQ(camera->DepthTextures(), c.after) << "before " << c.before;
+    }
+    // Without a camera on its node it does nothing.
+    engine::Scene scene("Battle", 1);
+    scene.CreateRoot("Empty")->AddComponent<EnableCameraDepthInForward>();
+    scene.RunUpdate(0.0f);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/UiPrefabTypes.h"
+#include "support/ShippedBundlesFolder.h"
 
 namespace quillfen::engine {
 namespace {
@@ -67,12 +68,9 @@ class ShippedDataPack : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-        const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
         ASSERT_NE(source, nullptr) << "QUILLFEN_SOURCE_DIR is not set (ctest sets it)";
-        ASSERT_NE(binary, nullptr) << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
         source_ = source;
-        bundles_ = fs::path(binary) / "AssetBundles";
-        ASSERT_TRUE(fs::is_directory(bundles_)) << bundles_ << " is missing: the build packs it";
+        ASSERT_NO_FATAL_FAILURE(test::FindShippedBundles(bundles_));
 
         std::ifstream in(source_ / "scripts" / "placeholders.manifest.txt");
         ASSERT_TRUE(in) << "scripts/placeholders.manifest.txt is missing: run scripts/gen_placeholders.py";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 
 namespace quillfen::engine {
 namespace {
@@ -20,31 +20,7 @@ bool AllOf(const std::string& s, const char* allowed) {
     return !s.empty() && s.find_first_not_of(allowed) == std::string::npos;
 }
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            setenv(name_, old_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
+using test::ScopedEnv;
 
 TEST(Device, NamesTheLanguageOfALocale) {
     const struct {

@@ -6,6 +6,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/runtime/Engine.h"
 #include "support/HeadlessEngine.h"
 
@@ -147,6 +150,43 @@ TEST_F(PhysicsTest, APointerOverACellOfTheBoardHitsThatCell) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->node, cell);
     }
+}
+
+}  // namespace
+}  // namespace quillfen::engine
+
+namespace quillfen::engine {
+namespace {
+
+TEST_F(PhysicsTest, PhysicsRaycasterHandsTheEventSystemColliderHitsNearestFirst) {
+    Camera* camera = MakeCamera({0, 0, -10}, {}, false);
+    auto* raycaster = camera->GetNode().AddComponent<PhysicsRaycaster>();
+    Node* eventNode = scene().CreateRoot("EventSystem");
+    auto* events = eventNode->AddComponent<EventSystem>();
+    for (const auto& [name, z] : {std::pair{"FarCell", 5.0f}, std::pair{"NearRole", 0.0f}}) {
+        Node* node = scene().CreateRoot(name);
+        node->SetPosition({0, 0, z});
+        node->AddComponent<BoxCollider>();
+    }
+    Node* aside = scene().CreateRoot("Aside");
+    aside->SetPosition({30, 0, 0});
+    aside->AddComponent<BoxCollider>();
+
+    PointerEventData data;
+    data.position = {400, 300};  // the middle of the 800 x 600 screen
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(data, hits);
+    std::vector<std::string> names;
+    for (const RaycastResult& r : hits) names.push_back(r.GetNode()->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"NearRole", "FarCell"}));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].module.Get(), raycaster);
+    EXPECT_NEAR(hits[0].worldPosition.z, -0.5f, 1e-3f);
+
+    camera->SetEnabled(false);  // no camera, no world hits
+    hits.clear();
+    events->RaycastAll(data, hits);
+    EXPECT_TRUE(hits.empty());
 }
 
 }  // namespace

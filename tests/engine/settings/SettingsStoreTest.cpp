@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 
 namespace quillfen::engine {
 namespace {
@@ -101,28 +101,7 @@ TEST_F(SettingsStoreTest, TheEngineSavesChangedSettingsAtTheEndOfTheFrame) {
     EXPECT_EQ(SettingsStore(engine.Get().Settings().Path()).GetInt("UserGuideShow"), 1);
 }
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old) old_ = old;
-        had_ = old != nullptr;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            setenv(name_, old_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
+using test::ScopedEnv;
 
 TEST(SettingsStorePath, FollowsXdgConfigHomeOnlyWhenAbsolute) {
     ScopedEnv home("HOME", "/home/player");

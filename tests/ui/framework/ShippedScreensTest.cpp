@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "battle/fx/FxPrefabTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/audio/AudioPrefabTypes.h"
@@ -61,6 +62,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     engine::UiPrefabTypes::Register();
     engine::AudioPrefabTypes::Register();
     UIFrameworkPrefabTypes::Register();
+    FxPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

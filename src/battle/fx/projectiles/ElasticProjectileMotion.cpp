@@ -1,7 +1,5 @@
 #include "battle/fx/projectiles/ElasticProjectileMotion.h"
 
-#include "battle/fx/projectiles/ArcFlight.h"
-
 namespace quillfen {
 
 void ElasticProjectileMotion::Tick(int ms) {
@@ -17,13 +15,7 @@ void ElasticProjectileMotion::Tick(int ms) {
         Finish();
         return;
     }
-    const engine::Vector3 aim = ArcFlight::AimPoint(*aimed);
-    const float dh = ArcFlight::GroundDistance(aim - self->GetPosition());
-    if (dh <= kArriveDistance) {
-        onArrive.Invoke();
-        return;
-    }
-    ArcFlight::Step(*this, *self, aim, dh, speed, arcSpeed, ms);
+    if (FlyToward(*aimed, *self, kArriveDistance, ms)) onArrive.Invoke();
 }
 
 }  // namespace quillfen

@@ -4,26 +4,16 @@
 // handler either gives it a new target (a bounce) or finishes it.
 #pragma once
 
-#include <memory>
-
-#include "battle/fx/projectiles/ProjectileMotion.h"
+#include "battle/fx/projectiles/ArcProjectileMotion.h"
 
 namespace quillfen {
 
-class ElasticProjectileMotion : public ProjectileMotion {
+class ElasticProjectileMotion : public ArcProjectileMotion {
 public:
     static constexpr float kArriveDistance = 0.2f;
 
     ElasticProjectileMotion() = default;
-
-    // Resets nothing: the counters run on across bounces.
-    void SetTarget(std::weak_ptr<ILogicTransform> value) { target = std::move(value); }
-    void SetSpeed(float unitsPerSecond) { speed = unitsPerSecond; }
     void Tick(int ms) override;
-
-    std::weak_ptr<ILogicTransform> target;
-    float speed = 0.0f;
-    float arcSpeed = 10.0f;
 };
 
 }  // namespace quillfen

@@ -1,7 +1,5 @@
 #include "battle/fx/projectiles/RangeProjectileMotion.h"
 
-#include "battle/fx/projectiles/ArcFlight.h"
-
 namespace quillfen {
 
 void RangeProjectileMotion::Tick(int ms) {
@@ -13,14 +11,10 @@ void RangeProjectileMotion::Tick(int ms) {
         Finish();
         return;
     }
-    const engine::Vector3 aim = ArcFlight::AimPoint(*aimed);
-    const float dh = ArcFlight::GroundDistance(aim - self->GetPosition());
-    if (dh <= kArriveDistance) {
+    if (FlyToward(*aimed, *self, kArriveDistance, ms)) {
         onArrive.Invoke();
         Finish();
-        return;
     }
-    ArcFlight::Step(*this, *self, aim, dh, speed, arcSpeed, ms);
 }
 
 }  // namespace quillfen

@@ -5,26 +5,16 @@
 // quietly. The launcher applies the hit in its arrival handler.
 #pragma once
 
-#include <memory>
-
-#include "battle/fx/projectiles/ProjectileMotion.h"
+#include "battle/fx/projectiles/ArcProjectileMotion.h"
 
 namespace quillfen {
 
-class RangeProjectileMotion : public ProjectileMotion {
+class RangeProjectileMotion : public ArcProjectileMotion {
 public:
     static constexpr float kArriveDistance = 0.3f;
 
     RangeProjectileMotion() = default;
-
-    // The next tick aims at the new target; the counters run on.
-    void SetTarget(std::weak_ptr<ILogicTransform> value) { target = std::move(value); }
-    void SetSpeed(float unitsPerSecond) { speed = unitsPerSecond; }
     void Tick(int ms) override;
-
-    std::weak_ptr<ILogicTransform> target;
-    float speed = 0.0f;
-    float arcSpeed = 10.0f;
 };
 
 }  // namespace quillfen

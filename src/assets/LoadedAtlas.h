@@ -1,4 +1,4 @@
-// Atlas: the sprites of one atlas "Atlases/<name>" by name, built from the
+// LoadedAtlas: the sprites of one atlas "Atlases/<name>" by name, built from the
 // atlas data of its bundle (rectangles and texture). Owned by the AtlasCache,
 // which builds it once with Init and then asks it for sprites by name.
 #pragma once
@@ -15,9 +15,9 @@
 
 namespace quillfen {
 
-class Atlas {
+class LoadedAtlas {
 public:
-    Atlas(std::string name, engine::SpriteAtlas data) : name_(std::move(name)), data_(std::move(data)) {}
+    LoadedAtlas(std::string name, engine::SpriteAtlas data) : name_(std::move(name)), data_(std::move(data)) {}
 
     const std::string& Name() const { return name_; }
     // The texture's size in pixels and its PNG bytes (for the window backend).

@@ -1,10 +1,10 @@
-#include "assets/Atlas.h"
+#include "assets/LoadedAtlas.h"
 
 #include "engine/core/Log.h"
 
 namespace quillfen {
 
-void Atlas::Init() {
+void LoadedAtlas::Init() {
     sprites_.clear();
     for (const engine::SpriteRect& rect : data_.Sprites()) {
         const bool added =
@@ -13,7 +13,7 @@ void Atlas::Init() {
     }
 }
 
-const AtlasSprite* Atlas::GetSpriteByName(std::string_view spriteName) const {
+const AtlasSprite* LoadedAtlas::GetSpriteByName(std::string_view spriteName) const {
     const auto found = sprites_.find(std::string(spriteName));
     if (found != sprites_.end()) return &found->second;
     engine::Log::Error("assets", "atlas " + name_ + " has no sprite \"" + std::string(spriteName) + "\"");

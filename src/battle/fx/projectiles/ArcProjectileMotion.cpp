@@ -1,9 +1,8 @@
-#include "battle/fx/projectiles/ArcFlight.h"
+#include "battle/fx/projectiles/ArcProjectileMotion.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "battle/fx/projectiles/ProjectileMotion.h"
 #include "core/FloatRounding.h"
 
 namespace quillfen {
@@ -19,28 +18,23 @@ float RootOfRatio(int counter, int flightMs) {
 
 }  // namespace
 
-engine::Vector3 ArcFlight::AimPoint(const ILogicTransform& target) {
-    return target.GetPosition() + engine::Vector3(0.0f, 0.5f, 0.0f);
-}
-
-float ArcFlight::GroundDistance(engine::Vector3 offset) {
-    return std::sqrt(offset.x * offset.x + offset.z * offset.z);
-}
-
-void ArcFlight::Step(ProjectileMotion& motion, ILogicTransform& self, engine::Vector3 aim, float dh, float speed,
-                     float arcSpeed, int ms) {
+bool ArcProjectileMotion::FlyToward(const ILogicTransform& aimed, ILogicTransform& self, float arriveDistance,
+                                    int ms) {
+    const engine::Vector3 aim = aimed.GetPosition() + engine::Vector3(0.0f, 0.5f, 0.0f);
     const engine::Vector3 position = self.GetPosition();
     const engine::Vector3 offset = aim - position;
-    motion.remainingMs = FloatRounding::RoundHalfEvenToInt(dh * 1000.0f / speed);
-    if (motion.flightMs <= 0) motion.flightMs = motion.remainingMs;
+    const float dh = std::sqrt(offset.x * offset.x + offset.z * offset.z);
+    if (dh <= arriveDistance) return true;
+    remainingMs = FloatRounding::RoundHalfEvenToInt(dh * 1000.0f / speed);
+    if (flightMs <= 0) flightMs = remainingMs;
 
     const float msf = static_cast<float>(ms);
     engine::Vector3 step = offset / offset.Magnitude() * speed * msf * 0.001f;
     float v;
-    if (motion.remainingMs > motion.elapsedMs) {
-        v = arcSpeed * (1.0f - RootOfRatio(motion.elapsedMs, motion.flightMs));
+    if (remainingMs > elapsedMs) {
+        v = arcSpeed * (1.0f - RootOfRatio(elapsedMs, flightMs));
     } else {
-        v = -arcSpeed * (1.0f - RootOfRatio(motion.remainingMs, motion.flightMs));
+        v = -arcSpeed * (1.0f - RootOfRatio(remainingMs, flightMs));
     }
     step.y = v * msf * 0.001f;
 
@@ -51,6 +45,7 @@ void ArcFlight::Step(ProjectileMotion& motion, ILogicTransform& self, engine::Ve
 
     const float length2 = step.SqrMagnitude();
     if (length2 > 0.01f) self.SetRotation(engine::Quaternion::LookRotation(step / std::sqrt(length2)));
+    return false;
 }
 
 }  // namespace quillfen

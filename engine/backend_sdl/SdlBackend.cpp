@@ -1,0 +1,209 @@
+#include "engine/backend_sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend_sdl/CanvasScreen.h"
+#include "engine/backend_sdl/SdlMixer.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/WorldPainter.h"
+#include "engine/render/WorldPasses.h"
+#include "engine/render/WorldProjection.h"
+#include "engine/ui/DrawList.h"
+
+namespace quillfen::engine {
+namespace {
+
+constexpr int kMinWidth = 320;
+constexpr int kMinHeight = 180;
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+Uint8 To8(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+bool SdlBackend::DisplayNamed() {
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<SdlBackend> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (!DisplayNamed()) return fail("no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return fail(std::string("the display could not be opened: ") + SDL_GetError());
+    }
+    backend->videoStarted_ = true;
+
+    int width = std::max(kMinWidth, options.width);
+    int height = std::max(kMinHeight, options.height);
+    SDL_Rect usable{};
+    if (options.fitToDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // Leave room for the window's frame and title bar.
+        const double fit = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.90 / height});
+        width = std::max(kMinWidth, static_cast<int>(std::lround(width * fit)));
+        height = std::max(kMinHeight, static_cast<int>(std::lround(height * fit)));
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    backend->window_.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!backend->window_) return fail(std::string("the window could not be made: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(backend->window_.get(), kMinWidth, kMinHeight);
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!options.softwareRenderer) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, rflags));
+        if (!backend->renderer_) {
+            Log::Info("render", std::string("no accelerated renderer (") + SDL_GetError() + "); drawing on the CPU");
+        }
+    }
+    if (!backend->renderer_) {
+        backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!backend->renderer_) return fail(std::string("no renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(backend->renderer_.get(), SDL_BLENDMODE_BLEND);
+
+    backend->clearColor_ = options.clearColor;
+    backend->atlases_ = std::make_unique<SdlAtlasCache>(backend->renderer_.get(), options.bundleRoot);
+    backend->texts_ = std::make_unique<SdlTextCache>(backend->renderer_.get());
+    backend->canvas_ =
+        std::make_unique<SdlCanvasRenderer>(backend->renderer_.get(), *backend->atlases_, *backend->texts_);
+    backend->UpdateSizes();
+
+    if (options.openAudio) {
+        std::string why;
+        std::unique_ptr<SdlMixer> mixer = SdlMixer::Open(&why);
+        if (mixer) {
+            backend->mixer_ = mixer.get();
+            backend->previousMixer_ = AudioSystem::SetMixer(std::move(mixer));
+            backend->audioOpen_ = true;
+        } else {
+            Log::Info("audio", why + "; sounds are recorded, not played");
+        }
+    }
+    return backend;
+}
+
+SdlBackend::~SdlBackend() {
+    // Our mixer goes before the device it plays on; the mixer that was there comes back.
+    if (mixer_ && &AudioSystem::Mixer() == mixer_) AudioSystem::SetMixer(std::move(previousMixer_));
+    canvas_.reset();
+    texts_.reset();
+    atlases_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::UpdateSizes() {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph) != 0) {
+        pw = ww;
+        ph = wh;
+    }
+    if (pw < 1 || ph < 1) return;  // minimised: keep the last size
+    pixels_ = {pw, ph};
+    input_.SetSizes(ww, wh, pw, ph);
+    canvas_->SetTargetSize(pw, ph);
+    CanvasScreen::Set(pw, ph);
+}
+
+void SdlBackend::PollInput() {
+    UpdateSizes();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    quit_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateSizes();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input_.ReleaseAll();
+                    break;
+                default:
+                    break;
+            }
+            continue;
+        }
+        input_.Handle(event);
+    }
+}
+
+void SdlBackend::BeginFrame() {
+    canvas_->ResetStats();
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), To8(clearColor_.r), To8(clearColor_.g), To8(clearColor_.b), 255);
+    SDL_RenderClear(renderer_.get());
+}
+
+void SdlBackend::DrawWorld() {
+    if (WorldPasses::Empty()) return;
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    WorldPainter painter;
+    WorldPasses::Run(painter);
+    canvas_->DrawWorld(WorldProjection::Project(*camera, painter.Items()));
+}
+
+void SdlBackend::DrawUi(const std::vector<DrawItem>& items) {
+    canvas_->DrawUi(items);
+}
+
+RgbaImage SdlBackend::ReadPixels() const {
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(pixels_.width) * pixels_.height * 4);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, buffer.data(), pixels_.width * 4) != 0) {
+        Log::Warning("render", std::string("the frame could not be read back: ") + SDL_GetError());
+        return {};
+    }
+    return RgbaImage(pixels_.width, pixels_.height, std::move(buffer));
+}
+
+void SdlBackend::EndFrame() {
+    if (captureNext_) {
+        captureNext_ = false;
+        capture_ = ReadPixels();
+    }
+    SDL_RenderPresent(renderer_.get());
+    texts_->EndFrame();
+    lastStats_ = canvas_->GetStats();
+}
+
+void SdlBackend::Render() {
+    BeginFrame();
+    DrawWorld();
+    DrawUi(DrawList::Collect());
+    EndFrame();
+}
+
+std::optional<RgbaImage> SdlBackend::TakeCapture() {
+    std::optional<RgbaImage> out = std::move(capture_);
+    capture_.reset();
+    return out;
+}
+
+}  // namespace quillfen::engine

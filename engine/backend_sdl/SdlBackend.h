@@ -1,0 +1,124 @@
+// The window backend: an SDL2 window with an SDL_Renderer, implementing the
+// engine's Backend. Each frame it turns SDL's events into the engine's input
+// (SdlInput), keeps the UI's screen size equal to the window's drawing area,
+// and in the Render phase clears the window, draws the world passes through
+// the main camera, draws the UI draw list on top and presents. It opens the
+// SDL2_mixer mixer for the game's audio when a device opens (else the
+// recording mixer stays). Closing the window asks the game to stop
+// (QuitRequested); the game's loop ends and destroys the engine, which
+// destroys the backend.
+//
+// Made by the game's main (never by game code, which stays headless-clean);
+// owned by the Engine. Create() returns null when no display is available.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/backend_sdl/RgbaImage.h"
+#include "engine/backend_sdl/SdlAtlasCache.h"
+#include "engine/backend_sdl/SdlCanvasRenderer.h"
+#include "engine/backend_sdl/SdlInput.h"
+#include "engine/backend_sdl/SdlTextCache.h"
+#include "engine/math/Color.h"
+#include "engine/runtime/Backend.h"
+#include "engine/ui/DrawItem.h"
+
+namespace quillfen::engine {
+
+struct SdlBackendOptions {
+    std::string title = "Quillfen";
+    // The wished drawing size; landscape 1920 x 1080 unless asked otherwise.
+    int width = 1920;
+    int height = 1080;
+    // Scales the window down (keeping its aspect) until it fits the desktop.
+    bool fitToDesktop = true;
+    bool resizable = true;
+    // The CPU renderer: the same pixels on every machine (tests), slower.
+    bool softwareRenderer = false;
+    bool vsync = true;
+    // Open SDL2_mixer and make it the game's mixer.
+    bool openAudio = true;
+    // The bundle folder the atlases are read from.
+    std::string bundleRoot = "AssetBundles";
+    Color clearColor{0.07f, 0.08f, 0.10f, 1.0f};
+};
+
+class SdlBackend final : public Backend {
+public:
+    // The window, or null with the reason in `error` (no display, no renderer).
+    static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options, std::string* error = nullptr);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Whether a display can be tried at all (an X11 or Wayland display is named, or a video driver is chosen).
+    static bool DisplayNamed();
+
+    void PollInput() override;
+    void Render() override;
+    PixelExtent GetScreenSize() const override { return pixels_; }
+
+    // The window was closed (or RequestQuit was called).
+    bool QuitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    // The steps of Render, for benchmarks that time them apart.
+    void BeginFrame();
+    void DrawWorld();
+    void DrawUi(const std::vector<DrawItem>& items);
+    void EndFrame();
+
+    // Keeps the pixels of the next rendered frame (read before it is shown).
+    void CaptureNextFrame() { captureNext_ = true; }
+    // The last captured frame, handed over once.
+    std::optional<RgbaImage> TakeCapture();
+    // The pixels drawn so far in the current frame.
+    RgbaImage ReadPixels() const;
+
+    bool AudioOpen() const { return audioOpen_; }
+    SDL_Window* Window() const { return window_.get(); }
+    SDL_Renderer* Renderer() const { return renderer_.get(); }
+    SdlAtlasCache& Atlases() { return *atlases_; }
+    // What the last Render drew.
+    const SdlCanvasRenderer::Stats& LastFrameStats() const { return lastStats_; }
+
+private:
+    SdlBackend() = default;
+    void UpdateSizes();
+
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const {
+            if (w) SDL_DestroyWindow(w);
+        }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const {
+            if (r) SDL_DestroyRenderer(r);
+        }
+    };
+
+    bool videoStarted_ = false;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<SdlAtlasCache> atlases_;
+    std::unique_ptr<SdlTextCache> texts_;
+    std::unique_ptr<SdlCanvasRenderer> canvas_;
+    SdlInput input_;
+    PixelExtent pixels_{1, 1};
+    Color clearColor_;
+    bool quit_ = false;
+    bool captureNext_ = false;
+    std::optional<RgbaImage> capture_;
+    SdlCanvasRenderer::Stats lastStats_;
+    bool audioOpen_ = false;
+    AudioMixer* mixer_ = nullptr;                // ours, while AudioSystem holds it
+    std::unique_ptr<AudioMixer> previousMixer_;  // put back when the window goes
+};
+
+}  // namespace quillfen::engine

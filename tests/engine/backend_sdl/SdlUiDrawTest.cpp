@@ -1,0 +1,201 @@
+// The window draws the UI: sprites from the shipped atlases, plain colours,
+// texts in both fonts with colour runs, alpha, clip rectangles, filled images
+// and custom meshes, each checked in the pixels read back from the window.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/BundleNaming.h"
+#include "engine/assets/BundleStorage.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/backend_sdl/SdlWindowFixture.h"
+
+namespace quillfen::test {
+namespace {
+
+using namespace engine;
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+// A node whose rectangle covers `screen` (pixels, y up) on an unscaled full-screen parent.
+Node* AddRect(Node* parent, const std::string& name, Rect screen) {
+    Node* n = parent->CreateChild(name);
+    auto* rt = n->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetSizeDelta({screen.width, screen.height});
+    rt->SetAnchoredPosition(screen.Center());
+    return n;
+}
+
+Image* AddImage(Node* parent, const std::string& name, Rect screen, Color color, SpriteRef sprite = {}) {
+    auto* image = AddRect(parent, name, screen)->AddComponent<Image>();
+    image->SetColor(color);
+    image->SetSprite(std::move(sprite));
+    return image;
+}
+
+Text* AddText(Node* parent, const std::string& name, Rect screen, const std::string& font, const std::string& text,
+              Color color = Color::White()) {
+    auto* t = AddRect(parent, name, screen)->AddComponent<Text>();
+    t->SetFont(font);
+    t->SetFontSize(28);
+    t->SetText(text);
+    t->SetColor(color);
+    return t;
+}
+
+// The colour of a texel of a shipped atlas sprite, at (fx, fy) of the sprite from its top-left corner.
+Rgba8 AtlasTexel(const std::string& atlasName, const std::string& spriteName, float fx, float fy) {
+    const BundleStorage storage(BuiltBundleFolder());
+    const auto bundle = storage.Open(BundleNaming::BundleNameOfPath("Atlases/" + atlasName));
+    if (!bundle) return {};
+    const auto atlas = SpriteAtlas::FromBundle(*bundle, atlasName);
+    if (!atlas || !atlas->Texture()) return {};
+    const SpriteRect* rect = atlas->Find(spriteName);
+    if (!rect) return {};
+    const auto bytes = atlas->Texture()->Bytes();
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!decoded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    const int x = rect->x + static_cast<int>(fx * static_cast<float>(rect->width));
+    const int y = rect->y + static_cast<int>(fy * static_cast<float>(rect->height));
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const Rgba8 out{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+class SdlUiDrawTest : public SdlWindowFixture {
+protected:
+    void SetUp() override {
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        canvas_ = scene_->CreateRoot("Canvas");
+        canvas_->AddComponent<Canvas>();
+        Canvas::UpdateCanvases();
+    }
+    Node* canvas_ = nullptr;
+};
+
+TEST_F(SdlUiDrawTest, SpritesColoursAndTextsLandWhereTheLayoutPutsThem) {
+    ASSERT_EQ(fonts_, 2) << "both fonts should come from the built bundles";
+    AddImage(canvas_, "Red", {40, 40, 100, 60}, Color::Red());
+    AddImage(canvas_, "Coin", {200, 40, 64, 64}, Color::White(), {"Common", "icon_coin"});
+    AddImage(canvas_, "GrayCoin", {300, 40, 64, 64}, Color::White(), {"Role", "icon_DwarfWarrior"});
+    AddText(canvas_, "Latin", {40, 200, 300, 40}, "Fonts/font_eu", "Quillfen Ѫ ắ");
+    AddText(canvas_, "Chinese", {40, 260, 200, 60}, "Fonts/font_cn", "游戏开发中");
+    AddText(canvas_, "Runs", {360, 200, 260, 40}, "Fonts/font_eu", "<color=#00ff00>GREEN</color> white");
+
+    const RgbaImage frame = RenderFrame();
+    // QUILLFEN_SCREENSHOT_DIR keeps the frame as a PNG for a look by eye.
+    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) frame.SavePng(std::string(dir) + "/ui-draw.png");
+    ASSERT_EQ(frame.Width(), kWidth);
+    ASSERT_EQ(frame.Height(), kHeight);
+
+    // The plain quad fills its rectangle and nothing around it.
+    EXPECT_EQ(frame.CountNear({42, 42, 96, 56}, {255, 0, 0, 255}, 4), 96 * 56);
+    EXPECT_EQ(frame.CountDifferent({40, 102, 100, 10}, kBlack, 4), 0);
+    EXPECT_EQ(frame.CountDifferent({142, 40, 50, 60}, kBlack, 4), 0);
+
+    // The sprites show their atlas texels: the upper-left quarter of the drawn quad is the
+    // texture's top-left quarter (the atlas is y down, the screen y up).
+    for (const auto& [atlas, sprite, x] :
+         {std::tuple{"Common", "icon_coin", 200}, {"Role", "icon_DwarfWarrior", 300}}) {
+        const Rgba8 texel = AtlasTexel(atlas, sprite, 0.25f, 0.25f);
+        ASSERT_GT(texel.a, 0) << sprite;
+        EXPECT_GE(frame.CountNear({x + 15.0f, 40 + 47.0f, 3, 3}, texel, 10), 9) << sprite;
+        EXPECT_GT(frame.CountDifferent({static_cast<float>(x), 40, 64, 64}, kBlack, 8), 64 * 64 * 9 / 10) << sprite;
+    }
+
+    // Texts leave glyph pixels in their rectangles, in both fonts, and the colour run shows.
+    EXPECT_GT(frame.CountDifferent({40, 200, 300, 40}, kBlack, 40), 200);
+    EXPECT_GT(frame.CountDifferent({40, 260, 200, 60}, kBlack, 40), 300);
+    EXPECT_GT(frame.CountNear({360, 200, 260, 40}, {0, 255, 0, 255}, 60), 60);
+    EXPECT_GT(frame.CountNear({360, 200, 260, 40}, {255, 255, 255, 255}, 60), 60);
+    // Nothing is drawn outside the texts' lines.
+    EXPECT_EQ(frame.CountDifferent({40, 320, 580, 40}, kBlack, 4), 0);
+}
+
+TEST_F(SdlUiDrawTest, AlphaGroupsMasksAndGrayMaterial) {
+    Node* faded = AddRect(canvas_, "Faded", {0, 0, 640, 360});
+    faded->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    faded->GetComponent<RectTransform>()->SetSizeDelta({0, 0});
+    faded->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    AddImage(faded, "HalfWhite", {20, 20, 80, 80}, Color::White());
+
+    Node* mask = AddRect(canvas_, "Viewport", {200, 40, 100, 100});
+    mask->AddComponent<RectMask2D>();
+    // The content reaches 100 px beyond the viewport on every side; only the inside shows.
+    Node* content = AddRect(mask, "Content", {100, -60, 300, 300});
+    content->GetComponent<RectTransform>()->SetAnchoredPosition({50, 50});
+    content->AddComponent<Image>()->SetColor(Color(0, 0, 1, 1));
+
+    const RgbaImage frame = RenderFrame();
+    const Rgba8 half = frame.AtScreen(60, 60);
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_NEAR(half.g, 128, 3);
+    EXPECT_EQ(frame.CountNear({200, 40, 100, 100}, {0, 0, 255, 255}, 4), 100 * 100);
+    EXPECT_EQ(frame.CountDifferent({150, 40, 48, 100}, kBlack, 4), 0);
+    EXPECT_EQ(frame.CountDifferent({302, 40, 48, 100}, kBlack, 4), 0);
+    EXPECT_EQ(frame.CountDifferent({200, 142, 100, 48}, kBlack, 4), 0);
+}
+
+TEST_F(SdlUiDrawTest, GrayMaterialDrawsTheSpriteWithoutColour) {
+    Image* image = AddImage(canvas_, "Gray", {100, 100, 64, 64}, Color::White(), {"Common", "icon_coin"});
+    image->SetMaterial(std::make_shared<Material>("Gray"));
+    const RgbaImage frame = RenderFrame();
+    const Rgba8 p = frame.AtScreen(116, 148);
+    EXPECT_GT(p.r, 10);
+    EXPECT_NEAR(p.r, p.g, 2);
+    EXPECT_NEAR(p.g, p.b, 2);
+}
+
+// A triangle over the lower-left half of its rectangle.
+class TriangleGraphic : public MeshGraphic {
+protected:
+    void OnPopulateMesh(UiMesh& mesh) const override {
+        const Rect r = GetRectTransform().GetRect();
+        const Color32 c{0, 255, 255, 255};
+        mesh.AddVert({{r.x, r.y, 0}, c, {}});
+        mesh.AddVert({{r.x, r.y + r.height, 0}, c, {}});
+        mesh.AddVert({{r.x + r.width, r.y, 0}, c, {}});
+        mesh.AddTriangle(0, 1, 2);
+        mesh.AddTriangle(0, 1, 7);  // names a vertex that does not exist: skipped
+    }
+};
+
+TEST_F(SdlUiDrawTest, FilledImagesAndMeshesCoverTheirShapes) {
+    Image* bar = AddImage(canvas_, "Bar", {40, 40, 200, 40}, Color::Green());
+    bar->SetType(ImageType::Filled);
+    bar->SetFillMethod(FillMethod::Horizontal);
+    bar->SetFillAmount(0.25f);
+    Image* wipe = AddImage(canvas_, "Wipe", {300, 40, 100, 100}, Color::Red());
+    wipe->SetType(ImageType::Filled);
+    wipe->SetFillMethod(FillMethod::Radial360);
+    wipe->SetFillOrigin(2);  // from the top
+    wipe->SetFillAmount(0.25f);
+    wipe->SetFillClockwise(true);
+    AddRect(canvas_, "Triangle", {40, 160, 100, 100})->AddComponent<TriangleGraphic>();
+
+    const RgbaImage frame = RenderFrame();
+    EXPECT_EQ(frame.CountNear({42, 42, 46, 36}, {0, 255, 0, 255}, 4), 46 * 36);
+    EXPECT_EQ(frame.CountDifferent({92, 40, 148, 40}, kBlack, 4), 0);
+    // From the top, clockwise, a quarter: the upper-right quadrant only.
+    EXPECT_EQ(frame.CountNear({355, 95, 40, 40}, {255, 0, 0, 255}, 4), 40 * 40);
+    EXPECT_EQ(frame.CountDifferent({300, 40, 45, 100}, kBlack, 4), 0);
+    EXPECT_EQ(frame.CountDifferent({355, 40, 45, 45}, kBlack, 4), 0);
+    // The triangle: its lower-left corner region is drawn, the upper-right one is not.
+    EXPECT_EQ(frame.CountNear({45, 165, 20, 20}, {0, 255, 255, 255}, 4), 400);
+    EXPECT_EQ(frame.CountDifferent({115, 235, 20, 20}, kBlack, 4), 0);
+}
+
+}  // namespace
+}  // namespace quillfen::test

@@ -1,0 +1,106 @@
+// A running engine with the SDL window backend for tests: a small window
+// (640 x 360, the CPU renderer, no audio, no desktop fitting), a manual clock,
+// settings in a temporary folder, the game's fonts registered from the built
+// bundles, and a scene loaded through the scene manager (so the main camera is
+// found). Skips the test when no display opens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/backend_sdl/BundleFonts.h"
+#include "engine/backend_sdl/SdlBackend.h"
+#include "engine/core/FrameTasks.h"
+#include "engine/input/Input.h"
+#include "engine/render/WorldPasses.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ManualClock.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/TextMeasurer.h"
+
+namespace quillfen::test {
+
+inline std::string BuiltBundleFolder() {
+    const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
+    return binary ? std::string(binary) + "/AssetBundles" : std::string("AssetBundles");
+}
+
+class SdlWindowFixture : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 360;
+
+    void SetUp() override {
+        std::random_device rd;
+        temp_ =
+            std::filesystem::temp_directory_path() / ("quillfen-sdl-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(temp_);
+        engine::FrameTasks::Clear();
+        engine::Input::Reset();
+        engine::SdlBackendOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.fitToDesktop = false;
+        options.softwareRenderer = true;
+        options.vsync = false;
+        options.openAudio = false;
+        options.bundleRoot = BuiltBundleFolder();
+        options.clearColor = engine::Color::Black();
+        std::string error;
+        std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Create(options, &error);
+        if (!backend) GTEST_SKIP() << "no display for the window tests: " << error;
+        window_ = backend.get();
+        auto clock = std::make_unique<engine::ManualClock>();
+        clock_ = clock.get();
+        engine::EngineOptions engineOptions;
+        engineOptions.clock = std::move(clock);
+        engineOptions.backend = std::move(backend);
+        engineOptions.settingsPath = temp_ / "settings.json";
+        engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+        engine::Input::InstallFrameTask();
+        fonts_ = engine::BundleFonts::Register(options.bundleRoot, temp_ / "fonts");
+        engine_->Scenes().Register("WindowTest", 0, [](engine::Scene&) {});
+        ASSERT_TRUE(engine_->Scenes().LoadScene("WindowTest"));
+        scene_ = engine_->Scenes().ActiveScene();
+    }
+
+    void TearDown() override {
+        engine::WorldPasses::Clear();
+        engine_.reset();
+        engine::FrameTasks::Clear();
+        engine::Input::Reset();
+        engine::FontRegistry::Clear();
+        engine::TextMeasurer::ClearCache();
+        std::error_code ec;
+        std::filesystem::remove_all(temp_, ec);
+    }
+
+    // Runs one frame and hands back its pixels.
+    engine::RgbaImage RenderFrame() {
+        window_->CaptureNextFrame();
+        clock_->Advance(1.0 / 60.0);
+        engine_->RunFrame();
+        auto capture = window_->TakeCapture();
+        EXPECT_TRUE(capture.has_value());
+        return capture ? std::move(*capture) : engine::RgbaImage{};
+    }
+    void RunFrame() {
+        clock_->Advance(1.0 / 60.0);
+        engine_->RunFrame();
+    }
+
+    std::filesystem::path temp_;
+    engine::SdlBackend* window_ = nullptr;
+    engine::ManualClock* clock_ = nullptr;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Scene* scene_ = nullptr;
+    int fonts_ = 0;
+};
+
+}  // namespace quillfen::test
