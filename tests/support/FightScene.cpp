@@ -429,10 +429,11 @@ private:
 
 bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
                                    std::string& message) {
+    // Loaded afresh on every call: other tests of the same process may have put
+    // their own tables in the store. The loader stays, as the table source needs it.
     static std::unique_ptr<AssetBundleManager> loader;
     static engine::Node::Ptr host;
-    static bool loaded = false;
-    if (loaded) return true;
+    loader.reset();
     ConfigRowTypes::RegisterAll();
     if (!bundleFolder.empty() && std::filesystem::is_directory(bundleFolder)) {
         host = engine::Node::Create("GameBase");
@@ -451,11 +452,10 @@ bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::s
     }
     for (std::string_view name : ConfigRowTypes::Names()) {
         if (!ConfigTables::LoadByName(name)) {
-            message += "; table " + std::string(name) + " did not load";
+            message += "table " + std::string(name) + " did not load; ";
             return false;
         }
     }
-    loaded = true;
     return true;
 }
 

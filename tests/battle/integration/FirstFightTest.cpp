@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "battle/world/BattleWorld.h"
 #include "config/RoleCfg.h"
 #include "support/FightScene.h"
 #include "support/HeadlessEngine.h"
+#include "support/ShippedBundlesFolder.h"
 
 namespace quillfen::test {
 namespace {
@@ -21,10 +20,8 @@ namespace {
 class FirstFight : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
-        ASSERT_NE(binary, nullptr) << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
-        const std::filesystem::path bundles = std::filesystem::path(binary) / "AssetBundles";
-        ASSERT_TRUE(std::filesystem::is_directory(bundles)) << bundles << " is missing: the build packs it";
+        std::filesystem::path bundles;
+        ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
         std::string message;
         ASSERT_TRUE(FightScene::LoadShippedTables(bundles.string(), "", message)) << message;
         roles = FightScene::FightableRoles();
