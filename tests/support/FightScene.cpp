@@ -31,6 +31,7 @@
 #include "battle/role/LogicTransformLerp.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEventKeys.h"
+#include "battle/role/RoleStates.h"
 #include "battle/role/SkillBase.h"
 #include "battle/skills/RegisterSkillClasses.h"
 #include "battle/states/IBattlefieldNodes.h"
@@ -479,6 +480,8 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     previousRandom_ = engine::SharedRandom::Replace(std::make_unique<engine::XorShift128>(seed));
     hasPreviousRandom_ = true;
     RegisterSkillClasses();
+    previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
+    hasPreviousStates_ = true;
     UnitStates::Install();
     RoleStateSupport::SetFrameTimeSource([] { return FrameSeconds; });
     ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
@@ -652,6 +655,13 @@ void FightScene::TearDown() {
         BattlefieldGraph::width = previousSize_->first;
         BattlefieldGraph::height = previousSize_->second;
         previousSize_.reset();
+    }
+    if (hasPreviousStates_) {
+        RoleStates::global = previousStates_[0];
+        RoleStates::standby = previousStates_[1];
+        RoleStates::battleStart = previousStates_[2];
+        RoleStates::dead = previousStates_[3];
+        hasPreviousStates_ = false;
     }
     if (hasPreviousRandom_) engine::SharedRandom::Replace(std::move(previousRandom_));
     hasPreviousRandom_ = false;

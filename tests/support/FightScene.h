@@ -12,6 +12,7 @@
 // Used by the first-fight test and the fight benchmark; no test framework here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 
 #include "battle/world/MonsterSpawn.h"
 #include "core/Camp.h"
+#include "core/IState.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 
@@ -28,6 +30,7 @@ namespace quillfen {
 class BattleMono;
 class BattleWorld;
 class RoleCfg;
+class RoleEntity;
 }  // namespace quillfen
 
 namespace quillfen::test {
@@ -97,6 +100,9 @@ private:
     std::unique_ptr<engine::RandomSource> previousRandom_;
     bool hasPreviousRandom_ = false;
     std::optional<std::pair<int, int>> previousSize_;
+    // The role states installed before the scene's (the behaviour states), put back at tear-down.
+    std::array<IState<RoleEntity>*, 4> previousStates_{};
+    bool hasPreviousStates_ = false;
     int lastFrameCount_ = 0;
 };
 
