@@ -1,11 +1,9 @@
 #include "support/FightScene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 
 #include "assets/AssetBundleManager.h"
 #include "battle/board/BattlefieldGraph.h"
@@ -19,12 +17,8 @@
 #include "battle/fx/effects/BattlePoolRegistry.h"
 #include "battle/fx/effects/EffectSystem.h"
 #include "battle/fx/projectiles/ProjectileSystem.h"
-#include "battle/pathing/IPathBoard.h"
-#include "battle/pathing/IPathRequestQueue.h"
-#include "battle/pathing/PathPlanner.h"
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/BattleRuntime.h"
-#include "battle/role/IBattlefieldGraph.h"
 #include "battle/role/IEffectSystem.h"
 #include "battle/role/IRoleView.h"
 #include "battle/role/IRoleViewSource.h"
@@ -34,7 +28,6 @@
 #include "battle/role/RoleStates.h"
 #include "battle/role/SkillBase.h"
 #include "battle/skills/RegisterSkillClasses.h"
-#include "battle/states/IBattlefieldNodes.h"
 #include "battle/states/RoleStateSupport.h"
 #include "battle/states/UnitStates.h"
 #include "battle/world/BattleData.h"
@@ -43,7 +36,6 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
-#include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardCell.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/RoundEventKeys.h"
@@ -57,7 +49,6 @@
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "core/FolderTextSource.h"
-#include "core/ILogicTickSystem.h"
 #include "core/SystemContainer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -84,8 +75,6 @@ const char* const kModelController = R"({
     { "name": "Cheer", "length": 1.0, "loop": true }
   ]
 })";
-
-constexpr engine::Vector3 kBoardOrigin{-3.5f, 0.0f, -3.5f};
 
 // Player cell i stands on node i (the lower half), enemy cell i on the mirrored node of the upper half.
 int NodeOfCell(bool enemy, int cell) {
