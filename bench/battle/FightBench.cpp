@@ -6,6 +6,8 @@
 // process's peak resident memory (getrusage, in MiB). The benchmark's own
 // time per iteration is the round's wall time, the headless engine's frames included.
 // The board is the shipped maps' 8 x 8: 30 v 30 leaves four cells free.
+// The scene lives in the test support library: a build without tests has no fight benchmark.
+#if __has_include("support/FightScene.h")
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -129,3 +131,5 @@ void BM_WholeFight(benchmark::State& state) {
 BENCHMARK(BM_WholeFight)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#endif
