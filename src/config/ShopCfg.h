@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/CurrencyType.h"
+#include "core/CurrencyType.h"
 #include "config/ShopGoodType.h"
 #include "core/ConfigRow.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/CurrencyType.h"
+#include "core/CurrencyType.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
