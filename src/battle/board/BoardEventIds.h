@@ -8,6 +8,8 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/role/RoleEventKeys.h"
+
 namespace quillfen {
 
 class BoardEventIds {
@@ -21,7 +23,7 @@ public:
     static constexpr std::string_view BoardRoleRemoved = "1ed328374a2daf2078414316b9b5f08b";
     // Show a HUD item: [0] HudItemKind, [1] the role's logic transform (LogicTransformLerp*),
     // [2] the payload (std::shared_ptr<RoleEntity>); the role's pop-ups use the same key.
-    static constexpr std::string_view HudItemRequested = "5f76975c7d81cf840a4ac61984d14024";
+    static constexpr std::string_view HudItemRequested = RoleEventKeys::HudPopup;
     // The number of the player's roles on the board may have changed; no arguments.
     static constexpr std::string_view BoardCountChanged = "92db10a1bb2dd2b13eb4e9eb4ac28a3d";
     // Show a role's details: [0] the role (std::shared_ptr<RoleEntity>).
