@@ -6,8 +6,8 @@
 // process's peak resident memory (getrusage, in MiB). The benchmark's own
 // time per iteration is the round's wall time, the headless engine's frames included.
 // The board is the shipped maps' 8 x 8: 30 v 30 leaves four cells free.
-// The scene lives in the test support library: a build without tests has no fight benchmark.
-#if __has_include("support/FightScene.h")
+// The headless engine lives in the test support library: a build without tests has no fight benchmark.
+#if __has_include("support/HeadlessEngine.h")
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,7 +20,7 @@
 
 #include "config/RoleCfg.h"
 #include "engine/core/Log.h"
-#include "support/FightScene.h"
+#include "app/FightScene.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -51,12 +51,12 @@ double Percentile(std::vector<double> values, double p) {
 void BM_WholeFight(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     std::string message;
-    if (!test::FightScene::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) {
+    if (!FightScene::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) {
         engine::Log::SetStderrEnabled(true);
         state.SkipWithError(("the shipped tables did not load: " + message).c_str());
         return;
     }
-    const std::vector<const RoleCfg*> roles = test::FightScene::FightableRoles();
+    const std::vector<const RoleCfg*> roles = FightScene::FightableRoles();
     if (roles.empty()) {
         engine::Log::SetStderrEnabled(true);
         state.SkipWithError("the shipped role table has no star-1 role with a basic attack");
@@ -79,10 +79,10 @@ void BM_WholeFight(benchmark::State& state) {
     int fightSteps = 0;
     std::uint64_t logHash = 0;
     // The headless engine ends each frame as the game's does (destroyed nodes go at its end).
-    test::HeadlessEngine engine(test::FightScene::FrameSeconds);
+    test::HeadlessEngine engine(FightScene::FrameSeconds);
     for (auto _ : state) {
         state.PauseTiming();
-        test::FightScene scene;
+        FightScene scene;
         scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
         scene.Build(17, players, enemies);
         Clock::time_point stepStart;
@@ -92,7 +92,7 @@ void BM_WholeFight(benchmark::State& state) {
         };
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
-        const test::FightScene::Result result = scene.Run();
+        const FightScene::Result result = scene.Run();
         wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         benchmark::DoNotOptimize(result.logHash);
         state.PauseTiming();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/RoleCfg.h"
-#include "support/FightScene.h"
+#include "app/FightScene.h"
 #include "support/HeadlessEngine.h"
 #include "support/ShippedBundlesFolder.h"
 

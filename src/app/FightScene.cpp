@@ -1,4 +1,4 @@
-#include "support/FightScene.h"
+#include "app/FightScene.h"
 
 #include <algorithm>
 #include <deque>
@@ -54,7 +54,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-namespace quillfen::test {
+namespace quillfen {
 
 namespace {
 
@@ -656,4 +656,4 @@ void FightScene::TearDown() {
     hasPreviousRandom_ = false;
 }
 
-}  // namespace quillfen::test
+}  // namespace quillfen

@@ -1,4 +1,6 @@
-// The first whole fight, headless: the battle scene root (BattleMono) with the
+// The game's one-fight demo scene: two teams of shipped roles fight one round,
+// headless (it has no view of its own).
+// It builds the battle scene root (BattleMono) with the
 // real battle world and its six round states, the real role behaviour states,
 // skills, effect and projectile systems, battlefield graph (8 x 8: player cells
 // on rows 0-3, enemy cells on rows 4-7) and path request queue, on the shipped
@@ -31,9 +33,6 @@ class BattleMono;
 class BattleWorld;
 class RoleCfg;
 class RoleEntity;
-}  // namespace quillfen
-
-namespace quillfen::test {
 
 class FightMode;
 class FightRecorder;
@@ -106,4 +105,4 @@ private:
     int lastFrameCount_ = 0;
 };
 
-}  // namespace quillfen::test
+}  // namespace quillfen
