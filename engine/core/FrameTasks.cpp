@@ -19,9 +19,12 @@ struct TaskState {
     int nextId = 1;
 };
 
+// Never destroyed: objects with static lifetime (a loader kept for the whole
+// run) take their tasks back from their destructors at exit, which may come
+// after this file's statics would have been torn down.
 TaskState& State() {
-    static TaskState state;
-    return state;
+    static TaskState* state = new TaskState();
+    return *state;
 }
 
 }  // namespace

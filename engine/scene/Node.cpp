@@ -32,7 +32,13 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && n
 
 Node::Ptr Node::Create(std::string name) { return Ptr(new Node(std::move(name))); }
 
-Node::~Node() = default;
+Node::~Node() {
+    // A child can outlive its parent (a destroy queue or a caller still holds
+    // it); it must not keep pointing at the parent's freed memory.
+    for (const auto& child : children_) {
+        if (child && child->parent_ == this) child->parent_ = nullptr;
+    }
+}
 
 bool Node::ActiveInHierarchy() const {
     for (const Node* n = this; n; n = n->parent_) {

@@ -19,6 +19,8 @@
 #include "battle/fx/projectiles/ProjectileSystem.h"
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/BattleRuntime.h"
+#include "battle/role/BuffBase.h"
+#include "battle/role/DamageType.h"
 #include "battle/role/IEffectSystem.h"
 #include "battle/role/IRoleView.h"
 #include "battle/role/IRoleViewSource.h"
@@ -38,13 +40,18 @@
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/IBoardCell.h"
 #include "battle/world/IBoardSystem.h"
+#include "battle/world/RoundCountdownState.h"
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundOverState.h"
+#include "battle/world/RoundSettleState.h"
 #include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
 #include "config/ConfigRowTypes.h"
+#include "config/BuffCfg.h"
+#include "config/DamageTypeCfg.h"
 #include "config/RoleCfg.h"
+#include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
@@ -457,6 +464,17 @@ std::vector<const RoleCfg*> FightScene::FightableRoles() {
     return rows;
 }
 
+bool FightScene::HitBuffsAvailable(const RoleCfg& row) {
+    const SkillCfg* attack = ConfigTables::Get<SkillCfg>(row.attackSkillId);
+    if (!attack) return false;
+    const DamageTypeCfg* type =
+        ConfigTables::Get<DamageTypeCfg>(DamageTypeName(static_cast<DamageType>(attack->damageType)));
+    if (!type) return false;
+    if (type->hitBuffId.empty() || type->hitBuffId == "0") return true;
+    const BuffCfg* buff = ConfigTables::Get<BuffCfg>(type->hitBuffId);
+    return buff && BuffBase::Factory().IsRegistered(buff->className);
+}
+
 FightScene::FightScene() = default;
 
 FightScene::~FightScene() {
@@ -472,7 +490,8 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
     hasPreviousStates_ = true;
     UnitStates::Install();
-    RoleStateSupport::SetFrameTimeSource([] { return FrameSeconds; });
+    frameSeconds_ = FrameSeconds;
+    RoleStateSupport::SetFrameTimeSource([this] { return frameSeconds_; });
     ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
     SoundRequests::SetHandlers({}, {});
 
@@ -576,23 +595,42 @@ bool FightScene::IsRoundOver() const {
     return mode && mode->roundOver;
 }
 
-void FightScene::Frame() {
+void FightScene::Frame(float seconds) {
+    frameSeconds_ = seconds;
     if (beforeStep) beforeStep();
-    mono_->Step(FrameSeconds);
+    mono_->Step(seconds);
     const bool stepped = mono_->logicFrameCount() != lastFrameCount_;
     lastFrameCount_ = mono_->logicFrameCount();
     if (stepped) {
         if (afterStep) afterStep();
         recorder_->Snapshot();
     }
+    Animate(seconds);
+    if (afterFrame) afterFrame(seconds);
+}
+
+void FightScene::Animate(float seconds) {
     BattleWorld& world = World();
     for (const auto* list : {&world.playerRoles, &world.monsterRoles, &world.deadRoles}) {
         const BattleWorld::RoleList snapshot = *list;
         for (const auto& role : snapshot) {
-            if (auto* view = dynamic_cast<FightRoleView*>(role->GetLogicGameObject())) view->Advance(FrameSeconds);
+            if (auto* view = dynamic_cast<FightRoleView*>(role->GetLogicGameObject())) view->Advance(seconds);
         }
     }
-    if (afterFrame) afterFrame(FrameSeconds);
+}
+
+FightScene::Phase FightScene::CurrentPhase() {
+    if (IsRoundOver()) return Phase::Over;
+    const auto& machine = World().GetStateMachine();
+    if (machine.IsInState<RoundCountdownState>()) return Phase::Countdown;
+    if (machine.IsInState<RoundFightState>()) return Phase::Fighting;
+    if (machine.IsInState<RoundSettleState>() || machine.IsInState<RoundOverState>()) return Phase::Settling;
+    return Phase::Preparing;
+}
+
+bool FightScene::PlayerWon() const {
+    auto* mode = dynamic_cast<FightMode*>(mono_->Context().Get<BattleModeSystem>());
+    return mode && mode->result == 1;
 }
 
 FightScene::Result FightScene::Run(int frameLimit) {

@@ -47,6 +47,9 @@ public:
     // Frames a little shorter than the step, exact in binary, so some frames have no logic step.
     static constexpr float FrameSeconds = 1.0f / 32.0f;
 
+    // Where the round is, as a person watching it would say.
+    enum class Phase { Preparing, Countdown, Fighting, Settling, Over };
+
     struct Result {
         bool finished = false;  // the round reached round over
         bool playerWon = false;
@@ -65,6 +68,9 @@ public:
     static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder, std::string& message);
     // The star-1 role rows of the shipped table with a basic attack, in table order.
     static std::vector<const RoleCfg*> FightableRoles();
+    // Whether every buff the row's basic attack leaves on a hit can be made in
+    // this build (a buff class that cannot turns each hit into an error).
+    static bool HitBuffsAvailable(const RoleCfg& row);
 
     FightScene();
     ~FightScene();
@@ -75,8 +81,11 @@ public:
     // team (rows on player cells 0..n-1) and the enemy wave (rows on enemy cells
     // 0..n-1) are placed by the first round's setup.
     void Build(std::int32_t seed, std::vector<const RoleCfg*> players, std::vector<const RoleCfg*> enemies);
-    // One rendered frame: at most one logic step, then the views' animators.
-    void Frame();
+    // One rendered frame of `seconds` (scaled game time): at most one logic step,
+    // then the views' animators. The tests and the benchmark use FrameSeconds.
+    void Frame(float seconds = FrameSeconds);
+    // Only the views' animators, no logic: what a finished fight keeps doing on screen.
+    void Animate(float seconds);
     // Frames until round over (or the frame limit); the result.
     Result Run(int frameLimit = 200000);
     // Called after every frame (the test advances its headless engine here).
@@ -85,9 +94,15 @@ public:
     std::function<void()> beforeStep;
     std::function<void()> afterStep;
 
+    // Whether Build has made a scene (World and Mono need one).
+    bool IsBuilt() const { return mono_ != nullptr; }
     BattleWorld& World();
+    BattleMono& Mono() { return *mono_; }
     const std::vector<std::string>& EventLog() const;
     bool IsRoundOver() const;
+    Phase CurrentPhase();
+    // Whether the player's side won the round; false until the round has been decided.
+    bool PlayerWon() const;
 
 private:
     void TearDown();
@@ -103,6 +118,8 @@ private:
     std::array<IState<RoleEntity>*, 4> previousStates_{};
     bool hasPreviousStates_ = false;
     int lastFrameCount_ = 0;
+    // The length of the frame being played, for the role states' frame time.
+    float frameSeconds_ = FrameSeconds;
 };
 
 }  // namespace quillfen

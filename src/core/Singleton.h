@@ -10,8 +10,11 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        static T instance;
-        return instance;
+        // Never destroyed: singletons reach one another (and other statics)
+        // from their destructors, and the order of destruction at exit is
+        // not theirs to choose.
+        static T* instance = new T();
+        return *instance;
     }
 
 protected:

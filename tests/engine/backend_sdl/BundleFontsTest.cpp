@@ -6,7 +6,7 @@
 
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/ui/FontRegistry.h"
-#include "tests/engine/backend_sdl/SdlWindowFixture.h"
+#include "support/SdlWindowFixture.h"
 #include "tests/support/AssetTestFolder.h"
 #include "tests/support/LogCapture.h"
 

@@ -14,7 +14,7 @@
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/backend_sdl/SdlMixer.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/backend_sdl/SdlWindowFixture.h"
+#include "support/SdlWindowFixture.h"
 
 namespace quillfen::test {
 namespace {

@@ -1,12 +1,8 @@
 // The window draws the UI: sprites from the shipped atlases, plain colours,
 // texts in both fonts with colour runs, alpha, clip rectangles, filled images
 // and custom meshes, each checked in the pixels read back from the window.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/assets/BundleNaming.h"
-#include "engine/assets/BundleStorage.h"
-#include "engine/assets/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,7 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/backend_sdl/SdlWindowFixture.h"
+#include "support/SdlWindowFixture.h"
 
 namespace quillfen::test {
 namespace {
@@ -48,28 +44,6 @@ Text* AddText(Node* parent, const std::string& name, Rect screen, const std::str
     t->SetText(text);
     t->SetColor(color);
     return t;
-}
-
-// The colour of a texel of a shipped atlas sprite, at (fx, fy) of the sprite from its top-left corner.
-Rgba8 AtlasTexel(const std::string& atlasName, const std::string& spriteName, float fx, float fy) {
-    const BundleStorage storage(BuiltBundleFolder());
-    const auto bundle = storage.Open(BundleNaming::BundleNameOfPath("Atlases/" + atlasName));
-    if (!bundle) return {};
-    const auto atlas = SpriteAtlas::FromBundle(*bundle, atlasName);
-    if (!atlas || !atlas->Texture()) return {};
-    const SpriteRect* rect = atlas->Find(spriteName);
-    if (!rect) return {};
-    const auto bytes = atlas->Texture()->Bytes();
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!decoded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    const int x = rect->x + static_cast<int>(fx * static_cast<float>(rect->width));
-    const int y = rect->y + static_cast<int>(fy * static_cast<float>(rect->height));
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    const Rgba8 out{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(rgba);
-    return out;
 }
 
 class SdlUiDrawTest : public SdlWindowFixture {

@@ -14,7 +14,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/backend_sdl/SdlWindowFixture.h"
+#include "support/SdlWindowFixture.h"
 #include "tests/support/UiTestScene.h"
 
 namespace quillfen::test {

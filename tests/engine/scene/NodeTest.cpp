@@ -61,6 +61,18 @@ TEST(Node, HandleOfDestroyedSubtreeIsEmpty) {
     EXPECT_EQ(child.Get(), nullptr);
 }
 
+TEST(Node, QueuedChildOutlivesItsReleasedParent) {
+    int updates = 0, destroys = 0;
+    Node::Ptr parent = Node::Create("Parent");
+    Node* child = parent->CreateChild("Child");
+    child->AddComponent<Counter>(&updates, &destroys);
+    child->Destroy();
+    // The last owner lets go of the parent while the child waits in the queue.
+    parent.reset();
+    DestroyQueue::Flush();
+    EXPECT_EQ(destroys, 1);
+}
+
 TEST(Node, InactiveParentHidesSubtreeFromUpdates) {
     Scene scene("Test", 0);
     Node* root = scene.CreateRoot("Root");

@@ -1,10 +1,13 @@
 // A running engine with the SDL window backend for tests: a small window
-// (640 x 360, the CPU renderer, no audio, no desktop fitting), a manual clock,
-// settings in a temporary folder, the game's fonts registered from the built
-// bundles, and a scene loaded through the scene manager (so the main camera is
-// found). Skips the test when no display opens.
+// (640 x 360 unless the test asks for another size; the CPU renderer, no
+// audio, no desktop fitting), a manual clock, settings in a temporary folder,
+// the game's fonts registered from the built bundles, and a scene loaded
+// through the scene manager (so the main camera is found). Skips the test
+// when no display opens. Only for the test binaries that link the window
+// backend (they run inside a private X server).
 #pragma once
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +16,9 @@
 #include <random>
 #include <string>
 
+#include "engine/assets/BundleNaming.h"
+#include "engine/assets/BundleStorage.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/FrameTasks.h"
@@ -31,10 +37,35 @@ inline std::string BuiltBundleFolder() {
     return binary ? std::string(binary) + "/AssetBundles" : std::string("AssetBundles");
 }
 
+// The colour of a texel of a shipped atlas sprite, at (fx, fy) of the sprite from its top-left corner.
+inline engine::Rgba8 AtlasTexel(const std::string& atlasName, const std::string& spriteName, float fx, float fy) {
+    const engine::BundleStorage storage(BuiltBundleFolder());
+    const auto bundle = storage.Open(engine::BundleNaming::BundleNameOfPath("Atlases/" + atlasName));
+    if (!bundle) return {};
+    const auto atlas = engine::SpriteAtlas::FromBundle(*bundle, atlasName);
+    if (!atlas || !atlas->Texture()) return {};
+    const engine::SpriteRect* rect = atlas->Find(spriteName);
+    if (!rect) return {};
+    const auto bytes = atlas->Texture()->Bytes();
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!decoded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    const int x = rect->x + static_cast<int>(fx * static_cast<float>(rect->width));
+    const int y = rect->y + static_cast<int>(fy * static_cast<float>(rect->height));
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const engine::Rgba8 out{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
 class SdlWindowFixture : public ::testing::Test {
 protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 360;
+    // The window's size; a test may set other values before SetUp.
+    int width_ = kWidth;
+    int height_ = kHeight;
 
     void SetUp() override {
         std::random_device rd;
@@ -44,8 +75,8 @@ protected:
         engine::FrameTasks::Clear();
         engine::Input::Reset();
         engine::SdlBackendOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = width_;
+        options.height = height_;
         options.fitToDesktop = false;
         options.softwareRenderer = true;
         options.vsync = false;

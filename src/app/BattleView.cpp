@@ -1,0 +1,188 @@
+#include "app/BattleView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/FightScene.h"
+#include "battle/board/BattlefieldGraph.h"
+#include "battle/fx/effects/EffectHandler.h"
+#include "battle/fx/effects/EffectSystem.h"
+#include "battle/fx/projectiles/ProjectileMotion.h"
+#include "battle/fx/projectiles/ProjectileSystem.h"
+#include "battle/role/IRoleView.h"
+#include "battle/role/PropertyId.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "config/RoleCfg.h"
+#include "core/Camp.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/WorldPasses.h"
+#include "engine/scene/Node.h"
+
+namespace quillfen {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float Clamp01(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+
+// The fraction of a pool property that is left (health) or gathered (power).
+float PoolFraction(const RoleEntity& role, PropertyId property) {
+    const float most = role.GetPropertyValue(property);
+    return most > 0.0f ? Clamp01(role.GetCurrentValue(property) / most) : 0.0f;
+}
+
+// A bar standing `above` world units over the sprite's foot, in the sprite's own
+// plane (so it stays on top of the sprite whatever the camera's tilt), of
+// `fraction` of the full width, its left end where a full bar's would be.
+// Billboards grow around their pivot along the camera's right and up, so the
+// pivot moves instead of the anchor.
+void PaintBar(engine::WorldPainter& painter, Vector3 foot, float above, float height, float fraction, Color color,
+              int layer) {
+    if (fraction <= 0.0f || height <= 0.0f) return;
+    const float width = BattleView::BarWidth * fraction;
+    painter.Billboard(foot, {width, height}, color, {}, {0.5f / fraction, -above / height}, layer);
+}
+
+}  // namespace
+
+BattleView::BattleView(FightScene& fight) : fight_(&fight) {
+    passId_ = engine::WorldPasses::Add([this](engine::WorldPainter& painter) { Paint(painter); });
+}
+
+BattleView::~BattleView() {
+    engine::WorldPasses::Remove(passId_);
+}
+
+Color BattleView::TeamColor(bool player) {
+    return player ? Color(0.30f, 0.62f, 1.0f, 1.0f) : Color(1.0f, 0.36f, 0.30f, 1.0f);
+}
+
+BattleView::Pose BattleView::PoseFor(std::string_view state, float normalizedTime, bool moving) {
+    Pose pose;
+    const float t = std::isfinite(normalizedTime) ? std::max(normalizedTime, 0.0f) : 0.0f;
+    if (state == "Attack" || state == "Skill") {
+        // One swing toward the enemy and back over the clip.
+        const float swing = std::sin(kPi * std::min(t, 1.0f));
+        pose.scale = 1.0f + (state == "Skill" ? 0.22f : 0.12f) * swing;
+        pose.lean = 0.18f * swing;
+    } else if (state == "Dead") {
+        const float fall = std::min(t, 1.0f);
+        pose.grey = true;
+        pose.alpha = 1.0f - fall;
+        pose.scale = 1.0f - 0.35f * fall;
+        pose.visible = t < 1.0f;
+    } else if (state == "Diz") {
+        // Stunned: a slow sway on the spot.
+        pose.lean = 0.06f * std::sin(2.0f * kPi * 2.0f * t);
+        pose.scale = 0.94f;
+    } else if (state == "Cheer") {
+        pose.lift = 0.16f * std::fabs(std::sin(2.0f * kPi * t));
+    } else if (moving) {
+        // Walking: a small hop, two steps per clip pass.
+        pose.lift = 0.06f * std::fabs(std::sin(2.0f * kPi * 2.0f * t));
+    }
+    return pose;
+}
+
+void BattleView::Paint(engine::WorldPainter& painter) const {
+    if (!fight_->IsBuilt()) return;
+    PaintBoard(painter);
+    BattleWorld& world = fight_->World();
+    for (const auto* list : {&world.playerRoles, &world.monsterRoles, &world.deadRoles}) {
+        for (const auto& role : *list) {
+            if (role) PaintRole(painter, *role);
+        }
+    }
+    PaintShots(painter);
+}
+
+void BattleView::PaintBoard(engine::WorldPainter& painter) const {
+    const BattlefieldGraph* graph = fight_->Mono().Context().Get<BattlefieldGraph>();
+    if (!graph) return;
+    const int width = BattlefieldGraph::width;
+    const int count = width * BattlefieldGraph::height;
+    for (int node = 0; node < count; ++node) {
+        // The lower half is the player's side.
+        const bool player = node < count / 2;
+        const bool light = ((node % width) + (node / width)) % 2 == 0;
+        const float shade = light ? 1.0f : 0.86f;
+        const Color color = player ? Color(0.24f * shade, 0.34f * shade, 0.47f * shade, 1.0f)
+                                   : Color(0.47f * shade, 0.27f * shade, 0.26f * shade, 1.0f);
+        painter.GroundQuad(graph->GetNodePosition(node), {TileSize, TileSize}, color, {}, CellLayer);
+    }
+}
+
+void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role) const {
+    IRoleView* view = role.GetLogicGameObject();
+    engine::Node* node = view ? view->GetNode().Get() : nullptr;
+    if (!node || !node->ActiveInHierarchy()) return;
+    const engine::Animator* animator = node->GetComponent<engine::Animator>();
+    const engine::AnimatorStateInfo state = animator ? animator->CurrentStateInfo() : engine::AnimatorStateInfo{};
+    // A dead role shows only while its fall plays.
+    if (role.IsDead() && !state.IsName("Dead")) return;
+    const bool moving = animator && animator->GetFloat("Speed") > 0.0f;
+    const Pose pose = PoseFor(state.name, state.normalizedTime, moving);
+    if (!pose.visible) return;
+
+    const bool player = role.GetCamp() == Camp::Player;
+    const Vector3 at = node->Position();
+    const Color team = TeamColor(player);
+    painter.GroundQuad({at.x, at.y + 0.01f, at.z}, {0.72f, 0.72f},
+                       Color(team.r * 0.6f, team.g * 0.6f, team.b * 0.6f, 0.9f * pose.alpha), {}, RingLayer);
+
+    // Players face up the board (+z), enemies down it.
+    const float forward = player ? 1.0f : -1.0f;
+    const Vector3 foot{at.x, at.y + pose.lift, at.z + forward * pose.lean};
+    const float side = RoleSize * pose.scale;
+    const float tint = pose.grey ? 0.45f : 1.0f;
+    painter.Billboard(foot, {side, side}, Color(tint, tint, tint, pose.alpha), SpriteOfIcon(role.GetCfg().icon),
+                      {0.5f, 0.0f}, RoleLayer);
+
+    if (role.IsDead()) return;
+    // Life, and under it the Power that fires the role's skill, on a dark frame.
+    const float above = side + 0.06f;
+    const float frameHeight = BarHeight * 1.6f + 0.04f;
+    painter.Billboard(foot, {BarWidth + 0.04f, frameHeight}, Color(0.05f, 0.05f, 0.07f, 0.85f), {},
+                      {0.5f, -(above - 0.02f) / frameHeight}, BarLayer);
+    PaintBar(painter, foot, above + BarHeight * 0.6f, BarHeight, PoolFraction(role, PropertyId::Health),
+             player ? Color(0.36f, 0.86f, 0.42f, 1.0f) : Color(0.95f, 0.33f, 0.28f, 1.0f), BarLayer + 1);
+    PaintBar(painter, foot, above, BarHeight * 0.5f, PoolFraction(role, PropertyId::Power),
+             Color(0.40f, 0.62f, 1.0f, 1.0f), BarLayer + 1);
+}
+
+void BattleView::PaintShots(engine::WorldPainter& painter) const {
+    ISystemContainer& systems = fight_->Mono().Context();
+    if (const ProjectileSystem* projectiles = systems.Get<ProjectileSystem>()) {
+        for (const auto& motion : projectiles->Motions()) {
+            if (!motion || motion->IsDone()) continue;
+            const engine::Node* node = motion->GetView().Get();
+            if (!node || !node->ActiveInHierarchy()) continue;
+            painter.Billboard(node->Position(), {0.24f, 0.24f}, Color(1.0f, 0.93f, 0.55f, 1.0f), {}, {0.5f, 0.5f},
+                              ShotLayer);
+        }
+    }
+    if (const EffectSystem* effects = systems.Get<EffectSystem>()) {
+        for (const auto& ref : effects->Effects()) {
+            const EffectHandler* effect = ref.Get();
+            if (!effect || effect->IsRemoved() || !effect->GetNode().ActiveInHierarchy()) continue;
+            // A flash that fades and widens as its life runs out.
+            const float left = effect->Life > 0.0f ? Clamp01(effect->remainingLife / effect->Life) : 1.0f;
+            const float side = 0.35f + 0.3f * (1.0f - left);
+            const Vector3 at = effect->GetNode().Position();
+            painter.Billboard({at.x, at.y + 0.35f, at.z}, {side, side}, Color(1.0f, 0.62f, 0.2f, 0.35f + 0.55f * left),
+                              {}, {0.5f, 0.5f}, ShotLayer);
+        }
+    }
+}
+
+}  // namespace quillfen
