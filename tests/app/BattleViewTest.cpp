@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -15,7 +16,9 @@
 #include "app/BattleView.h"
 #include "app/FightScene.h"
 #include "battle/role/IRoleView.h"
+#include "battle/role/LogicTransformLerp.h"
 #include "battle/role/RoleEntity.h"
+#include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "config/RoleCfg.h"
 #include "engine/physics/Camera.h"
@@ -149,6 +152,32 @@ TEST_F(BattleViewTest, TheFallenVanishOnceTheirFallHasPlayed) {
     for (int i = 0; i < 80; ++i) scene.Animate(FightScene::FrameSeconds);
     const auto sprites = OnLayer(Paint(view), BattleView::RoleLayer);
     EXPECT_EQ(static_cast<int>(sprites.size()), result.playersLeft + result.monstersLeft);
+}
+
+TEST_F(BattleViewTest, WalkingRolesAreDrawnBetweenTheirLastTwoLogicPoses) {
+    const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 4);
+    const std::vector<const RoleCfg*> enemies(roles.begin() + 4, roles.begin() + 8);
+    BattleView view(scene);
+    scene.Build(9, players, enemies);
+    bool between = false;
+    for (int i = 0; i < 3000 && !between && !scene.IsRoundOver(); ++i) {
+        scene.Frame();
+        for (const auto* list : {&scene.World().playerRoles, &scene.World().monsterRoles}) {
+            for (const auto& role : *list) {
+                IRoleView* roleView = role->GetLogicGameObject();
+                const LogicTransformLerp& pose = roleView->GetTransform();
+                const engine::Vector3 from = pose.GetPreviousPosition();
+                const engine::Vector3 to = pose.GetPosition();
+                const float step = (to - from).Magnitude();
+                if (step < 1e-3f || pose.GetPositionFrame() != scene.Mono().logicFrameCount()) continue;
+                const engine::Vector3 drawn = roleView->GetNode()->Position();
+                const float a = (drawn - from).Magnitude();
+                const float b = (to - drawn).Magnitude();
+                between = between || (a > 1e-4f && b > 1e-4f && std::abs(a + b - step) < 1e-3f);
+            }
+        }
+    }
+    EXPECT_TRUE(between) << "no role was ever drawn between two logic poses";
 }
 
 TEST(BattleViewPose, AnimationStatesMoveTheSprite) {
