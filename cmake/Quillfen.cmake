@@ -27,6 +27,13 @@ function(quillfen_layer target dir)
   endif()
 endfunction()
 
+# quillfen_test_binary(<name> <sources> <deps>...): a GoogleTest binary with the shared test support.
+function(quillfen_test_binary name srcs)
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${QUILLFEN_WARNINGS})
+  target_link_libraries(${name} PRIVATE quillfen_testsupport ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+endfunction()
+
 # quillfen_tests(<name> <folder> [DEPS <targets>...] [EXCLUDE <regex>]): one GoogleTest binary per folder;
 # sources matching EXCLUDE belong to another binary.
 function(quillfen_tests name dir)
@@ -38,15 +45,37 @@ function(quillfen_tests name dir)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
-  target_compile_options(${name} PRIVATE ${QUILLFEN_WARNINGS})
-  target_link_libraries(${name} PRIVATE quillfen_testsupport ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  quillfen_test_binary(${name} "${srcs}" ${ARG_DEPS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     # One variable per property: test discovery flattens a ";" list, which
     # would drop every variable after the first.
     PROPERTIES ENVIRONMENT "QUILLFEN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "QUILLFEN_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+endfunction()
+
+# quillfen_window_tests(<name> <folder> [DEPS <targets>...]): a test binary that opens real windows. It is
+# run as a single ctest test inside a private X server (xvfb-run -a), so no two X servers race for a display
+# number; without xvfb-run it runs as it is and its window tests skip when no display opens. Leak checking is
+# off for these tests only: libraries that SDL loads and unloads at run time (X11 and its helpers) keep
+# allocations whose stacks can no longer be named, so no suppression list can tell them from ours. Address
+# and undefined-behaviour checks stay on.
+function(quillfen_window_tests name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  quillfen_test_binary(${name} "${srcs}" ${ARG_DEPS} quillfen_engine_sdl)
+  find_program(QUILLFEN_XVFB_RUN xvfb-run)
+  set(command $<TARGET_FILE:${name}>)
+  if(QUILLFEN_XVFB_RUN)
+    set(command ${QUILLFEN_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+  endif()
+  add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=x11"
+    ENVIRONMENT_MODIFICATION "QUILLFEN_SOURCE_DIR=set:${PROJECT_SOURCE_DIR};QUILLFEN_BINARY_DIR=set:${PROJECT_BINARY_DIR};ASAN_OPTIONS=string_append::detect_leaks=0")
 endfunction()
 
 # quillfen_bench(<name> <folder> [DEPS <targets>...]): one Google Benchmark binary per area.

@@ -127,34 +127,34 @@ struct Window {
     }
 };
 
-void BM_DrawnFightWindowFrame(benchmark::State& state) {
+// Runs `body` on the game's window, or reports the benchmark skipped when no window opens.
+template <class Body>
+void WithWindow(benchmark::State& state, Body body) {
     if (!LoadTables(state)) return;
     {
         Window window;
-        if (!window.stage) {
+        if (window.stage) {
+            body(window);
+        } else {
             state.SkipWithError(("skipped, no display: " + window.error).c_str());
-            engine::Log::SetStderrEnabled(true);
-            return;
         }
+    }
+    engine::Log::SetStderrEnabled(true);
+}
+
+void BM_DrawnFightWindowFrame(benchmark::State& state) {
+    WithWindow(state, [&state](Window& window) {
         for (auto _ : state) {
             window.Frame();
             NextWhenOver(state, *window.stage);
         }
         state.counters["batches"] = window.backend->LastFrameStats().batches;
-    }
-    engine::Log::SetStderrEnabled(true);
+    });
 }
 BENCHMARK(BM_DrawnFightWindowFrame)->Name("DrawnFight/WindowFrame")->Unit(benchmark::kMicrosecond);
 
 void BM_DrawnFightDraw(benchmark::State& state) {
-    if (!LoadTables(state)) return;
-    {
-        Window window;
-        if (!window.stage) {
-            state.SkipWithError(("skipped, no display: " + window.error).c_str());
-            engine::Log::SetStderrEnabled(true);
-            return;
-        }
+    WithWindow(state, [&state](Window& window) {
         // Into the fight, where the most is on the board.
         for (int i = 0; i < 150; ++i) window.Frame();
         const auto items = engine::DrawList::Collect();
@@ -167,8 +167,7 @@ void BM_DrawnFightDraw(benchmark::State& state) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(window.backend->Renderer(), &info);
         state.SetLabel(info.name ? info.name : "");
-    }
-    engine::Log::SetStderrEnabled(true);
+    });
 }
 BENCHMARK(BM_DrawnFightDraw)->Name("DrawnFight/Draw")->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -26,7 +25,7 @@
 #include "engine/render/WorldProjection.h"
 #include "engine/scene/Node.h"
 #include "support/HeadlessEngine.h"
-#include "support/ShippedBundlesFolder.h"
+#include "support/ShippedFightTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -36,10 +35,7 @@ using engine::WorldPrimitive;
 class BattleViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::path bundles;
-        ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
-        std::string message;
-        ASSERT_TRUE(FightScene::LoadShippedTables(bundles.string(), "", message)) << message;
+        ASSERT_NO_FATAL_FAILURE(LoadShippedFightTables());
         roles = FightScene::FightableRoles();
         ASSERT_GE(roles.size(), 8u);
         scene.afterFrame = [this](float dt) { engine.AdvanceFrames(1, dt); };

@@ -4,7 +4,6 @@
 // that frames the whole board under the HUD on wide and squarer screens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "support/HeadlessEngine.h"
 #include "support/PointerDriver.h"
-#include "support/ShippedBundlesFolder.h"
+#include "support/ShippedFightTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -29,10 +28,7 @@ namespace {
 class FightStageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::path bundles;
-        ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
-        std::string message;
-        ASSERT_TRUE(FightScene::LoadShippedTables(bundles.string(), "", message)) << message;
+        ASSERT_NO_FATAL_FAILURE(LoadShippedFightTables());
     }
 
     // The game's fight scene on the headless engine, at a screen size.

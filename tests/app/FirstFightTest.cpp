@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "config/RoleCfg.h"
 #include "app/FightScene.h"
 #include "support/HeadlessEngine.h"
-#include "support/ShippedBundlesFolder.h"
+#include "support/ShippedFightTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -20,10 +19,7 @@ namespace {
 class FirstFight : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::path bundles;
-        ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
-        std::string message;
-        ASSERT_TRUE(FightScene::LoadShippedTables(bundles.string(), "", message)) << message;
+        ASSERT_NO_FATAL_FAILURE(LoadShippedFightTables());
         roles = FightScene::FightableRoles();
         ASSERT_GE(roles.size(), 10u) << "the shipped role table has too few star-1 roles with a basic attack";
     }
