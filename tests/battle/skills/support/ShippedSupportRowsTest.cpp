@@ -1,0 +1,96 @@
+// The shipped skill table against the support skills: every support class is
+// used by some row, and each such row holds the entries its class reads, in
+// the forms it parses them, with buff and replacement-attack ids that have rows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "battle/role/SkillBase.h"
+#include "battle/skills/core/SkillDataError.h"
+#include "battle/skills/core/SkillParams.h"
+#include "battle/skills/support/RegisterSupportSkills.h"
+#include "config/BuffCfg.h"
+#include "config/SkillCfg.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
+#include "support/LogCapture.h"
+
+namespace quillfen::test {
+namespace {
+
+using Check = std::function<void(const SkillBase&)>;
+
+void Buff(const SkillBase& skill, std::size_t entry) {
+    if (!ConfigTables::Has<BuffCfg>(SkillParams::Text(skill, entry))) throw SkillDataError("no buff row");
+}
+
+TEST(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
+    LogCapture logs;
+    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    RegisterSupportSkills();
+
+    const std::map<std::string, Check> checks = {
+        {"HealLight",
+         [](const SkillBase& s) {
+             SkillParams::Float(s, 0);
+             SkillParams::Float(s, 1);
+         }},
+        {"Taunt",
+         [](const SkillBase& s) {
+             Buff(s, 0);
+             SkillParams::Float(s, 1);
+         }},
+        {"BattleRoar",
+         [](const SkillBase& s) {
+             SkillParams::Int(s, 0);
+             Buff(s, 1);
+         }},
+        {"NaturalWill",
+         [](const SkillBase& s) {
+             SkillParams::Int(s, 0);
+             Buff(s, 1);
+         }},
+        {"Envenomed",
+         [](const SkillBase& s) {
+             Buff(s, 0);
+             SkillParams::Int(s, 1);
+         }},
+        {"PrepareForBattle",
+         [](const SkillBase& s) {
+             SkillParams::Float(s, 0);
+             SkillParams::Float(s, 1);
+             SkillParams::Int(s, 2);
+             if (s.GetHitEffectPath() == "0") throw SkillDataError("no hit effect");
+         }},
+        {"AncientPower",
+         [](const SkillBase& s) {
+             SkillParams::Float(s, 0);
+             if (!ConfigTables::Has<SkillCfg>(SkillParams::Text(s, 1))) throw SkillDataError("no attack row");
+             SkillParams::Float(s, 2);
+             SkillParams::Float(s, 3);
+         }},
+    };
+    std::set<std::string> used;
+    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
+        const auto check = checks.find(row->className);
+        if (check == checks.end()) continue;
+        used.insert(row->className);
+        std::shared_ptr<SkillBase> skill = SkillBase::Factory().Make(row->className);
+        ASSERT_NE(skill, nullptr) << row->className;
+        skill->Init(nullptr, *row);
+        EXPECT_NO_THROW(check->second(*skill)) << row->id;
+    }
+    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+    ConfigTables::SetSource(nullptr);
+}
+
+}  // namespace
+}  // namespace quillfen::test
