@@ -12,6 +12,7 @@
 #include "battle/skills/passive/SoulFire.h"
 #include "battle/skills/passive/StoneSkin.h"
 #include "battle/skills/passive/ThunderCall.h"
+#include "battle/skills/strike/RegisterStrikeSkills.h"
 #include "battle/skills/support/RegisterSupportSkills.h"
 
 namespace quillfen {
@@ -38,6 +39,7 @@ void RegisterSkillClasses() {
     Add<SandStorm>(factory);
     Add<JumpBullet>(factory);
     Add<SoulFire>(factory);
+    RegisterStrikeSkills();
     RegisterSupportSkills();
 }
 
