@@ -161,7 +161,6 @@ void RoleFixture::SetUp() {
     views = &systems.Register<StandInViewSource>(std::make_shared<StandInViewSource>(), IRoleViewSource::SystemKey);
     graph = &systems.Register<StandInGraph>(std::make_shared<StandInGraph>(), IBattlefieldGraph::SystemKey);
     world.context = &systems;
-    BattleRuntime::Reset();
     BattleRuntime::SetSystems(&systems);
     BattleRuntime::SetTextLookup([](std::string_view key) { return "T(" + std::string(key) + ")"; });
     BattleRuntime::SetSoundPlayer([this](std::string_view name, float) { sounds.emplace_back(name); });

@@ -121,8 +121,6 @@ protected:
 
 private:
     std::unique_ptr<ScopedRandom> raw_;
-    // The behaviour states installed before the test: global, standby, battle start, dead.
-    IState<RoleEntity>* previousStates_[4] = {};
     int frame_ = 0;
 };
 

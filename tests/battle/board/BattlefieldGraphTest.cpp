@@ -8,6 +8,7 @@
 #include "battle/role/RoleEntity.h"
 #include "config/MapCfg.h"
 #include "support/RoleFixture.h"
+#include "support/ScopedBoardSize.h"
 
 namespace quillfen {
 namespace {
@@ -21,10 +22,8 @@ protected:
         RoleFixture::SetUp();
         Resize(8, 8);
     }
-    void TearDown() override {
-        Resize(8, 8);
-        RoleFixture::TearDown();
-    }
+    // Resize() changes the process-wide board size.
+    test::ScopedBoardSize boardSize_;
 
     // Builds a fresh graph from a map row of the size (the sizes are process-wide).
     void Resize(int w, int h) {
