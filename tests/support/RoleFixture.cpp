@@ -148,11 +148,9 @@ RoleFixture::RoleFixture() {
 RoleFixture::~RoleFixture() = default;
 
 void RoleFixture::SetUp() {
-    if (!SkillBase::Factory().IsRegistered(TestAttackSkill::ClassName)) {
-        SkillBase::Factory().Register<TestAttackSkill>();
-        SkillBase::Factory().Register<TestPassiveSkill>();
-    }
-    if (!BuffBase::Factory().IsRegistered(TestStatBuff::ClassName)) BuffBase::Factory().Register<TestStatBuff>();
+    SkillBase::Factory().Register<TestAttackSkill>();
+    SkillBase::Factory().Register<TestPassiveSkill>();
+    BuffBase::Factory().Register<TestStatBuff>();
     TestStatBuff::tickLog = &tickLog;
 
     effects = &systems.Register<StandInEffectSystem>(std::make_shared<StandInEffectSystem>(), IEffectSystem::SystemKey);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/board/BattlefieldGraph.h"
@@ -174,6 +176,24 @@ TEST_F(BattlefieldGraphTest, SameRowTest) {
     EXPECT_THROW(graph->HasLink(11, 64), std::out_of_range);
     EXPECT_TRUE(graph->IsSameRow(11, 14));
     EXPECT_FALSE(graph->IsSameRow(11, 64));
+}
+
+// Putting a size back sets the neighbour table with it; a size no map row may have is refused.
+TEST_F(BattlefieldGraphTest, RestoredSizeBringsItsNeighbourTableAndBadSizesAreRefused) {
+    Resize(10, 6);
+    BattlefieldGraph::RestoreSize(8, 8);
+    EXPECT_EQ(BattlefieldGraph::width, 8);
+    EXPECT_EQ(BattlefieldGraph::height, 8);
+    EXPECT_EQ(BattlefieldGraph::NeighbourOffsets(), (std::array<int, 8>{-1, -9, 7, -8, 8, 9, -7, 1}));
+
+    logs.Clear();
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 8}, {8, -1}, {BattlefieldGraph::MaxSide + 1, 4}}) {
+        BattlefieldGraph::RestoreSize(w, h);
+        EXPECT_EQ(BattlefieldGraph::width, 8);
+        EXPECT_EQ(BattlefieldGraph::height, 8);
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(BattlefieldGraph::NeighbourOffsets()[1], -9);
 }
 
 }  // namespace

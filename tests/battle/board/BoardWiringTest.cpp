@@ -19,6 +19,7 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "tests/support/ScopedBattleCatalog.h"
 #include "tests/support/ScopedBattleRuntime.h"
+#include "tests/support/ScopedPrefabTypes.h"
 #include "tests/support/ScopedRoleStates.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/UiTestScene.h"
@@ -100,6 +101,7 @@ namespace quillfen {
 namespace {
 
 TEST(BoardPrefabTypes, BenchCellFromSceneDataBindsItsMarkersAndCardRoot) {
+    const test::ScopedPrefabTypes types;
     BoardPrefabTypes::Register();
     const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Keep",
         "components": [{"type": "KeepGridHandler",

@@ -44,6 +44,8 @@ protected:
                                         Line({"Shield_2", "0", "n", "d", "i", "2", "C", ""}, 17));
     }
     test::ScopedValue<int> enemyCells_{BoardCellCounts::EnemyCellCount, 30};
+    // GenerateWave reseeds the shared random: the tests reseed one of their own.
+    test::ScopedRandom random_{std::make_unique<engine::XorShift128>(0)};
 
     static std::string Describe(const MonsterWave& wave) {
         std::string text;
