@@ -9,7 +9,8 @@
 //
 // Not checked: what has no getter (the text, sound, screen and board feedback
 // handlers, the map, mode and owned-level sources, which fixtures set back to
-// none) and the engine's frame time, which only a new engine resets.
+// none) and the engine's frame time and clocks, which only a new engine
+// resets; the time scale is checked.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -31,22 +32,28 @@
 #include "core/EventCenter.h"
 #include "engine/core/Random.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/time/Time.h"
 
 namespace quillfen {
 namespace {
 
 // The event-centre keys the battle posts; a listener left on one outlives its test.
 constexpr std::string_view EventKeys[] = {
-    BoardEventIds::BoardCountChanged,      BoardEventIds::BoardRoleRemoved,   BoardEventIds::BoardRoleSpawned,
-    BoardEventIds::CellHoverCleared,       BoardEventIds::DragGestureEnded,   BoardEventIds::DragGestureStarted,
-    BoardEventIds::HudItemRequested,       BoardEventIds::RoleCardFlyRequested, BoardEventIds::RoleDragStarted,
-    BoardEventIds::RoleDropped,            BoardEventIds::RoleInfoRequested,  RoleEventKeys::CardPlaced,
-    RoleEventKeys::DamageDealt,            RoleEventKeys::HudPopup,           RoundEventKeys::RoundSetupStarted,
-    RoundEventKeys::RoundSetupEnded,       RoundEventKeys::RoundWaitStarted,  RoundEventKeys::RoundWaitEnded,
-    RoundEventKeys::IncomeChanged,         RoundEventKeys::WaveChanged,       RoundEventKeys::CountdownStarted,
-    RoundEventKeys::CountdownEnded,        RoundEventKeys::FightStarted,      RoundEventKeys::FightEntered,
-    RoundEventKeys::FightClockTick,        RoundEventKeys::FightEnded,        RoundEventKeys::RoundSettleStarted,
-    RoundEventKeys::RoundSettleEnded,      RoundEventKeys::RoundOverStarted,  RoundEventKeys::RoundOverEnded,
+    BoardEventIds::BoardCountChanged,   BoardEventIds::BoardRoleRemoved,
+    BoardEventIds::BoardRoleSpawned,    BoardEventIds::CellHoverCleared,
+    BoardEventIds::DragGestureEnded,    BoardEventIds::DragGestureStarted,
+    BoardEventIds::HudItemRequested,    BoardEventIds::RoleCardFlyRequested,
+    BoardEventIds::RoleDragStarted,     BoardEventIds::RoleDropped,
+    BoardEventIds::RoleInfoRequested,   RoleEventKeys::CardPlaced,
+    RoleEventKeys::DamageDealt,         RoleEventKeys::HudPopup,
+    RoundEventKeys::RoundSetupStarted,  RoundEventKeys::RoundSetupEnded,
+    RoundEventKeys::RoundWaitStarted,   RoundEventKeys::RoundWaitEnded,
+    RoundEventKeys::IncomeChanged,      RoundEventKeys::WaveChanged,
+    RoundEventKeys::CountdownStarted,   RoundEventKeys::CountdownEnded,
+    RoundEventKeys::FightStarted,       RoundEventKeys::FightEntered,
+    RoundEventKeys::FightClockTick,     RoundEventKeys::FightEnded,
+    RoundEventKeys::RoundSettleStarted, RoundEventKeys::RoundSettleEnded,
+    RoundEventKeys::RoundOverStarted,   RoundEventKeys::RoundOverEnded,
 };
 
 template <class Map>
@@ -78,6 +85,8 @@ std::vector<std::string> Snapshot() {
          BattlefieldGraph::NeighbourOffsets()[1]);
     line("BoardCellCounts", BoardCellCounts::PlayerCellCount, BoardCellCounts::EnemyCellCount);
     line("BattleMono::Instance", BattleMono::Instance());
+    // The battle's speed toggle sets it.
+    line("Time::TimeScale", engine::Time::TimeScale());
     std::string types;
     for (const std::string& type : engine::PrefabRegistry::RegisteredTypes()) types += " " + type;
     line("PrefabRegistry", types);

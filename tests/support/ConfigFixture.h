@@ -35,7 +35,9 @@ public:
 // Installs the source for the lifetime of the object.
 class ScopedConfigSource {
 public:
-    explicit ScopedConfigSource(std::shared_ptr<ConfigTextSource> source) { ConfigTables::SetSource(std::move(source)); }
+    explicit ScopedConfigSource(std::shared_ptr<ConfigTextSource> source) {
+        ConfigTables::SetSource(std::move(source));
+    }
     ~ScopedConfigSource() { ConfigTables::SetSource(nullptr); }
     ScopedConfigSource(const ScopedConfigSource&) = delete;
     ScopedConfigSource& operator=(const ScopedConfigSource&) = delete;

@@ -12,8 +12,7 @@ namespace quillfen::test {
 
 class ScopedRoleStates {
 public:
-    ScopedRoleStates()
-        : saved_{RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead} {}
+    ScopedRoleStates() : saved_{RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead} {}
     ~ScopedRoleStates() { Set(saved_[0], saved_[1], saved_[2], saved_[3]); }
     ScopedRoleStates(const ScopedRoleStates&) = delete;
     ScopedRoleStates& operator=(const ScopedRoleStates&) = delete;
