@@ -81,8 +81,7 @@ void StandInRunSystems::SellRole(const std::shared_ptr<RoleEntity>& role) {
 
 void BattleWorldFixture::SetUp() {
     RoleFixture::SetUp();
-    savedStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
-    RoleStates::global = RoleStates::standby = RoleStates::battleStart = RoleStates::dead = nullptr;
+    ScopedRoleStates::Set(nullptr, nullptr, nullptr, nullptr);
     for (int star = 1; star <= 3; ++star) {
         RoleRowSpec foe;
         foe.id = "Foe_" + std::to_string(star);
@@ -161,10 +160,6 @@ void BattleWorldFixture::TearDown() {
     SoundRequests::SetHandlers({}, {});
     battleWorld->Destroy();
     BattleRuntime::SetSystems(&systems);
-    RoleStates::global = savedStates_[0];
-    RoleStates::standby = savedStates_[1];
-    RoleStates::battleStart = savedStates_[2];
-    RoleStates::dead = savedStates_[3];
     RoleFixture::TearDown();
 }
 

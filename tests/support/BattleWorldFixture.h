@@ -139,7 +139,6 @@ private:
     };
     std::vector<std::unique_ptr<Recorder>> recorders_;
     std::vector<std::pair<std::string_view, Recorder*>> keys_;
-    std::array<IState<RoleEntity>*, 4> savedStates_{};
 };
 
 }  // namespace quillfen::test

@@ -46,6 +46,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/RoleFixture.h"
+#include "support/ScopedValue.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/UiTestScene.h"
@@ -225,8 +226,8 @@ protected:
             row->cost = s.cost;
         }
 
-        BoardCellCounts::PlayerCellCount = kPlayerCells;
-        BoardCellCounts::EnemyCellCount = kEnemyCells;
+        playerCells_.emplace(BoardCellCounts::PlayerCellCount, kPlayerCells);
+        enemyCells_.emplace(BoardCellCounts::EnemyCellCount, kEnemyCells);
         world = &container.Register<BattleWorld>();
         container.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
                                               IRoleViewSource::SystemKey);
@@ -284,7 +285,8 @@ protected:
         engine::TweenManager::Uninstall();
         BattleRuntime::SetCardFactory({});
         BoardFeedback::SetHandlers({});
-        BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
+        playerCells_.reset();
+        enemyCells_.reset();
         RoleFixture::TearDown();
     }
 
@@ -373,6 +375,11 @@ protected:
     std::map<std::string, double> coolUntil;
     std::vector<std::string> tips;
     std::vector<std::string> analytics;
+
+private:
+    // The board's cell counts are process-wide; the ones found come back after the test.
+    std::optional<ScopedValue<int>> playerCells_;
+    std::optional<ScopedValue<int>> enemyCells_;
 };
 
 }  // namespace quillfen::test

@@ -1,11 +1,14 @@
 // Test helpers for the table store: an in-memory text source that counts
-// loads and releases, and a scope that installs it into ConfigTables and
-// clears the store again afterwards.
+// loads and releases, and scopes that install a source (that one, or any
+// other) into ConfigTables and leave the store with no source and no tables
+// afterwards, as a process starts. The store cannot say which source it had,
+// so these scopes do not nest.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ConfigTables.h"
 #include "core/ConfigTextSource.h"
@@ -27,6 +30,17 @@ public:
         return ConfigText{true, found->second, {}};
     }
     void Release(const std::string& /*path*/) override { ++releases; }
+};
+
+// Installs the source for the lifetime of the object.
+class ScopedConfigSource {
+public:
+    explicit ScopedConfigSource(std::shared_ptr<ConfigTextSource> source) {
+        ConfigTables::SetSource(std::move(source));
+    }
+    ~ScopedConfigSource() { ConfigTables::SetSource(nullptr); }
+    ScopedConfigSource(const ScopedConfigSource&) = delete;
+    ScopedConfigSource& operator=(const ScopedConfigSource&) = delete;
 };
 
 // Installs a fresh MemoryTextSource for the lifetime of the object.

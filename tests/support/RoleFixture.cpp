@@ -148,11 +148,9 @@ RoleFixture::RoleFixture() {
 RoleFixture::~RoleFixture() = default;
 
 void RoleFixture::SetUp() {
-    if (!SkillBase::Factory().IsRegistered(TestAttackSkill::ClassName)) {
-        SkillBase::Factory().Register<TestAttackSkill>();
-        SkillBase::Factory().Register<TestPassiveSkill>();
-    }
-    if (!BuffBase::Factory().IsRegistered(TestStatBuff::ClassName)) BuffBase::Factory().Register<TestStatBuff>();
+    SkillBase::Factory().Register<TestAttackSkill>();
+    SkillBase::Factory().Register<TestPassiveSkill>();
+    BuffBase::Factory().Register<TestStatBuff>();
     TestStatBuff::tickLog = &tickLog;
 
     effects = &systems.Register<StandInEffectSystem>(std::make_shared<StandInEffectSystem>(), IEffectSystem::SystemKey);
@@ -161,7 +159,6 @@ void RoleFixture::SetUp() {
     views = &systems.Register<StandInViewSource>(std::make_shared<StandInViewSource>(), IRoleViewSource::SystemKey);
     graph = &systems.Register<StandInGraph>(std::make_shared<StandInGraph>(), IBattlefieldGraph::SystemKey);
     world.context = &systems;
-    BattleRuntime::Reset();
     BattleRuntime::SetSystems(&systems);
     BattleRuntime::SetTextLookup([](std::string_view key) { return "T(" + std::string(key) + ")"; });
     BattleRuntime::SetSoundPlayer([this](std::string_view name, float) { sounds.emplace_back(name); });

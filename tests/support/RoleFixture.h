@@ -6,6 +6,10 @@
 // battle world with its two camp lists and dispatcher. It records what the
 // roles tell the HUD and the statistics, the sounds they play and the logs.
 //
+// Whatever behaviour states, battle runtime values and skill or buff classes
+// the fixture and those derived from it install are put back as they were
+// after the test.
+//
 // Add rows with the *Row helpers before the first role is made: each table is
 // read once, on its first use.
 #pragma once
@@ -47,7 +51,10 @@
 #include "core/VCollisionShape.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedBattleRuntime.h"
+#include "support/ScopedClassFactory.h"
 #include "support/ScopedRandom.h"
+#include "support/ScopedRoleStates.h"
 
 namespace quillfen::test {
 
@@ -290,6 +297,13 @@ protected:
     std::shared_ptr<DamageInfo> Hit(const std::shared_ptr<RoleEntity>& attacker, float amount,
                                     DamageType type = DamageType::Physical);
 
+    // The behaviour states found before the test come back after it, whatever a fixture installs.
+    ScopedRoleStates roleStates;
+    // So is the battle runtime: the fixture starts from no battle and leaves the one it found.
+    ScopedBattleRuntime runtime;
+    // And the skill and buff classes: the test doubles, and any class a fixture registers, leave with the test.
+    ScopedClassFactory<SkillBase> skillClasses{SkillBase::Factory()};
+    ScopedClassFactory<BuffBase> buffClasses{BuffBase::Factory()};
     ScopedConfigTables tables;
     LogCapture logs;
     SystemContainer systems;

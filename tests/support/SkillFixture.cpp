@@ -19,14 +19,7 @@ void ClearingDeadState::Enter(RoleEntity& role) {
 void SkillFixture::SetUp() {
     RoleFixture::SetUp();
     RegisterSkillClasses();
-    previousStates_[0] = RoleStates::global;
-    previousStates_[1] = RoleStates::standby;
-    previousStates_[2] = RoleStates::battleStart;
-    previousStates_[3] = RoleStates::dead;
-    RoleStates::global = nullptr;
-    RoleStates::standby = nullptr;
-    RoleStates::battleStart = nullptr;
-    RoleStates::dead = &ClearingDeadState::Instance();
+    ScopedRoleStates::Set(nullptr, nullptr, nullptr, &ClearingDeadState::Instance());
 
     // The role fixture's own container has a stand-in effect system that the
     // projectile system cannot use; the skills run on this one.
@@ -49,10 +42,6 @@ void SkillFixture::SetUp() {
 
 void SkillFixture::TearDown() {
     raw_.reset();
-    RoleStates::global = previousStates_[0];
-    RoleStates::standby = previousStates_[1];
-    RoleStates::battleStart = previousStates_[2];
-    RoleStates::dead = previousStates_[3];
     RoleFixture::TearDown();
 }
 

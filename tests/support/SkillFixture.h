@@ -3,8 +3,8 @@
 // loader, view links), an effect system that also records every spawn the
 // role layer asks for, role views that record their animator floats, no
 // behaviour states but a dead state that clears the role's abilities as the
-// real one does (whatever states earlier tests installed), the skill
-// classes registered, one 33 ms logic step, animation events raised by name
+// real one does (the role fixture puts the states it found back after the
+// test), the skill classes registered, one 33 ms logic step, animation events raised by name
 // and raw scripted draws of the shared random source.
 #pragma once
 
@@ -121,8 +121,6 @@ protected:
 
 private:
     std::unique_ptr<ScopedRandom> raw_;
-    // The behaviour states installed before the test: global, standby, battle start, dead.
-    IState<RoleEntity>* previousStates_[4] = {};
     int frame_ = 0;
 };
 

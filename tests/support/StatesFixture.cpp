@@ -184,7 +184,7 @@ void TestStrikeSkill::Strike() {
 
 void StatesFixture::SetUp() {
     RoleFixture::SetUp();
-    UnitStates::Install();
+    UnitStates::Install();  // the role fixture puts the states it found back after the test
     if (!SkillBase::Factory().IsRegistered(TestStrikeSkill::ClassName))
         SkillBase::Factory().Register<TestStrikeSkill>();
     AddSkillRow(SkillRow("Skill_Strike", "TestStrikeSkill"));

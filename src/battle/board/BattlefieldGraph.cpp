@@ -38,6 +38,18 @@ void BattlefieldGraph::FillNeighbourOffsets() {
     neighbourOffsets = {-1, -(width + 1), width - 1, -width, width, width + 1, 1 - width, 1};
 }
 
+void BattlefieldGraph::RestoreSize(int boardWidth, int boardHeight) {
+    if (boardWidth < 1 || boardHeight < 1 || boardWidth > MaxSide || boardHeight > MaxSide) {
+        engine::Log::Error(Channel, "Refused a board of " + std::to_string(boardWidth) + " x " +
+                                        std::to_string(boardHeight) + "; keeping " + std::to_string(width) + " x " +
+                                        std::to_string(height));
+        return;
+    }
+    width = boardWidth;
+    height = boardHeight;
+    FillNeighbourOffsets();
+}
+
 void BattlefieldGraph::Build() {
     const MapCfg* map = MapSource() ? MapSource()() : nullptr;
     if (map) {

@@ -51,6 +51,10 @@ public:
 
     // Where Build finds the run's map row (the game mode flow installs it); none keeps the sizes.
     static void SetMapSource(std::function<const MapCfg*()> source);
+    // Sets the shared sizes and their neighbour table as a map row would. Test
+    // fixtures that build boards of other sizes call it to put the sizes they
+    // found back; a size outside 1..MaxSide is refused (logged) and changes nothing.
+    static void RestoreSize(int boardWidth, int boardHeight);
     // The index offsets of the eight neighbours, in search order.
     static const std::array<int, 8>& NeighbourOffsets() { return neighbourOffsets; }
 

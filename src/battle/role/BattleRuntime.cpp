@@ -30,4 +30,17 @@ void BattleRuntime::Reset() {
     cardFactory_ = nullptr;
 }
 
+BattleRuntime::Saved BattleRuntime::Save() {
+    return Saved{systems_, logicFrameCount_, renderUpdateInterpolation_, textLookup_, soundPlayer_, cardFactory_};
+}
+
+void BattleRuntime::Restore(Saved saved) {
+    systems_ = saved.systems;
+    logicFrameCount_ = saved.logicFrameCount;
+    renderUpdateInterpolation_ = saved.renderUpdateInterpolation;
+    textLookup_ = std::move(saved.textLookup);
+    soundPlayer_ = std::move(saved.soundPlayer);
+    cardFactory_ = std::move(saved.cardFactory);
+}
+
 }  // namespace quillfen

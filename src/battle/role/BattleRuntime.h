@@ -62,6 +62,20 @@ public:
     // Back to no battle: no systems, frame 0, factor 0, the real texts and sounds, no card maker.
     static void Reset();
 
+    // Every value above, as one copy. A test fixture or tool that stands in for
+    // a battle scene saves it before it installs its own and restores it after,
+    // so whatever ran before finds its battle as it left it.
+    struct Saved {
+        const ISystemContainer* systems = nullptr;
+        int logicFrameCount = 0;
+        float renderUpdateInterpolation = 0.0f;
+        TextLookup textLookup;
+        SoundPlayer soundPlayer;
+        CardFactory cardFactory;
+    };
+    static Saved Save();
+    static void Restore(Saved saved);
+
 private:
     static inline const ISystemContainer* systems_ = nullptr;
     static inline int logicFrameCount_ = 0;

@@ -42,6 +42,13 @@ public:
     }
     bool IsRegistered(std::string_view className) const { return makers_.find(className) != makers_.end(); }
 
+    // A copy of every registration, and putting such a copy back in place of
+    // the present ones. Test fixtures that register doubles save first and
+    // restore after, so no double outlives its test.
+    using Makers = std::map<std::string, Maker, std::less<>>;
+    Makers Save() const { return makers_; }
+    void Restore(Makers makers) { makers_ = std::move(makers); }
+
     // A new object of the named class, or null when no class has the name.
     std::shared_ptr<Base> Make(std::string_view className) const {
         const auto found = makers_.find(className);
@@ -49,7 +56,7 @@ public:
     }
 
 private:
-    std::map<std::string, Maker, std::less<>> makers_;
+    Makers makers_;
 };
 
 }  // namespace quillfen

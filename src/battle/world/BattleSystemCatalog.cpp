@@ -5,8 +5,8 @@
 namespace quillfen {
 
 namespace {
-std::unordered_map<std::string, BattleSystemCatalog::Maker>& Entries() {
-    static std::unordered_map<std::string, BattleSystemCatalog::Maker> entries;
+BattleSystemCatalog::Snapshot& Entries() {
+    static BattleSystemCatalog::Snapshot entries;
     return entries;
 }
 }  // namespace
@@ -21,6 +21,14 @@ void BattleSystemCatalog::Remove(std::string_view name) {
 
 void BattleSystemCatalog::Clear() {
     Entries().clear();
+}
+
+BattleSystemCatalog::Snapshot BattleSystemCatalog::Save() {
+    return Entries();
+}
+
+void BattleSystemCatalog::Restore(Snapshot entries) {
+    Entries() = std::move(entries);
 }
 
 bool BattleSystemCatalog::Has(std::string_view name) {

@@ -29,6 +29,12 @@ public:
     }
     static void Remove(std::string_view name);
     static void Clear();
+    // A copy of every entry, and putting such a copy back in place of the
+    // present ones. Test fixtures that fill the catalog with stand-ins save it
+    // first and restore it after, so the real entries outlive the test.
+    using Snapshot = std::unordered_map<std::string, Maker>;
+    static Snapshot Save();
+    static void Restore(Snapshot entries);
     static bool Has(std::string_view name);
     // Registers the named system under `key` (its own name when empty); false
     // (logged) when the catalog has no entry.

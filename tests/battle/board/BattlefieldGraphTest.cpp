@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/board/BattlefieldGraph.h"
@@ -8,6 +10,7 @@
 #include "battle/role/RoleEntity.h"
 #include "config/MapCfg.h"
 #include "support/RoleFixture.h"
+#include "support/ScopedBoardSize.h"
 
 namespace quillfen {
 namespace {
@@ -21,10 +24,8 @@ protected:
         RoleFixture::SetUp();
         Resize(8, 8);
     }
-    void TearDown() override {
-        Resize(8, 8);
-        RoleFixture::TearDown();
-    }
+    // Resize() changes the process-wide board size.
+    test::ScopedBoardSize boardSize_;
 
     // Builds a fresh graph from a map row of the size (the sizes are process-wide).
     void Resize(int w, int h) {
@@ -175,6 +176,24 @@ TEST_F(BattlefieldGraphTest, SameRowTest) {
     EXPECT_THROW(graph->HasLink(11, 64), std::out_of_range);
     EXPECT_TRUE(graph->IsSameRow(11, 14));
     EXPECT_FALSE(graph->IsSameRow(11, 64));
+}
+
+// Putting a size back sets the neighbour table with it; a size no map row may have is refused.
+TEST_F(BattlefieldGraphTest, RestoredSizeBringsItsNeighbourTableAndBadSizesAreRefused) {
+    Resize(10, 6);
+    BattlefieldGraph::RestoreSize(8, 8);
+    EXPECT_EQ(BattlefieldGraph::width, 8);
+    EXPECT_EQ(BattlefieldGraph::height, 8);
+    EXPECT_EQ(BattlefieldGraph::NeighbourOffsets(), (std::array<int, 8>{-1, -9, 7, -8, 8, 9, -7, 1}));
+
+    logs.Clear();
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 8}, {8, -1}, {BattlefieldGraph::MaxSide + 1, 4}}) {
+        BattlefieldGraph::RestoreSize(w, h);
+        EXPECT_EQ(BattlefieldGraph::width, 8);
+        EXPECT_EQ(BattlefieldGraph::height, 8);
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(BattlefieldGraph::NeighbourOffsets()[1], -9);
 }
 
 }  // namespace

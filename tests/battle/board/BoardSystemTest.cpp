@@ -119,8 +119,9 @@ TEST_F(BoardSystemTest, AddRoleToKeepFillsTheFirstEmptyBenchCellAndFliesItsCard)
     Bench(0, "Mage_1");
     BattleWorld::SetOwnedLevelSource([](std::string_view key) { return key == "Knight" ? 4 : 0; });
     events.Clear();
-    ASSERT_TRUE(Board().AddRoleToKeep("Knight_1"));
-    BattleWorld::SetOwnedLevelSource({});
+    const bool added = Board().AddRoleToKeep("Knight_1");
+    BattleWorld::SetOwnedLevelSource({});  // before any assertion can end the test
+    ASSERT_TRUE(added);
     const auto role = KeepCell(1).GetRole();
     ASSERT_TRUE(role);
     EXPECT_EQ(role->GetLevel(), 4);

@@ -17,6 +17,11 @@
 #include "battle/world/BoardCellCounts.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "tests/support/ScopedBattleCatalog.h"
+#include "tests/support/ScopedBattleRuntime.h"
+#include "tests/support/ScopedPrefabTypes.h"
+#include "tests/support/ScopedRoleStates.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/UiTestScene.h"
 
 namespace quillfen {
@@ -34,10 +39,15 @@ protected:
     }
     void TearDown() override {
         if (mono) mono->OnDestroy();
-        BattleSystemCatalog::Clear();
-        BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
     }
 
+    // Waking the root installs the role states, the board cell counts and the
+    // runtime process-wide, and the test fills the catalog: all come back as they were.
+    test::ScopedBattleCatalog catalog;
+    test::ScopedRoleStates roleStates;
+    test::ScopedBattleRuntime runtime;
+    test::ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
+    test::ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
     test::UiTestScene ui;
     engine::Node::Ptr root;
     engine::Node::Ptr unitParent = engine::Node::Create("Units");
@@ -91,6 +101,7 @@ namespace quillfen {
 namespace {
 
 TEST(BoardPrefabTypes, BenchCellFromSceneDataBindsItsMarkersAndCardRoot) {
+    const test::ScopedPrefabTypes types;
     BoardPrefabTypes::Register();
     const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Keep",
         "components": [{"type": "KeepGridHandler",

@@ -9,6 +9,7 @@
 #include "battle/pathing/PathPlanner.h"
 #include "config/MapCfg.h"
 #include "tests/support/PathingBoard.h"
+#include "tests/support/ScopedBoardSize.h"
 
 namespace quillfen {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 // cells takes n + 2 steps. An enemy on the start cell ends the search at once.
 class PathRequestQueueTest : public ::testing::Test {
 protected:
-    void TearDown() override { Size(8, 8); }
+    // Size() changes the process-wide board size.
+    test::ScopedBoardSize boardSize_;
 
     void Size(int w, int h) {
         MapCfg map;

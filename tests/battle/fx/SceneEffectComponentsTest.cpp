@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "support/FxFakes.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -37,6 +38,7 @@ private:
 };
 
 TEST(FxPrefabTypes, ViewsDescribeTheirShapesAndHandlersInData) {
+    const test::ScopedPrefabTypes types;
     FxPrefabTypes::Register();
     FxPrefabTypes::Register();  // a second call changes nothing
     for (const std::string& name : FxPrefabTypes::Names()) EXPECT_TRUE(engine::PrefabRegistry::IsRegistered(name));
@@ -165,6 +167,7 @@ TEST(Atlas, LooksUpSpritesByName) {
 }
 
 TEST(Materials, SetupOnceThenLooksUpByName) {
+    const test::ScopedPrefabTypes types;
     FxPrefabTypes::Register();
     const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Material", "components": [
         {"type": "Materials", "properties": {"materials": [{"name": "Gray", "material": "Gray"}, {"name": "Glow"}]}}]}})",

@@ -29,15 +29,8 @@ class RoleEntityTest : public RoleFixture {
 protected:
     void SetUp() override {
         RoleFixture::SetUp();
-        RoleStates::global = &global;
-        RoleStates::standby = &standby;
-        RoleStates::battleStart = &battleStart;
-        RoleStates::dead = &dead;
+        ScopedRoleStates::Set(&global, &standby, &battleStart, &dead);
         AddBuffRow(BuffRow("Rage", "rage", "TestStatBuff", 0.0f, 40, 50.0f));
-    }
-    void TearDown() override {
-        RoleStates::global = RoleStates::standby = RoleStates::battleStart = RoleStates::dead = nullptr;
-        RoleFixture::TearDown();
     }
     RecordingState global, standby, battleStart, dead;
 };

@@ -17,7 +17,9 @@
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedClassFactory.h"
 
 namespace quillfen::test {
 namespace {
@@ -37,7 +39,8 @@ TEST(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
     const std::filesystem::path data = std::filesystem::path(source) / "data";
     if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
     LogCapture logs;
-    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+    const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSkillClasses();
 
     const std::map<std::string, Check> checks = {
@@ -87,7 +90,6 @@ TEST(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
         EXPECT_NO_THROW(check->second(*skill)) << row->id;
     }
     for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
-    ConfigTables::SetSource(nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ std::vector<std::string> ChildNames(const std::string& xml) {
     return names;
 }
 
+// A fresh record draws its enemy seed from the shared random; each test draws from its own.
+struct OwnRandom {
+    test::ScopedRandom random{std::make_unique<engine::XorShift128>(0)};
+};
+
 TEST(BattleData, FreshRecordHoldsTheRunStartValues) {
     test::ScopedRandom random(std::make_unique<engine::ScriptedRandom>(std::vector<std::uint32_t>{1234}));
     const BattleData data;
@@ -56,6 +61,7 @@ TEST(BattleData, FreshRecordHoldsTheRunStartValues) {
 }
 
 TEST(BattleData, SavedMembersComeInTheFixedOrderAndNoneAreLeftOut) {
+    const OwnRandom random;
     BattleData data;
     data.Shops = std::vector<std::string>{"a", "", "c", "", ""};
     const std::vector<std::string> expected = {"SceneId",
@@ -134,6 +140,7 @@ TEST(BattleData, SavedMembersComeInTheFixedOrderAndNoneAreLeftOut) {
 }
 
 TEST(BattleData, RoundTripKeepsEveryMemberAndTheCellPositions) {
+    const OwnRandom random;
     BattleData data;
     data.SceneId = 7;
     data.GoldRate = 0.3f;
@@ -189,6 +196,7 @@ TEST(BattleData, RoundTripKeepsEveryMemberAndTheCellPositions) {
 }
 
 TEST(BattleData, HostileRecordLoadsWhatIsSoundAndLogsTheRest) {
+    const OwnRandom random;
     test::LogCapture logs;
     std::string xml =
         "<BattleData><Hp>abc</Hp><Gold>99999999999</Gold><Level>4</Level><Locked>maybe</Locked>"
@@ -213,6 +221,7 @@ TEST(BattleData, HostileRecordLoadsWhatIsSoundAndLogsTheRest) {
 }
 
 TEST(RunStats, MirrorsThirteenCountersAndZeroesTheBonuses) {
+    const OwnRandom random;
     RunStats stats;
     EXPECT_EQ(stats.GetHp(), 0);
     EXPECT_EQ(stats.GetCoin(), 0);

@@ -20,6 +20,10 @@
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
 #include "support/LogCapture.h"
+#include "support/ScopedBattleCatalog.h"
+#include "support/ScopedBattleRuntime.h"
+#include "support/ScopedRoleStates.h"
+#include "support/ScopedValue.h"
 
 namespace quillfen {
 namespace {
@@ -107,8 +111,6 @@ public:
 class BattleMonoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Waking a root installs the roles' states process-wide; other tests expect them as they were.
-        savedStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
         Calls().clear();
         BattleSystemCatalog::Clear();
         auto ticking = [](std::string name, bool frame) {
@@ -142,15 +144,9 @@ protected:
     }
     void TearDown() override {
         if (root_) root_->GetComponent<BattleMono>()->OnDestroy();
-        BattleSystemCatalog::Clear();
         ScreenRequests::SetHandlers({}, {});
         SoundRequests::SetHandlers({}, {});
         BattleMono::SetModeSource({});
-        BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
-        RoleStates::global = savedStates_[0];
-        RoleStates::standby = savedStates_[1];
-        RoleStates::battleStart = savedStates_[2];
-        RoleStates::dead = savedStates_[3];
     }
     static void SetMode(std::optional<GameMode> mode) {
         BattleMono::SetModeSource([mode] { return mode; });
@@ -179,8 +175,15 @@ protected:
         return out;
     }
 
+    // Waking a root installs the roles' states, the cell counts and the runtime
+    // process-wide, and the test fills the catalog: other tests expect them as they were.
+    test::ScopedBattleCatalog catalog_;
+    test::ScopedRoleStates roleStates_;
+    test::ScopedBattleRuntime runtime_;
+    test::ScopedValue<int> playerCells_{BoardCellCounts::PlayerCellCount};
+    test::ScopedValue<int> enemyCells_{BoardCellCounts::EnemyCellCount};
+    // After the guards: the root goes first.
     engine::Node::Ptr root_;
-    std::array<IState<RoleEntity>*, 4> savedStates_{};
 };
 
 TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {

@@ -36,21 +36,9 @@ protected:
     void SetUp() override {
         RoleFixture::SetUp();
         Calls().clear();
-        saved_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
-        RoleStates::standby = RoleStates::battleStart = RoleStates::dead = nullptr;
-        RoleStates::global = &RecordingState::Instance();
-    }
-    void TearDown() override {
-        RoleStates::global = saved_[0];
-        RoleStates::standby = saved_[1];
-        RoleStates::battleStart = saved_[2];
-        RoleStates::dead = saved_[3];
-        RoleFixture::TearDown();
+        test::ScopedRoleStates::Set(&RecordingState::Instance(), nullptr, nullptr, nullptr);
     }
     std::vector<std::string>& calls = Calls();
-
-private:
-    std::array<IState<RoleEntity>*, 4> saved_{};
 };
 
 TEST_F(SceneObjects, AnimCallSendsTheTwoTelegramsBeforeTheHandlerAndOnlyThose) {

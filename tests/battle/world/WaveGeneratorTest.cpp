@@ -10,6 +10,7 @@
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScopedRandom.h"
+#include "support/ScopedValue.h"
 
 namespace quillfen {
 namespace {
@@ -25,7 +26,6 @@ std::string Line(std::vector<std::string> given, std::size_t cells) {
 class WaveGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BoardCellCounts::EnemyCellCount = 30;
         // Level growth from wave 2 to 10 at 0.5 per wave from 1; stat scale 1 + 0.1 per wave to
         // wave 10, then +0.2 per wave from wave 20; equipment from wave 3 to 10, one roll per wave;
         // fight group FG1 from wave 1, FG2 from wave 4; 2 enemies + sqrt(wave); fixed team T1 at wave 5.
@@ -43,7 +43,9 @@ protected:
                                         Line({"Shield_1", "0", "n", "d", "i", "1", "C", "Shield_2"}, 17) + "\n" +
                                         Line({"Shield_2", "0", "n", "d", "i", "2", "C", ""}, 17));
     }
-    void TearDown() override { BoardCellCounts::EnemyCellCount = BoardCellCounts::Default; }
+    test::ScopedValue<int> enemyCells_{BoardCellCounts::EnemyCellCount, 30};
+    // GenerateWave reseeds the shared random: the tests reseed one of their own.
+    test::ScopedRandom random_{std::make_unique<engine::XorShift128>(0)};
 
     static std::string Describe(const MonsterWave& wave) {
         std::string text;
