@@ -19,6 +19,8 @@
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
+#include "support/ScopedClassFactory.h"
 #include "support/LogCapture.h"
 
 namespace quillfen::test {
@@ -37,7 +39,8 @@ TEST(ShippedStrikeRows, HoldTheEntriesTheirClassesRead) {
     const std::filesystem::path data = std::filesystem::path(source) / "data";
     if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
     LogCapture logs;
-    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+    const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSkillClasses();
 
     const std::map<std::string, RowNeeds> needs = {

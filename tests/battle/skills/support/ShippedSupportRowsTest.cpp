@@ -17,6 +17,8 @@
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
+#include "support/ScopedClassFactory.h"
 #include "support/LogCapture.h"
 
 namespace quillfen::test {
@@ -34,7 +36,8 @@ TEST(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
     const std::filesystem::path data = std::filesystem::path(source) / "data";
     if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
     LogCapture logs;
-    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+    const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSupportSkills();
 
     const std::map<std::string, Check> checks = {
