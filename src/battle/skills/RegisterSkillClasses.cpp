@@ -12,6 +12,7 @@
 #include "battle/skills/passive/SoulFire.h"
 #include "battle/skills/passive/StoneSkin.h"
 #include "battle/skills/passive/ThunderCall.h"
+#include "battle/skills/shots/RegisterShotSkills.h"
 
 namespace quillfen {
 
@@ -37,6 +38,7 @@ void RegisterSkillClasses() {
     Add<SandStorm>(factory);
     Add<JumpBullet>(factory);
     Add<SoulFire>(factory);
+    RegisterShotSkills(factory);
 }
 
 }  // namespace quillfen
