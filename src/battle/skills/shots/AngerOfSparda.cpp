@@ -31,8 +31,8 @@ void AngerOfSparda::OnAttackPoint() {
         }
         for (std::int32_t i = 0; i < count; ++i) {
             if (pool.empty()) break;
-            const auto index = static_cast<std::size_t>(
-                engine::SharedRandom::Get().Range(0, static_cast<std::int32_t>(pool.size())));
+            const auto index =
+                static_cast<std::size_t>(engine::SharedRandom::Get().Range(0, static_cast<std::int32_t>(pool.size())));
             const std::shared_ptr<RoleEntity> drawn = pool[index];
             // A draw on a dead role is spent; the role stays and may be drawn again.
             if (!SkillQueries::IsAlive(drawn)) continue;

@@ -36,8 +36,8 @@ HomingLaunch::Shot ShotSupport::FromCaster(const LogicTransformLerp& from, engin
 }
 
 void ShotSupport::ReportDataError(const SkillBase& skill, std::string_view what, const SkillDataError& error) {
-    engine::Log::Error("Skill", std::string(error.what()) + "; " + std::string(what) + " of skill " + skill.GetId() +
-                                    " stopped");
+    engine::Log::Error(
+        "Skill", std::string(error.what()) + "; " + std::string(what) + " of skill " + skill.GetId() + " stopped");
 }
 
 }  // namespace quillfen

@@ -54,8 +54,8 @@ std::vector<std::shared_ptr<RoleEntity>> SplitShot::ChooseVictims(std::int32_t e
         return victims;
     }
     for (std::int32_t i = 0; i < extra; ++i) {
-        const auto index = static_cast<std::size_t>(
-            engine::SharedRandom::Get().Range(0, static_cast<std::int32_t>(pool.size())));
+        const auto index =
+            static_cast<std::size_t>(engine::SharedRandom::Get().Range(0, static_cast<std::int32_t>(pool.size())));
         victims.push_back(pool[index]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
     }

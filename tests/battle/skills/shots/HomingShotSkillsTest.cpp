@@ -169,12 +169,12 @@ TEST_F(HomingShotsTest, SnipingPiercesArmourAndDoublesAtTheCriticalItRolls) {
 struct CriticalCase {
     float critical;  // the caster's Critical
     float t;         // the draw, as a share of 0..100
-    bool critical_hit;
+    bool isCritical;
 };
 
 TEST_F(HomingShotsTest, SnipingIsCriticalWhenItsChanceWithFiftyMoreReachesTheDraw) {
-    const CriticalCase cases[] = {{0.0f, 0.49f, true},  {0.0f, 0.51f, false}, {20.0f, 0.699f, true},
-                                  {20.0f, 0.701f, false}, {50.0f, 1.0f, true},  {-10.0f, 0.39f, true},
+    const CriticalCase cases[] = {{0.0f, 0.49f, true},    {0.0f, 0.51f, false},  {20.0f, 0.699f, true},
+                                  {20.0f, 0.701f, false}, {50.0f, 1.0f, true},   {-10.0f, 0.39f, true},
                                   {-10.0f, 0.41f, false}, {-51.0f, 0.0f, false}, {200.0f, 1.0f, true}};
     for (const CriticalCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "critical " << c.critical << " draw " << c.t * 100.0f);
@@ -185,8 +185,8 @@ TEST_F(HomingShotsTest, SnipingIsCriticalWhenItsChanceWithFiftyMoreReachesTheDra
         CastSpecial(caster);
         ScriptRaw({ForRange(c.t)});
         StepUntilLanded();
-        EXPECT_EQ(popups.back().kind, c.critical_hit ? HudItemKind::Critical : HudItemKind::Damage);
-        EXPECT_FLOAT_EQ(Lost(target), c.critical_hit ? 360.0f : 240.0f);
+        EXPECT_EQ(popups.back().kind, c.isCritical ? HudItemKind::Critical : HudItemKind::Damage);
+        EXPECT_FLOAT_EQ(Lost(target), c.isCritical ? 360.0f : 240.0f);
         world.playerRoles.clear();
         world.monsterRoles.clear();
     }
@@ -329,9 +329,12 @@ struct VolleyCase {
 };
 
 TEST_F(HomingShotsTest, AngerOfSpardaFiresAtTheTargetThenAtDistinctDrawnOpponents) {
-    const VolleyCase cases[] = {{"four of six", "4", 5, true, 4},     {"the pool runs dry", "4", 2, true, 3},
-                                {"one: the target only", "1", 3, true, 1}, {"none asked", "0", 3, true, 1},
-                                {"negative", "-2", 3, true, 1},            {"no target: all drawn", "3", 4, false, 3},
+    const VolleyCase cases[] = {{"four of six", "4", 5, true, 4},
+                                {"the pool runs dry", "4", 2, true, 3},
+                                {"one: the target only", "1", 3, true, 1},
+                                {"none asked", "0", 3, true, 1},
+                                {"negative", "-2", 3, true, 1},
+                                {"no target: all drawn", "3", 4, false, 3},
                                 {"no target, none asked", "0", 4, false, 0}};
     int row = 0;
     for (const VolleyCase& c : cases) {
@@ -452,8 +455,10 @@ struct SplitCase {
 };
 
 TEST_F(HomingShotsTest, SplitShotVictimCounts) {
-    const SplitCase cases[] = {{"all others, no draw", 2, 3, true, 3}, {"fewer others than asked", 3, 3, true, 3},
-                               {"none asked", 0, 3, true, 1},          {"negative", -1, 3, true, 1},
+    const SplitCase cases[] = {{"all others, no draw", 2, 3, true, 3},
+                               {"fewer others than asked", 3, 3, true, 3},
+                               {"none asked", 0, 3, true, 1},
+                               {"negative", -1, 3, true, 1},
                                {"no target: the others fly", 2, 3, false, 2}};
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,6 +491,34 @@ TEST_F(HomingShotsTest, SplitShotAtTheDeadStillShowsItsHit) {
     EXPECT_EQ(SoundCount("HitSound"), 1);
 }
 
+TEST_F(HomingShotsTest, ARoleTakenOffTheBoardIsNotShotAtAndOneTakenOffInFlightShowsNoHit) {
+    // Before the attack point: nothing to home on.
+    Caster("Blood");
+    auto gone = Enemy(far);
+    Aim(gone);
+    gone->Despawn();
+    CastSpecial(caster);
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_FLOAT_EQ(Power(caster), 0.0f);
+    Caster("Snipe");
+    Aim(gone);
+    CastSpecial(caster);
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_FLOAT_EQ(Power(caster), 100.0f) << "counts as nothing to shoot at: given back";
+
+    // In flight: the shot lands where the victim stood; the damage is applied, no effect can be placed.
+    Caster("Split");
+    const auto victim = Enemy(far);
+    Aim(victim);
+    CastSpecial(caster);
+    Step(3);
+    victim->Despawn();
+    StepUntilLanded();
+    EXPECT_LT(Health(victim), 1000.0f);
+    EXPECT_EQ(SpawnCount(HitEffect), 0);
+    EXPECT_EQ(SoundCount("HitSound"), 1);
+}
+
 // ---------------------------------------------------------------- all five
 
 TEST_F(HomingShotsTest, ShotsLeaveTheCasterNoseUpExceptTheBloodShot) {
@@ -494,8 +527,11 @@ TEST_F(HomingShotsTest, ShotsLeaveTheCasterNoseUpExceptTheBloodShot) {
         float height;
         bool pitched;
     };
-    const PoseCase cases[] = {{"Blood", 1.0f, false}, {"Snipe", 0.5f, true}, {"Kunai", 0.0f, true},
-                              {"Sparda", 0.0f, true}, {"Split", 0.0f, true}};
+    const PoseCase cases[] = {{"Blood", 1.0f, false},
+                              {"Snipe", 0.5f, true},
+                              {"Kunai", 0.0f, true},
+                              {"Sparda", 0.0f, true},
+                              {"Split", 0.0f, true}};
     const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
     for (const PoseCase& c : cases) {
         SCOPED_TRACE(c.row);

@@ -73,13 +73,12 @@ struct StraightCase {
     const char* row;
     float firstHit;  // what the first and second opponents take
     float secondHit;
-    int lastStep;       // the step in which the shot finishes
+    int lastStep;        // the step in which the shot finishes
     float onlyAtTheEnd;  // z of an opponent that only the final position would touch
 };
 
-const StraightCase straightCases[] = {{"Long", 100.0f, 75.0f, 22, 6.8f},
-                                      {"Sonic", 100.0f, 100.0f, 49, 4.15f},
-                                      {"Shadow", 250.0f, 250.0f, 49, 4.15f}};
+const StraightCase straightCases[] = {
+    {"Long", 100.0f, 75.0f, 22, 6.8f}, {"Sonic", 100.0f, 100.0f, 49, 4.15f}, {"Shadow", 250.0f, 250.0f, 49, 4.15f}};
 
 TEST_F(PiercingShotsTest, EachOpponentInTheLineIsHitOnceAndTheCastersSidePassedThrough) {
     for (const StraightCase& c : straightCases) {

@@ -20,8 +20,8 @@
 namespace quillfen::test {
 namespace {
 
-const char* const shotClasses[] = {"BloodShoot", "Sniping",  "FlyingKunai", "AngerOfSparda",
-                                   "SplitShot",  "LongShoot", "Ultrasonic", "ShadowBreak"};
+const char* const shotClasses[] = {"BloodShoot", "Sniping",   "FlyingKunai", "AngerOfSparda",
+                                   "SplitShot",  "LongShoot", "Ultrasonic",  "ShadowBreak"};
 
 TEST(ShotSkillRegistration, PutsTheEightClassesInOnce) {
     LogCapture logs;
@@ -45,9 +45,8 @@ struct BadRowCase {
 class ShotSkillRowsTest : public ShotSkillFixture {};
 
 TEST_F(ShotSkillRowsTest, ARowThatDoesNotFitStopsTheCastAfterItsCost) {
-    const BadRowCase cases[] = {{"x;1.5;2", "parameter 1 is not a number: \"x\""},
-                                {"30;1.5;y", "parameter 3"},
-                                {"", "has no parameter"}};
+    const BadRowCase cases[] = {
+        {"x;1.5;2", "parameter 1 is not a number: \"x\""}, {"30;1.5;y", "parameter 3"}, {"", "has no parameter"}};
     AddPrefab("Prefab/Projectile/Arrow");
     AddShotPrefab("Prefab/Projectile/Pierce", 300);
     int row = 0;
@@ -121,9 +120,8 @@ TEST(ShippedShotSkillRows, HoldTheEntriesTheirClassesRead) {
         Floats(s, {3});
     };
     const std::map<std::string, Check> checks = {
-        {"BloodShoot", homing},       {"Sniping", homing},       {"FlyingKunai", withFourth},
-        {"AngerOfSparda", withCount}, {"SplitShot", withCount},  {"LongShoot", withFourth},
-        {"Ultrasonic", homing},       {"ShadowBreak", homing},
+        {"BloodShoot", homing},   {"Sniping", homing},       {"FlyingKunai", withFourth}, {"AngerOfSparda", withCount},
+        {"SplitShot", withCount}, {"LongShoot", withFourth}, {"Ultrasonic", homing},      {"ShadowBreak", homing},
     };
     std::set<std::string> used;
     for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
