@@ -12,6 +12,7 @@
 #include "battle/skills/passive/SoulFire.h"
 #include "battle/skills/passive/StoneSkin.h"
 #include "battle/skills/passive/ThunderCall.h"
+#include "battle/skills/shots/RegisterShotSkills.h"
 #include "battle/skills/strike/RegisterStrikeSkills.h"
 #include "battle/skills/support/RegisterSupportSkills.h"
 
@@ -39,6 +40,7 @@ void RegisterSkillClasses() {
     Add<SandStorm>(factory);
     Add<JumpBullet>(factory);
     Add<SoulFire>(factory);
+    RegisterShotSkills(factory);
     RegisterStrikeSkills();
     RegisterSupportSkills();
 }

@@ -32,7 +32,7 @@ protected:
         Passive("JumpRare", "JumpBullet", "Prefab/Projectile/Arrow;35;0.6;3");
         Passive("Soul", "SoulFire", "1;5;Prefab/Projectile/Arrow");
         Passive("SoulNever", "SoulFire", "-1;5;Prefab/Projectile/Arrow");
-        Passive("Ghostly", "Sniping", "");  // a class of a later issue
+        Passive("Ghostly", "NoSuchSkillClass", "");  // a class no skill has
         AddBuffRow(BuffRow("Buff_Thunder", "Thunder", "TestStatBuff", 0.0f, 40, 10.0f));
         RoleRowSpec brute;
         brute.id = "Brute";
@@ -73,7 +73,7 @@ TEST_F(PassiveSkillTest, ClassesOfLaterIssuesGiveNoSkillAndRegistrationIsIdempot
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
     auto role = SpawnRole(Camp::Player, {}, "Ghostly");
     EXPECT_EQ(role->GetAbilities().GetActiveSkill(), nullptr);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Sniping"));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "NoSuchSkillClass"));
     role->StartBattle();
     role->GetAbilities().Clear();
 }

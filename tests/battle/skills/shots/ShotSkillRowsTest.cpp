@@ -1,0 +1,144 @@
+// The rows of the projectile skills: the classes join the factory once, a row
+// whose parameters do not fit stops the cast after its cost with a logged
+// error and nothing launched, and the shipped rows hold what each class reads.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "battle/skills/core/ActionSkill.h"
+#include "battle/skills/core/SkillDataError.h"
+#include "battle/skills/core/SkillParams.h"
+#include "battle/skills/shots/RegisterShotSkills.h"
+#include "config/BuffCfg.h"
+#include "config/SkillCfg.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
+#include "support/ShotSkillFixture.h"
+
+namespace quillfen::test {
+namespace {
+
+const char* const shotClasses[] = {"BloodShoot", "Sniping",   "FlyingKunai", "AngerOfSparda",
+                                   "SplitShot",  "LongShoot", "Ultrasonic",  "ShadowBreak"};
+
+TEST(ShotSkillRegistration, PutsTheEightClassesInOnce) {
+    LogCapture logs;
+    SkillFactory factory;
+    RegisterShotSkills(factory);
+    RegisterShotSkills(factory);
+    for (const char* name : shotClasses) {
+        EXPECT_TRUE(factory.IsRegistered(name)) << name;
+        const std::shared_ptr<SkillBase> skill = factory.Make(name);
+        ASSERT_NE(skill, nullptr) << name;
+        EXPECT_EQ(skill->GetKind(), SkillKind::active) << name;
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
+}
+
+struct BadRowCase {
+    const char* params;  // after the view path
+    const char* error;
+};
+
+class ShotSkillRowsTest : public ShotSkillFixture {};
+
+TEST_F(ShotSkillRowsTest, ARowThatDoesNotFitStopsTheCastAfterItsCost) {
+    const BadRowCase cases[] = {
+        {"x;1.5;2", "parameter 1 is not a number: \"x\""}, {"30;1.5;y", "parameter 3"}, {"", "has no parameter"}};
+    AddPrefab("Prefab/Projectile/Arrow");
+    AddShotPrefab("Prefab/Projectile/Pierce", 300);
+    int row = 0;
+    for (const BadRowCase& c : cases) {
+        for (const std::string className : shotClasses) {
+            // The third entry is read by four classes only; the others take that row as it is.
+            const std::string id = "Bad" + std::to_string(row++);
+            const bool straight = className == "LongShoot" || className == "Ultrasonic" || className == "ShadowBreak";
+            const std::string path = straight ? "Prefab/Projectile/Pierce" : "Prefab/Projectile/Arrow";
+            AddSkillRow(SkillRow(id, className, 1, 0, c.params[0] ? path + ";" + c.params : path));
+            RoleRowSpec spec;
+            spec.id = id;
+            spec.activeSkillId = id;
+            AddRoleRow(spec);
+        }
+    }
+    const std::set<std::string> readThird = {"FlyingKunai", "AngerOfSparda", "SplitShot", "LongShoot"};
+    row = 0;
+    for (const BadRowCase& c : cases) {
+        for (const std::string className : shotClasses) {
+            const std::string id = "Bad" + std::to_string(row++);
+            const bool third = std::string(c.error) == "parameter 3";
+            if (third && !readThird.contains(className)) continue;
+            SCOPED_TRACE(className + " with \"" + c.params + "\"");
+            const auto caster = SpawnRole(Camp::Player, {}, id);
+            const auto target = SpawnRole(Camp::Monster, {0.0f, 0.0f, 1.0f});
+            caster->GetTargetSelector()->SetTarget(target);
+            CastSpecial(caster);
+            EXPECT_FLOAT_EQ(Power(caster), 0.0f) << "the cost stays spent";
+            EXPECT_EQ(SpecialOf<ActionSkill>(caster)->GetCooldown(), 1000);
+            EXPECT_TRUE(projectiles->Motions().empty()) << "nothing launched";
+            EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Skill " + id + " ")) << "names the row";
+            EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, c.error));
+            world.playerRoles.clear();
+            world.monsterRoles.clear();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- shipped data
+
+using Check = std::function<void(const SkillBase&)>;
+
+void Floats(const SkillBase& skill, std::initializer_list<std::size_t> entries) {
+    for (std::size_t entry : entries) SkillParams::Float(skill, entry);
+}
+void Path(const SkillBase& skill) {
+    if (SkillParams::Text(skill, 0).empty()) throw SkillDataError("empty projectile path");
+}
+
+TEST(ShippedShotSkillRows, HoldTheEntriesTheirClassesRead) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
+    LogCapture logs;
+    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    SkillFactory factory;
+    RegisterShotSkills(factory);
+
+    const Check homing = [](const SkillBase& s) {
+        Path(s);
+        Floats(s, {1, 2});
+    };
+    const Check withCount = [homing](const SkillBase& s) {
+        homing(s);
+        SkillParams::Int(s, 3);
+    };
+    const Check withFourth = [homing](const SkillBase& s) {
+        homing(s);
+        Floats(s, {3});
+    };
+    const std::map<std::string, Check> checks = {
+        {"BloodShoot", homing},   {"Sniping", homing},       {"FlyingKunai", withFourth}, {"AngerOfSparda", withCount},
+        {"SplitShot", withCount}, {"LongShoot", withFourth}, {"Ultrasonic", homing},      {"ShadowBreak", homing},
+    };
+    std::set<std::string> used;
+    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
+        const auto check = checks.find(row->className);
+        if (check == checks.end()) continue;
+        used.insert(row->className);
+        std::shared_ptr<SkillBase> skill = factory.Make(row->className);
+        ASSERT_NE(skill, nullptr) << row->className;
+        skill->Init(nullptr, *row);
+        EXPECT_NO_THROW(check->second(*skill)) << row->id;
+    }
+    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+    const BuffCfg* stun = ConfigTables::Get<BuffCfg>("StunBuff_1");
+    ASSERT_NE(stun, nullptr) << "FlyingKunai and ShadowBreak stun with it";
+    EXPECT_EQ(stun->className, "StunBuff");
+    ConfigTables::SetSource(nullptr);
+}
+
+}  // namespace
+}  // namespace quillfen::test
