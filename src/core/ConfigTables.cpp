@@ -1,6 +1,6 @@
 #include "core/ConfigTables.h"
 
-#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <optional>
@@ -27,6 +27,49 @@ struct Store {
     std::shared_ptr<ConfigTextSource> source;
     std::map<std::string, TableSlot, std::less<>> tables;
 };
+
+// The next LF at or after `from`, or null. memchr is the fastest scan the
+// library has for one byte, and most lines are long enough for it to pay.
+const char* NextLineFeed(const char* from, const char* finish) {
+    return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(finish - from)));
+}
+
+// Lines of the text: one more than its line feeds.
+std::size_t CountLines(std::string_view all) {
+    const char* const finish = all.data() + all.size();
+    std::size_t count = 1;
+    for (const char* feed = NextLineFeed(all.data(), finish); feed != nullptr; feed = NextLineFeed(feed + 1, finish)) {
+        ++count;
+    }
+    return count;
+}
+
+// Parses one line into its row; on a data error sets the error's column and
+// message and gives false.
+bool ParseRow(ConfigRow& row, std::string_view line, ConfigLoadError& error) {
+    try {
+        row.Parse(line);
+        return true;
+    } catch (const ConfigError& parseError) {
+        error.column = parseError.Column();
+        error.message = parseError.what();
+    } catch (const std::exception& parseError) {
+        error.column = -1;
+        error.message = parseError.what();
+    }
+    return false;
+}
+
+// Adds a keyed row to the index; a second row of the same id is the error.
+bool IndexRow(ConfigIdIndex& index, ConfigRow& row, std::size_t hash, int line, ConfigLoadError& error) {
+    if (index.Insert(row, hash)) {
+        return true;
+    }
+    error.line = line;
+    error.column = 0;
+    error.message = std::string("duplicate id \"") + row.id + "\"";
+    return false;
+}
 
 Store& TheStore() {
     static Store store;
@@ -107,55 +150,77 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     }
 
     // Everything is built aside and committed only when the whole text parsed.
-    ConfigTable built;
-    bool failed = false;
+    // The line count sizes the row block, so no row moves while the index
+    // takes views of the ids.
     const std::string_view all(text.text);
-    const std::size_t lineCount = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+    const std::size_t lineCount = CountLines(all);
+    ConfigTable built;
+    built.block = kind.makeRows(lineCount);
     built.rows.reserve(lineCount);
     built.lines.reserve(lineCount);
     if (kind.hasKey) {
-        built.index.reserve(lineCount);
+        built.index.Reserve(lineCount);
     }
-    std::size_t start = 0;
+    // A keyed row enters the index one row late: its slot is fetched while the
+    // next line parses rather than stalling this one. A duplicate on the
+    // pending row's line still comes before any error on a later line.
+    struct PendingKey {
+        ConfigRow* row = nullptr;
+        std::size_t hash = 0;
+        int line = 0;
+    };
+    PendingKey pending;
+    const auto indexPending = [&] {
+        if (pending.row == nullptr) {
+            return true;
+        }
+        const bool inserted = IndexRow(built.index, *pending.row, pending.hash, pending.line, error);
+        pending.row = nullptr;
+        return inserted;
+    };
+
+    bool failed = false;
+    const char* const finish = all.data() + all.size();
+    const char* start = all.data();
     int lineNumber = 0;
-    while (start <= all.size() && !failed) {
-        const std::size_t feed = all.find('\n', start);
-        const std::size_t end = feed == std::string_view::npos ? all.size() : feed;
-        const std::string_view line = all.substr(start, end - start);
+    while (!failed) {
+        const char* feed = NextLineFeed(start, finish);
+        const char* const end = feed == nullptr ? finish : feed;
+        const std::string_view line(start, static_cast<std::size_t>(end - start));
         ++lineNumber;
-        start = end + 1;
         if (!ConfigParse::IsBlank(line)) {
-            std::unique_ptr<ConfigRow> row = kind.make();
-            try {
-                row->Parse(line);
-            } catch (const ConfigError& parseError) {
+            ConfigRow* row = built.block->Append();
+            if (row == nullptr) {
+                // Cannot happen: the block has room for one row per line.
                 error.line = lineNumber;
-                error.column = parseError.Column();
-                error.message = parseError.what();
+                error.message = "more rows than lines";
                 failed = true;
                 break;
-            } catch (const std::exception& parseError) {
+            }
+            const bool parsed = ParseRow(*row, line, error);
+            if (!indexPending()) {
+                failed = true;
+                break;
+            }
+            if (!parsed) {
                 error.line = lineNumber;
-                error.message = parseError.what();
                 failed = true;
                 break;
             }
             if (kind.hasKey) {
-                const auto [it, inserted] = built.index.try_emplace(std::string_view(row->id), row.get());
-                if (!inserted) {
-                    error.line = lineNumber;
-                    error.column = 0;
-                    error.message = std::string("duplicate id \"") + row->id + "\"";
-                    failed = true;
-                    break;
-                }
+                pending = PendingKey{row, ConfigIdIndex::HashOf(row->id), lineNumber};
+                built.index.Prefetch(pending.hash);
             }
-            built.rows.push_back(std::move(row));
+            built.rows.push_back(ConfigRowRef{row});
             built.lines.push_back(lineNumber);
         }
-        if (feed == std::string_view::npos) {
+        if (feed == nullptr) {
             break;
         }
+        start = feed + 1;
+    }
+    if (!failed && !indexPending()) {
+        failed = true;
     }
     store.source->Release(path);
 
