@@ -93,15 +93,6 @@ void ConfigParse::RequireCells(Cells cells, int least) {
     }
 }
 
-bool ConfigParse::IsBlank(std::string_view text) {
-    for (char c : text) {
-        if (!IsSpace(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string_view ConfigParse::Trim(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -279,15 +270,6 @@ int ConfigParse::FilledRangeEnd(Cells cells, int first, int last) {
         }
     }
     return -1;
-}
-
-bool ConfigParse::RunIsBlank(Cells cells, int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        if (!IsBlank(cells[static_cast<std::size_t>(i)])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::optional<std::vector<std::int32_t>> ConfigParse::ParseIntRange(Cells cells, int first, int last) {

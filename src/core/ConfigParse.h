@@ -31,7 +31,14 @@ public:
     // Throws ConfigError when the line has fewer than `least` cells.
     static void RequireCells(Cells cells, int least);
 
-    static bool IsBlank(std::string_view text);  // empty or white space only
+    static bool IsBlank(std::string_view text) {  // empty or white space only
+        for (char c : text) {
+            if (!IsSpace(c)) {
+                return false;
+            }
+        }
+        return true;
+    }
     static std::string_view Trim(std::string_view text);
 
     // Rows read a text cell straight into their field (field.assign(cell)),
@@ -84,7 +91,14 @@ private:
     static bool ShortFloat(std::string_view cell, float& value);
 
     static int FilledRangeEnd(Cells cells, int first, int last);
-    static bool RunIsBlank(Cells cells, int first, int last);
+    static bool RunIsBlank(Cells cells, int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            if (!IsBlank(cells[static_cast<std::size_t>(i)])) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 inline bool ConfigParse::ShortInt(std::string_view cell, std::int32_t& value) {
@@ -146,7 +160,7 @@ inline bool ConfigParse::ShortFloat(std::string_view cell, float& value) {
 
 inline std::int32_t ConfigParse::ParseInt(std::string_view cell) {
     std::int32_t value = 0;
-    if (ShortInt(cell, value)) {
+    if (cell.empty() || ShortInt(cell, value)) {
         return value;
     }
     return TryParseInt(cell).value_or(0);
@@ -154,7 +168,7 @@ inline std::int32_t ConfigParse::ParseInt(std::string_view cell) {
 
 inline float ConfigParse::ParseFloat(std::string_view cell) {
     float value = 0.0f;
-    if (ShortFloat(cell, value)) {
+    if (cell.empty() || ShortFloat(cell, value)) {
         return value;
     }
     return TryParseFloat(cell).value_or(0.0f);
@@ -181,21 +195,18 @@ std::optional<std::vector<R>> ConfigParse::ParseRecords(Cells cells, int first, 
         (last - first + 1) % width != 0) {
         return std::nullopt;
     }
-    // Counting the filled groups first gives one allocation of the right size,
-    // and none at all when every group is blank.
-    std::size_t filled = 0;
+    // The list is made at the first filled group, with room for every group
+    // left: one allocation, and none when all groups are blank.
+    std::optional<std::vector<R>> records;
     for (int start = first; start <= last; start += width) {
-        filled += RunIsBlank(cells, start, start + width - 1) ? 0 : 1;
-    }
-    if (filled == 0) {
-        return std::nullopt;
-    }
-    std::optional<std::vector<R>> records(std::in_place);
-    records->reserve(filled);
-    for (int start = first; start <= last; start += width) {
-        if (!RunIsBlank(cells, start, start + width - 1)) {
-            records->emplace_back().Parse(cells, start, start + width - 1);
+        if (RunIsBlank(cells, start, start + width - 1)) {
+            continue;
         }
+        if (!records) {
+            records.emplace().reserve(static_cast<std::size_t>((last - start) / width + 1));
+        }
+        // Called on R itself: the record's type is known here.
+        records->emplace_back().R::Parse(cells, start, start + width - 1);
     }
     return records;
 }

@@ -28,20 +28,22 @@ struct Store {
     std::map<std::string, TableSlot, std::less<>> tables;
 };
 
-// The next LF at or after `from`, or null. memchr is the fastest scan the
-// library has for one byte, and most lines are long enough for it to pay.
-const char* NextLineFeed(const char* from, const char* finish) {
-    return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(finish - from)));
-}
-
-// Lines of the text: one more than its line feeds.
-std::size_t CountLines(std::string_view all) {
-    const char* const finish = all.data() + all.size();
-    std::size_t count = 1;
-    for (const char* feed = NextLineFeed(all.data(), finish); feed != nullptr; feed = NextLineFeed(feed + 1, finish)) {
-        ++count;
+// The text's lines, split on LF only, in one pass (memchr is the fastest
+// scan the library has for one byte). Their count sizes the row block.
+std::vector<std::string_view> SplitLines(std::string_view all) {
+    std::vector<std::string_view> lines;
+    const char* start = all.data();
+    const char* const finish = start + all.size();
+    while (true) {
+        const char* const feed =
+            static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(finish - start)));
+        if (feed == nullptr) {
+            lines.emplace_back(start, static_cast<std::size_t>(finish - start));
+            return lines;
+        }
+        lines.emplace_back(start, static_cast<std::size_t>(feed - start));
+        start = feed + 1;
     }
-    return count;
 }
 
 // Parses one line into its row; on a data error sets the error's column and
@@ -152,14 +154,13 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     // Everything is built aside and committed only when the whole text parsed.
     // The line count sizes the row block, so no row moves while the index
     // takes views of the ids.
-    const std::string_view all(text.text);
-    const std::size_t lineCount = CountLines(all);
+    const std::vector<std::string_view> textLines = SplitLines(text.text);
     ConfigTable built;
-    built.block = kind.makeRows(lineCount);
-    built.rows.reserve(lineCount);
-    built.lines.reserve(lineCount);
+    built.block = kind.makeRows(textLines.size());
+    built.rows.reserve(textLines.size());
+    built.lines.reserve(textLines.size());
     if (kind.hasKey) {
-        built.index.Reserve(lineCount);
+        built.index.Reserve(textLines.size());
     }
     // A keyed row enters the index one row late: its slot is fetched while the
     // next line parses rather than stalling this one. A duplicate on the
@@ -180,44 +181,36 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     };
 
     bool failed = false;
-    const char* const finish = all.data() + all.size();
-    const char* start = all.data();
     int lineNumber = 0;
-    while (!failed) {
-        const char* feed = NextLineFeed(start, finish);
-        const char* const end = feed == nullptr ? finish : feed;
-        const std::string_view line(start, static_cast<std::size_t>(end - start));
+    for (const std::string_view line : textLines) {
         ++lineNumber;
-        if (!ConfigParse::IsBlank(line)) {
-            ConfigRow* row = built.block->Append();
-            if (row == nullptr) {
-                // Cannot happen: the block has room for one row per line.
-                error.line = lineNumber;
-                error.message = "more rows than lines";
-                failed = true;
-                break;
-            }
-            const bool parsed = ParseRow(*row, line, error);
-            if (!indexPending()) {
-                failed = true;
-                break;
-            }
-            if (!parsed) {
-                error.line = lineNumber;
-                failed = true;
-                break;
-            }
-            if (kind.hasKey) {
-                pending = PendingKey{row, ConfigIdIndex::HashOf(row->id), lineNumber};
-                built.index.Prefetch(pending.hash);
-            }
-            built.rows.push_back(ConfigRowRef{row});
-            built.lines.push_back(lineNumber);
+        if (ConfigParse::IsBlank(line)) {
+            continue;
         }
-        if (feed == nullptr) {
+        ConfigRow* row = built.block->Append();
+        if (row == nullptr) {
+            // Cannot happen: the block has room for one row per line.
+            error.line = lineNumber;
+            error.message = "more rows than lines";
+            failed = true;
             break;
         }
-        start = feed + 1;
+        const bool parsed = ParseRow(*row, line, error);
+        if (!indexPending()) {
+            failed = true;
+            break;
+        }
+        if (!parsed) {
+            error.line = lineNumber;
+            failed = true;
+            break;
+        }
+        if (kind.hasKey) {
+            pending = PendingKey{row, ConfigIdIndex::HashOf(row->id), lineNumber};
+            built.index.Prefetch(pending.hash);
+        }
+        built.rows.push_back(ConfigRowRef{row});
+        built.lines.push_back(lineNumber);
     }
     if (!failed && !indexPending()) {
         failed = true;
