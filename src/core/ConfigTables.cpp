@@ -135,8 +135,9 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
 
     const std::string path = PathOf(kind.name);
     ConfigLoadError error{kind.name, path, 0, -1, {}};
-    if (!store.source) {
-        error.message = "no text source is set";
+    if (!store.source || kind.makeRows == nullptr) {
+        // A kind built by hand rather than with ConfigTableKind::Of may lack its row maker.
+        error.message = !store.source ? "no text source is set" : "the row type cannot make rows";
         slot.error = error;
         engine::Log::Error(kChannel, error.ToString());
         return nullptr;

@@ -190,6 +190,14 @@ TEST_F(ConfigTablesTest, LargeTableKeepsEveryRowAtItsAddress) {
     EXPECT_FALSE(ConfigTables::Has<KeyedRow>("id3000"));
 }
 
+TEST_F(ConfigTablesTest, KindWithoutARowMakerFailsCleanly) {
+    tables.Set("HandMade", "a|1|1");
+    ConfigTableKind kind{"HandMade", true, nullptr, nullptr};
+    EXPECT_EQ(ConfigTables::Load(kind), nullptr);
+    ASSERT_NE(ConfigTables::ErrorOf("HandMade"), nullptr);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
+}
+
 TEST(FolderTextSource, ReadsTablesAndRefusesPathsThatLeaveTheFolder) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillfen_folder_source_test";
     std::filesystem::create_directories(dir / "Config");
