@@ -7,7 +7,7 @@ namespace quillfen {
 void CardPackCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     roleKeys = ConfigParse::ParseStringArray(cells[1]);
     cardCount = ConfigParse::ParseInt(cells[2]);
     keepCount = ConfigParse::ParseInt(cells[3]);

@@ -7,11 +7,11 @@ namespace quillfen {
 void ChapterCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
-    name = ConfigParse::ParseString(cells[1]);
-    desc = ConfigParse::ParseString(cells[2]);
-    image = ConfigParse::ParseString(cells[3]);
-    mapId = ConfigParse::ParseString(cells[4]);
+    id.assign(cells[0]);
+    name.assign(cells[1]);
+    desc.assign(cells[2]);
+    image.assign(cells[3]);
+    mapId.assign(cells[4]);
     layerCount = ConfigParse::ParseInt(cells[5]);
     laneCount = ConfigParse::ParseInt(cells[6]);
     minMerges = ConfigParse::ParseInt(cells[7]);
@@ -25,7 +25,7 @@ void ChapterCfg::Parse(std::string_view line) {
     minHiddenNodes = ConfigParse::ParseInt(cells[15]);
     maxHiddenNodes = ConfigParse::ParseInt(cells[16]);
     pools = ConfigParse::ParseRecords<ExploreMapEventPool>(cells, 17, 25, 3);
-    waveCfgId = ConfigParse::ParseString(cells[26]);
+    waveCfgId.assign(cells[26]);
 }
 
 }  // namespace quillfen

@@ -7,7 +7,7 @@ namespace quillfen {
 void ChapterInfoCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     chapterIndex = ConfigParse::ParseInt(cells[1]);
     unlockLevel = ConfigParse::ParseInt(cells[2]);
     rewardRoleGroups = ConfigParse::ParseStringArray(cells[3]);

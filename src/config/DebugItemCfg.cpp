@@ -7,9 +7,9 @@ namespace quillfen {
 void DebugItemCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     kind = ConfigParse::ParseInt(cells[1]);
-    itemKey = ConfigParse::ParseString(cells[2]);
+    itemKey.assign(cells[2]);
 }
 
 }  // namespace quillfen

@@ -7,7 +7,7 @@ namespace quillfen {
 void EndlessRwardsCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     fromWave = ConfigParse::ParseInt(cells[1]);
     pools = ConfigParse::ParseStringArray(cells[2]);
     count = ConfigParse::ParseInt(cells[3]);

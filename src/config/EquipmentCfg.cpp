@@ -7,15 +7,15 @@ namespace quillfen {
 void EquipmentCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     type = ConfigParse::ParseInt(cells[1]);
-    name = ConfigParse::ParseString(cells[2]);
-    desc = ConfigParse::ParseString(cells[3]);
-    icon = ConfigParse::ParseString(cells[4]);
+    name.assign(cells[2]);
+    desc.assign(cells[3]);
+    icon.assign(cells[4]);
     level = ConfigParse::ParseInt(cells[5]);
-    className = ConfigParse::ParseString(cells[6]);
-    upgradeId = ConfigParse::ParseString(cells[7]);
-    skillId = ConfigParse::ParseString(cells[8]);
+    className.assign(cells[6]);
+    upgradeId.assign(cells[7]);
+    skillId.assign(cells[8]);
     price = ConfigParse::ParseInt(cells[9]);
     sortOrder = ConfigParse::ParseInt(cells[10]);
     inShop = ConfigParse::ParseBool(cells[11]);
@@ -23,7 +23,7 @@ void EquipmentCfg::Parse(std::string_view line) {
     sellPrice = ConfigParse::ParseInt(cells[13]);
     shopMinLevel = ConfigParse::ParseInt(cells[14]);
     shopWeight = ConfigParse::ParseFloat(cells[15]);
-    effectText = ConfigParse::ParseString(cells[16]);
+    effectText.assign(cells[16]);
     properties = ConfigParse::ParseRecords<PropertyData>(cells, 17, 22, 2);
 }
 

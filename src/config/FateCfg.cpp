@@ -7,13 +7,13 @@ namespace quillfen {
 void FateCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
-    icon = ConfigParse::ParseString(cells[1]);
-    name = ConfigParse::ParseString(cells[2]);
-    desc = ConfigParse::ParseString(cells[3]);
-    detail = ConfigParse::ParseString(cells[4]);
-    group = ConfigParse::ParseString(cells[5]);
-    className = ConfigParse::ParseString(cells[6]);
+    id.assign(cells[0]);
+    icon.assign(cells[1]);
+    name.assign(cells[2]);
+    desc.assign(cells[3]);
+    detail.assign(cells[4]);
+    group.assign(cells[5]);
+    className.assign(cells[6]);
     effects = ConfigParse::ParseRecords<FateEffectData>(cells, 7, 15, 3);
 }
 

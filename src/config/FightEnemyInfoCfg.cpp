@@ -7,7 +7,7 @@ namespace quillfen {
 void FightEnemyInfoCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    className = ConfigParse::ParseString(cells[0]);
+    className.assign(cells[0]);
     cost = ConfigParse::ParseInt(cells[1]);
     flag = ConfigParse::ParseBool(cells[2]);
     minWave = ConfigParse::ParseInt(cells[3]);

@@ -7,9 +7,9 @@ namespace quillfen {
 void HonorCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
-    name = ConfigParse::ParseString(cells[1]);
-    desc = ConfigParse::ParseString(cells[2]);
+    id.assign(cells[0]);
+    name.assign(cells[1]);
+    desc.assign(cells[2]);
     honorType = static_cast<HonorType>(ConfigParse::ParseInt(cells[3]));
     effectValues = ConfigParse::ParseIntArray(cells[4]);
     effectIds = ConfigParse::ParseStringArray(cells[5]);

@@ -7,7 +7,7 @@ namespace quillfen {
 void MapCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     sceneIndex = ConfigParse::ParseInt(cells[1]);
     mapParam1 = ConfigParse::ParseInt(cells[2]);
     mapParam2 = ConfigParse::ParseInt(cells[3]);
@@ -17,10 +17,10 @@ void MapCfg::Parse(std::string_view line) {
     sortOrder = ConfigParse::ParseInt(cells[7]);
     mapParam3 = ConfigParse::ParseInt(cells[8]);
     mapParam4 = ConfigParse::ParseInt(cells[9]);
-    mapParamText = ConfigParse::ParseString(cells[10]);
-    name = ConfigParse::ParseString(cells[11]);
-    desc = ConfigParse::ParseString(cells[12]);
-    icon = ConfigParse::ParseString(cells[13]);
+    mapParamText.assign(cells[10]);
+    name.assign(cells[11]);
+    desc.assign(cells[12]);
+    icon.assign(cells[13]);
 }
 
 }  // namespace quillfen

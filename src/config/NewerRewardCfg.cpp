@@ -7,10 +7,10 @@ namespace quillfen {
 void NewerRewardCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    name = ConfigParse::ParseString(cells[0]);
+    name.assign(cells[0]);
     amount = ConfigParse::ParseInt(cells[1]);
     type = static_cast<BattleItemType>(ConfigParse::ParseStrictInt(cells[2], 2));
-    rewardId = ConfigParse::ParseString(cells[3]);
+    rewardId.assign(cells[3]);
 }
 
 }  // namespace quillfen

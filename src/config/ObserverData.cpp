@@ -9,7 +9,7 @@ void ObserverData::Parse(std::span<const std::string_view> cells, int first, int
     observerType = static_cast<ObserverType>(ConfigParse::ParseStrictInt(at(0), first + 0));
     observerSource = static_cast<ObserverSource>(ConfigParse::ParseStrictInt(at(1), first + 1));
     targetType = static_cast<TargetType>(ConfigParse::ParseStrictInt(at(2), first + 2));
-    triggerSound = ConfigParse::ParseString(at(3));
+    triggerSound.assign(at(3));
     floatParams = ConfigParse::ParseFloatArray(at(4));
     stringParams = ConfigParse::ParseStringArray(at(5));
 }

@@ -7,7 +7,7 @@ namespace quillfen {
 void RoleUpgradeCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     cost = ConfigParse::ParseInt(cells[1]);
     ownedAtStart = ConfigParse::ParseBool(cells[2]);
     maxLevel = ConfigParse::ParseInt(cells[3]);

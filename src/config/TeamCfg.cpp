@@ -7,7 +7,7 @@ namespace quillfen {
 void TeamCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     members = ConfigParse::ParseStringArray(cells[1]);
 }
 

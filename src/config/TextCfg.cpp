@@ -7,11 +7,11 @@ namespace quillfen {
 void TextCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
-    cn = ConfigParse::ParseString(cells[1]);
-    en = ConfigParse::ParseString(cells[2]);
-    russian = ConfigParse::ParseString(cells[3]);
-    vietnamese = ConfigParse::ParseString(cells[4]);
+    id.assign(cells[0]);
+    cn.assign(cells[1]);
+    en.assign(cells[2]);
+    russian.assign(cells[3]);
+    vietnamese.assign(cells[4]);
 }
 
 }  // namespace quillfen

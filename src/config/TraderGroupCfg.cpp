@@ -7,7 +7,7 @@ namespace quillfen {
 void TraderGroupCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     type = ConfigParse::ParseInt(cells[1]);
     minStage = ConfigParse::ParseInt(cells[2]);
 }

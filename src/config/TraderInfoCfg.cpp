@@ -7,10 +7,10 @@ namespace quillfen {
 void TraderInfoCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     type = static_cast<TraderTypes>(ConfigParse::ParseStrictInt(cells[1], 1));
-    name = ConfigParse::ParseString(cells[2]);
-    desc = ConfigParse::ParseString(cells[3]);
+    name.assign(cells[2]);
+    desc.assign(cells[3]);
     itemIds = ConfigParse::ParseStringArray(cells[4]);
     priceFactorRange = ConfigParse::ParseFloatArray(cells[5]);
     group = ConfigParse::ParseStringRange(cells, 6, 7);

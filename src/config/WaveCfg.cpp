@@ -7,7 +7,7 @@ namespace quillfen {
 void WaveCfg::Parse(std::string_view line) {
     const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
     ConfigParse::RequireCells(cells, LeastCells);
-    id = ConfigParse::ParseString(cells[0]);
+    id.assign(cells[0]);
     teamIds = ConfigParse::ParseStringArray(cells[1]);
     teamWaves = ConfigParse::ParseIntArray(cells[2]);
     levelStartWave = ConfigParse::ParseInt(cells[3]);

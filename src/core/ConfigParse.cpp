@@ -7,10 +7,6 @@ namespace quillfen {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -97,15 +93,6 @@ void ConfigParse::RequireCells(Cells cells, int least) {
     }
 }
 
-bool ConfigParse::IsBlank(std::string_view text) {
-    for (char c : text) {
-        if (!IsSpace(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string_view ConfigParse::Trim(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -119,29 +106,40 @@ std::string_view ConfigParse::Trim(std::string_view text) {
 }
 
 std::optional<std::int32_t> ConfigParse::TryParseInt(std::string_view cell) {
-    std::string_view text = Trim(cell);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
+    if (std::int32_t value = 0; ShortInt(cell, value)) {
+        return value;
     }
-    if (text.empty()) {
+    const char* p = cell.data();
+    const char* end = p + cell.size();
+    while (p < end && IsSpace(*p)) {
+        ++p;
+    }
+    while (end > p && IsSpace(end[-1])) {
+        --end;
+    }
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end) {
         return std::nullopt;
     }
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (!IsDigit(c)) {
+    std::uint64_t value = 0;
+    for (; p < end; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9) {
             return std::nullopt;
         }
-        value = value * 10 + (c - '0');
-        if (value > 2147483648LL) {
+        value = value * 10 + digit;
+        if (value > 2147483648ULL) {
             return std::nullopt;
         }
     }
     if (negative) {
-        value = -value;
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
     }
-    if (value > 2147483647LL) {
+    if (value > 2147483647ULL) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(value);
@@ -193,6 +191,9 @@ std::optional<float> FastDecimal(std::string_view text) {
 }  // namespace
 
 std::optional<float> ConfigParse::TryParseFloat(std::string_view cell) {
+    if (float value = 0.0f; ShortFloat(cell, value)) {
+        return value;
+    }
     std::string_view text = Trim(cell);
     if (std::optional<float> fast = FastDecimal(text)) {
         return fast;
@@ -212,14 +213,6 @@ std::optional<float> ConfigParse::TryParseFloat(std::string_view cell) {
         return std::nullopt;
     }
     return value;
-}
-
-std::int32_t ConfigParse::ParseInt(std::string_view cell) {
-    return TryParseInt(cell).value_or(0);
-}
-
-float ConfigParse::ParseFloat(std::string_view cell) {
-    return TryParseFloat(cell).value_or(0.0f);
 }
 
 std::int32_t ConfigParse::ParseStrictInt(std::string_view cell, int column) {
@@ -277,15 +270,6 @@ int ConfigParse::FilledRangeEnd(Cells cells, int first, int last) {
         }
     }
     return -1;
-}
-
-bool ConfigParse::RunIsBlank(Cells cells, int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        if (!IsBlank(cells[static_cast<std::size_t>(i)])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::optional<std::vector<std::int32_t>> ConfigParse::ParseIntRange(Cells cells, int first, int last) {

@@ -31,9 +31,18 @@ public:
     // Throws ConfigError when the line has fewer than `least` cells.
     static void RequireCells(Cells cells, int least);
 
-    static bool IsBlank(std::string_view text);  // empty or white space only
+    static bool IsBlank(std::string_view text) {  // empty or white space only
+        for (char c : text) {
+            if (!IsSpace(c)) {
+                return false;
+            }
+        }
+        return true;
+    }
     static std::string_view Trim(std::string_view text);
 
+    // Rows read a text cell straight into their field (field.assign(cell)),
+    // which saves a temporary string per cell; this is the same conversion.
     static std::string ParseString(std::string_view cell) { return std::string(cell); }
     // Decimal integer with optional sign in the 32-bit range, white space around
     // allowed; anything else gives 0.
@@ -71,9 +80,99 @@ public:
     static std::optional<std::vector<R>> ParseRecords(Cells cells, int first, int last, int width);
 
 private:
+    // ' ' and "\t\n\v\f\r" (9 to 13).
+    static bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    // The common form of a number cell, read inline because a table has tens
+    // of thousands of them: no white space around, an optional sign, and at
+    // most 9 digits (int) or 7 digits with an optional "." (float), which
+    // every reading gives exactly. False for any other cell, which then takes
+    // the full conversion.
+    static bool ShortInt(std::string_view cell, std::int32_t& value);
+    static bool ShortFloat(std::string_view cell, float& value);
+
     static int FilledRangeEnd(Cells cells, int first, int last);
-    static bool RunIsBlank(Cells cells, int first, int last);
+    static bool RunIsBlank(Cells cells, int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            if (!IsBlank(cells[static_cast<std::size_t>(i)])) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
+
+inline bool ConfigParse::ShortInt(std::string_view cell, std::int32_t& value) {
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) {
+        ++p;
+    }
+    if (p == end || end - p > 9) {
+        return false;
+    }
+    std::int32_t magnitude = 0;  // 9 digits cannot overflow
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9) {
+            return false;
+        }
+        magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+inline bool ConfigParse::ShortFloat(std::string_view cell, float& value) {
+    // Up to 7 digits are an exact float, and so is 10^7; IEEE division rounds
+    // the quotient correctly, so this equals the full decimal conversion.
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) {
+        ++p;
+    }
+    std::uint32_t mantissa = 0;  // wraps harmlessly on long cells, which are refused below
+    const char* const whole = p;
+    while (p != end && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+        mantissa = mantissa * 10 + (static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0');
+        ++p;
+    }
+    std::size_t digits = static_cast<std::size_t>(p - whole);
+    std::size_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p != end && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+            mantissa = mantissa * 10 + (static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0');
+            ++p;
+        }
+        decimals = static_cast<std::size_t>(p - fraction);
+        digits += decimals;
+    }
+    if (p != end || digits == 0 || digits > 7) {
+        return false;
+    }
+    const float magnitude = static_cast<float>(mantissa) / kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+inline std::int32_t ConfigParse::ParseInt(std::string_view cell) {
+    std::int32_t value = 0;
+    if (cell.empty() || ShortInt(cell, value)) {
+        return value;
+    }
+    return TryParseInt(cell).value_or(0);
+}
+
+inline float ConfigParse::ParseFloat(std::string_view cell) {
+    float value = 0.0f;
+    if (cell.empty() || ShortFloat(cell, value)) {
+        return value;
+    }
+    return TryParseFloat(cell).value_or(0.0f);
+}
 
 template <class R>
 std::optional<R> ConfigParse::ParseRecord(Cells cells, int first, int last, int width) {
@@ -96,14 +195,18 @@ std::optional<std::vector<R>> ConfigParse::ParseRecords(Cells cells, int first, 
         (last - first + 1) % width != 0) {
         return std::nullopt;
     }
-    std::vector<R> records;
+    // The list is made at the first filled group, with room for every group
+    // left: one allocation, and none when all groups are blank.
+    std::optional<std::vector<R>> records;
     for (int start = first; start <= last; start += width) {
-        if (std::optional<R> record = ParseRecord<R>(cells, start, start + width - 1, width)) {
-            records.push_back(std::move(*record));
+        if (RunIsBlank(cells, start, start + width - 1)) {
+            continue;
         }
-    }
-    if (records.empty()) {
-        return std::nullopt;
+        if (!records) {
+            records.emplace().reserve(static_cast<std::size_t>((last - start) / width + 1));
+        }
+        // Called on R itself: the record's type is known here.
+        records->emplace_back().R::Parse(cells, start, start + width - 1);
     }
     return records;
 }

@@ -1,6 +1,6 @@
 #include "core/ConfigTables.h"
 
-#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <optional>
@@ -27,6 +27,51 @@ struct Store {
     std::shared_ptr<ConfigTextSource> source;
     std::map<std::string, TableSlot, std::less<>> tables;
 };
+
+// The text's lines, split on LF only, in one pass (memchr is the fastest
+// scan the library has for one byte). Their count sizes the row block.
+std::vector<std::string_view> SplitLines(std::string_view all) {
+    std::vector<std::string_view> lines;
+    const char* start = all.data();
+    const char* const finish = start + all.size();
+    while (true) {
+        const char* const feed =
+            static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(finish - start)));
+        if (feed == nullptr) {
+            lines.emplace_back(start, static_cast<std::size_t>(finish - start));
+            return lines;
+        }
+        lines.emplace_back(start, static_cast<std::size_t>(feed - start));
+        start = feed + 1;
+    }
+}
+
+// Parses one line into its row; on a data error sets the error's column and
+// message and gives false.
+bool ParseRow(ConfigRow& row, std::string_view line, ConfigLoadError& error) {
+    try {
+        row.Parse(line);
+        return true;
+    } catch (const ConfigError& parseError) {
+        error.column = parseError.Column();
+        error.message = parseError.what();
+    } catch (const std::exception& parseError) {
+        error.column = -1;
+        error.message = parseError.what();
+    }
+    return false;
+}
+
+// Adds a keyed row to the index; a second row of the same id is the error.
+bool IndexRow(ConfigIdIndex& index, ConfigRow& row, std::size_t hash, int line, ConfigLoadError& error) {
+    if (index.Insert(row, hash)) {
+        return true;
+    }
+    error.line = line;
+    error.column = 0;
+    error.message = std::string("duplicate id \"") + row.id + "\"";
+    return false;
+}
 
 Store& TheStore() {
     static Store store;
@@ -90,8 +135,9 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
 
     const std::string path = PathOf(kind.name);
     ConfigLoadError error{kind.name, path, 0, -1, {}};
-    if (!store.source) {
-        error.message = "no text source is set";
+    if (!store.source || kind.makeRows == nullptr) {
+        // A kind built by hand rather than with ConfigTableKind::Of may lack its row maker.
+        error.message = !store.source ? "no text source is set" : "the row type cannot make rows";
         slot.error = error;
         engine::Log::Error(kChannel, error.ToString());
         return nullptr;
@@ -107,55 +153,68 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     }
 
     // Everything is built aside and committed only when the whole text parsed.
+    // The line count sizes the row block, so no row moves while the index
+    // takes views of the ids.
+    const std::vector<std::string_view> textLines = SplitLines(text.text);
     ConfigTable built;
-    bool failed = false;
-    const std::string_view all(text.text);
-    const std::size_t lineCount = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
-    built.rows.reserve(lineCount);
-    built.lines.reserve(lineCount);
+    built.block = kind.makeRows(textLines.size());
+    built.rows.reserve(textLines.size());
+    built.lines.reserve(textLines.size());
     if (kind.hasKey) {
-        built.index.reserve(lineCount);
+        built.index.Reserve(textLines.size());
     }
-    std::size_t start = 0;
-    int lineNumber = 0;
-    while (start <= all.size() && !failed) {
-        const std::size_t feed = all.find('\n', start);
-        const std::size_t end = feed == std::string_view::npos ? all.size() : feed;
-        const std::string_view line = all.substr(start, end - start);
-        ++lineNumber;
-        start = end + 1;
-        if (!ConfigParse::IsBlank(line)) {
-            std::unique_ptr<ConfigRow> row = kind.make();
-            try {
-                row->Parse(line);
-            } catch (const ConfigError& parseError) {
-                error.line = lineNumber;
-                error.column = parseError.Column();
-                error.message = parseError.what();
-                failed = true;
-                break;
-            } catch (const std::exception& parseError) {
-                error.line = lineNumber;
-                error.message = parseError.what();
-                failed = true;
-                break;
-            }
-            if (kind.hasKey) {
-                const auto [it, inserted] = built.index.try_emplace(std::string_view(row->id), row.get());
-                if (!inserted) {
-                    error.line = lineNumber;
-                    error.column = 0;
-                    error.message = std::string("duplicate id \"") + row->id + "\"";
-                    failed = true;
-                    break;
-                }
-            }
-            built.rows.push_back(std::move(row));
-            built.lines.push_back(lineNumber);
+    // A keyed row enters the index one row late: its slot is fetched while the
+    // next line parses rather than stalling this one. A duplicate on the
+    // pending row's line still comes before any error on a later line.
+    struct PendingKey {
+        ConfigRow* row = nullptr;
+        std::size_t hash = 0;
+        int line = 0;
+    };
+    PendingKey pending;
+    const auto indexPending = [&] {
+        if (pending.row == nullptr) {
+            return true;
         }
-        if (feed == std::string_view::npos) {
+        const bool inserted = IndexRow(built.index, *pending.row, pending.hash, pending.line, error);
+        pending.row = nullptr;
+        return inserted;
+    };
+
+    bool failed = false;
+    int lineNumber = 0;
+    for (const std::string_view line : textLines) {
+        ++lineNumber;
+        if (ConfigParse::IsBlank(line)) {
+            continue;
+        }
+        ConfigRow* row = built.block->Append();
+        if (row == nullptr) {
+            // Cannot happen: the block has room for one row per line.
+            error.line = lineNumber;
+            error.message = "more rows than lines";
+            failed = true;
             break;
         }
+        const bool parsed = ParseRow(*row, line, error);
+        if (!indexPending()) {
+            failed = true;
+            break;
+        }
+        if (!parsed) {
+            error.line = lineNumber;
+            failed = true;
+            break;
+        }
+        if (kind.hasKey) {
+            pending = PendingKey{row, ConfigIdIndex::HashOf(row->id), lineNumber};
+            built.index.Prefetch(pending.hash);
+        }
+        built.rows.push_back(ConfigRowRef{row});
+        built.lines.push_back(lineNumber);
+    }
+    if (!failed && !indexPending()) {
+        failed = true;
     }
     store.source->Release(path);
 

@@ -11,13 +11,14 @@
 // failure is logged once on channel "Config"; later calls find no rows.
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "core/ConfigIdIndex.h"
+#include "core/ConfigRowBlock.h"
+#include "core/ConfigRowBlockOf.h"
 #include "core/ConfigTableKind.h"
 #include "core/ConfigTextSource.h"
 
@@ -33,14 +34,24 @@ struct ConfigLoadError {
     std::string ToString() const;
 };
 
+// A row of a loaded table by address; get() as on a smart pointer, so a
+// caller that walks the rows does not depend on how the table holds them.
+struct ConfigRowRef {
+    ConfigRow* row = nullptr;
+
+    ConfigRow* get() const { return row; }
+    ConfigRow* operator->() const { return row; }
+    ConfigRow& operator*() const { return *row; }
+};
+
 // One loaded table: rows in line order (blank lines hold no row) with the
 // 1-based line each came from, and the id index of keyed tables.
 struct ConfigTable {
-    std::vector<std::unique_ptr<ConfigRow>> rows;
+    // Owns every row, in one allocation sized from the text's line count.
+    std::unique_ptr<ConfigRowBlock> block;
+    std::vector<ConfigRowRef> rows;
     std::vector<int> lines;
-    // Keys view the rows' own ids, which never change once a row is parsed.
-    std::unordered_map<std::string_view, ConfigRow*> index;
-    std::any typedRows;  // std::vector<T*> built on the first GetAll<T>
+    ConfigIdIndex index;  // empty for unkeyed tables
 };
 
 class ConfigTables {
@@ -98,8 +109,7 @@ T* ConfigTables::Get(std::string_view id) {
         if (table == nullptr) {
             return nullptr;
         }
-        const auto found = table->index.find(id);
-        return found == table->index.end() ? nullptr : static_cast<T*>(found->second);
+        return static_cast<T*>(table->index.Find(id));
     }
 }
 
@@ -116,15 +126,7 @@ std::vector<T*>& ConfigTables::GetAll() {
         none.clear();
         return none;
     }
-    if (!table->typedRows.has_value()) {
-        std::vector<T*> rows;
-        rows.reserve(table->rows.size());
-        for (const std::unique_ptr<ConfigRow>& row : table->rows) {
-            rows.push_back(static_cast<T*>(row.get()));
-        }
-        table->typedRows = std::move(rows);
-    }
-    return *std::any_cast<std::vector<T*>>(&table->typedRows);
+    return static_cast<ConfigRowBlockOf<T>&>(*table->block).All();
 }
 
 }  // namespace quillfen

@@ -55,6 +55,27 @@ TEST(ConfigParse, IntCells) {
     }
 }
 
+// Short cells are read inline and the rest by the full conversion; the two
+// must agree where one hands over to the other.
+TEST(ConfigParse, IntCellsAroundTheShortForm) {
+    const IntCase cases[] = {
+        {"999999999", 999999999},
+        {"-999999999", -999999999},
+        {"1000000000", 1000000000},
+        {"-1000000000", -1000000000},
+        {"00000000042", 42},
+        {"-0", 0},
+        {"+", 0},
+        {"-", 0},
+        {" ", 0},
+        {"9x", 0},
+    };
+    for (const IntCase& c : cases) {
+        EXPECT_EQ(ConfigParse::ParseInt(c.cell), c.value) << '"' << c.cell << '"';
+        EXPECT_EQ(ConfigParse::TryParseInt(c.cell).value_or(0), c.value) << '"' << c.cell << '"';
+    }
+}
+
 struct FloatCase {
     const char* cell;
     float value;
@@ -91,6 +112,17 @@ TEST(ConfigParse, FloatFastPathMatchesFullConversion) {
             text = std::string("-") + text;
         }
         EXPECT_EQ(ConfigParse::ParseFloat(text), std::strtof(text.c_str(), nullptr)) << text;
+    }
+}
+
+TEST(ConfigParse, FloatCellsAroundTheShortForm) {
+    for (const char* cell : {"1234567", "12345678", "1234567.8", "0.1234567", "0.00000001", "-9999999", "0000000.5",
+                             "16777217", "3.4e38", "1.", "-.25"}) {
+        EXPECT_EQ(ConfigParse::ParseFloat(cell), std::strtof(cell, nullptr)) << cell;
+    }
+    for (const char* cell : {".", "-", "+", "1..2", "1.2.", "--1", "1 2"}) {
+        EXPECT_EQ(ConfigParse::ParseFloat(cell), 0.0f) << cell;
+        EXPECT_FALSE(ConfigParse::TryParseFloat(cell).has_value()) << cell;
     }
 }
 

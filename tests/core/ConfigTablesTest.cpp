@@ -149,6 +149,55 @@ TEST_F(ConfigTablesTest, MissingAssetIsReleasedAndReported) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Config/KeyedRow"));
 }
 
+// Ids enter the index a row late; a duplicate must still win over an error on
+// a later line, and the rows must keep their ids and places in a large table.
+TEST_F(ConfigTablesTest, FirstErrorInLineOrderWinsOverALaterBadLine) {
+    const struct {
+        const char* text;
+        int line;
+        bool duplicate;
+    } cases[] = {
+        {"a|1|1\na|2|2\nb|3|x", 2, true},   // duplicate, then a bad strict cell
+        {"a|1|1\na|2|2\nb|3", 2, true},     // duplicate, then a short line
+        {"a|1|1\nb|2|x\nb|3|3", 2, false},  // bad cell, then a duplicate of it
+        {"a|1|1\n\n\na|2|2", 4, true},      // duplicate across blank lines, as the last line
+    };
+    for (const auto& c : cases) {
+        ConfigTables::Clear();
+        tables.Set("KeyedRow", c.text);
+        EXPECT_FALSE(ConfigTables::Load<KeyedRow>()) << c.text;
+        const ConfigLoadError* error = ConfigTables::Error<KeyedRow>();
+        ASSERT_NE(error, nullptr) << c.text;
+        EXPECT_EQ(error->line, c.line) << c.text;
+        EXPECT_EQ(error->message.find("duplicate") != std::string::npos, c.duplicate) << c.text;
+    }
+}
+
+TEST_F(ConfigTablesTest, LargeTableKeepsEveryRowAtItsAddress) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        text += "id" + std::to_string(i) + "|" + std::to_string(i) + "|0|1|a text longer than a short string\n";
+    }
+    tables.Set("KeyedRow", text);
+    const auto& rows = ConfigTables::GetAll<KeyedRow>();
+    ASSERT_EQ(rows.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) {
+        const KeyedRow* row = ConfigTables::Get<KeyedRow>("id" + std::to_string(i));
+        ASSERT_EQ(row, rows[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(row->number, i);
+        EXPECT_EQ(row->text, "a text longer than a short string");
+    }
+    EXPECT_FALSE(ConfigTables::Has<KeyedRow>("id3000"));
+}
+
+TEST_F(ConfigTablesTest, KindWithoutARowMakerFailsCleanly) {
+    tables.Set("HandMade", "a|1|1");
+    ConfigTableKind kind{"HandMade", true, nullptr, nullptr};
+    EXPECT_EQ(ConfigTables::Load(kind), nullptr);
+    ASSERT_NE(ConfigTables::ErrorOf("HandMade"), nullptr);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
+}
+
 TEST(FolderTextSource, ReadsTablesAndRefusesPathsThatLeaveTheFolder) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillfen_folder_source_test";
     std::filesystem::create_directories(dir / "Config");
