@@ -180,6 +180,21 @@ TEST_F(Taunt, EnemiesThatReachTheTaunterByTheirOwnRangeTakeItAsTarget) {
     EXPECT_FLOAT_EQ(Value(taunter, PropertyId::Armor), 30.0f);
 }
 
+TEST_F(Taunt, EnemyChoosingInItsRangeTakesTheTaunterBeforeANearerRole) {
+    auto enemy = SpawnRole(Camp::Monster, {});
+    auto nearer = SpawnRole(Camp::Player, {1.0f, 0.0f, 0.0f});
+    auto taunter = SpawnRole(Camp::Player, {2.5f, 0.0f, 0.0f});
+    ASSERT_TRUE(enemy->GetTargetSelector()->FindTargetInRange());
+    EXPECT_EQ(TargetOf(enemy), nearer);
+    Give(taunter, "TauntBare");
+    enemy->GetTargetSelector()->SetTarget(nullptr);
+    ASSERT_TRUE(enemy->GetTargetSelector()->FindTargetInRange());
+    EXPECT_EQ(TargetOf(enemy), taunter);
+    Step(taunter, 31);  // the taunt runs out
+    ASSERT_TRUE(enemy->GetTargetSelector()->FindTargetInRange());
+    EXPECT_EQ(TargetOf(enemy), nearer);
+}
+
 TEST_F(Taunt, MonsterTaunterDrawsPlayersAndDeadEnemiesIgnoreIt) {
     auto taunter = SpawnRole(Camp::Monster, {});
     auto other = SpawnRole(Camp::Monster, {1.0f, 0.0f, 0.0f});
