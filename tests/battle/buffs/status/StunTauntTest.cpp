@@ -41,6 +41,7 @@ TEST_F(Stun, TimeIsAtMostNineTenthsAndShortenedByStateRefuse) {
     const Case cases[] = {
         {0.0f, 3000, 2700, 82},  {0.1f, 3000, 2700, 82}, {-0.5f, 3000, 2700, 82},
         {0.25f, 3000, 2250, 69}, {0.5f, 3000, 1500, 46}, {0.5f, 0, 750, 23},  // 0: the row's 1.5 s
+        {0.25f, 1001, 750, 23},                                               // 750.75 is cut toward zero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("refuse " + std::to_string(c.refuse) + " given " + std::to_string(c.givenMs));
