@@ -29,6 +29,7 @@
 #include "battle/role/RoleEventKeys.h"
 #include "battle/role/RoleStates.h"
 #include "battle/role/SkillBase.h"
+#include "battle/buffs/RegisterBuffClasses.h"
 #include "battle/skills/RegisterSkillClasses.h"
 #include "battle/states/RoleStateSupport.h"
 #include "battle/states/UnitStates.h"
@@ -57,6 +58,7 @@
 #include "core/EventIds.h"
 #include "core/FolderTextSource.h"
 #include "core/SystemContainer.h"
+#include "run/fates/DotModifierSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -211,6 +213,10 @@ public:
         animator_->SetController(controller);
         animator_->AddEventHandler("AnimCall", [this](const engine::AnimationEvent& event) { OnAnimCall(event); });
         transform_ = std::make_shared<LogicTransformLerp>(node_->Handle());
+        // One attachment point at the body's middle: lasting buff effects hang there.
+        engine::Node* point = node_->CreateChild("EffectPoint0");
+        point->SetLocalPosition({0.0f, 0.45f, 0.0f});
+        effectPoints_.push_back(point->Handle());
         parent.AddChild(node_, false);
     }
     ~FightRoleView() override {
@@ -487,6 +493,7 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     previousRandom_ = engine::SharedRandom::Replace(std::make_unique<engine::XorShift128>(seed));
     hasPreviousRandom_ = true;
     RegisterSkillClasses();
+    RegisterBuffClasses();
     previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
     hasPreviousStates_ = true;
     UnitStates::Install();
@@ -526,6 +533,7 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
         c.Register<BattlefieldGraph>(field, key);
     });
     BattleSystemCatalog::AddType<PathRequestQueue>(PathRequestQueue::ClassName);
+    BattleSystemCatalog::AddType<DotModifierSystem>(DotModifierSystem::ClassName);
     BattleSystemCatalog::AddType<BoardSystem>(BoardSystem::ClassName);
     BattleSystemCatalog::Add("SimulatorModeSystem", [mode](ISystemContainer& c, std::string_view key) {
         c.Register<BattleModeSystem>(mode, key);

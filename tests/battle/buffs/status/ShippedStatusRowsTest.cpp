@@ -14,7 +14,9 @@
 #include "config/DamageTypeCfg.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedClassFactory.h"
 
 namespace quillfen::test {
 namespace {
@@ -25,7 +27,8 @@ TEST(ShippedStatusRows, BuildAndNameWhatTheStatusesRead) {
     const std::filesystem::path data = std::filesystem::path(source) / "data";
     if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
     LogCapture logs;
-    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+    const ScopedClassFactory<BuffBase> buffClasses(BuffBase::Factory());
     RegisterStatusBuffs();
 
     const std::set<std::string> classes = {"PropertyChange", "PropertyDown",    "RageBuff",          "UnionBuff",
