@@ -34,6 +34,8 @@ Engine::~Engine() {
     DestroyQueue::Flush();
     routines_.Shutdown();
     settings_->Save();
+    // The frame clock belongs to this engine: nothing after it reads its last frame.
+    Time::Reset();
     if (g_current == this) g_current = nullptr;
 }
 

@@ -9,8 +9,8 @@
 //
 // Not checked: what has no getter (the text, sound, screen and board feedback
 // handlers, the map, mode and owned-level sources, which fixtures set back to
-// none) and the engine's frame time and clocks, which only a new engine
-// resets; the time scale is checked.
+// none) and the engine's frame time and clocks, which the engine resets when
+// it is made and when it goes; the time scale is checked.
 #include <gtest/gtest.h>
 
 #include <sstream>
