@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "battle/role/RoleProperties.h"
-#include "battle/skills/area/PyroblastBuff.h"
+#include "battle/buffs/triggered/RegisterTriggeredBuffs.h"
 
 namespace quillfen::test {
 
 void AreaSkillFixture::SetUp() {
     SkillFixture::SetUp();
-    if (!BuffBase::Factory().IsRegistered(PyroblastBuff::ClassName)) BuffBase::Factory().Register<PyroblastBuff>();
+    RegisterTriggeredBuffs();  // the death mark
     for (const char* path : {"Prefab/Projectile/Shell", "Prefab/VFX/Cast", "Prefab/VFX/Burst"}) AddPrefab(path);
     AddSkillRow(SkillRow("Melee", "MeleeAttack"));
     AddBuffRow(BuffRow("PoisonBuff_1", "Poison", "TestStatBuff", 4.0f));

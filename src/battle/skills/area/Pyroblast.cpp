@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "battle/buffs/triggered/PyroblastBuff.h"
 #include "battle/role/BuffBase.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/TargetSelector.h"
-#include "battle/skills/area/PyroblastBuff.h"
 #include "battle/skills/area/PyroblastBurst.h"
 #include "battle/skills/core/SkillParams.h"
 #include "battle/skills/core/SkillQueries.h"
@@ -44,7 +44,7 @@ void Pyroblast::OnAttackPoint() {
     // class still lets the fireball land; only the burst is lost.
     const std::shared_ptr<BuffBase> buff = BuffBase::Create(markId);
     if (const auto mark = std::dynamic_pointer_cast<PyroblastBuff>(buff)) {
-        mark->deathAction.emplace_back([burst] { burst->Detonate(); });
+        mark->deathAction = [burst] { burst->Detonate(); };
         target->AddBuff(mark);
     } else if (buff) {
         engine::Log::Error("Skill", "Skill " + GetId() + " mark \"" + markId + "\" is no PyroblastBuff; no burst");

@@ -2,7 +2,6 @@
 // role's Health runs out (once, also in chains), and the marks that end unburst.
 #include "battle/role/RoleAbilities.h"
 #include "battle/skills/area/Pyroblast.h"
-#include "battle/skills/area/PyroblastBuff.h"
 #include "support/AreaSkillFixture.h"
 
 namespace quillfen::test {
