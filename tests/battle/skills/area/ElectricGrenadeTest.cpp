@@ -12,6 +12,7 @@ protected:
         AreaSkillFixture::SetUp();
         AddSpecial("Grenade", "ElectricGrenade", "Prefab/Projectile/Shell;50;1;1.5");
         AddSpecial("GrenadeTight", "ElectricGrenade", "Prefab/Projectile/Shell;50;1;0.45");
+        AddSpecial("GrenadeNegative", "ElectricGrenade", "Prefab/Projectile/Shell;50;1;-1");
     }
     void Aim(const std::string& row = "Grenade") {
         caster = Caster(row);
@@ -44,13 +45,17 @@ TEST_F(ElectricGrenadeTest, BlastHitsLivingOpponentsAroundTheGrenadeAndShowsTheE
     EXPECT_EQ(HitSounds(), 0) << "no sound at the arrival";
 }
 
-TEST_F(ElectricGrenadeTest, TheGrenadeStaysAboveTheTargetSoATightRadiusMissesEvenIt) {
-    Aim("GrenadeTight");
-    Cast(caster);
-    const std::size_t effectsBefore = LiveEffects();
-    StepUntilLanded();
-    EXPECT_FLOAT_EQ(Lost(target), 0.0f);
-    EXPECT_EQ(LiveEffects(), effectsBefore + 1);
+TEST_F(ElectricGrenadeTest, ATightOrNegativeRadiusMissesEvenTheTargetAndStillShowsTheEndEffect) {
+    // The grenade comes down half a unit above the target (its aim point) or higher.
+    for (const char* row : {"GrenadeTight", "GrenadeNegative"}) {
+        SCOPED_TRACE(row);
+        Aim(row);
+        Cast(caster);
+        const std::size_t effectsBefore = LiveEffects();
+        StepUntilLanded();
+        EXPECT_FLOAT_EQ(Lost(target), 0.0f);
+        EXPECT_EQ(LiveEffects(), effectsBefore + 1);
+    }
 }
 
 TEST_F(ElectricGrenadeTest, ATargetThatDiesInFlightIsStillHomedOn) {

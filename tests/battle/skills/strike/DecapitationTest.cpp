@@ -70,6 +70,20 @@ TEST_F(DecapitationTest, TheCriticalRollIsItsOwnCappedAtNinety) {
     EXPECT_EQ(state->chance, 90);
 }
 
+TEST_F(DecapitationTest, ACriticalThatKillsGivesTheCastBack) {
+    RoleRowSpec sturdy;
+    sturdy.id = "Sturdy";
+    sturdy.health = 200;
+    AddRoleRow(sturdy);
+    Aim("Sturdy");
+    caster->GetProperties().AddValue(PropertyId::Critical, 90.0f);
+    ScriptRaw({ForValue(0.0f)});
+    Cast(caster);
+    EXPECT_TRUE(target->IsDead()) << "150 would leave it standing, 150 x 1.5 does not";
+    EXPECT_FLOAT_EQ(Power(caster), 100.0f);
+    EXPECT_EQ(Axe()->GetCooldown(), 0);
+}
+
 TEST_F(DecapitationTest, TheTargetIsTheOneRememberedAtTheCast) {
     Aim("Dummy");
     NoCritical();
