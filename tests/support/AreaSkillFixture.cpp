@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "battle/role/RoleProperties.h"
 #include "battle/buffs/triggered/RegisterTriggeredBuffs.h"
+#include "battle/role/RoleProperties.h"
 
 namespace quillfen::test {
 

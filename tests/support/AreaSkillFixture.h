@@ -18,8 +18,8 @@ protected:
 
     // A skill row of the class and a role row of the same id carrying it; the
     // skill's cast effect is "Prefab/VFX/Cast" and its cast sound "CastSound".
-    void AddSpecial(const std::string& id, const std::string& className, const std::string& params,
-                    int damageType = 0, float cooldownSeconds = 1.0f);
+    void AddSpecial(const std::string& id, const std::string& className, const std::string& params, int damageType = 0,
+                    float cooldownSeconds = 1.0f);
     // The caster of that role row, for the player side, at the position.
     std::shared_ptr<RoleEntity> Caster(const std::string& row, engine::Vector3 at = {});
     // A monster at the position, of the role row.

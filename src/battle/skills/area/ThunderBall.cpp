@@ -40,9 +40,9 @@ void ThunderBall::OnAttackPoint() {
     if (SkillQueries::IsAlive(target) && SkillQueries::HasView(*target) && view && projectiles) {
         const std::string path = SkillParams::Text(*this, 0);
         const LogicTransformLerp& from = view->GetTransform();
-        auto ball = std::static_pointer_cast<ElasticProjectileMotion>(projectiles->SpawnProjectile(
-            ProjectileKind::ElasticPrj, path, from.GetPosition() + engine::Vector3{0.0f, 0.5f, 0.0f},
-            from.GetRotation()));
+        auto ball = std::static_pointer_cast<ElasticProjectileMotion>(
+            projectiles->SpawnProjectile(ProjectileKind::ElasticPrj, path,
+                                         from.GetPosition() + engine::Vector3{0.0f, 0.5f, 0.0f}, from.GetRotation()));
         const std::shared_ptr<ILogicTransform> ballView = ball->logicTransform.lock();
         if (!ballView) {
             // Without a view the ball could never fly nor be finished by an arrival.

@@ -44,8 +44,8 @@ void ThunderStrike::OnPulse() {
     if (!owner) return;
     const std::vector<std::shared_ptr<RoleEntity>> opponents = SkillQueries::GetOpponents(*owner, casterCamp);
     if (opponents.empty()) return;
-    const auto index = static_cast<std::size_t>(
-        engine::SharedRandom::Get().Range(0, static_cast<std::int32_t>(opponents.size())));
+    const auto index =
+        static_cast<std::size_t>(engine::SharedRandom::Get().Range(0, static_cast<std::int32_t>(opponents.size())));
     const std::shared_ptr<RoleEntity>& struck = opponents[index];
     if (!struck) return;
     SkillQueries::SpawnEffectAt(GetHitEffectPath(), *struck);

@@ -62,8 +62,10 @@ void DoubleStrike::Unhook() {
     const std::shared_ptr<RoleEntity> owner = GetOwner();
     if (!owner) return;
     auto& handlers = owner->GetAnimEventHandlers();
-    if (const auto entry = handlers.find("AttackPoint"); entry != handlers.end()) entry->second.Remove(StrikeHandler(this));
-    if (const auto entry = handlers.find("ActionDone"); entry != handlers.end()) entry->second.Remove(DoneHandler(this));
+    if (const auto entry = handlers.find("AttackPoint"); entry != handlers.end())
+        entry->second.Remove(StrikeHandler(this));
+    if (const auto entry = handlers.find("ActionDone"); entry != handlers.end())
+        entry->second.Remove(DoneHandler(this));
 }
 
 }  // namespace quillfen

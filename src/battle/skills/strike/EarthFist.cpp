@@ -18,8 +18,7 @@ void EarthFist::OnAttackPoint() {
     const float maxHealth = owner->GetPropertyValue(PropertyId::Health);
     // A sheet without Health gives no ratio (it would be NaN): no missing share.
     const float missing =
-        maxHealth > 0.0f ? std::clamp(1.0f - owner->GetCurrentValue(PropertyId::Health) / maxHealth, 0.0f, 1.0f)
-                         : 0.0f;
+        maxHealth > 0.0f ? std::clamp(1.0f - owner->GetCurrentValue(PropertyId::Health) / maxHealth, 0.0f, 1.0f) : 0.0f;
     const float base = ScaleByAttack(SkillParams::Float(*this, 0), SkillParams::Float(*this, 1));
     const float radius = SkillParams::Float(*this, 2);
     // Fixed before the loop: what the caster suffers meanwhile changes no later hit.

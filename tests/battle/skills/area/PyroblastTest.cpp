@@ -36,7 +36,6 @@ public:
     void OnNearDamaged(const EventArgs&) { targetDeadAtBurst = watched->IsDead(); }
 
 protected:
-
     std::shared_ptr<RoleEntity> caster;
     std::shared_ptr<RoleEntity> target;
     RoleEntity* watched = nullptr;

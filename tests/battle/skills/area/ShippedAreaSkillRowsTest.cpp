@@ -74,15 +74,27 @@ TEST(ShippedAreaSkillRows, HoldTheEntriesTheirClassesRead) {
              Floats(s, {1, 3, 4});
              SkillParams::Int(s, 2);
          }},
-        {"EarthFist", [](const SkillBase& s) { Floats(s, {0, 1, 2}); }},
-        {"Decapitation", [](const SkillBase& s) { Floats(s, {0, 1}); }},
-        {"FireFist", [](const SkillBase& s) { Floats(s, {0, 1, 2, 3}); }},
+        {"EarthFist",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1, 2});
+         }},
+        {"Decapitation",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1});
+         }},
+        {"FireFist",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1, 2, 3});
+         }},
         {"ShadowSteal",
          [](const SkillBase& s) {
              Floats(s, {0, 1, 3});
              SkillParams::Int(s, 2);
          }},
-        {"DoubleStrike", [](const SkillBase& s) { Floats(s, {0, 1}); }},
+        {"DoubleStrike",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1});
+         }},
     };
     std::set<std::string> used;
     for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {

@@ -38,10 +38,10 @@ struct TimingCase {
 
 TEST_F(ThunderStrikeTest, StrikesComeOnTheStepsThatReachEachPeriod) {
     const TimingCase cases[] = {
-        {"Storm", {4, 7, 10}},     // 100 ms: 132, then 65 + 33 x 2 carried over...
+        {"Storm", {4, 7, 10}},  // 100 ms: 132, then 65 + 33 x 2 carried over...
         {"StormOnce", {4}},
-        {"StormNone", {4}},        // a count below one still strikes once
-        {"StormRapid", {1, 2, 3}}, // no period: one strike at every step
+        {"StormNone", {4}},         // a count below one still strikes once
+        {"StormRapid", {1, 2, 3}},  // no period: one strike at every step
     };
     for (const TimingCase& c : cases) {
         SCOPED_TRACE(c.row);
