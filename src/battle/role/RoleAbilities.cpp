@@ -1,5 +1,7 @@
 #include "battle/role/RoleAbilities.h"
 
+#include <iterator>
+
 #include "battle/role/BuffBase.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/SkillBase.h"
@@ -27,6 +29,7 @@ void RoleAbilities::AddBuff(std::shared_ptr<BuffBase> buff) {
 }
 
 void RoleAbilities::Tick(int ms) {
+    cleared_.clear();
     if (attackSkill_) attackSkill_->Tick(ms);
     if (activeSkill_) activeSkill_->Tick(ms);
     std::size_t i = 0;
@@ -60,6 +63,7 @@ void RoleAbilities::Clear() {
         const std::shared_ptr<BuffBase> buff = buffs_[i];
         buff->Remove(false);
     }
+    cleared_.insert(cleared_.end(), std::make_move_iterator(buffs_.begin()), std::make_move_iterator(buffs_.end()));
     buffs_.clear();
 }
 

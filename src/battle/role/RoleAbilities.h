@@ -58,6 +58,10 @@ private:
     std::shared_ptr<SkillBase> attackSkill_;
     std::shared_ptr<SkillBase> activeSkill_;
     std::vector<std::shared_ptr<BuffBase>> buffs_;
+    // Buffs emptied out by Clear, kept alive until the next Tick: Clear runs
+    // inside hits and events (a death), whose callback walks may still be
+    // about to call the handlers of these very buffs.
+    std::vector<std::shared_ptr<BuffBase>> cleared_;
     std::vector<std::string> fateIds_;
 };
 

@@ -1,6 +1,7 @@
 #include "battle/skills/RegisterSkillClasses.h"
 
 #include "battle/role/SkillBase.h"
+#include "battle/skills/area/RegisterAreaSkills.h"
 #include "battle/skills/core/MeleeAttack.h"
 #include "battle/skills/core/ProjectileAttack.h"
 #include "battle/skills/core/SputteringAttack.h"
@@ -40,6 +41,7 @@ void RegisterSkillClasses() {
     Add<SandStorm>(factory);
     Add<JumpBullet>(factory);
     Add<SoulFire>(factory);
+    RegisterAreaSkills();
     RegisterShotSkills(factory);
     RegisterStrikeSkills();
     RegisterSupportSkills();

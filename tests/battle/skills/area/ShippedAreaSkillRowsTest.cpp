@@ -1,0 +1,118 @@
+// The shipped skill table against the area and strike skill classes: each is
+// used by some row, and every such row holds the entries its class reads, in
+// the forms it parses them, with the buff rows it names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "battle/role/SkillBase.h"
+#include "battle/skills/area/RegisterAreaSkills.h"
+#include "battle/skills/core/SkillDataError.h"
+#include "battle/skills/core/SkillParams.h"
+#include "config/BuffCfg.h"
+#include "config/SkillCfg.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
+#include "support/ScopedClassFactory.h"
+#include "support/LogCapture.h"
+
+namespace quillfen::test {
+namespace {
+
+using Check = std::function<void(const SkillBase&)>;
+
+void Floats(const SkillBase& skill, std::initializer_list<std::size_t> entries) {
+    for (std::size_t entry : entries) SkillParams::Float(skill, entry);
+}
+void Path(const SkillBase& skill, std::size_t entry) {
+    if (SkillParams::Text(skill, entry).empty()) throw SkillDataError("empty path");
+}
+void BuffOfClass(const SkillBase& skill, std::size_t entry, std::string_view className) {
+    const BuffCfg* row = ConfigTables::Get<BuffCfg>(SkillParams::Text(skill, entry));
+    if (!row || row->className != className) throw SkillDataError("no buff row of that class");
+}
+
+TEST(ShippedAreaSkillRows, HoldTheEntriesTheirClassesRead) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
+    LogCapture logs;
+    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+    const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
+    RegisterAreaSkills();
+
+    const auto shot = [](const SkillBase& s) {
+        Path(s, 0);
+        Floats(s, {1, 2, 3});
+    };
+    const std::map<std::string, Check> checks = {
+        {"Howitzer", shot},
+        {"ElectricGrenade", shot},
+        {"PoisonBullet",
+         [](const SkillBase& s) {
+             Path(s, 0);
+             Floats(s, {1, 2});
+             if (!ConfigTables::Has<BuffCfg>("PoisonBuff_1")) throw SkillDataError("no poison row");
+         }},
+        {"Pyroblast",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1, 2, 3, 4});
+             BuffOfClass(s, 5, "PyroblastBuff");
+             Path(s, 6);
+         }},
+        {"ThunderBall",
+         [](const SkillBase& s) {
+             Path(s, 0);
+             Floats(s, {1, 2, 4});
+             SkillParams::Int(s, 3);
+         }},
+        {"ThunderStrike",
+         [](const SkillBase& s) {
+             Floats(s, {1, 3, 4});
+             SkillParams::Int(s, 2);
+         }},
+        {"EarthFist",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1, 2});
+         }},
+        {"Decapitation",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1});
+         }},
+        {"FireFist",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1, 2, 3});
+         }},
+        {"ShadowSteal",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1, 3});
+             SkillParams::Int(s, 2);
+         }},
+        {"DoubleStrike",
+         [](const SkillBase& s) {
+             Floats(s, {0, 1});
+         }},
+    };
+    std::set<std::string> used;
+    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
+        const auto check = checks.find(row->className);
+        if (check == checks.end()) continue;
+        used.insert(row->className);
+        std::shared_ptr<SkillBase> skill = SkillBase::Factory().Make(row->className);
+        ASSERT_NE(skill, nullptr) << row->className;
+        skill->Init(nullptr, *row);
+        EXPECT_NO_THROW(check->second(*skill)) << row->id;
+        // These skills spawn their hit effect without the "0" test: the row must name one.
+        EXPECT_NE(row->hitEffect, "0") << row->id;
+    }
+    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+}
+
+}  // namespace
+}  // namespace quillfen::test
