@@ -250,6 +250,8 @@ TEST_F(ObserverBuffTest, TheShotFliesFromAboveTheOwnerAndLandsTheDamageOfItsLaun
     auto dodger = SpawnRole(Camp::Player, {1.0f, 0.0f, 0.0f}, "Dodger");
     auto attacker = SpawnRole(Camp::Monster, {4.0f, 0.0f, 0.0f}, "Fighter");
     Give(owner, "Shoot");
+    const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    owner->SetLogicRotation(facing);
     RollsSucceed();
     ASSERT_TRUE(Strike(attacker, dodger)->isDodged);
     EXPECT_EQ(sounds, (std::vector<std::string>{"Battle_Dodge", "Twang"}));
@@ -259,6 +261,9 @@ TEST_F(ObserverBuffTest, TheShotFliesFromAboveTheOwnerAndLandsTheDamageOfItsLaun
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GetPosition(), (engine::Vector3{0.0f, 1.0f, 0.0f}));
     EXPECT_FLOAT_EQ(flying[0]->speed, 7.0f);
+    EXPECT_LT(engine::Quaternion::Angle(view->GetRotation(), facing * engine::Quaternion::Euler(-45.0f, 0.0f, 0.0f)),
+              0.5f)
+        << "the owner's facing, nose 45 degrees up";
 
     owner->GetProperties().AddValue(PropertyId::Attack, 900.0f);
     owner->TakeDamage(Hit(nullptr, 5000.0f));  // the buff ends with its owner; the shot flies on
