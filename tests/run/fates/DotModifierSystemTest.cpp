@@ -2,6 +2,7 @@
 // the countdown ends, 0 until then, kept when no role stands.
 #include <gtest/gtest.h>
 
+#include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/RoundEventKeys.h"
 #include "core/EventCenter.h"
@@ -78,6 +79,15 @@ TEST_F(DotModifierSystemTest, NoRoleOnEitherSideKeepsTheLastValues) {
     CountdownEnds();
     EXPECT_FLOAT_EQ(dots->GetFirstModifier(), 1000.0f);
     EXPECT_FLOAT_EQ(dots->GetSecondModifier(), 100.0f);
+}
+
+TEST_F(DotModifierSystemTest, BuffsReachItUnderItsKey) {
+    battleWorld->playerRoles.push_back(MakeRole("Strong"));
+    CountdownEnds();
+    BattleRuntime::SetSystems(&container);
+    const IDotModifiers* modifiers = BattleRuntime::GetSystem<IDotModifiers>(IDotModifiers::SystemKey);
+    ASSERT_EQ(modifiers, static_cast<const IDotModifiers*>(dots));
+    EXPECT_FLOAT_EQ(modifiers->GetFirstModifier(), 1000.0f);
 }
 
 TEST_F(DotModifierSystemTest, DestroyedSystemNoLongerListens) {

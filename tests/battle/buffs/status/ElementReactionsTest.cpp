@@ -36,11 +36,11 @@ protected:
         StatusBuffFixture::SetUp();
         AddBuffRow(BuffRow("SlowOther", "SlowOther", "SlowBuff", 2.0f));
         AddBuffRow(BuffRow("BurnOther", "BurnOther", "BurnBuff", 3.0f));
-        RoleRowSpec spec;
-        spec.id = "Keen";
-        spec.critical = 20.0f;
-        spec.dodge = 10.0f;
-        AddRoleRow(spec);
+        RoleRowSpec keen;
+        keen.id = "Keen";
+        keen.critical = 20.0f;
+        keen.dodge = 10.0f;
+        AddRoleRow(keen);
     }
     // Every lowered property equals its value before less what the live statuses take.
     void ExpectOnlyLiveStatusesTake(const std::shared_ptr<RoleEntity>& role,

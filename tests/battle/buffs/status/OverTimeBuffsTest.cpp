@@ -80,6 +80,15 @@ TEST_F(OverTimeBuffs, HealthDrainIsDealtInTheRolesOwnNameAndCanKillIt) {
     EXPECT_EQ(role->GetAbilities().GetBuffCount(), 0u) << "cleared with its role";
 }
 
+TEST_F(OverTimeBuffs, HealthDrainAddsTheOnHitBuffOfItsDamageType) {
+    AddBuffRow(BuffRow("Buff_Mark", "Mark", "CurseBuff", 1.0f));
+    SetDamageTypeRow("Physical", DamageTypeRow("Physical", 100, 41, 100.0f, "Buff_Mark"));
+    auto role = SpawnRole(Camp::Player, {}, "Big");
+    Give(role, "Bleed");
+    Step(role, 31);
+    EXPECT_EQ(LiveClasses(role), (std::vector<std::string>{"DynamicOverTime", "CurseBuff"}));
+}
+
 TEST_F(OverTimeBuffs, PoolsStayWithinZeroAndTheirMaximum) {
     auto drained = SpawnRole(Camp::Player);
     drained->GetProperties().AddCurrentValue(PropertyId::Power, 20.0f);

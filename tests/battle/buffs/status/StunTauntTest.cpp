@@ -41,6 +41,7 @@ TEST_F(Stun, TimeIsAtMostNineTenthsAndShortenedByStateRefuse) {
     const Case cases[] = {
         {0.0f, 3000, 2700, 82},  {0.1f, 3000, 2700, 82}, {-0.5f, 3000, 2700, 82},
         {0.25f, 3000, 2250, 69}, {0.5f, 3000, 1500, 46}, {0.5f, 0, 750, 23},  // 0: the row's 1.5 s
+        {0.25f, 1001, 750, 23},                                               // 750.75 is cut toward zero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("refuse " + std::to_string(c.refuse) + " given " + std::to_string(c.givenMs));
@@ -178,6 +179,21 @@ TEST_F(Taunt, EnemiesThatReachTheTaunterByTheirOwnRangeTakeItAsTarget) {
     EXPECT_EQ(TargetOf(far), taunter) << "drawn from farther than the taunter could reach";
     EXPECT_EQ(TargetOf(stunned), taunter);
     EXPECT_FLOAT_EQ(Value(taunter, PropertyId::Armor), 30.0f);
+}
+
+TEST_F(Taunt, EnemyChoosingInItsRangeTakesTheTaunterBeforeANearerRole) {
+    auto enemy = SpawnRole(Camp::Monster, {});
+    auto nearer = SpawnRole(Camp::Player, {1.0f, 0.0f, 0.0f});
+    auto taunter = SpawnRole(Camp::Player, {2.5f, 0.0f, 0.0f});
+    ASSERT_TRUE(enemy->GetTargetSelector()->FindTargetInRange());
+    EXPECT_EQ(TargetOf(enemy), nearer);
+    Give(taunter, "TauntBare");
+    enemy->GetTargetSelector()->SetTarget(nullptr);
+    ASSERT_TRUE(enemy->GetTargetSelector()->FindTargetInRange());
+    EXPECT_EQ(TargetOf(enemy), taunter);
+    Step(taunter, 31);  // the taunt runs out
+    ASSERT_TRUE(enemy->GetTargetSelector()->FindTargetInRange());
+    EXPECT_EQ(TargetOf(enemy), nearer);
 }
 
 TEST_F(Taunt, MonsterTaunterDrawsPlayersAndDeadEnemiesIgnoreIt) {
