@@ -1,5 +1,6 @@
 // GoblinBuff and its shared count GoblinBuffTarget: every fourth counted hit
 // on a target bursts and stuns it, then the target is immune for 5000 ms.
+#include "battle/buffs/RegisterBuffClasses.h"
 #include "battle/buffs/triggered/GoblinBuff.h"
 #include "battle/buffs/triggered/GoblinBuffTarget.h"
 #include "battle/buffs/triggered/TriggeredBuffFixture.h"
@@ -135,6 +136,23 @@ TEST_F(GoblinBuffTest, ASwappedAttackSkillIsNotSeenAndTheOriginalIsUnhooked) {
     goblin->GetAbilities().FindBuffByClass("GoblinBuff")->Remove(false);
     EXPECT_EQ(original->onAfterHit.Count(), 0u);
     EXPECT_EQ(swapped->onAfterHit.Count(), 0u);
+}
+
+class GoblinWithTheRealStunTest : public GoblinBuffTest {
+protected:
+    GoblinWithTheRealStunTest() { stunClass = "StunBuff"; }
+    void SetUp() override {
+        GoblinBuffTest::SetUp();
+        RegisterBuffClasses();
+    }
+};
+
+TEST_F(GoblinWithTheRealStunTest, TheStunIsShortenedByTheTargetsStateRefuse) {
+    Pair();
+    target->GetProperties().AddValue(PropertyId::StateRefuse, 0.5f);
+    for (int i = 0; i < 4; ++i) Strike(goblin, target, 0.0f);
+    EXPECT_TRUE(target->GetProperties().isStunned);
+    EXPECT_EQ(target->GetAbilities().FindBuffByClass("StunBuff")->GetRemainingMs(), 750);
 }
 
 class GoblinWithoutItsCountTest : public GoblinBuffTest {

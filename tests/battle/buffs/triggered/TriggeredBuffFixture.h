@@ -92,7 +92,7 @@ protected:
         dodger.dodge = 90.0f;
         dodger.attackSkillId = "Melee";
         AddRoleRow(dodger);
-        AddBuffRow(BuffRow("StunBuff_1", "Stun", "TestStatBuff", 1.5f, static_cast<int>(StunMark), 1.0f));
+        AddBuffRow(BuffRow("StunBuff_1", "Stun", stunClass, 1.5f, static_cast<int>(StunMark), 1.0f));
         AddBuffRow(BuffRow("GhostHitBuff_1", "GhostHit", "TestStatBuff", 3.0f, static_cast<int>(GhostMark), 1.0f));
         AddBuffRow(BuffRow("HealDownBuff", "HealDown", "TestStatBuff", 3.0f, static_cast<int>(HealDownMark), 1.0f));
         AddBuffRow(BuffRow("GoblinBuffTarget", "GoblinTarget", goblinTargetClass, 0.0f));
@@ -141,8 +141,9 @@ protected:
     // Every later roll draws 0: chances above 0 succeed (a dodge of a target that can dodge, a critical).
     void RollsSucceed() { ScriptRaw({ForValue(0.0f)}); }
 
-    // The class the row "GoblinBuffTarget" names; a test may change it before SetUp.
+    // The classes the rows "GoblinBuffTarget" and "StunBuff_1" name; a test may change them before SetUp.
     std::string goblinTargetClass = "GoblinBuffTarget";
+    std::string stunClass = "TestStatBuff";
 };
 
 }  // namespace quillfen::test

@@ -1,0 +1,23 @@
+#include "battle/buffs/triggered/ObserverAddBuff.h"
+
+#include "battle/role/RoleEntity.h"
+#include "core/EventIds.h"
+
+namespace quillfen {
+
+void ObserverAddBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
+    PropertyChange::OnAdd(role);
+    if (role) {
+        subscription_.Subscribe(*role, EventIds::Critical, true,
+                                EntityEventHandler(this, &ObserverAddBuff::OnObserved));
+    }
+}
+
+void ObserverAddBuff::OnRemove(bool /*replaced*/) {
+    PropertyChange::OnRemove(false);
+    subscription_.Unsubscribe();
+}
+
+void ObserverAddBuff::OnObserved(std::int32_t /*senderId*/, const std::any& /*extra*/) {}
+
+}  // namespace quillfen
