@@ -5,12 +5,14 @@
 #include "battle/buffs/triggered/RegisterTriggeredBuffs.h"
 #include "battle/role/BuffBase.h"
 #include "support/LogCapture.h"
+#include "support/ScopedClassFactory.h"
 
 namespace quillfen::test {
 namespace {
 
 TEST(RegisterTriggeredBuffs, RegistersEveryClassOnceAndAgainQuietly) {
     LogCapture logs;
+    const ScopedClassFactory<BuffBase> buffClasses(BuffBase::Factory());
     RegisterTriggeredBuffs();
     RegisterTriggeredBuffs();
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);

@@ -15,7 +15,9 @@
 #include "config/BuffCfg.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedClassFactory.h"
 
 namespace quillfen::test {
 namespace {
@@ -33,7 +35,8 @@ TEST(ShippedTriggeredRows, GiveWhatTheirClassesRead) {
     const std::filesystem::path data = std::filesystem::path(source) / "data";
     if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
     LogCapture logs;
-    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+    const ScopedClassFactory<BuffBase> buffClasses(BuffBase::Factory());
     RegisterBuffClasses();
 
     const auto any = [](const BuffCfg&) { return true; };
@@ -72,7 +75,6 @@ TEST(ShippedTriggeredRows, GiveWhatTheirClassesRead) {
         }
         EXPECT_TRUE(BuffBase::Factory().IsRegistered(row->className)) << id;
     }
-    ConfigTables::SetSource(nullptr);
 }
 
 }  // namespace
