@@ -88,6 +88,12 @@ PREFAB_CHILDREN = {
     # The result screens find the victory effect's glow by the path "Glow/Guangshu".
     "Prefab/VFX/Effect_UI_Victory01": [("Glow", [("Guangshu", [])])],
 }
+# Prefabs whose root carries components the code reads: the straight shots take
+# their collision body from their view (a sphere, radius in thousandths of a cell).
+PREFAB_COMPONENTS = {
+    path: [{"type": "SCollisionComponent", "properties": {"Size": [300, 300, 300]}}]
+    for path in ("Prefab/Projectile/PiercingArrow", "Prefab/Projectile/SoundWave", "Prefab/Projectile/ShadowWave")
+}
 CODE_PREFABS = (
     ["Prefab/UI/" + s for s in SCREENS]
     + ["Prefab/UI/" + w for w in UI_WIDGETS]
@@ -374,6 +380,8 @@ def node(name, children=()):
 def build_prefab(path):
     name = path.rsplit("/", 1)[1]
     doc = {"format": 1, "root": node(name, PREFAB_CHILDREN.get(path, []))}
+    if path in PREFAB_COMPONENTS:
+        doc["root"]["components"] = PREFAB_COMPONENTS[path]
     text = json.dumps(doc, indent=1)
     # Number triples on one line: the files stay short and readable.
     text = re.sub(r"\[\s+([-0-9.]+),\s+([-0-9.]+),\s+([-0-9.]+)\s+\]", r"[\1, \2, \3]", text)

@@ -10,6 +10,7 @@
 #include "battle/board/BoardSystem.h"
 #include "battle/board/ModelGridHandler.h"
 #include "battle/board/PathRequestQueue.h"
+#include "battle/fx/FxPrefabTypes.h"
 #include "battle/fx/IAssetLoader.h"
 #include "battle/fx/IBattleRoles.h"
 #include "battle/fx/ILogicViews.h"
@@ -102,12 +103,27 @@ public:
     }
 };
 
-// Every resource path the tables name gets a plain template: the shipped prefabs are placeholders.
+// The loader of the shipped bundles, once LoadShippedTables has opened them; it
+// stays for the process, as the table source needs it.
+std::unique_ptr<AssetBundleManager>& ShippedLoader() {
+    static std::unique_ptr<AssetBundleManager> loader;
+    return loader;
+}
+
+// Every resource path the tables name gets its shipped prefab when the bundles
+// are open and it instantiates, else a plain template of that name.
 class FightLoader : public IAssetLoader {
 public:
     engine::Node::Ptr LoadPrefab(const std::string& path) override {
         auto& slot = prefabs_[path];
-        if (!slot) slot = engine::Node::Create(path.substr(path.rfind('/') + 1));
+        if (slot) return slot;
+        const std::string name = path.substr(path.rfind('/') + 1);
+        // "0" is the tables' "none": no bundle holds it.
+        AssetBundleManager* shipped = ShippedLoader().get();
+        if (shipped && path != "0" && path.find('/') != std::string::npos) {
+            slot = shipped->InstantiatePathAsset(path, name);
+        }
+        if (!slot) slot = engine::Node::Create(name);
         return slot;
     }
     engine::Node::Ptr InstantiateAsset(const std::string& path) override { return LoadPrefab(path)->Clone(); }
@@ -434,7 +450,7 @@ bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::s
                                    std::string& message) {
     // Loaded afresh on every call: other tests of the same process may have put
     // their own tables in the store. The loader stays, as the table source needs it.
-    static std::unique_ptr<AssetBundleManager> loader;
+    std::unique_ptr<AssetBundleManager>& loader = ShippedLoader();
     static engine::Node::Ptr host;
     loader.reset();
     ConfigRowTypes::RegisterAll();
@@ -494,6 +510,7 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     hasPreviousRandom_ = true;
     RegisterSkillClasses();
     RegisterBuffClasses();
+    FxPrefabTypes::Register();
     previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
     hasPreviousStates_ = true;
     UnitStates::Install();
