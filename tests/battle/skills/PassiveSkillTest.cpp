@@ -68,7 +68,7 @@ protected:
     std::shared_ptr<RoleEntity> target;
 };
 
-TEST_F(PassiveSkillTest, ClassesOfLaterIssuesGiveNoSkillAndRegistrationIsIdempotent) {
+TEST_F(PassiveSkillTest, UnknownClassesGiveNoSkillAndRegistrationIsIdempotent) {
     RegisterSkillClasses();
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
     auto role = SpawnRole(Camp::Player, {}, "Ghostly");
