@@ -14,15 +14,15 @@ namespace quillfen {
 
 void DotModifierSystem::Init() {
     EventCenter::Instance().AddListener(RoundEventKeys::CountdownEnded,
-                                        EventCallback(this, &DotModifierSystem::Recompute));
+                                        EventCallback(this, &DotModifierSystem::OnCountdownEnd));
 }
 
 void DotModifierSystem::Destroy() {
     EventCenter::Instance().RemoveListener(RoundEventKeys::CountdownEnded,
-                                           EventCallback(this, &DotModifierSystem::Recompute));
+                                           EventCallback(this, &DotModifierSystem::OnCountdownEnd));
 }
 
-void DotModifierSystem::Recompute(const EventArgs& /*args*/) {
+void DotModifierSystem::OnCountdownEnd(const EventArgs& /*args*/) {
     const BattleWorld* world = GetContext() ? GetContext()->Get<BattleWorld>() : nullptr;
     if (!world) {
         engine::Log::Warning("DotModifierSystem", "No battle world to take the averages from; values kept");
