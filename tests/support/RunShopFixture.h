@@ -134,7 +134,8 @@ struct ItemSpec {
 // Giant (cost 4) and Dragon (cost 5). Equipment: Sword -> Sword2 -> Sword3 (ranks 5, 6, 7;
 // with Attack modifiers), Shield (rank 3) and Ring (rank 5) that never merge, Cursed
 // whose upgrade names no row; Boots, Cape and Crown (from run level 5). In the shop, in
-// table order: Sword, Shield, Ring, Boots, Cape, Crown (weights 1 to 5, 1). The deck pools hold the one-star roles by cost.
+// table order: Sword, Shield, Ring, Boots, Cape, Crown (weights 1 to 5, 1). The deck pools hold the one-star roles by
+// cost.
 class RunShopFixture : public RoleFixture {
 protected:
     static constexpr int kPlayerCells = 5;

@@ -147,7 +147,8 @@ void EquipmentSystem::AddToBag(const ItemPtr& item) {
     }
     if (TryMergeInBag(item)) return;
     const int rank = item->GetCfg().sortOrder;
-    const auto at = std::find_if(bag.begin(), bag.end(), [rank](const ItemPtr& e) { return e->GetCfg().sortOrder <= rank; });
+    const auto at =
+        std::find_if(bag.begin(), bag.end(), [rank](const ItemPtr& e) { return e->GetCfg().sortOrder <= rank; });
     const int index = static_cast<int>(at - bag.begin());
     bag.insert(at, item);
     Dispatch(EquipmentEventKeys::BagInserted, {index});
@@ -155,8 +156,8 @@ void EquipmentSystem::AddToBag(const ItemPtr& item) {
 
 bool EquipmentSystem::TryMergeInBag(const ItemPtr& item) {
     if (!CanUpgrade(*item)) return false;
-    const auto twin = std::find_if(bag.begin(), bag.end(),
-                                   [&](const ItemPtr& e) { return e != item && AreEqual(*e, *item); });
+    const auto twin =
+        std::find_if(bag.begin(), bag.end(), [&](const ItemPtr& e) { return e != item && AreEqual(*e, *item); });
     if (twin == bag.end()) return false;
     const EquipmentCfg* upgrade = UpgradeRow(*item);
     if (!upgrade) return false;

@@ -32,10 +32,7 @@ class EquipmentCfg;
 class IBoardCell;
 class RoleEntity;
 
-class EquipmentSystem : public GameSystem,
-                        public IEquipmentSystem,
-                        public IBoardEquipment,
-                        public IEquipmentActions {
+class EquipmentSystem : public GameSystem, public IEquipmentSystem, public IBoardEquipment, public IEquipmentActions {
 public:
     static constexpr std::string_view ClassName = "EquipmentSystem";
     static constexpr int StartSlots = 2;

@@ -15,7 +15,8 @@ constexpr std::uint32_t AtEnd = 0x7FFFFFu;
 class EquipmentShopSystemTest : public RunShopFixture {
 protected:
     std::unique_ptr<ScopedRandom> Draws(std::uint32_t raw) {
-        return std::make_unique<ScopedRandom>(std::make_unique<engine::ScriptedRandom>(std::vector<std::uint32_t>{raw}));
+        return std::make_unique<ScopedRandom>(
+            std::make_unique<engine::ScriptedRandom>(std::vector<std::uint32_t>{raw}));
     }
 };
 

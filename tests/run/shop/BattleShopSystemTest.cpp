@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         RunShopFixture::SetUp();
         shop->Restore(Data(), -1);
-        events = std::make_unique<KeyRecorder>(
-            std::vector<std::string_view>{Keys::OfferChanged, Keys::RoleBought, Keys::PopulationChanged, Keys::Refused});
+        events = std::make_unique<KeyRecorder>(std::vector<std::string_view>{Keys::OfferChanged, Keys::RoleBought,
+                                                                             Keys::PopulationChanged, Keys::Refused});
     }
     void TearDown() override {
         events.reset();
@@ -42,6 +42,10 @@ protected:
 TEST_F(BattleShopSystemTest, NewRunShowsNothingUntilTheFirstSetUpDrawsCostOneRoles) {
     EXPECT_EQ(Offers(), std::vector<std::string>(5, ""));
     EXPECT_FALSE(shop->IsLocked());
+    EXPECT_GE(shop->GetRandomSeed(), 0);
+    EXPECT_LE(shop->GetRandomSeed(), 999);
+    EXPECT_EQ(shop->GetCallupCost(), 2);
+    EXPECT_EQ(shop->GetCallupWave(), -1);
     shop->RefreshForNewRound();
     for (const std::string& id : Offers()) EXPECT_EQ(CostOf(id), 1) << id;
     EXPECT_EQ(events->Ints(Keys::OfferChanged), (std::vector<int>{0, 1, 2, 3, 4}));
