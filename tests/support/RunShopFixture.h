@@ -1,0 +1,298 @@
+// Test fixtures for the run's shops and equipment: the role fixture's roles in
+// a battle container with a real battle world and board (cells without scene
+// handlers, so bench placements settle at once), the real equipment system,
+// battle shop and equipment shop, and a mode controller that keeps the coins
+// in its RunStats with the run's coin cap. Tips, sounds and events are recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/board/BoardFeedback.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/IEffectSystem.h"
+#include "battle/role/IRoleViewSource.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/BoardCellCounts.h"
+#include "config/EquipmentCfg.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/EventCenter.h"
+#include "core/SystemContainer.h"
+#include "run/equipment/EquipmentShopSystem.h"
+#include "run/equipment/EquipmentSystem.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/shop/DeckRolePools.h"
+#include "run/shop/IModeCoins.h"
+#include "support/RoleFixture.h"
+#include "support/ScopedValue.h"
+
+namespace quillfen::test {
+
+// A mode controller as the shops see it: coins in RunStats, spent as asked,
+// gained up to 100 and not at all above 99.
+class CoinMode final : public BattleModeSystem, public IModeCoins {
+public:
+    BattleData* GetBattleData() override { return data.get(); }
+    void StartMode() override {}
+    void EndMode() override {}
+    void PrepareRound() override {}
+    void PrepareFight() override {}
+    void ApplyRoundResult(bool, int) override {}
+    void OnRoundOver() override {}
+    bool TryFinishRound() override { return false; }
+    void SettleFightRewards(bool) override {}
+    bool IsSimulator() const override { return simulator; }
+
+    bool CanAfford(int price) const override { return const_cast<CoinMode*>(this)->GetRunStats().GetCoin() >= price; }
+    void SpendCoin(int price) override {
+        GetRunStats().SetGold(GetRunStats().GetCoin() - price);
+        spent.push_back(price);
+    }
+    void GainCoin(int amount) override {
+        const int coins = GetRunStats().GetCoin();
+        if (coins > 99) return;
+        GetRunStats().SetGold(std::min(100, coins + amount));
+    }
+
+    std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
+    std::vector<int> spent;
+    bool simulator = false;
+};
+
+// Records the dispatches of the keys given, by key, with their arguments.
+class KeyRecorder {
+public:
+    explicit KeyRecorder(std::vector<std::string_view> keys) : keys_(std::move(keys)) {
+        for (std::string_view key : keys_) {
+            auto* l = listeners_.emplace_back(std::make_unique<Listener>(this, std::string(key))).get();
+            EventCenter::Instance().AddListener(key, EventCallback(l, &Listener::On));
+        }
+    }
+    ~KeyRecorder() {
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            EventCenter::Instance().RemoveListener(keys_[i], EventCallback(listeners_[i].get(), &Listener::On));
+    }
+    KeyRecorder(const KeyRecorder&) = delete;
+    KeyRecorder& operator=(const KeyRecorder&) = delete;
+
+    int Count(std::string_view key) const {
+        return static_cast<int>(std::count(keys.begin(), keys.end(), std::string(key)));
+    }
+    // The int first argument of every dispatch of the key, in order.
+    std::vector<int> Ints(std::string_view key, std::size_t at = 0) const {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == key) out.push_back(std::any_cast<int>(args[i].at(at)));
+        return out;
+    }
+    void Clear() {
+        keys.clear();
+        args.clear();
+    }
+    std::vector<std::string> keys;
+    std::vector<EventArgs> args;
+
+private:
+    struct Listener {
+        Listener(KeyRecorder* r, std::string k) : recorder(r), key(std::move(k)) {}
+        void On(const EventArgs& a) {
+            recorder->keys.push_back(key);
+            recorder->args.push_back(a);
+        }
+        KeyRecorder* recorder;
+        std::string key;
+    };
+    std::vector<std::string_view> keys_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
+};
+
+struct ItemSpec {
+    std::string id;
+    std::string upgrade;
+    int rank = 0;
+    bool inShop = false;
+    int price = 0;
+    int minLevel = 1;
+    float weight = 1.0f;
+    std::string modifiers;  // cells 17 on, e.g. "40|10"
+};
+
+// Roles: Knight (cost 3) and Mage (cost 2) at stars 1 to 3, Lone and Pup (cost 1),
+// Giant (cost 4) and Dragon (cost 5). Equipment: Sword -> Sword2 -> Sword3 (ranks 5, 6, 7;
+// with Attack modifiers), Shield (rank 3) and Ring (rank 5) that never merge, Cursed
+// whose upgrade names no row; Boots, Cape and Crown (from run level 5). In the shop, in
+// table order: Sword, Shield, Ring, Boots, Cape, Crown (weights 1 to 5, 1). The deck pools hold the one-star roles by
+// cost.
+class RunShopFixture : public RoleFixture {
+protected:
+    static constexpr int kPlayerCells = 5;
+    static constexpr int kEnemyCells = 3;
+
+    void SetUp() override {
+        RoleFixture::SetUp();
+        struct Star {
+            const char* id;
+            const char* upgrade;
+            const char* key;
+            int cost;
+            int star;
+        };
+        const Star stars[] = {{"Knight_1", "Knight_2", "Knight", 3, 1}, {"Knight_2", "Knight_3", "Knight", 3, 2},
+                              {"Knight_3", "", "Knight", 3, 3},         {"Mage_1", "Mage_2", "Mage", 2, 1},
+                              {"Mage_2", "Mage_3", "Mage", 2, 2},       {"Mage_3", "", "Mage", 2, 3},
+                              {"Lone_1", "Lone_2", "Lone", 1, 1},       {"Pup_1", "", "Pup", 1, 1},
+                              {"Giant_1", "", "Giant", 4, 1},           {"Dragon_1", "", "Dragon", 5, 1}};
+        for (const Star& s : stars) {
+            RoleRowSpec row;
+            row.id = s.id;
+            row.className = s.key;
+            row.star = s.star;
+            AddRoleRow(row);
+        }
+        for (const ItemSpec& item : Items()) AddEquipmentRow(ItemRow(item));
+        RoleFixture::MakeRole();  // commits the tables
+        for (const Star& s : stars) {
+            RoleCfg* row = ConfigTables::Get<RoleCfg>(s.id);
+            row->upgradeId = s.upgrade;
+            row->cost = s.cost;
+        }
+
+        DeckRolePools::SetSource([](int) {
+            DeckRolePools::Pools pools = DeckRolePools::Empty();
+            for (const char* id : {"Lone_1", "Pup_1", "Mage_1", "Knight_1", "Giant_1", "Dragon_1"})
+                DeckRolePools::Enter(pools, ConfigTables::Get<RoleCfg>(id)->cost, id);
+            return pools;
+        });
+
+        playerCells_.emplace(BoardCellCounts::PlayerCellCount, kPlayerCells);
+        enemyCells_.emplace(BoardCellCounts::EnemyCellCount, kEnemyCells);
+        world = &container.Register<BattleWorld>();
+        container.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
+                                              IRoleViewSource::SystemKey);
+        container.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
+                                                IEffectSystem::SystemKey);
+        board = &container.Register<BoardSystem>();
+        equipment = &container.Register<EquipmentSystem>();
+        shop = &container.Register<BattleShopSystem>();
+        equipShop = &container.Register<EquipmentShopSystem>();
+        const auto modeSystem = std::make_shared<CoinMode>();
+        container.Register<BattleModeSystem>(modeSystem);
+        mode = modeSystem.get();
+        world->Restore(mode->data);
+        BattleRuntime::SetSystems(&container);
+        BoardFeedback::SetHandlers({{}, {}, [this](std::string_view text) { tips.push_back(std::string(text)); }, {}});
+        board->CreateCells();
+        equipShop->Init();
+
+        Stats().SetLevel(1);
+        Stats().SetWave(1);
+        equipment->Restore(Data());
+    }
+
+    void TearDown() override {
+        equipShop->Destroy();
+        BoardFeedback::SetHandlers({});
+        DeckRolePools::SetSource({});
+        playerCells_.reset();
+        enemyCells_.reset();
+        RoleFixture::TearDown();
+    }
+
+    static std::vector<ItemSpec> Items() {
+        return {{"Sword", "Sword2", 5, true, 6, 1, 1.0f, "40|10"},
+                {"Sword2", "Sword3", 6, false, 0, 1, 1.0f, "40|20"},
+                {"Sword3", "", 7, false, 0, 1, 1.0f, "40|30"},
+                {"Shield", "", 3, true, 4, 1, 2.0f, ""},
+                {"Ring", " ", 5, true, 5, 1, 3.0f, ""},
+                {"Cursed", "Nowhere", 2, false, 0, 1, 1.0f, ""},
+                {"Boots", "", 1, true, 3, 1, 4.0f, ""},
+                {"Cape", "", 1, true, 3, 1, 5.0f, ""},
+                {"Crown", "", 1, true, 9, 5, 1.0f, ""}};
+    }
+    static std::string ItemRow(const ItemSpec& s) {
+        return s.id + "|1|name|desc|icon|1|Equip|" + s.upgrade + "|skill|0|" + std::to_string(s.rank) + "|" +
+               (s.inShop ? "1" : "0") + "|" + std::to_string(s.price) + "|2|" + std::to_string(s.minLevel) + "|" +
+               std::to_string(s.weight) + "|text|" + s.modifiers;
+    }
+
+    RunStats& Stats() { return mode->GetRunStats(); }
+    BattleData& Data() { return *mode->data; }
+    void SetCoins(int coins) { Stats().SetGold(coins); }
+    int Coins() { return Stats().GetCoin(); }
+    GridCell& PlayerCell(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& KeepCell(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
+    static std::string IdOn(const GridCell& cell) { return cell.GetRole() ? cell.GetRole()->GetCfg().id : ""; }
+
+    std::shared_ptr<RoleEntity> Role(const std::string& id, int level = 1) {
+        return RoleEntity::Create(*ConfigTables::Get<RoleCfg>(id), level);
+    }
+    std::shared_ptr<RoleEntity> Bench(int cell, const std::string& id) {
+        auto role = Role(id);
+        KeepCell(cell).PlaceRole(role, false);
+        return role;
+    }
+    std::shared_ptr<RoleEntity> Field(int cell, const std::string& id) {
+        auto role = Role(id);
+        PlayerCell(cell).PlaceRole(role, false);
+        return role;
+    }
+    // Every bench cell taken by a role of the id.
+    void FillBench(const std::string& id) {
+        for (int i = 0; i < BoardSystem::KeepCellCount; ++i) Bench(i, id);
+    }
+    EquipmentSystem::ItemPtr Item(const std::string& id) {
+        return std::make_shared<EquipmentItem>(*ConfigTables::Get<EquipmentCfg>(id));
+    }
+    std::vector<std::string> BagIds() const {
+        std::vector<std::string> ids;
+        for (const auto& item : equipment->GetBag()) ids.push_back(item->GetCfg().id);
+        return ids;
+    }
+    // The ids in the role's six places, "" for an empty one.
+    static std::vector<std::string> Worn(const std::shared_ptr<RoleEntity>& role) {
+        std::vector<std::string> ids;
+        for (int s = 0; s < RoleEquipment::SlotCount; ++s) {
+            const auto item = role->GetEquipment().GetEquipmentAt(s);
+            ids.push_back(item ? item->GetCfg().id : "");
+        }
+        return ids;
+    }
+    std::vector<std::string> Offers() const {
+        std::vector<std::string> ids;
+        for (int i = 0; i < BattleShopSystem::OfferCount; ++i) ids.push_back(shop->GetOffer(i));
+        return ids;
+    }
+    std::vector<std::string> EquipOffers() const {
+        std::vector<std::string> ids;
+        for (int i = 0; i < EquipmentShopSystem::OfferCount; ++i) ids.push_back(equipShop->GetOffer(i));
+        return ids;
+    }
+
+    SystemContainer container;
+    BattleWorld* world = nullptr;
+    BoardSystem* board = nullptr;
+    EquipmentSystem* equipment = nullptr;
+    BattleShopSystem* shop = nullptr;
+    EquipmentShopSystem* equipShop = nullptr;
+    CoinMode* mode = nullptr;
+    std::vector<std::string> tips;
+
+private:
+    std::optional<ScopedValue<int>> playerCells_;
+    std::optional<ScopedValue<int>> enemyCells_;
+};
+
+}  // namespace quillfen::test
