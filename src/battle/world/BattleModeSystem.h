@@ -6,6 +6,7 @@
 #pragma once
 #include <string_view>
 
+#include "battle/world/RunResource.h"
 #include "battle/world/RunStats.h"
 #include "core/GameSystem.h"
 
@@ -37,6 +38,15 @@ public:
     virtual bool TryFinishRound() = 0;
     // Grants and shows the fight's rewards, or completes the round at once.
     virtual void SettleFightRewards(bool won) = 0;
+
+    // The one generic change of a run resource (rewards, dialog results,
+    // talents, the new-player track); the value is truncated toward zero by the
+    // controller. The run modes give it its rules; a controller that has none
+    // changes nothing.
+    virtual void ChangeResource(RunResource kind, float value) {
+        static_cast<void>(kind);
+        static_cast<void>(value);
+    }
 
     // The simulator mode answers true; the round flow changes its behaviour on it.
     virtual bool IsSimulator() const { return false; }
