@@ -1,7 +1,7 @@
-// BattleItemEntry: one reward of a run (a fight reward, a trader good, an
-// explore node's reward, a dialog result, a fate's survive reward): its kind,
-// the id it refers to (a RoleCfg or EquipmentCfg id, may be empty) and a count.
-// A plain value filled by whoever makes it; BattleRewardSystem only reads it.
+// BattleItemEntry: one reward of a run: a fight reward, a trader good, an
+// explore node's reward, a dialog result, a fate's survive reward or a
+// new-player reward. Made by its source and read, never changed, by the reward
+// system when it grants it. The id (a RoleCfg or EquipmentCfg id) may be absent.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -13,8 +13,8 @@
 namespace quillfen {
 
 struct BattleItemEntry {
-    BattleItemType type = BattleItemType::None;
-    std::string id;
+    BattleItemType type{};
+    std::optional<std::string> id;
     std::int32_t count = 0;
 
     // "type,count" or "type,count,id". Any other number of parts, or a type or

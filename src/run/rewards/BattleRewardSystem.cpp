@@ -20,13 +20,13 @@ void BattleRewardSystem::GrantItem(const BattleItemEntry& entry) {
         return;
     }
     if (entry.type == BattleItemType::Role) {
-        if (BoardSystem* board = context->Get<BoardSystem>()) board->AddRole(entry.id);
+        if (BoardSystem* board = context->Get<BoardSystem>()) board->AddRole(entry.id.value_or(""));
         return;
     }
     if (entry.type == BattleItemType::Equipment && entry.count >= 1) {
         IEquipmentBag* bag = context->Get<IEquipmentBag>(IEquipmentBag::RegisteredName);
         if (!bag) return;
-        for (std::int32_t made = 0; made < entry.count; ++made) bag->AddToBag(entry.id);
+        for (std::int32_t made = 0; made < entry.count; ++made) bag->AddToBag(entry.id.value_or(""));
     }
 }
 

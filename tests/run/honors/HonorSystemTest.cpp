@@ -43,6 +43,8 @@ protected:
         EventCenter::Instance().RemoveListener(HonorSystem::HonorAdded, EventCallback(this, &HonorSystemTest::OnAdded));
         honors->Destroy();
         battleWorld->monsterRoles.clear();
+        // The scripted draws go before the fixture's own random source is put back.
+        random.reset();
         RoleFixture::TearDown();
     }
     void OnAdded(const EventArgs& args) {

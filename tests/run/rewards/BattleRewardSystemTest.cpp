@@ -13,7 +13,7 @@
 namespace quillfen::test {
 namespace {
 
-BattleItemEntry Entry(int type, int count, std::string id = "") {
+BattleItemEntry Entry(int type, int count, std::optional<std::string> id = std::nullopt) {
     return {static_cast<BattleItemType>(type), std::move(id), count};
 }
 
