@@ -46,7 +46,10 @@ public:
 class FakeRunEquipment final : public GameSystem, public IEquipmentBag, public IEquipmentActions {
 public:
     static constexpr std::string_view ClassName = "FakeRunEquipment";
-    void AddToBag(const std::string& id) override { bag.push_back(id); }
+    bool AddToBag(const std::string& id) override {
+        bag.push_back(id);
+        return true;
+    }
     bool EquipNew(RoleEntity& role, const std::string& id, int slot) override {
         tries.emplace_back(role.GetId(), id);
         if (slot != -1) return false;

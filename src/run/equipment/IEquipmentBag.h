@@ -1,6 +1,7 @@
 // What rewards ask of the run's equipment system: one new item of an
-// EquipmentCfg id into the bag (where it may merge with an equal item). The
-// equipment system implements it and is registered under "EquipmentSystem".
+// EquipmentCfg id into the bag (where it may merge with an equal item); false
+// when the id names no row. The equipment system implements it and is
+// registered under "EquipmentSystem"; the rewards do not look at the result.
 #pragma once
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ public:
     static constexpr std::string_view RegisteredName = "EquipmentSystem";
 
     virtual ~IEquipmentBag() = default;
-    virtual void AddToBag(const std::string& equipmentId) = 0;
+    virtual bool AddToBag(const std::string& equipmentId) = 0;
 };
 
 }  // namespace quillfen
