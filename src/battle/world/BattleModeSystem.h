@@ -2,10 +2,15 @@
 // battle scene root and the round flow call it. The mode layer derives its
 // controllers from it; whatever the mode, the controller is registered under
 // this base's name, so battle code always asks for GetSystem<BattleModeSystem>().
-// Owns the scene's one RunStats.
+// Owns the scene's one RunStats and is the only place where a run resource
+// changes: the shops, traders, rewards, dialog results, talents and the ads
+// all go through the resource operations below, so their caps and floors and
+// the change events are the same for every caller.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
+#include "battle/world/RunResource.h"
 #include "battle/world/RunStats.h"
 #include "core/GameSystem.h"
 
@@ -45,7 +50,40 @@ public:
     // Simulator: counts one fight started on its own (the simulator's autoWave).
     virtual void CountAutoStart() {}
 
+    // --- Run resources ---------------------------------------------------
+    bool CanAfford(int cost) const;
+    void SpendCoin(int amount);
+    void GainCoin(int amount);
+    void LoseHp(int amount);
+    void GainHp(int amount);
+    void GainMaxHp(int amount);
+    void LoseMaxHp(int amount);
+    void GainTempMaxHp(int amount);
+    void LoseTempMaxHp(int amount);
+    // Adds experience with its level-ups; false (and the refusal event) at the top level.
+    bool TryAddExp(int amount);
+    // The HUD's buy button: 5 coins for 5 experience.
+    virtual void BuyExp();
+    // The in-battle reward of a rewarded ad: 3 to 5 coins.
+    void GrantAdReward();
+
+    virtual float GetInterestRate();
+    virtual int GetInterest();
+    virtual int GetBaseIncome();
+    virtual int GetRoundIncome();
+    // The generic change by resource kind; the value is cut toward zero.
+    virtual void ChangeResource(RunResource kind, float value);
+
+    static constexpr int ExpPrice = 5;
+    static constexpr int ExpPerPurchase = 5;
+    static constexpr int MaxGold = 100;
+    static constexpr int MaxLevel = 10;
+
 private:
+    // While the run is at its first wave a change of the maximum also sets the
+    // hit points to it, so a run starts full whatever its bonuses.
+    void RefillOnFirstWave();
+
     RunStats runStats_;
 };
 

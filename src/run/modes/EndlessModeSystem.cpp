@@ -1,0 +1,167 @@
+#include "run/modes/EndlessModeSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/world/RunEventKeys.h"
+#include "battle/world/ScreenRequests.h"
+#include "config/EndlessCfg.h"
+#include "core/ConfigTables.h"
+#include "core/ISystemContainer.h"
+#include "core/LevelTable.h"
+#include "engine/core/Log.h"
+#include "run/modes/EndlessRecordSystem.h"
+#include "run/modes/ModeSaveFiles.h"
+#include "run/modes/ModeServices.h"
+
+namespace quillfen {
+
+namespace {
+constexpr std::string_view Channel = "EndlessMode";
+}
+
+EndlessRecordSystem* EndlessModeSystem::GetRecord() const {
+    ISystemContainer* context = GetContext();
+    return context ? context->Get<EndlessRecordSystem>() : nullptr;
+}
+
+void EndlessModeSystem::SyncMaxLevel() {
+    BaseGameData& game = ModeSaveFiles::GetGameData();
+    const auto& score = ModeServices::Get().getLeaderboardScore;
+    const std::int64_t best = score ? score() : 0;
+    const std::int64_t clamped = std::clamp<std::int64_t>(best, std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max());
+    game.endlessMaxLevel = std::max(game.endlessMaxLevel, static_cast<std::int32_t>(clamped));
+    ModeSaveFiles::SaveGameData();
+}
+
+void EndlessModeSystem::StartMode() {
+    RunModeSystem::StartMode();
+    SyncMaxLevel();
+    runFinished_ = false;
+    if (std::shared_ptr<EndlessData> stored = ModeSaveFiles::Load<EndlessData>()) {
+        saveData = stored;
+        Load();
+    } else {
+        auto fresh = std::make_shared<EndlessData>();
+        if (ModeServices::Get().getEndlessCfgId) fresh->endlessCfgID = ModeServices::Get().getEndlessCfgId();
+        // The low 32 bits of the clock, as a signed int.
+        fresh->enemyCreatorSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(ModeServices::NowTicks()));
+        saveData = fresh;
+        Restore();
+        // The file exists before the first wave is built, so a resumed run meets the same enemies.
+        Save();
+    }
+    waveGenerator = std::make_unique<WaveGenerator>();
+    const EndlessData* data = GetEndlessData();
+    if (const EndlessCfg* cfg = ConfigTables::Get<EndlessCfg>(data->endlessCfgID)) {
+        waveGenerator->Init(cfg->waveCfgId);
+    } else {
+        engine::Log::Error(Channel, "No endless row \"" + data->endlessCfgID + "\": the run has no wave table");
+    }
+    PostModeStarted();
+    if (EndlessRecordSystem* record = GetRecord()) {
+        record->Reset();
+    } else {
+        engine::Log::Warning(Channel, "No endless record: the run's end pays nothing");
+    }
+    StartNextRound();
+}
+
+MonsterWave EndlessModeSystem::BuildEnemyWave() {
+    EndlessData* data = GetEndlessData();
+    if (!waveGenerator || !data) return {};
+    return waveGenerator->GenerateWave(GetRunStats().GetWave(), data->enemyCreatorSeed);
+}
+
+int EndlessModeSystem::GetCurrentStage() { return GetRunStats().GetWave(); }
+
+float EndlessModeSystem::GetInterestRate() {
+    const BattleData* data = GetBattleData();
+    return BattleModeSystem::GetInterestRate() + (data ? data->GoldRate : 0.0f);
+}
+
+int EndlessModeSystem::GetBaseIncome() {
+    const BattleData* data = GetBattleData();
+    const int wavePart = data ? LevelTable::Lookup(GetRunStats().GetWave(), data->LevelGolds) : 0;
+    return BattleModeSystem::GetBaseIncome() + wavePart;
+}
+
+int EndlessModeSystem::GetRoundIncome() {
+    const BattleData* data = GetBattleData();
+    int income = GetInterest() + GetBaseIncome();
+    if (data) {
+        // The streak tables are read as they stand; nothing counts a streak yet, so they add 0.
+        if (data->LastWin) {
+            income += 1 + LevelTable::Lookup(data->WinCount, data->WinGolds);
+        } else {
+            income += LevelTable::Lookup(data->LoseCount, data->LoseGolds);
+        }
+    }
+    const int gold = GetRunStats().GetCoin();
+    if (gold + income <= MaxGold) return income;
+    return std::max(0, MaxGold - gold);
+}
+
+std::vector<BattleItemEntry> EndlessModeSystem::GetFightRewards(bool win) {
+    std::vector<BattleItemEntry> rewards = RunModeSystem::GetFightRewards(win);
+    const int income = GetRoundIncome();
+    rewards.push_back(BattleItemEntry{BattleItemType::Exp, std::nullopt, 1});
+    rewards.push_back(BattleItemEntry{BattleItemType::Coin, std::nullopt, income});
+    return rewards;
+}
+
+bool EndlessModeSystem::CheckRunOver() {
+    if (GetRunStats().GetHp() <= 0) {
+        FinishRun();
+        return true;
+    }
+    BaseGameData& game = ModeSaveFiles::GetGameData();
+    if (GetRunStats().GetWave() <= game.endlessMaxLevel) return false;
+    CompleteRun();
+    game.endlessMaxLevel += 1;
+    ModeSaveFiles::SaveGameData();
+    return true;
+}
+
+void EndlessModeSystem::CompleteRun() {
+    const BattleData* data = GetBattleData();
+    SettleRound(data && data->LastWin);
+}
+
+void EndlessModeSystem::CompleteRound() {
+    RunModeSystem::CompleteRound();
+    const ModeServices::Handlers& services = ModeServices::Get();
+    if (services.analyticsEndlessProgress) services.analyticsEndlessProgress(GetCurrentStage());
+    StartNextRound();
+    const int stage = GetCurrentStage();
+    BaseGameData& game = ModeSaveFiles::GetGameData();
+    if (game.endlessBestLevel < stage) {
+        game.endlessBestLevel = stage - 1;
+        ModeSaveFiles::SaveGameData();
+    }
+    const bool debug = services.isDebugBuild && services.isDebugBuild();
+    if (!debug && services.reportEndlessScore) services.reportEndlessScore(static_cast<std::int64_t>(stage - 1));
+}
+
+void EndlessModeSystem::Save() {
+    RunModeSystem::Save();
+    if (const EndlessData* data = GetEndlessData()) ModeSaveFiles::Save<EndlessData>(*data);
+}
+
+void EndlessModeSystem::FinishRun() {
+    if (runFinished_) {
+        engine::Log::Warning(Channel, "The endless run is already over; it is not settled again");
+        return;
+    }
+    runFinished_ = true;
+    ModeSaveFiles::Delete<EndlessData>();
+    EndlessData* data = GetEndlessData();
+    if (EndlessRecordSystem* record = GetRecord(); record && data) record->SettleRun(*data);
+    ScreenRequests::Open("EndlessResultUI");
+    if (data && ModeServices::Get().showEndlessResult) ModeServices::Get().showEndlessResult(*data);
+}
+
+void EndlessModeSystem::OnRunOver() { FinishRun(); }
+
+}  // namespace quillfen

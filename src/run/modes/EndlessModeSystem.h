@@ -1,0 +1,52 @@
+// The run controller of the endless mode: generated enemy waves, one per
+// round, until the run's hit points are gone. Keeps the run in its save file so
+// a run left in the lobby can be resumed, pays the round's income as a fight
+// reward, keeps the device's furthest-wave records, reports the run's progress
+// and, at the end, has the endless record settle the run's rewards. Registered
+// under BattleModeSystem when the game mode is Endless, followed by the
+// endless record.
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "battle/world/WaveGenerator.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/RunModeSystem.h"
+
+namespace quillfen {
+
+class EndlessRecordSystem;
+
+class EndlessModeSystem : public RunModeSystem {
+public:
+    static constexpr std::string_view ClassName = "EndlessModeSystem";
+
+    void CompleteRun() override;
+    int GetCurrentStage() override;
+    void StartMode() override;
+    void CompleteRound() override;
+    std::vector<BattleItemEntry> GetFightRewards(bool win) override;
+    bool CheckRunOver() override;
+    void Save() override;
+    int GetBaseIncome() override;
+    void FinishRun() override;
+    int GetRoundIncome() override;
+    float GetInterestRate() override;
+    MonsterWave BuildEnemyWave() override;
+
+    // The give-up path of the settings screen.
+    void OnRunOver();
+    // Raises the device's furthest wave to the player's leaderboard score.
+    void SyncMaxLevel();
+
+    EndlessData* GetEndlessData() const { return dynamic_cast<EndlessData*>(saveData.get()); }
+
+private:
+    EndlessRecordSystem* GetRecord() const;
+
+    std::unique_ptr<WaveGenerator> waveGenerator;
+    // A run is settled once: a second give-up or restart after the end pays nothing again.
+    bool runFinished_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,58 @@
+// What the run modes need of the app around the battle: the game mode flow,
+// the decks, the result screens that take set-up values, the leaderboard, the
+// analytics and the player's profile. The app installs the handlers at
+// start-up and tests install their own; a missing handler does nothing (or
+// answers its neutral value), so a battle runs headless without them.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/world/GameMode.h"
+#include "run/rewards/BattleItemEntry.h"
+
+namespace quillfen {
+
+class ModeSaveData;
+class EndlessData;
+
+class ModeServices {
+public:
+    struct Handlers {
+        // The game mode flow: the mode of the run and the endless row it chose.
+        std::function<GameMode()> getMode;
+        std::function<std::string()> getEndlessCfgId;
+        // The deck system: writes the chosen deck into a new run's save.
+        std::function<void(ModeSaveData&)> applyDeckToSave;
+        // Screens that take values (the plain ones open through ScreenRequests).
+        std::function<void(bool win)> showRoundResult;
+        std::function<void(const std::vector<BattleItemEntry>&)> showFightRewards;
+        std::function<void(bool win)> showBattleResult;
+        std::function<void(const EndlessData&)> showEndlessResult;
+        // The endless leaderboard: the player's score, and a report that is not awaited.
+        std::function<std::int64_t()> getLeaderboardScore;
+        std::function<void(std::int64_t)> reportEndlessScore;
+        // Analytics "GameProgress" with "EndLess" = the wave.
+        std::function<void(int)> analyticsEndlessProgress;
+        // The player's profile.
+        std::function<int()> sumChapterStars;
+        std::function<void(int)> addPlayerExp;
+        std::function<void(int)> addGems;
+        std::function<void(const std::string&, int)> addRole;
+        // True in a debug build: no leaderboard reports then.
+        std::function<bool()> isDebugBuild;
+        // The local date and time in ticks of 100 ns since 1 January of year 1.
+        std::function<std::int64_t()> nowTicks;
+    };
+
+    static void SetHandlers(Handlers handlers);
+    static const Handlers& Get();
+
+    static GameMode GetMode();
+    static std::int64_t NowTicks();
+};
+
+}  // namespace quillfen

@@ -1,0 +1,77 @@
+// The run controller's round flow and mode save, shared by the three modes
+// (simulator, endless, explore), which derive from it and override its
+// virtual operations. It answers the battle world's round hooks, settles each
+// fight (wave count, hit points, fight rewards), and runs the mode save through
+// the battle systems in one fixed order. Registered, as every mode controller,
+// under the name BattleModeSystem; the battle scene root calls StartMode once
+// and EndMode when the scene goes.
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/MonsterSpawn.h"
+#include "run/modes/ModeSaveData.h"
+#include "run/rewards/BattleItemEntry.h"
+
+namespace quillfen {
+
+class BattleWorld;
+
+class RunModeSystem : public BattleModeSystem {
+public:
+    BattleData* GetBattleData() override;
+    std::shared_ptr<ModeSaveData> GetSaveData() const { return saveData; }
+    // Sets the mode's save record; the modes do it before Restore or Load.
+    void SetSaveData(std::shared_ptr<ModeSaveData> data) { saveData = std::move(data); }
+    bool IsSettlingRound() const { return isSettlingRound; }
+
+    // --- The battle world's round hooks -------------------------------------
+    void PrepareRound() final { OnRoundSetup(); }
+    void PrepareFight() final { OnCountdown(); }
+    bool TryFinishRound() final { return CheckRunOver(); }
+    void SettleFightRewards(bool won) final { SettleRound(won); }
+
+    // --- The round flow (virtual, in the modes' slot order) ------------------
+    virtual void OnCountdown() {}
+    virtual void CompleteRun();
+    virtual int GetCurrentStage() { return 0; }
+    void ApplyRoundResult(bool win, int damage) override;
+    virtual void GrantFightRewards(bool win);
+    virtual void GrantRoundIncome() {}
+    void StartMode() override;
+    virtual void CompleteRound();
+    virtual std::vector<BattleItemEntry> GetFightRewards(bool win);
+    virtual void Restore();
+    virtual void Load();
+    virtual void StartNextRound();
+    virtual void QueueNextWave();
+    virtual bool CheckRunOver() { return false; }
+    void EndMode() override {}
+    virtual void Save();
+    virtual void SettleRound(bool win);
+    virtual void FinishRun();
+    virtual MonsterWave BuildEnemyWave() { return {}; }
+    virtual void OnRoundSetup();
+    void OnRoundOver() override {}
+
+    // The screens the round setup and the round's end close.
+    static const std::vector<std::string_view>& RoundScreens();
+
+protected:
+    BattleWorld* GetWorld() const;
+    template <class T>
+    T* FindSystem(std::string_view name) const;
+    void CloseRoundScreens();
+    static void PostModeStarted();
+
+    std::shared_ptr<ModeSaveData> saveData;
+    bool isSettlingRound = false;
+
+private:
+    enum class SaveStep { Restore, Load, Save };
+    void VisitParticipants(SaveStep step);
+};
+
+}  // namespace quillfen

@@ -1,0 +1,210 @@
+// The endless mode: its income, its rewards, when the run ends, the device's
+// wave records, and the run's save file written, resumed and refused.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "run/modes/EndlessModeSystem.h"
+#include "run/modes/EndlessRecordSystem.h"
+#include "support/LogCapture.h"
+#include "support/RunModesFixture.h"
+
+namespace quillfen::test {
+namespace {
+
+class EndlessModeTest : public RunModesFixture {
+protected:
+    void SetUp() override {
+        RunModesFixture::SetUp();
+        services.getEndlessCfgId = [] { return std::string("E1"); };
+        services.nowTicks = [] { return std::int64_t{0x7000000012345678LL}; };
+        services.reportEndlessScore = [this](std::int64_t score) { reported.push_back(score); };
+        services.analyticsEndlessProgress = [this](int wave) { log.push_back("progress " + std::to_string(wave)); };
+        services.showEndlessResult = [this](const EndlessData&) { log.push_back("endless result"); };
+        ApplyServices();
+        mode = &Build(std::make_shared<EndlessModeSystem>());
+        container.Register<EndlessRecordSystem>();
+    }
+    // A run in memory, as after a new start, without the start's round.
+    void NewRun() {
+        auto data = std::make_shared<EndlessData>();
+        data->endlessCfgID = "E1";
+        mode->SetSaveData(data);
+        mode->Restore();
+    }
+    RunStats& stats() { return mode->GetRunStats(); }
+    EndlessModeSystem* mode = nullptr;
+    std::vector<std::int64_t> reported;
+    LogCapture logs;
+};
+
+TEST_F(EndlessModeTest, RoundIncomeFollowsTheWaveTheInterestAndTheWin) {
+    NewRun();
+    struct Case {
+        int wave;
+        bool won;
+        int gold;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, true, 1, 3},     // 0 interest + 2 base + 1 for the win
+        {2, false, 1, 2},    //
+        {10, false, 47, 8},  // min(4, 5) + 4
+        {15, true, 95, 5},   // 5 + 5 + 1 would pass 100
+        {15, true, 100, 0},  //
+        {1, false, 0, 1},    // the wave table's first step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wave * 1000 + c.gold);
+        stats().SetWave(c.wave);
+        stats().SetGold(c.gold);
+        mode->GetBattleData()->LastWin = c.won;
+        EXPECT_EQ(mode->GetRoundIncome(), c.expected);
+    }
+    EXPECT_FLOAT_EQ(mode->GetInterestRate(), 0.1f);
+    EXPECT_EQ(mode->GetCurrentStage(), 1);
+}
+
+TEST_F(EndlessModeTest, FightRewardsAlwaysListExperienceThenTheCoins) {
+    NewRun();
+    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, std::string("fate"), 1}};
+    stats().SetGold(100);
+    const std::vector<BattleItemEntry> rewards = mode->GetFightRewards(true);
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards[0].id, std::optional<std::string>("fate"));
+    EXPECT_EQ(rewards[1].type, BattleItemType::Exp);
+    EXPECT_EQ(rewards[1].count, 1);
+    EXPECT_EQ(rewards[2].type, BattleItemType::Coin);
+    EXPECT_EQ(rewards[2].count, 0);
+}
+
+TEST_F(EndlessModeTest, ZeroHitPointsEndTheRunEvenPastTheFurthestWave) {
+    NewRun();
+    stats().SetWave(30);
+    stats().SetHp(0);
+    EXPECT_TRUE(mode->TryFinishRound());
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 15);
+    EXPECT_EQ(Count("open EndlessResultUI"), 1);
+    EXPECT_EQ(Count("endless result"), 1);
+    EXPECT_FALSE(std::filesystem::exists(ModeSaveFiles::PathOf(EndlessData::ClassName)));
+
+    // Giving up after the end settles nothing again.
+    mode->OnRunOver();
+    EXPECT_EQ(Count("endless result"), 1);
+}
+
+TEST_F(EndlessModeTest, PassingTheFurthestWaveSettlesTheRoundAndRaisesIt) {
+    NewRun();
+    stats().SetWave(15);
+    EXPECT_FALSE(mode->TryFinishRound());
+    stats().SetWave(16);
+    EXPECT_TRUE(mode->TryFinishRound());
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 16);
+    EXPECT_EQ(Count("open FightRewardsUI"), 1);
+    stats().SetWave(17);
+    EXPECT_TRUE(mode->TryFinishRound());
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 17);
+
+    // The raised record is on disk.
+    ModeSaveFiles::ResetGameDataCache();
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 17);
+}
+
+TEST_F(EndlessModeTest, CompletingARoundKeepsTheBestLevelAndReportsIt) {
+    NewRun();
+    stats().SetWave(8);
+    ModeSaveFiles::GetGameData().endlessBestLevel = 5;
+    mode->CompleteRound();
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessBestLevel, 7);
+    EXPECT_EQ(reported, std::vector<std::int64_t>{7});
+    EXPECT_EQ(Count("progress 8"), 1);
+
+    services.isDebugBuild = [] { return true; };
+    ApplyServices();
+    mode->CompleteRound();
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessBestLevel, 7);
+    EXPECT_EQ(reported.size(), 1u);
+}
+
+TEST_F(EndlessModeTest, ANewRunIsStoredBeforeItsFirstWaveAndResumesAsStored) {
+    mode->StartMode();
+    const auto path = ModeSaveFiles::PathOf(EndlessData::ClassName);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(Count("event.ModeStarted"), 2);
+    std::shared_ptr<EndlessData> stored = ModeSaveFiles::Load<EndlessData>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->endlessCfgID, "E1");
+    EXPECT_EQ(stored->enemyCreatorSeed, 0x12345678);
+    EXPECT_EQ(stored->BattleData->Hp, 30);
+
+    // A later round stored with other counters is what the next start resumes.
+    stats().SetGold(33);
+    stats().SetWave(4);
+    mode->CompleteRound();
+    SystemContainer other;
+    auto resumed = std::make_shared<EndlessModeSystem>();
+    other.Register<BattleModeSystem>(resumed);
+    resumed->StartMode();
+    EXPECT_EQ(resumed->GetRunStats().GetCoin(), 33);
+    EXPECT_EQ(resumed->GetRunStats().GetWave(), 4);
+    EXPECT_EQ(resumed->GetEndlessData()->enemyCreatorSeed, 0x12345678);
+}
+
+TEST_F(EndlessModeTest, ATalentOnTheSecondStartEventCounts) {
+    struct Talent {
+        BattleModeSystem* mode;
+        void On(const EventArgs&) { mode->ChangeResource(RunResource::Coin, 4); }
+    } talent{mode};
+    EventCenter::Instance().AddListener(RunEventKeys::ModeStarted, EventCallback(&talent, &Talent::On));
+    mode->StartMode();
+    EventCenter::Instance().RemoveListener(RunEventKeys::ModeStarted, EventCallback(&talent, &Talent::On));
+    EXPECT_EQ(stats().GetCoin(), 5);
+}
+
+TEST_F(EndlessModeTest, BadSavedRunsReadAsNoneAndANewRunStarts) {
+    const auto path = ModeSaveFiles::PathOf(EndlessData::ClassName);
+    std::filesystem::create_directories(path.parent_path());
+    struct Case {
+        const char* name;
+        const char* text;
+        bool kept;  // moved aside rather than deleted
+    };
+    const Case cases[] = {
+        {"not xml", "<EndlessData><Version>5", true},
+        {"old version", "<EndlessData><Version>4</Version><DeckId>1</DeckId></EndlessData>", false},
+        {"no version", "<EndlessData><DeckId>1</DeckId></EndlessData>", true},
+        {"no run record", "<EndlessData><Version>5</Version><enemyCreatorSeed>3</enemyCreatorSeed></EndlessData>",
+         true},
+        {"bad seed",
+         "<EndlessData><Version>5</Version><BattleData/><enemyCreatorSeed>x</enemyCreatorSeed></EndlessData>", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path.parent_path());
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << c.text;
+        EXPECT_EQ(ModeSaveFiles::Load<EndlessData>(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(std::filesystem::exists(path.string() + ".bad"), c.kept);
+    }
+    EXPECT_TRUE(logs.ContainsAny("档案版本不符!"));
+
+    std::ofstream(path) << "garbage";
+    mode->StartMode();
+    ASSERT_TRUE(ModeSaveFiles::Load<EndlessData>());
+    EXPECT_EQ(stats().GetHp(), 30);
+}
+
+TEST_F(EndlessModeTest, TheLeaderboardScoreRaisesTheFurthestWaveOnly) {
+    services.getLeaderboardScore = [] { return std::int64_t{22}; };
+    ApplyServices();
+    mode->SyncMaxLevel();
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 22);
+    services.getLeaderboardScore = [] { return std::int64_t{0}; };
+    ApplyServices();
+    mode->SyncMaxLevel();
+    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 22);
+}
+
+}  // namespace
+}  // namespace quillfen::test
