@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "run/equipment/IEquipmentBag.h"
 #include "battle/board/IBoardEquipment.h"
 #include "battle/role/EquipmentItem.h"
 #include "battle/role/IEquipmentSystem.h"
@@ -32,7 +33,11 @@ class EquipmentCfg;
 class IBoardCell;
 class RoleEntity;
 
-class EquipmentSystem : public GameSystem, public IEquipmentSystem, public IBoardEquipment, public IEquipmentActions {
+class EquipmentSystem : public GameSystem,
+                        public IEquipmentSystem,
+                        public IBoardEquipment,
+                        public IEquipmentActions,
+                        public IEquipmentBag {
 public:
     static constexpr std::string_view ClassName = "EquipmentSystem";
     static constexpr int StartSlots = 2;
@@ -53,7 +58,7 @@ public:
     // --- bag ---
     const std::vector<ItemPtr>& GetBag() const { return bag; }
     // A new item of the row into the bag (merging when it can); false for an id without a row.
-    bool AddToBag(const std::string& equipmentId);
+    bool AddToBag(const std::string& equipmentId) override;
     void AddToBag(const ItemPtr& item);
     int IndexInBag(const ItemPtr& item) const;
     bool RemoveFromBagAt(int index);

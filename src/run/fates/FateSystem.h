@@ -25,7 +25,7 @@
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
-#include "run/fates/BattleItemEntry.h"
+#include "run/rewards/BattleItemEntry.h"
 
 namespace quillfen {
 

@@ -29,10 +29,9 @@ std::optional<BattleItemEntry> BattleItemEntry::Parse(std::string_view text) {
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
     BattleItemEntry entry;
     std::int32_t type = 0;
-    if (!ParseInt(parts[0], type) || !ParseInt(parts[1], entry.count)) {
+    if ((parts.size() != 2 && parts.size() != 3) || !ParseInt(parts[0], type) || !ParseInt(parts[1], entry.count)) {
         engine::Log::Warning(Channel, "Not a reward entry: \"" + std::string(text) + "\"");
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "battle/world/IBattleShop.h"
 #include "battle/world/IEquipmentActions.h"
 #include "core/SystemContainer.h"
+#include "run/equipment/IEquipmentBag.h"
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/shop/BattleShopSystem.h"
@@ -28,6 +29,8 @@ TEST(RegisterShopSystemsTest, SystemsAreFoundUnderTheirNamesThroughTheBattlesInt
     EXPECT_NE(container.Get<IEquipmentSystem>(IEquipmentSystem::SystemKey), nullptr);
     EXPECT_NE(container.Get<IBoardEquipment>(IBoardEquipment::RegisteredName), nullptr);
     EXPECT_NE(container.Get<IEquipmentActions>(IEquipmentActions::RegisteredName), nullptr);
+    // Rewards hand their equipment to the bag through this one.
+    EXPECT_NE(container.Get<IEquipmentBag>(IEquipmentBag::RegisteredName), nullptr);
     EXPECT_NE(container.Get<IBattleShop>(IBattleShop::RegisteredName), nullptr);
     EXPECT_NE(container.Get<BattleShopSystem>(), nullptr);
     EXPECT_NE(container.Get<EquipmentShopSystem>(), nullptr);
