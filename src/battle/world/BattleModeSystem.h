@@ -43,6 +43,7 @@ public:
     // Grants and shows the fight's rewards, or completes the round at once.
     virtual void SettleFightRewards(bool won) = 0;
 
+
     // The simulator mode answers true; the round flow changes its behaviour on it.
     virtual bool IsSimulator() const { return false; }
     // Simulator: rebuilds the player's roles on their cells from its roster.

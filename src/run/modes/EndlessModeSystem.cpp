@@ -106,8 +106,8 @@ int EndlessModeSystem::GetRoundIncome() {
 std::vector<BattleItemEntry> EndlessModeSystem::GetFightRewards(bool win) {
     std::vector<BattleItemEntry> rewards = RunModeSystem::GetFightRewards(win);
     const int income = GetRoundIncome();
-    rewards.push_back(BattleItemEntry{BattleItemType::Exp, std::nullopt, 1});
-    rewards.push_back(BattleItemEntry{BattleItemType::Coin, std::nullopt, income});
+    rewards.push_back(BattleItemEntry{BattleItemType::Exp, "", 1});
+    rewards.push_back(BattleItemEntry{BattleItemType::Coin, "", income});
     return rewards;
 }
 

@@ -11,7 +11,7 @@
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "run/modes/IExploreEvents.h"
-#include "run/modes/IExploreMap.h"
+#include "run/modes/IExploreRunMap.h"
 #include "run/modes/ModeSaveFiles.h"
 #include "run/modes/ModeServices.h"
 
@@ -37,7 +37,7 @@ int Truncate(float value) {
 }
 }  // namespace
 
-IExploreMap* ExploreModeSystem::GetMap() const { return Find<IExploreMap>(GetContext(), "ExploreMapSystem"); }
+IExploreRunMap* ExploreModeSystem::GetMap() const { return Find<IExploreRunMap>(GetContext(), "ExploreMapSystem"); }
 
 IExploreEvents* ExploreModeSystem::GetEvents(std::string_view name) const {
     return Find<IExploreEvents>(GetContext(), name);
@@ -73,14 +73,14 @@ void ExploreModeSystem::StartMode() {
 void ExploreModeSystem::Restore() {
     RunModeSystem::Restore();
     if (!saveData) return;
-    if (IExploreMap* map = GetMap()) map->Restore(*saveData);
+    if (IExploreRunMap* map = GetMap()) map->Restore(*saveData);
     if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Restore(*saveData);
 }
 
 void ExploreModeSystem::Load() {
     RunModeSystem::Load();
     if (!saveData) return;
-    if (IExploreMap* map = GetMap()) map->Load(*saveData);
+    if (IExploreRunMap* map = GetMap()) map->Load(*saveData);
     if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Load(*saveData);
 }
 
@@ -88,7 +88,7 @@ void ExploreModeSystem::Save() {
     RunModeSystem::Save();
     ExploreData* data = GetExploreData();
     if (!data) return;
-    if (IExploreMap* map = GetMap()) map->Save(*data);
+    if (IExploreRunMap* map = GetMap()) map->Save(*data);
     if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Save(*data);
     ModeSaveFiles::Save<ExploreData>(*data);
 }
@@ -125,14 +125,14 @@ void ExploreModeSystem::GrantRoundIncome() {
 }
 
 int ExploreModeSystem::GetCurrentStage() {
-    IExploreMap* map = GetMap();
+    IExploreRunMap* map = GetMap();
     return (map ? map->GetCurrentLayer() : -1) + 1;
 }
 
 void ExploreModeSystem::StartNextRound() {
     GrantRoundIncome();
     ExploreNodeView node;
-    IExploreMap* map = GetMap();
+    IExploreRunMap* map = GetMap();
     if (!map || !map->GetCurrentNode(node)) {
         engine::Log::Error(Channel, "A node was entered with no current node");
         if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
@@ -159,16 +159,16 @@ void ExploreModeSystem::StartNextRound() {
 
 MonsterWave ExploreModeSystem::BuildEnemyWave() {
     ExploreNodeView node;
-    IExploreMap* map = GetMap();
+    IExploreRunMap* map = GetMap();
     if (!map || !map->GetCurrentNode(node)) return {};
     return node.monsterGroup;
 }
 
 std::vector<BattleItemEntry> ExploreModeSystem::GetFightRewards(bool win) {
-    std::vector<BattleItemEntry> rewards{BattleItemEntry{BattleItemType::Exp, std::nullopt, 1}};
+    std::vector<BattleItemEntry> rewards{BattleItemEntry{BattleItemType::Exp, "", 1}};
     if (win) {
         ExploreNodeView node;
-        if (IExploreMap* map = GetMap(); map && map->GetCurrentNode(node)) {
+        if (IExploreRunMap* map = GetMap(); map && map->GetCurrentNode(node)) {
             rewards.insert(rewards.end(), node.rewards.begin(), node.rewards.end());
         }
     }
@@ -191,7 +191,7 @@ bool ExploreModeSystem::CheckRunOver() {
         FinishRun();
         return true;
     }
-    IExploreMap* map = GetMap();
+    IExploreRunMap* map = GetMap();
     if (map && map->IsAtMapEnd()) {
         CompleteRun();
         return true;

@@ -13,7 +13,7 @@
 namespace quillfen {
 
 class ChapterCfg;
-class IExploreMap;
+class IExploreRunMap;
 class IExploreEvents;
 
 class ExploreModeSystem : public RunModeSystem {
@@ -43,7 +43,7 @@ public:
     const ChapterCfg* GetChapterCfg() const { return chapterCfg; }
 
 private:
-    IExploreMap* GetMap() const;
+    IExploreRunMap* GetMap() const;
     IExploreEvents* GetEvents(std::string_view name) const;
     void EndRun(bool won);
 

@@ -7,7 +7,7 @@
 
 #include "run/modes/ExploreModeSystem.h"
 #include "run/modes/IExploreEvents.h"
-#include "run/modes/IExploreMap.h"
+#include "run/modes/IExploreRunMap.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunModesFixture.h"
@@ -15,7 +15,7 @@
 namespace quillfen::test {
 namespace {
 
-class StandInExplore : public GameSystem, public IExploreMap, public IExploreEvents {
+class StandInExplore : public GameSystem, public IExploreRunMap, public IExploreEvents {
 public:
     static constexpr std::string_view ClassName = "StandInExplore";
     explicit StandInExplore(RunLog& log) : log_(&log) {}
@@ -154,16 +154,16 @@ TEST_F(ExploreModeTest, EnteringANodeBranchesOnItsEvent) {
 
 TEST_F(ExploreModeTest, AWonFightGivesExperienceTheNodeAndTheFates) {
     explore->hasNode = true;
-    explore->node.rewards = {BattleItemEntry{BattleItemType::Coin, std::string("node"), 3}};
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, std::string("fate"), 1}};
+    explore->node.rewards = {BattleItemEntry{BattleItemType::Coin, "node", 3}};
+    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "fate", 1}};
     const auto won = mode->GetFightRewards(true);
     ASSERT_EQ(won.size(), 3u);
     EXPECT_EQ(won[0].type, BattleItemType::Exp);
-    EXPECT_EQ(won[1].id, std::optional<std::string>("node"));
-    EXPECT_EQ(won[2].id, std::optional<std::string>("fate"));
+    EXPECT_EQ(won[1].id, std::string("node"));
+    EXPECT_EQ(won[2].id, std::string("fate"));
     const auto lost = mode->GetFightRewards(false);
     ASSERT_EQ(lost.size(), 2u);
-    EXPECT_EQ(lost[1].id, std::optional<std::string>("fate"));
+    EXPECT_EQ(lost[1].id, std::string("fate"));
 }
 
 TEST_F(ExploreModeTest, TheRunEndsAfterAFightAtTheEndOfAPathOrWithNoHitPoints) {

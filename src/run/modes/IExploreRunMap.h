@@ -23,9 +23,9 @@ struct ExploreNodeView {
     std::vector<BattleItemEntry> rewards;
 };
 
-class IExploreMap : public IModeSaveParticipant {
+class IExploreRunMap : public IModeSaveParticipant {
 public:
-    static constexpr std::string_view ClassName = "IExploreMap";
+    static constexpr std::string_view ClassName = "IExploreRunMap";
     // The current node; false when there is none.
     virtual bool GetCurrentNode(ExploreNodeView& node) = 0;
     // The current node's depth from 0; -1 with no current node.

@@ -1,0 +1,157 @@
+#include "run/rewards/NewbieRewardSystem.h"
+
+#include <string>
+
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/IBattleShop.h"
+#include "config/NewerRewardCfg.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/ISystemContainer.h"
+#include "engine/core/Log.h"
+#include "run/equipment/IEquipmentBag.h"
+#include "run/uievents/BattleScreens.h"
+
+namespace quillfen {
+namespace {
+
+constexpr std::string_view Channel = "NewbieReward";
+
+}  // namespace
+
+void NewbieRewardSystem::Restore(BattleData& /*save*/) {
+    helpTimes = 0;
+    losingStreak = 0;
+    UpdateEnabled();
+    LoadRewardRows();
+}
+
+void NewbieRewardSystem::Load(BattleData& save) {
+    helpTimes = save.NewerHelpTimes;
+    losingStreak = save.NewerLosingStreak;
+    UpdateEnabled();
+    LoadRewardRows();
+}
+
+void NewbieRewardSystem::Save(BattleData& save) const {
+    save.NewerHelpTimes = helpTimes;
+    save.NewerLosingStreak = losingStreak;
+}
+
+void NewbieRewardSystem::UpdateEnabled() {
+    const std::optional<NewbieProgress> progress = progressSource_ ? progressSource_() : std::nullopt;
+    if (!progress) {
+        enabled = false;
+        return;
+    }
+    switch (progress->mode) {
+        case GameMode::Endless:
+            enabled = progress->endlessBestLevel < EndlessNewPlayerLevel;
+            break;
+        case GameMode::Explore:
+            enabled = progress->chapterProgress < ExploreNewPlayerProgress;
+            break;
+        default:
+            enabled = false;
+            break;
+    }
+}
+
+void NewbieRewardSystem::LoadRewardRows() {
+    const std::vector<NewerRewardCfg*>& rows = ConfigTables::GetAll<NewerRewardCfg>();
+    rewardRows.assign(rows.begin(), rows.end());
+}
+
+bool NewbieRewardSystem::ShouldHelp() {
+    if (!enabled) return false;
+    if (pending) return true;
+    ISystemContainer* context = GetContext();
+    BattleModeSystem* mode = context ? context->Get<BattleModeSystem>() : nullptr;
+    if (!mode) return false;
+    if (mode->GetRunStats().GetHp() <= 0 && helpTimes <= 1) {
+        OpenRewardScreen();
+        return true;
+    }
+    const BattleData* data = mode->GetBattleData();
+    if (data && data->LastWin) {
+        losingStreak = 0;
+        return false;
+    }
+    ++losingStreak;
+    if (losingStreak < HelpLosingStreak) return false;
+    if (helpTimes > 1) return false;
+    OpenRewardScreen();
+    losingStreak = 0;
+    return true;
+}
+
+void NewbieRewardSystem::OpenRewardScreen() {
+    if (const auto& open = BattleScreens::GetHandlers().newerRewards) open(rewardRows);
+    pending = true;
+}
+
+void NewbieRewardSystem::GrantNewbieRewards() {
+    ISystemContainer* context = GetContext();
+    BattleModeSystem* mode = context ? context->Get<BattleModeSystem>() : nullptr;
+    for (const NewerRewardCfg* row : rewardRows) {
+        if (!row) continue;
+        const auto value = static_cast<float>(row->amount);
+        switch (row->type) {
+            case BattleItemType::Coin:
+                if (mode) mode->ChangeResource(RunResource::Coin, value);
+                break;
+            case BattleItemType::HP:
+                if (mode) mode->ChangeResource(RunResource::HP, value);
+                break;
+            // The track's income and interest rows raise the run's base values.
+            case BattleItemType::BaseIncome:
+                if (mode) mode->ChangeResource(RunResource::BaseIncome, value);
+                break;
+            case BattleItemType::Interest:
+                if (mode) mode->ChangeResource(RunResource::BaseInterest, value);
+                break;
+            case BattleItemType::Exp:
+                if (mode) mode->ChangeResource(RunResource::Exp, value);
+                break;
+            case BattleItemType::Role:
+                GrantRole(*row);
+                break;
+            case BattleItemType::Equipment:
+                if (IEquipmentBag* bag = context ? context->Get<IEquipmentBag>(IEquipmentBag::RegisteredName) : nullptr)
+                    bag->AddToBag(row->rewardId);
+                break;
+            default:
+                break;
+        }
+    }
+    pending = false;
+    ++helpTimes;
+}
+
+void NewbieRewardSystem::GrantRole(const NewerRewardCfg& row) {
+    ISystemContainer* context = GetContext();
+    BoardSystem* board = context ? context->Get<BoardSystem>() : nullptr;
+    if (!board) return;
+    // A reward naming no role must not cost the player the role sold to make room.
+    if (!ConfigTables::Get<RoleCfg>(row.rewardId)) {
+        engine::Log::Warning(Channel, "New-player reward names no role: \"" + row.rewardId + "\"");
+        return;
+    }
+    if (board->AddRoleToBoard(row.rewardId)) return;
+    if (board->AddRoleToKeep(row.rewardId)) return;
+    // The bench is full and nothing merged: the last bench role is sold to make room.
+    const std::vector<GridCell*>& keep = board->KeepGridCells();
+    if (keep.empty()) return;
+    GridCell* last = keep.back();
+    if (std::shared_ptr<RoleEntity> role = last->GetRole()) {
+        last->RemoveRole();
+        if (IBattleShop* shop = context->Get<IBattleShop>(IBattleShop::RegisteredName)) shop->SellRole(role);
+    }
+    board->AddRoleToKeep(row.rewardId);
+}
+
+}  // namespace quillfen

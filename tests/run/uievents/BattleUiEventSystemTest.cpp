@@ -1,0 +1,82 @@
+// The battle UI event bridge: each of its six keys reaches its screen with the
+// event's arguments while the system is initialised, and nothing after.
+#include <gtest/gtest.h>
+
+#include "battle/board/BoardEventIds.h"
+#include "battle/role/RoleEventKeys.h"
+#include "battle/world/RoundEventKeys.h"
+#include "config/FateCfg.h"
+#include "config/SkillCfg.h"
+#include "core/EventCenter.h"
+#include "run/uievents/BattleUiEventSystem.h"
+#include "support/LogCapture.h"
+#include "support/RoleFixture.h"
+#include "support/RunRewardsFixture.h"
+
+namespace quillfen::test {
+namespace {
+
+class BattleUiEventSystemTest : public RoleFixture {
+protected:
+    void SetUp() override {
+        RoleFixture::SetUp();
+        system.Init();
+    }
+    void TearDown() override {
+        system.Destroy();
+        RoleFixture::TearDown();
+    }
+    static void Post(std::string_view key, const EventArgs& args = {}) { EventCenter::Instance().Dispatch(key, args); }
+
+    BattleScreenLog screens;
+    BattleUiEventSystem system;
+    SkillCfg skill;
+    FateCfg fate;
+};
+
+TEST_F(BattleUiEventSystemTest, EachKeyReachesItsScreen) {
+    const engine::Vector3 at{12.0f, 0.0f, 0.0f};
+    bool arrived = false;
+    struct Case {
+        std::string_view key;
+        EventArgs args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {BoardEventIds::RoleInfoRequested, {MakeRole()}, "RoleDetail:Hero"},
+        {RoundEventKeys::CountdownStarted, {}, "FightStart:false"},
+        {RoundEventKeys::RoundSetupStarted, {}, "FightStart:true"},
+        {BattleUiEventSystem::SkillTipRequested,
+         {static_cast<const SkillCfg*>(&skill), at, false},
+         "SkillTip:12,false"},
+        {BattleUiEventSystem::SkillTipRequested, {&fate, at}, "FateTip:12,true"},  // no flag: true
+        {RoleEventKeys::CardPlaced, {engine::NodeHandle{}, at, true}, "PositionCard:12,true"},
+        {BoardEventIds::RoleCardFlyRequested,
+         {engine::NodeHandle{}, static_cast<GridCell*>(nullptr), CardFlightDone([&arrived] { arrived = true; })},
+         "MoveCard:none"},
+    };
+    for (const Case& c : cases) {
+        screens.calls.clear();
+        Post(c.key, c.args);
+        EXPECT_EQ(screens.calls, std::vector<std::string>{c.expected}) << c.expected;
+    }
+    EXPECT_TRUE(arrived) << "the flight's completion is handed on";
+}
+
+TEST_F(BattleUiEventSystemTest, TipForAnythingButASkillOrFateRowShowsNothing) {
+    Post(BattleUiEventSystem::SkillTipRequested, {std::string("Fate"), engine::Vector3{}});
+    Post(BattleUiEventSystem::SkillTipRequested, {});
+    Post(RoleEventKeys::CardPlaced, {engine::NodeHandle{}});  // arguments missing: logged, nothing
+    EXPECT_TRUE(screens.calls.empty());
+}
+
+TEST_F(BattleUiEventSystemTest, NothingOpensAfterTheBattleSceneEnds) {
+    system.Destroy();
+    Post(RoundEventKeys::CountdownStarted);
+    Post(BoardEventIds::RoleInfoRequested, {MakeRole()});
+    EXPECT_TRUE(screens.calls.empty());
+    system.Init();  // the fixture's tear-down destroys it again
+}
+
+}  // namespace
+}  // namespace quillfen::test
