@@ -1,6 +1,6 @@
-// The run resources that rewards, dialog results, talents and the new-player
-// track name by number when they change a run through
-// BattleModeSystem::ChangeResource. The numbers are stored in tables: never renumber.
+// RunResource: the kinds of run resource that BattleModeSystem::ChangeResource
+// changes. Dialog results, rewards, talents and the new-player track name a
+// resource by these numbers, so the values are fixed.
 #pragma once
 #include <cstdint>
 

@@ -26,7 +26,7 @@ EndlessRecordSystem* EndlessModeSystem::GetRecord() const {
 }
 
 void EndlessModeSystem::SyncMaxLevel() {
-    BaseGameData& game = ModeSaveFiles::GetGameData();
+    EndlessGameRecords& game = ModeSaveFiles::GetGameData();
     const auto& score = ModeServices::Get().getLeaderboardScore;
     const std::int64_t best = score ? score() : 0;
     const std::int64_t clamped = std::clamp<std::int64_t>(best, std::numeric_limits<std::int32_t>::min(),
@@ -106,8 +106,8 @@ int EndlessModeSystem::GetRoundIncome() {
 std::vector<BattleItemEntry> EndlessModeSystem::GetFightRewards(bool win) {
     std::vector<BattleItemEntry> rewards = RunModeSystem::GetFightRewards(win);
     const int income = GetRoundIncome();
-    rewards.push_back(BattleItemEntry{BattleItemType::Exp, std::nullopt, 1});
-    rewards.push_back(BattleItemEntry{BattleItemType::Coin, std::nullopt, income});
+    rewards.push_back(BattleItemEntry{BattleItemType::Exp, "", 1});
+    rewards.push_back(BattleItemEntry{BattleItemType::Coin, "", income});
     return rewards;
 }
 
@@ -116,7 +116,7 @@ bool EndlessModeSystem::CheckRunOver() {
         FinishRun();
         return true;
     }
-    BaseGameData& game = ModeSaveFiles::GetGameData();
+    EndlessGameRecords& game = ModeSaveFiles::GetGameData();
     if (GetRunStats().GetWave() <= game.endlessMaxLevel) return false;
     CompleteRun();
     game.endlessMaxLevel += 1;
@@ -135,7 +135,7 @@ void EndlessModeSystem::CompleteRound() {
     if (services.analyticsEndlessProgress) services.analyticsEndlessProgress(GetCurrentStage());
     StartNextRound();
     const int stage = GetCurrentStage();
-    BaseGameData& game = ModeSaveFiles::GetGameData();
+    EndlessGameRecords& game = ModeSaveFiles::GetGameData();
     if (game.endlessBestLevel < stage) {
         game.endlessBestLevel = stage - 1;
         ModeSaveFiles::SaveGameData();

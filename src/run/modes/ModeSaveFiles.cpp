@@ -19,12 +19,12 @@ std::optional<std::filesystem::path>& DirectoryOverride() {
     return directory;
 }
 
-std::optional<BaseGameData>& GameDataCache() {
-    static std::optional<BaseGameData> data;
+std::optional<EndlessGameRecords>& GameDataCache() {
+    static std::optional<EndlessGameRecords> data;
     return data;
 }
 
-constexpr std::string_view GameDataName = "BaseGameData";
+constexpr std::string_view GameDataName = "EndlessGameRecords";
 
 bool ReadInt(const pugi::xml_node& node, std::int32_t& out) {
     const std::string_view text = node.text().get();
@@ -123,9 +123,9 @@ void ModeSaveFiles::MoveAside(std::string_view typeName) {
     }
 }
 
-BaseGameData& ModeSaveFiles::GetGameData() {
+EndlessGameRecords& ModeSaveFiles::GetGameData() {
     if (GameDataCache()) return *GameDataCache();
-    BaseGameData data;
+    EndlessGameRecords data;
     std::string text;
     std::int32_t version = 0;
     if (ReadFile(GameDataName, text, version)) {
@@ -141,7 +141,7 @@ BaseGameData& ModeSaveFiles::GetGameData() {
 }
 
 bool ModeSaveFiles::SaveGameData() {
-    const BaseGameData& data = GetGameData();
+    const EndlessGameRecords& data = GetGameData();
     return WriteFile(GameDataName, 1, [&](pugi::xml_node root) {
         root.append_child("endlessMaxLevel").text().set(data.endlessMaxLevel);
         root.append_child("endlessBestLevel").text().set(data.endlessBestLevel);

@@ -23,7 +23,7 @@ namespace quillfen {
 class ModeSaveData;
 
 // The device-level records the endless mode keeps.
-struct BaseGameData {
+struct EndlessGameRecords {
     std::int32_t endlessMaxLevel = 15;
     std::int32_t endlessBestLevel = 0;
 };
@@ -65,7 +65,7 @@ public:
     }
 
     // The device's endless records, read from their file on first use.
-    static BaseGameData& GetGameData();
+    static EndlessGameRecords& GetGameData();
     static bool SaveGameData();
     // Forgets the records in memory (the next GetGameData reads the file again).
     static void ResetGameDataCache();

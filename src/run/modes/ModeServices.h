@@ -42,6 +42,13 @@ public:
         std::function<void(int)> addPlayerExp;
         std::function<void(int)> addGems;
         std::function<void(const std::string&, int)> addRole;
+        // The explore run: the chapter chosen in the lobby, the map screen, the result, the analytics.
+        std::function<std::string()> getChapterId;
+        std::function<void()> showExploreMap;
+        std::function<void()> hideExploreMap;
+        std::function<void(bool win)> showExploreResult;
+        std::function<void(const std::string& chapterId, int stage)> analyticsExploreProgress;
+        std::function<void(const std::string& chapterId)> analyticsExploreComplete;
         // True in a debug build: no leaderboard reports then.
         std::function<bool()> isDebugBuild;
         // The local date and time in ticks of 100 ns since 1 January of year 1.

@@ -6,6 +6,7 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/EndlessRecordSystem.h"
+#include "run/modes/ExploreModeSystem.h"
 #include "run/modes/SimulatorModeSystem.h"
 
 namespace quillfen {
@@ -24,6 +25,7 @@ void AddController(std::string_view name) {
 void RegisterRunModeSystems() {
     AddController<SimulatorModeSystem>(SimulatorModeSystem::ClassName);
     AddController<EndlessModeSystem>(EndlessModeSystem::ClassName);
+    AddController<ExploreModeSystem>(ExploreModeSystem::ClassName);
     BattleSystemCatalog::AddType<EndlessRecordSystem>(EndlessRecordSystem::ClassName);
 }
 

@@ -14,6 +14,8 @@
 #include "run/modes/IRewardGranter.h"
 #include "run/modes/IShopRoundRefresh.h"
 #include "run/modes/ModeServices.h"
+#include "run/rewards/BattleRewardSystem.h"
+#include "run/rewards/NewbieRewardSystem.h"
 
 namespace quillfen {
 
@@ -44,6 +46,17 @@ T* RunModeSystem::FindSystem(std::string_view name) const {
         return context->Get<T>(name);
     } catch (const std::logic_error&) {
         engine::Log::Warning(Channel, std::string(name) + " does not offer what the run controller needs");
+        return nullptr;
+    }
+}
+
+template <class T>
+T* RunModeSystem::FindQuiet(std::string_view name) const {
+    ISystemContainer* context = GetContext();
+    if (!context) return nullptr;
+    try {
+        return context->Get<T>(name);
+    } catch (const std::logic_error&) {
         return nullptr;
     }
 }
@@ -102,12 +115,17 @@ std::vector<BattleItemEntry> RunModeSystem::GetFightRewards(bool /*win*/) {
 
 void RunModeSystem::GrantFightRewards(bool win) {
     const std::vector<BattleItemEntry> rewards = GetFightRewards(win);
-    IRewardGranter* granter = FindSystem<IRewardGranter>("BattleRewardSystem");
-    if (!granter && !rewards.empty()) {
+    BattleRewardSystem* rewardSystem = FindQuiet<BattleRewardSystem>("BattleRewardSystem");
+    IRewardGranter* granter = rewardSystem ? nullptr : FindQuiet<IRewardGranter>("BattleRewardSystem");
+    if (!rewardSystem && !granter && !rewards.empty()) {
         engine::Log::Error(Channel, "No reward system: the fight's rewards are not granted");
     }
     for (const BattleItemEntry& item : rewards) {
-        if (granter) granter->GrantItem(item);
+        if (rewardSystem) {
+            rewardSystem->GrantItem(item);
+        } else if (granter) {
+            granter->GrantItem(item);
+        }
     }
     if (rewards.empty()) {
         CompleteRound();
@@ -134,6 +152,15 @@ void RunModeSystem::FinishRun() {
 
 void RunModeSystem::VisitParticipants(SaveStep step) {
     auto visit = [&](std::string_view name) {
+        // The new-player track keeps its counters in the run record itself.
+        if (NewbieRewardSystem* newbie = FindQuiet<NewbieRewardSystem>(name)) {
+            switch (step) {
+                case SaveStep::Restore: newbie->Restore(*saveData->BattleData); break;
+                case SaveStep::Load: newbie->Load(*saveData->BattleData); break;
+                case SaveStep::Save: newbie->Save(*saveData->BattleData); break;
+            }
+            return;
+        }
         IModeSaveParticipant* system = FindSystem<IModeSaveParticipant>(name);
         if (!system) return;
         switch (step) {

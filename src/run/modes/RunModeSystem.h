@@ -63,6 +63,9 @@ protected:
     BattleWorld* GetWorld() const;
     template <class T>
     T* FindSystem(std::string_view name) const;
+    // The same without a warning when the system under the name is another kind.
+    template <class T>
+    T* FindQuiet(std::string_view name) const;
     void CloseRoundScreens();
     static void PostModeStarted();
 

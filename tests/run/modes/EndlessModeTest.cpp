@@ -67,11 +67,11 @@ TEST_F(EndlessModeTest, RoundIncomeFollowsTheWaveTheInterestAndTheWin) {
 
 TEST_F(EndlessModeTest, FightRewardsAlwaysListExperienceThenTheCoins) {
     NewRun();
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, std::string("fate"), 1}};
+    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "fate", 1}};
     stats().SetGold(100);
     const std::vector<BattleItemEntry> rewards = mode->GetFightRewards(true);
     ASSERT_EQ(rewards.size(), 3u);
-    EXPECT_EQ(rewards[0].id, std::optional<std::string>("fate"));
+    EXPECT_EQ(rewards[0].id, std::string("fate"));
     EXPECT_EQ(rewards[1].type, BattleItemType::Exp);
     EXPECT_EQ(rewards[1].count, 1);
     EXPECT_EQ(rewards[2].type, BattleItemType::Coin);

@@ -55,7 +55,7 @@ TEST_F(RoundFlowTest, NoRewardsCompleteTheRoundAtOnceAndSave) {
 
 TEST_F(RoundFlowTest, RewardsAreGrantedWhileSettlingAndThenShown) {
     mode->Restore();
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, std::nullopt, 2}};
+    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "", 2}};
     std::vector<bool> settling;
     Rewards().onGrant = [&](const BattleItemEntry&) { settling.push_back(mode->IsSettlingRound()); };
     std::size_t shownCount = 0;

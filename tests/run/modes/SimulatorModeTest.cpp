@@ -8,6 +8,7 @@
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunModesFixture.h"
+#include "support/ScopedRandom.h"
 
 namespace quillfen::test {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(SimulatorModeTest, TheEnemyWaveFollowsTheEntriesCellByCell) {
 }
 
 TEST_F(SimulatorModeTest, RandomEntriesAreDrawnAnewFromEveryRoleRow) {
+    ScopedRandom random(std::make_unique<engine::XorShift128>(7));
     roster.enemyRoles = {"0", ""};
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {

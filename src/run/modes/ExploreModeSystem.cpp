@@ -1,0 +1,224 @@
+#include "run/modes/ExploreModeSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/world/RunEventKeys.h"
+#include "battle/world/ScreenRequests.h"
+#include "config/ChapterCfg.h"
+#include "core/ConfigTables.h"
+#include "core/EventCenter.h"
+#include "core/ISystemContainer.h"
+#include "engine/core/Log.h"
+#include "run/modes/IExploreEvents.h"
+#include "run/modes/IExploreRunMap.h"
+#include "run/modes/ModeSaveFiles.h"
+#include "run/modes/ModeServices.h"
+
+namespace quillfen {
+
+namespace {
+constexpr std::string_view Channel = "ExploreMode";
+
+template <class T>
+T* Find(ISystemContainer* context, std::string_view name) {
+    if (!context) return nullptr;
+    try {
+        return context->Get<T>(name);
+    } catch (const std::logic_error&) {
+        engine::Log::Warning(Channel, std::string(name) + " does not offer what the explore run needs");
+        return nullptr;
+    }
+}
+
+int Truncate(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, -2147483520.0f, 2147483520.0f));
+}
+}  // namespace
+
+IExploreRunMap* ExploreModeSystem::GetMap() const { return Find<IExploreRunMap>(GetContext(), "ExploreMapSystem"); }
+
+IExploreEvents* ExploreModeSystem::GetEvents(std::string_view name) const {
+    return Find<IExploreEvents>(GetContext(), name);
+}
+
+void ExploreModeSystem::StartMode() {
+    RunModeSystem::StartMode();
+    // The record starts clean before the run's data is read, so the bonuses
+    // that the stored honors add again on Load are kept.
+    if (IExploreEvents* record = GetEvents("ExploreRecordSystem")) record->ResetRecord();
+    std::shared_ptr<ExploreData> stored = ModeSaveFiles::Load<ExploreData>();
+    const std::string chapterId = ModeServices::Get().getChapterId ? ModeServices::Get().getChapterId() : std::string();
+    chapterCfg = ConfigTables::Get<ChapterCfg>(chapterId);
+    if (!chapterCfg) engine::Log::Error(Channel, "No chapter row \"" + chapterId + "\" for the explore run");
+
+    if (!stored || stored->chapter != chapterId) {
+        auto fresh = std::make_shared<ExploreData>();
+        fresh->MapUID = ModeServices::NowTicks();
+        fresh->chapter = chapterId;
+        saveData = fresh;
+        Restore();
+        GetRunStats().SetGold(chapterCfg ? chapterCfg->startCoins : GetRunStats().GetCoin());
+        Save();
+    } else {
+        saveData = stored;
+        Load();
+    }
+    PostModeStarted();
+    ScreenRequests::Open("ExploreMapUI");
+    if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+}
+
+void ExploreModeSystem::Restore() {
+    RunModeSystem::Restore();
+    if (!saveData) return;
+    if (IExploreRunMap* map = GetMap()) map->Restore(*saveData);
+    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Restore(*saveData);
+}
+
+void ExploreModeSystem::Load() {
+    RunModeSystem::Load();
+    if (!saveData) return;
+    if (IExploreRunMap* map = GetMap()) map->Load(*saveData);
+    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Load(*saveData);
+}
+
+void ExploreModeSystem::Save() {
+    RunModeSystem::Save();
+    ExploreData* data = GetExploreData();
+    if (!data) return;
+    if (IExploreRunMap* map = GetMap()) map->Save(*data);
+    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Save(*data);
+    ModeSaveFiles::Save<ExploreData>(*data);
+}
+
+void ExploreModeSystem::ChangeResource(RunResource kind, float value) {
+    RunModeSystem::ChangeResource(kind, value);
+    if (kind != RunResource::Income && kind != RunResource::Interest) return;
+    ExploreData* data = GetExploreData();
+    // Before the run's data exists (the first start event) there is nothing to add to.
+    if (!data) return;
+    std::int32_t& field = kind == RunResource::Income ? data->income : data->interest;
+    const long long sum = static_cast<long long>(field) + Truncate(value);
+    field = static_cast<std::int32_t>(std::clamp<long long>(sum, 0, 2147483647LL));
+    EventCenter::Instance().Dispatch(RunEventKeys::IncomeChanged);
+}
+
+int ExploreModeSystem::GetBaseIncome() {
+    const ExploreData* data = GetExploreData();
+    return BattleModeSystem::GetBaseIncome() + (chapterCfg ? chapterCfg->incomeBonus : 0) + (data ? data->income : 0);
+}
+
+float ExploreModeSystem::GetInterestRate() {
+    const ExploreData* data = GetExploreData();
+    const float chapterShare = chapterCfg ? chapterCfg->interestBonus : 0.0f;
+    const float collected = data ? static_cast<float>(static_cast<double>(data->interest) / 100.0) : 0.0f;
+    return BattleModeSystem::GetInterestRate() + (chapterShare + collected);
+}
+
+int ExploreModeSystem::GetRoundIncome() { return GetInterest() + GetBaseIncome(); }
+
+void ExploreModeSystem::GrantRoundIncome() {
+    RunModeSystem::GrantRoundIncome();
+    GainCoin(GetRoundIncome());
+}
+
+int ExploreModeSystem::GetCurrentStage() {
+    IExploreRunMap* map = GetMap();
+    return (map ? map->GetCurrentLayer() : -1) + 1;
+}
+
+void ExploreModeSystem::StartNextRound() {
+    GrantRoundIncome();
+    ExploreNodeView node;
+    IExploreRunMap* map = GetMap();
+    if (!map || !map->GetCurrentNode(node)) {
+        engine::Log::Error(Channel, "A node was entered with no current node");
+        if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+        return;
+    }
+    switch (node.eventType) {
+        case ExploreEventTypes::Fight:
+            QueueNextWave();
+            if (ModeServices::Get().hideExploreMap) ModeServices::Get().hideExploreMap();
+            break;
+        case ExploreEventTypes::Dialog:
+            if (IExploreEvents* dialog = GetEvents("ExploreDialogSystem")) dialog->StartDialog(node.eventId);
+            break;
+        case ExploreEventTypes::Trader:
+            if (IExploreEvents* trader = GetEvents("TraderSystem")) {
+                trader->OpenTrader(node.eventId, node.params, node.priceFactor);
+            }
+            break;
+        default:
+            if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+            break;
+    }
+}
+
+MonsterWave ExploreModeSystem::BuildEnemyWave() {
+    ExploreNodeView node;
+    IExploreRunMap* map = GetMap();
+    if (!map || !map->GetCurrentNode(node)) return {};
+    return node.monsterGroup;
+}
+
+std::vector<BattleItemEntry> ExploreModeSystem::GetFightRewards(bool win) {
+    std::vector<BattleItemEntry> rewards{BattleItemEntry{BattleItemType::Exp, "", 1}};
+    if (win) {
+        ExploreNodeView node;
+        if (IExploreRunMap* map = GetMap(); map && map->GetCurrentNode(node)) {
+            rewards.insert(rewards.end(), node.rewards.begin(), node.rewards.end());
+        }
+    }
+    const std::vector<BattleItemEntry> fates = RunModeSystem::GetFightRewards(win);
+    rewards.insert(rewards.end(), fates.begin(), fates.end());
+    return rewards;
+}
+
+void ExploreModeSystem::CompleteRound() {
+    RunModeSystem::CompleteRound();
+    if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+    const ExploreData* data = GetExploreData();
+    if (data && ModeServices::Get().analyticsExploreProgress) {
+        ModeServices::Get().analyticsExploreProgress(data->chapter, GetCurrentStage());
+    }
+}
+
+bool ExploreModeSystem::CheckRunOver() {
+    if (GetRunStats().GetHp() < 1) {
+        FinishRun();
+        return true;
+    }
+    IExploreRunMap* map = GetMap();
+    if (map && map->IsAtMapEnd()) {
+        CompleteRun();
+        return true;
+    }
+    return false;
+}
+
+void ExploreModeSystem::EndRun(bool won) {
+    ExploreData* data = GetExploreData();
+    if (IExploreEvents* record = GetEvents("ExploreRecordSystem"); record && data) record->SettleRun(*data, won);
+    ModeSaveFiles::Delete<ExploreData>();
+    ScreenRequests::Open("ExploreResultUI");
+    if (ModeServices::Get().showExploreResult) ModeServices::Get().showExploreResult(won);
+}
+
+void ExploreModeSystem::CompleteRun() {
+    EndRun(true);
+    const ExploreData* data = GetExploreData();
+    if (data && ModeServices::Get().analyticsExploreComplete) ModeServices::Get().analyticsExploreComplete(data->chapter);
+}
+
+void ExploreModeSystem::FinishRun() { EndRun(false); }
+
+void ExploreModeSystem::EndMode() {
+    ScreenRequests::Close("ExploreMapUI");
+    ScreenRequests::Close("DialogUI");
+    ScreenRequests::Close("TraderUI");
+}
+
+}  // namespace quillfen
