@@ -10,7 +10,7 @@
 #include "core/DelayedCallScheduler.h"
 #include "core/EventCenter.h"
 #include "engine/core/Log.h"
-#include "meta/cloud/ICloudBackup.h"
+#include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
 
 namespace quillfen {
@@ -126,7 +126,8 @@ void PlayerDataSystem::FrameUpdate() {
         return;
     }
     saveFailing_ = false;
-    if (!restoredFromCloud_ && cloud_ && cloud_->IsAutoBackupOn()) cloud_->Save(CloudSavedGameName, text);
+    ICloudBackup& cloud = cloud_ ? *cloud_ : static_cast<ICloudBackup&>(CloudSaveService::Instance());
+    if (!restoredFromCloud_ && cloud.IsAutoBackupOn()) cloud.Save(CloudSavedGameName, text);
     dirty_ = false;
     restoredFromCloud_ = false;
 }

@@ -50,7 +50,7 @@ public:
     void Init() override;
     // Saves when something changed since the last call (at most once per frame).
     void FrameUpdate();
-    // Where saves are uploaded; none (the default) uploads nothing.
+    // Where saves are uploaded; without one the app's CloudSaveService.
     void SetCloudBackup(ICloudBackup* cloud) { cloud_ = cloud; }
 
     // The save text of the current profile; writes no file.
