@@ -1,7 +1,6 @@
 #include "meta/cloud/CloudData.h"
 
 #include <ctime>
-
 #include <nlohmann/json.hpp>
 
 namespace quillfen {

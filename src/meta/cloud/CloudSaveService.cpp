@@ -41,10 +41,14 @@ std::string DateText(DateTime time) {
 
 std::string_view CloudOperationName(CloudOperation operation) {
     switch (operation) {
-        case CloudOperation::none: return "none";
-        case CloudOperation::read: return "read";
-        case CloudOperation::write: return "write";
-        case CloudOperation::remove: return "remove";
+        case CloudOperation::none:
+            return "none";
+        case CloudOperation::read:
+            return "read";
+        case CloudOperation::write:
+            return "write";
+        case CloudOperation::remove:
+            return "remove";
     }
     return "none";
 }
@@ -190,7 +194,8 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
                     engine::Log::Info(Channel, "********** OnSavedGameWritten: Success");
                     Finish(true);
                 } else {
-                    engine::Log::Error(Channel, "********** OnSavedGameWritten: Error :" + std::string(SavedGameStatusName(s)));
+                    engine::Log::Error(Channel,
+                                       "********** OnSavedGameWritten: Error :" + std::string(SavedGameStatusName(s)));
                     Finish(false);
                 }
             });
@@ -201,10 +206,12 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
             platform_->ReadSavedGame(fileName, [this, alive](SavedGameStatus s, const std::string& bytes) {
                 if (alive.expired()) return;
                 if (s == SavedGameStatus::Success) {
-                    engine::Log::Info(Channel, "********** OnSavedGameDataRead: data len = " + std::to_string(bytes.size()));
+                    engine::Log::Info(Channel,
+                                      "********** OnSavedGameDataRead: data len = " + std::to_string(bytes.size()));
                     Finish(true, bytes);
                 } else {
-                    engine::Log::Error(Channel, "********** OnSavedGameDataRead: Error :" + std::string(SavedGameStatusName(s)));
+                    engine::Log::Error(Channel,
+                                       "********** OnSavedGameDataRead: Error :" + std::string(SavedGameStatusName(s)));
                     Finish(false);
                 }
             });
@@ -237,7 +244,8 @@ void CloudSaveService::CheckAutoBackupAfterUpdate() {
     if (stored.empty() || stored == appVersion_) return;
     SetAutoBackup(false);
     if (notices_.showDialog)
-        notices_.showDialog(Localization::GetText("UI_Cloud_AutoBackup"), Localization::GetText("UI_AutoBackupCloseDesc"));
+        notices_.showDialog(Localization::GetText("UI_Cloud_AutoBackup"),
+                            Localization::GetText("UI_AutoBackupCloseDesc"));
 }
 
 void CloudSaveService::ShowLeaderboard() {

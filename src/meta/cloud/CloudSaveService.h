@@ -58,6 +58,11 @@ public:
     // Signs in; called by Init(host) and by tests after building the service themselves.
     void Start();
 
+    // Lets the platform deliver its answers; the app calls it once per frame.
+    void Update() {
+        if (platform_) platform_->Update();
+    }
+
     bool IsCloudAvailable() const;
     void SignIn();
     void Save(std::string_view name, const std::string& data, CloudSaveCallback callback);
@@ -68,7 +73,9 @@ public:
 
     bool IsAutoBackupOn() const override;
     // The automatic backup of the player data system: no callback.
-    void Save(std::string_view savedGameName, const std::string& saveText) override { Save(savedGameName, saveText, {}); }
+    void Save(std::string_view savedGameName, const std::string& saveText) override {
+        Save(savedGameName, saveText, {});
+    }
     void SetAutoBackup(bool on);
     void CheckAutoBackupAfterUpdate();
 

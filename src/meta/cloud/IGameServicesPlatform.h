@@ -24,6 +24,9 @@ public:
 
     virtual ~IGameServicesPlatform() = default;
 
+    // Delivers the answers that have arrived; called once per frame on the main thread.
+    virtual void Update() {}
+
     virtual void Authenticate(AuthCallback done) = 0;
     virtual bool IsSignedIn() const = 0;
     virtual std::string UserName() const = 0;

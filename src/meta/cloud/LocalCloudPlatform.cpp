@@ -44,7 +44,8 @@ bool LocalCloudPlatform::ResolveConflicts(const std::string& name) {
     if (versions.size() < 2) return true;
     std::filesystem::path newest = versions.front();
     for (const auto& version : versions) {
-        if (std::filesystem::last_write_time(version, ec) > std::filesystem::last_write_time(newest, ec)) newest = version;
+        if (std::filesystem::last_write_time(version, ec) > std::filesystem::last_write_time(newest, ec))
+            newest = version;
     }
     if (newest != primary) {
         std::filesystem::rename(newest, primary, ec);
@@ -95,8 +96,9 @@ void LocalCloudPlatform::ReadSavedGame(const std::string& name, ReadCallback don
     });
 }
 
-void LocalCloudPlatform::CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t /*playedSeconds*/,
-                                         const std::string& /*description*/, WriteCallback done) {
+void LocalCloudPlatform::CommitSavedGame(const std::string& name, const std::string& bytes,
+                                         std::int64_t /*playedSeconds*/, const std::string& /*description*/,
+                                         WriteCallback done) {
     Later([this, name, bytes, done = std::move(done)] {
         SavedGameStatus status = SavedGameStatus::Success;
         if (!signedIn_ || !IsSafeName(name) || bytes.size() > MaxSavedGameBytes) {

@@ -30,6 +30,7 @@ public:
     void SetSignInAllowed(bool allowed) { signInAllowed_ = allowed; }
     const std::filesystem::path& Folder() const { return folder_; }
 
+    void Update() override { Pump(); }
     void Authenticate(AuthCallback done) override;
     bool IsSignedIn() const override { return signedIn_; }
     std::string UserName() const override { return userName_; }

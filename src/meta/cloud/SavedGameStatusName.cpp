@@ -4,11 +4,16 @@ namespace quillfen {
 
 std::string_view SavedGameStatusName(SavedGameStatus status) {
     switch (status) {
-        case SavedGameStatus::Success: return "Success";
-        case SavedGameStatus::BadInputError: return "BadInputError";
-        case SavedGameStatus::InternalError: return "InternalError";
-        case SavedGameStatus::TimeoutError: return "TimeoutError";
-        case SavedGameStatus::AuthenticationError: return "AuthenticationError";
+        case SavedGameStatus::Success:
+            return "Success";
+        case SavedGameStatus::BadInputError:
+            return "BadInputError";
+        case SavedGameStatus::InternalError:
+            return "InternalError";
+        case SavedGameStatus::TimeoutError:
+            return "TimeoutError";
+        case SavedGameStatus::AuthenticationError:
+            return "AuthenticationError";
     }
     return "Unknown";
 }

@@ -3,7 +3,9 @@
 namespace quillfen {
 
 CardPackRecord::CardPackRecord(const CardPackData& data)
-    : uid(data.uid), cardPackID(data.cardPackID.value_or("")), packItems(data.packItems.value_or(std::vector<std::string>{})) {}
+    : uid(data.uid),
+      cardPackID(data.cardPackID.value_or("")),
+      packItems(data.packItems.value_or(std::vector<std::string>{})) {}
 
 CardPackData CardPackRecord::ToData() const {
     CardPackData data;

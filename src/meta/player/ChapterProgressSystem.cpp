@@ -33,7 +33,8 @@ ChapterState ChapterProgressSystem::GetState(const std::string& chapterId) const
     if (!IsUnlocked(row)) return ChapterState::Locked;
     const auto& states = Data().GetProfile().chapterStates;
     // A row whose index lies outside the stored states has no state to show; it reads as locked.
-    if (!states || row->chapterIndex < 0 || std::size_t(row->chapterIndex) >= states->size()) return ChapterState::Locked;
+    if (!states || row->chapterIndex < 0 || std::size_t(row->chapterIndex) >= states->size())
+        return ChapterState::Locked;
     return static_cast<ChapterState>((*states)[std::size_t(row->chapterIndex)]);
 }
 
@@ -42,12 +43,14 @@ void ChapterProgressSystem::MarkProgressing(const std::string& chapterId) {
     Data().SetChapterState(chapterId, static_cast<std::int32_t>(ChapterState::Progressing));
 }
 
-void ChapterProgressSystem::RecordChapterResult(const std::string& chapterId, bool completed, std::int32_t rewardLevel) {
+void ChapterProgressSystem::RecordChapterResult(const std::string& chapterId, bool completed,
+                                                std::int32_t rewardLevel) {
     const ChapterInfoCfg* row = ConfigTables::Get<ChapterInfoCfg>(chapterId);
     if (!row) return;
     if (Data().GetProfile().chapterProgress <= row->chapterIndex) Data().SetChapterProgress(row->chapterIndex + 1);
     // A reward level outside -1..2 would store a state past three stars (read back as locked); hold it in range.
-    const std::int32_t state = completed ? std::clamp(rewardLevel + 4, 3, 6) : static_cast<std::int32_t>(ChapterState::Failed);
+    const std::int32_t state =
+        completed ? std::clamp(rewardLevel + 4, 3, 6) : static_cast<std::int32_t>(ChapterState::Failed);
     if (static_cast<std::int32_t>(GetState(chapterId)) < state) Data().SetChapterState(chapterId, state);
 }
 

@@ -24,7 +24,8 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 
 void PlayerCurrencySystem::Init() {
     playerDataSystem_ = GetContext() ? GetContext()->Get<PlayerDataSystem>() : nullptr;
-    if (!playerDataSystem_) throw std::logic_error("PlayerCurrencySystem needs the PlayerDataSystem registered before it");
+    if (!playerDataSystem_)
+        throw std::logic_error("PlayerCurrencySystem needs the PlayerDataSystem registered before it");
     expTable_.clear();
     for (const PlayerExpCfg* row : ConfigTables::GetAll<PlayerExpCfg>()) {
         if (!row) continue;

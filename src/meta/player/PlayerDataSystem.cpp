@@ -121,7 +121,8 @@ void PlayerDataSystem::FrameUpdate() {
         text = Saves().Save(playerData_);
     } catch (const SaveFileError& error) {
         // The flags stay set, so the next frame tries again; say so once, not every frame.
-        if (!saveFailing_) engine::Log::Error(Channel, std::string("the player record cannot be saved: ") + error.what());
+        if (!saveFailing_)
+            engine::Log::Error(Channel, std::string("the player record cannot be saved: ") + error.what());
         saveFailing_ = true;
         return;
     }

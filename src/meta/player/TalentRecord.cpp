@@ -2,8 +2,7 @@
 
 namespace quillfen {
 
-TalentRecord::TalentRecord(const TalentData& data)
-    : id(data.id.value_or("")), level(data.level), active(data.active) {}
+TalentRecord::TalentRecord(const TalentData& data) : id(data.id.value_or("")), level(data.level), active(data.active) {}
 
 TalentData TalentRecord::ToData() const {
     TalentData data;

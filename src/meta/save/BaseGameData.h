@@ -20,7 +20,7 @@ public:
     std::int32_t build = 0;          // saved, set by nothing
     std::int32_t endlessMaxLevel = 15;
     std::int32_t endlessBestLevel = 0;
-    bool open = false;               // saved, set by nothing
+    bool open = false;  // saved, set by nothing
 
     std::int32_t CurVersion() const override { return static_cast<std::int32_t>(BaseGameDataVersion::Version_1); }
     bool DeleteWhileVersionNotCorrect() const override { return false; }

@@ -85,7 +85,8 @@ std::string SaveFileCodec::ReadFile(const std::filesystem::path& path) const {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) throw SaveFileError(SaveFileError::Kind::Io, "cannot read " + path.string() + ": " + ec.message());
-    if (size > MaxFileBytes) throw SaveFileError(SaveFileError::Kind::Format, path.string() + " is too large for a save");
+    if (size > MaxFileBytes)
+        throw SaveFileError(SaveFileError::Kind::Format, path.string() + " is too large for a save");
     std::string error;
     std::optional<std::string> content = engine::AtomicFile::Read(path, &error);
     if (!content) throw SaveFileError(SaveFileError::Kind::Io, "cannot read " + path.string() + ": " + error);

@@ -8,11 +8,10 @@
 #pragma once
 
 #include <filesystem>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
-
-#include <pugixml.hpp>
 
 #include "meta/save/SaveFileError.h"
 #include "meta/save/SaveFileKey.h"

@@ -111,8 +111,8 @@ private:
         try {
             record = codec_.template Deserialize<T>(text);
         } catch (const SaveFileError& error) {
-            engine::Log::Error(Channel, std::string("the save of ") + std::string(T::ClassName) +
-                                            " cannot be read: " + error.what());
+            engine::Log::Error(
+                Channel, std::string("the save of ") + std::string(T::ClassName) + " cannot be read: " + error.what());
             unreadable = true;
             return std::nullopt;
         }

@@ -9,13 +9,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <pugixml.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "meta/save/SaveFileError.h"
 #include "meta/save/SaveXmlText.h"
@@ -59,6 +58,12 @@ public:
     template <class Item>
     void Array(const char* name, std::optional<std::vector<Item>>& items) {
         ReadItems(name, items);
+    }
+
+    // A record that reads its own children; absent, it keeps its constructor's values.
+    template <class Record>
+    void Nested(const char* name, Record& record) {
+        if (const pugi::xml_node child = element_.child(name)) record.ReadXml(child);
     }
 
 private:

@@ -8,13 +8,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <pugixml.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "meta/save/SaveFileError.h"
 #include "meta/save/SaveXmlText.h"
@@ -52,6 +51,12 @@ public:
     template <class Item>
     void Array(const char* name, const std::optional<std::vector<Item>>& items) {
         List(name, items);
+    }
+
+    // A record that writes its own children (the run state of a mode save).
+    template <class Record>
+    void Nested(const char* name, const Record& record) {
+        record.WriteXml(element_.append_child(name));
     }
 
 private:

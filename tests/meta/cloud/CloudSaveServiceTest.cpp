@@ -1,5 +1,3 @@
-#include "meta/cloud/CloudSaveService.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "core/DelayedCallScheduler.h"
 #include "engine/settings/SettingsStore.h"
+#include "meta/cloud/CloudSaveService.h"
 #include "meta/cloud/LocalCloudPlatform.h"
 #include "support/AssetTestFolder.h"
 #include "support/LogCapture.h"
@@ -86,8 +85,8 @@ TEST_F(CloudSaveServiceTest, SecondRequestWhileOneRunsIsDropped) {
     service.Save(CloudSaveService::SaveGameName, "x", saving.Callback());
     EXPECT_EQ(saving.calls, 1);
     EXPECT_FALSE(saving.success);
-    EXPECT_TRUE(logs.Contains(LogLevel::Error,
-                              "another operating: (read) is processing, SaveToCloud request will be droped"));
+    EXPECT_TRUE(
+        logs.Contains(LogLevel::Error, "another operating: (read) is processing, SaveToCloud request will be droped"));
     EXPECT_EQ(service.GetOperation(), CloudOperation::read);
     platform->Pump();
     platform->Pump();

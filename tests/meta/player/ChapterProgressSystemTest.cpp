@@ -1,5 +1,4 @@
 #include "meta/player/ChapterProgressSystem.h"
-
 #include "tests/meta/player/LobbyFixture.h"
 
 namespace quillfen {
@@ -39,8 +38,8 @@ TEST_F(ChapterProgressSystemTest, ResultsOnlyEverRaiseTheState) {
         std::int32_t rewardLevel;
         ChapterState expected;
     } runs[] = {
-        {true, -1, ChapterState::FinishedWith0Star}, {false, -1, ChapterState::FinishedWith0Star},
-        {true, 2, ChapterState::FinishedWith3Star},  {true, 0, ChapterState::FinishedWith3Star},
+        {true, -1, ChapterState::FinishedWith0Star},  {false, -1, ChapterState::FinishedWith0Star},
+        {true, 2, ChapterState::FinishedWith3Star},   {true, 0, ChapterState::FinishedWith3Star},
         {false, -1, ChapterState::FinishedWith3Star},
     };
     for (const auto& run : runs) {

@@ -1,9 +1,8 @@
-#include "meta/player/PlayerCurrencySystem.h"
-
 #include <limits>
 #include <utility>
 
 #include "core/EventCenter.h"
+#include "meta/player/PlayerCurrencySystem.h"
 #include "tests/meta/player/LobbyFixture.h"
 
 namespace quillfen {
@@ -30,12 +29,12 @@ TEST_F(PlayerCurrencySystemTest, ExperienceGrantsOnePointPerLevelGained) {
         std::int32_t span;
         std::int32_t progress;
     } steps[] = {
-        {99, 1, 1, 100, 99},     // one below the first value
-        {1, 2, 2, 200, 0},       // exactly the first value
-        {0, 2, 2, 200, 0},       // nothing added: nothing gained
-        {400, 3, 3, 300, 200},   // across one threshold
-        {9000, 3, 3, 300, 9200}, // top level: no more levels, progress passes the span
-        {-9300, 2, 3, 200, 100}, // lowered level removes no points
+        {99, 1, 1, 100, 99},      // one below the first value
+        {1, 2, 2, 200, 0},        // exactly the first value
+        {0, 2, 2, 200, 0},        // nothing added: nothing gained
+        {400, 3, 3, 300, 200},    // across one threshold
+        {9000, 3, 3, 300, 9200},  // top level: no more levels, progress passes the span
+        {-9300, 2, 3, 200, 100},  // lowered level removes no points
     };
     for (const auto& s : steps) {
         currency.AddExp(s.add);

@@ -1,11 +1,7 @@
-#include "meta/player/PlayerDataSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-
-#include "engine/core/AtomicFile.h"
 
 #include "config/ChapterInfoCfg.h"
 #include "config/PlayerExpCfg.h"
@@ -13,7 +9,9 @@
 #include "config/TalentCfg.h"
 #include "core/DelayedCallScheduler.h"
 #include "core/EventCenter.h"
+#include "engine/core/AtomicFile.h"
 #include "meta/cloud/ICloudBackup.h"
+#include "meta/player/PlayerDataSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/AssetTestFolder.h"
 #include "support/ConfigFixture.h"
@@ -39,7 +37,8 @@ public:
 class EventCount {
 public:
     EventCount() {
-        for (std::string_view key : Keys()) EventCenter::Instance().AddListener(key, EventCallback(this, &EventCount::On));
+        for (std::string_view key : Keys())
+            EventCenter::Instance().AddListener(key, EventCallback(this, &EventCount::On));
     }
     ~EventCount() {
         for (std::string_view key : Keys())
@@ -50,8 +49,8 @@ public:
 
 private:
     static std::vector<std::string_view> Keys() {
-        return {PlayerDataSystem::GemsChangedEvent, PlayerDataSystem::RoleCardsChangedEvent,
-                PlayerDataSystem::CardPackAddedEvent, PlayerDataSystem::DataRestoredEvent,
+        return {PlayerDataSystem::GemsChangedEvent,          PlayerDataSystem::RoleCardsChangedEvent,
+                PlayerDataSystem::CardPackAddedEvent,        PlayerDataSystem::DataRestoredEvent,
                 PlayerDataSystem::ShopPurchaseRecordedEvent, PlayerDataSystem::RoleUpgradedEvent};
     }
     void On(const EventArgs& args) {

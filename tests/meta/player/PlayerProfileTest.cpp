@@ -1,6 +1,6 @@
-#include "meta/player/PlayerProfile.h"
-
 #include <gtest/gtest.h>
+
+#include "meta/player/PlayerProfile.h"
 
 namespace quillfen {
 namespace {

@@ -1,5 +1,3 @@
-#include "meta/save/SaveFileCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "meta/save/BaseGameData.h"
 #include "meta/save/ExploreMapData.h"
 #include "meta/save/PlayerData.h"
+#include "meta/save/SaveFileCodec.h"
 #include "support/AssetTestFolder.h"
 
 namespace quillfen {
@@ -87,7 +86,8 @@ TEST_F(SaveFileCodecTest, WritesElementsInFieldOrderWithNullsLeftOut) {
 
 TEST_F(SaveFileCodecTest, FreshPlayerHasNoListsAndReadsBackWithEmptyListsAndNullArray) {
     const std::string text = codec.Serialize(PlayerData{});
-    for (const char* name : {"chapterStates", "roleLevelData", "cardPackData", "shopPurchaseData", "talentData", "deckData"})
+    for (const char* name :
+         {"chapterStates", "roleLevelData", "cardPackData", "shopPurchaseData", "talentData", "deckData"})
         EXPECT_EQ(text.find(name), std::string::npos) << name;
     EXPECT_NE(text.find("<version>Version_1</version>"), std::string::npos);
     const PlayerData back = codec.Deserialize<PlayerData>(text);
@@ -95,9 +95,10 @@ TEST_F(SaveFileCodecTest, FreshPlayerHasNoListsAndReadsBackWithEmptyListsAndNull
     EXPECT_EQ(back.level, 1);
     EXPECT_EQ(back.endlessMaxLevel, 15);
     EXPECT_FALSE(back.chapterStates.has_value());
-    for (bool empty : {back.roleLevelData && back.roleLevelData->empty(), back.cardPackData && back.cardPackData->empty(),
-                       back.shopPurchaseData && back.shopPurchaseData->empty(),
-                       back.talentData && back.talentData->empty(), back.deckData && back.deckData->empty()})
+    for (bool empty :
+         {back.roleLevelData && back.roleLevelData->empty(), back.cardPackData && back.cardPackData->empty(),
+          back.shopPurchaseData && back.shopPurchaseData->empty(), back.talentData && back.talentData->empty(),
+          back.deckData && back.deckData->empty()})
         EXPECT_TRUE(empty);
 }
 
@@ -167,7 +168,8 @@ TEST_F(SaveFileCodecTest, RefusesBadInputWithAClearError) {
         {"other record", codec.Encipher(codec.Serialize(BaseGameData{})), SaveFileError::Kind::Format},
         {"bad number", codec.Encipher("<PlayerData><gem>12x</gem></PlayerData>"), SaveFileError::Kind::Format},
         {"overflow", codec.Encipher("<PlayerData><gem>99999999999</gem></PlayerData>"), SaveFileError::Kind::Format},
-        {"bad enum", codec.Encipher("<PlayerData><version>Version_9</version></PlayerData>"), SaveFileError::Kind::Format},
+        {"bad enum", codec.Encipher("<PlayerData><version>Version_9</version></PlayerData>"),
+         SaveFileError::Kind::Format},
         {"bad item", codec.Encipher("<PlayerData><chapterStates><int>a</int></chapterStates></PlayerData>"),
          SaveFileError::Kind::Format},
         {"bad bool", codec.Encipher("<PlayerData><isGiftUsedForBug_1_37>yes</isGiftUsedForBug_1_37></PlayerData>"),

@@ -1,14 +1,12 @@
-#include "meta/save/SaveFileManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/AtomicFile.h"
-
 #include "meta/save/ExploreMapData.h"
 #include "meta/save/PlayerData.h"
+#include "meta/save/SaveFileManager.h"
 #include "support/AssetTestFolder.h"
 #include "support/LogCapture.h"
 
