@@ -1,0 +1,265 @@
+#include "meta/cloud/CloudSaveService.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/DelayedCallScheduler.h"
+#include "core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/runtime/Engine.h"
+#include "engine/settings/SettingsStore.h"
+#include "meta/cloud/LocalCloudPlatform.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/UIManager.h"
+
+#ifndef QUILLFEN_LEADERBOARD_ID
+#define QUILLFEN_LEADERBOARD_ID "quillfen_endless_weekly"
+#endif
+#ifndef QUILLFEN_APP_PAGE_URL
+#define QUILLFEN_APP_PAGE_URL "https://quillfen.example/app"
+#endif
+
+namespace quillfen {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point kAppStart = Clock::now();
+
+std::string DateText(DateTime time) {
+    // Ticks of 0001-01-01 at the Unix epoch.
+    constexpr std::int64_t kEpochTicks = 621355968000000000LL;
+    const std::time_t seconds = std::time_t((time.Ticks() - kEpochTicks) / DateTime::TicksPerSecond);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+}  // namespace
+
+std::string_view CloudOperationName(CloudOperation operation) {
+    switch (operation) {
+        case CloudOperation::none:
+            return "none";
+        case CloudOperation::read:
+            return "read";
+        case CloudOperation::write:
+            return "write";
+        case CloudOperation::remove:
+            return "remove";
+    }
+    return "none";
+}
+
+std::string CloudSaveService::LeaderboardIdSetting() {
+    return QUILLFEN_LEADERBOARD_ID;
+}
+
+std::string CloudSaveService::AppPageSetting() {
+    return QUILLFEN_APP_PAGE_URL;
+}
+
+CloudSaveService::CloudSaveService(std::shared_ptr<IGameServicesPlatform> platform, engine::SettingsStore* settings,
+                                   Notices notices, std::string appVersion, std::string deviceName)
+    : platform_(std::move(platform)),
+      settings_(settings),
+      notices_(std::move(notices)),
+      appVersion_(std::move(appVersion)),
+      deviceName_(std::move(deviceName)) {}
+
+void CloudSaveService::Init(engine::Node& /*host*/) {
+    if (!platform_) platform_ = std::make_shared<LocalCloudPlatform>(engine::Device::DataDirectory() / "cloud");
+    if (!settings_ && engine::Engine::TryCurrent()) settings_ = &engine::Engine::TryCurrent()->Settings();
+    if (!notices_.showTip) notices_.showTip = [](const std::string& text) { UIManager::ShowTip(text); };
+    if (!notices_.showDialog)
+        notices_.showDialog = [](const std::string& title, const std::string& content) {
+            if (CommonDialogUI* dialog = UIManager::Open<CommonDialogUI>())
+                dialog->Setup1ButtonDialog(title, content, CommonDialogUI::ButtonCallback{});
+        };
+    appVersion_ = engine::Device::AppVersion();
+    deviceName_ = engine::Device::DeviceName();
+    Start();
+}
+
+void CloudSaveService::Start() {
+    leaderboardId_ = LeaderboardIdSetting();
+    SignIn();
+}
+
+bool CloudSaveService::IsCloudAvailable() const {
+    return platform_ && platform_->IsSignedIn() && platform_->HasSavedGameClient();
+}
+
+void CloudSaveService::SignIn() {
+    if (!platform_) return;
+    std::weak_ptr<bool> alive = alive_;
+    platform_->Authenticate([this, alive](bool success, const std::string& message) {
+        if (alive.expired()) return;
+        if (!success) {
+            engine::Log::Info(Channel, "Authentication failed :" + message);
+            return;
+        }
+        engine::Log::Info(Channel, "Username: " + platform_->UserName() + "\nUser ID: " + platform_->UserId() +
+                                       "\nIsUnderage: " + (platform_->IsUnderage() ? "True" : "False"));
+    });
+}
+
+bool CloudSaveService::Begin(CloudOperation operation, std::string_view name, CloudSaveCallback& callback,
+                             std::string_view what) {
+    const bool signedIn = platform_ && platform_->IsSignedIn();
+    if (signedIn && operation_ == CloudOperation::none) {
+        callback_ = std::move(callback);
+        operation_ = operation;
+        pendingName_ = std::string(name);
+        if (!platform_->HasSavedGameClient()) {
+            Finish(false);
+            return true;
+        }
+        std::weak_ptr<bool> alive = alive_;
+        platform_->OpenSavedGame(pendingName_, [this, alive](SavedGameStatus status, const std::string& fileName) {
+            if (!alive.expired()) Opened(status, fileName);
+        });
+        return true;
+    }
+    if (signedIn)
+        engine::Log::Error(Channel, "another operating: (" + std::string(CloudOperationName(operation_)) +
+                                        ") is processing, " + std::string(what) + " request will be droped");
+    if (callback) callback(false, std::nullopt);
+    return false;
+}
+
+void CloudSaveService::Finish(bool success, const std::optional<std::string>& data) {
+    operation_ = CloudOperation::none;
+    pendingData_.clear();
+    // The callback may start the next request, so it is taken out first.
+    CloudSaveCallback callback = std::move(callback_);
+    callback_ = nullptr;
+    if (callback) callback(success, data);
+}
+
+void CloudSaveService::Save(std::string_view name, const std::string& data, CloudSaveCallback callback) {
+    CloudData record;
+    record.data = data;
+    record.saveName = std::string(SaveGameName);
+    record.saveTime = CloudData::ToSaveTime(DelayedCallScheduler::Instance().GetUtcNow());
+    record.deviceName = deviceName_;
+    engine::Log::Info(Channel, "存档名称:" + record.saveName);
+    engine::Log::Info(Channel, "存档时间:" + DateText(record.lastSaveTime()));
+    engine::Log::Info(Channel, "存档设备:" + record.deviceName);
+    engine::Log::Info(Channel, "存档大小:" + std::to_string(record.data.size()));
+    std::string bytes = record.ToBytes();
+    const bool started = operation_ == CloudOperation::none && platform_ && platform_->IsSignedIn();
+    if (started) pendingData_ = std::move(bytes);
+    Begin(CloudOperation::write, name, callback, "SaveToCloud");
+}
+
+void CloudSaveService::Load(std::string_view name, CloudSaveCallback callback) {
+    Begin(CloudOperation::read, name, callback, "ReadFromCloud");
+}
+
+void CloudSaveService::Delete(std::string_view name, CloudSaveCallback callback) {
+    Begin(CloudOperation::remove, name, callback, "DeleteFromCloud");
+}
+
+void CloudSaveService::CancelOperation() {
+    callback_ = nullptr;
+    operation_ = CloudOperation::none;
+}
+
+void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileName) {
+    if (status != SavedGameStatus::Success) {
+        engine::Log::Error(Channel, "********** OnSavedGameOpened: Error :" + std::string(SavedGameStatusName(status)));
+        Finish(false);
+        return;
+    }
+    engine::Log::Info(Channel, "OnSavedGameOpened:");
+    std::weak_ptr<bool> alive = alive_;
+    switch (operation_) {
+        case CloudOperation::remove:
+            platform_->DeleteSavedGame(fileName);
+            engine::Log::Info(Channel, "DeleteGame:" + fileName);
+            Finish(true);
+            return;
+        case CloudOperation::write: {
+            engine::Log::Info(Channel, "SaveGame:" + fileName);
+            const auto played = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - kAppStart).count();
+            CloudData now;
+            now.saveTime = CloudData::ToSaveTime(DelayedCallScheduler::Instance().GetUtcNow());
+            const std::string description = "Saved game at " + DateText(now.lastSaveTime());
+            platform_->CommitSavedGame(fileName, pendingData_, played, description, [this, alive](SavedGameStatus s) {
+                if (alive.expired()) return;
+                if (s == SavedGameStatus::Success) {
+                    engine::Log::Info(Channel, "********** OnSavedGameWritten: Success");
+                    Finish(true);
+                } else {
+                    engine::Log::Error(Channel,
+                                       "********** OnSavedGameWritten: Error :" + std::string(SavedGameStatusName(s)));
+                    Finish(false);
+                }
+            });
+            return;
+        }
+        case CloudOperation::read:
+            engine::Log::Info(Channel, "LoadGameData:" + fileName);
+            platform_->ReadSavedGame(fileName, [this, alive](SavedGameStatus s, const std::string& bytes) {
+                if (alive.expired()) return;
+                if (s == SavedGameStatus::Success) {
+                    engine::Log::Info(Channel,
+                                      "********** OnSavedGameDataRead: data len = " + std::to_string(bytes.size()));
+                    Finish(true, bytes);
+                } else {
+                    engine::Log::Error(Channel,
+                                       "********** OnSavedGameDataRead: Error :" + std::string(SavedGameStatusName(s)));
+                    Finish(false);
+                }
+            });
+            return;
+        case CloudOperation::none:
+            engine::Log::Warning(Channel, "********** OnSavedGameOpened: gPGameSaveOperateType UNknow :none");
+            Finish(false);
+            return;
+    }
+}
+
+std::optional<CloudData> CloudSaveService::ParseCloudData(const std::string& bytes) {
+    std::string error;
+    std::optional<CloudData> record = CloudData::FromBytes(bytes, &error);
+    if (!record) engine::Log::Error(Channel, "Deserialize CloudData Error:" + error);
+    return record;
+}
+
+bool CloudSaveService::IsAutoBackupOn() const {
+    return settings_ && settings_->GetString(AutoBackupKey) == appVersion_;
+}
+
+void CloudSaveService::SetAutoBackup(bool on) {
+    if (settings_) settings_->SetString(AutoBackupKey, on ? appVersion_ : "");
+}
+
+void CloudSaveService::CheckAutoBackupAfterUpdate() {
+    if (!settings_) return;
+    const std::string stored = settings_->GetString(AutoBackupKey);
+    if (stored.empty() || stored == appVersion_) return;
+    SetAutoBackup(false);
+    if (notices_.showDialog)
+        notices_.showDialog(Localization::GetText("UI_Cloud_AutoBackup"),
+                            Localization::GetText("UI_AutoBackupCloseDesc"));
+}
+
+void CloudSaveService::ShowLeaderboard() {
+    if (!platform_) return;
+    if (!platform_->IsSignedIn()) {
+        if (notices_.showTip) notices_.showTip(Localization::GetText("UI_LeaderBoardErr"));
+        SignIn();
+        return;
+    }
+    platform_->ShowLeaderboard(leaderboardId_);
+}
+
+void CloudSaveService::OpenAppPage() {
+    if (platform_) platform_->OpenUrl(AppPageSetting());
+}
+
+}  // namespace quillfen

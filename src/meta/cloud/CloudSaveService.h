@@ -1,0 +1,111 @@
+// Keeps a backup of the player record in one cloud saved game ("player.data")
+// of the game-services platform, reads it back for a restore, signs the player
+// in and shows the endless mode's leaderboard. The save text travels inside a
+// CloudData JSON record. At most one cloud request runs at a time; each ends
+// through its callback. A manager singleton set up after the lobby hub; the
+// player data system (automatic backup), the cloud save and start screens and
+// the endless mode call it. The platform is an interface: the app gives the
+// LocalCloudPlatform stand-in, tests a fake.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ManagerSingleton.h"
+#include "meta/cloud/CloudData.h"
+#include "meta/cloud/ICloudBackup.h"
+#include "meta/cloud/IGameServicesPlatform.h"
+
+namespace quillfen {
+
+namespace engine {
+class SettingsStore;
+}
+
+enum class CloudOperation { none = 0, read = 1, write = 2, remove = 3 };
+
+class CloudSaveService : public ManagerSingleton<CloudSaveService>, public ICloudBackup {
+public:
+    static constexpr std::string_view ClassName = "CloudSaveService";
+    static constexpr std::string_view Channel = "CloudSaveService";
+    static constexpr std::string_view SaveGameName = "player.data";
+    static constexpr std::string_view AutoBackupKey = "AutoBackupToCloudKey";
+
+    using CloudSaveCallback = std::function<void(bool success, const std::optional<std::string>& data)>;
+
+    // What the service shows on screen; the app's defaults go through the UI manager.
+    struct Notices {
+        std::function<void(const std::string& text)> showTip;
+        std::function<void(const std::string& title, const std::string& content)> showDialog;
+    };
+
+    // Builds of the game set these; the defaults are placeholders of the local build.
+    static std::string LeaderboardIdSetting();
+    static std::string AppPageSetting();
+
+    CloudSaveService() = default;
+    // Platform answers capture the service, so it stays where it was made.
+    CloudSaveService(const CloudSaveService&) = delete;
+    CloudSaveService& operator=(const CloudSaveService&) = delete;
+    CloudSaveService(std::shared_ptr<IGameServicesPlatform> platform, engine::SettingsStore* settings, Notices notices,
+                     std::string appVersion, std::string deviceName);
+
+    // Takes the local cloud stand-in, the engine's settings and the device's values, then signs in.
+    void Init(engine::Node& host) override;
+    // Signs in; called by Init(host) and by tests after building the service themselves.
+    void Start();
+
+    // Lets the platform deliver its answers; the app calls it once per frame.
+    void Update() {
+        if (platform_) platform_->Update();
+    }
+
+    bool IsCloudAvailable() const;
+    void SignIn();
+    void Save(std::string_view name, const std::string& data, CloudSaveCallback callback);
+    void Load(std::string_view name, CloudSaveCallback callback);
+    void Delete(std::string_view name, CloudSaveCallback callback);
+    void CancelOperation();
+    static std::optional<CloudData> ParseCloudData(const std::string& bytes);
+
+    bool IsAutoBackupOn() const override;
+    // The automatic backup of the player data system: no callback.
+    void Save(std::string_view savedGameName, const std::string& saveText) override {
+        Save(savedGameName, saveText, {});
+    }
+    void SetAutoBackup(bool on);
+    void CheckAutoBackupAfterUpdate();
+
+    void ShowLeaderboard();
+    std::int64_t GetLeaderboardScore() const { return 0; }
+    void OpenAppPage();
+
+    CloudOperation GetOperation() const { return operation_; }
+    const std::string& LeaderboardId() const { return leaderboardId_; }
+
+private:
+    bool Begin(CloudOperation operation, std::string_view name, CloudSaveCallback& callback, std::string_view what);
+    void Finish(bool success, const std::optional<std::string>& data = std::nullopt);
+    void Opened(SavedGameStatus status, const std::string& fileName);
+    std::shared_ptr<bool> Alive() const { return alive_; }
+
+    std::shared_ptr<IGameServicesPlatform> platform_;
+    engine::SettingsStore* settings_ = nullptr;
+    Notices notices_;
+    std::string appVersion_;
+    std::string deviceName_;
+    std::string leaderboardId_;
+    CloudOperation operation_ = CloudOperation::none;
+    CloudSaveCallback callback_;
+    std::string pendingData_;
+    std::string pendingName_;
+    // Platform answers hold this weakly, so an answer after the service is gone does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+std::string_view CloudOperationName(CloudOperation operation);
+
+}  // namespace quillfen

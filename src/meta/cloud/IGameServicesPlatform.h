@@ -1,0 +1,48 @@
+// The game-services platform as the cloud save service uses it: sign-in, one
+// saved-game client (open with conflict resolution, read, commit, delete), a
+// leaderboard screen and opening a web address. Answers come later, on the
+// main thread, through the given callbacks. The real platform cannot exist
+// here; LocalCloudPlatform stands in for it with a folder, and tests give a
+// fake. Owned by the cloud save service.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quillfen {
+
+enum class SavedGameStatus { Success, BadInputError, InternalError, TimeoutError, AuthenticationError };
+
+class IGameServicesPlatform {
+public:
+    using AuthCallback = std::function<void(bool success, const std::string& message)>;
+    using OpenCallback = std::function<void(SavedGameStatus status, const std::string& fileName)>;
+    using ReadCallback = std::function<void(SavedGameStatus status, const std::string& bytes)>;
+    using WriteCallback = std::function<void(SavedGameStatus status)>;
+
+    virtual ~IGameServicesPlatform() = default;
+
+    // Delivers the answers that have arrived; called once per frame on the main thread.
+    virtual void Update() {}
+
+    virtual void Authenticate(AuthCallback done) = 0;
+    virtual bool IsSignedIn() const = 0;
+    virtual std::string UserName() const = 0;
+    virtual std::string UserId() const = 0;
+    virtual bool IsUnderage() const = 0;
+    virtual bool HasSavedGameClient() const = 0;
+    // Opens the saved game; on a conflict the most recently saved version is kept.
+    virtual void OpenSavedGame(const std::string& name, OpenCallback done) = 0;
+    virtual void ReadSavedGame(const std::string& name, ReadCallback done) = 0;
+    virtual void CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
+                                 const std::string& description, WriteCallback done) = 0;
+    virtual void DeleteSavedGame(const std::string& name) = 0;
+    virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
+    virtual void OpenUrl(const std::string& address) = 0;
+};
+
+std::string_view SavedGameStatusName(SavedGameStatus status);
+
+}  // namespace quillfen

@@ -1,0 +1,131 @@
+#include "meta/cloud/LocalCloudPlatform.h"
+
+#include <system_error>
+#include <vector>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+
+namespace quillfen {
+
+LocalCloudPlatform::LocalCloudPlatform(std::filesystem::path folder, std::string userName)
+    : folder_(std::move(folder)), userName_(std::move(userName)) {}
+
+void LocalCloudPlatform::Pump() {
+    std::deque<std::function<void()>> now;
+    now.swap(queue_);
+    for (auto& answer : now) answer();
+}
+
+bool LocalCloudPlatform::IsSafeName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 128) return false;
+    for (char c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '~' || static_cast<unsigned char>(c) < 0x20) return false;
+    }
+    return true;
+}
+
+void LocalCloudPlatform::Authenticate(AuthCallback done) {
+    Later([this, done = std::move(done)] {
+        signedIn_ = signInAllowed_;
+        if (done) done(signedIn_, signedIn_ ? "" : "sign-in is turned off for the local cloud");
+    });
+}
+
+bool LocalCloudPlatform::ResolveConflicts(const std::string& name) {
+    const std::filesystem::path primary = folder_ / name;
+    std::error_code ec;
+    std::vector<std::filesystem::path> versions;
+    if (std::filesystem::is_regular_file(primary, ec)) versions.push_back(primary);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && file.starts_with(name + "~")) versions.push_back(entry.path());
+    }
+    if (versions.size() < 2) return true;
+    std::filesystem::path newest = versions.front();
+    for (const auto& version : versions) {
+        if (std::filesystem::last_write_time(version, ec) > std::filesystem::last_write_time(newest, ec))
+            newest = version;
+    }
+    if (newest != primary) {
+        std::filesystem::rename(newest, primary, ec);
+        if (ec) return false;
+    }
+    for (const auto& version : versions) {
+        if (version != newest && version != primary) std::filesystem::remove(version, ec);
+    }
+    return true;
+}
+
+void LocalCloudPlatform::OpenSavedGame(const std::string& name, OpenCallback done) {
+    Later([this, name, done = std::move(done)] {
+        SavedGameStatus status = SavedGameStatus::Success;
+        std::error_code ec;
+        if (!signedIn_)
+            status = SavedGameStatus::AuthenticationError;
+        else if (!IsSafeName(name))
+            status = SavedGameStatus::BadInputError;
+        else if (!std::filesystem::create_directories(folder_, ec) && ec)
+            status = SavedGameStatus::InternalError;
+        else if (!ResolveConflicts(name))
+            status = SavedGameStatus::InternalError;
+        if (done) done(status, name);
+    });
+}
+
+void LocalCloudPlatform::ReadSavedGame(const std::string& name, ReadCallback done) {
+    Later([this, name, done = std::move(done)] {
+        if (!signedIn_ || !IsSafeName(name)) {
+            if (done) done(SavedGameStatus::BadInputError, {});
+            return;
+        }
+        const std::filesystem::path path = folder_ / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            // A saved game that was never written opens empty.
+            if (done) done(SavedGameStatus::Success, {});
+            return;
+        }
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (ec || size > MaxSavedGameBytes) {
+            if (done) done(SavedGameStatus::BadInputError, {});
+            return;
+        }
+        const std::optional<std::string> bytes = engine::AtomicFile::Read(path);
+        if (done) done(bytes ? SavedGameStatus::Success : SavedGameStatus::InternalError, bytes.value_or(""));
+    });
+}
+
+void LocalCloudPlatform::CommitSavedGame(const std::string& name, const std::string& bytes,
+                                         std::int64_t /*playedSeconds*/, const std::string& /*description*/,
+                                         WriteCallback done) {
+    Later([this, name, bytes, done = std::move(done)] {
+        SavedGameStatus status = SavedGameStatus::Success;
+        if (!signedIn_ || !IsSafeName(name) || bytes.size() > MaxSavedGameBytes) {
+            status = SavedGameStatus::BadInputError;
+        } else {
+            std::string error;
+            if (!engine::AtomicFile::Write(folder_ / name, bytes, &error)) {
+                engine::Log::Error(Channel, error);
+                status = SavedGameStatus::InternalError;
+            }
+        }
+        if (done) done(status);
+    });
+}
+
+void LocalCloudPlatform::DeleteSavedGame(const std::string& name) {
+    if (!IsSafeName(name)) return;
+    std::error_code ec;
+    std::filesystem::remove(folder_ / name, ec);
+}
+
+void LocalCloudPlatform::ShowLeaderboard(const std::string& leaderboardId) {
+    engine::Log::Info(Channel, "the local cloud has no leaderboard screen for " + leaderboardId);
+}
+
+void LocalCloudPlatform::OpenUrl(const std::string& address) {
+    engine::Log::Info(Channel, "the local cloud does not open web pages: " + address);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,61 @@
+// The local stand-in for the game-services platform: the "cloud" is a folder
+// (by default the data directory's "cloud"), shared by every device that points
+// at it. A saved game is the file of its name; another device's version that
+// has not been merged yet lies beside it as "<name>~<anything>", and opening the
+// game resolves the conflict by keeping the most recently written version.
+// Every answer is queued and delivered by Pump, which the app calls once per
+// frame, so callers see the platform's later answers as they would for real.
+// Owned by the cloud save service; tests make their own.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "meta/cloud/IGameServicesPlatform.h"
+
+namespace quillfen {
+
+class LocalCloudPlatform : public IGameServicesPlatform {
+public:
+    static constexpr std::string_view Channel = "LocalCloudPlatform";
+    // A saved game larger than this is refused as bad input.
+    static constexpr std::uintmax_t MaxSavedGameBytes = 16u * 1024u * 1024u;
+
+    explicit LocalCloudPlatform(std::filesystem::path folder, std::string userName = "Local Player");
+
+    // Delivers the answers queued so far (and none queued while delivering).
+    void Pump();
+    // Whether the stand-in lets the player sign in (tests turn it off).
+    void SetSignInAllowed(bool allowed) { signInAllowed_ = allowed; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    void Update() override { Pump(); }
+    void Authenticate(AuthCallback done) override;
+    bool IsSignedIn() const override { return signedIn_; }
+    std::string UserName() const override { return userName_; }
+    std::string UserId() const override { return "local-" + userName_; }
+    bool IsUnderage() const override { return false; }
+    bool HasSavedGameClient() const override { return true; }
+    void OpenSavedGame(const std::string& name, OpenCallback done) override;
+    void ReadSavedGame(const std::string& name, ReadCallback done) override;
+    void CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
+                         const std::string& description, WriteCallback done) override;
+    void DeleteSavedGame(const std::string& name) override;
+    void ShowLeaderboard(const std::string& leaderboardId) override;
+    void OpenUrl(const std::string& address) override;
+
+private:
+    // A name becomes a file name only when it cannot leave the folder.
+    static bool IsSafeName(const std::string& name);
+    void Later(std::function<void()> answer) { queue_.push_back(std::move(answer)); }
+    bool ResolveConflicts(const std::string& name);
+
+    std::filesystem::path folder_;
+    std::string userName_;
+    bool signInAllowed_ = true;
+    bool signedIn_ = false;
+    std::deque<std::function<void()>> queue_;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,394 @@
+#include "meta/player/PlayerDataSystem.h"
+
+#include <algorithm>
+
+#include "config/ChapterInfoCfg.h"
+#include "config/PlayerExpCfg.h"
+#include "config/RoleUpgradeCfg.h"
+#include "config/TalentCfg.h"
+#include "core/ConfigTables.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/EventCenter.h"
+#include "engine/core/Log.h"
+#include "meta/cloud/CloudSaveService.h"
+#include "meta/save/SaveFileManager.h"
+
+namespace quillfen {
+namespace {
+
+void Post(std::string_view key, EventArgs args = {}) {
+    EventCenter::Instance().Dispatch(key, args);
+}
+
+}  // namespace
+
+PlayerDataSystem::PlayerDataSystem(SaveFileManager* saves) : saves_(saves) {}
+
+SaveFileManager& PlayerDataSystem::Saves() {
+    return saves_ ? *saves_ : SaveFileManager::Instance();
+}
+
+void PlayerDataSystem::Init() {
+    ApplyPlayerData(Saves().Load<PlayerData>());
+}
+
+void PlayerDataSystem::ApplyPlayerData(std::optional<PlayerData> loaded) {
+    bool changed = false;
+    if (!loaded || loaded->level <= 0) {
+        loaded.emplace();
+        changed = true;
+    }
+    PlayerData& data = *loaded;
+
+    const std::size_t chapters = ConfigTables::GetAll<ChapterInfoCfg>().size();
+    if (!data.chapterStates || data.chapterStates->size() > chapters) {
+        data.chapterStates = std::vector<std::int32_t>(chapters, 0);
+        changed = true;
+    } else if (data.chapterStates->size() < chapters) {
+        data.chapterStates->resize(chapters, 0);
+        changed = true;
+    }
+
+    if (!data.roleLevelData || data.roleLevelData->empty()) {
+        data.roleLevelData.emplace();
+        for (const RoleUpgradeCfg* row : ConfigTables::GetAll<RoleUpgradeCfg>()) {
+            if (row->ownedAtStart) data.roleLevelData->push_back(RoleLevelData{row->id, 1, 1});
+        }
+        changed = true;
+    }
+    if (!data.cardPackData) {
+        data.cardPackData.emplace();
+        changed = true;
+    }
+    if (!data.shopPurchaseData) {
+        data.shopPurchaseData.emplace();
+        changed = true;
+    }
+
+    const std::vector<TalentCfg*>& talentRows = ConfigTables::GetAll<TalentCfg>();
+    if (!data.talentData) {
+        data.talentData.emplace();
+        changed = true;
+    }
+    bool rebuild = data.talentData->size() != talentRows.size();
+    std::int64_t spent = 0;
+    std::vector<TalentData> ordered;
+    for (const TalentCfg* row : talentRows) {
+        const auto found = std::find_if(data.talentData->begin(), data.talentData->end(),
+                                        [&](const TalentData& t) { return t.id == row->id; });
+        if (found != data.talentData->end()) {
+            ordered.push_back(*found);
+            spent += found->level;
+        } else {
+            ordered.push_back(TalentData{row->id, 0, false});
+            rebuild = true;
+        }
+    }
+    if (std::int64_t(data.talentPoint) + spent != data.level)
+        data.talentPoint = std::int32_t(std::clamp<std::int64_t>(data.level - spent, 0, INT32_MAX));
+    if (rebuild) {
+        data.talentData = std::move(ordered);
+        changed = true;
+    }
+    if (!data.deckData) {
+        data.deckData.emplace();
+        changed = true;
+    }
+
+    playerData_ = std::move(data);
+    profile_.ReadFrom(playerData_);
+    RebuildRoleIndex();
+    if (changed) dirty_ = true;
+}
+
+void PlayerDataSystem::RebuildRoleIndex() {
+    roleLevels_.clear();
+    // A role listed twice by a file keeps its first record in the index.
+    for (const auto& record : profile_.roleLevelRecords) roleLevels_.emplace(record->roleID, record);
+    for (const RoleUpgradeCfg* row : ConfigTables::GetAll<RoleUpgradeCfg>()) {
+        if (!row->ownedAtStart)
+            AddRoleCards(row->id, 0);
+        else if (!roleLevels_.contains(row->id))
+            AddRoleCards(row->id, 1);
+    }
+}
+
+void PlayerDataSystem::FrameUpdate() {
+    if (!dirty_ && !restoredFromCloud_) return;
+    profile_.WriteTo(playerData_);
+    std::string text;
+    try {
+        text = Saves().Save(playerData_);
+    } catch (const SaveFileError& error) {
+        // The flags stay set, so the next frame tries again; say so once, not every frame.
+        if (!saveFailing_)
+            engine::Log::Error(Channel, std::string("the player record cannot be saved: ") + error.what());
+        saveFailing_ = true;
+        return;
+    }
+    saveFailing_ = false;
+    ICloudBackup& cloud = cloud_ ? *cloud_ : static_cast<ICloudBackup&>(CloudSaveService::Instance());
+    if (!restoredFromCloud_ && cloud.IsAutoBackupOn()) cloud.Save(CloudSavedGameName, text);
+    dirty_ = false;
+    restoredFromCloud_ = false;
+}
+
+std::string PlayerDataSystem::GetSaveText() {
+    profile_.WriteTo(playerData_);
+    return Saves().ToSaveText(playerData_);
+}
+
+bool PlayerDataSystem::RestoreFromCloudText(const std::string& saveText) {
+    std::optional<PlayerData> record = Saves().FromSaveText<PlayerData>(saveText);
+    if (!record) return false;
+    profile_.WriteTo(playerData_);
+    dataBeforeRestore_ = playerData_;
+    ApplyPlayerData(std::move(record));
+    Post(DataRestoredEvent);
+    restoredFromCloud_ = true;
+    return true;
+}
+
+void PlayerDataSystem::RevertRestore() {
+    if (!dataBeforeRestore_) return;
+    std::optional<PlayerData> before = std::move(dataBeforeRestore_);
+    dataBeforeRestore_.reset();
+    ApplyPlayerData(std::move(before));
+    Post(DataRestoredEvent);
+    restoredFromCloud_ = true;
+}
+
+std::int32_t PlayerDataSystem::LevelForExp(std::int32_t exp) const {
+    const std::vector<PlayerExpCfg*>& rows = ConfigTables::GetAll<PlayerExpCfg>();
+    if (rows.empty()) {
+        engine::Log::Error(Channel, "PlayerExpCfg has no rows; the account stays at level 1");
+        return 1;
+    }
+    if (exp < rows.front()->exp) return rows.front()->level;
+    if (exp >= rows.back()->exp) return rows.back()->level;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i - 1]->exp <= exp && exp < rows[i]->exp) return rows[i]->level;
+    }
+    return rows.front()->level;
+}
+
+void PlayerDataSystem::AddGems(std::int32_t amount) {
+    profile_.gem += amount;
+    Post(GemsChangedEvent);
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SpendGems(std::int32_t amount) {
+    profile_.gem = std::max(0, profile_.gem - std::max(0, amount));
+    Post(GemsChangedEvent);
+    dirty_ = true;
+}
+
+void PlayerDataSystem::AddExp(std::int32_t amount) {
+    profile_.exp += amount;
+    profile_.level = LevelForExp(profile_.exp);
+    Post(ExpChangedEvent);
+    dirty_ = true;
+}
+
+void PlayerDataSystem::AddTalentPoints(std::int32_t points) {
+    profile_.talentPoint += points;
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SpendTalentPoints(std::int32_t points) {
+    profile_.talentPoint = std::max(0, profile_.talentPoint - points);
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SetTalentPoints(std::int32_t points) {
+    profile_.talentPoint = std::max(0, points);
+    dirty_ = true;
+}
+
+bool PlayerDataSystem::RaiseTalentLevel(const std::string& talentId, std::int32_t levels) {
+    const TalentCfg* row = ConfigTables::Get<TalentCfg>(talentId);
+    if (!row) return false;
+    for (const auto& talent : profile_.talentRecords) {
+        if (talent->id == talentId && talent->level < row->maxLevel) {
+            talent->level += levels;
+            dirty_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerDataSystem::LowerTalentLevel(const std::string& talentId, std::int32_t levels) {
+    for (const auto& talent : profile_.talentRecords) {
+        if (talent->id == talentId && talent->level > 0) {
+            talent->level -= levels;
+            dirty_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayerDataSystem::AddRoleCards(const std::string& roleId, std::int32_t count) {
+    if (const auto found = roleLevels_.find(roleId); found != roleLevels_.end()) {
+        found->second->count += count;
+    } else {
+        auto record = std::make_shared<RoleLevelRecord>();
+        record->roleID = roleId;
+        record->count = count;
+        profile_.roleLevelRecords.push_back(record);
+        roleLevels_.emplace(roleId, record);
+    }
+    Post(RoleCardsChangedEvent, {roleId});
+    dirty_ = true;
+}
+
+void PlayerDataSystem::RemoveRoleCards(const std::string& roleId, std::int32_t count) {
+    const auto found = roleLevels_.find(roleId);
+    if (found == roleLevels_.end()) return;
+    found->second->count = std::max(0, found->second->count - count);
+    Post(RoleCardsChangedEvent, {roleId});
+    dirty_ = true;
+}
+
+void PlayerDataSystem::RaiseRoleLevel(const std::string& roleId) {
+    const auto found = roleLevels_.find(roleId);
+    if (found == roleLevels_.end()) return;
+    found->second->level += 1;
+    Post(RoleUpgradedEvent, {roleId});
+    dirty_ = true;
+}
+
+std::shared_ptr<DeckRecord> PlayerDataSystem::AddDeck(const std::string& name, std::int32_t deckId,
+                                                      std::vector<std::string> roleIds) {
+    DeckData data;
+    data.name = name;
+    data.deckId = deckId;
+    data.ids = std::move(roleIds);
+    auto deck = std::make_shared<DeckRecord>(data);
+    profile_.deckRecords.push_back(deck);
+    dirty_ = true;
+    return deck;
+}
+
+bool PlayerDataSystem::RenameDeck(std::int32_t deckId, const std::string& name) {
+    for (const auto& deck : profile_.deckRecords) {
+        if (deck->deckId == deckId) {
+            deck->name = name;
+            dirty_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerDataSystem::SaveDeckRoles(const DeckRecord& given) {
+    for (const auto& deck : profile_.deckRecords) {
+        if (deck->deckId == given.deckId) {
+            deck->ids = given.ids;
+            dirty_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayerDataSystem::SetDeckId(std::int32_t deckId, std::int32_t index) {
+    if (index < 0 || std::size_t(index) >= profile_.deckRecords.size()) {
+        engine::Log::Error(Channel, "no deck at index " + std::to_string(index));
+        return;
+    }
+    profile_.deckRecords[std::size_t(index)]->deckId = deckId;
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SetEndlessLastDeckId(std::int32_t deckId) {
+    profile_.endlessLastDeckID = deckId;
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SetExploreLastDeckId(std::int32_t deckId) {
+    profile_.exploreLastDeckID = deckId;
+    dirty_ = true;
+}
+
+void PlayerDataSystem::AddCardPack(const std::shared_ptr<CardPackRecord>& pack) {
+    auto& packs = profile_.cardPackRecords;
+    if (!pack || std::find(packs.begin(), packs.end(), pack) != packs.end()) return;
+    packs.push_back(pack);
+    Post(CardPackAddedEvent);
+    dirty_ = true;
+}
+
+void PlayerDataSystem::RemoveCardPack(const CardPackRecord& pack) {
+    auto& packs = profile_.cardPackRecords;
+    const auto found = std::find_if(packs.begin(), packs.end(), [&](const auto& p) { return p->uid == pack.uid; });
+    if (found == packs.end()) return;
+    packs.erase(found);
+    Post(CardPackRemovedEvent);
+    dirty_ = true;
+}
+
+void PlayerDataSystem::RecordShopPurchase(const std::string& itemId) {
+    const std::int64_t now = DelayedCallScheduler::Instance().GetUtcNow().Ticks();
+    auto& purchases = profile_.shopPurchaseRecords;
+    const auto found =
+        std::find_if(purchases.begin(), purchases.end(), [&](const auto& p) { return p->itemID == itemId; });
+    if (found != purchases.end()) {
+        (*found)->lastPurchaseTime = now;
+        (*found)->purchaseCount += 1;
+    } else {
+        auto record = std::make_shared<ShopPurchaseRecord>();
+        record->itemID = itemId;
+        record->lastPurchaseTime = now;
+        record->purchaseCount = 1;
+        purchases.push_back(record);
+    }
+    Post(ShopPurchaseRecordedEvent, {itemId});
+    dirty_ = true;
+}
+
+void PlayerDataSystem::RemoveShopPurchase(const std::string& itemId) {
+    auto& purchases = profile_.shopPurchaseRecords;
+    const auto found =
+        std::find_if(purchases.begin(), purchases.end(), [&](const auto& p) { return p->itemID == itemId; });
+    if (found == purchases.end()) return;
+    *found = purchases.back();
+    purchases.pop_back();
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SetChapterState(const std::string& chapterId, std::int32_t state) {
+    const ChapterInfoCfg* row = ConfigTables::Get<ChapterInfoCfg>(chapterId);
+    if (!row || !profile_.chapterStates) return;
+    if (row->chapterIndex < 0 || std::size_t(row->chapterIndex) >= profile_.chapterStates->size()) {
+        engine::Log::Error(Channel, "chapter " + chapterId + " has an index outside the chapter table");
+        return;
+    }
+    (*profile_.chapterStates)[std::size_t(row->chapterIndex)] = state;
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SetChapterProgress(std::int32_t progress) {
+    profile_.chapterProgress = progress;
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SetLastLobbyAdDay(DateTime day) {
+    profile_.lastWatchLobbyADDay = day.Ticks();
+    dirty_ = true;
+}
+
+void PlayerDataSystem::SetLobbyAdWatchCount(std::int32_t count) {
+    if (profile_.WatchLobbyADTimes == count) return;
+    profile_.WatchLobbyADTimes = count;
+    dirty_ = true;
+}
+
+void PlayerDataSystem::MarkBugGiftUsed() {
+    profile_.isGiftUsedForBug_1_37 = true;
+    dirty_ = true;
+}
+
+}  // namespace quillfen

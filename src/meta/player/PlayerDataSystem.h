@@ -1,0 +1,119 @@
+// The owner of the player's lasting progress while the app runs: a lobby
+// system registered first in the meta container. Init loads the player record
+// through the save file manager, repairs it against the tables and builds the
+// one PlayerProfile of the app from it. The other lobby systems and a few
+// screens change the profile through the operations below, which post the
+// profile's events and mark the data dirty; the hub's per-frame call then
+// saves once and, with automatic cloud backup on, uploads the same text. A
+// record from the cloud can replace the profile, and that can be undone once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/GameSystem.h"
+#include "core/IInitSystem.h"
+#include "meta/player/PlayerProfile.h"
+#include "meta/save/PlayerData.h"
+
+namespace quillfen {
+
+class ICloudBackup;
+class SaveFileManager;
+
+class PlayerDataSystem : public GameSystem, public IInitSystem {
+public:
+    static constexpr std::string_view ClassName = "PlayerDataSystem";
+    static constexpr std::string_view Channel = "PlayerDataSystem";
+    static constexpr std::string_view CloudSavedGameName = "player.data";
+
+    static constexpr std::string_view GemsChangedEvent = "f3a148bceef4bc72e02dbfde2ceccce6";
+    static constexpr std::string_view ExpChangedEvent = "a72f2f434d3ec0f6960f1045cf4296e1";
+    static constexpr std::string_view RoleCardsChangedEvent = "b88d851954373ac554825ad664f67c06";
+    static constexpr std::string_view RoleUpgradedEvent = "bc25b7481f74965ee30a9d16ba2bec62";
+    static constexpr std::string_view CardPackAddedEvent = "ed21d59de76fede73044e68ca397e759";
+    static constexpr std::string_view CardPackRemovedEvent = "1852ff796e00e5943a702f6c0af36e62";
+    static constexpr std::string_view ShopPurchaseRecordedEvent = "981050d14bbb92a1b01133a5f3542fe1";
+    static constexpr std::string_view DataRestoredEvent = "88c9fc814a1abc2a10d0395e8f152774";
+
+    using RoleIndex = std::unordered_map<std::string, std::shared_ptr<RoleLevelRecord>>;
+
+    // Without a manager the app's SaveFileManager is used.
+    explicit PlayerDataSystem(SaveFileManager* saves = nullptr);
+
+    void Init() override;
+    // Saves when something changed since the last call (at most once per frame).
+    void FrameUpdate();
+    // Where saves are uploaded; without one the app's CloudSaveService.
+    void SetCloudBackup(ICloudBackup* cloud) { cloud_ = cloud; }
+
+    // The save text of the current profile; writes no file.
+    std::string GetSaveText();
+    bool RestoreFromCloudText(const std::string& saveText);
+    bool HasDataBeforeRestore() const { return dataBeforeRestore_.has_value(); }
+    void RevertRestore();
+
+    PlayerProfile& GetProfile() { return profile_; }
+    const RoleIndex& GetRoleLevels() const { return roleLevels_; }
+    std::int32_t LevelForExp(std::int32_t exp) const;
+    bool IsDirty() const { return dirty_; }
+
+    void AddGems(std::int32_t amount);
+    void SpendGems(std::int32_t amount);
+    void AddExp(std::int32_t amount);
+
+    void AddTalentPoints(std::int32_t points);
+    void SpendTalentPoints(std::int32_t points);
+    void SetTalentPoints(std::int32_t points);
+    bool RaiseTalentLevel(const std::string& talentId, std::int32_t levels);
+    bool LowerTalentLevel(const std::string& talentId, std::int32_t levels);
+
+    void AddRoleCards(const std::string& roleId, std::int32_t count);
+    void RemoveRoleCards(const std::string& roleId, std::int32_t count);
+    void RaiseRoleLevel(const std::string& roleId);
+
+    std::shared_ptr<DeckRecord> AddDeck(const std::string& name, std::int32_t deckId, std::vector<std::string> roleIds);
+    bool RenameDeck(std::int32_t deckId, const std::string& name);
+    bool SaveDeckRoles(const DeckRecord& deck);
+    // An index outside the deck list is refused with an error.
+    void SetDeckId(std::int32_t deckId, std::int32_t index);
+    void SetEndlessLastDeckId(std::int32_t deckId);
+    void SetExploreLastDeckId(std::int32_t deckId);
+
+    void AddCardPack(const std::shared_ptr<CardPackRecord>& pack);
+    void RemoveCardPack(const CardPackRecord& pack);
+
+    void RecordShopPurchase(const std::string& itemId);
+    void RemoveShopPurchase(const std::string& itemId);
+
+    void SetChapterState(const std::string& chapterId, std::int32_t state);
+    void SetChapterProgress(std::int32_t progress);
+
+    void SetLastLobbyAdDay(DateTime day);
+    void SetLobbyAdWatchCount(std::int32_t count);
+    bool IsBugGiftUsed() const { return profile_.isGiftUsedForBug_1_37; }
+    void MarkBugGiftUsed();
+
+private:
+    void ApplyPlayerData(std::optional<PlayerData> data);
+    void RebuildRoleIndex();
+    SaveFileManager& Saves();
+
+    SaveFileManager* saves_;
+    ICloudBackup* cloud_ = nullptr;
+    bool dirty_ = false;
+    bool restoredFromCloud_ = false;
+    bool saveFailing_ = false;
+    PlayerData playerData_;
+    PlayerProfile profile_;
+    RoleIndex roleLevels_;
+    std::optional<PlayerData> dataBeforeRestore_;
+};
+
+}  // namespace quillfen

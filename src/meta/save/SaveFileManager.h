@@ -1,0 +1,142 @@
+// Keeps one save file per record type under the app's data directory in
+// "saves" ("quillfen." and the type's class name in lower case) and is the only
+// way the game loads, saves and deletes them: it stamps the type's version on
+// every write, lets the type convert older texts on reading and drops or keeps
+// a record of another version as the type asks. It also owns the device record
+// BaseGameData. One instance for the life of the app (ManagerSingleton), set up
+// by the app start before the lobby systems; the player data system and the run
+// modes call it.
+//
+// A save is outside input. A file that cannot be deciphered or is not a record
+// of its type is moved aside as "<file>.corrupt" (never overwritten) and the
+// load answers as if there were no file. Writes go through a temporary file and
+// a rename and raise SaveFileError when the disk refuses, leaving the old file.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ManagerSingleton.h"
+#include "engine/core/Log.h"
+#include "meta/save/BaseGameData.h"
+#include "meta/save/SaveFileCodec.h"
+
+namespace quillfen {
+
+class SaveFileManager : public ManagerSingleton<SaveFileManager> {
+public:
+    static constexpr std::string_view ClassName = "SaveFileManager";
+    static constexpr std::string_view Channel = "SaveFileManager";
+    static constexpr std::string_view CorruptSuffix = "corrupt";
+
+    explicit SaveFileManager(SaveFileCodec codec = SaveFileCodec());
+
+    // Takes the device's data directory and unique id, then loads the device record.
+    void Init(engine::Node& host) override;
+    // The same with the folder and id given (tests, tools).
+    void Init(std::filesystem::path dataDirectory, std::string deviceId);
+
+    // Stamps the version, writes the file of T and returns the plain save text.
+    template <class T>
+    std::string Save(T& record) {
+        const std::string text = ToSaveText(record);
+        codec_.WriteFile(PathOf<T>(), text);
+        return text;
+    }
+
+    // The record of T on disk, or none when there is no usable file.
+    template <class T>
+    std::optional<T> Load() {
+        const std::filesystem::path path = PathOf<T>();
+        engine::Log::Info(Channel, path.string());
+        if (!SaveFileCodec::FileExists(path)) return std::nullopt;
+        std::string text;
+        try {
+            text = codec_.ReadFile(path);
+        } catch (const SaveFileError& error) {
+            Unreadable(path, error);
+            return std::nullopt;
+        }
+        bool unreadable = false;
+        std::optional<T> record = Parse<T>(std::move(text), unreadable);
+        if (unreadable) MoveAside(path);
+        return record;
+    }
+
+    // The record held by a save text (from a file or the cloud), or none.
+    template <class T>
+    std::optional<T> FromSaveText(std::string text) {
+        bool unreadable = false;
+        return Parse<T>(std::move(text), unreadable);
+    }
+
+    template <class T>
+    void Delete() {
+        const std::filesystem::path path = PathOf<T>();
+        std::error_code ec;
+        if (SaveFileCodec::FileExists(path) && !std::filesystem::remove(path, ec))
+            engine::Log::Error(Channel, "cannot delete " + path.string() + ": " + ec.message());
+    }
+
+    template <class T>
+    std::string ToSaveText(T& record) const {
+        record.dataVersion = record.CurVersion();
+        return codec_.Serialize(record);
+    }
+
+    // The device record: the same object every time; change it, then SaveGameData.
+    BaseGameData& GetGameData() { return gameData_; }
+    // Raises SaveFileError when the file cannot be written.
+    void SaveGameData();
+
+    // The file of T; makes sure the save folder exists first.
+    template <class T>
+    std::filesystem::path PathOf() const {
+        std::string name(T::ClassName);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return EnsureSaveDirectory() / ("quillfen." + name);
+    }
+    std::filesystem::path SaveDirectory() const { return dataDirectory_ / "saves"; }
+    const SaveFileCodec& Codec() const { return codec_; }
+
+private:
+    template <class T>
+    std::optional<T> Parse(std::string text, bool& unreadable) {
+        T record{};
+        record.HandleOldVersionData(text);
+        try {
+            record = codec_.template Deserialize<T>(text);
+        } catch (const SaveFileError& error) {
+            engine::Log::Error(
+                Channel, std::string("the save of ") + std::string(T::ClassName) + " cannot be read: " + error.what());
+            unreadable = true;
+            return std::nullopt;
+        }
+        record.HandleOldVersionData();
+        if (record.dataVersion != record.CurVersion()) {
+            engine::Log::Info(Channel, "档案版本不符!");
+            if (record.DeleteWhileVersionNotCorrect()) {
+                engine::Log::Info(Channel, "托管类型档案,已删除旧版本数据");
+                Delete<T>();
+                return std::nullopt;
+            }
+        }
+        return record;
+    }
+
+    void LoadGameData();
+    std::filesystem::path EnsureSaveDirectory() const;
+    void Unreadable(const std::filesystem::path& path, const SaveFileError& error);
+    void MoveAside(const std::filesystem::path& path);
+
+    SaveFileCodec codec_;
+    std::filesystem::path dataDirectory_;
+    std::string deviceId_;
+    BaseGameData gameData_;
+};
+
+}  // namespace quillfen

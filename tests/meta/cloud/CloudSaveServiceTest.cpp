@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/DelayedCallScheduler.h"
+#include "engine/settings/SettingsStore.h"
+#include "meta/cloud/CloudSaveService.h"
+#include "meta/cloud/LocalCloudPlatform.h"
+#include "support/AssetTestFolder.h"
+#include "support/LogCapture.h"
+
+namespace quillfen {
+namespace {
+
+using engine::LogLevel;
+
+struct Answer {
+    int calls = 0;
+    bool success = false;
+    std::optional<std::string> data;
+    CloudSaveService::CloudSaveCallback Callback() {
+        return [this](bool ok, const std::optional<std::string>& bytes) {
+            ++calls;
+            success = ok;
+            data = bytes;
+        };
+    }
+};
+
+class CloudSaveServiceTest : public ::testing::Test {
+protected:
+    CloudSaveServiceTest() {
+        DelayedCallScheduler::Instance().SetUtcNowSource([] { return DateTime::FromCalendar(2026, 12, 30, 4, 0, 0); });
+        service.Start();
+        platform->Pump();
+    }
+    ~CloudSaveServiceTest() override { DelayedCallScheduler::Instance().SetUtcNowSource({}); }
+
+    CloudSaveService MakeService(std::shared_ptr<LocalCloudPlatform> p, const std::string& device) {
+        CloudSaveService::Notices notices{[this](const std::string& t) { tips.push_back(t); },
+                                          [this](const std::string& t, const std::string&) { dialogs.push_back(t); }};
+        return CloudSaveService(std::move(p), &settings, notices, "1.4.0", device);
+    }
+
+    test::LogCapture logs;
+    test::AssetTestFolder folder;
+    engine::SettingsStore settings{folder.Path("settings.json")};
+    std::vector<std::string> tips;
+    std::vector<std::string> dialogs;
+    std::shared_ptr<LocalCloudPlatform> platform = std::make_shared<LocalCloudPlatform>(folder.Path("cloud"));
+    CloudSaveService service = MakeService(platform, "Phone A");
+};
+
+TEST_F(CloudSaveServiceTest, UploadThenDownloadGivesTheSaveTextBack) {
+    Answer saved;
+    const std::string text = "\xEF\xBB\xBF<?xml version=\"1.0\"?><PlayerData><gem>5</gem></PlayerData>";
+    service.Save(CloudSaveService::SaveGameName, text, saved.Callback());
+    EXPECT_EQ(service.GetOperation(), CloudOperation::write);
+    EXPECT_EQ(saved.calls, 0);  // answers come later
+    platform->Pump();
+    platform->Pump();
+    EXPECT_TRUE(saved.success);
+    EXPECT_EQ(service.GetOperation(), CloudOperation::none);
+
+    Answer loaded;
+    service.Load(CloudSaveService::SaveGameName, loaded.Callback());
+    platform->Pump();
+    platform->Pump();
+    ASSERT_TRUE(loaded.success && loaded.data);
+    const auto record = CloudSaveService::ParseCloudData(*loaded.data);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->data, text);
+    EXPECT_EQ(record->saveName, "player.data");
+    EXPECT_EQ(record->deviceName, "Phone A");
+    EXPECT_LT(record->saveTime, 0);  // the local kind sets the top bit
+    EXPECT_EQ(record->SaveTimeUtc(), DateTime::FromCalendar(2026, 12, 30, 4, 0, 0));
+    EXPECT_TRUE(loaded.data->starts_with("{\"saveTime\":"));
+}
+
+TEST_F(CloudSaveServiceTest, SecondRequestWhileOneRunsIsDropped) {
+    Answer loading;
+    Answer saving;
+    service.Load(CloudSaveService::SaveGameName, loading.Callback());
+    service.Save(CloudSaveService::SaveGameName, "x", saving.Callback());
+    EXPECT_EQ(saving.calls, 1);
+    EXPECT_FALSE(saving.success);
+    EXPECT_TRUE(
+        logs.Contains(LogLevel::Error, "another operating: (read) is processing, SaveToCloud request will be droped"));
+    EXPECT_EQ(service.GetOperation(), CloudOperation::read);
+    platform->Pump();
+    platform->Pump();
+    EXPECT_EQ(loading.calls, 1);
+}
+
+TEST_F(CloudSaveServiceTest, SignedOutRequestsFailAtOnceWithoutAnError) {
+    auto offline = std::make_shared<LocalCloudPlatform>(folder.Path("cloud"));
+    offline->SetSignInAllowed(false);
+    CloudSaveService signedOut = MakeService(offline, "Phone A");
+    signedOut.Start();
+    offline->Pump();
+    EXPECT_TRUE(logs.Contains(LogLevel::Info, "Authentication failed :"));
+    logs.Clear();
+    signedOut.Save(CloudSaveService::SaveGameName, "text", {});
+    EXPECT_EQ(logs.Records().size(), 4u);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 0u);
+    Answer loaded;
+    signedOut.Load(CloudSaveService::SaveGameName, loaded.Callback());
+    EXPECT_EQ(loaded.calls, 1);
+    EXPECT_FALSE(signedOut.IsCloudAvailable());
+    signedOut.ShowLeaderboard();
+    EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(CloudSaveServiceTest, CancelledReadCallsNobodyWhenItEnds) {
+    Answer loaded;
+    service.Load(CloudSaveService::SaveGameName, loaded.Callback());
+    service.CancelOperation();
+    EXPECT_EQ(service.GetOperation(), CloudOperation::none);
+    platform->Pump();
+    platform->Pump();
+    EXPECT_EQ(loaded.calls, 0);
+    EXPECT_EQ(service.GetOperation(), CloudOperation::none);
+}
+
+TEST_F(CloudSaveServiceTest, ConflictKeepsTheMostRecentlySavedVersion) {
+    service.Save(CloudSaveService::SaveGameName, "from A", {});
+    platform->Pump();
+    platform->Pump();
+    // Another device's newer version arrives beside ours.
+    const auto cloud = folder.Path("cloud");
+    CloudData other;
+    other.data = "from B";
+    std::ofstream(cloud / "player.data~phone-b") << other.ToBytes();
+    std::filesystem::last_write_time(cloud / "player.data~phone-b",
+                                     std::filesystem::last_write_time(cloud / "player.data") + std::chrono::hours(1));
+    Answer loaded;
+    service.Load(CloudSaveService::SaveGameName, loaded.Callback());
+    platform->Pump();
+    platform->Pump();
+    ASSERT_TRUE(loaded.data);
+    EXPECT_EQ(CloudSaveService::ParseCloudData(*loaded.data)->data, "from B");
+    EXPECT_FALSE(std::filesystem::exists(cloud / "player.data~phone-b"));
+}
+
+TEST_F(CloudSaveServiceTest, DeleteAndBadNames) {
+    service.Save(CloudSaveService::SaveGameName, "x", {});
+    platform->Pump();
+    platform->Pump();
+    Answer removed;
+    service.Delete(CloudSaveService::SaveGameName, removed.Callback());
+    platform->Pump();
+    EXPECT_TRUE(removed.success);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("cloud/player.data")));
+    for (const char* name : {"../escape", "a/b", ""}) {
+        Answer bad;
+        service.Save(name, "x", bad.Callback());
+        platform->Pump();
+        EXPECT_FALSE(bad.success) << name;
+        EXPECT_EQ(service.GetOperation(), CloudOperation::none) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("escape")));
+}
+
+TEST_F(CloudSaveServiceTest, UnreadableCloudRecordIsNull) {
+    for (const char* bytes : {"", "not json", "[1,2]", "{\"saveTime\":\"soon\"}"}) {
+        logs.Clear();
+        EXPECT_FALSE(CloudSaveService::ParseCloudData(bytes)) << bytes;
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "Deserialize CloudData Error:")) << bytes;
+    }
+    EXPECT_EQ(CloudSaveService::ParseCloudData("{\"data\":\"d\"}")->data, "d");
+}
+
+TEST_F(CloudSaveServiceTest, SaveTimeReadsInTheReadersZone) {
+    CloudData record;
+    // 12:00 at UTC+8 is 04:00 universal time; at UTC+1 it reads 05:00.
+    record.saveTime = CloudData::ToSaveTime(DateTime::FromCalendar(2026, 6, 1, 4, 0, 0));
+    const auto back = CloudSaveService::ParseCloudData(record.ToBytes());
+    EXPECT_EQ(back->lastSaveTime(3600), DateTime::FromCalendar(2026, 6, 1, 5, 0, 0));
+}
+
+TEST_F(CloudSaveServiceTest, AutoBackupHoldsOnlyForTheVersionThatTurnedItOn) {
+    EXPECT_FALSE(service.IsAutoBackupOn());
+    service.SetAutoBackup(true);
+    EXPECT_EQ(settings.GetString("AutoBackupToCloudKey"), "1.4.0");
+    EXPECT_TRUE(service.IsAutoBackupOn());
+    service.CheckAutoBackupAfterUpdate();
+    EXPECT_TRUE(dialogs.empty());
+    settings.SetString("AutoBackupToCloudKey", "1.3.9");
+    EXPECT_FALSE(service.IsAutoBackupOn());
+    service.CheckAutoBackupAfterUpdate();
+    service.CheckAutoBackupAfterUpdate();
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(settings.GetString("AutoBackupToCloudKey"), "");
+    EXPECT_EQ(service.GetLeaderboardScore(), 0);
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "config/ChapterInfoCfg.h"
+#include "config/PlayerExpCfg.h"
+#include "config/RoleUpgradeCfg.h"
+#include "config/TalentCfg.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/EventCenter.h"
+#include "engine/core/AtomicFile.h"
+#include "meta/cloud/ICloudBackup.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/save/SaveFileManager.h"
+#include "support/AssetTestFolder.h"
+#include "support/ConfigFixture.h"
+#include "support/LogCapture.h"
+
+namespace quillfen {
+namespace {
+
+constexpr const char* kKey = "01234567890123456789012345678901";
+
+class FakeCloud : public ICloudBackup {
+public:
+    bool autoBackup = true;
+    std::vector<std::string> uploads;
+    bool IsAutoBackupOn() const override { return autoBackup; }
+    void Save(std::string_view name, const std::string& text) override {
+        EXPECT_EQ(name, "player.data");
+        uploads.push_back(text);
+    }
+};
+
+// Counts the profile's events while it lives.
+class EventCount {
+public:
+    EventCount() {
+        for (std::string_view key : Keys())
+            EventCenter::Instance().AddListener(key, EventCallback(this, &EventCount::On));
+    }
+    ~EventCount() {
+        for (std::string_view key : Keys())
+            EventCenter::Instance().RemoveListener(key, EventCallback(this, &EventCount::On));
+    }
+    int total = 0;
+    std::vector<std::string> roleIds;
+
+private:
+    static std::vector<std::string_view> Keys() {
+        return {PlayerDataSystem::GemsChangedEvent,          PlayerDataSystem::RoleCardsChangedEvent,
+                PlayerDataSystem::CardPackAddedEvent,        PlayerDataSystem::DataRestoredEvent,
+                PlayerDataSystem::ShopPurchaseRecordedEvent, PlayerDataSystem::RoleUpgradedEvent};
+    }
+    void On(const EventArgs& args) {
+        ++total;
+        if (!args.empty()) roleIds.push_back(std::any_cast<std::string>(args[0]));
+    }
+};
+
+class PlayerDataSystemTest : public ::testing::Test {
+protected:
+    PlayerDataSystemTest() {
+        tables.Set("ChapterInfoCfg", "Chapter_1|0|1|||||\nChapter_2|1|3|||||\nChapter_3|2|6|||||");
+        tables.Set("RoleUpgradeCfg", "SwordMan|1|1|10||1\nArcher|1|1|10||2\nMage|2|0|10||3");
+        tables.Set("TalentCfg", "T_A|n|d|x|1|5|1|1|BuffTalent|0|B|1|i\nT_B|n|d|x|1|3|1|1|BuffTalent|0|B|1|i");
+        tables.Set("PlayerExpCfg", "1|100\n2|300\n3|600");
+        saves.Init(folder.Path("data"), "device");
+        system.SetCloudBackup(&cloud);
+        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(now); });
+    }
+    ~PlayerDataSystemTest() override { DelayedCallScheduler::Instance().SetUtcNowSource({}); }
+
+    void WriteRecord(PlayerData data) { saves.Save(data); }
+    PlayerData OnDisk() { return *saves.Load<PlayerData>(); }
+
+    test::LogCapture logs;
+    test::ScopedConfigTables tables;
+    test::AssetTestFolder folder;
+    SaveFileManager saves{SaveFileCodec(kKey)};
+    FakeCloud cloud;
+    PlayerDataSystem system{&saves};
+    std::int64_t now = 1000;
+};
+
+TEST_F(PlayerDataSystemTest, NewPlayerIsCompletedAgainstTheTables) {
+    system.Init();
+    const PlayerProfile& p = system.GetProfile();
+    EXPECT_EQ(p.gem, 100);
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(p.talentPoint, 1);
+    EXPECT_EQ(p.chapterStates, (std::vector<std::int32_t>{0, 0, 0}));
+    ASSERT_EQ(p.roleLevelRecords.size(), 3u);
+    EXPECT_EQ(system.GetRoleLevels().at("SwordMan")->count, 1);
+    EXPECT_EQ(system.GetRoleLevels().at("Mage")->count, 0);
+    ASSERT_EQ(p.talentRecords.size(), 2u);
+    EXPECT_EQ(p.talentRecords[1]->id, "T_B");
+    EXPECT_TRUE(system.IsDirty());
+    system.FrameUpdate();
+    EXPECT_FALSE(system.IsDirty());
+    EXPECT_EQ(OnDisk().endlessMaxLevel, 15);
+    EXPECT_EQ(OnDisk().roleLevelData->size(), 3u);
+}
+
+TEST_F(PlayerDataSystemTest, StoredRecordIsRepaired) {
+    PlayerData stored;
+    stored.level = 4;
+    stored.talentPoint = 9;
+    stored.chapterStates = std::vector<std::int32_t>{6, 6, 6, 6};
+    stored.roleLevelData = std::vector<RoleLevelData>{{"Mage", 3, 7}, {"Mage", 9, 9}};
+    stored.talentData = std::vector<TalentData>{{"Gone", 4, true}, {"T_B", 2, true}, {"T_A", 1, false}};
+    WriteRecord(stored);
+    system.Init();
+    const PlayerProfile& p = system.GetProfile();
+    EXPECT_EQ(p.chapterStates, (std::vector<std::int32_t>{0, 0, 0}));
+    ASSERT_EQ(p.talentRecords.size(), 2u);
+    EXPECT_EQ(p.talentRecords[0]->id, "T_A");
+    EXPECT_EQ(p.talentPoint, 1);  // level 4 minus 3 spent
+    EXPECT_EQ(system.GetRoleLevels().at("Mage")->level, 3);
+    EXPECT_EQ(system.GetRoleLevels().at("SwordMan")->count, 1);
+
+    PlayerData shorter;
+    shorter.chapterStates = std::vector<std::int32_t>{5};
+    WriteRecord(shorter);
+    PlayerDataSystem again{&saves};
+    again.Init();
+    EXPECT_EQ(again.GetProfile().chapterStates, (std::vector<std::int32_t>{5, 0, 0}));
+}
+
+TEST_F(PlayerDataSystemTest, LevelZeroRecordIsReplacedByANewPlayer) {
+    PlayerData stored;
+    stored.level = 0;
+    stored.gem = 5000;
+    WriteRecord(stored);
+    system.Init();
+    EXPECT_EQ(system.GetProfile().gem, 100);
+    EXPECT_EQ(system.GetProfile().level, 1);
+}
+
+TEST_F(PlayerDataSystemTest, ChangesInOneFrameGiveOneSaveAndOneUpload) {
+    system.Init();
+    system.FrameUpdate();
+    cloud.uploads.clear();
+    system.AddGems(50);
+    system.SpendGems(20);
+    system.AddRoleCards("Archer", 2);
+    system.FrameUpdate();
+    system.FrameUpdate();  // nothing changed since
+    ASSERT_EQ(cloud.uploads.size(), 1u);
+    EXPECT_EQ(OnDisk().gem, 130);
+    EXPECT_EQ(saves.FromSaveText<PlayerData>(cloud.uploads[0])->gem, 130);
+    cloud.autoBackup = false;
+    system.AddGems(1);
+    system.FrameUpdate();
+    EXPECT_EQ(cloud.uploads.size(), 1u);
+    EXPECT_EQ(OnDisk().gem, 131);
+}
+
+TEST_F(PlayerDataSystemTest, GemsAndExperience) {
+    system.Init();
+    EventCount events;
+    system.SpendGems(-5);
+    EXPECT_EQ(system.GetProfile().gem, 100);
+    system.SpendGems(500);
+    EXPECT_EQ(system.GetProfile().gem, 0);
+    EXPECT_EQ(events.total, 2);
+    const struct {
+        std::int32_t add;
+        std::int32_t level;
+    } steps[] = {{99, 1}, {1, 2}, {199, 2}, {1, 3}, {5000, 3}, {-5200, 2}, {-1000, 1}};
+    for (const auto& s : steps) {
+        system.AddExp(s.add);
+        EXPECT_EQ(system.GetProfile().level, s.level) << system.GetProfile().exp;
+    }
+}
+
+TEST_F(PlayerDataSystemTest, TalentBounds) {
+    system.Init();
+    system.FrameUpdate();
+    EXPECT_FALSE(system.LowerTalentLevel("T_B", 1));
+    EXPECT_FALSE(system.RaiseTalentLevel("Nope", 1));
+    EXPECT_FALSE(system.IsDirty());
+    system.GetProfile().talentRecords[1]->level = 2;
+    EXPECT_TRUE(system.RaiseTalentLevel("T_B", 3));
+    EXPECT_EQ(system.GetProfile().talentRecords[1]->level, 5);
+    EXPECT_FALSE(system.RaiseTalentLevel("T_B", 1));
+    EXPECT_TRUE(system.LowerTalentLevel("T_B", 8));
+    EXPECT_EQ(system.GetProfile().talentRecords[1]->level, -3);
+    system.SpendTalentPoints(10);
+    EXPECT_EQ(system.GetProfile().talentPoint, 0);
+}
+
+TEST_F(PlayerDataSystemTest, RolesPacksAndPurchases) {
+    system.Init();
+    system.FrameUpdate();
+    EventCount events;
+    system.AddRoleCards("New", 0);
+    EXPECT_EQ(system.GetRoleLevels().at("New")->level, 1);
+    system.RemoveRoleCards("Archer", 5);
+    EXPECT_EQ(system.GetRoleLevels().at("Archer")->count, 0);
+    system.RaiseRoleLevel("Missing");
+    EXPECT_EQ(events.roleIds, (std::vector<std::string>{"New", "Archer"}));
+
+    auto a = std::make_shared<CardPackRecord>();
+    a->uid = 1;
+    auto b = std::make_shared<CardPackRecord>();
+    b->uid = 2;
+    auto c = std::make_shared<CardPackRecord>(*a);
+    system.AddCardPack(a);
+    system.AddCardPack(a);
+    system.AddCardPack(b);
+    system.AddCardPack(c);  // another object with the same uid is another pack
+    EXPECT_EQ(system.GetProfile().cardPackRecords.size(), 3u);
+    system.RemoveCardPack(*a);
+    EXPECT_EQ(system.GetProfile().cardPackRecords[0], b);
+
+    for (const char* item : {"a", "b", "c"}) system.RecordShopPurchase(item);
+    now = 2000;
+    system.RecordShopPurchase("b");
+    system.RemoveShopPurchase("a");
+    const auto& purchases = system.GetProfile().shopPurchaseRecords;
+    ASSERT_EQ(purchases.size(), 2u);
+    EXPECT_EQ(purchases[0]->itemID, "c");
+    EXPECT_EQ(purchases[1]->purchaseCount, 2);
+    EXPECT_EQ(purchases[1]->lastPurchaseTime, 2000);
+}
+
+TEST_F(PlayerDataSystemTest, DecksChaptersAndCounters) {
+    system.Init();
+    auto deck = system.AddDeck("First", 1, {"SwordMan_1"});
+    EXPECT_TRUE(system.RenameDeck(1, "Main"));
+    EXPECT_FALSE(system.RenameDeck(9, "x"));
+    DeckRecord edit = *deck;
+    edit.AddRole("Archer_1");
+    EXPECT_TRUE(system.SaveDeckRoles(edit));
+    EXPECT_EQ(deck->ids.size(), 2u);
+    system.SetDeckId(3, 5);  // outside the list: refused
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "no deck at index 5"));
+    system.SetChapterState("Chapter_2", 4);
+    system.SetChapterState("Chapter_9", 4);
+    EXPECT_EQ(system.GetProfile().chapterStates, (std::vector<std::int32_t>{0, 4, 0}));
+    system.FrameUpdate();
+    system.SetLobbyAdWatchCount(0);
+    EXPECT_FALSE(system.IsDirty());
+    system.MarkBugGiftUsed();
+    EXPECT_TRUE(system.IsBugGiftUsed());
+    system.FrameUpdate();
+    EXPECT_EQ(OnDisk().deckData->at(0).name, "Main");
+    EXPECT_TRUE(OnDisk().isGiftUsedForBug_1_37);
+}
+
+TEST_F(PlayerDataSystemTest, RestoreAndRevert) {
+    system.Init();
+    system.FrameUpdate();
+    cloud.uploads.clear();
+    PlayerData other;
+    other.gem = 777;
+    other.level = 2;
+    const std::string cloudText = saves.ToSaveText(other);
+    EventCount events;
+    EXPECT_FALSE(system.RestoreFromCloudText("not a save"));
+    EXPECT_FALSE(system.HasDataBeforeRestore());
+    system.AddGems(1);  // not saved yet, but kept for the revert
+    ASSERT_TRUE(system.RestoreFromCloudText(cloudText));
+    EXPECT_EQ(system.GetProfile().gem, 777);
+    EXPECT_TRUE(system.HasDataBeforeRestore());
+    system.FrameUpdate();
+    EXPECT_TRUE(cloud.uploads.empty());
+    EXPECT_EQ(OnDisk().gem, 777);
+    system.RevertRestore();
+    EXPECT_EQ(system.GetProfile().gem, 101);
+    EXPECT_FALSE(system.HasDataBeforeRestore());
+    system.RevertRestore();
+    system.FrameUpdate();
+    EXPECT_TRUE(cloud.uploads.empty());
+    EXPECT_EQ(OnDisk().gem, 101);
+    // One gems change, two restores, and each apply tops up the one role without the starting flag.
+    EXPECT_EQ(events.total, 5);
+    EXPECT_EQ(events.roleIds, (std::vector<std::string>{"Mage", "Mage"}));
+    system.AddGems(1);
+    system.FrameUpdate();
+    EXPECT_EQ(cloud.uploads.size(), 1u);
+}
+
+TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForTheNextFrame) {
+    system.Init();
+    system.FrameUpdate();
+    system.AddGems(5);
+    const auto temp = engine::AtomicFile::TempPathFor(saves.PathOf<PlayerData>());
+    std::filesystem::create_directories(temp);
+    system.FrameUpdate();
+    system.FrameUpdate();
+    EXPECT_TRUE(system.IsDirty());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(OnDisk().gem, 100);
+    std::filesystem::remove(temp);
+    system.FrameUpdate();
+    EXPECT_FALSE(system.IsDirty());
+    EXPECT_EQ(OnDisk().gem, 105);
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/AtomicFile.h"
+#include "meta/save/ExploreMapData.h"
+#include "meta/save/PlayerData.h"
+#include "meta/save/SaveFileManager.h"
+#include "support/AssetTestFolder.h"
+#include "support/LogCapture.h"
+
+namespace quillfen {
+namespace {
+
+using engine::LogLevel;
+namespace fs = std::filesystem;
+
+constexpr const char* kKey = "01234567890123456789012345678901";
+
+class SaveFileManagerTest : public ::testing::Test {
+protected:
+    void Start() { manager.Init(folder.Path("data"), "device-A"); }
+    fs::path SavePath(const char* name) const { return folder.Path("data") / "saves" / name; }
+    void WriteSave(const char* name, const std::string& saveText) const {
+        manager.Codec().WriteFile(SavePath(name), saveText);
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const auto& r : logs.Records()) out.push_back(r.message);
+        return out;
+    }
+
+    test::AssetTestFolder folder;
+    test::LogCapture logs;
+    SaveFileManager manager{SaveFileCodec(kKey)};
+};
+
+TEST_F(SaveFileManagerTest, FirstStartCreatesTheDeviceRecord) {
+    Start();
+    const auto path = SavePath("quillfen.basegamedata");
+    ASSERT_TRUE(fs::is_regular_file(path));
+    const auto read = manager.Codec().Deserialize<BaseGameData>(manager.Codec().ReadFile(path));
+    EXPECT_EQ(read.key, "device-A");
+    EXPECT_EQ(read.endlessMaxLevel, 15);
+    EXPECT_EQ(read.endlessBestLevel, 0);
+    EXPECT_EQ(read.build, 0);
+    EXPECT_FALSE(read.open);
+    EXPECT_EQ(read.dataVersion, 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"存档文件不存在，新建存档", "游戏存储成功"}));
+}
+
+TEST_F(SaveFileManagerTest, DeviceRecordOfThisDeviceIsKeptAndOfAnotherIgnored) {
+    Start();
+    manager.GetGameData().endlessBestLevel = 9;
+    manager.SaveGameData();
+    SaveFileManager again{SaveFileCodec(kKey)};
+    again.Init(folder.Path("data"), "device-A");
+    EXPECT_EQ(again.GetGameData().endlessBestLevel, 9);
+
+    const std::string before = folder.Read("data/saves/quillfen.basegamedata");
+    SaveFileManager other{SaveFileCodec(kKey)};
+    other.Init(folder.Path("data"), "device-B");
+    EXPECT_EQ(other.GetGameData().endlessBestLevel, 0);
+    EXPECT_EQ(other.GetGameData().key, "device-B");
+    EXPECT_EQ(folder.Read("data/saves/quillfen.basegamedata"), before);
+}
+
+TEST_F(SaveFileManagerTest, SaveStampsTheVersionAndLoadReadsItBack) {
+    Start();
+    PlayerData player;
+    player.dataVersion = 77;
+    player.gem = 5;
+    const std::string text = manager.Save(player);
+    EXPECT_EQ(player.dataVersion, 0);
+    EXPECT_EQ(text, manager.Codec().Serialize(player));
+    const auto loaded = manager.Load<PlayerData>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->gem, 5);
+    EXPECT_EQ(manager.FromSaveText<PlayerData>(text)->gem, 5);
+}
+
+TEST_F(SaveFileManagerTest, PlayerRecordOfAnotherVersionIsUsed) {
+    Start();
+    PlayerData old;
+    old.dataVersion = 3;
+    old.gem = 321;
+    WriteSave("quillfen.playerdata", manager.Codec().Serialize(old));
+    logs.Clear();
+    auto loaded = manager.Load<PlayerData>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->gem, 321);
+    EXPECT_EQ(loaded->dataVersion, 3);
+    EXPECT_TRUE(logs.Contains(LogLevel::Info, "档案版本不符!"));
+    EXPECT_FALSE(logs.ContainsAny("已删除"));
+    manager.Save(*loaded);
+    EXPECT_EQ(manager.Load<PlayerData>()->dataVersion, 0);
+}
+
+TEST_F(SaveFileManagerTest, MapOfAnotherVersionIsDeleted) {
+    Start();
+    ExploreMapData old;
+    old.dataVersion = 4;
+    WriteSave("quillfen.exploremapdata", manager.Codec().Serialize(old));
+    logs.Clear();
+    EXPECT_FALSE(manager.Load<ExploreMapData>());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{SavePath("quillfen.exploremapdata").string(), "档案版本不符!",
+                                                    "托管类型档案,已删除旧版本数据"}));
+    EXPECT_FALSE(fs::exists(SavePath("quillfen.exploremapdata")));
+    logs.Clear();
+    EXPECT_FALSE(manager.Load<ExploreMapData>());
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(SaveFileManagerTest, UnreadableSaveIsMovedAsideNeverOverwritten) {
+    Start();
+    const SaveFileCodec& codec = manager.Codec();
+    const std::string good = codec.Encipher(codec.Serialize(PlayerData{}));
+    const struct {
+        const char* name;
+        std::string fileText;
+    } cases[] = {
+        {"garbage", "this is not a save"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"not xml", codec.Encipher("plain words")},
+        {"wrong record", codec.Encipher(codec.Serialize(BaseGameData{}))},
+    };
+    for (const auto& c : cases) {
+        const auto path = SavePath("quillfen.playerdata");
+        fs::remove(path.string() + ".corrupt");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.fileText;
+        logs.Clear();
+        EXPECT_FALSE(manager.Load<PlayerData>()) << c.name;
+        EXPECT_FALSE(fs::exists(path)) << c.name;
+        EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata.corrupt"), c.fileText) << c.name;
+        EXPECT_EQ(logs.Count(LogLevel::Error), 1u) << c.name;
+        PlayerData fresh;
+        manager.Save(fresh);
+        EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata.corrupt"), c.fileText) << c.name;
+        EXPECT_TRUE(manager.Load<PlayerData>()) << c.name;
+    }
+}
+
+TEST_F(SaveFileManagerTest, UnreadableDeviceRecordIsMovedAsideAndRenewed) {
+    fs::create_directories(SavePath(""));
+    std::ofstream(SavePath("quillfen.basegamedata")) << "junk";
+    Start();
+    EXPECT_EQ(folder.Read("data/saves/quillfen.basegamedata.corrupt"), "junk");
+    EXPECT_EQ(manager.GetGameData().key, "device-A");
+    EXPECT_TRUE(fs::is_regular_file(SavePath("quillfen.basegamedata")));
+}
+
+TEST_F(SaveFileManagerTest, FailedWriteRaisesAndKeepsTheOldFile) {
+    Start();
+    PlayerData player;
+    player.gem = 1;
+    manager.Save(player);
+    const std::string before = folder.Read("data/saves/quillfen.playerdata");
+    // A folder in the temporary file's place makes the write fail the way a full disk does.
+    fs::create_directories(engine::AtomicFile::TempPathFor(SavePath("quillfen.playerdata")));
+    player.gem = 2;
+    EXPECT_THROW(manager.Save(player), SaveFileError);
+    EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata"), before);
+    EXPECT_EQ(manager.Load<PlayerData>()->gem, 1);
+}
+
+TEST_F(SaveFileManagerTest, UnwritableSaveFolderIsAnErrorNotACrash) {
+    fs::create_directories(folder.Path("data"));
+    std::ofstream(folder.Path("data/saves")) << "a file where the folder should be";
+    Start();
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "the device record cannot be written"));
+    EXPECT_FALSE(manager.Load<PlayerData>());
+    PlayerData player;
+    EXPECT_THROW(manager.Save(player), SaveFileError);
+}
+
+TEST_F(SaveFileManagerTest, DeleteAndARemovedSaveFolder) {
+    Start();
+    manager.Delete<PlayerData>();  // no file: nothing happens
+    PlayerData player;
+    manager.Save(player);
+    manager.Delete<PlayerData>();
+    EXPECT_FALSE(manager.Load<PlayerData>());
+    fs::remove_all(SavePath(""));
+    manager.Save(player);
+    EXPECT_TRUE(manager.Load<PlayerData>());
+    EXPECT_EQ(manager.PathOf<ExploreMapData>().filename(), "quillfen.exploremapdata");
+}
+
+}  // namespace
+}  // namespace quillfen
