@@ -14,13 +14,19 @@
 #include "battle/world/MonsterSpawn.h"
 #include "run/modes/ModeSaveData.h"
 #include "run/rewards/BattleItemEntry.h"
+#include "run/shop/IModeCoins.h"
 
 namespace quillfen {
 
 class BattleWorld;
 
-class RunModeSystem : public BattleModeSystem {
+class RunModeSystem : public BattleModeSystem, public IModeCoins {
 public:
+    // --- Coins, as the shops and the equipment slots ask for them ------------
+    bool CanAfford(int price) const override { return BattleModeSystem::CanAfford(price); }
+    void SpendCoin(int price) override { BattleModeSystem::SpendCoin(price); }
+    void GainCoin(int amount) override { BattleModeSystem::GainCoin(amount); }
+
     BattleData* GetBattleData() override;
     std::shared_ptr<ModeSaveData> GetSaveData() const { return saveData; }
     // Sets the mode's save record; the modes do it before Restore or Load.

@@ -9,6 +9,7 @@
 #include "run/modes/ExploreModeSystem.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/modes/SimulatorModeSystem.h"
+#include "run/shop/IModeCoins.h"
 #include "support/ScopedBattleCatalog.h"
 
 namespace quillfen::test {
@@ -29,6 +30,9 @@ TEST(RegisterRunModeSystemsTest, EveryModeAndTheRecordAreInTheCatalog) {
     EXPECT_TRUE(RegistersAsController<ExploreModeSystem>("ExploreModeSystem"));
     SystemContainer container;
     ASSERT_TRUE(BattleSystemCatalog::RegisterInto(container, "EndlessRecordSystem"));
+    // The shops pay through the controller.
+    ASSERT_TRUE(BattleSystemCatalog::RegisterInto(container, "EndlessModeSystem", BattleModeSystem::ClassName));
+    EXPECT_NE(IModeCoins::Of(&container, "test"), nullptr);
     EXPECT_NE(container.Get<EndlessRecordSystem>(), nullptr);
 }
 
