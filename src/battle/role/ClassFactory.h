@@ -36,6 +36,12 @@ public:
     bool Register() {
         return Register(T::ClassName, [] { return std::static_pointer_cast<Base>(std::make_shared<T>()); });
     }
+    // Each of Ts joins under its class name unless that name is taken already:
+    // start-up registrations may run more than once.
+    template <class... Ts>
+    void RegisterOnce() {
+        ((IsRegistered(Ts::ClassName) ? void() : void(Register<Ts>())), ...);
+    }
     void Unregister(std::string_view className) {
         const auto found = makers_.find(className);
         if (found != makers_.end()) makers_.erase(found);

@@ -19,28 +19,10 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Add(SkillFactory& factory) {
-    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
-}
-
-}  // namespace
-
 void RegisterSkillClasses() {
     SkillFactory& factory = SkillBase::Factory();
-    Add<MeleeAttack>(factory);
-    Add<ProjectileAttack>(factory);
-    Add<SputteringAttack>(factory);
-    Add<LavaOut>(factory);
-    Add<PowerBlade>(factory);
-    Add<ThunderCall>(factory);
-    Add<StoneSkin>(factory);
-    Add<SharpSheild>(factory);
-    Add<SandStorm>(factory);
-    Add<JumpBullet>(factory);
-    Add<SoulFire>(factory);
+    factory.RegisterOnce<MeleeAttack, ProjectileAttack, SputteringAttack, LavaOut, PowerBlade, ThunderCall, StoneSkin,
+                         SharpSheild, SandStorm, JumpBullet, SoulFire>();
     RegisterAreaSkills();
     RegisterShotSkills(factory);
     RegisterStrikeSkills();

@@ -23,37 +23,11 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Add(BuffFactory& factory) {
-    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
-}
-
-}  // namespace
-
 void RegisterStatusBuffs() {
     BuffFactory& factory = BuffBase::Factory();
-    Add<PropertyChange>(factory);
-    Add<PropertyDown>(factory);
-    Add<RageBuff>(factory);
-    Add<UnionBuff>(factory);
-    Add<CurseBuff>(factory);
-    Add<FearBuff>(factory);
-    Add<DecayedBuff>(factory);
-    Add<AtrophyBuff>(factory);
-    Add<SilenceBuff>(factory);
-    Add<LavaBuff>(factory);
-    Add<StunBuff>(factory);
-    Add<TauntBuff>(factory);
-    Add<SlowBuff>(factory);
-    Add<FrozenBuff>(factory);
-    Add<BenumbBuff>(factory);
-    Add<BurnBuff>(factory);
-    Add<PoisonBuff>(factory);
-    Add<DynamicOverTime>(factory);
-    Add<DynamicUpOverTime>(factory);
-    Add<NatureWillBuff>(factory);
+    factory.RegisterOnce<PropertyChange, PropertyDown, RageBuff, UnionBuff, CurseBuff, FearBuff, DecayedBuff,
+                         AtrophyBuff, SilenceBuff, LavaBuff, StunBuff, TauntBuff, SlowBuff, FrozenBuff, BenumbBuff,
+                         BurnBuff, PoisonBuff, DynamicOverTime, DynamicUpOverTime, NatureWillBuff>();
 }
 
 }  // namespace quillfen

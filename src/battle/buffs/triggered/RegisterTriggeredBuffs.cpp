@@ -15,28 +15,10 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Add(BuffFactory& factory) {
-    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
-}
-
-}  // namespace
-
 void RegisterTriggeredBuffs() {
     BuffFactory& factory = BuffBase::Factory();
-    Add<GuardBuff>(factory);
-    Add<PyroblastBuff>(factory);
-    Add<GoblinBuff>(factory);
-    Add<GoblinBuffTarget>(factory);
-    Add<GhostBuff>(factory);
-    Add<WeaponPoison>(factory);
-    Add<BeastBuff>(factory);
-    Add<AssassinBuff>(factory);
-    Add<ObserverAddBuff>(factory);
-    Add<ObserverInsEffect>(factory);
-    Add<ObserverShoot>(factory);
+    factory.RegisterOnce<GuardBuff, PyroblastBuff, GoblinBuff, GoblinBuffTarget, GhostBuff, WeaponPoison, BeastBuff,
+                         AssassinBuff, ObserverAddBuff, ObserverInsEffect, ObserverShoot>();
 }
 
 }  // namespace quillfen

@@ -15,28 +15,10 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Add(SkillFactory& factory) {
-    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
-}
-
-}  // namespace
-
 void RegisterAreaSkills() {
     SkillFactory& factory = SkillBase::Factory();
-    Add<Howitzer>(factory);
-    Add<ElectricGrenade>(factory);
-    Add<PoisonBullet>(factory);
-    Add<Pyroblast>(factory);
-    Add<ThunderBall>(factory);
-    Add<ThunderStrike>(factory);
-    Add<EarthFist>(factory);
-    Add<Decapitation>(factory);
-    Add<FireFist>(factory);
-    Add<ShadowSteal>(factory);
-    Add<DoubleStrike>(factory);
+    factory.RegisterOnce<Howitzer, ElectricGrenade, PoisonBullet, Pyroblast, ThunderBall, ThunderStrike, EarthFist,
+                         Decapitation, FireFist, ShadowSteal, DoubleStrike>();
 }
 
 }  // namespace quillfen

@@ -11,24 +11,9 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Add(SkillFactory& factory) {
-    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
-}
-
-}  // namespace
-
 void RegisterShotSkills(SkillFactory& factory) {
-    Add<BloodShoot>(factory);
-    Add<Sniping>(factory);
-    Add<FlyingKunai>(factory);
-    Add<AngerOfSparda>(factory);
-    Add<SplitShot>(factory);
-    Add<LongShoot>(factory);
-    Add<Ultrasonic>(factory);
-    Add<ShadowBreak>(factory);
+    factory
+        .RegisterOnce<BloodShoot, Sniping, FlyingKunai, AngerOfSparda, SplitShot, LongShoot, Ultrasonic, ShadowBreak>();
 }
 
 }  // namespace quillfen

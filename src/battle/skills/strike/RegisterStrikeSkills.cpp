@@ -13,26 +13,10 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Add(SkillFactory& factory) {
-    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
-}
-
-}  // namespace
-
 void RegisterStrikeSkills() {
     SkillFactory& factory = SkillBase::Factory();
-    Add<HeadStrike>(factory);
-    Add<PowerStrike>(factory);
-    Add<TearAttack>(factory);
-    Add<SoulTrans>(factory);
-    Add<DangerCut>(factory);
-    Add<DangerTail>(factory);
-    Add<HammerStrike>(factory);
-    Add<CycloneChop>(factory);
-    Add<DeathWave>(factory);
+    factory.RegisterOnce<HeadStrike, PowerStrike, TearAttack, SoulTrans, DangerCut, DangerTail, HammerStrike,
+                         CycloneChop, DeathWave>();
 }
 
 }  // namespace quillfen

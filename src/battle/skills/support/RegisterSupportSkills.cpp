@@ -11,24 +11,9 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Add(SkillFactory& factory) {
-    if (!factory.IsRegistered(T::ClassName)) factory.Register<T>();
-}
-
-}  // namespace
-
 void RegisterSupportSkills() {
     SkillFactory& factory = SkillBase::Factory();
-    Add<HealLight>(factory);
-    Add<Taunt>(factory);
-    Add<BattleRoar>(factory);
-    Add<NaturalWill>(factory);
-    Add<Envenomed>(factory);
-    Add<PrepareForBattle>(factory);
-    Add<AncientPower>(factory);
+    factory.RegisterOnce<HealLight, Taunt, BattleRoar, NaturalWill, Envenomed, PrepareForBattle, AncientPower>();
 }
 
 }  // namespace quillfen
