@@ -4,6 +4,11 @@
 # Files named main.cpp or *_main.cpp are program entry points and stay out.
 
 set(QUILLFEN_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 warns falsely (-Wrestrict) on std::string concatenation in optimised
+# builds (a known fault of that release, gone in 13): it is not a warning about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUILLFEN_WARNINGS -Wno-restrict)
+endif()
 
 function(quillfen_collect out dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
