@@ -175,12 +175,15 @@ std::int32_t PlayerDataSystem::LevelForExp(std::int32_t exp) const {
 void PlayerDataSystem::AddGems(std::int32_t amount) {
     profile_.gem += amount;
     Post(GemsChangedEvent);
+    Post(GemsDeltaEvent, {amount});
     dirty_ = true;
 }
 
 void PlayerDataSystem::SpendGems(std::int32_t amount) {
-    profile_.gem = std::max(0, profile_.gem - std::max(0, amount));
+    const std::int32_t spent = std::max(0, amount);
+    profile_.gem = std::max(0, profile_.gem - spent);
     Post(GemsChangedEvent);
+    Post(GemsDeltaEvent, {-spent});
     dirty_ = true;
 }
 
@@ -188,6 +191,7 @@ void PlayerDataSystem::AddExp(std::int32_t amount) {
     profile_.exp += amount;
     profile_.level = LevelForExp(profile_.exp);
     Post(ExpChangedEvent);
+    Post(ExpAddedEvent, {amount});
     dirty_ = true;
 }
 

@@ -9,6 +9,8 @@
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "run/modes/IFightRewardSource.h"
 #include "run/modes/IModeSaveParticipant.h"
 #include "run/modes/IRewardGranter.h"
@@ -172,9 +174,9 @@ void RunModeSystem::VisitParticipants(SaveStep step) {
     visit(EquipmentName);
     visit(EquipmentShopName);
     // The deck goes into a new run's save before the role shop reads its DeckId.
-    if (step == SaveStep::Restore && ModeServices::GetMode() != GameMode::Simulator &&
-        ModeServices::Get().applyDeckToSave) {
-        ModeServices::Get().applyDeckToSave(*saveData);
+    if (step == SaveStep::Restore && ModeServices::GetMode() != GameMode::Simulator) {
+        if (DeckSystem* decks = LobbySystems::Get<DeckSystem>())
+            decks->ApplyDeckToSave(ModeServices::GetMode(), saveData->DeckId);
     }
     visit(ShopName);
     visit(NewbieName);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "support/RunModesFixture.h"
+#include "meta/progression/DeckSystem.h"
 #include "run/modes/RunModeSystem.h"
+#include "support/ConfigFixture.h"
+#include "support/ScopedLobby.h"
 
 namespace quillfen::test {
 namespace {
@@ -74,8 +77,10 @@ TEST_F(RoundFlowTest, RewardsAreGrantedWhileSettlingAndThenShown) {
 
 TEST_F(RoundFlowTest, TheSaveVisitsTheSystemsInOrderWithTheDeckBeforeTheShop) {
     services.getMode = [] { return GameMode::Endless; };
-    services.applyDeckToSave = [](ModeSaveData& data) { data.DeckId = 4; };
     ApplyServices();
+    ScopedConfigTables tables;
+    ScopedLobby lobby(tables.Source());
+    lobby.Decks().SelectDeck(4, GameMode::Endless);
     mode->Restore();
     mode->Load();
     mode->Save();
@@ -94,8 +99,10 @@ TEST_F(RoundFlowTest, TheSaveVisitsTheSystemsInOrderWithTheDeckBeforeTheShop) {
 
 TEST_F(RoundFlowTest, TheSimulatorAppliesNoDeck) {
     services.getMode = [] { return GameMode::Simulator; };
-    services.applyDeckToSave = [](ModeSaveData& data) { data.DeckId = 4; };
     ApplyServices();
+    ScopedConfigTables tables;
+    ScopedLobby lobby(tables.Source());
+    lobby.Decks().SelectDeck(4, GameMode::Simulator);
     mode->Restore();
     EXPECT_EQ(Count("BattleShopSystem.Restore deck -1"), 1);
 }

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "meta/progression/DeckSystem.h"
 #include "run/modes/SimulatorModeSystem.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunModesFixture.h"
+#include "support/ScopedLobby.h"
 #include "support/ScopedRandom.h"
 
 namespace quillfen::test {
@@ -39,8 +41,9 @@ protected:
 
 TEST_F(SimulatorModeTest, StartsAtLevelTenWithTwelveFieldsAndStoresNothing) {
     services.getMode = [] { return GameMode::Simulator; };
-    services.applyDeckToSave = [](ModeSaveData& data) { data.DeckId = 9; };
     ApplyServices();
+    test::ScopedLobby lobby(tables.Source());
+    lobby.Decks().SelectDeck(9, GameMode::Simulator);
     mode->StartMode();
     EXPECT_EQ(mode->GetRunStats().GetLevel(), 10);
     EXPECT_EQ(mode->GetRunStats().GetPopulation(), 12);
