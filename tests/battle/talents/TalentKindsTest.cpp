@@ -16,6 +16,7 @@
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundFightState.h"
 #include "config/BuffCfg.h"
+#include "config/KnownClassNames.h"
 #include "core/EventCenter.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/TalentFactory.h"
@@ -107,6 +108,13 @@ TEST_F(TalentKindsTest, ARefundedTalentGivesNoMoreBuffsAndLeavesTheGivenOnes) {
     // The next fight start finds no listener: the buffs of this one stay as they are.
     EventCenter::Instance().Dispatch(RoundEventKeys::FightStarted);
     EXPECT_EQ(Mights(battleWorld->playerRoles), (std::vector<float>{10.0f, 10.0f}));
+}
+
+TEST(TalentKinds, TheFactoryKnowsEveryTalentClassTheTablesMayName) {
+    RegisterTalentKinds();
+    for (std::string_view name : KnownClassNames::Talents()) EXPECT_TRUE(TalentFactory::Instance().Has(name)) << name;
+    TalentFactory::Instance().Unregister(BuffTalent::ClassName);
+    TalentFactory::Instance().Unregister(BattlePropertyTalent::ClassName);
 }
 
 }  // namespace

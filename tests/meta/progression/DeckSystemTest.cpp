@@ -216,5 +216,17 @@ TEST_F(DeckSystemTest, RenamingKeepsTheDecksPlace) {
     EXPECT_TRUE(lobby->Data().IsDirty());
 }
 
+TEST_F(DeckSystemTest, ARestoredProfileBringsItsOwnDecksAndEndsTheEdit) {
+    const std::string text = lobby->Data().GetSaveText();  // the default deck only
+    Decks().CreateDeck("later", Roles({1}));
+    Decks().BeginEdit(1);
+    ASSERT_TRUE(lobby->Data().RestoreFromCloudText(text));
+    EXPECT_FALSE(Decks().IsEditing());
+    EXPECT_EQ(Decks().GetTierCounts(), DeckSystem::TierCounts{});
+    EXPECT_EQ(Ids(), std::vector<int>{0});
+    EXPECT_EQ(Decks().GetDecks().front(), Profile().deckRecords.front());  // the restored records themselves
+    EXPECT_EQ(Decks().CreateDeck("next", {}), 2);  // one stored deck: the count, then one more
+}
+
 }  // namespace
 }  // namespace quillfen::test
