@@ -1,21 +1,21 @@
 #include "support/ScopedLobby.h"
 
 #include "core/SystemDestroyBroadcast.h"
+#include "core/SystemInitBroadcast.h"
+#include "meta/player/CardPackRecord.h"
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
+#include "meta/player/RoleLevelRecord.h"
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/HomeShopSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/ProgressionServices.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/AssetTestFolder.h"
-#include "core/SystemInitBroadcast.h"
-#include "meta/player/CardPackRecord.h"
-#include "meta/player/RoleLevelRecord.h"
-#include "meta/progression/LobbySystems.h"
-#include "meta/progression/ProgressionServices.h"
 
 namespace quillfen::test {
 
@@ -63,13 +63,27 @@ ScopedLobby::~ScopedLobby() {
     ProgressionServices::SetHandlers({});
 }
 
-PlayerDataSystem& ScopedLobby::Data() { return *container.Get<PlayerDataSystem>(); }
-PlayerCurrencySystem& ScopedLobby::Currency() { return *container.Get<PlayerCurrencySystem>(); }
-RoleCollectionSystem& ScopedLobby::Roles() { return *container.Get<RoleCollectionSystem>(); }
-HomeShopSystem& ScopedLobby::Shop() { return *container.Get<HomeShopSystem>(); }
-CardPackSystem& ScopedLobby::Packs() { return *container.Get<CardPackSystem>(); }
-TalentSystem& ScopedLobby::Talents() { return *container.Get<TalentSystem>(); }
-DeckSystem& ScopedLobby::Decks() { return *container.Get<DeckSystem>(); }
+PlayerDataSystem& ScopedLobby::Data() {
+    return *container.Get<PlayerDataSystem>();
+}
+PlayerCurrencySystem& ScopedLobby::Currency() {
+    return *container.Get<PlayerCurrencySystem>();
+}
+RoleCollectionSystem& ScopedLobby::Roles() {
+    return *container.Get<RoleCollectionSystem>();
+}
+HomeShopSystem& ScopedLobby::Shop() {
+    return *container.Get<HomeShopSystem>();
+}
+CardPackSystem& ScopedLobby::Packs() {
+    return *container.Get<CardPackSystem>();
+}
+TalentSystem& ScopedLobby::Talents() {
+    return *container.Get<TalentSystem>();
+}
+DeckSystem& ScopedLobby::Decks() {
+    return *container.Get<DeckSystem>();
+}
 
 void ScopedLobby::SetRoleLevel(const std::string& roleKey, int level) {
     Data().AddRoleCards(roleKey, 0);
@@ -80,8 +94,12 @@ void ScopedLobby::SetRoleLevel(const std::string& roleKey, int level) {
 
 namespace quillfen::test {
 
-int ScopedLobby::Gems() { return Data().GetProfile().gem; }
-int ScopedLobby::Exp() { return Data().GetProfile().exp; }
+int ScopedLobby::Gems() {
+    return Data().GetProfile().gem;
+}
+int ScopedLobby::Exp() {
+    return Data().GetProfile().exp;
+}
 
 int ScopedLobby::RoleCards(const std::string& roleKey) {
     const auto record = Roles().GetRecord(roleKey);

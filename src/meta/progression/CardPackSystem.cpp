@@ -47,8 +47,8 @@ void CardPackSystem::IndexPacks() {
     for (const auto& pack : Data().GetProfile().cardPackRecords) {
         if (!pack || pack->uid <= 0) continue;
         if (!packsByUid_.emplace(pack->uid, pack).second)
-            engine::Log::Warning(Channel, "two saved packs share the uid " + std::to_string(pack->uid) +
-                                              "; the first one is shown");
+            engine::Log::Warning(
+                Channel, "two saved packs share the uid " + std::to_string(pack->uid) + "; the first one is shown");
     }
 }
 

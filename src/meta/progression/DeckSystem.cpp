@@ -129,7 +129,8 @@ std::optional<std::int32_t> DeckSystem::BuyDeck(const std::string& name) {
 }
 
 std::string DeckSystem::RenameDeck(std::int32_t deckId, const std::string& name) {
-    if (!Data().RenameDeck(deckId, name)) engine::Log::Error(Channel, "no deck " + std::to_string(deckId) + " to rename");
+    if (!Data().RenameDeck(deckId, name))
+        engine::Log::Error(Channel, "no deck " + std::to_string(deckId) + " to rename");
     return name;
 }
 
@@ -264,7 +265,8 @@ DeckSystem::RolePools DeckSystem::BuildRolePools(std::int32_t deckId) const {
         if (const std::shared_ptr<DeckRecord> deck = FindDeck(deckId)) {
             RolePools pools = build(deck->ids);
             if (!isEmpty(pools)) return pools;
-            engine::Log::Warning(Channel, "deck " + std::to_string(deckId) + " offers no role; the default list is used");
+            engine::Log::Warning(Channel,
+                                 "deck " + std::to_string(deckId) + " offers no role; the default list is used");
         }
     }
     return build(GlobalCfg::DefaultDeckRoleList());

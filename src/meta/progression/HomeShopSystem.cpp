@@ -23,7 +23,8 @@ void HomeShopSystem::Init() {
     playerDataSystem_ = context ? context->Get<PlayerDataSystem>() : nullptr;
     playerCurrencySystem_ = context ? context->Get<PlayerCurrencySystem>() : nullptr;
     if (!playerDataSystem_ || !playerCurrencySystem_)
-        throw std::logic_error("HomeShopSystem needs the PlayerDataSystem and PlayerCurrencySystem registered before it");
+        throw std::logic_error(
+            "HomeShopSystem needs the PlayerDataSystem and PlayerCurrencySystem registered before it");
 }
 
 PlayerDataSystem& HomeShopSystem::Data() const {

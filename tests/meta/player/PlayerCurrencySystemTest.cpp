@@ -1,7 +1,7 @@
 #include <limits>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "core/EventCenter.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -89,7 +89,9 @@ TEST_F(PlayerCurrencySystemTest, GemAndExperienceChangesPostBothKeysTheCountFirs
     struct Listener {
         std::vector<std::string> seen;
         void Changed(const EventArgs& a) { seen.push_back("changed" + std::string(a.empty() ? "" : " args")); }
-        void Delta(const EventArgs& a) { seen.push_back("delta " + std::to_string(std::any_cast<std::int32_t>(a.at(0)))); }
+        void Delta(const EventArgs& a) {
+            seen.push_back("delta " + std::to_string(std::any_cast<std::int32_t>(a.at(0))));
+        }
     } gems, exp;
     const std::pair<std::string_view, EventCallback> listeners[] = {
         {PlayerDataSystem::GemsChangedEvent, EventCallback(&gems, &Listener::Changed)},

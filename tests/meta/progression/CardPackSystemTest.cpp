@@ -111,8 +111,8 @@ TEST_F(CardPackSystemTest, TheLobbyAdDayIsTheUtcDate) {
         {"a month on", DateTime::FromCalendar(2026, 3, 3, 9), DateTime::FromCalendar(2026, 4, 3, 9), 10, true, 0},
         {"nine today", DateTime::FromCalendar(2026, 3, 3, 9), DateTime::FromCalendar(2026, 3, 3, 10), 9, true, 9},
         // A reward in the future (the clock was set back) starts no new day.
-        {"the clock set back", DateTime::FromCalendar(2026, 3, 5, 9), DateTime::FromCalendar(2026, 3, 3, 10), 10,
-         false, 10},
+        {"the clock set back", DateTime::FromCalendar(2026, 3, 5, 9), DateTime::FromCalendar(2026, 3, 3, 10), 10, false,
+         10},
         {"a fresh profile", DateTime::FromTicks(0), DateTime::FromCalendar(2026, 1, 1, 0), 0, true, 0},
     };
     for (const auto& c : cases) {

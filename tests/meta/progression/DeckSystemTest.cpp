@@ -34,7 +34,8 @@ protected:
     static std::vector<std::string> Roles(const std::vector<int>& counts) {
         std::vector<std::string> ids;
         for (std::size_t t = 0; t < counts.size(); ++t)
-            for (int i = 0; i < counts[t]; ++i) ids.push_back("T" + std::to_string(t + 1) + "_" + std::to_string(i) + "_1");
+            for (int i = 0; i < counts[t]; ++i)
+                ids.push_back("T" + std::to_string(t + 1) + "_" + std::to_string(i) + "_1");
         return ids;
     }
     // Replaces the profile's decks by decks of these ids and loads again.
@@ -66,10 +67,10 @@ TEST_F(DeckSystemTest, LoadingRepairsSharedIdsAndNeverHandsOutAnIdTwice) {
         std::vector<int> loaded;
         int next;
     } cases[] = {
-        {{0, 1, 2}, {0, 1, 2}, 4},     // the ordinary sequence: the count, then one more
-        {{0, 3, 3}, {0, 4, 5}, 6},     // both sharers move above every id in use
+        {{0, 1, 2}, {0, 1, 2}, 4},  // the ordinary sequence: the count, then one more
+        {{0, 3, 3}, {0, 4, 5}, 6},  // both sharers move above every id in use
         {{2, 2, 2}, {3, 4, 5}, 6},
-        {{0, 9}, {0, 9}, 10},          // an id past the count
+        {{0, 9}, {0, 9}, 10},  // an id past the count
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.saved));
@@ -225,7 +226,7 @@ TEST_F(DeckSystemTest, ARestoredProfileBringsItsOwnDecksAndEndsTheEdit) {
     EXPECT_EQ(Decks().GetTierCounts(), DeckSystem::TierCounts{});
     EXPECT_EQ(Ids(), std::vector<int>{0});
     EXPECT_EQ(Decks().GetDecks().front(), Profile().deckRecords.front());  // the restored records themselves
-    EXPECT_EQ(Decks().CreateDeck("next", {}), 2);  // one stored deck: the count, then one more
+    EXPECT_EQ(Decks().CreateDeck("next", {}), 2);                          // one stored deck: the count, then one more
 }
 
 }  // namespace

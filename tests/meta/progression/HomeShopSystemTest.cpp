@@ -64,10 +64,10 @@ TEST_F(HomeShopSystemTest, PricesAndTheGoodsThatCannotBeBought) {
         float price;
         bool bought;
     } cases[] = {
-        {"Odd", 12.0f, true},     // a whole number of gems: 12.7 costs 12
-        {"Cash", 2.5f, false},    // not priced in gems: shown as it stands, never bought
-        {"Coins", 5.0f, false},   // priced in gems but no card pack
-        {"Lost", 5.0f, false},    // names no card pack row: nothing to hand over, nothing charged
+        {"Odd", 12.0f, true},    // a whole number of gems: 12.7 costs 12
+        {"Cash", 2.5f, false},   // not priced in gems: shown as it stands, never bought
+        {"Coins", 5.0f, false},  // priced in gems but no card pack
+        {"Lost", 5.0f, false},   // names no card pack row: nothing to hand over, nothing charged
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

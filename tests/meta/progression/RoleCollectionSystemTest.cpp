@@ -16,8 +16,8 @@ protected:
     RoleCollectionSystemTest() {
         // Ten level rows: cards 1, 2, ... 10 and gems 10, 20, ... 100.
         std::vector<std::string> levels;
-        for (int i = 1; i <= 10; ++i) levels.push_back(std::to_string(i) + "|" + std::to_string(i) + "|" +
-                                                       std::to_string(i * 10));
+        for (int i = 1; i <= 10; ++i)
+            levels.push_back(std::to_string(i) + "|" + std::to_string(i) + "|" + std::to_string(i * 10));
         tables.Set("RoleLevelCfg", JoinLines(levels));
         // Short tops out at 4; Long has a maxLevel past the table and tops out at 11.
         tables.Set("RoleUpgradeCfg", "Short|1|1|3||1\nLong|1|0|12||2");
@@ -38,8 +38,8 @@ TEST_F(RoleCollectionSystemTest, RangeCardsAndCostFollowTheLevelTable) {
         {"Short", 1, false, 1, 10}, {"Short", 3, false, 3, 30},  // the role's maxLevel can still be left
         {"Short", 4, true, 4, 0},                                // the top: the row at index maxLevel
         {"Short", 0, true, 4, 0},   {"Long", 10, false, 10, 100},
-        {"Long", 11, true, 10, 0},                               // past the table: its last row
-        {"Nobody", 1, true, 0, 0},                               // no upgrade row at all
+        {"Long", 11, true, 10, 0},  // past the table: its last row
+        {"Nobody", 1, true, 0, 0},  // no upgrade row at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.level));

@@ -42,21 +42,27 @@ protected:
                    "D|n|d|x|3|5|1|1|RecordingTalent|1||0|i\n"
                    "X|n|d|x|1|5|1|1|NoSuchTalent|1||0|i");
         std::vector<std::string> levels;
-        for (int level = 1; level <= 20; ++level) levels.push_back(std::to_string(level) + "|" + std::to_string(level * 100));
+        for (int level = 1; level <= 20; ++level)
+            levels.push_back(std::to_string(level) + "|" + std::to_string(level * 100));
         tables.Set("PlayerExpCfg", JoinLines(levels));
         Start();
-        EventCenter::Instance().AddListener(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentSystemTest::OnChanged));
-        EventCenter::Instance().AddListener(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentSystemTest::OnRows));
+        EventCenter::Instance().AddListener(TalentSystem::TalentChangedEvent,
+                                            EventCallback(this, &TalentSystemTest::OnChanged));
+        EventCenter::Instance().AddListener(TalentSystem::RowsChangedEvent,
+                                            EventCallback(this, &TalentSystemTest::OnRows));
     }
     ~TalentSystemTest() override {
-        EventCenter::Instance().RemoveListener(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentSystemTest::OnChanged));
-        EventCenter::Instance().RemoveListener(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentSystemTest::OnRows));
+        EventCenter::Instance().RemoveListener(TalentSystem::TalentChangedEvent,
+                                               EventCallback(this, &TalentSystemTest::OnChanged));
+        EventCenter::Instance().RemoveListener(TalentSystem::RowsChangedEvent,
+                                               EventCallback(this, &TalentSystemTest::OnRows));
         lobby.reset();
         TalentFactory::Instance().Unregister(RecordingTalent::ClassName);
         talentLog = nullptr;
     }
     void OnChanged(const EventArgs& a) {
-        events.push_back("changed " + std::any_cast<std::string>(a[0]) + " " + std::to_string(std::any_cast<std::int32_t>(a[1])));
+        events.push_back("changed " + std::any_cast<std::string>(a[0]) + " " +
+                         std::to_string(std::any_cast<std::int32_t>(a[1])));
     }
     void OnRows(const EventArgs& a) {
         events.push_back("rows " + std::to_string(std::any_cast<std::int32_t>(a[0])) + " " +
@@ -165,8 +171,9 @@ TEST_F(TalentSystemTest, ARestoredTreeIsRepairedWhenItIsBuilt) {
         EXPECT_EQ(Talents().GetUnlockedRowCount(), c.rows);
         EXPECT_EQ(Points(), c.pointsAfter);
         EXPECT_EQ((std::vector<int>{SavedLevel("A"), SavedLevel("B"), SavedLevel("C"), SavedLevel("D")}), c.savedABCD);
-        EXPECT_EQ(Talents().GetLearnedTalents().size(), std::size_t(std::count_if(
-                      c.savedABCD.begin(), c.savedABCD.end(), [](int level) { return level > 0; })));
+        EXPECT_EQ(
+            Talents().GetLearnedTalents().size(),
+            std::size_t(std::count_if(c.savedABCD.begin(), c.savedABCD.end(), [](int level) { return level > 0; })));
     }
 }
 

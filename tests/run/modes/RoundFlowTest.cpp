@@ -2,10 +2,10 @@
 // with its rewards, and the mode save through the battle systems in order.
 #include <gtest/gtest.h>
 
-#include "support/RunModesFixture.h"
 #include "meta/progression/DeckSystem.h"
 #include "run/modes/RunModeSystem.h"
 #include "support/ConfigFixture.h"
+#include "support/RunModesFixture.h"
 #include "support/ScopedLobby.h"
 
 namespace quillfen::test {

@@ -1,8 +1,8 @@
 // The simulator: its fresh run, its rosters resolved every round (random
 // entries drawn anew), and that it stores nothing and never ends.
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "meta/progression/DeckSystem.h"
 #include "run/modes/SimulatorModeSystem.h"
