@@ -60,6 +60,11 @@ float HomeShopSystem::GetPrice(const ShopCfg* good) {
 
 bool HomeShopSystem::BuyWithGold(const ShopCfg* good) {
     if (!good || good->currency != CurrencyType::Gold) return false;
+    if (good->price.empty()) {
+        // A good without a price is a table error, not a free pack.
+        engine::Log::Error(Channel, "shop good " + good->id + " has no price; it is not sold");
+        return false;
+    }
     const float price = GetPrice(good);
     if (!Currency().HasEnoughGems(price)) return false;
     if (good->type != ShopGoodType::CardPack) return false;

@@ -32,7 +32,7 @@ public:
     float GetPrice(const ShopCfg* good);
     // Buys a card-pack good priced in gems: the pack is dealt, stored and shown,
     // then the price is taken and the purchase recorded. False, with nothing
-    // granted, spent or recorded, for another good, short gems or a missing pack row.
+    // granted, spent or recorded, for another good, short gems, no price or a missing pack row.
     bool BuyWithGold(const ShopCfg* good);
 
 private:

@@ -23,7 +23,7 @@ protected:
     HomeShopSystemTest() {
         tables.Set("ShopCfg", JoinLines({Good("Rising", 0, 2, "10,20,30", "Pack"), Good("Odd", 0, 2, "12.7", "Pack"),
                                          Good("Cash", 0, 1, "2.5", "Pack"), Good("Coins", 4, 2, "5", "Pack"),
-                                         Good("Lost", 0, 2, "5", "NoPack")}));
+                                         Good("Lost", 0, 2, "5", "NoPack"), Good("Free", 0, 2, "", "Pack")}));
         tables.Set("CardPackCfg", "Pack|Ann|2|1\nCardPack_Middle|Ann|1|1");
         Start();
         lobby->Currency().AddGems(900);  // 1000 gems
