@@ -31,6 +31,16 @@ ScopedLobby::ScopedLobby(MemoryTextSource& tables, bool init)
         {"CardPackCfg", "CardPack_Middle|Knight|3|1"},
     };
     for (const auto& [table, text] : defaults) tables.texts.try_emplace(std::string("Config/") + table, text);
+    Build(init);
+}
+
+ScopedLobby::ScopedLobby()
+    : folder_(std::make_unique<AssetTestFolder>()),
+      saves_(std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"))) {
+    Build(true);
+}
+
+void ScopedLobby::Build(bool init) {
     saves_->Init(folder_->Path("data"), "device");
     container.Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(saves_.get()));
     container.Register<ChapterProgressSystem>();

@@ -36,6 +36,8 @@ public:
     // Fills the tables the lobby reads that `tables` lacks; with `init` false
     // the systems are registered but not initialised (the test adds rows first).
     explicit ScopedLobby(MemoryTextSource& tables, bool init = true);
+    // Over the tables the store has already (the shipped ones).
+    ScopedLobby();
     ~ScopedLobby();
     ScopedLobby(const ScopedLobby&) = delete;
     ScopedLobby& operator=(const ScopedLobby&) = delete;
@@ -63,6 +65,8 @@ public:
     SystemContainer container;
 
 private:
+    void Build(bool init);
+
     std::unique_ptr<AssetTestFolder> folder_;
     std::unique_ptr<SaveFileManager> saves_;
 };
