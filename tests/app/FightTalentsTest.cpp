@@ -20,8 +20,8 @@
 #include "meta/progression/TalentFactory.h"
 #include "meta/progression/TalentSystem.h"
 #include "support/HeadlessEngine.h"
-#include "support/ShippedFightTables.h"
 #include "support/ScopedLobby.h"
+#include "support/ShippedFightTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -47,7 +47,8 @@ TEST(FightTalents, ALearnedBuffTalentIsOnEveryPlayerRoleWhenTheFightStarts) {
         FightScene scene;
         scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
         scene.Build(11, {roles.begin(), roles.begin() + 4}, {roles.begin() + 4, roles.begin() + 8});
-        for (int frame = 0; frame < 20000 && scene.CurrentPhase() != FightScene::Phase::Fighting; ++frame) scene.Frame();
+        for (int frame = 0; frame < 20000 && scene.CurrentPhase() != FightScene::Phase::Fighting; ++frame)
+            scene.Frame();
         ASSERT_EQ(scene.CurrentPhase(), FightScene::Phase::Fighting);
 
         const float value = ConfigTables::Get<TalentCfg>("Talent_Attack")->value;

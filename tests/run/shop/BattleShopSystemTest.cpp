@@ -3,8 +3,8 @@
 #include <set>
 
 #include "battle/world/BattlePhase.h"
-#include "run/equipment/EquipmentEventKeys.h"
 #include "meta/progression/DeckSystem.h"
+#include "run/equipment/EquipmentEventKeys.h"
 #include "run/shop/ShopEventKeys.h"
 #include "support/LogCapture.h"
 #include "support/RunShopFixture.h"
