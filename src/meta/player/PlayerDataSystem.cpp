@@ -41,8 +41,12 @@ void PlayerDataSystem::ApplyPlayerData(std::optional<PlayerData> loaded) {
     PlayerData& data = *loaded;
 
     const std::size_t chapters = ConfigTables::GetAll<ChapterInfoCfg>().size();
-    if (!data.chapterStates || data.chapterStates->size() > chapters) {
+    if (!data.chapterStates) {
         data.chapterStates = std::vector<std::int32_t>(chapters, 0);
+        changed = true;
+    } else if (data.chapterStates->size() > chapters) {
+        // A list longer than the chapter table keeps the progress of the chapters that exist.
+        data.chapterStates->resize(chapters);
         changed = true;
     } else if (data.chapterStates->size() < chapters) {
         data.chapterStates->resize(chapters, 0);

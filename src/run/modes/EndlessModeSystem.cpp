@@ -39,7 +39,15 @@ void EndlessModeSystem::StartMode() {
     RunModeSystem::StartMode();
     SyncMaxLevel();
     runFinished_ = false;
-    if (std::shared_ptr<EndlessData> stored = ModeSaveFiles::Load<EndlessData>()) {
+    std::shared_ptr<EndlessData> stored = ModeSaveFiles::Load<EndlessData>();
+    if (stored && !ConfigTables::Get<EndlessCfg>(stored->endlessCfgID)) {
+        // Resumed, it would play with no waves at all: a new run is the only playable answer.
+        engine::Log::Error(Channel, "The stored endless run names no endless row \"" + stored->endlessCfgID +
+                                        "\": it is discarded and a new run starts");
+        ModeSaveFiles::Delete<EndlessData>();
+        stored.reset();
+    }
+    if (stored) {
         saveData = stored;
         Load();
     } else {

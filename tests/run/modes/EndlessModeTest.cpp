@@ -6,6 +6,7 @@
 
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/EndlessRecordSystem.h"
+#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunModesFixture.h"
 
@@ -16,6 +17,8 @@ class EndlessModeTest : public RunModesFixture {
 protected:
     void SetUp() override {
         RunModesFixture::SetUp();
+        // The endless row the runs name; its wave table is not needed by these tests.
+        tables.Set("EndlessCfg", "E1|M1|W1");
         services.getEndlessCfgId = [] { return std::string("E1"); };
         services.nowTicks = [] { return std::int64_t{0x7000000012345678LL}; };
         services.reportEndlessScore = [this](std::int64_t score) { reported.push_back(score); };
@@ -33,6 +36,7 @@ protected:
         mode->Restore();
     }
     RunStats& stats() { return mode->GetRunStats(); }
+    ScopedConfigTables tables;
     EndlessModeSystem* mode = nullptr;
     std::vector<std::int64_t> reported;
     LogCapture logs;
@@ -193,6 +197,19 @@ TEST_F(EndlessModeTest, BadSavedRunsReadAsNoneAndANewRunStarts) {
     mode->StartMode();
     ASSERT_TRUE(ModeSaveFiles::Load<EndlessData>());
     EXPECT_EQ(stats().GetHp(), 30);
+}
+
+TEST_F(EndlessModeTest, AStoredRunWhoseEndlessRowIsGoneIsDiscardedForANewRun) {
+    EndlessData gone;
+    gone.endlessCfgID = "NoSuchRow";
+    gone.enemyCreatorSeed = 99;
+    gone.BattleData = std::make_shared<BattleData>();
+    ASSERT_TRUE(ModeSaveFiles::Save(gone));
+    mode->StartMode();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "names no endless row \"NoSuchRow\""));
+    EXPECT_EQ(mode->GetEndlessData()->endlessCfgID, "E1");
+    EXPECT_EQ(mode->GetEndlessData()->enemyCreatorSeed, 0x12345678);
+    EXPECT_EQ(ModeSaveFiles::Load<EndlessData>()->endlessCfgID, "E1");
 }
 
 TEST_F(EndlessModeTest, TheLeaderboardScoreRaisesTheFurthestWaveOnly) {
