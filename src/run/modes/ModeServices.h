@@ -42,6 +42,8 @@ public:
         std::function<void(int)> addPlayerExp;
         std::function<void(int)> addGems;
         std::function<void(const std::string&, int)> addRole;
+        // The chapter's result of a finished explore run (the chapter progress records it).
+        std::function<void(const std::string& chapterId, bool won, int rewardLevel)> recordChapterResult;
         // The explore run: the chapter chosen in the lobby, the map screen, the result, the analytics.
         std::function<std::string()> getChapterId;
         std::function<void()> showExploreMap;
