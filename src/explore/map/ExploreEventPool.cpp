@@ -56,15 +56,17 @@ std::optional<std::string> ExploreEventPool::DrawTrader(const std::string& group
                                                         float& priceFactor) {
     auto deck = tradersByGroup_.find(groupKey);
     if (deck == tradersByGroup_.end() || deck->second.empty()) return std::nullopt;
-    // The row's goods list is shuffled in place; nothing else reads its order.
-    TraderInfoCfg* trader = Deal(deck->second, traderCursor_, groupKey);
+    const TraderInfoCfg* trader = Deal(deck->second, traderCursor_, groupKey);
     if (trader->itemIds.empty() || trader->priceFactorRange.size() < 2) {
         engine::Log::Error(Channel, "Trader " + trader->id + " has no goods or no price range; not placed");
         return std::nullopt;
     }
-    RandomUtil::Shuffle(trader->itemIds);
+    // A copy is shuffled (the same draws): shuffling the shared row would make every later
+    // trader depend on the ones drawn before it in the process, so one seed would not give one map.
+    std::vector<std::string> shuffled = trader->itemIds;
+    RandomUtil::Shuffle(shuffled);
     goods.assign(GoodsPerTrader, std::string());
-    for (std::size_t i = 0; i < goods.size(); ++i) goods[i] = trader->itemIds[i % trader->itemIds.size()];
+    for (std::size_t i = 0; i < goods.size(); ++i) goods[i] = shuffled[i % shuffled.size()];
     priceFactor = engine::SharedRandom::Get().Range(trader->priceFactorRange[0], trader->priceFactorRange[1]);
     return trader->id;
 }
