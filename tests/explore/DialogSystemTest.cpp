@@ -48,6 +48,7 @@ protected:
                  "P4|1|P4_D|P4_O|2,5,9|\n"
                  "R0|1|R0_D|R0_O||\n"
                  "H1|31|H1_D|H1_O||Honor_Arms,Honor_Steel\n"
+                 "H0|31|H0_D|H0_O||\n"
                  "E1|201|E1_D|E1_O|3,3,2|Sword_1,Shield_1");
         mode = &static_cast<DialogMode&>(container.Register<BattleModeSystem>(std::make_shared<DialogMode>()));
         dialogs = &container.Register<ExploreDialogSystem>();
@@ -153,6 +154,13 @@ TEST_F(DialogSystemTest, AnHonorIsGrantedWhenTheStepEnds) {
     EXPECT_TRUE(honors->GetHonors()->empty());
     dialogs->ApplyChoice(std::nullopt);
     EXPECT_EQ(*honors->GetHonors(), (std::vector<std::string>{"Honor_Arms"}));
+    // A row that names no honor grants none and still ends the step.
+    const auto none = DialogResultBase::Create(&container, DialogResTypes::AddHonor);
+    none->Execute(*ConfigTables::Get<DialogResultCfg>("H0"));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(none->GetResultInfo()->payload));
+    EXPECT_TRUE(none->ConfirmSelection(std::nullopt));
+    EXPECT_EQ(honors->GetHonors()->size(), 1u);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "H0"));
 }
 
 TEST_F(DialogSystemTest, MissingRowsLetTheRunGoOn) {

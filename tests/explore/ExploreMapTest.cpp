@@ -170,6 +170,8 @@ TEST_F(ExploreMapTest, ChaptersAtTheEdgesOfTheirSettings) {
         {"one lane", Chapter("X", 6, 1, 2, 3, 0, 2, 1, 1, 2), false, false},
         // More merges than layers: every merge starts at the fixed depth.
         {"zero step", Chapter("X", 5, 3, 9, 9, 0, 0, 1, 0, 0), false, true},
+        // Dialogs only from the sixth layer on: the layers before play fights instead.
+        {"late dialogs only", Chapter("X", 8, 2, 0, 0, 0, 0, 0, 0, 0, "2|1|DG_Late|||||||"), false, false},
         // No Fight pool at all: the fixed layers and the final node still fight.
         {"no fight pool", Chapter("X", 6, 2, 0, 0, 0, 0, 1, 0, 0, "2|1|DG_Common|||||||"), false, false},
     };
@@ -185,6 +187,11 @@ TEST_F(ExploreMapTest, ChaptersAtTheEdgesOfTheirSettings) {
             const int merged = ExpectMapShape(map, *row);
             if (!c.merges) {
                 EXPECT_EQ(merged, 0);
+            }
+            for (const auto& node : map.GetGraph().GetNodes()) {
+                if (std::string(c.name) == "late dialogs only" && node->GetEventType() == ExploreEventTypes::Dialog) {
+                    EXPECT_GE(node->GetDepth(), 6) << c.name;
+                }
             }
             if (c.allFights) {
                 for (const auto& node : map.GetGraph().GetNodes())
@@ -375,7 +382,8 @@ TEST_F(ExploreMapTest, ExtraEnemiesTakeTheLowestFreeCellOfEveryFight) {
 }
 
 TEST_F(ExploreMapTest, DecksDealEveryEntryBeforeRepeating) {
-    SetTable("DialogInfoCfg", "Da|n|d||0||G\nDb|n|d||0||G\nDc|n|d||0||G,,G2");
+    // A blank line leaves an empty slot in the table: no dialog.
+    SetTable("DialogInfoCfg", "Da|n|d||0||G\n\nDb|n|d||0||G\nDc|n|d||0||G,,G2");
     SetTable("TraderInfoCfg", "Tr|0|n|d|g1,g2|0.5,0.5|G|");
     ExploreEventPool pool(ConfigTables::Get<ChapterCfg>("Chapter_1"));
     std::vector<std::string> drawn;

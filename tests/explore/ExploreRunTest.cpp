@@ -237,6 +237,11 @@ TEST_F(ExploreRunTest, ARunLeftInTheMiddleResumesOnTheSameMapAndNode) {
         if (n->GetDepth() == 0) at = n->GetIndex();
     }
     ASSERT_TRUE(map->MoveToNode(at));
+    // Two honors gained on the way: a gem bonus and an extra enemy in every fight.
+    battle->Get<HonorSystem>()->AddHonor("Honor_Arms");
+    battle->Get<HonorSystem>()->AddHonor("Honor_Horde");
+    const ExploreMapGraph& graph = map->GetMap().GetGraph();
+    const std::size_t finalEnemies = graph.GetNode(graph.GetNodeCount() - 1)->GetMonsterGroup().size();
     ASSERT_NO_FATAL_FAILURE(Play(at));
     const std::vector<std::int32_t> walked = map->GetVisitedPath();
 
@@ -245,9 +250,14 @@ TEST_F(ExploreRunTest, ARunLeftInTheMiddleResumesOnTheSameMapAndNode) {
     mode->StartMode();
     EXPECT_EQ(map->GetCurrentIndex(), at);
     EXPECT_EQ(map->GetVisitedPath(), walked);
-    EXPECT_EQ(map->GetMap().MakeMapData(ChapterId, 0).nodes, before.nodes);
+    // The same map (its fights hold the honor's enemy again, so the edges tell).
+    EXPECT_TRUE(map->GetMap().MakeMapData(ChapterId, 0).edges == before.edges);
     EXPECT_EQ(mode->GetCurrentStage(), 1);
     EXPECT_EQ(settlements, 0);
+    // The honors came back with the run: the record was reset before they were applied again.
+    EXPECT_FLOAT_EQ(record->GetGemBonus(), 0.25f);
+    const ExploreMapGraph& resumed = map->GetMap().GetGraph();
+    EXPECT_EQ(resumed.GetNode(resumed.GetNodeCount() - 1)->GetMonsterGroup().size(), finalEnemies);
 }
 
 }  // namespace
