@@ -28,7 +28,7 @@ std::string Chapter(const std::string& id, int layers, int lanes, int m1, int m2
 }
 
 // Checks the shape every built map has; returns the number of nodes merged away.
-int ExpectMapShape(const ExploreMap& map, const ChapterCfg& chapter) {
+int ExpectMapShape(const ExploreMap& map, const ChapterCfg& chapter, int* hiddenCount = nullptr) {
     const ExploreMapGraph& graph = map.GetGraph();
     const int layers = chapter.layerCount;
     const int lanes = chapter.laneCount;
@@ -79,6 +79,7 @@ int ExpectMapShape(const ExploreMap& map, const ChapterCfg& chapter) {
         }
     }
     EXPECT_LE(hidden, chapter.maxHiddenNodes);
+    if (hiddenCount) *hiddenCount += hidden;
     for (const auto& edge : graph.GetEdges()) {
         EXPECT_TRUE(seen.insert({edge->GetFrom(), edge->GetTo()}).second) << "one edge per pair";
         EXPECT_EQ(graph.GetNode(edge->GetTo())->GetDepth(), graph.GetNode(edge->GetFrom())->GetDepth() + 1);
@@ -122,6 +123,7 @@ protected:
 
 TEST_F(ExploreMapTest, EveryBuiltMapHoldsItsShape) {
     int merged = 0;
+    int hidden = 0;
     for (const char* chapter : {"Chapter_1", "Chapter_2", "Chapter_3"}) {
         const ChapterCfg* row = ConfigTables::Get<ChapterCfg>(chapter);
         ASSERT_NE(row, nullptr);
@@ -133,11 +135,12 @@ TEST_F(ExploreMapTest, EveryBuiltMapHoldsItsShape) {
             map.Build(chapter, 42, seed);
             EXPECT_EQ(map.GetSeed(), seed);
             EXPECT_EQ(map.GetLaneCount(), row->laneCount);
-            merged += ExpectMapShape(map, *row);
+            merged += ExpectMapShape(map, *row, &hidden);
             if (HasFatalFailure()) return;
         }
     }
     EXPECT_GT(merged, 0) << "lanes were merged";
+    EXPECT_GT(hidden, 0) << "nodes were hidden";
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "seed = 30"));
 }
 
