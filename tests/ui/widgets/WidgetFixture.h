@@ -16,8 +16,12 @@ namespace quillfen::test {
 
 class WidgetFixture : public UiFrameworkFixture {
 protected:
+    // Test screens to add before the manager starts.
+    virtual void AddScreens() {}
+
     void SetUp() override {
         WidgetPrefabTypes::Register();
+        AddScreens();
         Start();
         Localization::SetTextRows(
             {[] {},
@@ -44,7 +48,10 @@ protected:
             ADD_FAILURE() << "the widget template does not instantiate";
             return nullptr;
         }
-        return ui_->CanvasRoot()->AddChild(std::move(node));
+        engine::Node* placed = ui_->CanvasRoot()->AddChild(std::move(node));
+        // Laid out at once, as the window's next frame would: pointer positions are read from it.
+        engine::Canvas::UpdateCanvases();
+        return placed;
     }
 
     // A rectangle component entry centred on the canvas with the given size and position.
