@@ -28,6 +28,8 @@ Arrow* Arrow::Instance() {
 
 void Arrow::StartDrag(engine::Vector3 worldPosition) {
     GetNode().SetActive(true);
+    // Settle the rectangles first, so the move below is taken as the arrow's new place.
+    if (engine::RectTransform* rect = rect_.Get()) rect->ResolveChain();
     GetNode().SetPosition(worldPosition);
 }
 

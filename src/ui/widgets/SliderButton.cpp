@@ -3,8 +3,18 @@
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace quillfen {
+namespace {
+
+// A handle laid out by its template may not have been placed yet: settle it first, so the move is kept.
+void MoveHandle(engine::Node& handle, engine::Vector3 to) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(&handle)) rect->Resolve();
+    handle.SetLocalPosition(to);
+}
+
+}  // namespace
 
 void SliderButton::BindReferences(engine::PrefabReferences& r) {
     r.Bind("handler", handler);
@@ -23,7 +33,7 @@ void SliderButton::SetIsOn(bool on) {
     on_ = on;
     engine::Image* handle = handler.Get();
     engine::Node* marker = (on ? rightPos : leftPos).Get();
-    if (handle && marker) handle->GetNode().SetLocalPosition(marker->LocalPosition());
+    if (handle && marker) MoveHandle(handle->GetNode(), marker->LocalPosition());
     if (engine::Image* image = closeImg.Get()) {
         image->GetNode().SetActive(!on);
         if (!on) image->SetColor(engine::Color::White());
@@ -35,6 +45,7 @@ void SliderButton::OnClickButton() {
     engine::Image* handle = handler.Get();
     engine::Node* marker = (turningOff ? leftPos : rightPos).Get();
     if (handle && marker) {
+        if (engine::RectTransform* rect = engine::RectTransform::Of(&handle->GetNode())) rect->Resolve();
         engine::ComponentRef<SliderButton> self(this);
         engine::Tweens::LocalMove(handle->GetNode(), marker->LocalPosition(), kSlideSeconds).OnComplete([self] {
             if (SliderButton* button = self.Get()) button->OnMoveFinished();

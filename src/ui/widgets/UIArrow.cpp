@@ -17,6 +17,8 @@ void UIArrow::Awake() {
 
 void UIArrow::SetStart(engine::Vector3 point) {
     start_ = point;
+    // Settle the rectangle first, so the move below is taken as the arrow's new place.
+    if (engine::RectTransform* rect = rect_.Get()) rect->Resolve();
     GetNode().SetLocalPosition(point);
 }
 
