@@ -43,8 +43,9 @@ public:
         engine::Component* entry = Components.at(Index(index)).Get();
         if (!entry) return nullptr;
         T* typed = dynamic_cast<T*>(entry);
-        if (!typed) throw std::logic_error("Component " + std::to_string(index) + " is a " +
-                                           std::string(entry->TypeName()) + ", not the type asked for");
+        if (!typed)
+            throw std::logic_error("Component " + std::to_string(index) + " is a " + std::string(entry->TypeName()) +
+                                   ", not the type asked for");
         return typed;
     }
     GameObject_ListGroup& GetListGroup(int index) { return ListGroups.at(Index(index)); }

@@ -102,7 +102,7 @@ TEST_F(Bars, TheLevelBarShowsProgressInsideTheLevel) {
         const char *level, *exp;
         float fill;
     } steps[] = {
-        {0, "Lv.1", "0/100", 0.0f},       // level 1: its whole requirement is the span
+        {0, "Lv.1", "0/100", 0.0f},  // level 1: its whole requirement is the span
         {99, "Lv.1", "99/100", 0.99f},
         {1, "Lv.2", "0/200", 0.0f},
         {250, "Lv.3", "50/300", 50.0f / 300.0f},

@@ -46,13 +46,13 @@ TEST_F(Controls, TheProgressBarShowsValueAgainstMaximum) {
         float arg, value, width;
         const char* text;
     } steps[] = {
-        {true, 10, 0, 0, "0/10"},        {false, 2.5f, 2.5f, 100, "2/10"},
-        {true, 5, 2.5f, 200, "2/5"},     {false, 7, 5, 400, "5/5"},
-        {false, -3, 0, 0, "0/5"},        {true, 0.5f, 0, 0, "0/0"},
-        {true, 10, 0, 0, "0/10"},        {false, 4, 4, 160, "4/10"},
-        {true, 2, 4, 400, "4/2"},        // the value is not clamped again
-        {true, 0, 4, 400, "4/2"},        // refused: the bar keeps its last maximum
-        {true, -1, 4, 400, "4/2"},       {true, NAN, 4, 400, "4/2"},
+        {true, 10, 0, 0, "0/10"},    {false, 2.5f, 2.5f, 100, "2/10"},
+        {true, 5, 2.5f, 200, "2/5"}, {false, 7, 5, 400, "5/5"},
+        {false, -3, 0, 0, "0/5"},    {true, 0.5f, 0, 0, "0/0"},
+        {true, 10, 0, 0, "0/10"},    {false, 4, 4, 160, "4/10"},
+        {true, 2, 4, 400, "4/2"},  // the value is not clamped again
+        {true, 0, 4, 400, "4/2"},  // refused: the bar keeps its last maximum
+        {true, -1, 4, 400, "4/2"},   {true, NAN, 4, 400, "4/2"},
         {false, NAN, 0, 0, "0/2"},
     };
     for (const auto& s : steps) {

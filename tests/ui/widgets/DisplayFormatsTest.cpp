@@ -30,7 +30,7 @@ TEST(UiFormat, ValueTextsPerProperty) {
         {P::Attack, 100.0f, 0.5f, "150"},
         {P::Attack, 2.5f, 0.0f, "2"},  // halves go to even, as everywhere the game rounds
         {P::Attack, 3.5f, 0.0f, "4"},
-        {P::Attack, -0.4f, 0.0f, "0"},  // no "-0"
+        {P::Attack, -0.4f, 0.0f, "0"},     // no "-0"
         {P::PowerReg, 30.0f, 0.5f, "45"},  // shown as the battle applies it
         {P::Ignore, 30.0f, 0.5f, "30"},    // its bonus does not scale it in battle
         {P::Armor, -5.0f, 0.0f, "0"},
@@ -39,7 +39,7 @@ TEST(UiFormat, ValueTextsPerProperty) {
         {P::Critical, 5.0f, 0.0f, "5%"},
         {P::Dodge, 12.5f, 0.0f, "12.5%"},
         {P::AttackRange, 2.5f, 0.0f, "2.5m"},
-        {P::Health, 1200.0f, 0.5f, "1200"},  // the bonus is not used
+        {P::Health, 1200.0f, 0.5f, "1200"},             // the bonus is not used
         {P::MoveSpeed, 4.0f / 3.0f, 0.0f, "1.333333"},  // seven significant digits at most
         {P::Health, 1234567.0f, 0.0f, "1234567"},
         {P::IgnorePerc, 0.25f, 0.0f, "0.25"},
@@ -52,9 +52,14 @@ TEST(UiFormat, ValueTextsPerProperty) {
 
 TEST(UiFormat, PercentagePropertiesNameTheirBase) {
     const std::pair<P, P> cases[] = {
-        {P::AttackSpeedPerc, P::AttackSpeed}, {P::PowerRegPerc, P::PowerReg}, {P::IgnorePerc, P::Ignore},
-        {P::AttackPerc, P::Attack},           {P::Attack, P::None},           {P::HealthPerc, P::None},
-        {P::magicPerc, P::None},              {P::None, P::None},
+        {P::AttackSpeedPerc, P::AttackSpeed},
+        {P::PowerRegPerc, P::PowerReg},
+        {P::IgnorePerc, P::Ignore},
+        {P::AttackPerc, P::Attack},
+        {P::Attack, P::None},
+        {P::HealthPerc, P::None},
+        {P::magicPerc, P::None},
+        {P::None, P::None},
     };
     for (const auto& [property, base] : cases) {
         EXPECT_EQ(UiFormat::GetBaseProperty(property), base) << static_cast<int>(property);
@@ -76,10 +81,10 @@ TEST(UiFormat, BaseValuesComeFromTheRoleRow) {
     row.criticalDamage = 0.5f;
     row.dodge = 7.0f;
     const std::pair<P, float> cases[] = {
-        {P::Health, 800.0f},      {P::Attack, 55.0f},        {P::Armor, -3.0f},       {P::PowerReg, 12.5f},
-        {P::AttackRange, 1.5f},   {P::AttackSpeed, 1.1f},    {P::MoveSpeed, 2.0f},    {P::WarnRange, 6.0f},
-        {P::Critical, 10.0f},     {P::CriticalDamage, 0.5f}, {P::Dodge, 7.0f},        {P::Ignore, 0.0f},
-        {P::AttackPerc, 0.0f},    {P::HealthReg, 0.0f},
+        {P::Health, 800.0f},    {P::Attack, 55.0f},        {P::Armor, -3.0f},    {P::PowerReg, 12.5f},
+        {P::AttackRange, 1.5f}, {P::AttackSpeed, 1.1f},    {P::MoveSpeed, 2.0f}, {P::WarnRange, 6.0f},
+        {P::Critical, 10.0f},   {P::CriticalDamage, 0.5f}, {P::Dodge, 7.0f},     {P::Ignore, 0.0f},
+        {P::AttackPerc, 0.0f},  {P::HealthReg, 0.0f},
     };
     for (const auto& [property, value] : cases) {
         EXPECT_EQ(UiFormat::GetCfgPropertyValue(property, row), value) << static_cast<int>(property);
@@ -97,10 +102,14 @@ TEST_F(DisplayFormats, NamesComeFromTheTextTable) {
         const char* name;
         const char* text;
     } cases[] = {
-        {T::Coin, "T(ITEM_Coin)", "T(ITEM_Coin)"},          {T::HP, "T(ITEM_HP)", "T(ITEM_HP)"},
-        {T::BaseIncome, "T(ITEM_Income)", "T(ITEM_Income)"}, {T::Interest, "T(ITEM_Interest)", "T(ITEM_Interest)"},
-        {T::Exp, "T(ITEM_Exp)", "T(ITEM_Exp)"},             {T::Equipment, "T(ITEM_Coin)", ""},
-        {T::Role, "T(ITEM_Coin)", ""},                      {T::None, "T(ITEM_Coin)", ""},
+        {T::Coin, "T(ITEM_Coin)", "T(ITEM_Coin)"},
+        {T::HP, "T(ITEM_HP)", "T(ITEM_HP)"},
+        {T::BaseIncome, "T(ITEM_Income)", "T(ITEM_Income)"},
+        {T::Interest, "T(ITEM_Interest)", "T(ITEM_Interest)"},
+        {T::Exp, "T(ITEM_Exp)", "T(ITEM_Exp)"},
+        {T::Equipment, "T(ITEM_Coin)", ""},
+        {T::Role, "T(ITEM_Coin)", ""},
+        {T::None, "T(ITEM_Coin)", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UiFormat::GetItemName(c.type), c.name) << static_cast<int>(c.type);
@@ -111,9 +120,12 @@ TEST_F(DisplayFormats, NamesComeFromTheTextTable) {
 TEST_F(DisplayFormats, IconsAreTheShippedSprites) {
     using T = BattleItemType;
     const std::pair<T, const char*> items[] = {
-        {T::HP, "Explore/level_icon_hp"},          {T::BaseIncome, "Explore/level_icon_baseincome"},
-        {T::Interest, "Explore/level_icon_interest"}, {T::Exp, "Explore/level_icon_exp"},
-        {T::Coin, "Explore/level_icon_baseincome"}, {T::Equipment, "Explore/level_icon_baseincome"},
+        {T::HP, "Explore/level_icon_hp"},
+        {T::BaseIncome, "Explore/level_icon_baseincome"},
+        {T::Interest, "Explore/level_icon_interest"},
+        {T::Exp, "Explore/level_icon_exp"},
+        {T::Coin, "Explore/level_icon_baseincome"},
+        {T::Equipment, "Explore/level_icon_baseincome"},
     };
     for (const auto& [type, path] : items) {
         const AtlasSprite* sprite = UiFormat::GetBattleItemIcon(type);
@@ -121,8 +133,10 @@ TEST_F(DisplayFormats, IconsAreTheShippedSprites) {
         EXPECT_EQ(sprite->Path(), path);
     }
     const std::pair<CurrencyType, const char*> currencies[] = {
-        {CurrencyType::Gold, "Common/icon_coin"}, {CurrencyType::Gem, "Common/icon_gem"},
-        {CurrencyType::Cash, nullptr},            {CurrencyType::GameGold, nullptr},
+        {CurrencyType::Gold, "Common/icon_coin"},
+        {CurrencyType::Gem, "Common/icon_gem"},
+        {CurrencyType::Cash, nullptr},
+        {CurrencyType::GameGold, nullptr},
     };
     for (const auto& [currency, path] : currencies) {
         const AtlasSprite* sprite = UiFormat::GetCurrencyIcon(currency);
@@ -154,7 +168,8 @@ TEST_F(DisplayFormats, CardFramesPerTier) {
 
 TEST_F(DisplayFormats, PriceColoursAndTheDocumentAddresses) {
     EXPECT_EQ(UiFormat::GetAffordColor(false), engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(UiFormat::GetAffordColor(true), engine::Color(233.0f / 256, 221.0f / 256, 176.0f / 256, 1));  // 1/256 steps
+    EXPECT_EQ(UiFormat::GetAffordColor(true),
+              engine::Color(233.0f / 256, 221.0f / 256, 176.0f / 256, 1));  // 1/256 steps
     EXPECT_EQ(UiFormat::PrivacyPolicyUrl().rfind("https://", 0), 0u);
     EXPECT_EQ(UiFormat::TermsOfServiceUrl().rfind("https://", 0), 0u);
     EXPECT_NE(UiFormat::PrivacyPolicyUrl(), UiFormat::TermsOfServiceUrl());

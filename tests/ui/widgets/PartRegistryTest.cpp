@@ -117,9 +117,8 @@ TEST_F(PartRegistry, TheCentralObjectThatWokeLastIsTheInstance) {
     engine_->AdvanceFrames(1);
     EXPECT_EQ(UI_CenterMono::Instance(), nullptr);
     // A root of a loaded scene is kept across scene loads.
-    engine_->Scenes().Register("Lobby", 3, [](engine::Scene& scene) {
-        scene.CreateRoot("Centre")->AddComponent<UI_CenterMono>();
-    });
+    engine_->Scenes().Register("Lobby", 3,
+                               [](engine::Scene& scene) { scene.CreateRoot("Centre")->AddComponent<UI_CenterMono>(); });
     ASSERT_TRUE(engine_->Scenes().LoadScene("Lobby"));
     ASSERT_NE(UI_CenterMono::Instance(), nullptr);
     EXPECT_EQ(UI_CenterMono::Instance()->GetNode().GetScene(), &engine_->Scenes().PersistentScene());

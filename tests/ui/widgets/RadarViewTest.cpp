@@ -46,17 +46,35 @@ TEST_F(RadarViewTest, ThreeAxesFromNinetyDegreesInTheirDrawingOrder) {
     const float c = 86.60254f;  // 100 * cos 30
     const Vector2 expected[] = {
         // wedge 0: P0, centre, centre, P1
-        {0, 100}, {0, 0}, {0, 0}, {-c / 2, -25},
+        {0, 100},
+        {0, 0},
+        {0, 0},
+        {-c / 2, -25},
         // wedge 1
-        {-c / 2, -25}, {0, 0}, {0, 0}, {c, -50},
+        {-c / 2, -25},
+        {0, 0},
+        {0, 0},
+        {c, -50},
         // axis line 1 (to 210 degrees, 0.8 of the way), one unit either side
-        {0.5f, -0.866025f}, {-0.8f * c + 0.5f, -40.866025f}, {-0.8f * c - 0.5f, -39.133975f}, {-0.5f, 0.866025f},
+        {0.5f, -0.866025f},
+        {-0.8f * c + 0.5f, -40.866025f},
+        {-0.8f * c - 0.5f, -39.133975f},
+        {-0.5f, 0.866025f},
         // wedge 2 closes back to axis 0
-        {c, -50}, {0, 0}, {0, 0}, {0, 100},
+        {c, -50},
+        {0, 0},
+        {0, 0},
+        {0, 100},
         // axis line 2 (330 degrees)
-        {0.5f, 0.866025f}, {0.8f * c + 0.5f, -39.133975f}, {0.8f * c - 0.5f, -40.866025f}, {-0.5f, -0.866025f},
+        {0.5f, 0.866025f},
+        {0.8f * c + 0.5f, -39.133975f},
+        {0.8f * c - 0.5f, -40.866025f},
+        {-0.5f, -0.866025f},
         // axis line 0 last: straight up, offset along x
-        {1, 0}, {1, 80}, {-1, 80}, {-1, 0},
+        {1, 0},
+        {1, 80},
+        {-1, 80},
+        {-1, 0},
     };
     for (int i = 0; i < 24; ++i) ExpectNear(At(mesh, i), expected[i], "vertex " + std::to_string(i));
     // Each quad is the triangles ABC and CDA; corners carry (0,0) (0,1) (1,0) (1,1).

@@ -35,8 +35,8 @@ protected:
     static std::string Box(const std::string& name, const std::string& text, float height, int size,
                            const std::string& font, const std::string& fitter = "") {
         return "{\"name\": \"" + name + "\", \"components\": [" + Rect(kWidth, height) +
-               ", {\"type\": \"Text\", \"properties\": {\"text\": \"" + text + "\", \"fontSize\": " +
-               std::to_string(size) + ", \"font\": \"" + font + "\"}}" + fitter + "]}";
+               ", {\"type\": \"Text\", \"properties\": {\"text\": \"" + text +
+               "\", \"fontSize\": " + std::to_string(size) + ", \"font\": \"" + font + "\"}}" + fitter + "]}";
     }
     // The height the text needs at the size, measured on a text of its own.
     float Needs(const std::string& text, int size, const std::string& font) {
@@ -68,9 +68,10 @@ TEST_F(TextFitters, TheFontStepsToFitTheBox) {
     };
     for (const auto& c : cases) {
         const float height = c.height < 0 ? Needs(c.text, c.start, c.font) : c.height;
-        engine::Node* node = Place(Box(c.what, c.text, height, c.start, c.font,
-                                       ", {\"type\": \"TextSizeFitter\", \"properties\": {\"minSize\": " +
-                                           std::to_string(c.min) + ", \"maxSize\": " + std::to_string(c.max) + "}}"));
+        engine::Node* node =
+            Place(Box(c.what, c.text, height, c.start, c.font,
+                      ", {\"type\": \"TextSizeFitter\", \"properties\": {\"minSize\": " + std::to_string(c.min) +
+                          ", \"maxSize\": " + std::to_string(c.max) + "}}"));
         engine_->AdvanceFrames(1);
         const int size = node->GetComponent<engine::Text>()->FontSize();
         if (c.expected >= 0) {
@@ -86,8 +87,9 @@ TEST_F(TextFitters, TheFontStepsToFitTheBox) {
 
 TEST_F(TextFitters, AChangedBoxRefitsOnTheNextFrame) {
     const std::string text = "Gold and gems";
-    engine::Node* node = Place(Box("Label", text, 40, 20, "Fonts/font_eu",
-                                   ", {\"type\": \"TextSizeFitter\", \"properties\": {\"minSize\": 8, \"maxSize\": 80}}"));
+    engine::Node* node =
+        Place(Box("Label", text, 40, 20, "Fonts/font_eu",
+                  ", {\"type\": \"TextSizeFitter\", \"properties\": {\"minSize\": 8, \"maxSize\": 80}}"));
     engine_->AdvanceFrames(2);
     auto* label = node->GetComponent<engine::Text>();
     const int first = label->FontSize();
@@ -109,7 +111,8 @@ TEST_F(TextFitters, AChangedBoxRefitsOnTheNextFrame) {
 }
 
 TEST_F(TextFitters, TheBoxFollowsItsTextAfterEachMark) {
-    engine::Node* node = Place(Box("Desc", "One line", 10, 24, "Fonts/font_eu", ", {\"type\": \"TextVerticalSizeFitter\"}"));
+    engine::Node* node =
+        Place(Box("Desc", "One line", 10, 24, "Fonts/font_eu", ", {\"type\": \"TextVerticalSizeFitter\"}"));
     auto* fitter = node->GetComponent<TextVerticalSizeFitter>();
     auto* rect = engine::RectTransform::Of(node);
     auto* text = node->GetComponent<engine::Text>();

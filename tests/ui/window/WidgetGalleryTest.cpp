@@ -49,7 +49,8 @@ protected:
         host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
         AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
         AssetBundleManager::Instance().Init(*host_);
-        Localization::SetTextRows({[] {}, [this](std::string_view key, TextLanguage) -> const std::string* {
+        Localization::SetTextRows({[] {},
+                                   [this](std::string_view key, TextLanguage) -> const std::string* {
                                        return &texts_.try_emplace(std::string(key), std::string(key)).first->second;
                                    }});
         texts_["UI_Gallery"] = "Quillfen";
@@ -95,22 +96,22 @@ protected:
     // {"name", "components": [rect, more...], "children": [children...]}; more starts with ", ".
     static std::string Child(const std::string& name, const std::string& rect, const std::string& more,
                              const std::string& children = "") {
-        return "{\"name\": \"" + name + "\", \"components\": [" + rect + more + "], \"children\": [" + children +
-               "]}";
+        return "{\"name\": \"" + name + "\", \"components\": [" + rect + more + "], \"children\": [" + children + "]}";
     }
     static std::string At(float x, float y, float w, float h) {
         return "{\"type\": \"RectTransform\", \"properties\": {\"anchorMin\": [0, 0], \"anchorMax\": [0, 0], "
                "\"pivot\": [0, 0], \"sizeDelta\": [" +
-               std::to_string(w) + ", " + std::to_string(h) + "], \"anchoredPosition\": [" + std::to_string(x) +
-               ", " + std::to_string(y) + "]}}";
+               std::to_string(w) + ", " + std::to_string(h) + "], \"anchoredPosition\": [" + std::to_string(x) + ", " +
+               std::to_string(y) + "]}}";
     }
     static std::string Image(const std::string& color, const std::string& sprite = "") {
         return ", {\"type\": \"Image\", \"properties\": {\"color\": " + color +
                (sprite.empty() ? "" : ", \"sprite\": \"" + sprite + "\"") + "}}";
     }
     static std::string Label(const std::string& text, int size = 28) {
-        return ", {\"type\": \"Text\", \"properties\": {\"text\": \"" + text + "\", \"fontSize\": " +
-               std::to_string(size) + ", \"font\": \"Fonts/font_eu\", \"alignment\": \"MiddleCenter\"}}";
+        return ", {\"type\": \"Text\", \"properties\": {\"text\": \"" + text +
+               "\", \"fontSize\": " + std::to_string(size) +
+               ", \"font\": \"Fonts/font_eu\", \"alignment\": \"MiddleCenter\"}}";
     }
     int Drawn(int cell) const { return frame_.CountDifferent(Cell(cell), kBlack, 24); }
 
@@ -127,12 +128,10 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
                 "\"Setting\", \"cloudBtn\": \"Cloud\", \"gameGuidBtn\": \"Guide\", \"guidPop\": \"Pop\"}}",
                 Child("Icon", At(0, 100, 64, 64), Image("[1, 1, 1, 1]", "Common/icon_gem")) + "," +
                     Child("Gems", At(70, 100, 150, 64), Label("120")) + "," +
-                    Child("Setting", At(0, 0, 64, 64), Image("[0.3, 0.5, 0.9, 1]") + ", {\"type\": \"Button\"}") +
-                    "," +
-                    Child("Cloud", At(80, 0, 64, 64), Image("[0.3, 0.9, 0.5, 1]") + ", {\"type\": \"Button\"}") +
-                    "," +
-                    Child("Guide", At(160, 0, 64, 64), Image("[0.9, 0.5, 0.3, 1]") + ", {\"type\": \"Button\"}") +
-                    "," + Child("Pop", At(0, 70, 200, 20), Image("[1, 1, 0, 1]"))));
+                    Child("Setting", At(0, 0, 64, 64), Image("[0.3, 0.5, 0.9, 1]") + ", {\"type\": \"Button\"}") + "," +
+                    Child("Cloud", At(80, 0, 64, 64), Image("[0.3, 0.9, 0.5, 1]") + ", {\"type\": \"Button\"}") + "," +
+                    Child("Guide", At(160, 0, 64, 64), Image("[0.9, 0.5, 0.3, 1]") + ", {\"type\": \"Button\"}") + "," +
+                    Child("Pop", At(0, 70, 200, 20), Image("[1, 1, 0, 1]"))));
     // 1: the level bar.
     Place(Child("LevelBar", CellRect(1),
                 ", {\"type\": \"CommonPlayerLevelBar\", \"references\": {\"levelTxt\": \"Level\", \"expTxt\": "
@@ -154,31 +153,33 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
                                       ", {\"type\": \"RadarView\", \"properties\": {\"color\": [0, 1, 1, 1], "
                                       "\"values\": [1, 0.6, 0.8, 0.5, 0.9], \"angleOffset\": 90, \"lineWidth\": 3}}"));
     engine::RectTransform::Of(radar)->SetPivot({0.5f, 0.5f});
-    engine::RectTransform::Of(radar)->SetAnchoredPosition({Cell(3).x + Cell(3).width / 2, Cell(3).y + Cell(3).height / 2});
+    engine::RectTransform::Of(radar)->SetAnchoredPosition(
+        {Cell(3).x + Cell(3).width / 2, Cell(3).y + Cell(3).height / 2});
     // 4: the progress bar half full.
-    engine::Node* progress = Place(Child(
-        "Progress", CellRect(4),
-        ", {\"type\": \"ProgressBar\", \"references\": {\"fillRect\": \"Back\", \"bar\": \"Back/Fill\", "
-        "\"valueTxt\": \"Text\"}}",
-        Child("Back", At(0, 60, 240, 40), Image("[0.25, 0.25, 0.25, 1]"),
-              Child("Fill", At(0, 0, 10, 40), Image("[0, 1, 0, 1]"))) +
-            "," + Child("Text", At(0, 0, 240, 50), Label(""))));
+    engine::Node* progress =
+        Place(Child("Progress", CellRect(4),
+                    ", {\"type\": \"ProgressBar\", \"references\": {\"fillRect\": \"Back\", \"bar\": \"Back/Fill\", "
+                    "\"valueTxt\": \"Text\"}}",
+                    Child("Back", At(0, 60, 240, 40), Image("[0.25, 0.25, 0.25, 1]"),
+                          Child("Fill", At(0, 0, 10, 40), Image("[0, 1, 0, 1]"))) +
+                        "," + Child("Text", At(0, 0, 240, 50), Label(""))));
     progress->GetComponent<ProgressBar>()->SetMax(10);
     progress->GetComponent<ProgressBar>()->SetValue(5);
     // 5: the slide switch, on.
-    engine::Node* toggle = Place(Child(
-        "Switch", CellRect(5),
-        Image("[0.3, 0.3, 0.3, 1]") +
-            ", {\"type\": \"Button\"}, {\"type\": \"SliderButton\", \"references\": {\"handler\": \"Handle\", "
-            "\"closeImg\": \"Off\", \"leftPos\": \"Left\", \"rightPos\": \"Right\"}}",
-        "{\"name\": \"Left\", \"transform\": {\"position\": [20, 40, 0]}}, {\"name\": \"Right\", \"transform\": "
-        "{\"position\": [160, 40, 0]}}," +
-            Child("Off", At(0, 0, 240, 164), Image("[0.5, 0, 0, 1]")) + "," +
-            Child("Handle", At(20, 40, 60, 60), Image("[1, 1, 1, 1]"))));
+    engine::Node* toggle = Place(
+        Child("Switch", CellRect(5),
+              Image("[0.3, 0.3, 0.3, 1]") +
+                  ", {\"type\": \"Button\"}, {\"type\": \"SliderButton\", \"references\": {\"handler\": \"Handle\", "
+                  "\"closeImg\": \"Off\", \"leftPos\": \"Left\", \"rightPos\": \"Right\"}}",
+              "{\"name\": \"Left\", \"transform\": {\"position\": [20, 40, 0]}}, {\"name\": \"Right\", \"transform\": "
+              "{\"position\": [160, 40, 0]}}," +
+                  Child("Off", At(0, 0, 240, 164), Image("[0.5, 0, 0, 1]")) + "," +
+                  Child("Handle", At(20, 40, 60, 60), Image("[1, 1, 1, 1]"))));
     toggle->GetComponent<SliderButton>()->SetIsOn(true);
     // 6: the long-touch button and 7: a button with the press effect.
     Place(Child("LongTouch", CellRect(6), Image("[0.8, 0.4, 0.8, 1]") + ", {\"type\": \"LongTouchButton\"}"));
-    Place(Child("Pressed", CellRect(7), Image("[0.9, 0.9, 0.3, 1]") + ", {\"type\": \"Button\"}, {\"type\": \"UIButtonEffect\"}"));
+    Place(Child("Pressed", CellRect(7),
+                Image("[0.9, 0.9, 0.3, 1]") + ", {\"type\": \"Button\"}, {\"type\": \"UIButtonEffect\"}"));
     // 8: the stretched arrow from its shipped template, across its cell.
     engine::Node* uiArrow = Shipped("Prefab/UI/UIArrow");
     auto* stretched = uiArrow->GetComponent<UIArrow>();
@@ -187,9 +188,11 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     stretched->SetStart(engine::Vector3{Cell(8).x + 10, Cell(8).y + 30, 0} - middle);
     stretched->SetEnd(engine::Vector3{Cell(8).x + 180, Cell(8).y + 120, 0} - middle);
     // 9: the drag arrow, pointing up from the image that drives it.
-    engine::Node* dragArrow = Place(Child("Arrow", At(0, 0, 24, 10), Image("[1, 0.5, 0, 1]") + ", {\"type\": \"Arrow\"}"));
+    engine::Node* dragArrow =
+        Place(Child("Arrow", At(0, 0, 24, 10), Image("[1, 0.5, 0, 1]") + ", {\"type\": \"Arrow\"}"));
     engine::RectTransform::Of(dragArrow)->SetPivot({0.5f, 0});
-    Place(Child("ArrowSource", At(Cell(9).x + 100, Cell(9).y, 40, 40), Image("[0.6, 0.6, 1, 1]") + ", {\"type\": \"ImageBg\"}"));
+    Place(Child("ArrowSource", At(Cell(9).x + 100, Cell(9).y, 40, 40),
+                Image("[0.6, 0.6, 1, 1]") + ", {\"type\": \"ImageBg\"}"));
     engine::Canvas::UpdateCanvases();
     Arrow::Instance()->StartDrag({Cell(9).x + 120, Cell(9).y + 40, 0});
     Arrow::Instance()->OnDraging(120, 90);
@@ -201,8 +204,8 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     engine::Node* panel = Place(Child("Panel", CellRect(12),
                                       ", {\"type\": \"UI_Prefab\", \"references\": {\"Lists.0.Node\": \".\", "
                                       "\"Lists.0.Prefab\": \"Row\"}}",
-                                      "{\"name\": \"Row\", \"active\": false, \"components\": [" +
-                                          At(0, 0, 240, 40) + Image("[1, 0.6, 0.6, 1]") + "]}"));
+                                      "{\"name\": \"Row\", \"active\": false, \"components\": [" + At(0, 0, 240, 40) +
+                                          Image("[1, 0.6, 0.6, 1]") + "]}"));
     auto* parts = panel->GetComponent<UI_Prefab>();
     for (int i = 0; i < 3; ++i) {
         engine::Node* row = parts->GetListIns(0);
@@ -214,7 +217,8 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     Place(Child("Fitted", CellRect(14),
                 Label("A long text that the fitter shrinks until it fits the box", 60) +
                     ", {\"type\": \"TextSizeFitter\", \"properties\": {\"minSize\": 12, \"maxSize\": 60}}"));
-    Place(Child("Bound", CellRect(15), Label("") + ", {\"type\": \"UITextBinder\", \"properties\": {\"textID\": \"UI_Gallery\"}}"));
+    Place(Child("Bound", CellRect(15),
+                Label("") + ", {\"type\": \"UITextBinder\", \"properties\": {\"textID\": \"UI_Gallery\"}}"));
     // 16: a card frame by tier, 17: a greyed currency icon, 18: the modal backdrop over a white cell.
     engine::Node* frameNode = Place(Child("CardFrame", CellRect(16), Image("[1, 1, 1, 1]")));
     UiFormat::SetCardFrame(3, *frameNode->GetComponent<engine::Image>());
@@ -237,11 +241,11 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
         const char* what;
         int atLeast;
     } cells[] = {
-        {0, "currency bar", 8000}, {1, "level bar", 1500}, {2, "tip", 800},    {3, "radar chart", 8000},
-        {4, "progress bar", 5000}, {5, "switch", 20000},   {6, "long touch", 30000}, {7, "press effect", 30000},
-        {8, "stretched arrow", 2000}, {9, "drag arrow", 2000}, {10, "model area", 30000}, {11, "pass-through", 30000},
-        {12, "list rows", 20000},  {13, "centre", 30000},  {14, "fitted text", 800}, {15, "bound text", 500},
-        {16, "card frame", 20000}, {17, "grey icon", 20000}, {18, "backdrop", 30000},
+        {0, "currency bar", 8000},    {1, "level bar", 1500},   {2, "tip", 800},           {3, "radar chart", 8000},
+        {4, "progress bar", 5000},    {5, "switch", 20000},     {6, "long touch", 30000},  {7, "press effect", 30000},
+        {8, "stretched arrow", 2000}, {9, "drag arrow", 2000},  {10, "model area", 30000}, {11, "pass-through", 30000},
+        {12, "list rows", 20000},     {13, "centre", 30000},    {14, "fitted text", 800},  {15, "bound text", 500},
+        {16, "card frame", 20000},    {17, "grey icon", 20000}, {18, "backdrop", 30000},
     };
     for (const auto& c : cells) EXPECT_GE(Drawn(c.cell), c.atLeast) << c.what;
 
@@ -250,9 +254,10 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     EXPECT_GT(frame_.CountNear({bar.x + 10, bar.y + 65, 100, 30}, {0, 255, 0, 255}, 8), 2500);  // half filled
     EXPECT_EQ(frame_.CountNear({bar.x + 130, bar.y + 65, 100, 30}, {0, 255, 0, 255}, 8), 0);
     const Rect radarCell = Cell(3);
-    EXPECT_GT(frame_.CountNear({radarCell.x + radarCell.width / 2 - 30, radarCell.y + radarCell.height / 2 - 30, 60, 60},
-                               {0, 255, 255, 255}, 8),
-              1000);
+    EXPECT_GT(
+        frame_.CountNear({radarCell.x + radarCell.width / 2 - 30, radarCell.y + radarCell.height / 2 - 30, 60, 60},
+                         {0, 255, 255, 255}, 8),
+        1000);
     EXPECT_GT(frame_.CountNear(radarCell, {255, 255, 255, 255}, 8), 100);  // the axis lines in their own colour
     const Rect arrowPath = Cell(8);
     // The head at the end point, the line (translucent) along the way.
