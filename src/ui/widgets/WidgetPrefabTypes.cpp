@@ -11,6 +11,7 @@
 #include "ui/widgets/CommonPlayerLevelBar.h"
 #include "ui/widgets/EventThroughView.h"
 #include "ui/widgets/ImageBg.h"
+#include "ui/widgets/ItemView.h"
 #include "ui/widgets/LongTouchButton.h"
 #include "ui/widgets/ModelRotationView.h"
 #include "ui/widgets/ProgressBar.h"
@@ -22,6 +23,10 @@
 #include "ui/widgets/UITextBinder.h"
 #include "ui/widgets/UI_CenterMono.h"
 #include "ui/widgets/UI_Prefab.h"
+#include "ui/roles/RoleCardItem.h"
+#include "ui/roles/RoleChipView.h"
+#include "ui/roles/RoleStarView.h"
+#include "ui/roles/RoleView.h"
 
 namespace quillfen {
 namespace {
@@ -100,6 +105,11 @@ std::vector<Entry> Entries() {
         {SliderButton::ClassName, Plain<SliderButton>()},
         {LongTouchButton::ClassName, &MakeLongTouch},
         {UITextBinder::ClassName, &MakeTextBinder},
+        {ItemView::ClassName, Plain<ItemView>()},
+        {RoleView::ClassName, Plain<RoleView>()},
+        {RoleStarView::ClassName, Plain<RoleStarView>()},
+        {RoleCardItem::ClassName, Plain<RoleCardItem>()},
+        {RoleChipView::ClassName, Plain<RoleChipView>()},
     };
 }
 

@@ -1,7 +1,7 @@
 // Registers the shared widgets with the prefab registry so screen templates
 // can place them: bars, arrows, buttons, fitters, the radar chart, the
 // progress bar, the model and pass-through views, the template part
-// registries and the text binder. Also registers the screen framework's and
+// registries, the text binder, the item view and the role views. Also registers the screen framework's and
 // the effects' types the widgets build on. Safe to call more than once.
 //
 // Properties (all optional; the component's defaults otherwise):
