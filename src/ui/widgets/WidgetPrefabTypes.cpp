@@ -6,6 +6,10 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/UiPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/roles/RoleCardItem.h"
+#include "ui/roles/RoleChipView.h"
+#include "ui/roles/RoleStarView.h"
+#include "ui/roles/RoleView.h"
 #include "ui/widgets/Arrow.h"
 #include "ui/widgets/CommonCurrencyBar.h"
 #include "ui/widgets/CommonPlayerLevelBar.h"
@@ -23,10 +27,6 @@
 #include "ui/widgets/UITextBinder.h"
 #include "ui/widgets/UI_CenterMono.h"
 #include "ui/widgets/UI_Prefab.h"
-#include "ui/roles/RoleCardItem.h"
-#include "ui/roles/RoleChipView.h"
-#include "ui/roles/RoleStarView.h"
-#include "ui/roles/RoleView.h"
 
 namespace quillfen {
 namespace {

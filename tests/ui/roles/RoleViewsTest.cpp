@@ -68,7 +68,8 @@ TEST_F(RoleViews, TheRoleViewShowsIconNameAndStars) {
     const struct {
         int level;
         std::vector<bool> stars;
-    } levels[] = {{0, {false, false, false}}, {3, {true, true, true}}, {5, {true, true, true}}, {1, {true, false, false}}};
+    } levels[] = {
+        {0, {false, false, false}}, {3, {true, true, true}}, {5, {true, true, true}}, {1, {true, false, false}}};
     for (const auto& l : levels) {
         RoleCfg cfg = *row;
         cfg.level = l.level;

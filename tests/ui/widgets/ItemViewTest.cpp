@@ -102,11 +102,22 @@ TEST_F(ItemViews, WhatEachSetUpFormShows) {
         {"other type keeps the equipment",
          {[](ItemView& v, auto& s) { v.Setup(s, true); }, [](ItemView& v, auto&) { v.SetupEmpty(); },
           [](ItemView& v, auto&) { v.Setup(T::Role, 1, "ThunderCaller_1"); }},
-         true, true, false, true},
-        {"empty after equipment keeps it", {equipment, [](ItemView& v, auto&) { v.SetupEmpty(); }}, false, false,
-         false, true},
-        {"reset after empty", {[](ItemView& v, auto&) { v.SetupEmpty(); }, [](ItemView& v, auto&) { v.Reset(); }},
-         true, true, false, false},
+         true,
+         true,
+         false,
+         true},
+        {"empty after equipment keeps it",
+         {equipment, [](ItemView& v, auto&) { v.SetupEmpty(); }},
+         false,
+         false,
+         false,
+         true},
+        {"reset after empty",
+         {[](ItemView& v, auto&) { v.SetupEmpty(); }, [](ItemView& v, auto&) { v.Reset(); }},
+         true,
+         true,
+         false,
+         false},
     };
     for (const auto& c : cases) {
         ItemView* view = NewView();
@@ -166,7 +177,12 @@ TEST_F(ItemViews, ClicksThatNoCallbackTakesOpenTheEquipmentTip) {
         {"equipment, no callback", [](ItemView& v, auto& s) { v.Setup(s, false); }, Answer::None, true},
         {"equipment, handled", [](ItemView& v, auto& s) { v.Setup(s, false); }, Answer::Yes, false},
         {"equipment, not handled", [](ItemView& v, auto& s) { v.Setup(s, false); }, Answer::No, true},
-        {"emptied equipment", [](ItemView& v, auto& s) { v.Setup(s, false); v.SetupEmpty(); }, Answer::None, true},
+        {"emptied equipment",
+         [](ItemView& v, auto& s) {
+             v.Setup(s, false);
+             v.SetupEmpty();
+         },
+         Answer::None, true},
         {"resource", [](ItemView& v, auto&) { v.Setup(BattleItemType::Coin, 25, ""); }, Answer::None, false},
         {"never set up", [](ItemView&, auto&) {}, Answer::No, false},
     };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "assets/AssetBundleManager.h"
+#include "config/RoleCfg.h"
 #include "core/Localization.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/tween/TweenManager.h"
@@ -18,8 +19,10 @@
 #include "support/SdlWindowFixture.h"
 #include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIModelBG.h"
+#include "ui/roles/RoleView.h"
 #include "ui/widgets/Arrow.h"
 #include "ui/widgets/GrayMaterial.h"
+#include "ui/widgets/ItemView.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/RadarView.h"
 #include "ui/widgets/SliderButton.h"
@@ -41,7 +44,7 @@ class WidgetGallery : public test::SdlWindowFixture {
 protected:
     void SetUp() override {
         width_ = 1280;
-        height_ = 720;
+        height_ = 900;
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         WidgetPrefabTypes::Register();
@@ -66,7 +69,7 @@ protected:
         SdlWindowFixture::TearDown();
     }
 
-    // Cell i of a 5 x 4 grid, lower left first (screen pixels, y up), with a margin.
+    // Cell i of a 5 x 5 grid, lower left first (screen pixels, y up), with a margin.
     static Rect Cell(int i) {
         return {static_cast<float>(i % 5) * kCellW + 8, static_cast<float>(i / 5) * kCellH + 8, kCellW - 16,
                 kCellH - 16};
@@ -184,7 +187,7 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     engine::Node* uiArrow = Shipped("Prefab/UI/UIArrow");
     auto* stretched = uiArrow->GetComponent<UIArrow>();
     // Its points are in its parent's space: the canvas, whose origin is the middle of the screen.
-    const engine::Vector3 middle{640, 360, 0};
+    const engine::Vector3 middle{width_ / 2.0f, height_ / 2.0f, 0};
     stretched->SetStart(engine::Vector3{Cell(8).x + 10, Cell(8).y + 30, 0} - middle);
     stretched->SetEnd(engine::Vector3{Cell(8).x + 180, Cell(8).y + 120, 0} - middle);
     // 9: the drag arrow, pointing up from the image that drives it.
@@ -232,6 +235,39 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     engine::Node* backdrop = backdropCell->AddChild(AssetBundleManager::InstantiateAsset("Prefab/UI/UIModelBG"));
     backdrop->GetComponent<UIModelBG>()->InitBG(nullptr, false);  // fills its cell, fades to half
 
+    // 19, 20: item views from their shipped template, a resource and an empty one; 21: a role view;
+    // 22: the bench card's shipped template.
+    for (const int cell : {19, 20}) {
+        engine::Node* view = Shipped("Prefab/UI/ItemView");
+        auto* rect = engine::RectTransform::Of(view);
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetAnchoredPosition({Cell(cell).x + 40, Cell(cell).y});
+        if (cell == 19) {
+            view->GetComponent<ItemView>()->Setup(BattleItemType::HP, 3, "");
+        } else {
+            view->GetComponent<ItemView>()->Setup(BattleItemType::None, 0, "");
+        }
+    }
+    engine::Node* roleView =
+        Place(Child("RoleView", CellRect(21),
+                    ", {\"type\": \"RoleView\", \"references\": {\"iconImg\": \"Icon\", "
+                    "\"nameTxt\": \"Name\", \"starsGroup\": \"Stars\"}}",
+                    Child("Icon", At(70, 50, 100, 100), Image("[1, 1, 1, 1]")) + "," +
+                        Child("Name", At(0, 0, 240, 40), Label("")) + "," +
+                        Child("Stars", At(0, 150, 240, 14), "",
+                              Child("S1", At(80, 0, 14, 14), Image("[1, 0.85, 0.2, 1]")) + "," +
+                                  Child("S2", At(110, 0, 14, 14), Image("[1, 0.85, 0.2, 1]")) + "," +
+                                  Child("S3", At(140, 0, 14, 14), Image("[1, 0.85, 0.2, 1]")))));
+    RoleCfg thunder;
+    thunder.icon = "Role/icon_ThunderCaller";
+    thunder.name = "UI_Gallery";
+    thunder.level = 2;
+    roleView->GetComponent<RoleView>()->Setup(thunder, true);
+    engine::Node* card = Shipped("Prefab/UI/Role_Card");
+    engine::RectTransform::Of(card)->SetAnchoredPosition(
+        {Cell(22).x + Cell(22).width / 2 - width_ / 2.0f, Cell(22).y + Cell(22).height / 2 - height_ / 2.0f});
+
     for (int i = 0; i < 30; ++i) RunFrame();  // starts, fades and fits settle
     frame_ = RenderFrame();
     if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) frame_.SavePng(std::string(dir) + "/widgets.png");
@@ -276,6 +312,13 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     EXPECT_NEAR(dimmed.r, 128, 6);
     const Rect beneath = Cell(11);
     EXPECT_GT(frame_.CountNear(beneath, {51, 153, 255, 255}, 8), 30000);  // the overlay hides nothing
+    // The item views: the resource's icon on the frame; the empty one only its frame.
+    const Rgba8 hp = test::AtlasTexel("Explore", "level_icon_hp", 0.5f, 0.5f);
+    EXPECT_GT(frame_.CountNear(Cell(19), hp, 10), 200);
+    EXPECT_EQ(frame_.CountNear(Cell(20), hp, 10), 0);
+    // The role view: two of three stars.
+    EXPECT_GT(frame_.CountNear({Cell(21).x + 75, Cell(21).y + 150, 60, 14}, {255, 217, 51, 255}, 8), 300);
+    EXPECT_EQ(frame_.CountNear({Cell(21).x + 140, Cell(21).y + 150, 14, 14}, {255, 217, 51, 255}, 8), 0);
     // The fitted text stays inside its box.
     const Rect fitted = Cell(14);
     EXPECT_EQ(frame_.CountDifferent({fitted.x, fitted.y - 8, fitted.width, 7}, kBlack, 24), 0);
