@@ -8,7 +8,7 @@
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/MetaSystemsSource.h"
+#include "meta/progression/LobbySystems.h"
 
 namespace quillfen {
 
@@ -63,7 +63,7 @@ void CommonCurrencyBar::RefreshGems(const EventArgs& /*args*/) {
 
 void CommonCurrencyBar::ShowGems() {
     engine::Text* text = gemCountTxt.Get();
-    const PlayerCurrencySystem* currency = MetaSystemsSource::Get<PlayerCurrencySystem>();
+    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
     if (text && currency) text->SetText(std::to_string(currency->GetGems()));
 }
 

@@ -5,7 +5,7 @@
 #include "engine/prefab/PrefabReferences.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
-#include "ui/widgets/MetaSystemsSource.h"
+#include "meta/progression/LobbySystems.h"
 
 namespace quillfen {
 
@@ -36,7 +36,7 @@ void CommonPlayerLevelBar::OnChanged(const EventArgs& /*args*/) {
 }
 
 void CommonPlayerLevelBar::Refresh() {
-    const PlayerCurrencySystem* currency = MetaSystemsSource::Get<PlayerCurrencySystem>();
+    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
     if (!currency) return;
     const std::int32_t progress = currency->GetLevelExpProgress();
     const std::int32_t span = currency->GetLevelExpSpan();

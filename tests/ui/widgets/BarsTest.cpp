@@ -16,7 +16,7 @@
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/widgets/CommonCurrencyBar.h"
 #include "ui/widgets/CommonPlayerLevelBar.h"
-#include "ui/widgets/MetaSystemsSource.h"
+#include "meta/progression/LobbySystems.h"
 
 namespace quillfen {
 namespace {
@@ -63,10 +63,10 @@ protected:
         currency_ = &container_.Register<PlayerCurrencySystem>();
         data_->Init();
         currency_->Init();
-        MetaSystemsSource::SetProvider([this] { return &container_; });
+        LobbySystems::Set(&container_);
     }
     void TearDown() override {
-        MetaSystemsSource::SetProvider(nullptr);
+        LobbySystems::Set(nullptr);
         WidgetFixture::TearDown();
         tables_.reset();
     }
@@ -180,7 +180,7 @@ TEST_F(Bars, ADestroyedBarHearsNothing) {
 }
 
 TEST_F(Bars, WithoutTheLobbySystemsTheBarsKeepTheirTemplateTexts) {
-    MetaSystemsSource::SetProvider(nullptr);
+    LobbySystems::Set(nullptr);
     engine::Node* gems = Place(kCurrencyBar);
     engine::Node* level = Place(kLevelBar);
     engine_->AdvanceFrames(2);
