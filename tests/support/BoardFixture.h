@@ -89,14 +89,6 @@ public:
 class FakeMode final : public BattleModeSystem {
 public:
     BattleData* GetBattleData() override { return data.get(); }
-    void StartMode() override {}
-    void EndMode() override {}
-    void PrepareRound() override {}
-    void PrepareFight() override {}
-    void ApplyRoundResult(bool, int) override {}
-    void OnRoundOver() override {}
-    bool TryFinishRound() override { return false; }
-    void SettleFightRewards(bool) override {}
     std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
 };
 

@@ -46,14 +46,6 @@ namespace quillfen::test {
 class CoinMode final : public BattleModeSystem, public IModeCoins {
 public:
     BattleData* GetBattleData() override { return data.get(); }
-    void StartMode() override {}
-    void EndMode() override {}
-    void PrepareRound() override {}
-    void PrepareFight() override {}
-    void ApplyRoundResult(bool, int) override {}
-    void OnRoundOver() override {}
-    bool TryFinishRound() override { return false; }
-    void SettleFightRewards(bool) override {}
     bool IsSimulator() const override { return simulator; }
 
     bool CanAfford(int price) const override { return const_cast<CoinMode*>(this)->GetRunStats().GetCoin() >= price; }
