@@ -1,7 +1,7 @@
 // Test helpers for the run modes: a container with a run controller and
 // stand-ins for the systems it reaches by name, a record of the run events,
 // the screens and tips asked for, the mode services installed for the test,
-// and a private save folder. Everything it installs is put back afterwards.
+// and private save files. Everything it installs is put back afterwards.
 #pragma once
 
 #include <filesystem>
@@ -19,12 +19,12 @@
 #include "core/EventCenter.h"
 #include "core/GameSystem.h"
 #include "core/SystemContainer.h"
+#include "meta/save/SaveFileManager.h"
 #include "run/modes/IFightRewardSource.h"
 #include "run/modes/IModeSaveParticipant.h"
 #include "run/modes/IRewardGranter.h"
 #include "run/modes/IShopRoundRefresh.h"
 #include "run/modes/ModeSaveData.h"
-#include "run/modes/ModeSaveFiles.h"
 #include "run/modes/ModeServices.h"
 
 namespace quillfen::test {
@@ -70,7 +70,7 @@ protected:
                    ("quillfen-run-modes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(saveDir_);
-        ModeSaveFiles::SetDirectory(saveDir_);
+        saves.Init(saveDir_, "run-modes-test-device");
         ScreenRequests::SetHandlers([this](std::string_view s) { log.push_back("open " + std::string(s)); },
                                     [this](std::string_view s) { log.push_back("close " + std::string(s)); });
         BoardFeedback::Handlers feedback;
@@ -98,7 +98,6 @@ protected:
         ModeServices::SetHandlers({});
         BoardFeedback::SetHandlers({});
         ScreenRequests::SetHandlers({}, {});
-        ModeSaveFiles::SetDirectory({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
@@ -116,6 +115,7 @@ protected:
             standIns.push_back(system.get());
         }
         container.Register<BattleModeSystem>(mode);
+        mode->UseSaveFiles(saves);
         return *mode;
     }
     StandInRunParticipant& Fates() { return *standIns[4]; }
@@ -137,6 +137,8 @@ protected:
 
     const std::filesystem::path& SaveDir() const { return saveDir_; }
 
+    // The save files of the test (its own folder and key).
+    SaveFileManager saves{SaveFileCodec("20202020202020202020202020202020")};
     SystemContainer container;
     std::vector<StandInRunParticipant*> standIns;
     ModeServices::Handlers services;

@@ -13,6 +13,7 @@
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/MonsterSpawn.h"
 #include "run/modes/ModeSaveData.h"
+#include "run/modes/ModeSaves.h"
 #include "run/rewards/BattleItemEntry.h"
 #include "run/shop/IModeCoins.h"
 
@@ -32,6 +33,8 @@ public:
     // Sets the mode's save record; the modes do it before Restore or Load.
     void SetSaveData(std::shared_ptr<ModeSaveData> data) { saveData = std::move(data); }
     bool IsSettlingRound() const { return isSettlingRound; }
+    // The save files the mode keeps its run and records in (by default the app's).
+    void UseSaveFiles(SaveFileManager& files) { saves.Use(files); }
 
     // --- The battle world's round hooks -------------------------------------
     void PrepareRound() final { OnRoundSetup(); }
@@ -76,6 +79,7 @@ protected:
     static void PostModeStarted();
 
     std::shared_ptr<ModeSaveData> saveData;
+    ModeSaves saves;
     bool isSettlingRound = false;
 
 private:

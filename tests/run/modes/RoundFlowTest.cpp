@@ -2,6 +2,8 @@
 // with its rewards, and the mode save through the battle systems in order.
 #include <gtest/gtest.h>
 
+#include "run/modes/EndlessData.h"
+
 #include "support/RunModesFixture.h"
 #include "run/modes/RunModeSystem.h"
 
@@ -13,7 +15,7 @@ protected:
     void SetUp() override {
         RunModesFixture::SetUp();
         mode = &Build(std::make_shared<RunModeSystem>());
-        mode->SetSaveData(std::make_shared<ModeSaveData>());
+        mode->SetSaveData(std::make_shared<EndlessData>());
     }
     RunStats& stats() { return mode->GetRunStats(); }
     RunModeSystem* mode = nullptr;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SystemContainer.h"
-#include "run/modes/ModeSaveData.h"
+#include "run/modes/EndlessData.h"
 #include "support/LogCapture.h"
 #include "run/rewards/NewbieRewardSystem.h"
 #include "support/BoardFixture.h"
@@ -154,7 +154,7 @@ TEST_F(NewbieRewardTest, CountersAreSavedAndLoadedAndANewRunStartsAtZero) {
 
 TEST_F(NewbieRewardTest, ModeSaveGoesThroughTheRunRecordAndARecordWithoutOneIsRefused) {
     LogCapture logs;
-    ModeSaveData record;
+    EndlessData record;
     record.BattleData = std::make_shared<BattleData>();
     record.BattleData->NewerHelpTimes = 2;
     IModeSaveParticipant& participant = *newbie;
@@ -164,7 +164,7 @@ TEST_F(NewbieRewardTest, ModeSaveGoesThroughTheRunRecordAndARecordWithoutOneIsRe
     participant.Save(record);
     EXPECT_EQ(record.BattleData->NewerHelpTimes, 0);
 
-    ModeSaveData empty;
+    EndlessData empty;
     empty.BattleData.reset();
     participant.Save(empty);
     participant.Load(empty);
