@@ -10,6 +10,7 @@
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
+#include "run/honors/HonorSystem.h"
 #include "run/modes/IExploreEvents.h"
 #include "run/modes/IExploreRunMap.h"
 #include "run/modes/ModeServices.h"
@@ -73,14 +74,14 @@ void ExploreModeSystem::Restore() {
     RunModeSystem::Restore();
     if (!saveData) return;
     if (IExploreRunMap* map = GetMap()) map->Restore(*saveData);
-    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Restore(*saveData);
+    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Restore(*saveData->BattleData);
 }
 
 void ExploreModeSystem::Load() {
     RunModeSystem::Load();
     if (!saveData) return;
     if (IExploreRunMap* map = GetMap()) map->Load(*saveData);
-    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Load(*saveData);
+    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Load(*saveData->BattleData);
 }
 
 void ExploreModeSystem::Save() {
@@ -88,7 +89,7 @@ void ExploreModeSystem::Save() {
     ExploreData* data = GetExploreData();
     if (!data) return;
     if (IExploreRunMap* map = GetMap()) map->Save(*data);
-    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Save(*data);
+    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Save(*data->BattleData);
     saves.Save(*data);
 }
 

@@ -65,17 +65,16 @@ TEST_F(EndlessModeTest, RoundIncomeFollowsTheWaveTheInterestAndTheWin) {
     EXPECT_EQ(mode->GetCurrentStage(), 1);
 }
 
+// The fates' survive rewards come first (the run test with a whole battle shows them).
 TEST_F(EndlessModeTest, FightRewardsAlwaysListExperienceThenTheCoins) {
     NewRun();
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "fate", 1}};
     stats().SetGold(100);
     const std::vector<BattleItemEntry> rewards = mode->GetFightRewards(true);
-    ASSERT_EQ(rewards.size(), 3u);
-    EXPECT_EQ(rewards[0].id, std::string("fate"));
-    EXPECT_EQ(rewards[1].type, BattleItemType::Exp);
-    EXPECT_EQ(rewards[1].count, 1);
-    EXPECT_EQ(rewards[2].type, BattleItemType::Coin);
-    EXPECT_EQ(rewards[2].count, 0);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].type, BattleItemType::Exp);
+    EXPECT_EQ(rewards[0].count, 1);
+    EXPECT_EQ(rewards[1].type, BattleItemType::Coin);
+    EXPECT_EQ(rewards[1].count, 0);
 }
 
 TEST_F(EndlessModeTest, ZeroHitPointsEndTheRunEvenPastTheFurthestWave) {

@@ -153,18 +153,17 @@ TEST_F(ExploreModeTest, EnteringANodeBranchesOnItsEvent) {
     EXPECT_EQ(Count("trader T1 2"), 1);
 }
 
-TEST_F(ExploreModeTest, AWonFightGivesExperienceTheNodeAndTheFates) {
+// The fates' survive rewards follow (the base list; the run test with a whole battle shows them).
+TEST_F(ExploreModeTest, AWonFightGivesExperienceThenTheNode) {
     explore->hasNode = true;
     explore->node.rewards = {BattleItemEntry{BattleItemType::Coin, "node", 3}};
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "fate", 1}};
     const auto won = mode->GetFightRewards(true);
-    ASSERT_EQ(won.size(), 3u);
+    ASSERT_EQ(won.size(), 2u);
     EXPECT_EQ(won[0].type, BattleItemType::Exp);
     EXPECT_EQ(won[1].id, std::string("node"));
-    EXPECT_EQ(won[2].id, std::string("fate"));
     const auto lost = mode->GetFightRewards(false);
-    ASSERT_EQ(lost.size(), 2u);
-    EXPECT_EQ(lost[1].id, std::string("fate"));
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].type, BattleItemType::Exp);
 }
 
 TEST_F(ExploreModeTest, TheRunEndsAfterAFightAtTheEndOfAPathOrWithNoHitPoints) {
