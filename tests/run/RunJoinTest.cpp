@@ -240,7 +240,8 @@ protected:
         for (int i = 0; i < BattleShopSystem::OfferCount; ++i) v.offers.push_back(shop->GetOffer(i));
         v.locked = shop->IsLocked();
         v.shopSeed = shop->GetRandomSeed();
-        for (int i = 0; i < EquipmentShopSystem::OfferCount; ++i) v.equipmentOffers.push_back(equipmentShop->GetOffer(i));
+        for (int i = 0; i < EquipmentShopSystem::OfferCount; ++i)
+            v.equipmentOffers.push_back(equipmentShop->GetOffer(i));
         for (const auto& item : equipment->GetBag()) v.bag.push_back(item->GetCfg().id);
         v.slots = equipment->GetSlotCount();
         for (GridCell* cell : board->PlayerGridCells()) {

@@ -45,7 +45,8 @@ std::optional<pugi::xml_node> ModeSaves::ReadEarlier(const std::filesystem::path
     std::optional<std::string> text;
     if (!ec && size <= SaveFileCodec::MaxFileBytes) text = engine::AtomicFile::Read(path, &error);
     if (!text) {
-        engine::Log::Warning(Channel, "Cannot read the earlier save " + path.string() + (error.empty() ? "" : ": " + error));
+        engine::Log::Warning(Channel,
+                             "Cannot read the earlier save " + path.string() + (error.empty() ? "" : ": " + error));
         if (!ec && size > SaveFileCodec::MaxFileBytes) SetAside(path);
         return std::nullopt;
     }

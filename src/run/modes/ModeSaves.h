@@ -20,10 +20,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-
-#include <pugixml.hpp>
 
 #include "engine/core/Log.h"
 #include "meta/save/SaveFileManager.h"

@@ -23,7 +23,9 @@ namespace {
 constexpr std::string_view Channel = "BattleMode";
 }  // namespace
 
-BattleData* RunModeSystem::GetBattleData() { return saveData ? saveData->BattleData.get() : nullptr; }
+BattleData* RunModeSystem::GetBattleData() {
+    return saveData ? saveData->BattleData.get() : nullptr;
+}
 
 const std::vector<std::string_view>& RunModeSystem::RoundScreens() {
     static const std::vector<std::string_view> screens = {"RoleDetailUI", "EquipmentBagUI", "EquipmentDetailUI",
@@ -40,9 +42,13 @@ void RunModeSystem::CloseRoundScreens() {
     for (std::string_view screen : RoundScreens()) ScreenRequests::Close(screen);
 }
 
-void RunModeSystem::PostModeStarted() { EventCenter::Instance().Dispatch(RunEventKeys::ModeStarted); }
+void RunModeSystem::PostModeStarted() {
+    EventCenter::Instance().Dispatch(RunEventKeys::ModeStarted);
+}
 
-void RunModeSystem::StartMode() { PostModeStarted(); }
+void RunModeSystem::StartMode() {
+    PostModeStarted();
+}
 
 void RunModeSystem::StartNextRound() {
     GrantRoundIncome();
@@ -117,39 +123,26 @@ void RunModeSystem::FinishRun() {
 
 void RunModeSystem::VisitParticipants(SaveStep step) {
     quillfen::BattleData& data = *saveData->BattleData;
-    if (EquipmentSystem* equipment = FindSystem<EquipmentSystem>()) {
-        switch (step) {
-            case SaveStep::Restore: equipment->Restore(data); break;
-            case SaveStep::Load: equipment->Load(data); break;
-            case SaveStep::Save: equipment->Save(data); break;
+    // One system's part of the step; the role shop also takes the run's deck.
+    const auto visit = [&](auto* system, auto... deck) {
+        if (!system) return;
+        if (step == SaveStep::Restore) {
+            system->Restore(data, deck...);
+        } else if (step == SaveStep::Load) {
+            system->Load(data, deck...);
+        } else {
+            system->Save(data);
         }
-    }
-    if (EquipmentShopSystem* equipmentShop = FindSystem<EquipmentShopSystem>()) {
-        switch (step) {
-            case SaveStep::Restore: equipmentShop->Restore(data); break;
-            case SaveStep::Load: equipmentShop->Load(data); break;
-            case SaveStep::Save: equipmentShop->Save(data); break;
-        }
-    }
+    };
+    visit(FindSystem<EquipmentSystem>());
+    visit(FindSystem<EquipmentShopSystem>());
     // The deck goes into a new run's save before the role shop reads its DeckId.
     if (step == SaveStep::Restore && ModeServices::GetMode() != GameMode::Simulator &&
         ModeServices::Get().applyDeckToSave) {
         ModeServices::Get().applyDeckToSave(*saveData);
     }
-    if (BattleShopSystem* shop = FindSystem<BattleShopSystem>()) {
-        switch (step) {
-            case SaveStep::Restore: shop->Restore(data, saveData->DeckId); break;
-            case SaveStep::Load: shop->Load(data, saveData->DeckId); break;
-            case SaveStep::Save: shop->Save(data); break;
-        }
-    }
-    if (NewbieRewardSystem* newbie = FindSystem<NewbieRewardSystem>()) {
-        switch (step) {
-            case SaveStep::Restore: newbie->Restore(data); break;
-            case SaveStep::Load: newbie->Load(data); break;
-            case SaveStep::Save: newbie->Save(data); break;
-        }
-    }
+    visit(FindSystem<BattleShopSystem>(), saveData->DeckId);
+    visit(FindSystem<NewbieRewardSystem>());
 }
 
 void RunModeSystem::Restore() {

@@ -1,11 +1,11 @@
 // The mode saves in the save file manager's files: their element order and
 // versions, the repair every load makes, and the files of the game's earlier
 // plain-XML mode store, which are read once and moved into the manager's.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "run/modes/EndlessData.h"
 #include "run/modes/ExploreData.h"
@@ -47,9 +47,9 @@ protected:
 TEST_F(ModeSavesTest, RecordsWriteTheirElementsInTheirOrderWithTheirVersion) {
     ExploreData explore;
     const std::string exploreText = saves.ToSaveText(explore);
-    EXPECT_EQ(ElementOrder(exploreText), (std::vector<std::string>{"dataVersion", "DeckId", "BattleData",
-                                                                   "exploredNodes", "chapter", "curNode", "MapUID",
-                                                                   "income", "interest"}));
+    EXPECT_EQ(ElementOrder(exploreText),
+              (std::vector<std::string>{"dataVersion", "DeckId", "BattleData", "exploredNodes", "chapter", "curNode",
+                                        "MapUID", "income", "interest"}));
     EndlessData endless;
     EXPECT_EQ(ElementOrder(saves.ToSaveText(endless)),
               (std::vector<std::string>{"dataVersion", "DeckId", "BattleData", "endlessCfgID", "enemyCreatorSeed"}));
@@ -91,8 +91,10 @@ TEST_F(ModeSavesTest, FilesOfTheEarlierStoreAreReadOnceAndMovedIntoTheManagersFi
     battle.Gold = 41;
     battle.Level = 4;
     battle.Population = 4;
-    WriteEarlier("EndlessData", 5, "<DeckId>3</DeckId><endlessCfgID>E2</endlessCfgID>"
-                                   "<enemyCreatorSeed>-77</enemyCreatorSeed>", &battle);
+    WriteEarlier("EndlessData", 5,
+                 "<DeckId>3</DeckId><endlessCfgID>E2</endlessCfgID>"
+                 "<enemyCreatorSeed>-77</enemyCreatorSeed>",
+                 &battle);
     std::shared_ptr<EndlessData> endless = modeSaves.Load<EndlessData>();
     ASSERT_TRUE(endless);
     EXPECT_EQ(endless->DeckId, 3);
@@ -107,9 +109,11 @@ TEST_F(ModeSavesTest, FilesOfTheEarlierStoreAreReadOnceAndMovedIntoTheManagersFi
     EXPECT_EQ(moved->BattleData->Gold, 41);
 
     // The earlier store numbered the explore record's layout 1.
-    WriteEarlier("ExploreData", 1, "<DeckId>2</DeckId><chapter>C3</chapter><MapUID>638000000000000000</MapUID>"
-                                   "<curNode>4</curNode><exploredNodes><int>1</int><int>4</int></exploredNodes>"
-                                   "<income>2</income><interest>5</interest>", &battle);
+    WriteEarlier("ExploreData", 1,
+                 "<DeckId>2</DeckId><chapter>C3</chapter><MapUID>638000000000000000</MapUID>"
+                 "<curNode>4</curNode><exploredNodes><int>1</int><int>4</int></exploredNodes>"
+                 "<income>2</income><interest>5</interest>",
+                 &battle);
     std::shared_ptr<ExploreData> explore = modeSaves.Load<ExploreData>();
     ASSERT_TRUE(explore);
     EXPECT_EQ(explore->chapter, "C3");
@@ -124,7 +128,8 @@ TEST_F(ModeSavesTest, FilesOfTheEarlierStoreAreReadOnceAndMovedIntoTheManagersFi
 
     // The device's endless records: the higher values stand, and the file goes.
     saves.GetGameData().endlessMaxLevel = 18;
-    WriteEarlier("EndlessGameRecords", 1, "<endlessMaxLevel>16</endlessMaxLevel><endlessBestLevel>9</endlessBestLevel>");
+    WriteEarlier("EndlessGameRecords", 1,
+                 "<endlessMaxLevel>16</endlessMaxLevel><endlessBestLevel>9</endlessBestLevel>");
     EXPECT_EQ(modeSaves.GameData().endlessMaxLevel, 18);
     EXPECT_EQ(modeSaves.GameData().endlessBestLevel, 9);
     EXPECT_FALSE(std::filesystem::exists(ModeSaves::EarlierPathOf(saves, "EndlessGameRecords")));

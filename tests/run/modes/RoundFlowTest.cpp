@@ -2,12 +2,11 @@
 // with its rewards, and the mode save through the battle systems in order.
 #include <gtest/gtest.h>
 
-#include "run/modes/EndlessData.h"
-
-#include "support/RunModesFixture.h"
-#include "run/modes/RunModeSystem.h"
 #include "battle/world/RunEventKeys.h"
 #include "core/EventCenter.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/RunModeSystem.h"
+#include "support/RunModesFixture.h"
 
 namespace quillfen::test {
 namespace {
@@ -172,7 +171,8 @@ TEST_F(RoundFlowTest, TheRoundSetupClosesTheScreensAndRedrawsTheShopUnlessLocked
 TEST_F(RoundFlowTest, WithoutASaveRecordOrItsRunRecordTheSaveStepsLogAndChangeNothing) {
     auto noRun = std::make_shared<EndlessData>();
     noRun->BattleData.reset();
-    for (const std::shared_ptr<ModeSaveData>& record : {std::shared_ptr<ModeSaveData>(), std::shared_ptr<ModeSaveData>(noRun)}) {
+    for (const std::shared_ptr<ModeSaveData>& record :
+         {std::shared_ptr<ModeSaveData>(), std::shared_ptr<ModeSaveData>(noRun)}) {
         mode->SetSaveData(record);
         mode->Restore();
         mode->Load();

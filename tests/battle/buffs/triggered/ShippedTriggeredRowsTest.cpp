@@ -12,9 +12,9 @@
 #include "battle/role/BuffBase.h"
 #include "config/BuffCfg.h"
 #include "core/ConfigTables.h"
-#include "support/ShippedTables.h"
 #include "support/LogCapture.h"
 #include "support/ScopedClassFactory.h"
+#include "support/ShippedTables.h"
 
 namespace quillfen::test {
 namespace {

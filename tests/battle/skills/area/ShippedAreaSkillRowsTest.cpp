@@ -14,9 +14,9 @@
 #include "config/BuffCfg.h"
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
-#include "support/ShippedTables.h"
-#include "support/ScopedClassFactory.h"
 #include "support/LogCapture.h"
+#include "support/ScopedClassFactory.h"
+#include "support/ShippedTables.h"
 
 namespace quillfen::test {
 namespace {
