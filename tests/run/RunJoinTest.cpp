@@ -93,13 +93,7 @@ protected:
             row.fates = "Gold||";
             AddRoleRow(row);
         }
-        for (int star = 1; star <= 3; ++star) {
-            RoleRowSpec foe;
-            foe.id = "Foe_" + std::to_string(star);
-            foe.className = "Foe";
-            foe.star = star;
-            AddRoleRow(foe);
-        }
+        AddFoeRows();
         AddEquipmentRow(ItemRow("Sword", "Sword2", 5, true, 3));
         AddEquipmentRow(ItemRow("Sword2", "", 6, false, 0));
         AddEquipmentRow(ItemRow("Shield", "", 3, true, 2));

@@ -96,29 +96,11 @@ void SkillFixture::ScriptRaw(std::vector<std::uint32_t> draws) {
     raw_ = std::make_unique<ScopedRandom>(std::make_unique<engine::ScriptedRandom>(std::move(draws)));
 }
 
-std::vector<std::shared_ptr<RangeProjectileMotion>> SkillFixture::Flying() const {
-    std::vector<std::shared_ptr<RangeProjectileMotion>> flying;
-    for (const auto& motion : projectiles->Motions()) {
-        auto range = std::dynamic_pointer_cast<RangeProjectileMotion>(motion);
-        if (range && !range->IsDone()) flying.push_back(range);
-    }
-    return flying;
-}
-
 void SkillFixture::AddShotPrefab(const std::string& path, std::int32_t radius) {
     engine::Node* root = AddPrefab(path);
     auto* description = root->CreateChild("Collider")->AddComponent<SCollisionComponent>();
     description->shapeType = ShapeKind::Sphere;
     description->Size = VInt3(radius, 0, 0);
-}
-
-std::vector<std::shared_ptr<StraightColliderProjectileMotion>> SkillFixture::Straight() const {
-    std::vector<std::shared_ptr<StraightColliderProjectileMotion>> shots;
-    for (const auto& motion : projectiles->Motions()) {
-        auto straight = std::dynamic_pointer_cast<StraightColliderProjectileMotion>(motion);
-        if (straight && !straight->IsDone()) shots.push_back(straight);
-    }
-    return shots;
 }
 
 void SkillFixture::SetHealth(const std::shared_ptr<RoleEntity>& role, float value) {

@@ -118,10 +118,21 @@ protected:
     engine::Node* AddPrefab(const std::string& path) { return loader->Add(path); }
     // The same with a collision description of a sphere of that radius (1000 per unit) on a child.
     void AddShotPrefab(const std::string& path, std::int32_t radius);
-    // Homing and arc motions of the projectile system that are still flying.
-    std::vector<std::shared_ptr<RangeProjectileMotion>> Flying() const;
-    // Straight motions not yet finished.
-    std::vector<std::shared_ptr<StraightColliderProjectileMotion>> Straight() const;
+    // The projectile system's motions of the kind that are not done yet.
+    template <class Motion>
+    std::vector<std::shared_ptr<Motion>> Unfinished() const {
+        std::vector<std::shared_ptr<Motion>> out;
+        for (const auto& motion : projectiles->Motions()) {
+            auto typed = std::dynamic_pointer_cast<Motion>(motion);
+            if (typed && !typed->IsDone()) out.push_back(typed);
+        }
+        return out;
+    }
+    // Homing and arc motions still flying, and straight ones not yet finished.
+    std::vector<std::shared_ptr<RangeProjectileMotion>> Flying() const { return Unfinished<RangeProjectileMotion>(); }
+    std::vector<std::shared_ptr<StraightColliderProjectileMotion>> Straight() const {
+        return Unfinished<StraightColliderProjectileMotion>();
+    }
     // The role's basic attack or special skill as T.
     template <class T>
     T* AttackOf(const std::shared_ptr<RoleEntity>& role) {
