@@ -8,6 +8,8 @@
 
 namespace quillfen {
 
+struct AdNetworkA::Token {};
+
 namespace {
 std::shared_ptr<AdNetworkA>& Slot() {
     static std::shared_ptr<AdNetworkA> adapter;

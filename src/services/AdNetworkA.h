@@ -39,18 +39,15 @@ public:
     static bool RewardedLoaded() { return rewardedLoaded; }
     static void SetRewardedLoaded(bool loaded) { rewardedLoaded = loaded; }
 
+    // Made only by Instance(): the token is complete only in the adapter's source.
+    struct Token;
+    explicit AdNetworkA(const Token&) {}
     AdNetworkA(const AdNetworkA&) = delete;
     AdNetworkA& operator=(const AdNetworkA&) = delete;
     ~AdNetworkA();
 
 private:
     friend class AdPlatform;
-    struct Token {};
-
-public:
-    explicit AdNetworkA(Token) {}
-
-private:
     // Forgets the adapter, the flags and the hooks (a new platform takes over).
     static void Drop();
 
