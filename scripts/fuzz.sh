@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The fuzz targets of tests/fuzz (clang's libFuzzer with ASan and UBSan, preset "fuzz").
 #   scripts/fuzz.sh TARGET SECONDS   run one target for SECONDS on its corpus (kept in build/fuzz/corpus/TARGET)
-#   scripts/fuzz.sh --brief RUNS     run every target RUNS times on its seeds (what ./test.sh does)
+#   scripts/fuzz.sh --brief RUNS     run every target RUNS times on its seeds, fixed random seed (what ./test.sh does)
 #   scripts/fuzz.sh --list           the targets
 # Seeds come from the shipped data (tables, prefabs, bundles, the manifest), from the game's own
 # writers (saves, run saves, a cloud record, a settings file) and from tests/fuzz/seeds.
@@ -24,9 +24,13 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${QUILLFEN_FUZZ_JOBS:-8}" --target quillfen_fuzz >/dev/null
 
-# Fresh seeds on every run, so they follow the data and the writers.
-seeds="$build/seeds"
-rm -rf "$seeds"
+# Fresh seeds on every run, so they follow the data and the writers (one folder per
+# run: several long runs may go at once).
+seeds="$build/seeds.$$"
+# Where the targets write their files (in memory when it can be).
+QUILLFEN_FUZZ_SCRATCH="$(mktemp -d /dev/shm/quillfen-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
+export QUILLFEN_FUZZ_SCRATCH
+trap 'rm -rf "$seeds" "$QUILLFEN_FUZZ_SCRATCH"' EXIT
 mkdir -p "$seeds"
 for target in "${targets[@]}"; do mkdir -p "$seeds/$target"; done
 "$build/quillfen-fuzz-seeds" "$seeds"
@@ -66,7 +70,8 @@ if [[ "${1:-}" == "--brief" ]]; then
   for target in "${targets[@]}"; do
     scratch="$(mktemp -d)"
     echo "fuzz $target: $runs runs"
-    if ! run_target "$target" -runs="$runs" "$scratch" "$seeds/$target" >"$scratch.log" 2>&1; then
+    # A fixed seed: the same build and data give the same runs, so a failure here is no fluke.
+    if ! run_target "$target" -seed=1 -runs="$runs" "$scratch" "$seeds/$target" >"$scratch.log" 2>&1; then
       tail -40 "$scratch.log" >&2
       echo "fuzz $target failed; the input is in $build/crashes/" >&2
       rm -rf "$scratch" "$scratch.log"

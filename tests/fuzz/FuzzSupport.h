@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,15 +30,31 @@ inline std::pair<std::string_view, std::string_view> SplitName(std::string_view 
     return {input.substr(0, cut), input.substr(cut + 1)};
 }
 
-// A folder of this process's own (in memory when /dev/shm exists).
+// The folder for files a target writes: $QUILLFEN_FUZZ_SCRATCH (scripts/fuzz.sh makes
+// one per run and removes it), else one named after this process (libFuzzer ends
+// without running exit handlers, so nothing here could remove it).
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
+        if (const char* given = std::getenv("QUILLFEN_FUZZ_SCRATCH"); given && *given) {
+            std::filesystem::create_directories(given);
+            return std::filesystem::path(given);
+        }
         std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                                          : std::filesystem::temp_directory_path();
         std::filesystem::path made = base / ("quillfen-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(made);
         return made;
     }();
+    return dir;
+}
+
+// An empty folder under the scratch folder: what a run set aside must not pile up
+// (each set-aside file takes the next free name, so the folder would only grow).
+inline std::filesystem::path FreshDir(std::string_view name) {
+    const std::filesystem::path dir = ScratchDir() / name;
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    std::filesystem::create_directories(dir);
     return dir;
 }
 

@@ -9,12 +9,12 @@ using namespace quillfen;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetStderrEnabled(false);
-    ModeSaveFiles::SetDirectory(fuzz::ScratchDir() / "saves");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [name, bytes] = fuzz::SplitName(fuzz::Bytes(data, size));
+    ModeSaveFiles::SetDirectory(fuzz::FreshDir("saves"));
     if (name == EndlessData::ClassName) {
         fuzz::WriteFile(ModeSaveFiles::PathOf(name), bytes);
         ModeSaveFiles::Load<EndlessData>();

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path path = fuzz::ScratchDir() / "settings" / "settings.json";
+    const std::filesystem::path path = fuzz::FreshDir("settings") / "settings.json";
     fuzz::WriteFile(path, fuzz::Bytes(data, size));
     engine::SettingsStore store(path);
     store.GetInt("Audio_MusicMuteKey");
