@@ -13,7 +13,7 @@ ctest --preset asan -j "$jobs"
 
 # The fuzz targets, briefly, on their seeds (clang's libFuzzer; skipped without clang).
 if command -v clang++ >/dev/null; then
-  scripts/fuzz.sh --brief 2000
+  QUILLFEN_FUZZ_JOBS="$jobs" scripts/fuzz.sh --brief 2000
 else
   echo "test.sh: clang++ is missing, the fuzz targets were not run" >&2
 fi

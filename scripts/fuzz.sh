@@ -21,8 +21,14 @@ if ! command -v clang++ >/dev/null; then
   exit 2
 fi
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${QUILLFEN_FUZZ_JOBS:-8}" --target quillfen_fuzz >/dev/null
+build_log="$(mktemp)"
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${QUILLFEN_FUZZ_JOBS:-8}" --target quillfen_fuzz; } >"$build_log" 2>&1; then
+  tail -60 "$build_log" >&2
+  echo "fuzz.sh: the fuzz build failed" >&2
+  rm -f "$build_log"
+  exit 1
+fi
+rm -f "$build_log"
 
 # Fresh seeds on every run, so they follow the data and the writers (one folder per
 # run: several long runs may go at once).
