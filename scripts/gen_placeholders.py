@@ -114,6 +114,7 @@ CODE_SPRITES = [
     "Common/scene_card_bottom_level02", "Common/scene_card_bottom_level03",
     "Common/scene_card_bottom_level04", "Common/scene_card_bottom_level05",
     "Battle/scene_icon_coin", "Battle/scene_infor_equipment_bottom 1", "Battle/scene_infor_equipment_lock",
+    "Battle/board_cell_player", "Battle/board_cell_enemy",
     "Deck/card_level00", "Deck/card_level01", "Deck/card_level02", "Deck/card_level03", "Deck/card_level04",
     "Explore/level_icon_hp", "Explore/level_icon_baseincome", "Explore/level_icon_interest",
     "Explore/level_icon_exp",

@@ -195,7 +195,13 @@ bool AssetPacker::Pack(const PackOptions& options) {
             Log::Error(kChannel, f.string() + ": '" + rel + "' is not a safe resource path");
             continue;
         }
-        addFile(source->resourcePath, source->kind, f.string());
+        std::string file = f.string();
+        if (!options.overlayFolder.empty()) {
+            const fs::path replacement = fs::path(options.overlayFolder) / rel;
+            std::error_code overlayError;
+            if (fs::is_regular_file(replacement, overlayError)) file = replacement.string();
+        }
+        addFile(source->resourcePath, source->kind, file);
     }
     for (const auto& [path, file] : options.extraFiles) {
         if (!BundleNaming::IsSafeResourcePath(path)) {
