@@ -38,7 +38,7 @@ struct PackOptions {
     std::vector<std::pair<std::string, std::string>> extraFiles;
     // When set, a file here takes the place of the data folder's file at the
     // same relative path (the atlases drawn from tile sheets at build time).
-    std::string overlayFolder;
+    std::string overlayFolder{};
 };
 
 class AssetPacker {
