@@ -8,10 +8,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/BundleNaming.h"
 
@@ -120,9 +119,8 @@ std::vector<TileLine> TileCutter::Parse(std::string_view text, std::string_view 
     return tiles;
 }
 
-bool TileCutter::Cut(const std::vector<TileLine>& tiles, const std::string& sheetFolder,
-                     const std::string& dataFolder, const std::string& outputFolder,
-                     std::vector<std::string>& errors) {
+bool TileCutter::Cut(const std::vector<TileLine>& tiles, const std::string& sheetFolder, const std::string& dataFolder,
+                     const std::string& outputFolder, std::vector<std::string>& errors) {
     const std::size_t errorsBefore = errors.size();
     struct Atlas {
         Surface image;

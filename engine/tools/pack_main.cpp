@@ -15,7 +15,9 @@
 int main(int argc, char** argv) {
     using namespace quillfen::engine;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: quillfen-pack <data folder> <output folder> [--overlay=<folder>] [<resource path>=<file> ...]\n");
+        std::fprintf(
+            stderr,
+            "usage: quillfen-pack <data folder> <output folder> [--overlay=<folder>] [<resource path>=<file> ...]\n");
         return 2;
     }
     PackOptions options;

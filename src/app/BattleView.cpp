@@ -120,8 +120,7 @@ void BattleView::PaintBoard(engine::WorldPainter& painter) const {
         const float shade = light ? 0.92f : 0.74f;
         const Color color = player ? Color(0.86f * shade, 0.93f * shade, 1.0f * shade, 1.0f)
                                    : Color(1.0f * shade, 0.88f * shade, 0.84f * shade, 1.0f);
-        painter.GroundQuad(graph->GetNodePosition(node), {TileSize, TileSize}, color, CellSprite(player),
-                           CellLayer);
+        painter.GroundQuad(graph->GetNodePosition(node), {TileSize, TileSize}, color, CellSprite(player), CellLayer);
     }
 }
 

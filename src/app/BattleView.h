@@ -40,9 +40,9 @@ public:
 
     // How a role's sprite stands in one frame, worked out from its animation state.
     struct Pose {
-        float scale = 1.0f;   // of the sprite's size
-        float lift = 0.0f;    // world units above the role's position
-        float lean = 0.0f;    // world units toward the side's enemies (along z)
+        float scale = 1.0f;  // of the sprite's size
+        float lift = 0.0f;   // world units above the role's position
+        float lean = 0.0f;   // world units toward the side's enemies (along z)
         float alpha = 1.0f;
         bool grey = false;    // dead roles are drawn without their colour
         bool visible = true;  // a finished death leaves nothing

@@ -64,8 +64,7 @@ inline engine::Rgba8 AtlasTexel(const std::string& atlasName, const std::string&
 
 // The pixels of a sprite (rows from its top) of a PNG atlas file and its rectangles, or an empty image.
 inline engine::RgbaImage SpriteImageOf(const std::string& pngBytes, const engine::SpriteRect& rect) {
-    SDL_Surface* decoded =
-        IMG_Load_RW(SDL_RWFromConstMem(pngBytes.data(), static_cast<int>(pngBytes.size())), 1);
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(pngBytes.data(), static_cast<int>(pngBytes.size())), 1);
     if (!decoded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);

@@ -12,9 +12,9 @@ namespace {
 
 class SpriteChecksTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (std::string("quillfen_sprites_") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string("quillfen_sprites_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Config");
@@ -32,9 +32,8 @@ protected:
 };
 
 TEST_F(SpriteChecksTest, EverySpriteOfAKnownAtlasMustBeInIt) {
-    Write("Atlases/Role.atlas.json",
-          R"({"sprites": [{"name": "icon_A", "x": 0, "y": 0, "width": 8, "height": 8},)"
-          R"( {"name": "icon B", "x": 8, "y": 0, "width": 8, "height": 8}]})");
+    Write("Atlases/Role.atlas.json", R"({"sprites": [{"name": "icon_A", "x": 0, "y": 0, "width": 8, "height": 8},)"
+                                     R"( {"name": "icon B", "x": 8, "y": 0, "width": 8, "height": 8}]})");
     Write("Config/RoleCfg.txt",
           "r1|Role/icon_A|Prefab/Models/A\n"   // in the atlas; prefabs are no sprites
           "r2|Role/icon_Z|\n"                  // missing

@@ -146,7 +146,8 @@ TEST_F(FightWindowTest, RolesAreDrawnAsTheirPicturesNotAsPlaceholders) {
         GTEST_SKIP() << "the build packed the placeholder art (crawl-tiles-data is not installed)";
     }
     std::ifstream placeholderFile(std::filesystem::path(source) / "data" / "Atlases" / "Role.png", std::ios::binary);
-    const std::string placeholderPng((std::istreambuf_iterator<char>(placeholderFile)), std::istreambuf_iterator<char>());
+    const std::string placeholderPng((std::istreambuf_iterator<char>(placeholderFile)),
+                                     std::istreambuf_iterator<char>());
     std::ifstream rectsFile(std::filesystem::path(source) / "data" / "Atlases" / "Role.atlas.json", std::ios::binary);
     const std::string rects((std::istreambuf_iterator<char>(rectsFile)), std::istreambuf_iterator<char>());
     const auto placeholders = engine::SpriteAtlas::Parse(rects, placeholderPng, "placeholder Role atlas");

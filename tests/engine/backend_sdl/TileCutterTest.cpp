@@ -24,7 +24,7 @@ namespace {
 using engine::TileCutter;
 using engine::TileLine;
 
-constexpr Uint32 kRed = 0xFF0000FFu;   // RGBA32 reads as bytes r, g, b, a on little-endian machines
+constexpr Uint32 kRed = 0xFF0000FFu;  // RGBA32 reads as bytes r, g, b, a on little-endian machines
 constexpr Uint32 kGrey = 0xFF808080u;
 
 Uint32 Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -66,12 +66,15 @@ std::vector<Uint32> ReadPng(const std::filesystem::path& path, int& width, int& 
 TEST(TileCutterParse, ReadsLinesAndSkipsCommentsAndBlankLines) {
     std::vector<std::string> errors;
     const auto tiles = TileCutter::Parse(
-        "# pictures\n\nRole/icon_Wolf\tplayer.png\t950 694 39 33  # a grey wolf\n  Skill/icon_attack gui.png 1 2 27 27\n",
+        "# pictures\n\nRole/icon_Wolf\tplayer.png\t950 694 39 33  # a grey wolf\n  Skill/icon_attack gui.png 1 2 27 "
+        "27\n",
         "Tiles.txt", errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(std::tie(tiles[0].atlas, tiles[0].sprite, tiles[0].sheet), std::make_tuple("Role", "icon_Wolf", "player.png"));
-    EXPECT_EQ(std::make_tuple(tiles[0].x, tiles[0].y, tiles[0].width, tiles[0].height), std::make_tuple(950, 694, 39, 33));
+    EXPECT_EQ(std::tie(tiles[0].atlas, tiles[0].sprite, tiles[0].sheet),
+              std::make_tuple("Role", "icon_Wolf", "player.png"));
+    EXPECT_EQ(std::make_tuple(tiles[0].x, tiles[0].y, tiles[0].width, tiles[0].height),
+              std::make_tuple(950, 694, 39, 33));
     EXPECT_EQ(tiles[0].line, 3);
     EXPECT_EQ(tiles[1].line, 4);
 }
@@ -118,9 +121,8 @@ protected:
         });
         // An atlas of two 8 x 8 grey sprites side by side.
         WritePng(data_.Path("Atlases/Test.png"), 16, 8, [](int, int) { return kGrey; });
-        data_.Write("Atlases/Test.atlas.json",
-                    R"({"sprites": [{"name": "a", "x": 0, "y": 0, "width": 8, "height": 8},)"
-                    R"( {"name": "b", "x": 8, "y": 0, "width": 8, "height": 8}]})");
+        data_.Write("Atlases/Test.atlas.json", R"({"sprites": [{"name": "a", "x": 0, "y": 0, "width": 8, "height": 8},)"
+                                               R"( {"name": "b", "x": 8, "y": 0, "width": 8, "height": 8}]})");
     }
     bool Cut(const std::string& table, std::vector<std::string>& errors) {
         const auto tiles = TileCutter::Parse(table, "Tiles.txt", errors);
