@@ -68,11 +68,17 @@ TEST_F(SdlWindowTest, WorldPassDrawsThroughTheMainCameraBelowTheUi) {
     EXPECT_GE(frame.CountNear({blue.x - 3, blue.y - 3, 6, 6}, {0, 0, 255, 255}, 4), 36);
     EXPECT_GE(frame.CountNear({green.x - 3, green.y - 3, 6, 6}, {255, 255, 0, 255}, 4), 36);
     EXPECT_GT(frame.CountNear({green.x + 8, green.y - 2, 4, 4}, {0, 255, 0, 255}, 4), 0);
-    // The sprite quad shows its atlas texture: coloured, neither the black background nor plain white.
-    const Vector3 gem = camera->WorldToScreenPoint({0.6f, 0, -3.6f});
-    const Rgba8 texel = frame.AtScreen(gem.x, gem.y);
-    EXPECT_TRUE(texel != (Rgba8{0, 0, 0, 255}) && texel != (Rgba8{255, 255, 255, 255}));
-    EXPECT_GT(std::abs(texel.r - texel.g) + std::abs(texel.g - texel.b), 20);
+    // The sprite quad shows its atlas texture: coloured pixels, neither the black background nor plain white,
+    // around its middle (whichever art the build packed for the sprite).
+    const Vector3 gem = camera->WorldToScreenPoint({0, 0, -3});
+    int coloured = 0;
+    for (int dy = -8; dy < 8; ++dy) {
+        for (int dx = -8; dx < 8; ++dx) {
+            const Rgba8 texel = frame.AtScreen(gem.x + static_cast<float>(dx), gem.y + static_cast<float>(dy));
+            coloured += std::abs(texel.r - texel.g) + std::abs(texel.g - texel.b) > 20 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(coloured, 40);
     // The billboard stands up from its anchor: white just above the anchor point.
     const Vector3 foot = camera->WorldToScreenPoint(role->Position() + Vector3{0, 0.5f, 0});
     EXPECT_GE(frame.CountNear({foot.x - 2, foot.y - 2, 4, 4}, {255, 255, 255, 255}, 4), 16);
