@@ -173,6 +173,10 @@ bool AssetPacker::Pack(const PackOptions& options) {
         Log::Error(kChannel, "data folder " + options.dataFolder + " does not exist");
         return false;
     }
+    if (!options.overlayFolder.empty() && !fs::is_directory(options.overlayFolder, ec)) {
+        Log::Error(kChannel, "overlay folder " + options.overlayFolder + " does not exist");
+        return false;
+    }
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(dataRoot, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {

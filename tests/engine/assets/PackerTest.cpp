@@ -105,6 +105,13 @@ TEST_F(Packer, OverlayFilesTakeThePlaceOfTheDataFilesAtTheirPaths) {
     EXPECT_EQ(atlas->Find("icon_coin")->width, 64);
     EXPECT_EQ(storage.Open("assets.resources.config.rolecfg.ab")->ReadText("RoleCfg"), "1|Knight\n2|Archer");
     EXPECT_FALSE(out_.Exists("AssetBundles/assets.resources.config.extra.ab"));
+
+    // A named overlay that is not there fails the pack: the build would else pack other art than it meant.
+    AssetTestFolder out;
+    LogCapture log;
+    EXPECT_FALSE(AssetPacker::Pack({data_.Str(), out.Str("AssetBundles"), {}, overlay.Str("missing")}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "overlay folder"));
+    EXPECT_FALSE(out.Exists("AssetBundles/AssetBundles"));
 }
 
 TEST_F(Packer, BadSourcesFailThePackAndWriteNothing) {
