@@ -218,8 +218,8 @@ TEST(ShippedTileTable, NamesOnlyShippedSpritesAndGivesEveryRoleItsOwnPicture) {
         EXPECT_NE(atlas->Find(tile.sprite), nullptr) << "the placeholder atlas lacks the sprite";
     }
 
-    // Every role, skill and equipment sprite the tables name has a picture; roles each their own.
-    const std::pair<const char*, std::size_t> named[] = {{"RoleCfg", 2}, {"SkillCfg", 1}, {"EquipmentCfg", 4}};
+    // Every role, skill, buff and equipment sprite the tables name has a picture; roles each their own.
+    const std::pair<const char*, std::size_t> named[] = {{"RoleCfg", 2}, {"SkillCfg", 1}, {"BuffCfg", 1}, {"EquipmentCfg", 4}};
     std::set<std::tuple<std::string, int, int>> roleTiles;
     std::set<std::string> roles;
     for (const auto& [table, column] : named) {
