@@ -61,6 +61,10 @@ public:
         return ok;
     }
 
+    // Whether the prefab sets the name at all (for references a component may go without).
+    bool Has(std::string_view name) const {
+        return references_.is_object() && references_.find(name) != references_.end();
+    }
     // Names in the prefab that no Bind call asked for.
     std::vector<std::string> Unused() const;
     const std::string& Location() const { return location_; }
