@@ -45,6 +45,7 @@ public:
     }
 
     bool Bind(std::string_view name, NodeHandle& field);
+    bool BindList(std::string_view name, std::vector<NodeHandle>& field);
 
     template <class T>
     bool BindList(std::string_view name, std::vector<ComponentRef<T>>& field) {

@@ -68,10 +68,7 @@ public:
     static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder, std::string& message);
     // The star-1 role rows of the shipped table with a basic attack, in table order.
     static std::vector<const RoleCfg*> FightableRoles();
-    // Whether every buff the row's basic attack leaves on a hit can be made in
-    // this build (a buff class that cannot turns each hit into an error).
-    static bool HitBuffsAvailable(const RoleCfg& row);
-
+    
     FightScene();
     ~FightScene();
     FightScene(const FightScene&) = delete;

@@ -31,8 +31,8 @@ public:
     std::shared_ptr<VCollisionShape> CreateShape() override;
 };
 
-// The pool registry answering the role layer's view requests too.
-class ShotViewSource : public BattlePoolRegistry, public IRoleViewSource {
+// The pool registry with stand-in role views.
+class ShotViewSource : public BattlePoolRegistry {
 public:
     static constexpr std::string_view ClassName = "ShotViewSource";
     using BattlePoolRegistry::BattlePoolRegistry;

@@ -3,13 +3,15 @@
 // it is taken from its pool again. Rides on the pooled effect object (from the
 // prefab, or added by the effect system with a life of 1.5 s) and is reused,
 // fields and all, on every later use of that object. Its optional text label is
-// the prefab's reference "Text" (a node with a Text component).
+// the prefab's reference "Text" (a node with a Text component). It is also the
+// handle the role layer's callers get (IEffectHandler).
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "battle/role/IEffectHandler.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -21,7 +23,7 @@ class PrefabProperties;
 
 namespace quillfen {
 
-class EffectHandler : public engine::Component, public engine::PrefabBindable {
+class EffectHandler : public engine::Component, public engine::PrefabBindable, public IEffectHandler {
 public:
     static constexpr std::string_view ClassName = "EffectHandler";
 
@@ -39,6 +41,10 @@ public:
     virtual void SetNode(engine::Node* node);
     // Clears the removed flag, restores the life and clears the particles of the last use.
     virtual void Setup();
+
+    // The role layer's handle: buffs end their attached effect, animation events give it a node.
+    void SetRemoved() override { removed_ = true; }
+    void SetFollowNode(engine::NodeHandle node) override { SetNode(node.Get()); }
 
     bool IsRemoved() const { return removed_; }
     void SetIsRemoved(bool removed) { removed_ = removed; }
