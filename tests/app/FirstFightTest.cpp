@@ -8,8 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "config/RoleCfg.h"
 #include "app/FightScene.h"
+#include "assets/ObjectPool.h"
+#include "battle/board/RoleHandler.h"
+#include "battle/role/IRoleViewSource.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/AnimCaller.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/LogicGameObject.h"
+#include "battle/world/PooledRoleView.h"
+#include "config/RoleCfg.h"
+#include "engine/anim/Animator.h"
 #include "support/HeadlessEngine.h"
 #include "support/ShippedFightTables.h"
 
@@ -121,6 +130,50 @@ TEST_F(FirstFight, TheSameSeedGivesTheSameEventLog) {
         }
     }
     EXPECT_EQ(first.size(), second.size());
+}
+
+TEST_F(FirstFight, RolesStandInTheShippedViewsAndThePoolsGoWithTheFight) {
+    const std::string base(IRoleViewSource::BaseViewPath);
+    HeadlessEngine engine(FightScene::FrameSeconds);
+    {
+        FightScene scene;
+        scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
+        scene.Build(5, {roles[0], roles[1], roles[2]}, {roles[3], roles[4], roles[5]});
+        for (int frame = 0; frame < 10; ++frame) scene.Frame();
+        BattleWorld& world = scene.World();
+        ASSERT_EQ(world.playerRoles.size() + world.monsterRoles.size(), 6u);
+        for (const auto* list : {&world.playerRoles, &world.monsterRoles}) {
+            for (const auto& role : *list) {
+                SCOPED_TRACE(role->GetCfg().id);
+                auto* view = dynamic_cast<PooledRoleView*>(role->GetLogicGameObject());
+                ASSERT_NE(view, nullptr);
+                engine::Node* node = view->GetNode().Get();
+                ASSERT_NE(node, nullptr);
+                EXPECT_EQ(node->Name(), "Role_Base");
+                EXPECT_NE(node->GetComponent<LogicGameObject>(), nullptr);
+                EXPECT_EQ(node->GetComponent<RoleHandler>()->CurRole(), role);
+                EXPECT_NE(role->GetCollisionShape(), nullptr);
+                engine::Node* model = view->GetModel().Get();
+                ASSERT_NE(model, nullptr);
+                const std::string& path = role->GetCfg().model;
+                EXPECT_EQ(model->Name(), path.substr(path.rfind('/') + 1));
+                const float scale = role->GetCfg().modelScale;
+                EXPECT_EQ(model->LocalScale(), engine::Vector3(scale, scale, scale));
+                // The model's controller comes from the data: its clips and its relay are there.
+                ASSERT_NE(view->GetAnimator(), nullptr);
+                ASSERT_NE(view->GetAnimator()->Controller(), nullptr);
+                EXPECT_EQ(model->GetComponent<AnimCaller>()->GetRole(), role);
+                ASSERT_NE(view->GetEffectPoints(), nullptr);
+                EXPECT_EQ(view->GetEffectPoints()->size(), 1u);
+            }
+        }
+        EXPECT_TRUE(ObjectPool::Instance().HasPool(base));
+        const FightScene::Result result = scene.Run();
+        EXPECT_TRUE(result.finished);
+    }
+    // The fight's pools are released with it.
+    EXPECT_FALSE(ObjectPool::Instance().HasPool(base));
+    EXPECT_FALSE(ObjectPool::Instance().HasPool(roles[0]->model));
 }
 
 }  // namespace
