@@ -1,6 +1,7 @@
 #include "app/FightScene.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <map>
 
@@ -137,11 +138,18 @@ public:
         world_->GetDispatcher().RemoveHandler(EntityEventHandler(this, &FightRecorder::OnDodge), EventIds::Dodge);
     }
 
-    // After each logic step: every role whose health, node or life changed.
+    // After each logic step: every role whose health, node or life changed, and the step's state
+    // (the shared random's state, every role's health and logic position, bit for bit) into the state hash.
     void Snapshot() {
+        Mix(static_cast<std::uint32_t>(BattleRuntime::GetLogicFrameCount()));
+        Mix(static_cast<std::uint32_t>(engine::SharedRandom::Get().StateHash()));
         for (const auto* list : {&world_->playerRoles, &world_->monsterRoles, &world_->deadRoles}) {
             for (const auto& role : *list) {
                 const float hp = role->GetCurrentValue(PropertyId::Health);
+                Mix(std::bit_cast<std::uint32_t>(hp));
+                if (const auto position = role->TryGetLogicPosition()) {
+                    for (float axis : {position->x, position->y, position->z}) Mix(std::bit_cast<std::uint32_t>(axis));
+                }
                 const int node = role->GetNavigator() ? role->GetNavigator()->GetCellIndex() : -1;
                 const std::string line = Label(*role) + " hp " + std::to_string(hp) + " at " + std::to_string(node) +
                                          (role->IsDead() ? " dead" : "");
@@ -169,8 +177,16 @@ public:
     }
 
     std::vector<std::string> log;
+    // FNV-1a 64 over every step's state.
+    std::uint64_t stateHash = 1469598103934665603ull;
 
 private:
+    void Mix(std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            stateHash ^= (word >> shift) & 0xffu;
+            stateHash *= 1099511628211ull;
+        }
+    }
     struct Listener {
         FightRecorder* owner;
         const char* name;
@@ -279,8 +295,6 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
     hasPreviousStates_ = true;
     UnitStates::Install();
-    frameSeconds_ = FrameSeconds;
-    RoleStateSupport::SetFrameTimeSource([this] { return frameSeconds_; });
     ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
     SoundRequests::SetHandlers({}, {});
     // Pooled copies wait under the pool's root; the app's root object makes it in the game.
@@ -372,7 +386,6 @@ bool FightScene::IsRoundOver() const {
 }
 
 void FightScene::Frame(float seconds) {
-    frameSeconds_ = seconds;
     if (beforeStep) beforeStep();
     mono_->Step(seconds);
     const bool stepped = mono_->logicFrameCount() != lastFrameCount_;
@@ -381,7 +394,6 @@ void FightScene::Frame(float seconds) {
         if (afterStep) afterStep();
         recorder_->Snapshot();
     }
-    Animate(seconds);
     if (afterFrame) afterFrame(seconds);
 }
 
@@ -410,13 +422,13 @@ bool FightScene::PlayerWon() const {
     return mode && mode->result == 1;
 }
 
-FightScene::Result FightScene::Run(int frameLimit) {
+FightScene::Result FightScene::Run(int frameLimit, const std::function<float(int)>& frameLength) {
     Result result;
     BattleWorld& world = World();
     for (int frame = 0; frame < frameLimit && !IsRoundOver(); ++frame) {
         const bool fighting = world.GetStateMachine().IsInState<RoundFightState>();
         const int before = mono_->logicFrameCount();
-        Frame();
+        Frame(frameLength ? frameLength(frame) : FrameSeconds);
         if (fighting && mono_->logicFrameCount() != before) ++result.fightFrames;
     }
     auto* mode = dynamic_cast<FightMode*>(mono_->Context().Get<BattleModeSystem>());
@@ -427,6 +439,7 @@ FightScene::Result FightScene::Run(int frameLimit) {
     result.playersLeft = static_cast<int>(world.playerRoles.size());
     result.monstersLeft = static_cast<int>(world.monsterRoles.size());
     result.logHash = recorder_->Hash();
+    result.stateHash = recorder_->stateHash;
     result.logEntries = recorder_->log.size();
     return result;
 }
@@ -451,7 +464,6 @@ void FightScene::TearDown() {
     unitParent_.reset();
     BattleSystemCatalog::Clear();
     BattleMono::SetModeSource({});
-    RoleStateSupport::SetFrameTimeSource({});
     ScreenRequests::SetHandlers({}, {});
     SoundRequests::SetHandlers({}, {});
     BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;

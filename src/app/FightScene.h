@@ -59,6 +59,7 @@ public:
         int playersLeft = 0;
         int monstersLeft = 0;
         std::uint64_t logHash = 0;
+        std::uint64_t stateHash = 0;  // every logic step's random state, health and positions
         std::size_t logEntries = 0;
     };
 
@@ -78,13 +79,14 @@ public:
     // team (rows on player cells 0..n-1) and the enemy wave (rows on enemy cells
     // 0..n-1) are placed by the first round's setup.
     void Build(std::int32_t seed, std::vector<const RoleCfg*> players, std::vector<const RoleCfg*> enemies);
-    // One rendered frame of `seconds` (scaled game time): at most one logic step,
-    // then the views' animators. The tests and the benchmark use FrameSeconds.
+    // One rendered frame of `seconds` (scaled game time): at most one logic step
+    // (the roles' animators advance inside it). The tests and the benchmark use FrameSeconds.
     void Frame(float seconds = FrameSeconds);
-    // Only the views' animators, no logic: what a finished fight keeps doing on screen.
+    // Only the roles' animators by the frame's time, no logic: what a finished fight keeps doing on screen.
     void Animate(float seconds);
-    // Frames until round over (or the frame limit); the result.
-    Result Run(int frameLimit = 200000);
+    // Frames until round over (or the frame limit); the result. Frame n lasts
+    // frameLength(n) seconds (FrameSeconds without one).
+    Result Run(int frameLimit = 200000, const std::function<float(int)>& frameLength = {});
     // Called after every frame (the test advances its headless engine here).
     std::function<void(float)> afterFrame;
     // Called around every logic step (the benchmark times the step).
@@ -115,8 +117,6 @@ private:
     std::array<IState<RoleEntity>*, 4> previousStates_{};
     bool hasPreviousStates_ = false;
     int lastFrameCount_ = 0;
-    // The length of the frame being played, for the role states' frame time.
-    float frameSeconds_ = FrameSeconds;
 };
 
 }  // namespace quillfen

@@ -48,6 +48,12 @@ std::unique_ptr<IRoleView> PooledRoleView::Make(RoleEntity& role, BattlePoolRegi
         model->SetLocalRotation(engine::Quaternion());
         const float scale = role.GetCfg().modelScale;
         model->SetLocalScale({scale, scale, scale});
+        if (auto* animator = model->GetComponent<engine::Animator>()) {
+            // A model back from its pool starts over: nothing of its last role's clip may still fire.
+            animator->SetController(animator->Controller());
+            // The battle world advances it on the logic step.
+            animator->SetAdvancedByOwner(true);
+        }
     } else {
         engine::Log::Error(Channel, "No model \"" + role.GetCfg().model + "\" for role " + role.GetCfg().id);
     }
