@@ -10,7 +10,7 @@ QUILLFEN_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth libboost-graph-dev python3
+  xvfb xauth libboost-graph-dev python3 clang
 )
 
 quillfen_missing_packages() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,37 @@ TEST_F(FirstFight, TwoShippedTeamsFightToTheEndOfTheRound) {
         if (std::find(rounds.begin(), rounds.end(), what) != rounds.end()) seen.push_back(what);
     }
     EXPECT_EQ(seen, rounds);
+}
+
+// The fight of one seed and two teams, pinned: a change to the fight's rules, its
+// data or its order of random draws shows here as a changed outcome or hash.
+// When such a change is meant, run this test, check that the new outcome is what
+// the change should give (who won, the steps, the survivors), and copy the values
+// it prints into the expectation below in the same commit as the change.
+TEST_F(FirstFight, TheFightOfAFixedSeedAndTeamsIsPinned) {
+    struct Expected {
+        bool playerWon;
+        int logicFrames;
+        int playersLeft;
+        int monstersLeft;
+        std::uint64_t logHash;
+        std::uint64_t stateHash;
+    };
+    const Expected expected{true, 559, 5, 0, 13055497071832134045u, 17092978889074379891u};
+    const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 5);
+    const std::vector<const RoleCfg*> enemies(roles.begin() + 5, roles.begin() + 10);
+    const FightScene::Result result = Fight(11, players, enemies);
+    ASSERT_TRUE(result.finished);
+    const std::string got = "{" + std::string(result.playerWon ? "true" : "false") + ", " +
+                            std::to_string(result.logicFrames) + ", " + std::to_string(result.playersLeft) + ", " +
+                            std::to_string(result.monstersLeft) + ", " + std::to_string(result.logHash) + "u, " +
+                            std::to_string(result.stateHash) + "u}";
+    EXPECT_EQ(result.playerWon, expected.playerWon) << got;
+    EXPECT_EQ(result.logicFrames, expected.logicFrames) << got;
+    EXPECT_EQ(result.playersLeft, expected.playersLeft) << got;
+    EXPECT_EQ(result.monstersLeft, expected.monstersLeft) << got;
+    EXPECT_EQ(result.logHash, expected.logHash) << got;
+    EXPECT_EQ(result.stateHash, expected.stateHash) << got;
 }
 
 TEST_F(FirstFight, TheLargerTeamWinsAndALossCostsTheSurvivorsStars) {

@@ -286,7 +286,7 @@ int StatesFixture::RunFrames(int frames, const std::function<bool()>& until) {
 }
 
 void StatesFixture::Animate(RoleEntity& role, float seconds) {
-    ViewOf(role).GetAnimator().Advance(seconds);
+    ViewOf(role).GetAnimator()->Advance(seconds);
 }
 
 void StatesFixture::EndFight(Camp winner) {
