@@ -1,17 +1,15 @@
 // The game's one-fight demo scene: two teams of shipped roles fight one round,
-// headless (it has no view of its own).
-// It builds the battle scene root (BattleMono) with the
-// real battle world and its six round states, the real role behaviour states,
-// skills, effect and projectile systems, battlefield graph (8 x 8: player cells
-// on rows 0-3, enemy cells on rows 4-7) and path request queue, on the shipped
-// tables, the real board system with its player and enemy cells, and in the
-// places where the battle's own systems are not joined yet, small stand-ins: a
-// one-fight battle mode, role views with a headless animator, the role layer's
-// effect and view interfaces over the fx systems, and a loader that gives
-// every resource path a plain template. It also keeps the
-// fight's event log (round events, damage dealt, criticals and dodges, and
-// every change of a role's health or cell with its logic frame) and its hash.
-// Used by the first-fight test and the fight benchmark; no test framework here.
+// headless (it has no view of its own). It builds the battle scene root
+// (BattleMono) with the battle's own systems from the battle catalog (world and
+// round states, role states, skills and buffs, the effect and projectile systems
+// and their pool registry, the board, the battlefield graph (8 x 8: player cells
+// on rows 0-3, enemy cells on rows 4-7) and the path request queue) on the shipped
+// tables and prefabs; the root joins them to the game's object pool and loader.
+// The one stand-in left is the one-fight battle mode. It also keeps the fight's
+// event log (round events, damage dealt, criticals and dodges, and every change
+// of a role's health or cell with its logic frame), its hash, and a hash of every
+// logic step's state. Used by the first-fight tests, the fight stage and the
+// fight benchmark; no test framework here.
 #pragma once
 
 #include <array>
