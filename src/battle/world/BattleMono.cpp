@@ -158,9 +158,11 @@ void BattleMono::JoinSceneSystems() {
     if (registry) {
         // A registry given its own services (a test's stand-ins) keeps them.
         if (!registry->GetObjectPool()) {
-            assetLoader_ = std::make_shared<BundleAssetLoader>();
-            registry->SetServices(std::make_shared<SharedObjectPool>(), assetLoader_);
-            EffectPoint::SetAssetLoader(assetLoader_);
+            // The game's loader serves the effect points of every scene, not only this battle's:
+            // one for the process, so it outlives the battle.
+            static const std::shared_ptr<IAssetLoader> gameLoader = std::make_shared<BundleAssetLoader>();
+            registry->SetServices(std::make_shared<SharedObjectPool>(), gameLoader);
+            EffectPoint::SetAssetLoader(gameLoader);
         }
         registry->SetRoleViewMaker([parent = settings_.unitParent](RoleEntity& role, BattlePoolRegistry& pools) {
             return PooledRoleView::Make(role, pools, parent.Get());

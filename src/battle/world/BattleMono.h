@@ -21,7 +21,6 @@
 
 namespace quillfen {
 
-class IAssetLoader;
 class IBattleRoles;
 class ILogicViews;
 
@@ -93,7 +92,6 @@ private:
 
     Settings settings_;
     // Held here for the systems that keep them weakly; declared before the container, so they outlive it.
-    std::shared_ptr<IAssetLoader> assetLoader_;
     std::shared_ptr<ILogicViews> logicViews_;
     std::shared_ptr<IBattleRoles> battleRoles_;
     SystemContainer context_;
