@@ -10,6 +10,8 @@
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
 #include "assets/ObjectPool.h"
+#include "config/ConfigRowTypes.h"
+#include "config/TextCfg.h"
 #include "core/DelayedCallScheduler.h"
 #include "core/Localization.h"
 #include "core/PseudoRandomRegistry.h"
@@ -45,6 +47,9 @@ const std::vector<std::string_view>& GameBase::ManagerOrder() {
 void GameBase::Awake() {
     engine::Node& host = GetNode();
     engine::Input::SetMultiTouchEnabled(false);
+    // The table rows the store can load, and the text rows localization reads.
+    ConfigRowTypes::RegisterAll();
+    Localization::UseTextRows<TextCfg>();
 
     // The order matters where one start uses another manager (see the header).
     const auto& names = ManagerOrder();
