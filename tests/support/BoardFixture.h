@@ -97,7 +97,13 @@ public:
     void OnRoundOver() override {}
     bool TryFinishRound() override { return false; }
     void SettleFightRewards(bool) override {}
+    // Records every resource change, then applies it as the base does.
+    void ChangeResource(RunResource kind, float value) override {
+        changes.emplace_back(kind, value);
+        BattleModeSystem::ChangeResource(kind, value);
+    }
     std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
+    std::vector<std::pair<RunResource, float>> changes;
 };
 
 // Flies cards as the battle effect layer does: the card's running tweens stop, a
