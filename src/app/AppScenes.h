@@ -5,11 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "app/GameBase.h"
 
 namespace quillfen {
+
+class NoiseTexture;
 
 namespace engine {
 class Scene;
@@ -33,7 +36,10 @@ public:
         std::function<void(engine::Scene&)> buildBattle;
     };
 
+    // Without a noise of the options' own, the root gets MakeNoise().
     static void Register(engine::SceneManager& scenes, Options options);
+    // The explore map's noise texture: 64 x 64, the same on every start.
+    static std::shared_ptr<const NoiseTexture> MakeNoise();
 };
 
 }  // namespace quillfen

@@ -20,6 +20,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
+#include "explore/map/ExploreMapPainter.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
 #include "ui/framework/UIManager.h"
@@ -46,6 +47,7 @@ const std::vector<std::string_view>& GameBase::ManagerOrder() {
 
 void GameBase::Awake() {
     engine::Node& host = GetNode();
+    ExploreMapPainter::SetNoise(options_.noise);
     engine::Input::SetMultiTouchEnabled(false);
     // The table rows the store can load, and the text rows localization reads.
     ConfigRowTypes::RegisterAll();

@@ -19,6 +19,7 @@
 #include "core/ConfigTables.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "explore/map/ExploreMapPainter.h"
 #include "meta/progression/LobbySystems.h"
 #include "run/modes/ModeSaveFiles.h"
 #include "support/ShippedBundlesFolder.h"
@@ -30,6 +31,7 @@ public:
     AppStart() = default;
     ~AppStart() {
         GameModeFlow::RemoveSeams();
+        ExploreMapPainter::SetNoise(nullptr);
         LobbySystems::Set(nullptr);
         ModeSaveFiles::SetDirectory({});
         ModeSaveFiles::ResetGameDataCache();

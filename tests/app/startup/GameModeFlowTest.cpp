@@ -24,6 +24,7 @@
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/ExploreModeSystem.h"
 #include "run/modes/ModeSaveFiles.h"
+#include "explore/RegisterExploreSystems.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "SavedPlayer.h"
 #include "support/AppStart.h"
@@ -52,6 +53,7 @@ protected:
         };
         ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), Saves(), options));
         RegisterRunModeSystems();
+        RegisterExploreSystems();
         ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
         engine_->AdvanceFrames(2);
         ASSERT_EQ(Active(), "Lobby");
@@ -136,13 +138,19 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     ASSERT_FALSE(Saved().chapterStates.empty());
     EXPECT_EQ(Saved().chapterStates[0], static_cast<std::int32_t>(ChapterState::Progressing));
 
-    // Restarted from the battle: the run's save goes, the player is back in the lobby.
+    // Lost, then restarted from the result: the run pays into the profile, its save
+    // goes, and the player is back in the lobby.
     flow.StartExplore(*chapter);
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    const int exp = LobbyProfile().exp;
+    dynamic_cast<ExploreModeSystem&>(*BattleMono::GetSystem<BattleModeSystem>()).FinishRun();
+    EXPECT_GT(LobbyProfile().exp, exp);
+    const int paidExp = LobbyProfile().exp;
     flow.RestartRun();
     EXPECT_FALSE(RunSaved("ExploreData"));
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     EXPECT_EQ(Active(), "Lobby");
+    EXPECT_EQ(LobbyProfile().exp, paidExp);
 }
 
 TEST(GameModeFlowAloneTest, BeforeAnyRunItIsTheSimulatorAndBadRowsStartNothing) {
