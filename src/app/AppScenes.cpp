@@ -7,6 +7,10 @@
 #include "app/GameStart.h"
 #include "app/LogoScene.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "explore/map/NoiseTexture.h"
 
@@ -33,11 +37,33 @@ std::shared_ptr<const NoiseTexture> AppScenes::MakeNoise() {
     return std::make_shared<NoiseTexture>(kSize, kSize, std::move(texels));
 }
 
+namespace {
+
+// The logo: the game's colour over the whole screen with a light band across it.
+void BuildLogoPicture(engine::Node& root) {
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
+    engine::Node* back = root.CreateChild("Back");
+    auto* backRect = back->AddComponent<engine::RectTransform>();
+    backRect->SetAnchors({0, 0}, {1, 1});
+    backRect->SetSizeDelta({0, 0});
+    back->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoColor);
+    engine::Node* band = root.CreateChild("Band");
+    auto* bandRect = band->AddComponent<engine::RectTransform>();
+    bandRect->SetAnchors({0.2f, 0.45f}, {0.8f, 0.55f});
+    bandRect->SetSizeDelta({0, 0});
+    band->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoBandColor);
+}
+
+}  // namespace
+
 void AppScenes::Register(engine::SceneManager& scenes, Options options) {
     if (!options.root.noise) options.root.noise = MakeNoise();
     auto shared = std::make_shared<Options>(std::move(options));
     scenes.Register("Logo", kLogo, [shared](engine::Scene& scene) {
-        auto* logo = scene.CreateRoot("Logo")->AddComponent<LogoScene>();
+        engine::Node* root = scene.CreateRoot("Logo");
+        auto* logo = root->AddComponent<LogoScene>();
+        BuildLogoPicture(*root);
         logo->changeSceneDelayAfterAnim = shared->changeSceneDelayAfterAnim;
         auto* anim = scene.CreateRoot("LogoAnim")->AddComponent<logoAnim>();
         anim->logoScene = logo;

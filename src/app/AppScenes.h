@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/GameBase.h"
+#include "engine/math/Color.h"
 
 namespace quillfen {
 
@@ -26,6 +27,8 @@ public:
     static constexpr int kLoading = 2;
     static constexpr int kLobby = 3;
     static constexpr int kBattle = 4;
+    static constexpr engine::Color kLogoColor{0.10f, 0.30f, 0.36f, 1.0f};
+    static constexpr engine::Color kLogoBandColor{0.93f, 0.89f, 0.76f, 1.0f};
 
     struct Options {
         GameBase::Options root;
