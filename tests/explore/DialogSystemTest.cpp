@@ -54,7 +54,7 @@ protected:
         dialogs = &container.Register<ExploreDialogSystem>();
         honors = &container.Register<HonorSystem>();
         bag = &container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
-        ModeSaveData save;
+        BattleData save;
         honors->Restore(save);
         ExploreServices::Handlers handlers;
         handlers.showDialog = [this](const DialogInfoCfg&, const std::vector<std::string>& options) {

@@ -31,7 +31,6 @@
 #include "run/honors/HonorSystem.h"
 #include "run/modes/ExploreData.h"
 #include "run/modes/ExploreModeSystem.h"
-#include "run/modes/ModeSaveFiles.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/RegisterRewardSystems.h"
@@ -49,7 +48,6 @@ protected:
         ExploreFixture::SetUp();
         if (IsSkipped()) return;
         SaveFileManager::Instance().Init(folder, "device-test");
-        ModeSaveFiles::SetDirectory(folder / "mode");
         ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back("open " + std::string(s)); },
                                     [this](std::string_view s) { screens.push_back("close " + std::string(s)); });
         RegisterRunModeSystems();
@@ -77,7 +75,6 @@ protected:
         LobbySystems::Set(nullptr);
         battle.reset();
         ScreenRequests::SetHandlers({}, {});
-        ModeSaveFiles::SetDirectory({});
         ExploreFixture::TearDown();
     }
 
@@ -172,7 +169,7 @@ protected:
                 break;
         }
         // Every completed node is in the stored run.
-        const std::shared_ptr<ExploreData> stored = ModeSaveFiles::Load<ExploreData>();
+        const std::optional<ExploreData> stored = SaveFileManager::Instance().Load<ExploreData>();
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->curNode, index);
         EXPECT_EQ(stored->exploredNodes, map->GetVisitedPath());
@@ -197,7 +194,7 @@ TEST_F(ExploreRunTest, ARunGoesFromTheFirstLayerToTheEndAndIsSettledOnce) {
     std::vector<int> path;
     for (int attempt = 0; attempt < 20 && path.empty(); ++attempt) {
         localTicks += 104729;  // another seed
-        std::filesystem::remove(ModeSaveFiles::PathOf(ExploreData::ClassName));
+        std::filesystem::remove(SaveFileManager::Instance().PathOf<ExploreData>());
         ASSERT_NO_FATAL_FAILURE(Wake());
         mode->StartMode();
         path = FindPath();
@@ -218,7 +215,7 @@ TEST_F(ExploreRunTest, ARunGoesFromTheFirstLayerToTheEndAndIsSettledOnce) {
 
     // Won at the end: settled once, the stored run gone, the result screen open.
     EXPECT_EQ(settlements, 1);
-    EXPECT_FALSE(ModeSaveFiles::Load<ExploreData>());
+    EXPECT_FALSE(SaveFileManager::Instance().Load<ExploreData>());
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "open ExploreResultUI"), 1);
     EXPECT_GE(record->GetRewardLevel(), 0) << "at the end with every hit point";
     EXPECT_GT(record->GetGemReward(), 0);

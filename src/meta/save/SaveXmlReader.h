@@ -36,6 +36,9 @@ public:
     void Value(const char* name, std::optional<std::string>& value) {
         if (const pugi::xml_node child = element_.child(name)) value = ReadText(name, child);
     }
+    void Value(const char* name, std::string& value) {
+        if (const pugi::xml_node child = element_.child(name)) value = child.text().get();
+    }
 
     template <class E>
     void Enum(const char* name, E& value, std::span<const std::string_view> names) {
@@ -55,6 +58,13 @@ public:
     void List(const char* name, std::optional<std::vector<Item>>& items) {
         ReadItems(name, items);
         if (!items) items.emplace();
+    }
+    // A list that is never null: absent, it is empty.
+    template <class Item>
+    void List(const char* name, std::vector<Item>& items) {
+        std::optional<std::vector<Item>> read;
+        ReadItems(name, read);
+        items = read ? std::move(*read) : std::vector<Item>{};
     }
     template <class Item>
     void Array(const char* name, std::optional<std::vector<Item>>& items) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "meta/progression/DeckSystem.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/ExploreData.h"
 #include "run/modes/SimulatorModeSystem.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
@@ -50,7 +52,8 @@ TEST_F(SimulatorModeTest, StartsAtLevelTenWithTwelveFieldsAndStoresNothing) {
     EXPECT_EQ(mode->GetRunStats().GetHp(), 30);
     EXPECT_EQ(Count("event.ModeStarted"), 2);
     EXPECT_EQ(mode->GetSaveData()->DeckId, -1);
-    EXPECT_FALSE(std::filesystem::exists(SaveDir()));
+    EXPECT_FALSE(std::filesystem::exists(saves.PathOf<EndlessData>()));
+    EXPECT_FALSE(std::filesystem::exists(saves.PathOf<ExploreData>()));
     EXPECT_TRUE(mode->IsSimulator());
     // No rewards, no income, no end.
     EXPECT_FALSE(mode->TryFinishRound());
