@@ -17,7 +17,7 @@
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/ExploreData.h"
-#include "run/modes/ModeSaveFiles.h"
+#include "run/modes/ModeSaves.h"
 #include "run/modes/ModeServices.h"
 #include "run/rewards/NewbieRewardSystem.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
@@ -47,7 +47,7 @@ void GameModeFlow::StartExplore(const ChapterCfg& chapter) {
 
 void GameModeFlow::StartEndless() {
     const EndlessCfg* row = nullptr;
-    const std::shared_ptr<EndlessData> data = ModeSaveFiles::Load<EndlessData>();
+    const std::shared_ptr<EndlessData> data = ModeSaves().Load<EndlessData>();
     if (data && !data->endlessCfgID.empty() && ConfigTables::Has<EndlessCfg>(data->endlessCfgID)) {
         row = ConfigTables::Get<EndlessCfg>(data->endlessCfgID);
     } else {
@@ -73,7 +73,7 @@ void GameModeFlow::StartEndless() {
 void GameModeFlow::RestartRun() {
     switch (mode_) {
         case GameMode::Explore:
-            ModeSaveFiles::Delete<ExploreData>();
+            ModeSaves().Delete<ExploreData>();
             ReturnToLobby();
             break;
         case GameMode::Endless: {
@@ -114,7 +114,7 @@ void GameModeFlow::InstallSeams() {
     NewbieRewardSystem::SetProgressSource([this]() -> std::optional<NewbieProgress> {
         NewbieProgress progress;
         progress.mode = mode_;
-        progress.endlessBestLevel = ModeSaveFiles::GetGameData().endlessBestLevel;
+        progress.endlessBestLevel = ModeSaves().GameData().endlessBestLevel;
         progress.chapterProgress = LobbyProgress::ChapterProgress();
         return progress;
     });

@@ -2,7 +2,7 @@
 // logo, "Start" with the persistent root, "Loading", the lobby and a battle
 // scene the test fills, over the bundles the build packs, with the managers
 // the root starts. What the start-up leaves process-wide (the game mode flow's
-// sources, the lobby systems, the run saves' folder, the table store) is put
+// sources, the lobby systems, the table store) is put
 // back when the object goes; destroy it after the engine. Only for the app's
 // test binaries.
 #pragma once
@@ -21,7 +21,6 @@
 #include "engine/tween/TweenManager.h"
 #include "explore/map/ExploreMapPainter.h"
 #include "meta/progression/LobbySystems.h"
-#include "run/modes/ModeSaveFiles.h"
 #include "support/ShippedBundlesFolder.h"
 
 namespace quillfen::test {
@@ -33,8 +32,6 @@ public:
         GameModeFlow::RemoveSeams();
         ExploreMapPainter::SetNoise(nullptr);
         LobbySystems::Set(nullptr);
-        ModeSaveFiles::SetDirectory({});
-        ModeSaveFiles::ResetGameDataCache();
         ConfigTables::Clear();
         if (tweens_) {
             engine::TweenManager::Shared().KillAll();
@@ -44,15 +41,13 @@ public:
     AppStart(const AppStart&) = delete;
     AppStart& operator=(const AppStart&) = delete;
 
-    // Registers the scenes; call under ASSERT_NO_FATAL_FAILURE. The run saves go
-    // into `saves` (the device's data folder of the test engine).
-    void Register(engine::SceneManager& scenes, const std::filesystem::path& saves, AppScenes::Options options = {}) {
+    // Registers the scenes; call under ASSERT_NO_FATAL_FAILURE. The saves go
+    // into the device's data folder (the test engine's).
+    void Register(engine::SceneManager& scenes, AppScenes::Options options = {}) {
         std::filesystem::path bundles;
         ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
         engine::TweenManager::Install();
         tweens_ = true;
-        ModeSaveFiles::SetDirectory(saves);
-        ModeSaveFiles::ResetGameDataCache();
         AssetBundleManager::Instance().Reset(bundles.string() + "/");
         auto previous = options.root.onManagerStarted;
         options.root.onManagerStarted = [this, previous](std::string_view name) {

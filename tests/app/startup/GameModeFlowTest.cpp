@@ -23,7 +23,7 @@
 #include "meta/player/PlayerCurrencySystem.h"
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/ExploreModeSystem.h"
-#include "run/modes/ModeSaveFiles.h"
+#include "meta/save/SaveFileManager.h"
 #include "explore/RegisterExploreSystems.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "SavedPlayer.h"
@@ -51,7 +51,7 @@ protected:
             settings.groupNodes.resize(2);
             scene.CreateRoot("BattleMono")->AddComponent<BattleMono>(settings);
         };
-        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), Saves(), options));
+        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
         RegisterRunModeSystems();
         RegisterExploreSystems();
         ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
@@ -60,14 +60,16 @@ protected:
     }
     void TearDown() override { engine_.reset(); }
 
-    std::filesystem::path Saves() const { return engine_->TempDir() / "data" / "saves"; }
     std::string Active() const { return engine_->Scenes().ActiveScene()->Name(); }
     // Through the loading screen's timeline (a little over 1.25 s) and the swap.
     void AwaitChange() {
         engine_->AdvanceSeconds(1.5);
         ASSERT_FALSE(SceneLoader::Instance().IsBusy());
     }
-    bool RunSaved(const char* type) const { return std::filesystem::exists(ModeSaveFiles::PathOf(type)); }
+    template <class T>
+    bool RunSaved() const {
+        return std::filesystem::exists(SaveFileManager::Instance().PathOf<T>());
+    }
     // The player's record as the save file holds it.
     SavedPlayer Saved() { return ReadSavedPlayer(engine_->TempDir() / "data"); }
 
@@ -93,11 +95,11 @@ TEST_F(GameModeFlowTest, AnEndlessRunStartsFromTheLobbyEndsAndPaysIntoTheProfile
     // The battle root built the Endless mode, which stored the new run.
     ASSERT_NE(BattleMono::Instance(), nullptr);
     EXPECT_NE(dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
-    EXPECT_TRUE(RunSaved("EndlessData"));
+    EXPECT_TRUE(RunSaved<EndlessData>());
 
     // The give-up: the run ends at once and is settled into the lobby's profile.
     flow.RestartRun();
-    EXPECT_FALSE(RunSaved("EndlessData"));
+    EXPECT_FALSE(RunSaved<EndlessData>());
     EXPECT_GT(LobbyProfile().gem, gems);
     EXPECT_GT(LobbyProfile().exp, exp);
     const int paidGems = LobbyProfile().gem;
@@ -127,13 +129,13 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     EXPECT_EQ(Active(), "Battle");
     EXPECT_NE(dynamic_cast<ExploreModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
-    EXPECT_TRUE(RunSaved("ExploreData"));
+    EXPECT_TRUE(RunSaved<ExploreData>());
 
     // Left through the lobby button: the run stays saved.
     flow.ReturnToLobby();
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     EXPECT_EQ(Active(), "Lobby");
-    EXPECT_TRUE(RunSaved("ExploreData"));
+    EXPECT_TRUE(RunSaved<ExploreData>());
     EXPECT_EQ(flow.GetMode(), GameMode::Explore);
     ASSERT_FALSE(Saved().chapterStates.empty());
     EXPECT_EQ(Saved().chapterStates[0], static_cast<std::int32_t>(ChapterState::Progressing));
@@ -147,7 +149,7 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     EXPECT_GT(LobbyProfile().exp, exp);
     const int paidExp = LobbyProfile().exp;
     flow.RestartRun();
-    EXPECT_FALSE(RunSaved("ExploreData"));
+    EXPECT_FALSE(RunSaved<ExploreData>());
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     EXPECT_EQ(Active(), "Lobby");
     EXPECT_EQ(LobbyProfile().exp, paidExp);

@@ -56,7 +56,7 @@ class GameStartUpTest : public ::testing::Test {
 protected:
     void Start(AppScenes::Options options = {}) {
         engine_ = std::make_unique<HeadlessEngine>();
-        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), engine_->TempDir() / "data" / "saves", options));
+        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
     }
     void TearDown() override { engine_.reset(); }
 

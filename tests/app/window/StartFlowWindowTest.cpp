@@ -40,7 +40,7 @@ protected:
         AppScenes::Options options;
         options.logoSeconds = 0.5f;
         options.changeSceneDelayAfterAnim = 0.5f;
-        ASSERT_NO_FATAL_FAILURE(app_->Register(engine_->Scenes(), temp_ / "data" / "saves", options));
+        ASSERT_NO_FATAL_FAILURE(app_->Register(engine_->Scenes(), options));
     }
     void TearDown() override {
         SdlWindowFixture::TearDown();
