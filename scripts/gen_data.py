@@ -11,6 +11,7 @@ no header line, no blank line and no line feed after the last row.
 """
 
 import os
+import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -77,7 +78,10 @@ def buff(bid, cls, group, duration, attached="", spawn="", dmg=PHYS, level=1,
     replace one another."""
     assert group, bid
     BUFF_IDS.add(bid)
-    cells = [bid, "", "", "", "", group, cls, float(duration), res("effect", spawn), 0,
+    # One icon per buff family: the levels of a buff share it.
+    family = re.sub(r"_\d+$", "", bid)
+    family = family[len("Buff_"):] if family.startswith("Buff_") else family
+    cells = [bid, res("icon", "Buff/icon_" + family), "", "", "", group, cls, float(duration), res("effect", spawn), 0,
              res("effect", attached), dmg, level]
     if prop is not None or observer is not None:
         p = prop if prop is not None else ("", "")
