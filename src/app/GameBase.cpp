@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/AppServices.h"
 #include "app/GameModeFlow.h"
 #include "app/LogViewer.h"
 #include "app/MetaSystemHub.h"
@@ -23,6 +24,7 @@
 #include "explore/map/ExploreMapPainter.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
+#include "services/AnalyticsFacade.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -69,6 +71,8 @@ void GameBase::Awake() {
     started_ = true;
 
     engine::Engine::Current().Scenes().MarkPersistent(host);
+    host.AddComponent<AnalyticsFacade>();
+    AppServices::Install();
     GameModeFlow::Instance().InstallSeams();
     GameModeFlow::OpenStartScreen();
 
@@ -99,6 +103,7 @@ void GameBase::OnDestroy() {
     started_ = false;
     MetaSystemHub::Instance().Release(GetNode());
     GameModeFlow::RemoveSeams();
+    AppServices::Remove();
 }
 
 }  // namespace quillfen

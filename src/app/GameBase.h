@@ -6,7 +6,8 @@
 // the pseudo-random registry): the UI manager and the audio manager load their
 // templates through the asset loader, and the lobby systems load the profile
 // through the save file manager. It then keeps itself across scene loads,
-// installs the game mode flow as the source the battle and the run modes ask,
+// carries the analytics facade, lends the analytics and the ad rewards to the
+// layers below, installs the game mode flow as the source the battle and the run modes ask,
 // opens the home screen and, in debug builds, makes the log viewer.
 //
 // Every rendered frame, in every scene, it ticks the audio manager's replay

@@ -13,6 +13,7 @@
 #include "meta/progression/LobbySystems.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
+#include "services/AdRewardSystem.h"
 
 namespace quillfen {
 
@@ -26,7 +27,7 @@ const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
     static const std::vector<std::string_view> order = {
         PlayerDataSystem::ClassName,  ChapterProgressSystem::ClassName, PlayerCurrencySystem::ClassName,
         RoleCollectionSystem::ClassName, HomeShopSystem::ClassName,    CardPackSystem::ClassName,
-        TalentSystem::ClassName,      DeckSystem::ClassName,           "AdRewardSystem"};
+        TalentSystem::ClassName,      DeckSystem::ClassName,           AdRewardSystem::ClassName};
     return order;
 }
 
@@ -51,8 +52,7 @@ void MetaSystemHub::Init() {
     c.Register<CardPackSystem>();
     c.Register<TalentSystem>();
     c.Register<DeckSystem>();
-    // AD REWARD SLOT: the ad reward system is registered here, last, once the ads land.
-    adRewardSystem_ = nullptr;
+    adRewardSystem_ = &c.Register<AdRewardSystem>();
     live_ = true;
     LobbySystems::Set(context_.get());
     SystemInitBroadcast::InitAll(c);
@@ -72,7 +72,7 @@ void MetaSystemHub::Release() {
 void MetaSystemHub::FrameUpdate() {
     if (!live_) return;
     if (playerDataSystem_) playerDataSystem_->FrameUpdate();
-    (void)adRewardSystem_;
+    if (adRewardSystem_) adRewardSystem_->FrameUpdate();
 }
 
 }  // namespace quillfen

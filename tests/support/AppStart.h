@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppScenes.h"
+#include "app/AppServices.h"
 #include "app/GameModeFlow.h"
 #include "assets/AssetBundleManager.h"
 #include "core/ConfigTables.h"
@@ -30,6 +31,7 @@ public:
     AppStart() = default;
     ~AppStart() {
         GameModeFlow::RemoveSeams();
+        AppServices::Remove();
         ExploreMapPainter::SetNoise(nullptr);
         LobbySystems::Set(nullptr);
         ConfigTables::Clear();

@@ -30,6 +30,8 @@
 #include "meta/progression/LobbySystems.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ModeServices.h"
+#include "services/AdRewardSystem.h"
+#include "services/AnalyticsFacade.h"
 #include "support/AppStart.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
@@ -96,9 +98,11 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     const std::vector<const ISystem*> order = {
         lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(), lobby->Get<PlayerCurrencySystem>(),
         lobby->Get<RoleCollectionSystem>(), lobby->Get<HomeShopSystem>(),        lobby->Get<CardPackSystem>(),
-        lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>()};
+        lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),            lobby->Get<AdRewardSystem>()};
     EXPECT_EQ(systems, order);
     EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
+    // The analytics facade rides on the root.
+    EXPECT_NE(AnalyticsFacade::Instance(), nullptr);
     // The run modes and the battle root ask the game mode flow.
     EXPECT_EQ(ModeServices::GetMode(), GameModeFlow::Instance().GetMode());
     EXPECT_EQ(Errors(logs_), "");

@@ -25,6 +25,7 @@
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "meta/save/SaveFileManager.h"
+#include "services/AdRewardSystem.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
 #include "support/ShippedBundlesFolder.h"
@@ -73,7 +74,7 @@ TEST_F(MetaSystemHubTest, TheSystemsStandInTheirOrderAndLiveFromInitToRelease) {
     const std::vector<const ISystem*> order = {
         lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(), lobby->Get<PlayerCurrencySystem>(),
         lobby->Get<RoleCollectionSystem>(), lobby->Get<HomeShopSystem>(),        lobby->Get<CardPackSystem>(),
-        lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>()};
+        lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),            lobby->Get<AdRewardSystem>()};
     EXPECT_EQ(systems, order);
     // Initialised in that order: the later systems read the profile the first one loaded.
     EXPECT_FALSE(lobby->Get<DeckSystem>()->GetDecks().empty());
