@@ -7,11 +7,11 @@
 #include "app/GameStart.h"
 #include "app/LogoScene.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneManager.h"
 #include "explore/map/NoiseTexture.h"
 
 namespace quillfen {

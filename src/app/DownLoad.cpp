@@ -3,8 +3,8 @@
 #include <curl/curl.h>
 
 #include <cstdio>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -17,7 +17,6 @@
 namespace quillfen {
 
 namespace {
-
 
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -152,8 +151,8 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
     if (code != CURLE_OK) {
         request->error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         request->timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        request->result = sink.failed ? DownloadRequest::Result::DataProcessingError
-                                      : DownloadRequest::Result::ConnectionError;
+        request->result =
+            sink.failed ? DownloadRequest::Result::DataProcessingError : DownloadRequest::Result::ConnectionError;
     } else if (request->responseCode < 200 || request->responseCode > 299) {
         request->error = "HTTP/1.1 " + std::to_string(request->responseCode);
         request->result = DownloadRequest::Result::ProtocolError;

@@ -41,9 +41,9 @@ void StartManager(engine::Node& host, const GameBase::Options& options, std::str
 
 const std::vector<std::string_view>& GameBase::ManagerOrder() {
     static const std::vector<std::string_view> order = {
-        "ColorAssistSetting", "AssetBundleManager", "UIManager",       "ObjectPool",
-        "AudioManager",       "Localization",       "SaveFileManager", SceneLoader::ClassName,
-        MetaSystemHub::ClassName, "CloudSaveService", "PseudoRandomRegistry"};
+        "ColorAssistSetting",     "AssetBundleManager", "UIManager",           "ObjectPool",
+        "AudioManager",           "Localization",       "SaveFileManager",     SceneLoader::ClassName,
+        MetaSystemHub::ClassName, "CloudSaveService",   "PseudoRandomRegistry"};
     return order;
 }
 

@@ -57,7 +57,9 @@ public:
     GameBase() = default;
     explicit GameBase(Options options) : options_(std::move(options)) {}
 
-    std::string_view TypeName() const override { return ClassName; }
+    std::string_view TypeName() const override {
+        return ClassName;
+    }
     void Awake() override;
     void Update(float deltaSeconds) override;
     void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/LobbyProgress.h"
 #include "app/SceneLoader.h"
 #include "battle/board/BattlefieldGraph.h"
 #include "battle/world/BattleModeSystem.h"
@@ -13,7 +14,6 @@
 #include "core/ConfigTables.h"
 #include "core/RandomUtil.h"
 #include "engine/core/Log.h"
-#include "app/LobbyProgress.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/ExploreData.h"
@@ -34,8 +34,8 @@ SceneLoader& GameModeFlow::Loader() {
 void GameModeFlow::StartExplore(const ChapterCfg& chapter) {
     const MapCfg* map = ConfigTables::Get<MapCfg>(chapter.mapId);
     if (!map) {
-        engine::Log::Error(kChannel, "Explore run of chapter " + chapter.id + " not started: no MapCfg row " +
-                                         chapter.mapId);
+        engine::Log::Error(kChannel,
+                           "Explore run of chapter " + chapter.id + " not started: no MapCfg row " + chapter.mapId);
         return;
     }
     chapter_ = &chapter;

@@ -25,9 +25,11 @@ MetaSystemHub::~MetaSystemHub() {
 
 const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
     static const std::vector<std::string_view> order = {
-        PlayerDataSystem::ClassName,  ChapterProgressSystem::ClassName, PlayerCurrencySystem::ClassName,
-        RoleCollectionSystem::ClassName, HomeShopSystem::ClassName,    CardPackSystem::ClassName,
-        TalentSystem::ClassName,      DeckSystem::ClassName,           AdRewardSystem::ClassName};
+        PlayerDataSystem::ClassName,     ChapterProgressSystem::ClassName,
+        PlayerCurrencySystem::ClassName, RoleCollectionSystem::ClassName,
+        HomeShopSystem::ClassName,       CardPackSystem::ClassName,
+        TalentSystem::ClassName,         DeckSystem::ClassName,
+        AdRewardSystem::ClassName};
     return order;
 }
 

@@ -2,9 +2,8 @@
 // a body into memory and into a file, a redirect not followed, an error status
 // that leaves the file as it was, a time-out, two downloads at once, and a
 // download still waiting when its object goes never calling back.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -55,9 +54,7 @@ public:
         thread_.join();
         for (int held : held_) ::close(held);
     }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int Requests() const { return requests_; }
 
 private:

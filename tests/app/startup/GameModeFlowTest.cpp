@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "SavedPlayer.h"
 #include "app/GameModeFlow.h"
 #include "app/MetaSystemHub.h"
 #include "app/SceneLoader.h"
@@ -19,14 +20,13 @@
 #include "core/ConfigTables.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "explore/RegisterExploreSystems.h"
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerCurrencySystem.h"
+#include "meta/save/SaveFileManager.h"
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/ExploreModeSystem.h"
-#include "meta/save/SaveFileManager.h"
-#include "explore/RegisterExploreSystems.h"
 #include "run/modes/RegisterRunModeSystems.h"
-#include "SavedPlayer.h"
 #include "support/AppStart.h"
 #include "support/ConfigFixture.h"
 #include "support/HeadlessEngine.h"

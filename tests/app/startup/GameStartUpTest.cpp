@@ -13,10 +13,10 @@
 #include "app/GameBase.h"
 #include "app/LogViewer.h"
 #include "app/LogoScene.h"
-#include "engine/device/Device.h"
 #include "app/MetaSystemHub.h"
 #include "app/SceneLoader.h"
 #include "battle/world/BattleMono.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -24,10 +24,10 @@
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/HomeShopSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "meta/save/PlayerData.h"
-#include "meta/progression/LobbySystems.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ModeServices.h"
 #include "services/AdRewardSystem.h"
@@ -72,10 +72,9 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
     const std::vector<std::string> expected(GameBase::ManagerOrder().begin(), GameBase::ManagerOrder().end());
     EXPECT_EQ(app_.managers, expected);
-    EXPECT_EQ(expected, (std::vector<std::string>{"ColorAssistSetting", "AssetBundleManager", "UIManager",
-                                                  "ObjectPool", "AudioManager", "Localization", "SaveFileManager",
-                                                  "SceneLoader", "MetaSystemHub", "CloudSaveService",
-                                                  "PseudoRandomRegistry"}));
+    EXPECT_EQ(expected, (std::vector<std::string>{"ColorAssistSetting", "AssetBundleManager", "UIManager", "ObjectPool",
+                                                  "AudioManager", "Localization", "SaveFileManager", "SceneLoader",
+                                                  "MetaSystemHub", "CloudSaveService", "PseudoRandomRegistry"}));
     // The managers' own objects hang under the root, which no load touches.
     engine::Node* root = engine_->Scenes().PersistentScene().Find("GameBase");
     ASSERT_NE(root, nullptr);
@@ -95,10 +94,11 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     EXPECT_EQ(LobbySystems::GetContainer(), lobby);
     std::vector<const ISystem*> systems;
     for (const auto& system : lobby->GetAll()) systems.push_back(system.get());
-    const std::vector<const ISystem*> order = {
-        lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(), lobby->Get<PlayerCurrencySystem>(),
-        lobby->Get<RoleCollectionSystem>(), lobby->Get<HomeShopSystem>(),        lobby->Get<CardPackSystem>(),
-        lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),            lobby->Get<AdRewardSystem>()};
+    const std::vector<const ISystem*> order = {lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(),
+                                               lobby->Get<PlayerCurrencySystem>(), lobby->Get<RoleCollectionSystem>(),
+                                               lobby->Get<HomeShopSystem>(),       lobby->Get<CardPackSystem>(),
+                                               lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),
+                                               lobby->Get<AdRewardSystem>()};
     EXPECT_EQ(systems, order);
     EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
     // The analytics facade rides on the root.

@@ -71,10 +71,11 @@ TEST_F(MetaSystemHubTest, TheSystemsStandInTheirOrderAndLiveFromInitToRelease) {
     EXPECT_EQ(LobbySystems::GetContainer(), lobby);
     std::vector<const ISystem*> systems;
     for (const auto& system : lobby->GetAll()) systems.push_back(system.get());
-    const std::vector<const ISystem*> order = {
-        lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(), lobby->Get<PlayerCurrencySystem>(),
-        lobby->Get<RoleCollectionSystem>(), lobby->Get<HomeShopSystem>(),        lobby->Get<CardPackSystem>(),
-        lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),            lobby->Get<AdRewardSystem>()};
+    const std::vector<const ISystem*> order = {lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(),
+                                               lobby->Get<PlayerCurrencySystem>(), lobby->Get<RoleCollectionSystem>(),
+                                               lobby->Get<HomeShopSystem>(),       lobby->Get<CardPackSystem>(),
+                                               lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),
+                                               lobby->Get<AdRewardSystem>()};
     EXPECT_EQ(systems, order);
     // Initialised in that order: the later systems read the profile the first one loaded.
     EXPECT_FALSE(lobby->Get<DeckSystem>()->GetDecks().empty());
