@@ -97,6 +97,14 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
     Sink sink;
     std::ofstream file;
     std::filesystem::path partial;
+    // A download dropped with its object leaves no partial file behind.
+    struct PartialFile {
+        std::filesystem::path* path;
+        ~PartialFile() {
+            std::error_code ec;
+            if (!path->empty()) std::filesystem::remove(*path, ec);
+        }
+    } partialGuard{&partial};
     if (request->path) {
         partial = *request->path;
         partial += ".part";
@@ -164,6 +172,7 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
         std::error_code ec;
         if (request->result == DownloadRequest::Result::Success) {
             std::filesystem::rename(partial, *request->path, ec);
+            if (!ec) partial.clear();
             if (ec) {
                 request->result = DownloadRequest::Result::DataProcessingError;
                 request->error = "cannot replace " + request->path->string() + ": " + ec.message();

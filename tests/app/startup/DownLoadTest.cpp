@@ -200,11 +200,14 @@ TEST_F(DownLoadTest, AServerThatDoesNotAnswerEndsInATimeOut) {
 TEST_F(DownLoadTest, ADownloadWaitingWhenTheSceneChangesNeverCallsBack) {
     bool called = false;
     DownLoad* first = &DownLoad::Instance();
-    first->DownloadFile(server_.Url("/slow"), [&](const auto&) { called = true; });
+    first->DownloadFile(server_.Url("/slow"), File("late.bin"), [&](const auto&) { called = true; });
     engine_->AdvanceFrames(2);
     ASSERT_TRUE(engine_->Scenes().LoadScene("There"));
     engine_->AdvanceFrames(5);
     EXPECT_FALSE(called);
+    // Nor does it leave a partial file.
+    EXPECT_FALSE(std::filesystem::exists(File("late.bin.part")));
+    EXPECT_FALSE(std::filesystem::exists(File("late.bin")));
     // The next use makes a downloader of the new scene.
     EXPECT_EQ(engine_->Scenes().ActiveScene()->Find("DownLoad"), nullptr);
     DownLoad::Instance();
