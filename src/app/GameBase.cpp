@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "explore/map/ExploreMapPainter.h"
 #include "meta/cloud/CloudSaveService.h"
@@ -78,12 +79,11 @@ void GameBase::Awake() {
 
     if (options_.logViewer) {
         engine::Node::Ptr viewer = AssetBundleManager::InstantiateAsset(kLogViewerPath);
-        if (!viewer) {
+        engine::Scene* scene = host.GetScene();
+        if (!viewer || !scene) {
             engine::Log::Warning(kChannel, "no log viewer: its template is missing");
-        } else if (engine::Scene* scene = host.GetScene(); scene) {
-            engine::Node* placed = engine::Engine::Current().Scenes().ActiveScene()
-                                       ? engine::Engine::Current().Scenes().ActiveScene()->AddRoot(viewer)
-                                       : scene->AddRoot(viewer);
+        } else {
+            engine::Node* placed = scene->AddRoot(viewer);
             placed->AddComponent<LogViewer>();
             engine::Engine::Current().Scenes().MarkPersistent(*placed);
         }

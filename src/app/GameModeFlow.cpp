@@ -94,6 +94,13 @@ void GameModeFlow::ReturnToLobby() {
     Loader().ChangeScene(kLobbyBuildIndex, [] { OpenStartScreen(); });
 }
 
+void GameModeFlow::Reset() {
+    mode_ = GameMode::Simulator;
+    chapter_ = nullptr;
+    endless_ = nullptr;
+    map_ = nullptr;
+}
+
 void GameModeFlow::OpenStartScreen() {
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
     if (std::find(names.begin(), names.end(), kStartScreen) == names.end()) {

@@ -61,6 +61,10 @@ public:
     void InstallSeams();
     static void RemoveSeams();
 
+    // Back to the values of a new process: the simulator's mode and no rows
+    // (tests that start the app again, after the table store was emptied).
+    void Reset();
+
     // The home screen when its class is in the build (until then nothing opens).
     static void OpenStartScreen();
 

@@ -31,6 +31,7 @@ public:
     AppStart() = default;
     ~AppStart() {
         GameModeFlow::RemoveSeams();
+        GameModeFlow::Instance().Reset();
         AppServices::Remove();
         ExploreMapPainter::SetNoise(nullptr);
         LobbySystems::Set(nullptr);
