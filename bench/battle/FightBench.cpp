@@ -1,10 +1,12 @@
-// A whole round of N against N shipped roles (N = 10, 30) on the headless
-// battle scene: setup, the auto-started wait, countdown, the fight and settle,
-// to round over. Reported per logic step (median and 99th percentile, and the
-// median as a share of the 33 ms step, "step_med_of_budget"), the whole
-// round's wall time, the speed-up over the game time it stands for, and the
-// process's peak resident memory (getrusage, in MiB). The benchmark's own
-// time per iteration is the round's wall time, the headless engine's frames included.
+// A whole round of N against N shipped roles (N = 5, 10, 20, 30) on the headless
+// battle scene, with no fight recorder (as the game plays it): setup, the auto-started
+// wait, countdown, the fight and settle, to round over. Reported per logic step (median
+// and 99th percentile, and the median as a share of the 33 ms step,
+// "step_med_of_budget"), the whole round's wall time and its speed-up over the game time
+// it stands for ("speedup_x", the round's frames included), the speed-up of the fight
+// phase's logic steps alone ("fight_speedup_x": game time of those steps over the time
+// spent in them), and the process's peak resident memory (getrusage, in MiB). The
+// benchmark's own time per iteration is the round's wall time.
 // The board is the shipped maps' 8 x 8: 30 v 30 leaves four cells free.
 // The headless engine lives in the test support library: a build without tests has no fight benchmark.
 #if __has_include("support/HeadlessEngine.h")
@@ -77,24 +79,35 @@ void BM_WholeFight(benchmark::State& state) {
     int wins = 0;
     int rounds = 0;
     int fightSteps = 0;
-    std::uint64_t logHash = 0;
+    int fightPhaseSteps = 0;
+    double fightPhaseSeconds = 0.0;
     // The headless engine ends each frame as the game's does (destroyed nodes go at its end).
     test::HeadlessEngine engine(FightScene::FrameSeconds);
     for (auto _ : state) {
         state.PauseTiming();
         FightScene scene;
+        scene.record = false;
         scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
         scene.Build(17, players, enemies);
         Clock::time_point stepStart;
-        scene.beforeStep = [&stepStart] { stepStart = Clock::now(); };
-        scene.afterStep = [&stepStart, &steps] {
-            steps.push_back(std::chrono::duration<double>(Clock::now() - stepStart).count());
+        bool fighting = false;
+        scene.beforeStep = [&] {
+            fighting = scene.CurrentPhase() == FightScene::Phase::Fighting;
+            stepStart = Clock::now();
+        };
+        scene.afterStep = [&] {
+            const double seconds = std::chrono::duration<double>(Clock::now() - stepStart).count();
+            steps.push_back(seconds);
+            if (fighting) {
+                ++fightPhaseSteps;
+                fightPhaseSeconds += seconds;
+            }
         };
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         const FightScene::Result result = scene.Run();
         wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(result.logHash);
+        benchmark::DoNotOptimize(result.logicFrames);
         state.PauseTiming();
         if (!result.finished) {
             state.ResumeTiming();
@@ -104,7 +117,6 @@ void BM_WholeFight(benchmark::State& state) {
         }
         gameSeconds += result.logicFrames * kStepBudgetSeconds;
         fightSteps += result.fightFrames;
-        logHash = result.logHash;
         wins += result.playerWon ? 1 : 0;
         ++rounds;
         state.ResumeTiming();
@@ -122,13 +134,14 @@ void BM_WholeFight(benchmark::State& state) {
     // The logic alone: game time over the time spent in the logic steps.
     state.counters["logic_speedup_x"] =
         stepSeconds > 0.0 ? static_cast<double>(steps.size()) * kStepBudgetSeconds / stepSeconds : 0.0;
+    // The fight phase alone: the target is 5,000x at 10 a side and 2,000x at 30 on one core.
+    state.counters["fight_speedup_x"] =
+        fightPhaseSeconds > 0.0 ? fightPhaseSteps * kStepBudgetSeconds / fightPhaseSeconds : 0.0;
     state.counters["player_wins"] = rounds ? static_cast<double>(wins) / rounds : 0.0;
     state.counters["peak_rss_MiB"] = PeakRssMiB();
-    // The low half of the event log's hash (exact in a counter): the same on every build.
-    state.counters["log_hash_lo"] = static_cast<double>(logHash & 0xffffffffu);
     engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_WholeFight)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFight)->Arg(5)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

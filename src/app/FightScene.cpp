@@ -151,12 +151,13 @@ public:
                     for (float axis : {position->x, position->y, position->z}) Mix(std::bit_cast<std::uint32_t>(axis));
                 }
                 const int node = role->GetNavigator() ? role->GetNavigator()->GetCellIndex() : -1;
-                const std::string line = Label(*role) + " hp " + std::to_string(hp) + " at " + std::to_string(node) +
-                                         (role->IsDead() ? " dead" : "");
-                auto& last = last_[role->GetId()];
-                if (last != line) {
-                    last = line;
-                    Add(line);
+                // Compared as values, formatted only when they changed: most roles change nothing most steps.
+                const Seen seen{std::bit_cast<std::uint32_t>(hp), node, role->IsDead()};
+                auto [last, fresh] = last_.try_emplace(role->GetId(), seen);
+                if (fresh || !(last->second == seen)) {
+                    last->second = seen;
+                    Add(Label(*role) + " hp " + std::to_string(hp) + " at " + std::to_string(node) +
+                        (role->IsDead() ? " dead" : ""));
                 }
             }
         }
@@ -230,7 +231,14 @@ private:
     BattleWorld* world_;
     std::vector<std::unique_ptr<Listener>> listeners_;
     std::vector<std::pair<std::string_view, Listener*>> keys_;
-    std::map<std::int32_t, std::string> last_;
+    // What a role's log line last said: its health's bits, its node, whether it is dead.
+    struct Seen {
+        std::uint32_t hpBits;
+        int node;
+        bool dead;
+        bool operator==(const Seen&) const = default;
+    };
+    std::map<std::int32_t, Seen> last_;
     std::map<std::int32_t, std::string> labels_;
 };
 
@@ -355,7 +363,7 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     BattleWorld& world = World();
     // The run record the board's cells write their roles into.
     world.Restore(mode->data);
-    recorder_ = std::make_unique<FightRecorder>(world);
+    if (record) recorder_ = std::make_unique<FightRecorder>(world);
     // The enemy team comes as the round's wave.
     MonsterWave wave;
     for (std::size_t i = 0; i < enemies.size() && i < static_cast<std::size_t>(CellsPerSide); ++i) {
@@ -377,7 +385,8 @@ BattleWorld& FightScene::World() {
 }
 
 const std::vector<std::string>& FightScene::EventLog() const {
-    return recorder_->log;
+    static const std::vector<std::string> none;
+    return recorder_ ? recorder_->log : none;
 }
 
 bool FightScene::IsRoundOver() const {
@@ -392,7 +401,7 @@ void FightScene::Frame(float seconds) {
     lastFrameCount_ = mono_->logicFrameCount();
     if (stepped) {
         if (afterStep) afterStep();
-        recorder_->Snapshot();
+        if (recorder_) recorder_->Snapshot();
     }
     if (afterFrame) afterFrame(seconds);
 }
@@ -438,9 +447,11 @@ FightScene::Result FightScene::Run(int frameLimit, const std::function<float(int
     result.logicFrames = mono_->logicFrameCount();
     result.playersLeft = static_cast<int>(world.playerRoles.size());
     result.monstersLeft = static_cast<int>(world.monsterRoles.size());
-    result.logHash = recorder_->Hash();
-    result.stateHash = recorder_->stateHash;
-    result.logEntries = recorder_->log.size();
+    if (recorder_) {
+        result.logHash = recorder_->Hash();
+        result.stateHash = recorder_->stateHash;
+        result.logEntries = recorder_->log.size();
+    }
     return result;
 }
 

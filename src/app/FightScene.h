@@ -90,11 +90,15 @@ public:
     // Called around every logic step (the benchmark times the step).
     std::function<void()> beforeStep;
     std::function<void()> afterStep;
+    // The fight's event log and per-step state hash, for tests and tools that compare fights. Off, a fight
+    // records nothing and its result's hashes are 0: the game on screen has no reader for them. Set before Build.
+    bool record = true;
 
     // Whether Build has made a scene (World and Mono need one).
     bool IsBuilt() const { return mono_ != nullptr; }
     BattleWorld& World();
     BattleMono& Mono() { return *mono_; }
+    // Empty when the fight is not recorded.
     const std::vector<std::string>& EventLog() const;
     bool IsRoundOver() const;
     Phase CurrentPhase();

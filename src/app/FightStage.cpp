@@ -80,6 +80,7 @@ void FightStage::Awake() {
     BuildCamera();
     BuildHud();
     fight_ = std::make_unique<FightScene>();
+    fight_->record = false;  // nobody on screen reads the fight's log
     view_ = std::make_unique<BattleView>(*fight_);
     StartFight();
 }
