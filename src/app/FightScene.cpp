@@ -269,7 +269,10 @@ bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::s
     }
     for (std::string_view name : ConfigRowTypes::Names()) {
         if (!ConfigTables::LoadByName(name)) {
-            message += "table " + std::string(name) + " did not load; ";
+            // The store keeps why: the reader of this message must learn more than the table's name.
+            const ConfigLoadError* error = ConfigTables::ErrorOf(name);
+            message += "table " + std::string(name) + " did not load: " +
+                       (error ? error->ToString() : std::string("no reason was given"));
             return false;
         }
     }

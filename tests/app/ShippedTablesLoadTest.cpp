@@ -1,0 +1,33 @@
+// The fight scene's loading of the shipped tables: when a table does not load, the message the game
+// prints names the table and why (the file, the line and the store's reason), never an empty reason.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/FightScene.h"
+#include "core/ConfigTables.h"
+#include "support/AssetTestFolder.h"
+#include "support/LogCapture.h"
+
+namespace quillfen::test {
+namespace {
+
+TEST(ShippedTablesLoad, ATableThatDoesNotLoadIsNamedWithItsReason) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (ctest sets it)";
+    LogCapture logs;
+    AssetTestFolder folder;
+    std::filesystem::copy(std::filesystem::path(source) / "data" / "Config", folder.Path("Config"));
+    // A role row cut short: the table store refuses the whole table.
+    std::ofstream(folder.Path("Config/RoleCfg.txt"), std::ios::binary | std::ios::trunc) << "Broken|row";
+    std::string message;
+    EXPECT_FALSE(FightScene::LoadShippedTables("", folder.Str(), message));
+    EXPECT_NE(message.find("table RoleCfg did not load: Config/RoleCfg:1"), std::string::npos) << message;
+    EXPECT_EQ(message.find("; "), std::string::npos) << message;
+    ConfigTables::SetSource(nullptr);
+}
+
+}  // namespace
+}  // namespace quillfen::test
