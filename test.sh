@@ -7,6 +7,10 @@ source scripts/deps.sh
 quillfen_install_deps
 
 jobs="$(nproc)"
+# A compiler cache, where the machine has one, keeps the three builds below quick on a machine that built before.
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}" CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+fi
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
