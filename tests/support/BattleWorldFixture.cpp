@@ -83,7 +83,7 @@ void BattleWorldFixture::SetUp() {
     RoleFixture::SetUp();
     ScopedRoleStates::Set(nullptr, nullptr, nullptr, nullptr);
     for (int star = 1; star <= 3; ++star) {
-        RoleRowSpec foe;
+        RoleRowBuilder foe;
         foe.id = "Foe_" + std::to_string(star);
         foe.className = "Foe";
         foe.star = star;

@@ -212,7 +212,7 @@ protected:
                               {"Mage_2", "Mage_3", "Mage", 2, 2},       {"Mage_3", "", "Mage", 2, 3},
                               {"Lone_1", "Lone_2", "Lone", 1, 1}};
         for (const Star& s : stars) {
-            RoleRowSpec row;
+            RoleRowBuilder row;
             row.id = s.id;
             row.className = s.key;
             row.star = s.star;

@@ -60,7 +60,7 @@ namespace quillfen::test {
 
 // ---------------------------------------------------------------- rows
 
-struct RoleRowSpec {
+struct RoleRowBuilder {
     std::string id = "Hero";
     std::string className = "HeroKey";
     std::string growth;  // cells 6-11, e.g. "40|30|||"; empty: none
@@ -84,7 +84,7 @@ struct RoleRowSpec {
     std::string fates;  // cells 33-35, e.g. "F1|F2|"
 };
 
-std::string RoleRow(const RoleRowSpec& spec);
+std::string RoleRow(const RoleRowBuilder& spec);
 std::string SkillRow(const std::string& id, const std::string& className, int level = 1, int damageType = 0,
                      const std::string& params = "", const std::string& castEffect = "0",
                      const std::string& castSound = "0");
@@ -277,7 +277,7 @@ protected:
     void TearDown() override;
 
     // Rows added before the first role is made.
-    void AddRoleRow(const RoleRowSpec& spec) { roleRows_.push_back(RoleRow(spec)); }
+    void AddRoleRow(const RoleRowBuilder& spec) { roleRows_.push_back(RoleRow(spec)); }
     void AddSkillRow(const std::string& row) { skillRows_.push_back(row); }
     void AddBuffRow(const std::string& row) { buffRows_.push_back(row); }
     void AddEquipmentRow(const std::string& row) { equipmentRows_.push_back(row); }

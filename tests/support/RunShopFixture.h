@@ -156,7 +156,7 @@ protected:
                               {"Lone_1", "Lone_2", "Lone", 1, 1},       {"Pup_1", "", "Pup", 1, 1},
                               {"Giant_1", "", "Giant", 4, 1},           {"Dragon_1", "", "Dragon", 5, 1}};
         for (const Star& s : stars) {
-            RoleRowSpec row;
+            RoleRowBuilder row;
             row.id = s.id;
             row.className = s.key;
             row.star = s.star;

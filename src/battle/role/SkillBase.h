@@ -65,7 +65,7 @@ public:
     void SetCooldown(int ms) { cooldownMs = ms; }
     void ResetCooldown() { cooldownMs = 0; }
 
-    // Column 14 split at every ";", pieces unchanged (empty ones included).
+    // Column 14 split at every ";", entries unchanged (empty ones included).
     std::vector<std::string> GetParams() const;
     const std::string& GetHitEffectPath() const;
     const std::string& GetCastEffectPath() const;
