@@ -263,5 +263,34 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
     }
 }
 
+// A problem in a cell carries the cell's name from the row class: plain
+// columns, cells of a record list and of a single record, and none for a
+// problem of the whole line.
+TEST_F(DataValidatorTest, ProblemsNameTheirColumn) {
+    const struct {
+        const char* name;
+        std::function<void(Tables&)> breakIt;
+        const char* expected;  // the end of the problem's file name, its place and the column's name
+    } cases[] = {
+        {"plain column", [](Tables& t) { t["MapCfg"][0] = "M1|1|x|0|8|8|0|0|0|0||n|d|i"; },
+         "MapCfg.txt:1:2 (mapParam1): \"x\" is not a number"},
+        {"record list", [](Tables& t) { t["EquipmentCfg"][0] = "E1_1|0|T|T|i|1|c|||0|0|1|5|2|1|1|T|40|5|41|y||"; },
+         "EquipmentCfg.txt:1:20 (properties[1].value): \"y\" is not a number"},
+        {"single record",
+         [](Tables& t) { t["BuffCfg"][6] = "Up|i|n|d|t|up|ObserverShoot|0|0|0|0|0|1|40|5|20001|0|0|0|1,z|a"; },
+         "BuffCfg.txt:7:19 (observer.floatParams): \"1,z\" is not a number"},
+        {"whole line", [](Tables& t) { t["EndlessCfg"][0] = "EC1|M1"; }, "EndlessCfg.txt:1:*: the table does not load"},
+    };
+    for (const auto& c : cases) {
+        Tables tables = ValidTables();
+        c.breakIt(tables);
+        const auto problems = Validate(tables);
+        const bool found = std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
+            return p.ToString().find(c.expected) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << c.name << ": expected " << c.expected << ", got:\n" << Describe(problems);
+    }
+}
+
 }  // namespace
 }  // namespace quillfen
