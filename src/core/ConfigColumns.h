@@ -41,7 +41,8 @@ enum class ColumnKind : std::uint8_t {
 
 // The number kinds a bad cell of which silently reads as 0.
 constexpr bool IsLenientNumber(ColumnKind kind) {
-    return kind == ColumnKind::Int || kind == ColumnKind::Float || kind == ColumnKind::IntList || kind == ColumnKind::FloatList;
+    return kind == ColumnKind::Int || kind == ColumnKind::Float || kind == ColumnKind::IntList ||
+           kind == ColumnKind::FloatList;
 }
 
 struct ConfigColumn {
@@ -72,30 +73,18 @@ struct One {
     ColumnKind kind;
     constexpr void Put(ConfigColumn* out, int at) const { out[at] = ConfigColumn{field, {}, kind, -1, -1, 0}; }
 };
-constexpr One Text(std::string_view field) {
-    return {field, ColumnKind::Text};
-}
-constexpr One Bool(std::string_view field) {
-    return {field, ColumnKind::Bool};
-}
-constexpr One Int(std::string_view field) {
-    return {field, ColumnKind::Int};
-}
-constexpr One Float(std::string_view field) {
-    return {field, ColumnKind::Float};
-}
-constexpr One IntList(std::string_view field) {
-    return {field, ColumnKind::IntList};
-}
-constexpr One FloatList(std::string_view field) {
-    return {field, ColumnKind::FloatList};
-}
-constexpr One TextList(std::string_view field) {
-    return {field, ColumnKind::TextList};
-}
-constexpr One StrictInt(std::string_view field) {
-    return {field, ColumnKind::StrictInt};
-}
+template <ColumnKind Kind>
+struct OneOf {
+    constexpr One operator()(std::string_view field) const { return {field, Kind}; }
+};
+inline constexpr OneOf<ColumnKind::Text> Text;
+inline constexpr OneOf<ColumnKind::Bool> Bool;
+inline constexpr OneOf<ColumnKind::Int> Int;
+inline constexpr OneOf<ColumnKind::Float> Float;
+inline constexpr OneOf<ColumnKind::IntList> IntList;
+inline constexpr OneOf<ColumnKind::FloatList> FloatList;
+inline constexpr OneOf<ColumnKind::TextList> TextList;
+inline constexpr OneOf<ColumnKind::StrictInt> StrictInt;
 
 // N cells of one kind read together as one list (trailing empty cells dropped).
 template <int N>
@@ -153,11 +142,11 @@ class ConfigColumns {
 public:
     ConfigColumns() = delete;
 
-    template <class... Parts>
-    static consteval auto Of(Parts... parts) {
-        ConfigColumnList<static_cast<std::size_t>((0 + ... + Parts::Size))> list;
+    template <class... Groups>
+    static consteval auto Of(Groups... groups) {
+        ConfigColumnList<static_cast<std::size_t>((0 + ... + Groups::Size))> list;
         int at = 0;
-        (Put(list, at, parts), ...);
+        (Put(list, at, groups), ...);
         return list;
     }
 
@@ -176,13 +165,13 @@ public:
     static std::string NameOf(std::span<const ConfigColumn> columns, int column);
 
 private:
-    template <std::size_t N, class Part>
-    static consteval void Put(ConfigColumnList<N>& list, int& at, const Part& part) {
-        if constexpr (std::is_same_v<Part, cell::LineMayEndHere>) {
+    template <std::size_t N, class Group>
+    static consteval void Put(ConfigColumnList<N>& list, int& at, const Group& group) {
+        if constexpr (std::is_same_v<Group, cell::LineMayEndHere>) {
             list.leastCells = at;
         } else {
-            part.Put(list.cells.data(), at);
-            at += Part::Size;
+            group.Put(list.cells.data(), at);
+            at += Group::Size;
         }
     }
 
@@ -250,8 +239,8 @@ public:
             field = ConfigParse::ParseFloat(cell);
         } else if constexpr (std::is_same_v<Field, std::int32_t> || std::is_enum_v<Field>) {
             static_assert(column.kind == ColumnKind::Int || column.kind == ColumnKind::StrictInt);
-            const std::int32_t value =
-                column.kind == ColumnKind::StrictInt ? ConfigParse::ParseStrictInt(cell, i) : ConfigParse::ParseInt(cell);
+            const std::int32_t value = column.kind == ColumnKind::StrictInt ? ConfigParse::ParseStrictInt(cell, i)
+                                                                            : ConfigParse::ParseInt(cell);
             field = static_cast<Field>(value);
         } else if constexpr (std::is_same_v<Field, std::vector<std::int32_t>>) {
             static_assert(column.kind == ColumnKind::IntList);
