@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/buffs/RegisterBuffClasses.h"
+#include "battle/role/BuffBase.h"
+#include "battle/role/SkillBase.h"
+#include "battle/skills/RegisterSkillClasses.h"
 #include "config/BattleItemCfg.h"
 #include "config/BuffCfg.h"
 #include "config/CardPackCfg.h"
@@ -26,7 +30,7 @@
 #include "config/FightGroupCfg.h"
 #include "config/GlobalCfg.h"
 #include "config/HonorCfg.h"
-#include "config/KnownClassNames.h"
+#include "config/KnownTableValues.h"
 #include "config/MapCfg.h"
 #include "config/NewerRewardCfg.h"
 #include "config/PlayerExpCfg.h"
@@ -132,7 +136,7 @@ std::set<std::string> EnemyGroups() {
 void CheckProperties(DataProblemLog& log, std::string_view table, const ConfigRow* row, int column,
                      const std::vector<PropertyData>& properties) {
     for (const PropertyData& data : properties) {
-        if (!KnownClassNames::IsPropertyId(data.propertyId)) {
+        if (!KnownTableValues::IsPropertyId(data.propertyId)) {
             log.AtRow(table, row, column,
                       std::string("modifier property ") + std::to_string(data.propertyId) + " is no PropertyId");
         }
@@ -142,6 +146,9 @@ void CheckProperties(DataProblemLog& log, std::string_view table, const ConfigRo
 }  // namespace
 
 void DataRuleChecks::Run() {
+    // The factories are the list of the classes rows may name.
+    RegisterSkillClasses();
+    RegisterBuffClasses();
     CheckRoles();
     CheckSkills();
     CheckBuffs();
@@ -194,7 +201,7 @@ void DataRuleChecks::RequireBuffModifier(std::string_view table, const ConfigRow
     const BuffCfg* buff = ConfigTables::Get<BuffCfg>(buffId);
     if (buff != nullptr && !buff->properties) {
         log_.AtRow(table, row, column,
-                   std::string("buff ") + Q(buffId) + " has no modifier record (cells 13-14), which " +
+                   std::string("buff ") + Q(buffId) + " has no modifier record (its properties), which " +
                        "this row sets the value of");
     }
 }
@@ -276,7 +283,7 @@ void DataRuleChecks::CheckSkills() {
         activeSkills.insert(role->activeSkillId);
     }
     for (const SkillCfg* skill : Rows<SkillCfg>()) {
-        if (!KnownClassNames::IsSkill(skill->className)) {
+        if (!SkillBase::Factory().IsRegistered(skill->className)) {
             log_.AtRow(t, skill, Col<SkillCfg>("className"),
                        std::string("className ") + Q(skill->className) + " is no skill class");
         }
@@ -292,7 +299,7 @@ void DataRuleChecks::CheckSkills() {
                 log_.AtRow(t, skill, column, "empty cell is passed on as a resource name; write \"0\" for none");
             }
         }
-        const std::string_view pattern = KnownClassNames::SkillParamPattern(skill->className);
+        const std::string_view pattern = SkillBase::Factory().ParamPattern(skill->className);
         const std::vector<std::string> entries = SplitParams(skill->params);
         if (entries.size() < pattern.size()) {
             log_.AtRow(t, skill, Col<SkillCfg>("params"),
@@ -345,7 +352,7 @@ void DataRuleChecks::CheckBuffs() {
     static const std::set<std::string_view> needModifier = {"PropertyDown", "DynamicOverTime", "DynamicUpOverTime",
                                                             "NatureWillBuff"};
     for (const BuffCfg* buff : Rows<BuffCfg>()) {
-        if (!KnownClassNames::IsBuff(buff->className)) {
+        if (!BuffBase::Factory().IsRegistered(buff->className)) {
             log_.AtRow(t, buff, Col<BuffCfg>("className"),
                        std::string("className ") + Q(buff->className) + " is no buff class");
         }
@@ -354,7 +361,7 @@ void DataRuleChecks::CheckBuffs() {
                        std::string("damageType ") + std::to_string(buff->damageType) + " is no DamageType");
         }
         if (needModifier.count(buff->className) != 0 && !buff->properties) {
-            log_.AtRow(t, buff, Col<BuffCfg>("properties"), buff->className + " needs a modifier record (cells 13-14)");
+            log_.AtRow(t, buff, Col<BuffCfg>("properties"), buff->className + " needs a modifier record");
         }
         if (buff->properties) {
             CheckProperties(log_, t, buff, Col<BuffCfg>("properties"), {*buff->properties});
@@ -362,7 +369,7 @@ void DataRuleChecks::CheckBuffs() {
         const bool insEffect = buff->className == "ObserverInsEffect";
         const bool shoot = buff->className == "ObserverShoot";
         if ((insEffect || shoot) && !buff->observer) {
-            log_.AtRow(t, buff, Col<BuffCfg>("observer"), buff->className + " needs an observer record (cells 15-20)");
+            log_.AtRow(t, buff, Col<BuffCfg>("observer"), buff->className + " needs an observer record");
         }
         if (buff->observer) {
             const ObserverData& observer = *buff->observer;
@@ -383,7 +390,7 @@ void DataRuleChecks::CheckBuffs() {
     if (!Loaded<BuffCfg>()) {
         return;
     }
-    for (const KnownClassNames::CodeBuff& code : KnownClassNames::CodeBuffIds()) {
+    for (const KnownTableValues::CodeBuff& code : KnownTableValues::CodeBuffIds()) {
         const BuffCfg* buff = ConfigTables::Get<BuffCfg>(code.id);
         if (buff == nullptr) {
             log_.AtTable(t, std::string("the code's buff id ") + Q(code.id) + " has no row");
@@ -397,18 +404,18 @@ void DataRuleChecks::CheckBuffs() {
 void DataRuleChecks::CheckDamageTypes() {
     constexpr std::string_view t = DamageTypeCfg::Name;
     if (Loaded<DamageTypeCfg>()) {
-        for (std::string_view name : KnownClassNames::DamageTypeNames()) {
+        for (std::string_view name : KnownTableValues::DamageTypeNames()) {
             if (!ConfigTables::Has<DamageTypeCfg>(name)) {
                 log_.AtTable(t, std::string("damage type ") + Q(name) + " has no row");
             }
         }
     }
     for (const DamageTypeCfg* type : Rows<DamageTypeCfg>()) {
-        if (!KnownClassNames::IsPropertyId(type->bonusProperty)) {
+        if (!KnownTableValues::IsPropertyId(type->bonusProperty)) {
             log_.AtRow(t, type, Col<DamageTypeCfg>("bonusProperty"),
                        std::string("bonusProperty ") + std::to_string(type->bonusProperty) + " is no PropertyId");
         }
-        if (!KnownClassNames::IsPropertyId(type->defenceProperty)) {
+        if (!KnownTableValues::IsPropertyId(type->defenceProperty)) {
             log_.AtRow(t, type, Col<DamageTypeCfg>("defenceProperty"),
                        std::string("defenceProperty ") + std::to_string(type->defenceProperty) + " is no PropertyId");
         }
@@ -436,7 +443,7 @@ void DataRuleChecks::CheckTexts() {
         }
     }
     if (Loaded<TextCfg>()) {
-        for (std::string_view key : KnownClassNames::CodeTextKeys()) {
+        for (std::string_view key : KnownTableValues::CodeTextKeys()) {
             if (!ConfigTables::Has<TextCfg>(key)) {
                 log_.AtTable(t, std::string("the code's text key ") + Q(key) + " has no row");
             }
@@ -578,7 +585,7 @@ void DataRuleChecks::CheckEquipment() {
     const auto& rows = Rows<EquipmentCfg>();
     for (const EquipmentCfg* piece : rows) {
         if (!piece->properties) {
-            log_.AtRow(t, piece, Col<EquipmentCfg>("properties"), "a piece needs at least one modifier (cells 17-22)");
+            log_.AtRow(t, piece, Col<EquipmentCfg>("properties"), "a piece needs at least one modifier");
         } else {
             CheckProperties(log_, t, piece, Col<EquipmentCfg>("properties"), *piece->properties);
         }
@@ -640,7 +647,7 @@ void DataRuleChecks::CheckFates() {
         TextKey(t, fate, Col<FateCfg>("desc"), "desc", fate->desc);
         TextKey(t, fate, Col<FateCfg>("detail"), "detail", fate->detail);
         if (!fate->effects) {
-            log_.AtRow(t, fate, Col<FateCfg>("effects"), "a fate needs at least one step (cells 7-15)");
+            log_.AtRow(t, fate, Col<FateCfg>("effects"), "a fate needs at least one step");
             continue;
         }
         std::int32_t previous = -2147483647 - 1;
@@ -650,7 +657,7 @@ void DataRuleChecks::CheckFates() {
             }
             previous = step.requiredCount;
             const std::int32_t type = static_cast<std::int32_t>(step.effectType);
-            if (!KnownClassNames::IsFateEffectType(type)) {
+            if (!KnownTableValues::IsFateEffectType(type)) {
                 log_.AtRow(t, fate, Col<FateCfg>("effects"),
                            std::string("effect type ") + std::to_string(type) + " is no FateEffectType");
                 continue;
@@ -680,7 +687,7 @@ void DataRuleChecks::CheckBattleItems() {
     for (const BattleItemCfg* item : Rows<BattleItemCfg>()) {
         constexpr std::string_view t = BattleItemCfg::Name;
         const std::int32_t type = static_cast<std::int32_t>(item->type);
-        if (!KnownClassNames::IsBattleItemType(type)) {
+        if (!KnownTableValues::IsBattleItemType(type)) {
             log_.AtRow(t, item, Col<BattleItemCfg>("type"),
                        std::string("type ") + std::to_string(type) + " is no BattleItemType");
         } else if (item->type == BattleItemType::Role && Missing<RoleCfg>(item->refId)) {
@@ -694,7 +701,7 @@ void DataRuleChecks::CheckBattleItems() {
     for (const NewerRewardCfg* reward : Rows<NewerRewardCfg>()) {
         constexpr std::string_view t = NewerRewardCfg::Name;
         const std::int32_t type = static_cast<std::int32_t>(reward->type);
-        if (!KnownClassNames::IsBattleItemType(type)) {
+        if (!KnownTableValues::IsBattleItemType(type)) {
             log_.AtRow(t, reward, Col<NewerRewardCfg>("type"),
                        std::string("type ") + std::to_string(type) + " is no BattleItemType");
         } else if (reward->type == BattleItemType::Role && Missing<RoleCfg>(reward->rewardId)) {
@@ -744,7 +751,7 @@ void DataRuleChecks::CheckChapters() {
         }
         TextKey(t, chapter, Col<ChapterCfg>("name"), "name", chapter->name);
         if (!chapter->pools) {
-            log_.AtRow(t, chapter, Col<ChapterCfg>("pools"), "a chapter needs event pools (cells 17-25)");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("pools"), "a chapter needs event pools");
             continue;
         }
         bool fight = false;
@@ -806,7 +813,7 @@ void DataRuleChecks::CheckChapters() {
         }
         if (!info->rewardConditions) {
             log_.AtRow(ti, info, Col<ChapterInfoCfg>("rewardConditions"),
-                       "a chapter needs at least one reward condition (cells 7-12)");
+                       "a chapter needs at least one reward condition");
             continue;
         }
         const std::size_t conditions = info->rewardConditions->size();
@@ -865,7 +872,7 @@ void DataRuleChecks::CheckDialogs() {
         TextKey(tr, result, Col<DialogResultCfg>("desc"), "desc", result->desc);
         TextKey(tr, result, Col<DialogResultCfg>("optionText"), "optionText", result->optionText);
         const std::int32_t type = static_cast<std::int32_t>(result->type);
-        if (!KnownClassNames::IsDialogResType(type)) {
+        if (!KnownTableValues::IsDialogResType(type)) {
             log_.AtRow(tr, result, Col<DialogResultCfg>("type"),
                        std::string("type ") + std::to_string(type) + " is no DialogResTypes");
             continue;
@@ -905,7 +912,7 @@ void DataRuleChecks::CheckTraders() {
     for (const TraderInfoCfg* trader : Rows<TraderInfoCfg>()) {
         TextKey(t, trader, Col<TraderInfoCfg>("name"), "name", trader->name);
         TextKey(t, trader, Col<TraderInfoCfg>("desc"), "desc", trader->desc);
-        if (!KnownClassNames::IsTraderType(static_cast<std::int32_t>(trader->type))) {
+        if (!KnownTableValues::IsTraderType(static_cast<std::int32_t>(trader->type))) {
             log_.AtRow(t, trader, Col<TraderInfoCfg>("type"), "type must be 0 or 1");
         }
         if (trader->itemIds.empty()) {
@@ -935,7 +942,7 @@ void DataRuleChecks::CheckHonors() {
     constexpr std::string_view t = HonorCfg::Name;
     for (const HonorCfg* honor : Rows<HonorCfg>()) {
         const std::int32_t type = static_cast<std::int32_t>(honor->honorType);
-        if (!KnownClassNames::IsHonorType(type)) {
+        if (!KnownTableValues::IsHonorType(type)) {
             log_.AtRow(t, honor, Col<HonorCfg>("honorType"),
                        std::string("honorType ") + std::to_string(type) + " is no HonorType");
         } else if (honor->honorType == HonorType::ExtraEquip) {
@@ -962,7 +969,7 @@ void DataRuleChecks::CheckHonors() {
             }
         }
         const std::int32_t reward = static_cast<std::int32_t>(honor->rewardType);
-        if (!KnownClassNames::IsRewardType(reward)) {
+        if (!KnownTableValues::IsRewardType(reward)) {
             log_.AtRow(t, honor, Col<HonorCfg>("rewardType"),
                        std::string("rewardType ") + std::to_string(reward) + " is no RewardType");
         } else if (honor->rewardType == RewardType::ExtraCard) {
@@ -1046,7 +1053,7 @@ void DataRuleChecks::CheckPlayerLevelsAndTalents() {
         if (talent->maxLevel < 1) {
             log_.AtRow(t, talent, Col<TalentCfg>("maxLevel"), "maxLevel must be at least 1");
         }
-        if (!KnownClassNames::IsTalent(talent->className)) {
+        if (!KnownTableValues::IsTalent(talent->className)) {
             log_.AtRow(t, talent, Col<TalentCfg>("className"),
                        std::string("className ") + Q(talent->className) + " is no talent class");
         } else if (talent->className == "BuffTalent") {

@@ -1,6 +1,6 @@
 // DataRuleChecks: the rules the game's code requires of the table rows, one
 // check per table family: references between tables, "none" values, class
-// names against KnownClassNames, and the counts and orders the readers rely
+// names against the skill and buff factories and KnownTableValues, and the counts and orders the readers rely
 // on. Runs over the tables the store has loaded (a table that failed to load
 // is skipped; its load error is reported by DataValidator). Reports into a
 // DataProblemLog.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/GlobalCfg.h"
-#include "config/KnownClassNames.h"
+#include "config/KnownTableValues.h"
 #include "core/ConfigTables.h"
 #include "support/LogCapture.h"
 #include "tools/DataValidator.h"
@@ -38,7 +38,7 @@ Tables ValidTables() {
     for (int level = 1; level <= 6; ++level) {
         t["RoleLevelCfg"].push_back(std::to_string(level) + "|" + std::to_string(2 * level) + "|100");
     }
-    for (std::string_view key : KnownClassNames::CodeTextKeys()) {
+    for (std::string_view key : KnownTableValues::CodeTextKeys()) {
         t["TextCfg"].push_back(std::string(key) + "|中文|English|Русский|Tiếng Việt");
     }
     t["TextCfg"].push_back("T|中文|English|Русский|Tiếng Việt");
@@ -51,7 +51,7 @@ Tables ValidTables() {
                     "GoblinBuffTarget|i|n|d|t|goblin|GoblinBuffTarget|0|0|0|0|0|1",
                     "HealDownBuff|i|n|d|t|heal|PropertyDown|3|0|0|0|0|1|54|0.5",
                     "Up|i|n|d|t|up|PropertyChange|0|0|0|0|0|1|40|5"};
-    for (std::string_view name : KnownClassNames::DamageTypeNames()) {
+    for (std::string_view name : KnownTableValues::DamageTypeNames()) {
         t["DamageTypeCfg"].push_back(std::string(name) + "|n|d|0|41|100|0|0|0");
     }
     t["FateCfg"] = {"F1|i|T|T|T|g|c|0|1|Up||||||"};

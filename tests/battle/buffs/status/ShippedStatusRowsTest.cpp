@@ -29,13 +29,7 @@ TEST(ShippedStatusRows, BuildAndNameWhatTheStatusesRead) {
     LogCapture logs;
     const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
     const ScopedClassFactory<BuffBase> buffClasses(BuffBase::Factory());
-    RegisterStatusBuffs();
-
-    const std::set<std::string> classes = {"PropertyChange", "PropertyDown",    "RageBuff",          "UnionBuff",
-                                           "CurseBuff",      "FearBuff",        "DecayedBuff",       "AtrophyBuff",
-                                           "SilenceBuff",    "LavaBuff",        "StunBuff",          "TauntBuff",
-                                           "SlowBuff",       "FrozenBuff",      "BenumbBuff",        "BurnBuff",
-                                           "PoisonBuff",     "DynamicOverTime", "DynamicUpOverTime", "NatureWillBuff"};
+    const std::set<std::string> classes = ClassesRegisteredBy(BuffBase::Factory(), RegisterStatusBuffs);
     std::set<std::string> used;
     for (const BuffCfg* row : ConfigTables::GetAll<BuffCfg>()) {
         if (!classes.contains(row->className)) continue;
