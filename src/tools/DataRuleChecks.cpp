@@ -47,6 +47,7 @@
 #include "config/WaveCfg.h"
 #include "core/ConfigColumns.h"
 #include "core/ConfigParse.h"
+#include "core/ConfigRowRegistry.h"
 #include "core/ConfigTables.h"
 
 namespace quillfen {
@@ -170,8 +171,9 @@ void DataRuleChecks::Run() {
     CheckDebugItems();
 }
 
-void DataRuleChecks::TextKey(std::string_view table, const ConfigRow* row, int column, std::string_view field,
-                             const std::string& key) {
+void DataRuleChecks::TextKey(std::string_view table, const ConfigRow* row, int column, const std::string& key) {
+    const ConfigTableKind* kind = ConfigRowRegistry::Find(table);
+    const std::string field = kind != nullptr ? ConfigColumns::NameOf(kind->columns, column) : std::string("text key");
     if (key.empty()) {
         log_.AtRow(table, row, column, std::string(field) + " is an empty text key");
     } else if (Missing<TextCfg>(key)) {
@@ -245,7 +247,7 @@ void DataRuleChecks::CheckRoles() {
         if (role->properties) {
             CheckProperties(log_, t, role, Col<RoleCfg>("properties"), *role->properties);
         }
-        TextKey(t, role, Col<RoleCfg>("name"), "name", role->name);
+        TextKey(t, role, Col<RoleCfg>("name"), role->name);
         if (keysSeen.insert(role->className).second) {
             if (Missing<RoleUpgradeCfg>(role->className)) {
                 log_.AtRow(t, role, Col<RoleCfg>("className"),
@@ -340,9 +342,9 @@ void DataRuleChecks::CheckSkills() {
             }
         }
         if (activeSkills.count(skill->id) != 0) {
-            TextKey(t, skill, Col<SkillCfg>("name"), "name", skill->name);
-            TextKey(t, skill, Col<SkillCfg>("desc"), "desc", skill->desc);
-            TextKey(t, skill, Col<SkillCfg>("detail"), "detail", skill->detail);
+            TextKey(t, skill, Col<SkillCfg>("name"), skill->name);
+            TextKey(t, skill, Col<SkillCfg>("desc"), skill->desc);
+            TextKey(t, skill, Col<SkillCfg>("detail"), skill->detail);
         }
     }
 }
@@ -608,9 +610,9 @@ void DataRuleChecks::CheckEquipment() {
         if (piece->shopWeight < 0.0f) {
             log_.AtRow(t, piece, Col<EquipmentCfg>("shopWeight"), "shopWeight must not be negative");
         }
-        TextKey(t, piece, Col<EquipmentCfg>("name"), "name", piece->name);
-        TextKey(t, piece, Col<EquipmentCfg>("desc"), "desc", piece->desc);
-        TextKey(t, piece, Col<EquipmentCfg>("effectText"), "effectText", piece->effectText);
+        TextKey(t, piece, Col<EquipmentCfg>("name"), piece->name);
+        TextKey(t, piece, Col<EquipmentCfg>("desc"), piece->desc);
+        TextKey(t, piece, Col<EquipmentCfg>("effectText"), piece->effectText);
     }
     if (Loaded<EquipmentCfg>()) {
         constexpr std::int32_t kRunLevels = 10;  // a run's level goes from 1 to 10
@@ -643,9 +645,9 @@ void DataRuleChecks::CheckEquipment() {
 void DataRuleChecks::CheckFates() {
     constexpr std::string_view t = FateCfg::Name;
     for (const FateCfg* fate : Rows<FateCfg>()) {
-        TextKey(t, fate, Col<FateCfg>("name"), "name", fate->name);
-        TextKey(t, fate, Col<FateCfg>("desc"), "desc", fate->desc);
-        TextKey(t, fate, Col<FateCfg>("detail"), "detail", fate->detail);
+        TextKey(t, fate, Col<FateCfg>("name"), fate->name);
+        TextKey(t, fate, Col<FateCfg>("desc"), fate->desc);
+        TextKey(t, fate, Col<FateCfg>("detail"), fate->detail);
         if (!fate->effects) {
             log_.AtRow(t, fate, Col<FateCfg>("effects"), "a fate needs at least one step");
             continue;
@@ -749,7 +751,7 @@ void DataRuleChecks::CheckChapters() {
             log_.AtRow(t, chapter, Col<ChapterCfg>("laneCount"),
                        "laneCount must be at least 1, and 2 when maxMerges is above 0");
         }
-        TextKey(t, chapter, Col<ChapterCfg>("name"), "name", chapter->name);
+        TextKey(t, chapter, Col<ChapterCfg>("name"), chapter->name);
         if (!chapter->pools) {
             log_.AtRow(t, chapter, Col<ChapterCfg>("pools"), "a chapter needs event pools");
             continue;
@@ -847,8 +849,8 @@ void DataRuleChecks::CheckChapters() {
 void DataRuleChecks::CheckDialogs() {
     constexpr std::string_view t = DialogInfoCfg::Name;
     for (const DialogInfoCfg* dialog : Rows<DialogInfoCfg>()) {
-        TextKey(t, dialog, Col<DialogInfoCfg>("name"), "name", dialog->name);
-        TextKey(t, dialog, Col<DialogInfoCfg>("content"), "content", dialog->content);
+        TextKey(t, dialog, Col<DialogInfoCfg>("name"), dialog->name);
+        TextKey(t, dialog, Col<DialogInfoCfg>("content"), dialog->content);
         for (const auto& [column, list] : {std::pair{Col<DialogInfoCfg>("fixedOptions"), &dialog->fixedOptions},
                                            std::pair{Col<DialogInfoCfg>("optionPool"), &dialog->optionPool}}) {
             for (const std::string& id : *list) {
@@ -869,8 +871,8 @@ void DataRuleChecks::CheckDialogs() {
     }
     constexpr std::string_view tr = DialogResultCfg::Name;
     for (const DialogResultCfg* result : Rows<DialogResultCfg>()) {
-        TextKey(tr, result, Col<DialogResultCfg>("desc"), "desc", result->desc);
-        TextKey(tr, result, Col<DialogResultCfg>("optionText"), "optionText", result->optionText);
+        TextKey(tr, result, Col<DialogResultCfg>("desc"), result->desc);
+        TextKey(tr, result, Col<DialogResultCfg>("optionText"), result->optionText);
         const std::int32_t type = static_cast<std::int32_t>(result->type);
         if (!KnownTableValues::IsDialogResType(type)) {
             log_.AtRow(tr, result, Col<DialogResultCfg>("type"),
@@ -910,8 +912,8 @@ void DataRuleChecks::CheckDialogs() {
 void DataRuleChecks::CheckTraders() {
     constexpr std::string_view t = TraderInfoCfg::Name;
     for (const TraderInfoCfg* trader : Rows<TraderInfoCfg>()) {
-        TextKey(t, trader, Col<TraderInfoCfg>("name"), "name", trader->name);
-        TextKey(t, trader, Col<TraderInfoCfg>("desc"), "desc", trader->desc);
+        TextKey(t, trader, Col<TraderInfoCfg>("name"), trader->name);
+        TextKey(t, trader, Col<TraderInfoCfg>("desc"), trader->desc);
         if (!KnownTableValues::IsTraderType(static_cast<std::int32_t>(trader->type))) {
             log_.AtRow(t, trader, Col<TraderInfoCfg>("type"), "type must be 0 or 1");
         }
@@ -1043,9 +1045,9 @@ void DataRuleChecks::CheckPlayerLevelsAndTalents() {
     constexpr std::string_view t = TalentCfg::Name;
     const auto tiers = static_cast<std::int32_t>(GlobalCfg::TalentTierThresholdList().size());
     for (const TalentCfg* talent : Rows<TalentCfg>()) {
-        TextKey(t, talent, Col<TalentCfg>("name"), "name", talent->name);
-        TextKey(t, talent, Col<TalentCfg>("desc"), "desc", talent->desc);
-        TextKey(t, talent, Col<TalentCfg>("detail"), "detail", talent->detail);
+        TextKey(t, talent, Col<TalentCfg>("name"), talent->name);
+        TextKey(t, talent, Col<TalentCfg>("desc"), talent->desc);
+        TextKey(t, talent, Col<TalentCfg>("detail"), talent->detail);
         if (talent->tier < 1 || talent->tier > tiers) {
             log_.AtRow(t, talent, Col<TalentCfg>("tier"),
                        std::string("tier must be from 1 to ") + std::to_string(tiers));
@@ -1087,8 +1089,8 @@ void DataRuleChecks::CheckShop() {
             if (good->price.empty()) {
                 log_.AtRow(t, good, Col<ShopCfg>("price"), "a listed good needs a price");
             }
-            TextKey(t, good, Col<ShopCfg>("name"), "name", good->name);
-            TextKey(t, good, Col<ShopCfg>("confirmText"), "confirmText", good->confirmText);
+            TextKey(t, good, Col<ShopCfg>("name"), good->name);
+            TextKey(t, good, Col<ShopCfg>("confirmText"), good->confirmText);
         }
         if (good->type == ShopGoodType::CardPack && good->currency == CurrencyType::Gold &&
             Missing<CardPackCfg>(good->contentId)) {

@@ -215,7 +215,7 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
         {"code text key", [](Tables& t, Raw&) { t["TextCfg"].erase(t["TextCfg"].begin()); }, "TextCfg", 0, -1,
          "\"UI_NoGold\" has no row"},
         {"text key of a row", [](Tables& t, Raw&) { t["FateCfg"][0] = "F1|i|Nope|T|T|g|c|0|1|Up||||||"; }, "FateCfg", 1,
-         2, "\"Nope\" has no TextCfg row"},
+         2, "name \"Nope\" has no TextCfg row"},
         {"four languages", [](Tables& t, Raw&) { t["TextCfg"].back() = "T|中文|English||Tiếng Việt"; }, "TextCfg", -1,
          3, "empty in this language"},
         {"skill class", [](Tables& t, Raw&) { t["SkillCfg"][0] = "Hit|i|T|T|T|g|Punch|1|0|0|0|fx|0|0|"; }, "SkillCfg",
