@@ -9,6 +9,10 @@ set(QUILLFEN_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND QUILLFEN_WARNINGS -Wno-restrict)
 endif()
+# The fuzz build (clang) checks inputs, not style: the gcc builds hold the warnings.
+if(QUILLFEN_FUZZ)
+  list(APPEND QUILLFEN_WARNINGS -Wno-error)
+endif()
 
 function(quillfen_collect out dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)

@@ -114,6 +114,7 @@ CODE_SPRITES = [
     "Common/scene_card_bottom_level02", "Common/scene_card_bottom_level03",
     "Common/scene_card_bottom_level04", "Common/scene_card_bottom_level05",
     "Battle/scene_icon_coin", "Battle/scene_infor_equipment_bottom 1", "Battle/scene_infor_equipment_lock",
+    "Battle/board_cell_player", "Battle/board_cell_enemy",
     "Deck/card_level00", "Deck/card_level01", "Deck/card_level02", "Deck/card_level03", "Deck/card_level04",
     "Explore/level_icon_hp", "Explore/level_icon_baseincome", "Explore/level_icon_interest",
     "Explore/level_icon_exp",
@@ -124,6 +125,12 @@ CODE_SPRITES = [
     "Explore/level_map_icon_conversation", "Explore/level_map_icon_conversation_select",
     "Talent/talent_skill_line_lock", "Talent/talent_skill_line_unlock",
 ]
+# Sprites drawn as one flat colour, without border, shape or label: the board's floors, whose
+# placeholders should look like a plain board (the fight view tints and checkers them).
+FLAT_SPRITES = {
+    "Battle/board_cell_player": (77, 101, 130, 255),
+    "Battle/board_cell_enemy": (130, 85, 86, 255),
+}
 # Sprite sizes other than the 64 x 64 icon, by atlas or by atlas/prefix.
 SPRITE_SIZES = [
     ("Chapter/", (256, 128)),
@@ -306,6 +313,11 @@ def inside_shape(shape, u, v):
 
 
 def draw_tile(canvas, x0, y0, w, h, key, sprite_name):
+    if key in FLAT_SPRITES:
+        for y in range(h):
+            for x in range(w):
+                canvas.put(x0 + x, y0 + y, FLAT_SPRITES[key])
+        return
     d = digest(key)
     fill = hsv(d[0] / 256.0 + d[1] / 65536.0, 0.45 + d[2] / 640.0, 0.62 + d[3] / 900.0) + (255,)
     border = tuple(c // 2 for c in fill[:3]) + (255,)

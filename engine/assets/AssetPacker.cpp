@@ -173,6 +173,10 @@ bool AssetPacker::Pack(const PackOptions& options) {
         Log::Error(kChannel, "data folder " + options.dataFolder + " does not exist");
         return false;
     }
+    if (!options.overlayFolder.empty() && !fs::is_directory(options.overlayFolder, ec)) {
+        Log::Error(kChannel, "overlay folder " + options.overlayFolder + " does not exist");
+        return false;
+    }
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(dataRoot, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
@@ -195,7 +199,13 @@ bool AssetPacker::Pack(const PackOptions& options) {
             Log::Error(kChannel, f.string() + ": '" + rel + "' is not a safe resource path");
             continue;
         }
-        addFile(source->resourcePath, source->kind, f.string());
+        std::string file = f.string();
+        if (!options.overlayFolder.empty()) {
+            const fs::path replacement = fs::path(options.overlayFolder) / rel;
+            std::error_code overlayError;
+            if (fs::is_regular_file(replacement, overlayError)) file = replacement.string();
+        }
+        addFile(source->resourcePath, source->kind, file);
     }
     for (const auto& [path, file] : options.extraFiles) {
         if (!BundleNaming::IsSafeResourcePath(path)) {

@@ -36,6 +36,9 @@ struct PackOptions {
     std::string outputFolder;
     // Files from outside the data folder: resource path and file (the fonts).
     std::vector<std::pair<std::string, std::string>> extraFiles;
+    // When set, a file here takes the place of the data folder's file at the
+    // same relative path (the atlases drawn from tile sheets at build time).
+    std::string overlayFolder{};
 };
 
 class AssetPacker {

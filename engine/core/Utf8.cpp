@@ -1,6 +1,7 @@
 #include "engine/core/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace quillfen::engine {
 
@@ -36,6 +37,14 @@ std::size_t Utf8::SequenceLength(std::string_view text, std::size_t i) {
 std::size_t Utf8::FirstInvalid(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Most text is ASCII: step over it eight bytes at a time without decoding a sequence.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            std::uint64_t word = 0;
+            while (i + 8 <= text.size() && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080ull) == 0))
+                i += 8;
+            while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+            continue;
+        }
         const std::size_t length = SequenceLength(text, i);
         if (length == 0) return i;
         i += length;

@@ -33,8 +33,11 @@ std::int32_t PrefabProperties::GetInt(std::string_view key, std::int32_t fallbac
         Warn(key, "is not an integer");
         return fallback;
     }
+    // An unsigned number above the signed range would wrap when read as a signed one.
+    const bool wraps =
+        v->is_number_unsigned() && v->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int32_t>::max());
     const auto n = v->get<std::int64_t>();
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
+    if (wraps || n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
         Warn(key, "is out of the 32-bit range");
         return fallback;
     }

@@ -59,6 +59,27 @@ bool PrefabReferences::Bind(std::string_view name, NodeHandle& field) {
     return true;
 }
 
+bool PrefabReferences::BindList(std::string_view name, std::vector<NodeHandle>& field) {
+    const auto specs = List(name);
+    if (!specs) return false;
+    std::vector<NodeHandle> out;
+    bool ok = true;
+    for (const auto& spec : *specs) {
+        Node* node = spec.find(':') == std::string::npos ? FindNode(spec) : nullptr;
+        if (!node) {
+            Fail(name, "-> '" + spec + "': no such node");
+            ok = false;
+        }
+        out.push_back(node ? node->Handle() : NodeHandle());
+    }
+    field = std::move(out);
+    return ok;
+}
+
+bool PrefabReferences::Has(std::string_view name) const {
+    return references_.is_object() && references_.contains(name);
+}
+
 bool PrefabReferences::Resolve(std::string_view name, const std::string& spec,
                                const std::function<bool(Component*)>& accept) {
     const auto colon = spec.rfind(':');

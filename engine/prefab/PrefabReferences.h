@@ -45,6 +45,9 @@ public:
     }
 
     bool Bind(std::string_view name, NodeHandle& field);
+    bool BindList(std::string_view name, std::vector<NodeHandle>& field);
+    // The prefab gives the name (for components whose lists of records are numbered by name).
+    bool Has(std::string_view name) const;
 
     template <class T>
     bool BindList(std::string_view name, std::vector<ComponentRef<T>>& field) {

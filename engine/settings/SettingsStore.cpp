@@ -49,7 +49,10 @@ void SettingsStore::Load() {
     int skipped = 0;
     if (doc.contains("ints")) {
         for (const auto& [key, v] : doc["ints"].items()) {
-            if (v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+            // An unsigned number above the signed range would wrap when read as a signed one.
+            const bool wraps = v.is_number_unsigned() &&
+                               v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int32_t>::max());
+            if (!wraps && v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                 v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
                 values_[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
             } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -35,6 +36,9 @@ void MeshGraphic::OnPopulateMesh(UiMesh& mesh) const {
 void MeshGraphic::FillDrawItem(DrawItem& item) const {
     item.kind = DrawKind::Mesh;
     item.mesh = Mesh();
+    // The vertices carry their own colours (the graphic's tint is in them where it applies, a chart's
+    // lines have their own): the item adds only the alpha of the canvas groups above.
+    item.color = {1.0f, 1.0f, 1.0f, CanvasGroup::AlphaAt(GetNode())};
 }
 
 }  // namespace quillfen::engine

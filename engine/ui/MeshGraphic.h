@@ -2,6 +2,7 @@
 // Derived classes override OnPopulateMesh; the mesh is rebuilt when the
 // graphic was marked dirty or its rectangle changed size, at the latest when
 // the draw list collects it. The default fills the rectangle in the colour.
+// Vertex colours are final: drawing adds only the canvas groups' alpha.
 #pragma once
 
 #include "engine/ui/Graphic.h"

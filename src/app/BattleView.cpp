@@ -115,10 +115,12 @@ void BattleView::PaintBoard(engine::WorldPainter& painter) const {
         // The lower half is the player's side.
         const bool player = node < count / 2;
         const bool light = ((node % width) + (node / width)) % 2 == 0;
-        const float shade = light ? 1.0f : 0.86f;
-        const Color color = player ? Color(0.24f * shade, 0.34f * shade, 0.47f * shade, 1.0f)
-                                   : Color(0.47f * shade, 0.27f * shade, 0.26f * shade, 1.0f);
-        painter.GroundQuad(graph->GetNodePosition(node), {TileSize, TileSize}, color, {}, CellLayer);
+        // Each half has its own floor tile, tinted a little toward its team's colour and
+        // shaded as a checker board so the cells stay countable.
+        const float shade = light ? 0.92f : 0.74f;
+        const Color color = player ? Color(0.86f * shade, 0.93f * shade, 1.0f * shade, 1.0f)
+                                   : Color(1.0f * shade, 0.88f * shade, 0.84f * shade, 1.0f);
+        painter.GroundQuad(graph->GetNodePosition(node), {TileSize, TileSize}, color, CellSprite(player), CellLayer);
     }
 }
 

@@ -40,9 +40,9 @@ public:
 
     // How a role's sprite stands in one frame, worked out from its animation state.
     struct Pose {
-        float scale = 1.0f;   // of the sprite's size
-        float lift = 0.0f;    // world units above the role's position
-        float lean = 0.0f;    // world units toward the side's enemies (along z)
+        float scale = 1.0f;  // of the sprite's size
+        float lift = 0.0f;   // world units above the role's position
+        float lean = 0.0f;   // world units toward the side's enemies (along z)
         float alpha = 1.0f;
         bool grey = false;    // dead roles are drawn without their colour
         bool visible = true;  // a finished death leaves nothing
@@ -61,6 +61,10 @@ public:
     static Pose PoseFor(std::string_view state, float normalizedTime, bool moving);
     // The sprite a role's icon path ("Atlas/sprite") names.
     static engine::SpriteRef SpriteOfIcon(std::string_view icon) { return engine::SpriteRef::FromPath(icon); }
+    // The floor tile of a board cell on the player's half or the enemy's.
+    static engine::SpriteRef CellSprite(bool player) {
+        return engine::SpriteRef::FromPath(player ? "Battle/board_cell_player" : "Battle/board_cell_enemy");
+    }
     // Team colours: the player's blue, the enemy's red.
     static engine::Color TeamColor(bool player);
 

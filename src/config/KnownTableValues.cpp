@@ -6,25 +6,12 @@ namespace quillfen {
 
 namespace {
 
-bool Contains(const std::vector<std::string_view>& list, std::string_view name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
 template <std::size_t N>
 bool OneOf(std::int32_t value, const std::int32_t (&values)[N]) {
     return std::find(std::begin(values), std::end(values), value) != std::end(values);
 }
 
 }  // namespace
-
-const std::vector<std::string_view>& KnownTableValues::Talents() {
-    static const std::vector<std::string_view> names = {"BuffTalent", "BattlePropertyTalent"};
-    return names;
-}
-
-bool KnownTableValues::IsTalent(std::string_view name) {
-    return Contains(Talents(), name);
-}
 
 bool KnownTableValues::IsFateEffectType(std::int32_t value) {
     return value >= 0 && value <= 4;

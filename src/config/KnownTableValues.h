@@ -1,7 +1,7 @@
-// KnownTableValues: what table rows may name besides skill and buff classes
-// (whose list is the battle's skill and buff factories): the talent classes,
-// the numbers of the fate, honor, reward, dialog result, trader and battle
-// item kinds, property ids, and the buff ids and text keys the code names.
+// KnownTableValues: what table rows may name besides class names (whose lists
+// are the skill, buff and talent factories): the numbers of the fate, honor,
+// reward, dialog result, trader and battle item kinds, property ids, and the
+// buff ids and text keys the code names.
 // The data validator checks rows against them.
 #pragma once
 
@@ -14,10 +14,6 @@ namespace quillfen {
 class KnownTableValues {
 public:
     KnownTableValues() = delete;
-
-    static const std::vector<std::string_view>& Talents();
-
-    static bool IsTalent(std::string_view name);
 
     // Whether a number names a value of the kind's enum.
     static bool IsFateEffectType(std::int32_t value);

@@ -3,6 +3,7 @@
 // Gregorian) that saves and records store. Given by DelayedCallScheduler::GetUtcNow.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace quillfen {

@@ -25,6 +25,10 @@ public:
     static constexpr std::string_view FightSecond = "b333d16832e5d86bcc01917bec62a252";
     // The colour-assist setting changed.
     static constexpr std::string_view ColorAssistChanged = "e21025a149b1bfc82f9336b7847a5c8c";
+    // An ad offer button asks for a rewarded video; no arguments (the ad reward system shows one).
+    static constexpr std::string_view ShowAdRequested = "7936839ad4c8d432c08f4c060943cb02";
+    // A rewarded video's reward was paid (run coins first, during a run); no arguments.
+    static constexpr std::string_view AdRewarded = "72fc67dcf2880c27200284b19ddd8a65";
 
     // --- message dispatcher codes ---
     static constexpr std::int32_t PathFound = 10001;     // telegram, no extra info

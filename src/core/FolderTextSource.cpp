@@ -1,6 +1,8 @@
 #include "core/FolderTextSource.h"
 
 #include <fstream>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace quillfen {
@@ -42,6 +44,18 @@ ConfigText FolderTextSource::Load(const std::string& path) {
         return result;
     }
     const std::filesystem::path file = FileOf(path);
+    // A folder, a device or a pipe opens as a stream too, and reports a size no buffer can hold.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        result.error = file.string() + " is not a regular file";
+        return result;
+    }
+    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
+    if (!ec && bytes > MaxFileBytes) {
+        result.error = file.string() + " is too large for a table (" + std::to_string(bytes) + " bytes)";
+        return result;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         result.error = std::string("cannot open ") + file.string();

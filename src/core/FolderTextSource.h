@@ -4,6 +4,7 @@
 // before they become file paths.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace quillfen {
 
 class FolderTextSource : public ConfigTextSource {
 public:
+    // Far above any table the game ships; a larger file is refused before it is read.
+    static constexpr std::uintmax_t MaxFileBytes = 64u * 1024u * 1024u;
+
     explicit FolderTextSource(std::filesystem::path folder);
 
     ConfigText Load(const std::string& path) override;

@@ -11,6 +11,7 @@
 #include "battle/role/BuffBase.h"
 #include "battle/role/SkillBase.h"
 #include "battle/skills/RegisterSkillClasses.h"
+#include "battle/talents/RegisterTalentKinds.h"
 #include "config/BattleItemCfg.h"
 #include "config/BuffCfg.h"
 #include "config/CardPackCfg.h"
@@ -49,6 +50,7 @@
 #include "core/ConfigParse.h"
 #include "core/ConfigRowRegistry.h"
 #include "core/ConfigTables.h"
+#include "meta/progression/TalentFactory.h"
 
 namespace quillfen {
 
@@ -150,6 +152,7 @@ void DataRuleChecks::Run() {
     // The factories are the list of the classes rows may name.
     RegisterSkillClasses();
     RegisterBuffClasses();
+    RegisterTalentKinds();
     CheckRoles();
     CheckSkills();
     CheckBuffs();
@@ -1055,7 +1058,7 @@ void DataRuleChecks::CheckPlayerLevelsAndTalents() {
         if (talent->maxLevel < 1) {
             log_.AtRow(t, talent, Col<TalentCfg>("maxLevel"), "maxLevel must be at least 1");
         }
-        if (!KnownTableValues::IsTalent(talent->className)) {
+        if (!TalentFactory::Instance().Has(talent->className)) {
             log_.AtRow(t, talent, Col<TalentCfg>("className"),
                        std::string("className ") + Q(talent->className) + " is no talent class");
         } else if (talent->className == "BuffTalent") {

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "tools/DataRuleChecks.h"
+#include "tools/SpriteChecks.h"
 
 namespace quillfen {
 
@@ -81,6 +82,7 @@ std::vector<DataProblem> DataValidator::Run() {
     }
 
     DataRuleChecks(log_).Run();
+    SpriteChecks(dataDir_, log_).Run();
     engine::Log::SetStderrEnabled(hadStderr);
     return log_.Problems();
 }

@@ -3,7 +3,8 @@
 // source, so it replaces the store's source and forgets loaded tables), checks
 // the file format (UTF-8, LF line ends, no blank line, no line feed after the
 // last row), every bad lenient number cell, and then the rules the game's code
-// requires of the rows (DataRuleChecks). Used by quillfen-validate and tests.
+// requires of the rows (DataRuleChecks) and that every sprite a row names is
+// in its atlas (SpriteChecks). Used by quillfen-validate and tests.
 #pragma once
 
 #include <filesystem>

@@ -71,8 +71,11 @@ TEST_F(BattleViewTest, PaintsTheBoardAndEveryStandingRoleWithItsIconAndBars) {
     const std::vector<WorldPrimitive> items = Paint(view);
     const auto cells = OnLayer(items, BattleView::CellLayer);
     ASSERT_EQ(cells.size(), 64u);
-    // Player tiles on the near half (z < 4) look different from the enemy's.
+    // Player tiles on the near half (z < 4) have another floor, and tint, than the enemy's.
     EXPECT_NE(cells.front().color, cells.back().color);
+    EXPECT_EQ(cells.front().sprite.name, BattleView::CellSprite(true).name);
+    EXPECT_EQ(cells.back().sprite.name, BattleView::CellSprite(false).name);
+    EXPECT_NE(BattleView::CellSprite(true).name, BattleView::CellSprite(false).name);
 
     const auto sprites = OnLayer(items, BattleView::RoleLayer);
     ASSERT_EQ(sprites.size(), players.size() + enemies.size());

@@ -8,7 +8,7 @@
 // ScopedBoardSize, ScopedPrefabTypes, ScopedRandom).
 //
 // Not checked: what has no getter (the text, sound, screen and board feedback
-// handlers, the map, mode and owned-level sources, which fixtures set back to
+// handlers, the map and mode sources, which fixtures set back to
 // none) and the engine's frame time and clocks, which the engine resets when
 // it is made and when it goes; the time scale is checked.
 #include <gtest/gtest.h>
@@ -33,6 +33,8 @@
 #include "engine/core/Random.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/time/Time.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/TalentFactory.h"
 
 namespace quillfen {
 namespace {
@@ -85,6 +87,10 @@ std::vector<std::string> Snapshot() {
          BattlefieldGraph::NeighbourOffsets()[1]);
     line("BoardCellCounts", BoardCellCounts::PlayerCellCount, BoardCellCounts::EnemyCellCount);
     line("BattleMono::Instance", BattleMono::Instance());
+    line("LobbySystems", LobbySystems::GetContainer());
+    std::string talents;
+    for (const std::string& name : TalentFactory::Instance().Names()) talents += " " + name;
+    line("TalentFactory", talents);
     // The battle's speed toggle sets it.
     line("Time::TimeScale", engine::Time::TimeScale());
     std::string types;

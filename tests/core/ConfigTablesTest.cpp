@@ -216,3 +216,29 @@ TEST(FolderTextSource, ReadsTablesAndRefusesPathsThatLeaveTheFolder) {
 
 }  // namespace
 }  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+// A table path that names a folder or a device must be a clear error naming the file, never an allocation of
+// the "size" such a stream reports.
+TEST(FolderTextSource, RefusesFoldersAndDevicesWithAnErrorNamingThePath) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillfen_folder_source_kinds";
+    std::filesystem::create_directories(dir / "Config" / "Folder.txt");
+    FolderTextSource source(dir);
+    const ConfigText folder = source.Load("Config/Folder");
+    EXPECT_FALSE(folder.ok);
+    EXPECT_NE(folder.error.find("Folder.txt is not a regular file"), std::string::npos) << folder.error;
+    std::filesystem::create_directories(dir / "dev");
+    std::error_code ec;
+    std::filesystem::create_symlink("/dev/zero", dir / "dev" / "zero.txt", ec);
+    if (!ec) {
+        const ConfigText device = source.Load("dev/zero");
+        EXPECT_FALSE(device.ok);
+        EXPECT_NE(device.error.find("zero.txt is not a regular file"), std::string::npos) << device.error;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quillfen

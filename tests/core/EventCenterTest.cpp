@@ -109,8 +109,23 @@ TEST_F(EventCenterTest, EmptyKeyIsAnErrorAndUnknownKeyNothing) {
     EXPECT_EQ(centre.ListenerCount(""), 1u);
 }
 
-TEST(EventCenterInstance, IsOneProcessWideCentre) {
-    EXPECT_EQ(&EventCenter::Instance(), &EventCenter::Instance());
+// The process-wide centre keeps its listeners from one use to the next, and a
+// centre of its own (as the tests build) shares nothing with it.
+TEST(EventCenterInstance, KeepsItsListenersAndSharesThemWithNoOtherCentre) {
+    std::vector<std::string> log;
+    Listener listener{"L", &log, {}};
+    constexpr std::string_view key = "event-centre-instance-test";
+    EventCenter::Instance().AddListener(key, listener.Callback());
+    EventCenter own;
+    own.Dispatch(key, {1});
+    EXPECT_TRUE(log.empty()) << "a separate centre must not reach the process-wide listeners";
+    EventCenter::Instance().Dispatch(key, {2});
+    EXPECT_EQ(log, (std::vector<std::string>{"L:2"}));
+    EXPECT_EQ(own.ListenerCount(key), 0u);
+    EventCenter::Instance().RemoveListener(key, listener.Callback());
+    EventCenter::Instance().Dispatch(key, {3});
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(EventCenter::Instance().ListenerCount(key), 0u);
 }
 
 }  // namespace

@@ -92,15 +92,23 @@ TEST_F(SystemContainerTest, AskingWithTheWrongTypeIsATypeError) {
 
 class FirstManager : public ManagerSingleton<FirstManager> {
 public:
+    FirstManager() { ++constructions; }
+    static inline int constructions = 0;
     int value = 0;
 };
-class SecondManager : public ManagerSingleton<SecondManager> {};
+class SecondManager : public ManagerSingleton<SecondManager> {
+public:
+    int value = 0;
+};
 
-TEST(Singleton, OneInstancePerType) {
+// Made once, on first use, and kept: what one caller sets the next one reads,
+// and every type has its own instance.
+TEST(Singleton, MadeOnceOnFirstUseAndKeptPerType) {
     FirstManager::Instance().value = 42;
-    EXPECT_EQ(&FirstManager::Instance(), &FirstManager::Instance());
-    EXPECT_EQ(FirstManager::Instance().value, 42);
-    EXPECT_NE(static_cast<void*>(&FirstManager::Instance()), static_cast<void*>(&SecondManager::Instance()));
+    SecondManager::Instance().value = 7;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(FirstManager::Instance().value, 42);
+    EXPECT_EQ(SecondManager::Instance().value, 7);
+    EXPECT_EQ(FirstManager::constructions, 1);
 }
 
 }  // namespace

@@ -82,13 +82,7 @@ void StandInRunSystems::SellRole(const std::shared_ptr<RoleEntity>& role) {
 void BattleWorldFixture::SetUp() {
     RoleFixture::SetUp();
     ScopedRoleStates::Set(nullptr, nullptr, nullptr, nullptr);
-    for (int star = 1; star <= 3; ++star) {
-        RoleRowBuilder foe;
-        foe.id = "Foe_" + std::to_string(star);
-        foe.className = "Foe";
-        foe.star = star;
-        AddRoleRow(foe);
-    }
+    AddFoeRows();
     MakeRole();  // commits the tables
 
     battleWorld = &container.Register<BattleWorld>();

@@ -45,6 +45,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "support/BoardRolesFixture.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedValue.h"
 #include "tests/support/HeadlessEngine.h"
@@ -89,15 +90,13 @@ public:
 class FakeMode final : public BattleModeSystem {
 public:
     BattleData* GetBattleData() override { return data.get(); }
-    void StartMode() override {}
-    void EndMode() override {}
-    void PrepareRound() override {}
-    void PrepareFight() override {}
-    void ApplyRoundResult(bool, int) override {}
-    void OnRoundOver() override {}
-    bool TryFinishRound() override { return false; }
-    void SettleFightRewards(bool) override {}
+    // Records every resource change, then applies it as the base does.
+    void ChangeResource(RunResource kind, float value) override {
+        changes.emplace_back(kind, value);
+        BattleModeSystem::ChangeResource(kind, value);
+    }
     std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
+    std::vector<std::pair<RunResource, float>> changes;
 };
 
 // Flies cards as the battle effect layer does: the card's running tweens stop, a
@@ -190,57 +189,22 @@ struct DeathCounter {
 // enemy cells 0..2 at y 520, bench cells 0..7 at y 100, the sell area at (720, 260);
 // each cell handler has a hover marker (node 0) and a placement marker (node 1).
 // Roles: Knight (cost 3) and Mage (cost 2) at stars 1 to 3, and Lone, a one-star role.
-class BoardTestBed : public RoleFixture {
+class BoardTestBed : public BoardRolesFixture {
 protected:
-    static constexpr int kPlayerCells = 5;
-    static constexpr int kEnemyCells = 3;
-
     void SetUp() override {
         RoleFixture::SetUp();
         // The engine cleared the frame tasks: put the tween task back in place.
         engine::TweenManager::Uninstall();
         engine::TweenManager::Install();
-        struct Star {
-            const char* id;
-            const char* upgrade;
-            const char* key;
-            int cost;
-            int star;
-        };
-        const Star stars[] = {{"Knight_1", "Knight_2", "Knight", 3, 1}, {"Knight_2", "Knight_3", "Knight", 3, 2},
-                              {"Knight_3", "", "Knight", 3, 3},         {"Mage_1", "Mage_2", "Mage", 2, 1},
-                              {"Mage_2", "Mage_3", "Mage", 2, 2},       {"Mage_3", "", "Mage", 2, 3},
-                              {"Lone_1", "Lone_2", "Lone", 1, 1}};
-        for (const Star& s : stars) {
-            RoleRowBuilder row;
-            row.id = s.id;
-            row.className = s.key;
-            row.star = s.star;
-            AddRoleRow(row);
-        }
-        RoleFixture::MakeRole();  // commits the tables
-        // The role rows are handed out mutable: the fixture's rows get their next stars and costs.
-        for (const Star& s : stars) {
-            RoleCfg* row = ConfigTables::Get<RoleCfg>(s.id);
-            row->upgradeId = s.upgrade;
-            row->cost = s.cost;
-        }
+        AddStars(KnightsAndMages());
 
-        playerCells_.emplace(BoardCellCounts::PlayerCellCount, kPlayerCells);
-        enemyCells_.emplace(BoardCellCounts::EnemyCellCount, kEnemyCells);
-        world = &container.Register<BattleWorld>();
-        container.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
-                                              IRoleViewSource::SystemKey);
-        container.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
-                                                IEffectSystem::SystemKey);
-        board = &container.Register<BoardSystem>();
+        BuildBoard();
         equipment = &container.Register<FakeEquipment>(std::make_shared<FakeEquipment>(), "EquipmentSystem");
         shop = &container.Register<FakeShop>(std::make_shared<FakeShop>(), "BattleShopSystem");
         const auto modeSystem = std::make_shared<FakeMode>();
         container.Register<BattleModeSystem>(modeSystem);
         mode = modeSystem.get();
-        world->Restore(mode->data);
-        BattleRuntime::SetSystems(&container);
+        StartWorld(mode->data);
 
         // Sounds cool down on the game clock, as the audio manager counts them down.
         BoardFeedback::SetHandlers({[this](std::string_view clip, float seconds) {
@@ -285,9 +249,7 @@ protected:
         engine::TweenManager::Uninstall();
         BattleRuntime::SetCardFactory({});
         BoardFeedback::SetHandlers({});
-        playerCells_.reset();
-        enemyCells_.reset();
-        RoleFixture::TearDown();
+        BoardRolesFixture::TearDown();
     }
 
     template <class H>
@@ -305,13 +267,8 @@ protected:
 
     BoardSystem& Board() { return *board; }
     BattleData& Data() { return *mode->data; }
-    GridCell& PlayerCell(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
-    GridCell& EnemyCell(int i) { return *board->EnemyGridCells()[static_cast<std::size_t>(i)]; }
-    GridCell& KeepCell(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
     GridCell& SellCell() { return *board->GetSellCell(); }
     engine::Node& NodeOf(GridCell& cell) { return cell.GetHandler()->GetNode(); }
-    // The id on the cell, "" when empty.
-    static std::string IdOn(const GridCell& cell) { return cell.GetRole() ? cell.GetRole()->GetCfg().id : ""; }
     // The effects of the path the stand-in effect system spawned.
     int EffectCount(std::string_view path) const {
         return static_cast<int>(std::count_if(effects->spawned.begin(), effects->spawned.end(),
@@ -334,21 +291,12 @@ protected:
         return {};
     }
 
-    std::shared_ptr<RoleEntity> Role(const std::string& id, int level = 1) {
-        return RoleEntity::Create(*ConfigTables::Get<RoleCfg>(id), level);
-    }
     // A role settled on a bench cell (card arrived), as a purchase leaves it.
     std::shared_ptr<RoleEntity> Bench(int cell, const std::string& id) {
         auto role = Role(id);
         role->CreateCard({}, true);
         KeepCell(cell).PlaceRole(role, false);
         Fly();
-        return role;
-    }
-    // A role on the battlefield on a player cell.
-    std::shared_ptr<RoleEntity> Field(int cell, const std::string& id) {
-        auto role = Role(id);
-        PlayerCell(cell).PlaceRole(role, false);
         return role;
     }
     void SetPhase(BattlePhase phase) { world->SetPhase(phase); }
@@ -364,9 +312,6 @@ protected:
     PointerDriver pointer;
     CardFlightStandIn flights;
     BoardEventLog events;
-    SystemContainer container;
-    BattleWorld* world = nullptr;
-    BoardSystem* board = nullptr;
     FakeEquipment* equipment = nullptr;
     FakeShop* shop = nullptr;
     FakeMode* mode = nullptr;
@@ -375,11 +320,6 @@ protected:
     std::map<std::string, double> coolUntil;
     std::vector<std::string> tips;
     std::vector<std::string> analytics;
-
-private:
-    // The board's cell counts are process-wide; the ones found come back after the test.
-    std::optional<ScopedValue<int>> playerCells_;
-    std::optional<ScopedValue<int>> enemyCells_;
 };
 
 }  // namespace quillfen::test

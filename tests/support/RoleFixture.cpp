@@ -241,7 +241,9 @@ std::shared_ptr<DamageInfo> RoleFixture::Hit(const std::shared_ptr<RoleEntity>& 
 }
 
 void RoleFixture::OnPopup(const EventArgs& args) {
-    popups.push_back(Popup{std::any_cast<HudItemKind>(args.at(0)), std::any_cast<std::string>(args.at(2))});
+    // The same key asks for life bars (a role in place of the text): only texts are popups.
+    const auto* text = args.size() > 2 ? std::any_cast<std::string>(&args[2]) : nullptr;
+    if (text) popups.push_back(Popup{std::any_cast<HudItemKind>(args.at(0)), *text});
 }
 
 void RoleFixture::OnDamageDealt(const EventArgs& args) {

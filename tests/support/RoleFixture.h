@@ -278,6 +278,16 @@ protected:
 
     // Rows added before the first role is made.
     void AddRoleRow(const RoleRowBuilder& spec) { roleRows_.push_back(RoleRow(spec)); }
+    // The enemy rows "Foe_1" to "Foe_3" (key "Foe"), as the waves spawn them.
+    void AddFoeRows() {
+        for (int star = 1; star <= 3; ++star) {
+            RoleRowBuilder foe;
+            foe.id = "Foe_" + std::to_string(star);
+            foe.className = "Foe";
+            foe.star = star;
+            AddRoleRow(foe);
+        }
+    }
     void AddSkillRow(const std::string& row) { skillRows_.push_back(row); }
     void AddBuffRow(const std::string& row) { buffRows_.push_back(row); }
     void AddEquipmentRow(const std::string& row) { equipmentRows_.push_back(row); }

@@ -1,7 +1,7 @@
 // Test helpers for the run modes: a container with a run controller and
-// stand-ins for the systems it reaches by name, a record of the run events,
+// the real run systems it reaches, a record of the run events,
 // the screens and tips asked for, the mode services installed for the test,
-// and a private save folder. Everything it installs is put back afterwards.
+// and private save files. Everything it installs is put back afterwards.
 #pragma once
 
 #include <filesystem>
@@ -19,49 +19,19 @@
 #include "core/EventCenter.h"
 #include "core/GameSystem.h"
 #include "core/SystemContainer.h"
-#include "run/modes/IFightRewardSource.h"
-#include "run/modes/IModeSaveParticipant.h"
-#include "run/modes/IRewardGranter.h"
-#include "run/modes/IShopRoundRefresh.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/equipment/EquipmentShopSystem.h"
+#include "run/equipment/EquipmentSystem.h"
+#include "run/rewards/BattleRewardSystem.h"
+#include "run/rewards/NewbieRewardSystem.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/shop/DeckRolePools.h"
 #include "run/modes/ModeSaveData.h"
-#include "run/modes/ModeSaveFiles.h"
 #include "run/modes/ModeServices.h"
 
 namespace quillfen::test {
 
 using RunLog = std::vector<std::string>;
-
-// Answers for the equipment, equipment shop, role shop, new-player track, fates
-// and rewards; logs every call with the name it was found under.
-class StandInRunParticipant : public GameSystem,
-                              public IModeSaveParticipant,
-                              public IFightRewardSource,
-                              public IRewardGranter,
-                              public IShopRoundRefresh {
-public:
-    static constexpr std::string_view ClassName = "StandInRunParticipant";
-    StandInRunParticipant(std::string name, RunLog& log) : name_(std::move(name)), log_(&log) {}
-
-    void Restore(ModeSaveData& data) override {
-        log_->push_back(name_ + ".Restore deck " + std::to_string(data.DeckId));
-    }
-    void Load(ModeSaveData&) override { log_->push_back(name_ + ".Load"); }
-    void Save(ModeSaveData&) override { log_->push_back(name_ + ".Save"); }
-    std::vector<BattleItemEntry> GetSurviveRewards() override { return surviveRewards; }
-    void GrantItem(const BattleItemEntry& item) override {
-        log_->push_back(name_ + ".Grant " + std::to_string(static_cast<int>(item.type)) + "x" +
-                        std::to_string(item.count));
-        if (onGrant) onGrant(item);
-    }
-    void RefreshForNewRound() override { log_->push_back(name_ + ".RefreshForNewRound"); }
-
-    std::vector<BattleItemEntry> surviveRewards;
-    std::function<void(const BattleItemEntry&)> onGrant;
-
-private:
-    std::string name_;
-    RunLog* log_;
-};
 
 class RunModesFixture : public ::testing::Test {
 protected:
@@ -70,13 +40,19 @@ protected:
                    ("quillfen-run-modes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(saveDir_);
-        ModeSaveFiles::SetDirectory(saveDir_);
+        saves.Init(saveDir_, "run-modes-test-device");
         ScreenRequests::SetHandlers([this](std::string_view s) { log.push_back("open " + std::string(s)); },
                                     [this](std::string_view s) { log.push_back("close " + std::string(s)); });
         BoardFeedback::Handlers feedback;
         feedback.showTip = [this](std::string_view text) { log.push_back("tip " + std::string(text)); };
         BoardFeedback::SetHandlers(feedback);
         ModeServices::SetHandlers(services);
+        DeckRolePools::SetSource([this](int deckId) {
+            shopDecks.push_back(deckId);
+            DeckRolePools::Pools pools = DeckRolePools::Empty();
+            for (const char* id : {"Pup_1", "Cat_1", "Owl_1", "Elk_1", "Yak_1"}) DeckRolePools::Enter(pools, 1, id);
+            return pools;
+        });
         const std::pair<std::string_view, const char*> keys[] = {
             {RunEventKeys::CoinChanged, "CoinChanged"},     {RunEventKeys::CoinSpent, "CoinSpent"},
             {RunEventKeys::CoinGained, "CoinGained"},       {RunEventKeys::HpChanged, "HpChanged"},
@@ -96,9 +72,9 @@ protected:
             EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
         }
         ModeServices::SetHandlers({});
+        DeckRolePools::SetSource({});
         BoardFeedback::SetHandlers({});
         ScreenRequests::SetHandlers({}, {});
-        ModeSaveFiles::SetDirectory({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
@@ -106,20 +82,20 @@ protected:
     // Installs `services` again after a test changed it.
     void ApplyServices() { ModeServices::SetHandlers(services); }
 
-    // Registers the mode under BattleModeSystem and a stand-in under every name it reaches.
+    // Registers the mode under BattleModeSystem beside the real run systems it
+    // saves and grants through (the fates need a battle world: the run tests
+    // with a whole battle cover them).
     template <class Mode>
     Mode& Build(std::shared_ptr<Mode> mode) {
-        for (const char* name : {"EquipmentSystem", "EquipmentShopSystem", "BattleShopSystem", "NewbieRewardSystem",
-                                 "FateSystem", "BattleRewardSystem"}) {
-            auto system = std::make_shared<StandInRunParticipant>(name, log);
-            container.Register<StandInRunParticipant>(system, name);
-            standIns.push_back(system.get());
-        }
+        equipment = &container.Register<EquipmentSystem>();
+        equipmentShop = &container.Register<EquipmentShopSystem>();
+        shop = &container.Register<BattleShopSystem>();
+        newbie = &container.Register<NewbieRewardSystem>();
+        rewards = &container.Register<BattleRewardSystem>();
         container.Register<BattleModeSystem>(mode);
+        mode->UseSaveFiles(saves);
         return *mode;
     }
-    StandInRunParticipant& Fates() { return *standIns[4]; }
-    StandInRunParticipant& Rewards() { return *standIns[5]; }
 
     // Only the entries of the log that start with the prefix.
     RunLog Filter(std::string_view prefix) const {
@@ -137,10 +113,17 @@ protected:
 
     const std::filesystem::path& SaveDir() const { return saveDir_; }
 
+    // The save files of the test (its own folder and key).
+    SaveFileManager saves{SaveFileCodec("20202020202020202020202020202020")};
     SystemContainer container;
-    std::vector<StandInRunParticipant*> standIns;
+    EquipmentSystem* equipment = nullptr;
+    EquipmentShopSystem* equipmentShop = nullptr;
+    BattleShopSystem* shop = nullptr;
+    NewbieRewardSystem* newbie = nullptr;
+    BattleRewardSystem* rewards = nullptr;
     ModeServices::Handlers services;
     RunLog log;
+    std::vector<int> shopDecks;  // the deck of every pool the role shop asked for
 
 private:
     struct Recorder {

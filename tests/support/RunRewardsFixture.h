@@ -28,14 +28,6 @@ class RecordingRunMode final : public BattleModeSystem {
 public:
     static constexpr std::string_view ClassName = "RecordingRunMode";
     BattleData* GetBattleData() override { return data.get(); }
-    void StartMode() override {}
-    void EndMode() override {}
-    void PrepareRound() override {}
-    void PrepareFight() override {}
-    void ApplyRoundResult(bool, int) override {}
-    void OnRoundOver() override {}
-    bool TryFinishRound() override { return false; }
-    void SettleFightRewards(bool) override {}
     void ChangeResource(RunResource kind, float value) override { changes.emplace_back(kind, value); }
 
     std::shared_ptr<BattleData> data = std::make_shared<BattleData>();

@@ -36,6 +36,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/IModeCoins.h"
+#include "support/BoardRolesFixture.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedValue.h"
 
@@ -46,14 +47,6 @@ namespace quillfen::test {
 class CoinMode final : public BattleModeSystem, public IModeCoins {
 public:
     BattleData* GetBattleData() override { return data.get(); }
-    void StartMode() override {}
-    void EndMode() override {}
-    void PrepareRound() override {}
-    void PrepareFight() override {}
-    void ApplyRoundResult(bool, int) override {}
-    void OnRoundOver() override {}
-    bool TryFinishRound() override { return false; }
-    void SettleFightRewards(bool) override {}
     bool IsSimulator() const override { return simulator; }
 
     bool CanAfford(int price) const override { return const_cast<CoinMode*>(this)->GetRunStats().GetCoin() >= price; }
@@ -136,39 +129,15 @@ struct ItemSpec {
 // whose upgrade names no row; Boots, Cape and Crown (from run level 5). In the shop, in
 // table order: Sword, Shield, Ring, Boots, Cape, Crown (weights 1 to 5, 1). The deck pools hold the one-star roles by
 // cost.
-class RunShopFixture : public RoleFixture {
+class RunShopFixture : public BoardRolesFixture {
 protected:
-    static constexpr int kPlayerCells = 5;
-    static constexpr int kEnemyCells = 3;
-
     void SetUp() override {
         RoleFixture::SetUp();
-        struct Star {
-            const char* id;
-            const char* upgrade;
-            const char* key;
-            int cost;
-            int star;
-        };
-        const Star stars[] = {{"Knight_1", "Knight_2", "Knight", 3, 1}, {"Knight_2", "Knight_3", "Knight", 3, 2},
-                              {"Knight_3", "", "Knight", 3, 3},         {"Mage_1", "Mage_2", "Mage", 2, 1},
-                              {"Mage_2", "Mage_3", "Mage", 2, 2},       {"Mage_3", "", "Mage", 2, 3},
-                              {"Lone_1", "Lone_2", "Lone", 1, 1},       {"Pup_1", "", "Pup", 1, 1},
-                              {"Giant_1", "", "Giant", 4, 1},           {"Dragon_1", "", "Dragon", 5, 1}};
-        for (const Star& s : stars) {
-            RoleRowBuilder row;
-            row.id = s.id;
-            row.className = s.key;
-            row.star = s.star;
-            AddRoleRow(row);
-        }
         for (const ItemSpec& item : Items()) AddEquipmentRow(ItemRow(item));
-        RoleFixture::MakeRole();  // commits the tables
-        for (const Star& s : stars) {
-            RoleCfg* row = ConfigTables::Get<RoleCfg>(s.id);
-            row->upgradeId = s.upgrade;
-            row->cost = s.cost;
-        }
+        std::vector<Star> stars = KnightsAndMages();
+        stars.insert(stars.end(), {{"Pup_1", "", "Pup", 1, 1}, {"Giant_1", "", "Giant", 4, 1},
+                                   {"Dragon_1", "", "Dragon", 5, 1}});
+        AddStars(stars);
 
         DeckRolePools::SetSource([](int) {
             DeckRolePools::Pools pools = DeckRolePools::Empty();
@@ -177,22 +146,14 @@ protected:
             return pools;
         });
 
-        playerCells_.emplace(BoardCellCounts::PlayerCellCount, kPlayerCells);
-        enemyCells_.emplace(BoardCellCounts::EnemyCellCount, kEnemyCells);
-        world = &container.Register<BattleWorld>();
-        container.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
-                                              IRoleViewSource::SystemKey);
-        container.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
-                                                IEffectSystem::SystemKey);
-        board = &container.Register<BoardSystem>();
+        BuildBoard();
         equipment = &container.Register<EquipmentSystem>();
         shop = &container.Register<BattleShopSystem>();
         equipShop = &container.Register<EquipmentShopSystem>();
         const auto modeSystem = std::make_shared<CoinMode>();
         container.Register<BattleModeSystem>(modeSystem);
         mode = modeSystem.get();
-        world->Restore(mode->data);
-        BattleRuntime::SetSystems(&container);
+        StartWorld(mode->data);
         BoardFeedback::SetHandlers({{}, {}, [this](std::string_view text) { tips.push_back(std::string(text)); }, {}});
         board->CreateCells();
         equipShop->Init();
@@ -206,9 +167,7 @@ protected:
         equipShop->Destroy();
         BoardFeedback::SetHandlers({});
         DeckRolePools::SetSource({});
-        playerCells_.reset();
-        enemyCells_.reset();
-        RoleFixture::TearDown();
+        BoardRolesFixture::TearDown();
     }
 
     static std::vector<ItemSpec> Items() {
@@ -232,21 +191,9 @@ protected:
     BattleData& Data() { return *mode->data; }
     void SetCoins(int coins) { Stats().SetGold(coins); }
     int Coins() { return Stats().GetCoin(); }
-    GridCell& PlayerCell(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
-    GridCell& KeepCell(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
-    static std::string IdOn(const GridCell& cell) { return cell.GetRole() ? cell.GetRole()->GetCfg().id : ""; }
-
-    std::shared_ptr<RoleEntity> Role(const std::string& id, int level = 1) {
-        return RoleEntity::Create(*ConfigTables::Get<RoleCfg>(id), level);
-    }
     std::shared_ptr<RoleEntity> Bench(int cell, const std::string& id) {
         auto role = Role(id);
         KeepCell(cell).PlaceRole(role, false);
-        return role;
-    }
-    std::shared_ptr<RoleEntity> Field(int cell, const std::string& id) {
-        auto role = Role(id);
-        PlayerCell(cell).PlaceRole(role, false);
         return role;
     }
     // Every bench cell taken by a role of the id.
@@ -281,18 +228,11 @@ protected:
         return ids;
     }
 
-    SystemContainer container;
-    BattleWorld* world = nullptr;
-    BoardSystem* board = nullptr;
     EquipmentSystem* equipment = nullptr;
     BattleShopSystem* shop = nullptr;
     EquipmentShopSystem* equipShop = nullptr;
     CoinMode* mode = nullptr;
     std::vector<std::string> tips;
-
-private:
-    std::optional<ScopedValue<int>> playerCells_;
-    std::optional<ScopedValue<int>> enemyCells_;
 };
 
 }  // namespace quillfen::test

@@ -10,16 +10,19 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/assets/BundleNaming.h"
 #include "engine/assets/BundleStorage.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/backend_sdl/BundleFonts.h"
+#include "engine/backend_sdl/RgbaImage.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/FrameTasks.h"
 #include "engine/input/Input.h"
@@ -57,6 +60,37 @@ inline engine::Rgba8 AtlasTexel(const std::string& atlasName, const std::string&
     const engine::Rgba8 out{p[0], p[1], p[2], p[3]};
     SDL_FreeSurface(rgba);
     return out;
+}
+
+// The pixels of a sprite (rows from its top) of a PNG atlas file and its rectangles, or an empty image.
+inline engine::RgbaImage SpriteImageOf(const std::string& pngBytes, const engine::SpriteRect& rect) {
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(pngBytes.data(), static_cast<int>(pngBytes.size())), 1);
+    if (!decoded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return {};
+    std::vector<std::uint8_t> pixels;
+    if (rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= rgba->w && rect.y + rect.height <= rgba->h) {
+        for (int y = rect.y; y < rect.y + rect.height; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + rect.x * 4;
+            pixels.insert(pixels.end(), row, row + rect.width * 4);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return pixels.empty() ? engine::RgbaImage{} : engine::RgbaImage(rect.width, rect.height, std::move(pixels));
+}
+
+// The pixels of a sprite of a shipped (built) atlas.
+inline engine::RgbaImage AtlasSpriteImage(const std::string& atlasName, const std::string& spriteName) {
+    const engine::BundleStorage storage(BuiltBundleFolder());
+    const auto bundle = storage.Open(engine::BundleNaming::BundleNameOfPath("Atlases/" + atlasName));
+    if (!bundle) return {};
+    const auto atlas = engine::SpriteAtlas::FromBundle(*bundle, atlasName);
+    if (!atlas || !atlas->Texture()) return {};
+    const engine::SpriteRect* rect = atlas->Find(spriteName);
+    if (!rect) return {};
+    const auto bytes = atlas->Texture()->Bytes();
+    return SpriteImageOf(std::string(bytes.begin(), bytes.end()), *rect);
 }
 
 class SdlWindowFixture : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include "support/SkillFixture.h"
 
+#include "battle/fx/collision/SCollisionComponent.h"
+#include "battle/fx/collision/VCollisionSphere.h"
 #include "battle/role/RoleProperties.h"
 #include "battle/skills/RegisterSkillClasses.h"
 
@@ -12,8 +14,24 @@ std::shared_ptr<IEffectHandler> RecordingEffectSystem::SpawnEffect(std::string_v
     return nullptr;
 }
 
+std::shared_ptr<VCollisionShape> SkillView::CreateShape() {
+    if (bodyRadius_ <= 0) return StandInView::CreateShape();
+    auto sphere = std::make_shared<VCollisionSphere>();
+    sphere->SetRadius(bodyRadius_);
+    return sphere;
+}
+
+std::vector<std::shared_ptr<ICollisionRole>> WorldListRoles::GetPlayerRoles() const {
+    return {world_->playerRoles.begin(), world_->playerRoles.end()};
+}
+
+std::vector<std::shared_ptr<ICollisionRole>> WorldListRoles::GetMonsterRoles() const {
+    return {world_->monsterRoles.begin(), world_->monsterRoles.end()};
+}
+
 void ClearingDeadState::Enter(RoleEntity& role) {
     role.GetAbilities().Clear();
+    if (VCollisionShape* body = role.GetCollisionShape()) body->enable = false;
 }
 
 void SkillFixture::SetUp() {
@@ -28,11 +46,16 @@ void SkillFixture::SetUp() {
     projectiles = &skillSystems.Register<ProjectileSystem>();
     skillViews = &skillSystems.Register<SkillViewSource>(std::make_shared<SkillViewSource>(pool, loader),
                                                          BattlePoolRegistry::ClassName);
+    skillViews->bodyRadius = bodyRadius;
     equipmentSystem = &skillSystems.Register<StandInEquipmentSystem>(std::make_shared<StandInEquipmentSystem>(),
                                                                      IEquipmentSystem::SystemKey);
     graph = &skillSystems.Register<StandInGraph>(std::make_shared<StandInGraph>(), IBattlefieldGraph::SystemKey);
     projectiles->SetLogicViews(logicViews);
-    projectiles->SetBattleRoles(collisionRoles);
+    if (sweepWorldLists) {
+        projectiles->SetBattleRoles(worldRoles);
+    } else {
+        projectiles->SetBattleRoles(collisionRoles);
+    }
     fxEffects->Init();
     projectiles->Init();
     world.context = &skillSystems;
@@ -61,7 +84,7 @@ void SkillFixture::Step(int steps) {
 
 int SkillFixture::StepUntilLanded(int limit) {
     for (int steps = 0; steps < limit; ++steps) {
-        if (Flying().empty()) return steps;
+        if (Flying().empty() && Straight().empty()) return steps;
         Step();
     }
     ADD_FAILURE() << "projectiles still flying after " << limit << " steps";
@@ -73,13 +96,29 @@ void SkillFixture::ScriptRaw(std::vector<std::uint32_t> draws) {
     raw_ = std::make_unique<ScopedRandom>(std::make_unique<engine::ScriptedRandom>(std::move(draws)));
 }
 
-std::vector<std::shared_ptr<RangeProjectileMotion>> SkillFixture::Flying() const {
-    std::vector<std::shared_ptr<RangeProjectileMotion>> flying;
-    for (const auto& motion : projectiles->Motions()) {
-        auto range = std::dynamic_pointer_cast<RangeProjectileMotion>(motion);
-        if (range && !range->IsDone()) flying.push_back(range);
-    }
-    return flying;
+void SkillFixture::AddShotPrefab(const std::string& path, std::int32_t radius) {
+    engine::Node* root = AddPrefab(path);
+    auto* description = root->CreateChild("Collider")->AddComponent<SCollisionComponent>();
+    description->shapeType = ShapeKind::Sphere;
+    description->Size = VInt3(radius, 0, 0);
+}
+
+void SkillFixture::SetHealth(const std::shared_ptr<RoleEntity>& role, float value) {
+    RoleProperties& sheet = role->GetProperties();
+    sheet.SubtractCurrentValue(PropertyId::Health, 1.0e9f);
+    sheet.AddCurrentValue(PropertyId::Health, value);
+}
+
+void SkillFixture::CastSpecial(const std::shared_ptr<RoleEntity>& role) {
+    SetPower(role, 100.0f);
+    role->TryCastSpecial();
+    Raise(role, "AttackPoint");
+}
+
+int SkillFixture::SoundCount(const std::string& name) const {
+    int count = 0;
+    for (const std::string& sound : sounds) count += sound == name ? 1 : 0;
+    return count;
 }
 
 void SkillFixture::SetPower(const std::shared_ptr<RoleEntity>& role, float value) {

@@ -9,14 +9,8 @@ namespace quillfen::test {
 void StatusBuffFixture::SetUp() {
     RoleFixture::SetUp();
     RegisterStatusBuffs();
-    previousStates_[0] = RoleStates::global;
-    previousStates_[1] = RoleStates::standby;
-    previousStates_[2] = RoleStates::battleStart;
-    previousStates_[3] = RoleStates::dead;
-    RoleStates::global = nullptr;
-    RoleStates::standby = nullptr;
-    RoleStates::battleStart = nullptr;
-    RoleStates::dead = &ClearingDeadState::Instance();
+    // The role fixture's guard puts the states it found back after the test.
+    ScopedRoleStates::Set(nullptr, nullptr, nullptr, &ClearingDeadState::Instance());
 
     dotModifiers =
         &systems.Register<StandInDotModifiers>(std::make_shared<StandInDotModifiers>(), IDotModifiers::SystemKey);
@@ -30,14 +24,6 @@ void StatusBuffFixture::SetUp() {
     AddBuffRow(BuffRow("BenumbBuff_1", "Benumb", "BenumbBuff", 2.0f));
     AddBuffRow(BuffRow("BurnBuff_1", "Burn", "BurnBuff", 3.0f));
     AddBuffRow(BuffRow("PoisonBuff_1", "Poison", "PoisonBuff", 4.0f));
-}
-
-void StatusBuffFixture::TearDown() {
-    RoleStates::global = previousStates_[0];
-    RoleStates::standby = previousStates_[1];
-    RoleStates::battleStart = previousStates_[2];
-    RoleStates::dead = previousStates_[3];
-    RoleFixture::TearDown();
 }
 
 BuffBase* StatusBuffFixture::Give(const std::shared_ptr<RoleEntity>& role, const std::string& id, int durationMs) {

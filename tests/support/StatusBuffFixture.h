@@ -32,7 +32,6 @@ protected:
     static constexpr int StepMs = 33;
 
     void SetUp() override;
-    void TearDown() override;
 
     // Creates the buff by id (with a duration in ms when given) and adds it to the role; the buff, or null.
     BuffBase* Give(const std::shared_ptr<RoleEntity>& role, const std::string& id, int durationMs = 0);
@@ -51,9 +50,6 @@ protected:
     StandInDotModifiers* dotModifiers = nullptr;
     // Every sound asked for, with its replay cooldown.
     std::vector<std::pair<std::string, float>> soundCalls;
-
-private:
-    IState<RoleEntity>* previousStates_[4] = {};
 };
 
 }  // namespace quillfen::test

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,7 +72,9 @@ protected:
     }
 
     // A test screen template; extra is more JSON properties (", \"UIType\": \"TypeModel\"").
+    // It takes the place of a shipped template of the same name.
     void AddScreen(const std::string& name, const std::string& extra = "", bool frame = true) {
+        testScreens_.insert(name + ".prefab.json");
         data_.Write("Prefab/UI/" + name + ".prefab.json",
                     "{\"format\": 1, \"root\": {\"name\": \"" + name +
                         "\", \"components\": [{\"type\": \"RectTransform\"}, {\"type\": \"TestScreen\", "
@@ -90,6 +93,7 @@ protected:
         TestScreen::Log().clear();
         const fs::path src = SourceDir() / "data";
         for (const auto& entry : fs::directory_iterator(src / "Prefab" / "UI")) {
+            if (testScreens_.count(entry.path().filename().string()) != 0) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream bytes;
             bytes << in.rdbuf();
@@ -146,6 +150,7 @@ protected:
     int Order(const std::string& name) const { return ui_->Get(name) ? ui_->Get(name)->SortingOrder() : -1; }
     bool Active(const std::string& name) const { return ui_->Get(name) && ui_->Get(name)->GetNode().ActiveSelf(); }
 
+    std::set<std::string> testScreens_;
     AudioCapture capture_;
     Localization localization_{"English"};
     AssetTestFolder data_;

@@ -259,7 +259,8 @@ DamageResult RoleEntity::CheckHit(const std::shared_ptr<DamageInfo>& info) {
 }
 
 std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageInfo>& info) {
-    if (isDead) {
+    // A hit from inside this role's own health-depleted callbacks finds it dying: it dies once.
+    if (isDead || dying_) {
         info->targetDead = true;
         return info;
     }
@@ -279,7 +280,9 @@ std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageI
 
     const float health = properties->SubtractCurrentValue(PropertyId::Health, info->amount);
     if (health <= 0.0f) {
+        dying_ = true;
         onHealthDepleted.Invoke();
+        dying_ = false;
         isDead = true;
         info->targetDead = true;
         if (stateMachine) stateMachine->ChangeState(RoleStates::dead);

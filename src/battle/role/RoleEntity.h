@@ -181,6 +181,7 @@ private:
     IBattleWorld* battleWorld_ = nullptr;
     bool isMoving = false;
     bool isDead = false;
+    bool dying_ = false;  // inside onHealthDepleted: a hit from there must not kill the role a second time
     bool isDeathDone = false;
     int level_;
     bool hasSpawned = false;

@@ -23,25 +23,28 @@ public:
     static constexpr std::string_view ClassName = "BattleModeSystem";
 
     RunStats& GetRunStats() { return runStats_; }
+    // The hooks below do nothing (or answer "no") until a mode overrides them,
+    // so a controller names only the ones it uses.
+
     // The run record of the mode's save record; null before the mode started.
-    virtual BattleData* GetBattleData() = 0;
+    virtual BattleData* GetBattleData() { return nullptr; }
 
     // Once when the battle scene starts, after every system is initialised.
-    virtual void StartMode() = 0;
+    virtual void StartMode() {}
     // When the battle scene is destroyed, after the systems' destroy hooks.
-    virtual void EndMode() = 0;
+    virtual void EndMode() {}
     // The round setup's screen clean-up and shop refresh.
-    virtual void PrepareRound() = 0;
+    virtual void PrepareRound() {}
     // A hook when the countdown to a fight begins.
-    virtual void PrepareFight() = 0;
+    virtual void PrepareFight() {}
     // Counts the wave, shows the round result, and on a loss takes `damage` hit points.
-    virtual void ApplyRoundResult(bool won, int damage) = 0;
+    virtual void ApplyRoundResult(bool /*won*/, int /*damage*/) {}
     // The start of the round-over hand-over (the simulator queues its next wave here).
-    virtual void OnRoundOver() = 0;
+    virtual void OnRoundOver() {}
     // True when the mode has taken the end of the round over itself.
-    virtual bool TryFinishRound() = 0;
+    virtual bool TryFinishRound() { return false; }
     // Grants and shows the fight's rewards, or completes the round at once.
-    virtual void SettleFightRewards(bool won) = 0;
+    virtual void SettleFightRewards(bool /*won*/) {}
 
     // The simulator mode answers true; the round flow changes its behaviour on it.
     virtual bool IsSimulator() const { return false; }

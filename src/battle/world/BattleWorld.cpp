@@ -21,17 +21,14 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
 
 namespace quillfen {
 
 namespace {
 
 constexpr std::string_view Channel = "BattleWorld";
-
-BattleWorld::OwnedLevelSource& OwnedLevels() {
-    static BattleWorld::OwnedLevelSource source;
-    return source;
-}
 
 // The setting lives in the engine's store; without an engine (tools, some tests) in memory.
 int& SpeedingFallback() {
@@ -56,12 +53,9 @@ void Erase(BattleWorld::RoleList& list, const std::shared_ptr<RoleEntity>& role)
 
 BattleWorld::BattleWorld() = default;
 
-void BattleWorld::SetOwnedLevelSource(OwnedLevelSource source) {
-    OwnedLevels() = std::move(source);
-}
-
 int BattleWorld::GetOwnedRoleLevel(const RoleCfg& cfg) const {
-    return OwnedLevels() ? OwnedLevels()(cfg.className) : 0;
+    const RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>();
+    return roles ? roles->GetRoleLevel(cfg.className) : 0;
 }
 
 BattleModeSystem* BattleWorld::GetMode() const {

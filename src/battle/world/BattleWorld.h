@@ -48,8 +48,6 @@ public:
     static constexpr float SpeedTimeScale = 1.5f;
     static constexpr std::string_view SpeedingKey = "IsSpeeding";
     using WaveQueue = std::deque<MonsterWave>;
-    // The player's collection level of a role key; unset (no lobby systems): every role is level 0.
-    using OwnedLevelSource = std::function<int(std::string_view roleKey)>;
 
     BattleWorld();
 
@@ -61,7 +59,8 @@ public:
     BattlePhase GetPhase() const { return phase_; }
     void SetPhase(BattlePhase phase) { phase_ = phase; }
     const std::shared_ptr<BattleData>& GetBattleData() const { return battleData_; }
-    static void SetOwnedLevelSource(OwnedLevelSource source);
+    // The collection level of the role's key in the lobby's role collection;
+    // 0 for a role the player never recorded, or without lobby systems.
     int GetOwnedRoleLevel(const RoleCfg& cfg) const;
     // Siblings the round flow works with; null when the container has none.
     BattleModeSystem* GetMode() const;

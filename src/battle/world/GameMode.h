@@ -1,10 +1,3 @@
-// The kind of run a battle scene plays; chosen by the game mode flow before
-// the battle scene loads and read by BattleMono when it builds its systems.
+// The game mode lives with the core types, so that the lobby's decks can name it too.
 #pragma once
-#include <cstdint>
-
-namespace quillfen {
-
-enum class GameMode : std::int32_t { Simulator = 0, Endless = 1, Explore = 2 };
-
-}  // namespace quillfen
+#include "core/GameMode.h"

@@ -1,6 +1,8 @@
 #include "meta/cloud/CloudData.h"
 
+#include <cstdint>
 #include <ctime>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 namespace quillfen {
@@ -35,19 +37,32 @@ std::string CloudData::ToBytes() const {
 }
 
 std::optional<CloudData> CloudData::FromBytes(const std::string& bytes, std::string* error) {
-    try {
-        const nlohmann::json json = nlohmann::json::parse(bytes);
-        if (!json.is_object()) throw std::runtime_error("not a JSON object");
-        CloudData out;
-        if (json.contains("saveTime")) out.saveTime = json.at("saveTime").get<std::int64_t>();
-        if (json.contains("saveName")) out.saveName = json.at("saveName").get<std::string>();
-        if (json.contains("deviceName")) out.deviceName = json.at("deviceName").get<std::string>();
-        if (json.contains("data")) out.data = json.at("data").get<std::string>();
-        return out;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
+    auto refuse = [error](const std::string& why) -> std::optional<CloudData> {
+        if (error) *error = why;
         return std::nullopt;
+    };
+    // The record comes from outside: every field must be of its own type and range, or the record is refused.
+    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
+    if (json.is_discarded()) return refuse("not JSON");
+    if (!json.is_object()) return refuse("not a JSON object");
+    CloudData out;
+    if (const auto it = json.find("saveTime"); it != json.end()) {
+        // A whole number that fits 64 bits; a fraction or a float (1.5, 1e19) is no date.
+        if (it->is_number_unsigned()) {
+            if (it->get<std::uint64_t>() > std::uint64_t(INT64_MAX)) return refuse("saveTime is out of range");
+        } else if (!it->is_number_integer()) {
+            return refuse("saveTime is not a whole number");
+        }
+        out.saveTime = it->get<std::int64_t>();
     }
+    for (auto [key, field] : {std::pair{"saveName", &out.saveName}, std::pair{"deviceName", &out.deviceName},
+                              std::pair{"data", &out.data}}) {
+        const auto it = json.find(key);
+        if (it == json.end()) continue;
+        if (!it->is_string()) return refuse(std::string(key) + " is not a string");
+        *field = it->get<std::string>();
+    }
+    return out;
 }
 
 }  // namespace quillfen

@@ -101,8 +101,8 @@ void CloudSaveService::SignIn() {
             engine::Log::Info(Channel, "Authentication failed :" + message);
             return;
         }
-        engine::Log::Info(Channel, "Username: " + platform_->UserName() + "\nUser ID: " + platform_->UserId() +
-                                       "\nIsUnderage: " + (platform_->IsUnderage() ? "True" : "False"));
+        // The player's name, id and age group are personal: the log says only that sign-in worked.
+        engine::Log::Info(Channel, "Signed in");
     });
 }
 
@@ -113,13 +113,14 @@ bool CloudSaveService::Begin(CloudOperation operation, std::string_view name, Cl
         callback_ = std::move(callback);
         operation_ = operation;
         pendingName_ = std::string(name);
+        const std::uint64_t tag = ++requestTag_;
         if (!platform_->HasSavedGameClient()) {
             Finish(false);
             return true;
         }
         std::weak_ptr<bool> alive = alive_;
-        platform_->OpenSavedGame(pendingName_, [this, alive](SavedGameStatus status, const std::string& fileName) {
-            if (!alive.expired()) Opened(status, fileName);
+        platform_->OpenSavedGame(pendingName_, [this, alive, tag](SavedGameStatus status, const std::string& fileName) {
+            if (!alive.expired() && IsCurrent(tag)) Opened(status, fileName);
         });
         return true;
     }
@@ -166,6 +167,8 @@ void CloudSaveService::Delete(std::string_view name, CloudSaveCallback callback)
 void CloudSaveService::CancelOperation() {
     callback_ = nullptr;
     operation_ = CloudOperation::none;
+    pendingData_.clear();
+    ++requestTag_;
 }
 
 void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileName) {
@@ -176,6 +179,7 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
     }
     engine::Log::Info(Channel, "OnSavedGameOpened:");
     std::weak_ptr<bool> alive = alive_;
+    const std::uint64_t tag = requestTag_;
     switch (operation_) {
         case CloudOperation::remove:
             platform_->DeleteSavedGame(fileName);
@@ -188,8 +192,8 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
             CloudData now;
             now.saveTime = CloudData::ToSaveTime(DelayedCallScheduler::Instance().GetUtcNow());
             const std::string description = "Saved game at " + DateText(now.lastSaveTime());
-            platform_->CommitSavedGame(fileName, pendingData_, played, description, [this, alive](SavedGameStatus s) {
-                if (alive.expired()) return;
+            platform_->CommitSavedGame(fileName, pendingData_, played, description, [this, alive, tag](SavedGameStatus s) {
+                if (alive.expired() || !IsCurrent(tag)) return;
                 if (s == SavedGameStatus::Success) {
                     engine::Log::Info(Channel, "********** OnSavedGameWritten: Success");
                     Finish(true);
@@ -203,8 +207,8 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
         }
         case CloudOperation::read:
             engine::Log::Info(Channel, "LoadGameData:" + fileName);
-            platform_->ReadSavedGame(fileName, [this, alive](SavedGameStatus s, const std::string& bytes) {
-                if (alive.expired()) return;
+            platform_->ReadSavedGame(fileName, [this, alive, tag](SavedGameStatus s, const std::string& bytes) {
+                if (alive.expired() || !IsCurrent(tag)) return;
                 if (s == SavedGameStatus::Success) {
                     engine::Log::Info(Channel,
                                       "********** OnSavedGameDataRead: data len = " + std::to_string(bytes.size()));

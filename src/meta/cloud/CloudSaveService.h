@@ -91,6 +91,9 @@ private:
     void Finish(bool success, const std::optional<std::string>& data = std::nullopt);
     void Opened(SavedGameStatus status, const std::string& fileName);
     std::shared_ptr<bool> Alive() const { return alive_; }
+    // True while the answer of request `tag` is still the one awaited: a cancelled or finished
+    // request's late answer must not act on the request that came after it.
+    bool IsCurrent(std::uint64_t tag) const { return operation_ != CloudOperation::none && tag == requestTag_; }
 
     std::shared_ptr<IGameServicesPlatform> platform_;
     engine::SettingsStore* settings_ = nullptr;
@@ -102,6 +105,7 @@ private:
     CloudSaveCallback callback_;
     std::string pendingData_;
     std::string pendingName_;
+    std::uint64_t requestTag_ = 0;  // raised by every request and by a cancel
     // Platform answers hold this weakly, so an answer after the service is gone does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

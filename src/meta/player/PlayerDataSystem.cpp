@@ -41,8 +41,12 @@ void PlayerDataSystem::ApplyPlayerData(std::optional<PlayerData> loaded) {
     PlayerData& data = *loaded;
 
     const std::size_t chapters = ConfigTables::GetAll<ChapterInfoCfg>().size();
-    if (!data.chapterStates || data.chapterStates->size() > chapters) {
+    if (!data.chapterStates) {
         data.chapterStates = std::vector<std::int32_t>(chapters, 0);
+        changed = true;
+    } else if (data.chapterStates->size() > chapters) {
+        // A list longer than the chapter table keeps the progress of the chapters that exist.
+        data.chapterStates->resize(chapters);
         changed = true;
     } else if (data.chapterStates->size() < chapters) {
         data.chapterStates->resize(chapters, 0);
@@ -175,12 +179,15 @@ std::int32_t PlayerDataSystem::LevelForExp(std::int32_t exp) const {
 void PlayerDataSystem::AddGems(std::int32_t amount) {
     profile_.gem += amount;
     Post(GemsChangedEvent);
+    Post(GemsDeltaEvent, {amount});
     dirty_ = true;
 }
 
 void PlayerDataSystem::SpendGems(std::int32_t amount) {
-    profile_.gem = std::max(0, profile_.gem - std::max(0, amount));
+    const std::int32_t spent = std::max(0, amount);
+    profile_.gem = std::max(0, profile_.gem - spent);
     Post(GemsChangedEvent);
+    Post(GemsDeltaEvent, {-spent});
     dirty_ = true;
 }
 
@@ -188,6 +195,7 @@ void PlayerDataSystem::AddExp(std::int32_t amount) {
     profile_.exp += amount;
     profile_.level = LevelForExp(profile_.exp);
     Post(ExpChangedEvent);
+    Post(ExpAddedEvent, {amount});
     dirty_ = true;
 }
 

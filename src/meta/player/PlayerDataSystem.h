@@ -35,6 +35,9 @@ public:
 
     static constexpr std::string_view GemsChangedEvent = "f3a148bceef4bc72e02dbfde2ceccce6";
     static constexpr std::string_view ExpChangedEvent = "a72f2f434d3ec0f6960f1045cf4296e1";
+    // After each of the two above: the signed gem change (negative for a spend), and the experience added.
+    static constexpr std::string_view GemsDeltaEvent = "65768e9fcb45243639475b7a2dae99a1";
+    static constexpr std::string_view ExpAddedEvent = "21d937115d16badbef0ce7be4bba700c";
     static constexpr std::string_view RoleCardsChangedEvent = "b88d851954373ac554825ad664f67c06";
     static constexpr std::string_view RoleUpgradedEvent = "bc25b7481f74965ee30a9d16ba2bec62";
     static constexpr std::string_view CardPackAddedEvent = "ed21d59de76fede73044e68ca397e759";

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+// The build gives the key (src/CMakeLists.txt); the code holds none of its own.
 #ifndef QUILLFEN_SAVE_FILE_KEY
-#define QUILLFEN_SAVE_FILE_KEY "48219305716284930571628493057162"
+#error "QUILLFEN_SAVE_FILE_KEY is set by the build"
 #endif
 
 namespace quillfen {

@@ -1,7 +1,7 @@
 // The AES-256 key of every save file: 32 ASCII decimal digits whose UTF-8
 // bytes are the key. It is a setting of the build, not a constant of the code:
-// a build defines QUILLFEN_SAVE_FILE_KEY to its own digits, and without it the
-// shipped default below holds, so files of earlier builds still open. The key
+// a build sets QUILLFEN_SAVE_FILE_KEY to its own digits, and without it the
+// build's shipped key holds, so files of earlier builds still open. The key
 // is never logged. The save file codec asks for it; tests pass their own.
 #pragma once
 

@@ -46,7 +46,9 @@ void SaveFileManager::LoadGameData() {
 
 void SaveFileManager::SaveGameData() {
     const std::string text = ToSaveText(gameData_);
-    codec_.WriteFile(PathOf<BaseGameData>(), text);
+    const std::filesystem::path path = PathOf<BaseGameData>();
+    RefuseIfHeld(path);
+    codec_.WriteFile(path, text);
     engine::Log::Info(Channel, "游戏存储成功");
 }
 
@@ -60,15 +62,28 @@ std::filesystem::path SaveFileManager::EnsureSaveDirectory() const {
 
 void SaveFileManager::Unreadable(const std::filesystem::path& path, const SaveFileError& error) {
     engine::Log::Error(Channel, "the save " + path.string() + " cannot be read: " + error.what());
-    // A file we could not open at all may be fine; only one that opened and held nonsense is moved aside.
-    if (error.GetKind() != SaveFileError::Kind::Io) MoveAside(path);
+    // Even a file that could not be opened (an I/O error) may hold the player's progress: the fresh record
+    // that start-up writes next must not replace it, so it is moved aside like a damaged one.
+    MoveAside(path);
 }
 
 void SaveFileManager::MoveAside(const std::filesystem::path& path) {
-    if (const auto moved = engine::AtomicFile::MoveAside(path, CorruptSuffix))
+    if (const auto moved = engine::AtomicFile::MoveAside(path, CorruptSuffix)) {
         engine::Log::Warning(Channel, "the unreadable save was kept as " + moved->string());
-    else
-        engine::Log::Error(Channel, "the unreadable save " + path.string() + " could not be moved aside");
+        held_.erase(path);
+    } else {
+        engine::Log::Error(Channel, "the unreadable save " + path.string() +
+                                        " could not be moved aside; nothing is saved over it");
+        held_.insert(path);
+    }
+}
+
+void SaveFileManager::RefuseIfHeld(const std::filesystem::path& path) {
+    if (!held_.contains(path)) return;
+    MoveAside(path);  // the disk may let it go now
+    if (held_.contains(path))
+        throw SaveFileError(SaveFileError::Kind::Io,
+                            "the unreadable save " + path.string() + " is kept; no save is written over it");
 }
 
 }  // namespace quillfen

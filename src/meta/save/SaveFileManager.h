@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,9 @@ public:
     template <class T>
     std::string Save(T& record) {
         const std::string text = ToSaveText(record);
-        codec_.WriteFile(PathOf<T>(), text);
+        const std::filesystem::path path = PathOf<T>();
+        RefuseIfHeld(path);
+        codec_.WriteFile(path, text);
         return text;
     }
 
@@ -131,12 +134,16 @@ private:
     void LoadGameData();
     std::filesystem::path EnsureSaveDirectory() const;
     void Unreadable(const std::filesystem::path& path, const SaveFileError& error);
+    // Moves the file aside; when that fails, the file is held: no save is written over it.
     void MoveAside(const std::filesystem::path& path);
+    // Raises SaveFileError (Io) while `path` holds an unreadable save that could not be moved aside.
+    void RefuseIfHeld(const std::filesystem::path& path);
 
     SaveFileCodec codec_;
     std::filesystem::path dataDirectory_;
     std::string deviceId_;
     BaseGameData gameData_;
+    std::set<std::filesystem::path> held_;
 };
 
 }  // namespace quillfen

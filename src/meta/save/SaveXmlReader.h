@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "meta/save/SaveFileError.h"
 #include "meta/save/SaveXmlText.h"
 
@@ -33,7 +34,10 @@ public:
     void Value(const char* name, float& value) { Parse(name, value, SaveXmlText::ToFloat); }
     void Value(const char* name, bool& value) { Parse(name, value, SaveXmlText::ToBool); }
     void Value(const char* name, std::optional<std::string>& value) {
-        if (const pugi::xml_node child = element_.child(name)) value = std::string(child.text().get());
+        if (const pugi::xml_node child = element_.child(name)) value = ReadText(name, child);
+    }
+    void Value(const char* name, std::string& value) {
+        if (const pugi::xml_node child = element_.child(name)) value = child.text().get();
     }
 
     template <class E>
@@ -54,6 +58,13 @@ public:
     void List(const char* name, std::optional<std::vector<Item>>& items) {
         ReadItems(name, items);
         if (!items) items.emplace();
+    }
+    // A list that is never null: absent, it is empty.
+    template <class Item>
+    void List(const char* name, std::vector<Item>& items) {
+        std::optional<std::vector<Item>> read;
+        ReadItems(name, read);
+        items = read ? std::move(*read) : std::vector<Item>{};
     }
     template <class Item>
     void Array(const char* name, std::optional<std::vector<Item>>& items) {
@@ -104,7 +115,17 @@ private:
         if (!parsed) Fail("int", "not a valid value");
         return *parsed;
     }
-    static std::string ReadItem(pugi::xml_node child, std::string*) { return child.text().get(); }
+    static std::string ReadItem(pugi::xml_node child, std::string*) { return ReadText("string", child); }
+
+    // An escaped character the writer refuses (such as "&#1;") would load and then fail every later save,
+    // so nothing after loading it would reach disk: such characters are dropped here, with a warning.
+    static std::string ReadText(const char* name, pugi::xml_node child) {
+        const std::string_view text = child.text().get();
+        if (SaveXmlText::IsWritable(text)) return std::string(text);
+        engine::Log::Warning("SaveFileManager", std::string("the value of ") + name +
+                                                    " held characters a save cannot keep; they were dropped");
+        return SaveXmlText::Writable(text);
+    }
     template <class Record>
     static Record ReadItem(pugi::xml_node child, Record*) {
         Record record{};

@@ -67,13 +67,33 @@ std::optional<bool> SaveXmlText::ToBool(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+bool IsRefusedControl(unsigned char byte) {
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+}  // namespace
+
 bool SaveXmlText::IsWritable(std::string_view text) {
     if (!engine::Utf8::IsValid(text)) return false;
     for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') return false;
+        if (IsRefusedControl(static_cast<unsigned char>(c))) return false;
     }
     return true;
+}
+
+std::string SaveXmlText::Writable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = engine::Utf8::SequenceLength(text, i);
+        if (length == 0) {
+            ++i;  // not UTF-8: dropped
+            continue;
+        }
+        if (length > 1 || !IsRefusedControl(static_cast<unsigned char>(text[i]))) out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
 }
 
 }  // namespace quillfen

@@ -25,6 +25,9 @@ public:
     // True when the text is UTF-8 and holds no character that XML 1.0 cannot carry,
     // so that what is written reads back the same.
     static bool IsWritable(std::string_view text);
+    // The text without what IsWritable refuses (bytes that are not UTF-8, control characters but tab and
+    // line ends). A read text goes through it, so a save that loads can always be written again.
+    static std::string Writable(std::string_view text);
 };
 
 }  // namespace quillfen

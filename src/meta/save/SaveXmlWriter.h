@@ -31,6 +31,8 @@ public:
     void Value(const char* name, const std::optional<std::string>& value) {
         if (value) Text(name, *value);
     }
+    // A string that is never null (an empty one is still written).
+    void Value(const char* name, const std::string& value) { Text(name, value); }
 
     // An enumeration by the name of its value; names[i] is the name of value i.
     template <class E>
@@ -46,6 +48,12 @@ public:
         if (!items) return;
         pugi::xml_node list = element_.append_child(name);
         for (const Item& item : *items) WriteItem(list, item);
+    }
+    // A list that is never null (an empty one is still written).
+    template <class Item>
+    void List(const char* name, const std::vector<Item>& items) {
+        pugi::xml_node list = element_.append_child(name);
+        for (const Item& item : items) WriteItem(list, item);
     }
     // Arrays are written like lists; they differ only on reading.
     template <class Item>

@@ -8,7 +8,6 @@
 #include "run/honors/BuffRandomEnemiesEffect.h"
 #include "run/honors/EquipRandomEnemiesEffect.h"
 #include "run/honors/ExploreMapChangeEffect.h"
-#include "run/modes/ModeSaveData.h"
 
 namespace quillfen {
 namespace {
@@ -82,30 +81,6 @@ void HonorSystem::Save(BattleData& save) const {
 void HonorSystem::Destroy() {
     if (!effects) return;
     for (const auto& handler : *effects) handler->Release();
-}
-
-void HonorSystem::Restore(ModeSaveData& save) {
-    if (save.BattleData) {
-        Restore(*save.BattleData);
-        return;
-    }
-    engine::Log::Error(Channel, "The mode's save record has no run record");
-}
-
-void HonorSystem::Load(ModeSaveData& save) {
-    if (save.BattleData) {
-        Load(*save.BattleData);
-        return;
-    }
-    engine::Log::Error(Channel, "The mode's save record has no run record");
-}
-
-void HonorSystem::Save(ModeSaveData& save) {
-    if (save.BattleData) {
-        static_cast<const HonorSystem&>(*this).Save(*save.BattleData);
-        return;
-    }
-    engine::Log::Error(Channel, "The mode's save record has no run record");
 }
 
 }  // namespace quillfen

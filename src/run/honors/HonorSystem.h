@@ -19,13 +19,12 @@
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "run/honors/HonorEffectBase.h"
-#include "run/modes/IModeSaveParticipant.h"
 
 namespace quillfen {
 
 class BattleData;
 
-class HonorSystem : public GameSystem, public IDestroySystem, public IModeSaveParticipant {
+class HonorSystem : public GameSystem, public IDestroySystem {
 public:
     static constexpr std::string_view ClassName = "HonorSystem";
     // Dispatched after a gained honor's handler has been applied: [std::string honorId].
@@ -52,10 +51,6 @@ public:
     // A stored run: every saved honor again, in gain order, without the honor-added event.
     void Load(BattleData& save);
     void Save(BattleData& save) const;
-    // The same on the mode's save record (its run record); a record without one is logged and skipped.
-    void Restore(ModeSaveData& save) override;
-    void Load(ModeSaveData& save) override;
-    void Save(ModeSaveData& save) override;
 
     void Destroy() override;
 

@@ -11,7 +11,6 @@
 #include "core/LevelTable.h"
 #include "engine/core/Log.h"
 #include "run/modes/EndlessRecordSystem.h"
-#include "run/modes/ModeSaveFiles.h"
 #include "run/modes/ModeServices.h"
 
 namespace quillfen {
@@ -26,20 +25,28 @@ EndlessRecordSystem* EndlessModeSystem::GetRecord() const {
 }
 
 void EndlessModeSystem::SyncMaxLevel() {
-    EndlessGameRecords& game = ModeSaveFiles::GetGameData();
+    BaseGameData& game = saves.GameData();
     const auto& score = ModeServices::Get().getLeaderboardScore;
     const std::int64_t best = score ? score() : 0;
     const std::int64_t clamped = std::clamp<std::int64_t>(best, std::numeric_limits<std::int32_t>::min(),
                                                           std::numeric_limits<std::int32_t>::max());
     game.endlessMaxLevel = std::max(game.endlessMaxLevel, static_cast<std::int32_t>(clamped));
-    ModeSaveFiles::SaveGameData();
+    saves.SaveGameData();
 }
 
 void EndlessModeSystem::StartMode() {
     RunModeSystem::StartMode();
     SyncMaxLevel();
     runFinished_ = false;
-    if (std::shared_ptr<EndlessData> stored = ModeSaveFiles::Load<EndlessData>()) {
+    std::shared_ptr<EndlessData> stored = saves.Load<EndlessData>();
+    if (stored && !ConfigTables::Get<EndlessCfg>(stored->endlessCfgID)) {
+        // Resumed, it would play with no waves at all: a new run is the only playable answer.
+        engine::Log::Error(Channel, "The stored endless run names no endless row \"" + stored->endlessCfgID +
+                                        "\": it is discarded and a new run starts");
+        saves.Delete<EndlessData>();
+        stored.reset();
+    }
+    if (stored) {
         saveData = stored;
         Load();
     } else {
@@ -116,11 +123,11 @@ bool EndlessModeSystem::CheckRunOver() {
         FinishRun();
         return true;
     }
-    EndlessGameRecords& game = ModeSaveFiles::GetGameData();
+    BaseGameData& game = saves.GameData();
     if (GetRunStats().GetWave() <= game.endlessMaxLevel) return false;
     CompleteRun();
     game.endlessMaxLevel += 1;
-    ModeSaveFiles::SaveGameData();
+    saves.SaveGameData();
     return true;
 }
 
@@ -135,10 +142,10 @@ void EndlessModeSystem::CompleteRound() {
     if (services.analyticsEndlessProgress) services.analyticsEndlessProgress(GetCurrentStage());
     StartNextRound();
     const int stage = GetCurrentStage();
-    EndlessGameRecords& game = ModeSaveFiles::GetGameData();
+    BaseGameData& game = saves.GameData();
     if (game.endlessBestLevel < stage) {
         game.endlessBestLevel = stage - 1;
-        ModeSaveFiles::SaveGameData();
+        saves.SaveGameData();
     }
     const bool debug = services.isDebugBuild && services.isDebugBuild();
     if (!debug && services.reportEndlessScore) services.reportEndlessScore(static_cast<std::int64_t>(stage - 1));
@@ -146,7 +153,7 @@ void EndlessModeSystem::CompleteRound() {
 
 void EndlessModeSystem::Save() {
     RunModeSystem::Save();
-    if (const EndlessData* data = GetEndlessData()) ModeSaveFiles::Save<EndlessData>(*data);
+    if (EndlessData* data = GetEndlessData()) saves.Save(*data);
 }
 
 void EndlessModeSystem::FinishRun() {
@@ -155,7 +162,7 @@ void EndlessModeSystem::FinishRun() {
         return;
     }
     runFinished_ = true;
-    ModeSaveFiles::Delete<EndlessData>();
+    saves.Delete<EndlessData>();
     EndlessData* data = GetEndlessData();
     if (EndlessRecordSystem* record = GetRecord(); record && data) record->SettleRun(*data);
     ScreenRequests::Open("EndlessResultUI");

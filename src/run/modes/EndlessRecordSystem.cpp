@@ -10,8 +10,11 @@
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "meta/player/ChapterProgressSystem.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
 #include "run/modes/EndlessData.h"
-#include "run/modes/ModeServices.h"
 
 namespace quillfen {
 
@@ -52,8 +55,8 @@ void EndlessRecordSystem::SettleRun(const EndlessData& data) {
         return;
     }
 
-    const ModeServices::Handlers& services = ModeServices::Get();
-    const int stars = services.sumChapterStars ? services.sumChapterStars() : 0;
+    const ChapterProgressSystem* chapters = LobbySystems::Get<ChapterProgressSystem>();
+    const int stars = chapters ? chapters->SumChapterStars() : 0;
     gemBonusRate = 0.0f;
     const auto& thresholds = rewardRow->starThresholds;
     int index = -1;
@@ -94,10 +97,12 @@ void EndlessRecordSystem::SettleRun(const EndlessData& data) {
         }
     }
 
-    if (services.addPlayerExp) services.addPlayerExp(exp);
-    if (services.addGems) services.addGems(gems);
-    if (services.addRole) {
-        for (const auto& [roleId, count] : roleCards) services.addRole(roleId, count);
+    if (PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>()) {
+        currency->AddExp(exp);
+        currency->AddGems(gems);
+    }
+    if (RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>()) {
+        for (const auto& [roleId, count] : roleCards) roles->AddRole(roleId, count);
     }
 }
 

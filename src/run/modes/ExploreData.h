@@ -1,12 +1,15 @@
 // The save record of an explore run: its chapter, its map's identifier, where
 // the player stands and the path walked, and the income and interest collected
-// on the way. Held by the explore controller, stored after every completed node.
+// on the way. Held by the explore controller, stored after every completed
+// node; the save file manager keeps it as quillfen.exploredata and drops a file
+// of another version.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "meta/save/SaveDataVersions.h"
 #include "run/modes/ModeSaveData.h"
 
 namespace quillfen {
@@ -14,17 +17,30 @@ namespace quillfen {
 class ExploreData : public ModeSaveData {
 public:
     static constexpr std::string_view ClassName = "ExploreData";
-    static constexpr std::int32_t CurrentVersion = 1;
 
-    std::string chapter;
-    std::int64_t MapUID = -1;
-    std::int32_t curNode = -1;
     std::vector<std::int32_t> exploredNodes;
+    std::string chapter;
+    std::int32_t curNode = -1;
+    std::int64_t MapUID = -1;
     std::int32_t income = 0;
     std::int32_t interest = 0;
 
-    void WriteXml(pugi::xml_node element) const override;
-    bool ReadXml(const pugi::xml_node& element) override;
+    std::int32_t CurVersion() const override { return static_cast<std::int32_t>(ExploreDataVersion::Version_6); }
+    bool DeleteWhileVersionNotCorrect() const override { return true; }
+    using ModeSaveData::HandleOldVersionData;
+    // The base's repair, and collected income and interest never below 0.
+    bool HandleOldVersionData() override;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+        ModeSaveData::Fields(self, v);
+        v.List("exploredNodes", self.exploredNodes);
+        v.Value("chapter", self.chapter);
+        v.Value("curNode", self.curNode);
+        v.Value("MapUID", self.MapUID);
+        v.Value("income", self.income);
+        v.Value("interest", self.interest);
+    }
 };
 
 }  // namespace quillfen

@@ -10,9 +10,9 @@
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
+#include "run/honors/HonorSystem.h"
 #include "run/modes/IExploreEvents.h"
 #include "run/modes/IExploreRunMap.h"
-#include "run/modes/ModeSaveFiles.h"
 #include "run/modes/ModeServices.h"
 
 namespace quillfen {
@@ -48,7 +48,7 @@ void ExploreModeSystem::StartMode() {
     // The record starts clean before the run's data is read, so the bonuses
     // that the stored honors add again on Load are kept.
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem")) record->ResetRecord();
-    std::shared_ptr<ExploreData> stored = ModeSaveFiles::Load<ExploreData>();
+    std::shared_ptr<ExploreData> stored = saves.Load<ExploreData>();
     const std::string chapterId = ModeServices::Get().getChapterId ? ModeServices::Get().getChapterId() : std::string();
     chapterCfg = ConfigTables::Get<ChapterCfg>(chapterId);
     if (!chapterCfg) engine::Log::Error(Channel, "No chapter row \"" + chapterId + "\" for the explore run");
@@ -74,14 +74,14 @@ void ExploreModeSystem::Restore() {
     RunModeSystem::Restore();
     if (!saveData) return;
     if (IExploreRunMap* map = GetMap()) map->Restore(*saveData);
-    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Restore(*saveData);
+    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Restore(*saveData->BattleData);
 }
 
 void ExploreModeSystem::Load() {
     RunModeSystem::Load();
     if (!saveData) return;
     if (IExploreRunMap* map = GetMap()) map->Load(*saveData);
-    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Load(*saveData);
+    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Load(*saveData->BattleData);
 }
 
 void ExploreModeSystem::Save() {
@@ -89,8 +89,8 @@ void ExploreModeSystem::Save() {
     ExploreData* data = GetExploreData();
     if (!data) return;
     if (IExploreRunMap* map = GetMap()) map->Save(*data);
-    if (auto* honors = Find<IModeSaveParticipant>(GetContext(), "HonorSystem")) honors->Save(*data);
-    ModeSaveFiles::Save<ExploreData>(*data);
+    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Save(*data->BattleData);
+    saves.Save(*data);
 }
 
 void ExploreModeSystem::ChangeResource(RunResource kind, float value) {
@@ -202,7 +202,7 @@ bool ExploreModeSystem::CheckRunOver() {
 void ExploreModeSystem::EndRun(bool won) {
     ExploreData* data = GetExploreData();
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem"); record && data) record->SettleRun(*data, won);
-    ModeSaveFiles::Delete<ExploreData>();
+    saves.Delete<ExploreData>();
     ScreenRequests::Open("ExploreResultUI");
     if (ModeServices::Get().showExploreResult) ModeServices::Get().showExploreResult(won);
 }

@@ -8,10 +8,11 @@
 
 #include "battle/world/MonsterSpawn.h"
 #include "config/ExploreEventTypes.h"
-#include "run/modes/IModeSaveParticipant.h"
 #include "run/rewards/BattleItemEntry.h"
 
 namespace quillfen {
+
+class ModeSaveData;
 
 // The current node as the controller reads it.
 struct ExploreNodeView {
@@ -23,9 +24,14 @@ struct ExploreNodeView {
     std::vector<BattleItemEntry> rewards;
 };
 
-class IExploreRunMap : public IModeSaveParticipant {
+class IExploreRunMap {
 public:
     static constexpr std::string_view ClassName = "IExploreRunMap";
+    virtual ~IExploreRunMap() = default;
+    // Its part in the mode save: a new run, a stored run, writing into the record.
+    virtual void Restore(ModeSaveData& data) = 0;
+    virtual void Load(ModeSaveData& data) = 0;
+    virtual void Save(ModeSaveData& data) = 0;
     // The current node; false when there is none.
     virtual bool GetCurrentNode(ExploreNodeView& node) = 0;
     // The current node's depth from 0; -1 with no current node.

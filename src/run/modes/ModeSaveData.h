@@ -1,33 +1,37 @@
 // The save record of a running mode: the deck the run uses and its run record.
 // The run controller holds one and hands it to every system that takes part in
 // the mode save; the endless and explore records derive from it and add their
-// own fields. Written and read as XML by ModeSaveFiles.
+// own fields. The save file manager writes and reads it like every other save
+// record (its fields listed once in Fields, base fields first).
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "battle/world/BattleData.h"
-
-namespace pugi {
-class xml_node;
-}
+#include "meta/save/SaveData.h"
 
 namespace quillfen {
 
-class ModeSaveData {
+class ModeSaveData : public SaveData {
 public:
     ModeSaveData();
-    virtual ~ModeSaveData() = default;
 
     std::int32_t DeckId = -1;
     // Shared with the battle world, which keeps the same record while the scene lives.
     std::shared_ptr<quillfen::BattleData> BattleData;
 
-    // One child per field; the derived records add theirs after the base's.
-    virtual void WriteXml(pugi::xml_node element) const;
-    // Outside input: a bad value is logged and skipped; false only when the
-    // element lacks what the record cannot do without (its run record).
-    virtual bool ReadXml(const pugi::xml_node& element);
+    using SaveData::HandleOldVersionData;
+    // On every load, whatever the version: a run never holds fewer places on
+    // the board than its level gives (Population is raised to Level).
+    bool HandleOldVersionData() override;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+        SaveData::Fields(self, v);
+        v.Value("DeckId", self.DeckId);
+        if (self.BattleData) v.Nested("BattleData", *self.BattleData);
+    }
 };
 
 }  // namespace quillfen

@@ -1,6 +1,7 @@
 // What the run modes need of the app around the battle: the game mode flow,
-// the decks, the result screens that take set-up values, the leaderboard, the
-// analytics and the player's profile. The app installs the handlers at
+// the result screens that take set-up values, the leaderboard and the
+// analytics. (The decks and the player's profile are lobby systems, called
+// directly through LobbySystems.) The app installs the handlers at
 // start-up and tests install their own; a missing handler does nothing (or
 // answers its neutral value), so a battle runs headless without them.
 #pragma once
@@ -16,7 +17,6 @@
 
 namespace quillfen {
 
-class ModeSaveData;
 class EndlessData;
 
 class ModeServices {
@@ -25,8 +25,6 @@ public:
         // The game mode flow: the mode of the run and the endless row it chose.
         std::function<GameMode()> getMode;
         std::function<std::string()> getEndlessCfgId;
-        // The deck system: writes the chosen deck into a new run's save.
-        std::function<void(ModeSaveData&)> applyDeckToSave;
         // Screens that take values (the plain ones open through ScreenRequests).
         std::function<void(bool win)> showRoundResult;
         std::function<void(const std::vector<BattleItemEntry>&)> showFightRewards;
@@ -37,11 +35,6 @@ public:
         std::function<void(std::int64_t)> reportEndlessScore;
         // Analytics "GameProgress" with "EndLess" = the wave.
         std::function<void(int)> analyticsEndlessProgress;
-        // The player's profile.
-        std::function<int()> sumChapterStars;
-        std::function<void(int)> addPlayerExp;
-        std::function<void(int)> addGems;
-        std::function<void(const std::string&, int)> addRole;
         // The explore run: the chapter chosen in the lobby, the map screen, the result, the analytics.
         std::function<std::string()> getChapterId;
         std::function<void()> showExploreMap;

@@ -9,56 +9,30 @@
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
-#include "run/modes/IFightRewardSource.h"
-#include "run/modes/IModeSaveParticipant.h"
-#include "run/modes/IRewardGranter.h"
-#include "run/modes/IShopRoundRefresh.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "run/equipment/EquipmentShopSystem.h"
+#include "run/equipment/EquipmentSystem.h"
+#include "run/fates/FateSystem.h"
 #include "run/modes/ModeServices.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
+#include "run/shop/BattleShopSystem.h"
 
 namespace quillfen {
 
 namespace {
 constexpr std::string_view Channel = "BattleMode";
-// The battle systems after the world that take part in the mode save, in order.
-constexpr std::string_view EquipmentName = "EquipmentSystem";
-constexpr std::string_view EquipmentShopName = "EquipmentShopSystem";
-constexpr std::string_view ShopName = "BattleShopSystem";
-constexpr std::string_view NewbieName = "NewbieRewardSystem";
 }  // namespace
 
-BattleData* RunModeSystem::GetBattleData() { return saveData ? saveData->BattleData.get() : nullptr; }
+BattleData* RunModeSystem::GetBattleData() {
+    return saveData ? saveData->BattleData.get() : nullptr;
+}
 
 const std::vector<std::string_view>& RunModeSystem::RoundScreens() {
     static const std::vector<std::string_view> screens = {"RoleDetailUI", "EquipmentBagUI", "EquipmentDetailUI",
                                                           "ShopUI", "SkillDetailUI"};
     return screens;
-}
-
-template <class T>
-T* RunModeSystem::FindSystem(std::string_view name) const {
-    ISystemContainer* context = GetContext();
-    if (!context) return nullptr;
-    // A system under the name without the interface is left out, logged: the
-    // round goes on without it rather than the run breaking.
-    try {
-        return context->Get<T>(name);
-    } catch (const std::logic_error&) {
-        engine::Log::Warning(Channel, std::string(name) + " does not offer what the run controller needs");
-        return nullptr;
-    }
-}
-
-template <class T>
-T* RunModeSystem::FindQuiet(std::string_view name) const {
-    ISystemContainer* context = GetContext();
-    if (!context) return nullptr;
-    try {
-        return context->Get<T>(name);
-    } catch (const std::logic_error&) {
-        return nullptr;
-    }
 }
 
 BattleWorld* RunModeSystem::GetWorld() const {
@@ -70,9 +44,13 @@ void RunModeSystem::CloseRoundScreens() {
     for (std::string_view screen : RoundScreens()) ScreenRequests::Close(screen);
 }
 
-void RunModeSystem::PostModeStarted() { EventCenter::Instance().Dispatch(RunEventKeys::ModeStarted); }
+void RunModeSystem::PostModeStarted() {
+    EventCenter::Instance().Dispatch(RunEventKeys::ModeStarted);
+}
 
-void RunModeSystem::StartMode() { PostModeStarted(); }
+void RunModeSystem::StartMode() {
+    PostModeStarted();
+}
 
 void RunModeSystem::StartNextRound() {
     GrantRoundIncome();
@@ -91,7 +69,7 @@ void RunModeSystem::QueueNextWave() {
 
 void RunModeSystem::OnRoundSetup() {
     CloseRoundScreens();
-    if (auto* shop = FindSystem<IShopRoundRefresh>(ShopName)) shop->RefreshForNewRound();
+    if (BattleShopSystem* shop = FindSystem<BattleShopSystem>()) shop->RefreshForNewRound();
 }
 
 void RunModeSystem::ApplyRoundResult(bool win, int damage) {
@@ -109,23 +87,18 @@ void RunModeSystem::SettleRound(bool win) {
 }
 
 std::vector<BattleItemEntry> RunModeSystem::GetFightRewards(bool /*win*/) {
-    if (auto* fates = FindSystem<IFightRewardSource>("FateSystem")) return fates->GetSurviveRewards();
+    if (FateSystem* fates = FindSystem<FateSystem>()) return fates->GetSurviveRewards();
     return {};
 }
 
 void RunModeSystem::GrantFightRewards(bool win) {
     const std::vector<BattleItemEntry> rewards = GetFightRewards(win);
-    BattleRewardSystem* rewardSystem = FindQuiet<BattleRewardSystem>("BattleRewardSystem");
-    IRewardGranter* granter = rewardSystem ? nullptr : FindQuiet<IRewardGranter>("BattleRewardSystem");
-    if (!rewardSystem && !granter && !rewards.empty()) {
+    BattleRewardSystem* rewardSystem = FindSystem<BattleRewardSystem>();
+    if (!rewardSystem && !rewards.empty()) {
         engine::Log::Error(Channel, "No reward system: the fight's rewards are not granted");
     }
-    for (const BattleItemEntry& item : rewards) {
-        if (rewardSystem) {
-            rewardSystem->GrantItem(item);
-        } else if (granter) {
-            granter->GrantItem(item);
-        }
+    if (rewardSystem) {
+        for (const BattleItemEntry& item : rewards) rewardSystem->GrantItem(item);
     }
     if (rewards.empty()) {
         CompleteRound();
@@ -151,37 +124,31 @@ void RunModeSystem::FinishRun() {
 }
 
 void RunModeSystem::VisitParticipants(SaveStep step) {
-    auto visit = [&](std::string_view name) {
-        // The new-player track keeps its counters in the run record itself.
-        if (NewbieRewardSystem* newbie = FindQuiet<NewbieRewardSystem>(name)) {
-            switch (step) {
-                case SaveStep::Restore: newbie->Restore(*saveData->BattleData); break;
-                case SaveStep::Load: newbie->Load(*saveData->BattleData); break;
-                case SaveStep::Save: newbie->Save(*saveData->BattleData); break;
-            }
-            return;
-        }
-        IModeSaveParticipant* system = FindSystem<IModeSaveParticipant>(name);
+    quillfen::BattleData& data = *saveData->BattleData;
+    // One system's part of the step; the role shop also takes the run's deck.
+    const auto visit = [&](auto* system, auto... deck) {
         if (!system) return;
-        switch (step) {
-            case SaveStep::Restore: system->Restore(*saveData); break;
-            case SaveStep::Load: system->Load(*saveData); break;
-            case SaveStep::Save: system->Save(*saveData); break;
+        if (step == SaveStep::Restore) {
+            system->Restore(data, deck...);
+        } else if (step == SaveStep::Load) {
+            system->Load(data, deck...);
+        } else {
+            system->Save(data);
         }
     };
-    visit(EquipmentName);
-    visit(EquipmentShopName);
+    visit(FindSystem<EquipmentSystem>());
+    visit(FindSystem<EquipmentShopSystem>());
     // The deck goes into a new run's save before the role shop reads its DeckId.
-    if (step == SaveStep::Restore && ModeServices::GetMode() != GameMode::Simulator &&
-        ModeServices::Get().applyDeckToSave) {
-        ModeServices::Get().applyDeckToSave(*saveData);
+    if (step == SaveStep::Restore && ModeServices::GetMode() != GameMode::Simulator) {
+        if (DeckSystem* decks = LobbySystems::Get<DeckSystem>())
+            decks->ApplyDeckToSave(ModeServices::GetMode(), saveData->DeckId);
     }
-    visit(ShopName);
-    visit(NewbieName);
+    visit(FindSystem<BattleShopSystem>(), saveData->DeckId);
+    visit(FindSystem<NewbieRewardSystem>());
 }
 
 void RunModeSystem::Restore() {
-    if (!saveData) {
+    if (!saveData || !saveData->BattleData) {
         engine::Log::Error(Channel, "A new run needs its save record first");
         return;
     }
@@ -191,7 +158,7 @@ void RunModeSystem::Restore() {
 }
 
 void RunModeSystem::Load() {
-    if (!saveData) {
+    if (!saveData || !saveData->BattleData) {
         engine::Log::Error(Channel, "A stored run needs its save record first");
         return;
     }
@@ -201,7 +168,7 @@ void RunModeSystem::Load() {
 }
 
 void RunModeSystem::Save() {
-    if (!saveData) {
+    if (!saveData || !saveData->BattleData) {
         engine::Log::Error(Channel, "No save record to write the run into");
         return;
     }

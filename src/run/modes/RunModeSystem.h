@@ -7,12 +7,17 @@
 // and EndMode when the scene goes.
 #pragma once
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/MonsterSpawn.h"
+#include "core/ISystemContainer.h"
+#include "engine/core/Log.h"
 #include "run/modes/ModeSaveData.h"
+#include "run/modes/ModeSaves.h"
 #include "run/rewards/BattleItemEntry.h"
 #include "run/shop/IModeCoins.h"
 
@@ -32,6 +37,8 @@ public:
     // Sets the mode's save record; the modes do it before Restore or Load.
     void SetSaveData(std::shared_ptr<ModeSaveData> data) { saveData = std::move(data); }
     bool IsSettlingRound() const { return isSettlingRound; }
+    // The save files the mode keeps its run and records in (by default the app's).
+    void UseSaveFiles(SaveFileManager& files) { saves.Use(files); }
 
     // --- The battle world's round hooks -------------------------------------
     void PrepareRound() final { OnRoundSetup(); }
@@ -67,15 +74,26 @@ public:
 
 protected:
     BattleWorld* GetWorld() const;
+    // The run system under its class name; null when it is absent or another
+    // kind of system holds its name (logged).
     template <class T>
-    T* FindSystem(std::string_view name) const;
-    // The same without a warning when the system under the name is another kind.
-    template <class T>
-    T* FindQuiet(std::string_view name) const;
+    T* FindSystem() const {
+        ISystemContainer* context = GetContext();
+        if (!context) return nullptr;
+        // A missing system is no fault (a battle may run without the shops, say);
+        // another kind under the name is logged and left out, and the round goes on.
+        try {
+            return context->Get<T>();
+        } catch (const std::logic_error&) {
+            engine::Log::Warning("BattleMode", std::string(T::ClassName) + " is not the system the run needs");
+            return nullptr;
+        }
+    }
     void CloseRoundScreens();
     static void PostModeStarted();
 
     std::shared_ptr<ModeSaveData> saveData;
+    ModeSaves saves;
     bool isSettlingRound = false;
 
 private:

@@ -40,4 +40,38 @@ std::optional<BattleItemEntry> BattleItemEntry::Parse(std::string_view text) {
     return entry;
 }
 
+std::string BattleItemEntry::ToString() const {
+    std::string name;
+    switch (type) {
+        case BattleItemType::None:
+            name = "None";
+            break;
+        case BattleItemType::Coin:
+            name = "Coin";
+            break;
+        case BattleItemType::HP:
+            name = "HP";
+            break;
+        case BattleItemType::BaseIncome:
+            name = "BaseIncome";
+            break;
+        case BattleItemType::Interest:
+            name = "Interest";
+            break;
+        case BattleItemType::Exp:
+            name = "Exp";
+            break;
+        case BattleItemType::Role:
+            name = "Role";
+            break;
+        case BattleItemType::Equipment:
+            name = "Equipment";
+            break;
+        default:
+            name = std::to_string(static_cast<int>(type));
+            break;
+    }
+    return name + "_" + id.value_or("") + " x" + std::to_string(count);
+}
+
 }  // namespace quillfen

@@ -20,6 +20,9 @@ struct BattleItemEntry {
     // "type,count" or "type,count,id". Any other number of parts, or a type or
     // count that is not an integer, is no entry (logged).
     static std::optional<BattleItemEntry> Parse(std::string_view text);
+    // The kind's name, "_", the id and " x" with the count: a coin reward of 12 reads "Coin_ x12".
+    // A kind without a name is written as its number.
+    std::string ToString() const;
 
     bool operator==(const BattleItemEntry&) const = default;
 };

@@ -11,20 +11,19 @@
 #include <string_view>
 
 #include "core/GameSystem.h"
-#include "run/modes/IRewardGranter.h"
 #include "run/rewards/BattleItemEntry.h"
 
 namespace quillfen {
 
 class RoleCfg;
 
-class BattleRewardSystem : public GameSystem, public IRewardGranter {
+class BattleRewardSystem : public GameSystem {
 public:
     static constexpr std::string_view ClassName = "BattleRewardSystem";
 
     // Applies the entry; an undefined kind, a role that finds no place or an
     // equipment count below 1 grants nothing, silently.
-    void GrantItem(const BattleItemEntry& entry) override;
+    void GrantItem(const BattleItemEntry& entry);
     // Removes one role, chosen at random among the bench and board roles, and
     // returns its row; null when the player has none.
     const RoleCfg* TakeRandomRole();

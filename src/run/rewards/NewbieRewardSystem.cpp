@@ -14,7 +14,6 @@
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "run/equipment/IEquipmentBag.h"
-#include "run/modes/ModeSaveData.h"
 #include "run/uievents/BattleScreens.h"
 
 namespace quillfen {
@@ -153,30 +152,6 @@ void NewbieRewardSystem::GrantRole(const NewerRewardCfg& row) {
         if (IBattleShop* shop = context->Get<IBattleShop>(IBattleShop::RegisteredName)) shop->SellRole(role);
     }
     board->AddRoleToKeep(row.rewardId);
-}
-
-void NewbieRewardSystem::Restore(ModeSaveData& save) {
-    if (save.BattleData) {
-        Restore(*save.BattleData);
-        return;
-    }
-    engine::Log::Error(Channel, "The mode's save record has no run record");
-}
-
-void NewbieRewardSystem::Load(ModeSaveData& save) {
-    if (save.BattleData) {
-        Load(*save.BattleData);
-        return;
-    }
-    engine::Log::Error(Channel, "The mode's save record has no run record");
-}
-
-void NewbieRewardSystem::Save(ModeSaveData& save) {
-    if (save.BattleData) {
-        static_cast<const NewbieRewardSystem&>(*this).Save(*save.BattleData);
-        return;
-    }
-    engine::Log::Error(Channel, "The mode's save record has no run record");
 }
 
 }  // namespace quillfen

@@ -17,7 +17,6 @@
 
 #include "battle/world/INewbieReward.h"
 #include "core/GameSystem.h"
-#include "run/modes/IModeSaveParticipant.h"
 #include "run/rewards/NewbieProgress.h"
 
 namespace quillfen {
@@ -25,7 +24,7 @@ namespace quillfen {
 class BattleData;
 class NewerRewardCfg;
 
-class NewbieRewardSystem : public GameSystem, public INewbieReward, public IModeSaveParticipant {
+class NewbieRewardSystem : public GameSystem, public INewbieReward {
 public:
     static constexpr std::string_view ClassName = "NewbieRewardSystem";
     static constexpr int MaxHelps = 2;
@@ -44,10 +43,6 @@ public:
     // A stored run: the saved counters.
     void Load(BattleData& save);
     void Save(BattleData& save) const;
-    // The same on the mode's save record (its run record); a record without one is logged and skipped.
-    void Restore(ModeSaveData& save) override;
-    void Load(ModeSaveData& save) override;
-    void Save(ModeSaveData& save) override;
     void UpdateEnabled();
     void LoadRewardRows();
 

@@ -1,9 +1,9 @@
 // DeckRolePools: where the battle shop gets its pools of role ids by cost tier
-// in the Endless and Explore modes: the deck system's role pools of the run's
-// deck (DeckSystem.BuildRolePools of the lobby). The lobby's deck system lives
-// in a layer that cannot name the shop, so start-up installs it here as a
-// source; until then the shop uses the pools the deck system gives for a run
-// without a stored deck (the built-in list of one-star roles).
+// in the Endless and Explore modes: the lobby deck system's role pools of the
+// run's deck (DeckSystem::BuildRolePools). Without lobby systems (a lone
+// battle in a test or tool) the shop uses the pools the deck system gives for
+// a run without a stored deck (the built-in list of one-star roles); a test
+// may install pools of its own instead.
 //
 // Process-wide; main thread only. Read by BattleShopSystem::ResetRolePools.
 #pragma once
@@ -26,9 +26,9 @@ public:
 
     static constexpr int Weight = 4;
 
-    // Installs the deck system's pool builder (empty: back to the built-in list).
+    // Installs a test's own pools in place of the lobby's (empty: back to the lobby).
     static void SetSource(Source source);
-    // The installed source's pools of the deck, else BuiltIn().
+    // The installed source's pools of the deck, else the lobby deck system's, else BuiltIn().
     static Pools Build(int deckId);
     // Five empty tiers, then every id of the built-in list whose RoleCfg row
     // exists and is a one-star row, under its cost with weight 4.

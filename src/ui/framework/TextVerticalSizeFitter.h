@@ -1,7 +1,9 @@
 // TextVerticalSizeFitter: sits beside a text and, when marked dirty, sets the
 // height of the text's rectangle to the text's preferred height on a later
 // frame (never in its first frame, when the layout is not settled yet), then
-// runs onResize. Used by tips whose text changes. Owned by its node.
+// runs onResize. It starts dirty, so the template's own text is fitted too.
+// Several marks before that frame give one resize. Used by tips whose text
+// changes. Owned by its node.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,7 @@ public:
     static constexpr std::string_view ClassName = "TextVerticalSizeFitter";
 
     std::string_view TypeName() const override { return ClassName; }
+    void Start() override { dirty_ = true; }
     void Update(float deltaSeconds) override;
 
     void SetDirty() { dirty_ = true; }

@@ -11,6 +11,7 @@
 #include "battle/role/RoleEntity.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedLobby.h"
 
 namespace quillfen {
 namespace {
@@ -117,10 +118,10 @@ TEST_F(BoardSystemTest, PickRandomCellOnlyPicksOccupiedBenchAndBoardCells) {
 
 TEST_F(BoardSystemTest, AddRoleToKeepFillsTheFirstEmptyBenchCellAndFliesItsCard) {
     Bench(0, "Mage_1");
-    BattleWorld::SetOwnedLevelSource([](std::string_view key) { return key == "Knight" ? 4 : 0; });
+    test::ScopedLobby lobby(tables.Source());
+    lobby.SetRoleLevel("Knight", 4);
     events.Clear();
     const bool added = Board().AddRoleToKeep("Knight_1");
-    BattleWorld::SetOwnedLevelSource({});  // before any assertion can end the test
     ASSERT_TRUE(added);
     const auto role = KeepCell(1).GetRole();
     ASSERT_TRUE(role);

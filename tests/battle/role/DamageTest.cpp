@@ -108,6 +108,35 @@ TEST_F(DamageTest, KillingHitRunsDeathHooksInOrderAndAddsNoHitBuff) {
     target->onDeath.Clear();
 }
 
+// A death callback that hits its own role again (a blast answered by a thorn) must not run the depleted
+// callbacks again, nor enter the dead state and fire onDeath once per nesting level.
+TEST_F(DamageTest, HitFromInsideItsOwnDepletedCallbacksDiesOnce) {
+    auto target = SpawnRole(Camp::Monster);
+    int depleted = 0;
+    int deaths = 0;
+    struct Probe {
+        int* depleted;
+        int* deaths;
+        std::shared_ptr<RoleEntity> role;
+        std::shared_ptr<DamageInfo> echo;
+        void Depleted() {
+            ++*depleted;
+            role->TakeDamage(echo);
+        }
+        void Death() { ++*deaths; }
+    } probe{&depleted, &deaths, target, Hit(nullptr, 50.0f)};
+    target->onHealthDepleted.Add(Delegate<void()>(&probe, &Probe::Depleted));
+    target->onDeath.Add(Delegate<void()>(&probe, &Probe::Death));
+    target->TakeDamage(Hit(nullptr, 1000.0f));
+    EXPECT_EQ(depleted, 1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(probe.echo->targetDead);
+    EXPECT_TRUE(target->IsDead());
+    target->onHealthDepleted.Clear();
+    target->onDeath.Clear();
+    probe.role.reset();
+}
+
 TEST_F(DamageTest, SurvivingHitAddsTheTypesHitBuffUnlessSuppressed) {
     AddBuffRow(BuffRow("Burn", "burn", "TestStatBuff", 0.0f));
     SetDamageTypeRow("Fire", DamageTypeRow("Fire", 101, 201, 100.0f, "Burn"));

@@ -3,8 +3,6 @@
 // class reads, in the forms it parses them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -20,10 +18,9 @@
 #include "config/BuffCfg.h"
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
-#include "core/FolderTextSource.h"
-#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScopedClassFactory.h"
+#include "support/ShippedTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -37,13 +34,9 @@ void Path(const SkillBase& skill, std::size_t entry) {
     if (SkillParams::Text(skill, entry).empty()) throw SkillDataError("empty projectile path");
 }
 
-TEST(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
-    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
-    const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
-    LogCapture logs;
-    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+using ShippedSkillRows = ShippedTablesTest;
+
+TEST_F(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
     const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSkillClasses();
 

@@ -88,15 +88,8 @@ private:
 class ModeStandIn : public BattleModeSystem {
 public:
     explicit ModeStandIn(std::string name) : name_(std::move(name)) {}
-    BattleData* GetBattleData() override { return nullptr; }
     void StartMode() override { Calls().push_back(name_ + ".StartMode"); }
     void EndMode() override { Calls().push_back(name_ + ".EndMode"); }
-    void PrepareRound() override {}
-    void PrepareFight() override {}
-    void ApplyRoundResult(bool, int) override {}
-    void OnRoundOver() override {}
-    bool TryFinishRound() override { return false; }
-    void SettleFightRewards(bool) override {}
     const std::string& Name() const { return name_; }
 
 private:

@@ -87,6 +87,33 @@ TEST_F(Packer, RepackRemovesBundlesOfDeletedFiles) {
     EXPECT_FALSE(AssetManifest::Load(Out("AssetBundles"))->Contains("assets.resources.config.rolecfg.ab"));
 }
 
+TEST_F(Packer, OverlayFilesTakeThePlaceOfTheDataFilesAtTheirPaths) {
+    AssetTestFolder overlay;
+    overlay.Write("Atlases/Common.png", AssetTestFolder::PngOfSize(128, 64));
+    overlay.Write("Atlases/Common.atlas.json",
+                  R"({"sprites": [{"name": "icon_coin", "x": 0, "y": 0, "width": 64, "height": 64}]})");
+    // A file the data folder lacks brings in nothing: the overlay only replaces.
+    overlay.Write("Config/Extra.txt", "x");
+    PackOptions o{data_.Str(), out_.Str("AssetBundles"), {}, overlay.Str()};
+    ASSERT_TRUE(AssetPacker::Pack(o));
+    BundleStorage storage(out_.Str("AssetBundles"));
+    const auto bundle = storage.Open("assets.resources.atlases.common.ab");
+    ASSERT_NE(bundle, nullptr);
+    const auto atlas = SpriteAtlas::FromBundle(*bundle, "Common");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->TextureSize().width, 128u);
+    EXPECT_EQ(atlas->Find("icon_coin")->width, 64);
+    EXPECT_EQ(storage.Open("assets.resources.config.rolecfg.ab")->ReadText("RoleCfg"), "1|Knight\n2|Archer");
+    EXPECT_FALSE(out_.Exists("AssetBundles/assets.resources.config.extra.ab"));
+
+    // A named overlay that is not there fails the pack: the build would else pack other art than it meant.
+    AssetTestFolder out;
+    LogCapture log;
+    EXPECT_FALSE(AssetPacker::Pack({data_.Str(), out.Str("AssetBundles"), {}, overlay.Str("missing")}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "overlay folder"));
+    EXPECT_FALSE(out.Exists("AssetBundles/AssetBundles"));
+}
+
 TEST_F(Packer, BadSourcesFailThePackAndWriteNothing) {
     struct Case {
         std::string file, content, why;

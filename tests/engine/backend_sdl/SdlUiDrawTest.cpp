@@ -78,14 +78,33 @@ TEST_F(SdlUiDrawTest, SpritesColoursAndTextsLandWhereTheLayoutPutsThem) {
     EXPECT_EQ(frame.CountDifferent({40, 102, 100, 10}, kBlack, 4), 0);
     EXPECT_EQ(frame.CountDifferent({142, 40, 50, 60}, kBlack, 4), 0);
 
-    // The sprites show their atlas texels: the upper-left quarter of the drawn quad is the
-    // texture's top-left quarter (the atlas is y down, the screen y up).
+    // The sprites show their atlas texels where they belong (the atlas is y down, the screen y up):
+    // on a grid over the quad, an opaque texel is drawn in its colour and a clear one leaves the
+    // background, whichever art the build packed for the sprite.
     for (const auto& [atlas, sprite, x] :
          {std::tuple{"Common", "icon_coin", 200}, {"Role", "icon_DwarfWarrior", 300}}) {
-        const Rgba8 texel = AtlasTexel(atlas, sprite, 0.25f, 0.25f);
-        ASSERT_GT(texel.a, 0) << sprite;
-        EXPECT_GE(frame.CountNear({x + 15.0f, 40 + 47.0f, 3, 3}, texel, 10), 9) << sprite;
-        EXPECT_GT(frame.CountDifferent({static_cast<float>(x), 40, 64, 64}, kBlack, 8), 64 * 64 * 9 / 10) << sprite;
+        const RgbaImage image = AtlasSpriteImage(atlas, sprite);
+        ASSERT_GT(image.Width(), 0) << sprite;
+        int opaque = 0;
+        int checked = 0;
+        int matching = 0;
+        constexpr int kGrid = 8;
+        for (int i = 0; i < kGrid; ++i) {
+            for (int j = 0; j < kGrid; ++j) {
+                const float fx = (i + 0.5f) / kGrid;
+                const float fy = (j + 0.5f) / kGrid;
+                const Rgba8 texel =
+                    image.At(static_cast<int>(fx * image.Width()), static_cast<int>(fy * image.Height()));
+                if (texel.a != 0 && texel.a != 255) continue;  // blended edges are not checked
+                const Rect at{x + fx * 64 - 1.5f, 40 + (1 - fy) * 64 - 1.5f, 3, 3};
+                opaque += texel.a == 255 ? 1 : 0;
+                ++checked;
+                matching += frame.CountNear(at, texel.a == 255 ? texel : kBlack, 10) >= 1 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(opaque, kGrid * kGrid / 4) << sprite;
+        // A sample on a colour edge may take its neighbour's colour through the filtering.
+        EXPECT_GE(matching * 10, checked * 9) << sprite;
     }
 
     // Texts leave glyph pixels in their rectangles, in both fonts, and the colour run shows.

@@ -3,6 +3,7 @@
 // flipped, resizing reaching the canvases, and closing the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,11 +69,21 @@ TEST_F(SdlWindowTest, WorldPassDrawsThroughTheMainCameraBelowTheUi) {
     EXPECT_GE(frame.CountNear({blue.x - 3, blue.y - 3, 6, 6}, {0, 0, 255, 255}, 4), 36);
     EXPECT_GE(frame.CountNear({green.x - 3, green.y - 3, 6, 6}, {255, 255, 0, 255}, 4), 36);
     EXPECT_GT(frame.CountNear({green.x + 8, green.y - 2, 4, 4}, {0, 255, 0, 255}, 4), 0);
-    // The sprite quad shows its atlas texture: coloured, neither the black background nor plain white.
-    const Vector3 gem = camera->WorldToScreenPoint({0.6f, 0, -3.6f});
-    const Rgba8 texel = frame.AtScreen(gem.x, gem.y);
-    EXPECT_TRUE(texel != (Rgba8{0, 0, 0, 255}) && texel != (Rgba8{255, 255, 255, 255}));
-    EXPECT_GT(std::abs(texel.r - texel.g) + std::abs(texel.g - texel.b), 20);
+    // The sprite quad shows its atlas texture: many coloured pixels, neither the black background nor
+    // plain white, inside the quad (whichever art the build packed for the sprite).
+    const Vector3 nearCorner = camera->WorldToScreenPoint({-0.9f, 0, -3.9f});
+    const Vector3 farCorner = camera->WorldToScreenPoint({0.9f, 0, -2.1f});
+    int coloured = 0;
+    int inside = 0;
+    for (float y = std::min(nearCorner.y, farCorner.y); y < std::max(nearCorner.y, farCorner.y); y += 1.0f) {
+        for (float x = std::min(nearCorner.x, farCorner.x); x < std::max(nearCorner.x, farCorner.x); x += 1.0f) {
+            const Rgba8 texel = frame.AtScreen(x, y);
+            ++inside;
+            coloured += std::abs(texel.r - texel.g) + std::abs(texel.g - texel.b) > 20 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(coloured * 5, inside);
     // The billboard stands up from its anchor: white just above the anchor point.
     const Vector3 foot = camera->WorldToScreenPoint(role->Position() + Vector3{0, 0.5f, 0});
     EXPECT_GE(frame.CountNear({foot.x - 2, foot.y - 2, 4, 4}, {255, 255, 255, 255}, 4), 16);

@@ -2,6 +2,7 @@
 
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabBindable.h"
+#include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "support/LogCapture.h"
@@ -182,6 +183,24 @@ TEST(PrefabRegistryRules, RegisteringANameTwiceIsAProgrammingError) {
     EXPECT_THROW(PrefabRegistry::Register("", [](const PrefabProperties&) { return nullptr; }), std::logic_error);
     PrefabRegistry::Unregister("TwiceType");
     EXPECT_FALSE(PrefabRegistry::IsRegistered("TwiceType"));
+}
+
+}  // namespace
+}  // namespace quillfen::engine
+
+namespace quillfen::engine {
+namespace {
+
+TEST(PrefabPropertiesInts, OutOfRangeNumbersFallBackWithAWarningInsteadOfWrapping) {
+    test::LogCapture logs;
+    const nlohmann::json json = nlohmann::json::parse(
+        R"({"wrapsToMinusOne": 18446744073709551615, "unsigned": 4294967295, "low": -2147483649, "ok": 7})");
+    const PrefabProperties p(json, "prefab T, node N, component C");
+    EXPECT_EQ(p.GetInt("wrapsToMinusOne", 3), 3);
+    EXPECT_EQ(p.GetInt("unsigned", 3), 3);
+    EXPECT_EQ(p.GetInt("low", 3), 3);
+    EXPECT_EQ(p.GetInt("ok", 3), 7);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,30 @@ TEST(SettingsStorePath, FollowsXdgConfigHomeOnlyWhenAbsolute) {
     }
     ScopedEnv xdg("XDG_CONFIG_HOME", "relative/dir");
     EXPECT_EQ(SettingsStore::DefaultPath(), fs::path("/home/player/.config/quillfen/settings.json"));
+}
+
+}  // namespace
+}  // namespace quillfen::engine
+
+namespace quillfen::engine {
+namespace {
+
+// Numbers past the signed 32-bit range, unsigned ones above all (which read as signed would wrap to a small
+// or negative value), are skipped with a warning instead of read as another number.
+TEST_F(SettingsStoreTest, OutOfRangeIntegersAreSkippedNotWrapped) {
+    test::LogCapture logs;
+    WriteFile(path, "{\"ints\": {\"a\": 18446744073709551615, \"b\": 4294967295, \"c\": 2147483648, \"d\": -2147483649, "
+                    "\"ok\": 2147483647}}");
+    SettingsStore store(path);
+    for (const char* key : {"a", "b", "c", "d"}) EXPECT_FALSE(store.Has(key)) << key;
+    EXPECT_EQ(store.GetInt("ok"), 2147483647);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "4 settings of the wrong kind"));
+}
+
+// Each process writes through its own temporary file, so two processes saving one file never mix their bytes.
+TEST(AtomicFileTemp, IsUniquePerProcess) {
+    const fs::path temp = AtomicFile::TempPathFor("/x/settings.json");
+    EXPECT_EQ(temp.filename().string(), "settings.json." + std::to_string(::getpid()) + ".tmp");
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ TEST(DrawList, CarriesTextLinesAndCustomMeshes) {
     items = DrawList::Collect();
     EXPECT_EQ(tri->builds, 2);
     EXPECT_EQ(items[2].mesh.Vertices()[0].color, (Color32{255, 0, 0, 255}));
+    // The tint is in the vertices already: the item adds only the groups' alpha, not the tint again.
+    EXPECT_EQ(items[2].color, (Color{1, 1, 1, 1}));
+    chart->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    items = DrawList::Collect();
+    EXPECT_EQ(items[2].color, (Color{1, 1, 1, 0.5f}));
 }
 
 }  // namespace

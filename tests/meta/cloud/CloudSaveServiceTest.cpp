@@ -123,6 +123,38 @@ TEST_F(CloudSaveServiceTest, CancelledReadCallsNobodyWhenItEnds) {
     EXPECT_EQ(service.GetOperation(), CloudOperation::none);
 }
 
+// A read cancelled while the platform still works on it answers later; that answer belongs to the
+// cancelled request and must not finish the save that was started after the cancel.
+TEST_F(CloudSaveServiceTest, LateAnswerOfACancelledRequestDoesNotActOnTheNextOne) {
+    Answer loaded;
+    service.Load(CloudSaveService::SaveGameName, loaded.Callback());
+    service.CancelOperation();
+    Answer saved;
+    service.Save(CloudSaveService::SaveGameName, "after the cancel", saved.Callback());
+    EXPECT_EQ(service.GetOperation(), CloudOperation::write);
+    for (int i = 0; i < 4; ++i) platform->Pump();
+    EXPECT_EQ(loaded.calls, 0);
+    EXPECT_EQ(saved.calls, 1);
+    EXPECT_TRUE(saved.success);
+    Answer check;
+    service.Load(CloudSaveService::SaveGameName, check.Callback());
+    for (int i = 0; i < 4; ++i) platform->Pump();
+    ASSERT_TRUE(check.data);
+    EXPECT_EQ(CloudSaveService::ParseCloudData(*check.data)->data, "after the cancel");
+}
+
+TEST_F(CloudSaveServiceTest, SignInLogsNoPersonalIdentifiers) {
+    logs.Clear();
+    service.SignIn();
+    platform->Pump();
+    EXPECT_TRUE(logs.Contains(LogLevel::Info, "Signed in"));
+    for (const auto& record : logs.Records()) {
+        EXPECT_EQ(record.message.find(platform->UserName()), std::string::npos) << record.message;
+        EXPECT_EQ(record.message.find(platform->UserId()), std::string::npos) << record.message;
+        EXPECT_EQ(record.message.find("Underage"), std::string::npos) << record.message;
+    }
+}
+
 TEST_F(CloudSaveServiceTest, ConflictKeepsTheMostRecentlySavedVersion) {
     service.Save(CloudSaveService::SaveGameName, "from A", {});
     platform->Pump();
@@ -163,7 +195,10 @@ TEST_F(CloudSaveServiceTest, DeleteAndBadNames) {
 }
 
 TEST_F(CloudSaveServiceTest, UnreadableCloudRecordIsNull) {
-    for (const char* bytes : {"", "not json", "[1,2]", "{\"saveTime\":\"soon\"}"}) {
+    // Fields of the wrong type or range refuse the whole record (a float date would be undefined or truncated).
+    for (const char* bytes : {"", "not json", "[1,2]", "{\"saveTime\":\"soon\"}", "{\"saveTime\":1e19}",
+                              "{\"saveTime\":1.5}", "{\"saveTime\":18446744073709551615}", "{\"data\":5}",
+                              "{\"saveName\":null}", "{\"deviceName\":[\"a\"]}"}) {
         logs.Clear();
         EXPECT_FALSE(CloudSaveService::ParseCloudData(bytes)) << bytes;
         EXPECT_TRUE(logs.Contains(LogLevel::Error, "Deserialize CloudData Error:")) << bytes;

@@ -1,5 +1,7 @@
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/EventCenter.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -81,6 +83,30 @@ TEST_F(PlayerCurrencySystemTest, HugeRewardsDoNotWrap) {
     EXPECT_EQ(currency.GetGems(), std::numeric_limits<std::int32_t>::max());
     currency.AddExp(std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(currency.GetLevel(), 3);
+}
+
+TEST_F(PlayerCurrencySystemTest, GemAndExperienceChangesPostBothKeysTheCountFirst) {
+    struct Listener {
+        std::vector<std::string> seen;
+        void Changed(const EventArgs& a) { seen.push_back("changed" + std::string(a.empty() ? "" : " args")); }
+        void Delta(const EventArgs& a) {
+            seen.push_back("delta " + std::to_string(std::any_cast<std::int32_t>(a.at(0))));
+        }
+    } gems, exp;
+    const std::pair<std::string_view, EventCallback> listeners[] = {
+        {PlayerDataSystem::GemsChangedEvent, EventCallback(&gems, &Listener::Changed)},
+        {PlayerDataSystem::GemsDeltaEvent, EventCallback(&gems, &Listener::Delta)},
+        {PlayerDataSystem::ExpChangedEvent, EventCallback(&exp, &Listener::Changed)},
+        {PlayerDataSystem::ExpAddedEvent, EventCallback(&exp, &Listener::Delta)}};
+    for (const auto& [key, callback] : listeners) EventCenter::Instance().AddListener(key, callback);
+    currency.AddGems(7);
+    currency.SpendGems(3);
+    currency.SpendGems(-2);  // a negative spend takes nothing
+    currency.AddExp(0);
+    currency.AddExp(150);
+    for (const auto& [key, callback] : listeners) EventCenter::Instance().RemoveListener(key, callback);
+    EXPECT_EQ(gems.seen, (std::vector<std::string>{"changed", "delta 7", "changed", "delta -3", "changed", "delta 0"}));
+    EXPECT_EQ(exp.seen, (std::vector<std::string>{"changed", "delta 0", "changed", "delta 150"}));
 }
 
 }  // namespace

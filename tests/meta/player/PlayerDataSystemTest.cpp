@@ -113,7 +113,8 @@ TEST_F(PlayerDataSystemTest, StoredRecordIsRepaired) {
     WriteRecord(stored);
     system.Init();
     const PlayerProfile& p = system.GetProfile();
-    EXPECT_EQ(p.chapterStates, (std::vector<std::int32_t>{0, 0, 0}));
+    // Longer than the chapter table: the chapters that exist keep their progress.
+    EXPECT_EQ(p.chapterStates, (std::vector<std::int32_t>{6, 6, 6}));
     ASSERT_EQ(p.talentRecords.size(), 2u);
     EXPECT_EQ(p.talentRecords[0]->id, "T_A");
     EXPECT_EQ(p.talentPoint, 1);  // level 4 minus 3 spent

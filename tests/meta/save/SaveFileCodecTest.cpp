@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <string>
 
 #include "meta/save/Base64.h"
@@ -198,6 +200,21 @@ TEST_F(SaveFileCodecTest, RefusesToWriteAStringThatWouldNotReadBack) {
         data.key = key;
         EXPECT_THROW((void)codec.Serialize(data), SaveFileError) << key;
     }
+}
+
+// What loads must save again: characters the writer refuses, escaped into a save by hand or by an older
+// build, are dropped on reading with a warning, so every later save still reaches disk.
+TEST_F(SaveFileCodecTest, TextTheWriterRefusesIsCleanedOnLoad) {
+    test::LogCapture logs;
+    const PlayerData read = codec.Deserialize<PlayerData>(
+        "<PlayerData><deckData><DeckData><name>My&#1; deck&#x1F;</name><ids><string>Role&#2;1</string></ids>"
+        "</DeckData></deckData></PlayerData>");
+    ASSERT_EQ(read.deckData->size(), 1u);
+    EXPECT_EQ(read.deckData->front().name, "My deck");
+    EXPECT_EQ(read.deckData->front().ids->front(), "Role1");
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 2u);
+    EXPECT_EQ(codec.Deserialize<PlayerData>(codec.Serialize(read)), read);
+    EXPECT_EQ(SaveXmlText::Writable("tab\tline\nok \xE2\x82\xAC\x07 \xC3"), "tab\tline\nok \xE2\x82\xAC ");
 }
 
 TEST_F(SaveFileCodecTest, ListsStopAtTheBound) {

@@ -164,6 +164,38 @@ TEST_F(SaveFileManagerTest, FailedWriteRaisesAndKeepsTheOldFile) {
     EXPECT_EQ(manager.Load<PlayerData>()->gem, 1);
 }
 
+// A save that exists but cannot be read at all (an I/O error, not bad content) may still hold the player's
+// progress: it is moved aside before anything is written in its place.
+TEST_F(SaveFileManagerTest, SaveThatCannotBeOpenedIsMovedAsideNotOverwritten) {
+    Start();
+    fs::create_directories(SavePath(""));
+    // Reading this "file" fails with an I/O error, for root too.
+    fs::create_symlink("/proc/self/mem", SavePath("quillfen.playerdata"));
+    EXPECT_FALSE(manager.Load<PlayerData>());
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "the unreadable save was kept as"));
+    EXPECT_TRUE(fs::is_symlink(SavePath("quillfen.playerdata.corrupt")));
+    PlayerData player;
+    manager.Save(player);
+    EXPECT_EQ(manager.Load<PlayerData>()->gem, player.gem);
+}
+
+// When the disk will not let the unreadable file go, nothing is saved over it.
+TEST_F(SaveFileManagerTest, UnreadableSaveThatCannotBeMovedIsNeverWrittenOver) {
+    Start();
+    folder.Write("data/saves/quillfen.playerdata", "not a save");
+    // A folder in the way of the aside name, and of every numbered one the mover tries, blocks the move.
+    fs::create_directories(SavePath("quillfen.playerdata.corrupt"));
+    for (int i = 1; i < 1000; ++i)
+        fs::create_directories(SavePath(("quillfen.playerdata.corrupt-" + std::to_string(i)).c_str()));
+    EXPECT_FALSE(manager.Load<PlayerData>());
+    PlayerData player;
+    EXPECT_THROW(manager.Save(player), SaveFileError);
+    EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata"), "not a save");
+    fs::remove(SavePath("quillfen.playerdata.corrupt"));  // the disk lets it go: the next save moves it and writes
+    manager.Save(player);
+    EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata.corrupt"), "not a save");
+}
+
 TEST_F(SaveFileManagerTest, UnwritableSaveFolderIsAnErrorNotACrash) {
     fs::create_directories(folder.Path("data"));
     std::ofstream(folder.Path("data/saves")) << "a file where the folder should be";

@@ -6,6 +6,7 @@
 
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/EndlessRecordSystem.h"
+#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunModesFixture.h"
 
@@ -16,6 +17,8 @@ class EndlessModeTest : public RunModesFixture {
 protected:
     void SetUp() override {
         RunModesFixture::SetUp();
+        // The endless row the runs name; its wave table is not needed by these tests.
+        tables.Set("EndlessCfg", "E1|M1|W1");
         services.getEndlessCfgId = [] { return std::string("E1"); };
         services.nowTicks = [] { return std::int64_t{0x7000000012345678LL}; };
         services.reportEndlessScore = [this](std::int64_t score) { reported.push_back(score); };
@@ -33,6 +36,7 @@ protected:
         mode->Restore();
     }
     RunStats& stats() { return mode->GetRunStats(); }
+    ScopedConfigTables tables;
     EndlessModeSystem* mode = nullptr;
     std::vector<std::int64_t> reported;
     LogCapture logs;
@@ -65,17 +69,16 @@ TEST_F(EndlessModeTest, RoundIncomeFollowsTheWaveTheInterestAndTheWin) {
     EXPECT_EQ(mode->GetCurrentStage(), 1);
 }
 
+// The fates' survive rewards come first (the run test with a whole battle shows them).
 TEST_F(EndlessModeTest, FightRewardsAlwaysListExperienceThenTheCoins) {
     NewRun();
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "fate", 1}};
     stats().SetGold(100);
     const std::vector<BattleItemEntry> rewards = mode->GetFightRewards(true);
-    ASSERT_EQ(rewards.size(), 3u);
-    EXPECT_EQ(rewards[0].id, std::string("fate"));
-    EXPECT_EQ(rewards[1].type, BattleItemType::Exp);
-    EXPECT_EQ(rewards[1].count, 1);
-    EXPECT_EQ(rewards[2].type, BattleItemType::Coin);
-    EXPECT_EQ(rewards[2].count, 0);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].type, BattleItemType::Exp);
+    EXPECT_EQ(rewards[0].count, 1);
+    EXPECT_EQ(rewards[1].type, BattleItemType::Coin);
+    EXPECT_EQ(rewards[1].count, 0);
 }
 
 TEST_F(EndlessModeTest, ZeroHitPointsEndTheRunEvenPastTheFurthestWave) {
@@ -83,10 +86,10 @@ TEST_F(EndlessModeTest, ZeroHitPointsEndTheRunEvenPastTheFurthestWave) {
     stats().SetWave(30);
     stats().SetHp(0);
     EXPECT_TRUE(mode->TryFinishRound());
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 15);
+    EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 15);
     EXPECT_EQ(Count("open EndlessResultUI"), 1);
     EXPECT_EQ(Count("endless result"), 1);
-    EXPECT_FALSE(std::filesystem::exists(ModeSaveFiles::PathOf(EndlessData::ClassName)));
+    EXPECT_FALSE(std::filesystem::exists(saves.PathOf<EndlessData>()));
 
     // Giving up after the end settles nothing again.
     mode->OnRunOver();
@@ -99,39 +102,40 @@ TEST_F(EndlessModeTest, PassingTheFurthestWaveSettlesTheRoundAndRaisesIt) {
     EXPECT_FALSE(mode->TryFinishRound());
     stats().SetWave(16);
     EXPECT_TRUE(mode->TryFinishRound());
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 16);
+    EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 16);
     EXPECT_EQ(Count("open FightRewardsUI"), 1);
     stats().SetWave(17);
     EXPECT_TRUE(mode->TryFinishRound());
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 17);
+    EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 17);
 
     // The raised record is on disk.
-    ModeSaveFiles::ResetGameDataCache();
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 17);
+    SaveFileManager reread{saves.Codec()};
+    reread.Init(SaveDir(), "run-modes-test-device");
+    EXPECT_EQ(reread.GetGameData().endlessMaxLevel, 17);
 }
 
 TEST_F(EndlessModeTest, CompletingARoundKeepsTheBestLevelAndReportsIt) {
     NewRun();
     stats().SetWave(8);
-    ModeSaveFiles::GetGameData().endlessBestLevel = 5;
+    saves.GetGameData().endlessBestLevel = 5;
     mode->CompleteRound();
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessBestLevel, 7);
+    EXPECT_EQ(saves.GetGameData().endlessBestLevel, 7);
     EXPECT_EQ(reported, std::vector<std::int64_t>{7});
     EXPECT_EQ(Count("progress 8"), 1);
 
     services.isDebugBuild = [] { return true; };
     ApplyServices();
     mode->CompleteRound();
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessBestLevel, 7);
+    EXPECT_EQ(saves.GetGameData().endlessBestLevel, 7);
     EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(EndlessModeTest, ANewRunIsStoredBeforeItsFirstWaveAndResumesAsStored) {
     mode->StartMode();
-    const auto path = ModeSaveFiles::PathOf(EndlessData::ClassName);
+    const auto path = saves.PathOf<EndlessData>();
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(Count("event.ModeStarted"), 2);
-    std::shared_ptr<EndlessData> stored = ModeSaveFiles::Load<EndlessData>();
+    std::optional<EndlessData> stored = saves.Load<EndlessData>();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->endlessCfgID, "E1");
     EXPECT_EQ(stored->enemyCreatorSeed, 0x12345678);
@@ -144,6 +148,7 @@ TEST_F(EndlessModeTest, ANewRunIsStoredBeforeItsFirstWaveAndResumesAsStored) {
     SystemContainer other;
     auto resumed = std::make_shared<EndlessModeSystem>();
     other.Register<BattleModeSystem>(resumed);
+    resumed->UseSaveFiles(saves);
     resumed->StartMode();
     EXPECT_EQ(resumed->GetRunStats().GetCoin(), 33);
     EXPECT_EQ(resumed->GetRunStats().GetWave(), 4);
@@ -162,48 +167,60 @@ TEST_F(EndlessModeTest, ATalentOnTheSecondStartEventCounts) {
 }
 
 TEST_F(EndlessModeTest, BadSavedRunsReadAsNoneAndANewRunStarts) {
-    const auto path = ModeSaveFiles::PathOf(EndlessData::ClassName);
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = saves.PathOf<EndlessData>();
+    const std::string record = "<?xml version=\"1.0\"?><EndlessData>";
     struct Case {
         const char* name;
-        const char* text;
+        std::string fileText;
         bool kept;  // moved aside rather than deleted
     };
     const Case cases[] = {
-        {"not xml", "<EndlessData><Version>5", true},
-        {"old version", "<EndlessData><Version>4</Version><DeckId>1</DeckId></EndlessData>", false},
-        {"no version", "<EndlessData><DeckId>1</DeckId></EndlessData>", true},
-        {"no run record", "<EndlessData><Version>5</Version><enemyCreatorSeed>3</enemyCreatorSeed></EndlessData>",
-         true},
+        {"not enciphered", "<EndlessData><dataVersion>5</dataVersion></EndlessData>", true},
+        {"not xml", saves.Codec().Encipher(record + "<dataVersion>5"), true},
+        {"another record", saves.Codec().Encipher("<ExploreData><dataVersion>5</dataVersion></ExploreData>"), true},
+        {"old version", saves.Codec().Encipher(record + "<dataVersion>4</dataVersion></EndlessData>"), false},
         {"bad seed",
-         "<EndlessData><Version>5</Version><BattleData/><enemyCreatorSeed>x</enemyCreatorSeed></EndlessData>", true},
+         saves.Codec().Encipher(record + "<dataVersion>5</dataVersion><enemyCreatorSeed>x</enemyCreatorSeed></EndlessData>"),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(path.parent_path());
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << c.text;
-        EXPECT_EQ(ModeSaveFiles::Load<EndlessData>(), nullptr);
+        std::filesystem::remove(path.string() + ".corrupt");
+        std::ofstream(path) << c.fileText;
+        EXPECT_EQ(saves.Load<EndlessData>(), std::nullopt);
         EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_EQ(std::filesystem::exists(path.string() + ".bad"), c.kept);
+        EXPECT_EQ(std::filesystem::exists(path.string() + ".corrupt"), c.kept);
     }
     EXPECT_TRUE(logs.ContainsAny("档案版本不符!"));
 
     std::ofstream(path) << "garbage";
     mode->StartMode();
-    ASSERT_TRUE(ModeSaveFiles::Load<EndlessData>());
+    ASSERT_TRUE(saves.Load<EndlessData>());
     EXPECT_EQ(stats().GetHp(), 30);
+}
+
+TEST_F(EndlessModeTest, AStoredRunWhoseEndlessRowIsGoneIsDiscardedForANewRun) {
+    EndlessData gone;
+    gone.endlessCfgID = "NoSuchRow";
+    gone.enemyCreatorSeed = 99;
+    gone.BattleData = std::make_shared<BattleData>();
+    saves.Save(gone);
+    mode->StartMode();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "names no endless row \"NoSuchRow\""));
+    EXPECT_EQ(mode->GetEndlessData()->endlessCfgID, "E1");
+    EXPECT_EQ(mode->GetEndlessData()->enemyCreatorSeed, 0x12345678);
+    EXPECT_EQ(saves.Load<EndlessData>()->endlessCfgID, "E1");
 }
 
 TEST_F(EndlessModeTest, TheLeaderboardScoreRaisesTheFurthestWaveOnly) {
     services.getLeaderboardScore = [] { return std::int64_t{22}; };
     ApplyServices();
     mode->SyncMaxLevel();
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 22);
+    EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 22);
     services.getLeaderboardScore = [] { return std::int64_t{0}; };
     ApplyServices();
     mode->SyncMaxLevel();
-    EXPECT_EQ(ModeSaveFiles::GetGameData().endlessMaxLevel, 22);
+    EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 22);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // of the Explore stars, the percent bonuses and the drawn role cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "config/EndlessRwardsCfg.h"
 #include "core/ConfigTables.h"
 #include "run/modes/EndlessData.h"
@@ -9,6 +14,7 @@
 #include "run/modes/RunModeSystem.h"
 #include "support/ConfigFixture.h"
 #include "support/RunModesFixture.h"
+#include "support/ScopedLobby.h"
 
 namespace quillfen::test {
 namespace {
@@ -22,19 +28,36 @@ protected:
                    "mid|10|Orc|2|200|50|0|0\n"
                    "high|20|None|3|300|60|5|0.5\n");
         tables.Set("FightEnemyInfoCfg", "OrcElf|1|false|1|Orc,Elf\nOrcOnly|1|false|1|Orc\nHuman|1|false|1|Man\n");
-        services.sumChapterStars = [this] { return stars; };
-        services.addPlayerExp = [this](int n) { log.push_back("exp " + std::to_string(n)); };
-        services.addGems = [this](int n) { log.push_back("gems " + std::to_string(n)); };
-        services.addRole = [this](const std::string& id, int n) { log.push_back(id + " x" + std::to_string(n)); };
-        ApplyServices();
+        std::string chapters;
+        for (int i = 0; i < 15; ++i) chapters += "C" + std::to_string(i) + "|" + std::to_string(i) + "|1|||||\n";
+        chapters.pop_back();
+        tables.Set("ChapterInfoCfg", chapters);
+        lobby = std::make_unique<ScopedLobby>(tables.Source());
         mode = &Build(std::make_shared<RunModeSystem>());
         record = &container.Register<EndlessRecordSystem>();
     }
+    void TearDown() override {
+        lobby.reset();
+        RunModesFixture::TearDown();
+    }
     void Settle(int wave) {
+        // The stars of the lobby's chapters: whole chapters at three stars, the rest on the last one.
+        std::vector<int> states(15);
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            const int left = stars - int(i) * 3;
+            states[i] = left <= 0 ? 0 : 3 + std::min(left, 3);
+        }
+        lobby->SetChapterStates(states);
         data.BattleData->Wave = wave;
         record->SettleRun(data);
     }
+    int Cards() {
+        int cards = 0;
+        for (const char* key : {"OrcElf", "OrcOnly", "Human"}) cards += lobby->RoleCards(key);
+        return cards;
+    }
     ScopedConfigTables tables;
+    std::unique_ptr<ScopedLobby> lobby;
     RunModeSystem* mode = nullptr;
     EndlessRecordSystem* record = nullptr;
     EndlessData data;
@@ -77,16 +100,18 @@ TEST_F(EndlessRecordTest, CardsAreDrawnFromEveryFamilyMembershipAndPaid) {
         drawn += count;
     }
     EXPECT_EQ(drawn, 4);
-    const RunLog paid = Filter("exp");
-    EXPECT_EQ(paid, RunLog{"exp 100"});
-    EXPECT_EQ(log.size(), 2 + record->GetRoleCards().size());
+    // Paid into the lobby: experience, gems and the cards in the collection.
+    EXPECT_EQ(lobby->Exp(), 100);
+    EXPECT_EQ(lobby->Gems(), 100 + 40);
+    EXPECT_EQ(Cards(), 4);
 
     // A family nobody belongs to gives no cards; the rest is paid all the same.
-    log.clear();
     record->Reset();
     Settle(25);
     EXPECT_TRUE(record->GetRoleCards().empty());
-    EXPECT_EQ(log, (RunLog{"exp 300", "gems 60"}));
+    EXPECT_EQ(lobby->Exp(), 100 + 300);
+    EXPECT_EQ(lobby->Gems(), 100 + 40 + 60);
+    EXPECT_EQ(Cards(), 4);
 }
 
 TEST_F(EndlessRecordTest, ResetClearsTheFiguresButKeepsTheRate) {
@@ -102,7 +127,8 @@ TEST_F(EndlessRecordTest, ResetClearsTheFiguresButKeepsTheRate) {
 TEST_F(EndlessRecordTest, AWaveBelowEveryBandPaysNothing) {
     Settle(0);
     EXPECT_EQ(record->GetRewardRow(), nullptr);
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(lobby->Exp(), 0);
+    EXPECT_EQ(lobby->Gems(), 100);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(ExploreModeTest, AFirstStartStoresTheRunBeforeTheMapShows) {
     mode->StartMode();
     EXPECT_EQ(stats().GetCoin(), 10);
     EXPECT_EQ(mode->GetCurrentStage(), 0);
-    std::shared_ptr<ExploreData> stored = ModeSaveFiles::Load<ExploreData>();
+    std::optional<ExploreData> stored = saves.Load<ExploreData>();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->chapter, "C1");
     EXPECT_EQ(stored->curNode, -1);
@@ -101,12 +101,13 @@ TEST_F(ExploreModeTest, TheSameChapterContinuesAndAnotherStartsAnew) {
         auto next = std::make_shared<ExploreModeSystem>();
         other.Register<BattleModeSystem>(next);
         other.Register<StandInExplore>(explore, "ExploreMapSystem");
+        next->UseSaveFiles(saves);
         next->StartMode();
         return std::make_pair(next->GetRunStats().GetCoin(), next->GetExploreData()->income);
     };
     EXPECT_EQ(again("C1"), std::make_pair(44, 2));
     EXPECT_EQ(again("C2"), std::make_pair(20, 0));
-    EXPECT_EQ(ModeSaveFiles::Load<ExploreData>()->chapter, "C2");
+    EXPECT_EQ(saves.Load<ExploreData>()->chapter, "C2");
 }
 
 TEST_F(ExploreModeTest, CollectedIncomeAndInterestNeverGoBelowZero) {
@@ -152,18 +153,17 @@ TEST_F(ExploreModeTest, EnteringANodeBranchesOnItsEvent) {
     EXPECT_EQ(Count("trader T1 2"), 1);
 }
 
-TEST_F(ExploreModeTest, AWonFightGivesExperienceTheNodeAndTheFates) {
+// The fates' survive rewards follow (the base list; the run test with a whole battle shows them).
+TEST_F(ExploreModeTest, AWonFightGivesExperienceThenTheNode) {
     explore->hasNode = true;
     explore->node.rewards = {BattleItemEntry{BattleItemType::Coin, "node", 3}};
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "fate", 1}};
     const auto won = mode->GetFightRewards(true);
-    ASSERT_EQ(won.size(), 3u);
+    ASSERT_EQ(won.size(), 2u);
     EXPECT_EQ(won[0].type, BattleItemType::Exp);
     EXPECT_EQ(won[1].id, std::string("node"));
-    EXPECT_EQ(won[2].id, std::string("fate"));
     const auto lost = mode->GetFightRewards(false);
-    ASSERT_EQ(lost.size(), 2u);
-    EXPECT_EQ(lost[1].id, std::string("fate"));
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].type, BattleItemType::Exp);
 }
 
 TEST_F(ExploreModeTest, TheRunEndsAfterAFightAtTheEndOfAPathOrWithNoHitPoints) {
@@ -187,9 +187,9 @@ TEST_F(ExploreModeTest, TheRunEndsAfterAFightAtTheEndOfAPathOrWithNoHitPoints) {
         EXPECT_EQ(Count("complete C1"), c.completes);
         if (c.over) {
             EXPECT_EQ(Count(c.result), 1);
-            EXPECT_FALSE(std::filesystem::exists(ModeSaveFiles::PathOf(ExploreData::ClassName)));
+            EXPECT_FALSE(std::filesystem::exists(saves.PathOf<ExploreData>()));
         }
-        std::filesystem::remove(ModeSaveFiles::PathOf(ExploreData::ClassName));
+        std::filesystem::remove(saves.PathOf<ExploreData>());
     }
 }
 
@@ -199,18 +199,17 @@ TEST_F(ExploreModeTest, CompletingANodeSavesShowsTheMapAndReportsTheStage) {
     explore->layer = 3;
     mode->CompleteRound();
     EXPECT_EQ(Count("progress C1_4"), 1);
-    EXPECT_EQ(ModeSaveFiles::Load<ExploreData>()->curNode, 7);
+    EXPECT_EQ(saves.Load<ExploreData>()->curNode, 7);
 }
 
 TEST_F(ExploreModeTest, ABadStoredRunStartsANewOne) {
-    const auto path = ModeSaveFiles::PathOf(ExploreData::ClassName);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << "<ExploreData><Version>1</Version><DeckId>1</DeckId><BattleData/>"
-                           "<chapter>C1</chapter><MapUID>zz</MapUID></ExploreData>";
+    const auto path = saves.PathOf<ExploreData>();
+    std::ofstream(path) << saves.Codec().Encipher(
+        "<ExploreData><dataVersion>5</dataVersion><chapter>C1</chapter><MapUID>zz</MapUID></ExploreData>");
     mode->StartMode();
     EXPECT_EQ(stats().GetCoin(), 10);
     EXPECT_EQ(Count("map.Restore"), 1);
-    EXPECT_TRUE(std::filesystem::exists(path.string() + ".bad"));
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".corrupt"));
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 // with its rewards, and the mode save through the battle systems in order.
 #include <gtest/gtest.h>
 
-#include "support/RunModesFixture.h"
+#include "battle/world/RunEventKeys.h"
+#include "core/EventCenter.h"
+#include "meta/progression/DeckSystem.h"
+#include "run/modes/EndlessData.h"
 #include "run/modes/RunModeSystem.h"
+#include "support/ConfigFixture.h"
+#include "support/RunModesFixture.h"
+#include "support/ScopedLobby.h"
 
 namespace quillfen::test {
 namespace {
@@ -13,7 +19,7 @@ protected:
     void SetUp() override {
         RunModesFixture::SetUp();
         mode = &Build(std::make_shared<RunModeSystem>());
-        mode->SetSaveData(std::make_shared<ModeSaveData>());
+        mode->SetSaveData(std::make_shared<EndlessData>());
     }
     RunStats& stats() { return mode->GetRunStats(); }
     RunModeSystem* mode = nullptr;
@@ -45,59 +51,98 @@ TEST_F(RoundFlowTest, AFightResultRaisesTheWaveAndALossCostsItsDamage) {
 
 TEST_F(RoundFlowTest, NoRewardsCompleteTheRoundAtOnceAndSave) {
     mode->Restore();
+    stats().SetGold(42);
     log.clear();
     mode->SettleFightRewards(true);
     EXPECT_EQ(Count("open FightRewardsUI"), 0);
     EXPECT_EQ(Filter("close"), (RunLog{"close RoleDetailUI", "close EquipmentBagUI", "close EquipmentDetailUI",
                                        "close ShopUI", "close SkillDetailUI"}));
-    EXPECT_EQ(Count("EquipmentSystem.Save"), 1);
+    EXPECT_EQ(mode->GetBattleData()->Gold, 42) << "the round was saved";
 }
 
-TEST_F(RoundFlowTest, RewardsAreGrantedWhileSettlingAndThenShown) {
+// A mode whose fight pays a fixed list, so the settlement around it shows.
+class PayingMode : public RunModeSystem {
+public:
+    std::vector<BattleItemEntry> GetFightRewards(bool) override {
+        return {BattleItemEntry{BattleItemType::Coin, "", 2}, BattleItemEntry{BattleItemType::Exp, "", 1}};
+    }
+};
+
+class RoundFlowRewards : public RunModesFixture {
+protected:
+    void SetUp() override {
+        RunModesFixture::SetUp();
+        mode = &Build(std::make_shared<PayingMode>());
+        mode->SetSaveData(std::make_shared<EndlessData>());
+    }
+    PayingMode* mode = nullptr;
+};
+
+TEST_F(RoundFlowRewards, AreGrantedByTheRewardSystemWhileSettlingAndThenShown) {
     mode->Restore();
-    Fates().surviveRewards = {BattleItemEntry{BattleItemType::Coin, "", 2}};
-    std::vector<bool> settling;
-    Rewards().onGrant = [&](const BattleItemEntry&) { settling.push_back(mode->IsSettlingRound()); };
+    struct Watch {
+        RunModeSystem* mode;
+        std::vector<bool> settling;
+        void On(const EventArgs&) { settling.push_back(mode->IsSettlingRound()); }
+    } watch{mode, {}};
+    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged, EventCallback(&watch, &Watch::On));
     std::size_t shownCount = 0;
     services.showFightRewards = [&](const std::vector<BattleItemEntry>& items) { shownCount = items.size(); };
     ApplyServices();
+    const int coins = mode->GetRunStats().GetCoin();
 
     EXPECT_FALSE(mode->IsSettlingRound());
     mode->SettleFightRewards(false);
-    EXPECT_EQ(settling, std::vector<bool>{true});
+    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged, EventCallback(&watch, &Watch::On));
+    EXPECT_EQ(mode->GetRunStats().GetCoin(), coins + 2);
+    EXPECT_EQ(mode->GetRunStats().GetExp(), 1);
+    EXPECT_EQ(watch.settling, std::vector<bool>{true});
     EXPECT_FALSE(mode->IsSettlingRound());
-    EXPECT_EQ(shownCount, 1u);
+    EXPECT_EQ(shownCount, 2u);
     EXPECT_EQ(Count("open FightRewardsUI"), 1);
     // The round waits for the reward screen: nothing saved yet.
-    EXPECT_EQ(Count("EquipmentSystem.Save"), 0);
+    EXPECT_EQ(mode->GetBattleData()->Gold, coins);
 }
 
-TEST_F(RoundFlowTest, TheSaveVisitsTheSystemsInOrderWithTheDeckBeforeTheShop) {
+TEST_F(RoundFlowTest, TheSaveReachesEverySystemWithTheDeckBeforeTheShop) {
     services.getMode = [] { return GameMode::Endless; };
-    services.applyDeckToSave = [](ModeSaveData& data) { data.DeckId = 4; };
     ApplyServices();
+    ScopedConfigTables tables;
+    ScopedLobby lobby(tables.Source());
+    lobby.Decks().SelectDeck(4, GameMode::Endless);
     mode->Restore();
-    mode->Load();
+    EXPECT_EQ(shopDecks, std::vector<int>{4}) << "the shop draws from the deck written into the save";
+    EXPECT_EQ(equipment->GetSlotCount(), EquipmentSystem::StartSlots);
+
+    BattleData& data = *mode->GetBattleData();
+    shop->SetLocked(true);
+    stats().SetGold(50);
+    equipment->UnlockSlot();  // paid through the controller's coins
+    data.NewerHelpTimes = 9;
     mode->Save();
-    const RunLog expected = {"EquipmentSystem.Restore deck -1", "EquipmentShopSystem.Restore deck -1",
-                             "BattleShopSystem.Restore deck 4",  "NewbieRewardSystem.Restore deck 4",
-                             "EquipmentSystem.Load",             "EquipmentShopSystem.Load",
-                             "BattleShopSystem.Load",            "NewbieRewardSystem.Load",
-                             "EquipmentSystem.Save",             "EquipmentShopSystem.Save",
-                             "BattleShopSystem.Save",            "NewbieRewardSystem.Save"};
-    RunLog calls;
-    for (const std::string& e : log) {
-        if (e.find("System.") != std::string::npos) calls.push_back(e);
-    }
-    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(data.Locked);
+    EXPECT_EQ(data.ShopRandomSeed, shop->GetRandomSeed());
+    ASSERT_TRUE(data.Shops);
+    EXPECT_EQ(data.Shops->size(), 5u);
+    EXPECT_EQ(data.UnlockedSlot, EquipmentSystem::StartSlots + 1);
+    ASSERT_TRUE(data.EquipShops);
+    EXPECT_EQ(data.NewerHelpTimes, 0) << "the new-player track wrote its own counters";
+
+    shop->SetLocked(false);
+    mode->Load();
+    EXPECT_TRUE(shop->IsLocked());
+    EXPECT_EQ(equipment->GetSlotCount(), EquipmentSystem::StartSlots + 1);
+    EXPECT_EQ(shopDecks, (std::vector<int>{4, 4}));
 }
 
 TEST_F(RoundFlowTest, TheSimulatorAppliesNoDeck) {
     services.getMode = [] { return GameMode::Simulator; };
-    services.applyDeckToSave = [](ModeSaveData& data) { data.DeckId = 4; };
     ApplyServices();
+    ScopedConfigTables tables;
+    ScopedLobby lobby(tables.Source());
+    lobby.Decks().SelectDeck(4, GameMode::Simulator);
     mode->Restore();
-    EXPECT_EQ(Count("BattleShopSystem.Restore deck -1"), 1);
+    EXPECT_EQ(shopDecks, std::vector<int>{-1});
 }
 
 TEST_F(RoundFlowTest, SaveWritesTheCountersReadAndNeverTheTemporaryOnes) {
@@ -117,19 +162,32 @@ TEST_F(RoundFlowTest, SaveWritesTheCountersReadAndNeverTheTemporaryOnes) {
     EXPECT_EQ(stats().GetCoin(), 42);
 }
 
-TEST_F(RoundFlowTest, TheRoundSetupClosesTheScreensAndRefreshesTheShop) {
+TEST_F(RoundFlowTest, TheRoundSetupClosesTheScreensAndRedrawsTheShopUnlessLocked) {
+    mode->Restore();
+    shop->SetLocked(true);
+    const int seed = shop->GetRandomSeed();
     mode->PrepareRound();
     EXPECT_EQ(Filter("close").size(), 5u);
-    EXPECT_EQ(Count("BattleShopSystem.RefreshForNewRound"), 1);
+    EXPECT_FALSE(shop->IsLocked()) << "a locked shop keeps its offers once and unlocks";
+    EXPECT_EQ(shop->GetRandomSeed(), seed);
+    mode->PrepareRound();
+    EXPECT_NE(shop->GetRandomSeed(), seed) << "an open shop draws anew";
+    EXPECT_NE(shop->GetOffer(0), "");
 }
 
-TEST_F(RoundFlowTest, WithoutASaveRecordTheSaveStepsLogAndChangeNothing) {
-    mode->SetSaveData(nullptr);
-    mode->Restore();
-    mode->Load();
-    mode->Save();
-    EXPECT_TRUE(Filter("EquipmentSystem").empty());
-    EXPECT_EQ(mode->GetBattleData(), nullptr);
+TEST_F(RoundFlowTest, WithoutASaveRecordOrItsRunRecordTheSaveStepsLogAndChangeNothing) {
+    auto noRun = std::make_shared<EndlessData>();
+    noRun->BattleData.reset();
+    for (const std::shared_ptr<ModeSaveData>& record :
+         {std::shared_ptr<ModeSaveData>(), std::shared_ptr<ModeSaveData>(noRun)}) {
+        mode->SetSaveData(record);
+        mode->Restore();
+        mode->Load();
+        mode->Save();
+        EXPECT_TRUE(shopDecks.empty());
+        EXPECT_EQ(equipment->GetSlotCount(), 0);
+        EXPECT_EQ(mode->GetBattleData(), nullptr);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // change by kind, buying experience and the base income figures.
 #include <gtest/gtest.h>
 
+#include "run/modes/EndlessData.h"
+
 #include "support/RunModesFixture.h"
 #include "core/Localization.h"
 #include "run/modes/RunModeSystem.h"
@@ -17,7 +19,7 @@ protected:
     void SetUp() override {
         RunModesFixture::SetUp();
         mode = &Build(std::make_shared<RunModeSystem>());
-        mode->SetSaveData(std::make_shared<ModeSaveData>());
+        mode->SetSaveData(std::make_shared<EndlessData>());
         stats().ReadFrom(*mode->GetBattleData());
     }
     RunStats& stats() { return mode->GetRunStats(); }

@@ -1,13 +1,17 @@
 // The simulator: its fresh run, its rosters resolved every round (random
 // entries drawn anew), and that it stores nothing and never ends.
-#include <set>
-
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "meta/progression/DeckSystem.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/ExploreData.h"
 #include "run/modes/SimulatorModeSystem.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunModesFixture.h"
+#include "support/ScopedLobby.h"
 #include "support/ScopedRandom.h"
 
 namespace quillfen::test {
@@ -39,15 +43,17 @@ protected:
 
 TEST_F(SimulatorModeTest, StartsAtLevelTenWithTwelveFieldsAndStoresNothing) {
     services.getMode = [] { return GameMode::Simulator; };
-    services.applyDeckToSave = [](ModeSaveData& data) { data.DeckId = 9; };
     ApplyServices();
+    test::ScopedLobby lobby(tables.Source());
+    lobby.Decks().SelectDeck(9, GameMode::Simulator);
     mode->StartMode();
     EXPECT_EQ(mode->GetRunStats().GetLevel(), 10);
     EXPECT_EQ(mode->GetRunStats().GetPopulation(), 12);
     EXPECT_EQ(mode->GetRunStats().GetHp(), 30);
     EXPECT_EQ(Count("event.ModeStarted"), 2);
     EXPECT_EQ(mode->GetSaveData()->DeckId, -1);
-    EXPECT_FALSE(std::filesystem::exists(SaveDir()));
+    EXPECT_FALSE(std::filesystem::exists(saves.PathOf<EndlessData>()));
+    EXPECT_FALSE(std::filesystem::exists(saves.PathOf<ExploreData>()));
     EXPECT_TRUE(mode->IsSimulator());
     // No rewards, no income, no end.
     EXPECT_FALSE(mode->TryFinishRound());

@@ -93,6 +93,13 @@ TEST(BattleItemEntryTest, ParsesTwoOrThreePartsOnly) {
     for (const Case& c : cases) EXPECT_EQ(BattleItemEntry::Parse(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(BattleItemEntryText, NamesTheKindIdAndCount) {
+    EXPECT_EQ(Entry(1, 12).ToString(), "Coin_ x12");
+    EXPECT_EQ(Entry(11, 1, "Knight_1").ToString(), "Role_Knight_1 x1");
+    EXPECT_EQ(Entry(3, -2).ToString(), "BaseIncome_ x-2");
+    EXPECT_EQ(Entry(9, 4, "x").ToString(), "9_x x4");
+}
+
 // Roles through the real board: the bench first, then the board, never more than one.
 class BattleRewardRoleTest : public BoardTestBed {
 protected:

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/SystemContainer.h"
-#include "run/modes/ModeSaveData.h"
 #include "support/LogCapture.h"
 #include "run/rewards/NewbieRewardSystem.h"
 #include "support/BoardFixture.h"
@@ -150,25 +149,6 @@ TEST_F(NewbieRewardTest, CountersAreSavedAndLoadedAndANewRunStartsAtZero) {
     newbie->Restore(data);
     EXPECT_EQ(newbie->GetHelpTimes(), 0);
     EXPECT_EQ(newbie->GetLosingStreak(), 0);
-}
-
-TEST_F(NewbieRewardTest, ModeSaveGoesThroughTheRunRecordAndARecordWithoutOneIsRefused) {
-    LogCapture logs;
-    ModeSaveData record;
-    record.BattleData = std::make_shared<BattleData>();
-    record.BattleData->NewerHelpTimes = 2;
-    IModeSaveParticipant& participant = *newbie;
-    participant.Load(record);
-    EXPECT_EQ(newbie->GetHelpTimes(), 2);
-    participant.Restore(record);
-    participant.Save(record);
-    EXPECT_EQ(record.BattleData->NewerHelpTimes, 0);
-
-    ModeSaveData empty;
-    empty.BattleData.reset();
-    participant.Save(empty);
-    participant.Load(empty);
-    EXPECT_TRUE(logs.ContainsAny("no run record"));
 }
 
 TEST_F(NewbieRewardTest, ClaimGrantsEveryRowByTheTracksOwnMapping) {

@@ -6,8 +6,6 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "core/SystemContainer.h"
 #include "run/honors/HonorSystem.h"
-#include "run/modes/IModeSaveParticipant.h"
-#include "run/modes/IRewardGranter.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
 #include "run/rewards/RegisterRewardSystems.h"
@@ -36,10 +34,6 @@ TEST(RegisterRewardSystemsTest, CatalogMakesEachSystemUnderItsOrderName) {
     EXPECT_NE(container.Get<INewbieReward>(INewbieReward::RegisteredName), nullptr)
         << "the settle state finds the track through its interface";
     EXPECT_NE(container.Get<HonorSystem>(), nullptr);
-    // The run controller grants fight rewards and saves the run through its own interfaces.
-    EXPECT_NE(container.Get<IRewardGranter>("BattleRewardSystem"), nullptr);
-    EXPECT_NE(container.Get<IModeSaveParticipant>("NewbieRewardSystem"), nullptr);
-    EXPECT_NE(container.Get<IModeSaveParticipant>("HonorSystem"), nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <set>
 
 #include "battle/world/BattlePhase.h"
+#include "meta/progression/DeckSystem.h"
 #include "run/equipment/EquipmentEventKeys.h"
 #include "run/shop/ShopEventKeys.h"
 #include "support/LogCapture.h"
 #include "support/RunShopFixture.h"
+#include "support/ScopedLobby.h"
 
 namespace quillfen::test {
 namespace {
@@ -360,6 +362,20 @@ TEST_F(BattleShopSystemTest, AnEmptyTierLeavesItsPositionEmpty) {
         for (const std::string& id : Offers()) EXPECT_TRUE(id.empty() || id == "Lone_1") << id;
     }
     EXPECT_GE(logs.Count(engine::LogLevel::Warning), 1u);
+}
+
+TEST_F(BattleShopSystemTest, ARunsPoolsComeFromTheLobbysDeck) {
+    DeckRolePools::SetSource({});  // the fixture's own pools out of the way
+    LogCapture logs;
+    ScopedLobby lobby(tables.Source());
+    const std::int32_t deck = lobby.Decks().CreateDeck("run", {"Mage_1", "Mage_2", "Giant_1", "Ghost_1"});
+    shop->ResetRolePools(deck);
+    using Pool = std::vector<std::pair<std::string, int>>;
+    const auto& pools = shop->GetRolePools();
+    EXPECT_EQ(pools.at(2), (Pool{{"Mage_1", 4}}));  // one-star rows only; an id without a row is skipped
+    EXPECT_EQ(pools.at(4), (Pool{{"Giant_1", 4}}));
+    EXPECT_TRUE(pools.at(1).empty());
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "Ghost_1"));
 }
 
 }  // namespace

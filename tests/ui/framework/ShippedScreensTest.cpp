@@ -18,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -63,6 +64,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     engine::AudioPrefabTypes::Register();
     UIFrameworkPrefabTypes::Register();
     FxPrefabTypes::Register();
+    WidgetPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

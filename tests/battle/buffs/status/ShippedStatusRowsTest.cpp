@@ -3,8 +3,6 @@
 // their classes, and the over-time rows carry what their classes read.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "battle/buffs/status/RegisterStatusBuffs.h"
@@ -13,21 +11,16 @@
 #include "config/BuffCfg.h"
 #include "config/DamageTypeCfg.h"
 #include "core/ConfigTables.h"
-#include "core/FolderTextSource.h"
-#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScopedClassFactory.h"
+#include "support/ShippedTables.h"
 
 namespace quillfen::test {
 namespace {
 
-TEST(ShippedStatusRows, BuildAndNameWhatTheStatusesRead) {
-    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
-    const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
-    LogCapture logs;
-    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+using ShippedStatusRows = ShippedTablesTest;
+
+TEST_F(ShippedStatusRows, BuildAndNameWhatTheStatusesRead) {
     const ScopedClassFactory<BuffBase> buffClasses(BuffBase::Factory());
     const std::set<std::string> classes = ClassesRegisteredBy(BuffBase::Factory(), RegisterStatusBuffs);
     std::set<std::string> used;
@@ -52,7 +45,6 @@ TEST(ShippedStatusRows, BuildAndNameWhatTheStatusesRead) {
     }
     for (const char* type : {"Fire", "Poison"}) EXPECT_TRUE(ConfigTables::Has<DamageTypeCfg>(type)) << type;
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
-    ConfigTables::SetSource(nullptr);
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ TEST_F(PyroblastBuffTest, AChainOfTwoMarkedDeathsBurstsEachOnce) {
     Kill(first);
     EXPECT_TRUE(first->IsDead());
     EXPECT_TRUE(second->IsDead());
-    EXPECT_EQ(order, (std::vector<std::string>{"first/Mark", "second/Mark", "first/OtherMark", "second/OtherMark"}));
+    // The second's bursts hit the first while it is still dying: those hits find it dead and do not run its
+    // callbacks a second time, so the second's death finishes before the first's own second mark bursts.
+    EXPECT_EQ(order, (std::vector<std::string>{"first/Mark", "second/Mark", "second/OtherMark", "first/OtherMark"}));
     Step();
 }
 

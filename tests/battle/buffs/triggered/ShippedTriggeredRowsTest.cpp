@@ -3,8 +3,6 @@
 // classes create by id are there with the class they must name.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,10 +13,9 @@
 #include "battle/role/BuffBase.h"
 #include "config/BuffCfg.h"
 #include "core/ConfigTables.h"
-#include "core/FolderTextSource.h"
-#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScopedClassFactory.h"
+#include "support/ShippedTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -30,13 +27,9 @@ bool ObserverEntries(const BuffCfg& row, std::size_t count) {
            !row.observer->stringParams[0].empty();
 }
 
-TEST(ShippedTriggeredRows, GiveWhatTheirClassesRead) {
-    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
-    const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
-    LogCapture logs;
-    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+using ShippedTriggeredRows = ShippedTablesTest;
+
+TEST_F(ShippedTriggeredRows, GiveWhatTheirClassesRead) {
     const ScopedClassFactory<BuffBase> buffClasses(BuffBase::Factory());
     RegisterBuffClasses();
 

@@ -1,8 +1,6 @@
 // The rows of the projectile skills: the classes join the factory once, a row
 // whose parameters do not fit stops the cast after its cost with a logged
 // error and nothing launched, and the shipped rows hold what each class reads.
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,7 +12,7 @@
 #include "config/BuffCfg.h"
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
-#include "core/FolderTextSource.h"
+#include "support/ShippedTables.h"
 #include "support/ShotSkillFixture.h"
 
 namespace quillfen::test {
@@ -97,13 +95,9 @@ void Path(const SkillBase& skill) {
     if (SkillParams::Text(skill, 0).empty()) throw SkillDataError("empty projectile path");
 }
 
-TEST(ShippedShotSkillRows, HoldTheEntriesTheirClassesRead) {
-    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
-    const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
-    LogCapture logs;
-    ConfigTables::SetSource(std::make_shared<FolderTextSource>(data));
+using ShippedShotSkillRows = ShippedTablesTest;
+
+TEST_F(ShippedShotSkillRows, HoldTheEntriesTheirClassesRead) {
     SkillFactory factory;
     RegisterShotSkills(factory);
 
@@ -137,7 +131,6 @@ TEST(ShippedShotSkillRows, HoldTheEntriesTheirClassesRead) {
     const BuffCfg* stun = ConfigTables::Get<BuffCfg>("StunBuff_1");
     ASSERT_NE(stun, nullptr) << "FlyingKunai and ShadowBreak stun with it";
     EXPECT_EQ(stun->className, "StunBuff");
-    ConfigTables::SetSource(nullptr);
 }
 
 }  // namespace

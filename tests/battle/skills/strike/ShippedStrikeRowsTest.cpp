@@ -4,8 +4,6 @@
 // hands out have rows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -18,10 +16,9 @@
 #include "config/BuffCfg.h"
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
-#include "core/FolderTextSource.h"
-#include "support/ConfigFixture.h"
-#include "support/ScopedClassFactory.h"
 #include "support/LogCapture.h"
+#include "support/ScopedClassFactory.h"
+#include "support/ShippedTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -33,13 +30,9 @@ struct RowNeeds {
     bool buffInEntry2 = false;
 };
 
-TEST(ShippedStrikeRows, HoldTheEntriesTheirClassesRead) {
-    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
-    const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
-    LogCapture logs;
-    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+using ShippedStrikeRows = ShippedTablesTest;
+
+TEST_F(ShippedStrikeRows, HoldTheEntriesTheirClassesRead) {
     const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSkillClasses();
 
@@ -71,7 +64,6 @@ TEST(ShippedStrikeRows, HoldTheEntriesTheirClassesRead) {
         }
     }
     for (const auto& [className, need] : needs) EXPECT_TRUE(used.contains(className)) << className;
-    ConfigTables::SetSource(nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // the forms it parses them, with buff and replacement-attack ids that have rows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -16,10 +14,9 @@
 #include "config/BuffCfg.h"
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
-#include "core/FolderTextSource.h"
-#include "support/ConfigFixture.h"
-#include "support/ScopedClassFactory.h"
 #include "support/LogCapture.h"
+#include "support/ScopedClassFactory.h"
+#include "support/ShippedTables.h"
 
 namespace quillfen::test {
 namespace {
@@ -30,13 +27,9 @@ void Buff(const SkillBase& skill, std::size_t entry) {
     if (!ConfigTables::Has<BuffCfg>(SkillParams::Text(skill, entry))) throw SkillDataError("no buff row");
 }
 
-TEST(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
-    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
-    const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
-    LogCapture logs;
-    const ScopedConfigSource tables(std::make_shared<FolderTextSource>(data));
+using ShippedSupportRows = ShippedTablesTest;
+
+TEST_F(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
     const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSupportSkills();
 
@@ -94,7 +87,6 @@ TEST(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
         EXPECT_NO_THROW(check->second(*skill)) << row->id;
     }
     for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
-    ConfigTables::SetSource(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "battle/talents/BattlePropertyTalent.h"
+
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/RunEventKeys.h"
+#include "battle/world/RunResource.h"
+#include "config/TalentCfg.h"
+
+namespace quillfen {
+
+BattlePropertyTalent::~BattlePropertyTalent() {
+    Deactivate();
+}
+
+void BattlePropertyTalent::Activate() {
+    TalentBase::Activate();
+    EventCenter::Instance().AddListener(RunEventKeys::ModeStarted,
+                                        EventCallback(this, &BattlePropertyTalent::OnModeStart));
+}
+
+void BattlePropertyTalent::Deactivate() {
+    TalentBase::Deactivate();
+    EventCenter::Instance().RemoveListener(RunEventKeys::ModeStarted,
+                                           EventCallback(this, &BattlePropertyTalent::OnModeStart));
+}
+
+void BattlePropertyTalent::OnModeStart(const EventArgs&) {
+    const TalentCfg* cfg = GetCfg();
+    if (!cfg) return;
+    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
+    if (mode) mode->ChangeResource(static_cast<RunResource>(cfg->runResource), GetValue());
+}
+
+}  // namespace quillfen

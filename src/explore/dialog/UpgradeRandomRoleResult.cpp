@@ -1,0 +1,15 @@
+#include "explore/dialog/UpgradeRandomRoleResult.h"
+
+#include "battle/board/BoardSystem.h"
+#include "core/ISystemContainer.h"
+
+namespace quillfen {
+
+void UpgradeRandomRoleResult::Execute(const DialogResultCfg& row) {
+    DialogResultInfo info(row, false);
+    BoardSystem* board = context ? context->Get<BoardSystem>() : nullptr;
+    if (const RoleCfg* changed = board ? board->UpgradeRandomRole() : nullptr) info.payload = changed;
+    SetResultInfo(std::move(info));
+}
+
+}  // namespace quillfen

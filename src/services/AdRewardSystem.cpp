@@ -1,0 +1,118 @@
+#include "services/AdRewardSystem.h"
+
+#include <string>
+#include <utility>
+
+#include "core/EventIds.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "services/AdOfferScreen.h"
+#include "services/AdService.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+
+namespace {
+
+AdRewardSystem::Links& Installed() {
+    static AdRewardSystem::Links links;
+    return links;
+}
+
+std::string ActiveSceneName() {
+    if (Installed().activeSceneName) return Installed().activeSceneName();
+    engine::Engine* running = engine::Engine::TryCurrent();
+    const engine::Scene* scene = running ? running->Scenes().ActiveScene() : nullptr;
+    return scene ? scene->Name() : std::string();
+}
+
+AdOfferScreen* FindOfferScreen(std::string_view name) {
+    if (Installed().findOfferScreen) return Installed().findOfferScreen(name);
+    return dynamic_cast<AdOfferScreen*>(UIManager::Current().Get(name));
+}
+
+}  // namespace
+
+void AdRewardSystem::SetLinks(Links links) {
+    Installed() = std::move(links);
+}
+const AdRewardSystem::Links& AdRewardSystem::GetLinks() {
+    return Installed();
+}
+
+AdRewardSystem::AdRewardSystem() = default;
+
+AdRewardSystem::~AdRewardSystem() {
+    if (listening_) Destroy();
+}
+
+void AdRewardSystem::Init() {
+    AdService& service = AdService::Instance();
+    std::weak_ptr<Flags> weak = flags_;
+    service.SetRewardedFinishedCallback([weak](bool hasRewards) {
+        if (const auto flags = weak.lock()) RecordFinish(*flags, hasRewards);
+    });
+    service.SetRewardedLoadedCallback([weak] {
+        if (const auto flags = weak.lock()) flags->adLoaded = true;
+    });
+    service.LoadRewardedVideo();
+    EventCenter::Instance().AddListener(EventIds::ShowAdRequested,
+                                        EventCallback(this, &AdRewardSystem::OnShowAdRequested));
+    listening_ = true;
+}
+
+void AdRewardSystem::Destroy() {
+    EventCenter::Instance().RemoveListener(EventIds::ShowAdRequested,
+                                           EventCallback(this, &AdRewardSystem::OnShowAdRequested));
+    listening_ = false;
+}
+
+void AdRewardSystem::OnShowAdRequested(const EventArgs& /*args*/) {
+    AdService::Instance().ShowRewardedAd();
+}
+
+void AdRewardSystem::OnAdLoaded() {
+    flags_->adLoaded = true;
+}
+
+void AdRewardSystem::OnAdsFinished(bool hasRewards) {
+    RecordFinish(*flags_, hasRewards);
+}
+
+void AdRewardSystem::RecordFinish(Flags& flags, bool hasRewards) {
+    engine::Log::Info(kChannel, std::string("OnAdsFinished hasRewards ") + (hasRewards ? "True" : "False"));
+    // A later view without reward never takes back one that earned it.
+    if (hasRewards) flags.rewardPending = true;
+    flags.adFinished = true;
+}
+
+void AdRewardSystem::FrameUpdate() {
+    Flags& flags = *flags_;
+    if (flags.adLoaded) {
+        flags.adLoaded = false;
+        RefreshOffer(AdOfferScreen::kPlayerStatusScreen);
+        RefreshOffer(AdOfferScreen::kTraderScreen);
+    }
+    if (!flags.adFinished) return;
+    flags.adFinished = false;
+    if (!flags.rewardPending) return;
+    PayReward();
+    flags.rewardPending = false;
+}
+
+void AdRewardSystem::RefreshOffer(std::string_view screenName) {
+    if (AdOfferScreen* screen = FindOfferScreen(screenName)) screen->ShowADGroup();
+}
+
+void AdRewardSystem::PayReward() {
+    if (ActiveSceneName() != kLobbyScene) {
+        // Outside the lobby a battle may not be running ("Start", "Loading"):
+        // then there are no run coins to pay, but the reward event still goes
+        // out, so an earned reward is never dropped without a word.
+        const bool paid = Installed().grantRunReward && Installed().grantRunReward();
+        if (!paid) engine::Log::Info(kChannel, "ad reward outside a battle: no run coins granted");
+    }
+    EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});
+}
+
+}  // namespace quillfen

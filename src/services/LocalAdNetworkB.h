@@ -1,0 +1,33 @@
+// The local stand-in for ad network B's SDK: a load answers after the load
+// delay setting (loaded, then cached at the next frame, or an error when the
+// outcome setting is "failed"); a view runs for the view-length setting behind
+// the ad placeholder and ends rewarded (complete, reward verified, close) or
+// skipped (reward not verified, close). Callbacks come from the engine's frame
+// loop, on the main thread; the stand-in keeps its listeners while it uses them.
+#pragma once
+
+#include <memory>
+
+#include "services/AdNetworkBSdk.h"
+#include "services/LocalAdTimer.h"
+
+namespace quillfen {
+
+class LocalAdNetworkB : public AdNetworkBSdk {
+public:
+    static constexpr int kRewardAmount = 1;
+    static constexpr std::string_view kRewardName = "coins";
+    static constexpr int kFailureCode = -1;
+
+    std::shared_ptr<AdLoader> CreateAdLoader() override;
+    LocalAdTimer& Timer() { return *timer_; }
+
+private:
+    class LocalLoader;
+    class LocalAd;
+
+    // Shared with the loaders and ads it made, which may outlive it.
+    std::shared_ptr<LocalAdTimer> timer_ = std::make_shared<LocalAdTimer>();
+};
+
+}  // namespace quillfen

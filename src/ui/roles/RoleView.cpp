@@ -1,0 +1,46 @@
+#include "ui/roles/RoleView.h"
+
+#include "assets/AtlasCache.h"
+#include "config/RoleCfg.h"
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/UIManager.h"
+#include "ui/roles/RoleStars.h"
+
+namespace quillfen {
+
+void RoleView::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("iconImg", iconImg);
+    r.Bind("nameTxt", nameTxt);
+    r.Bind("starsGroup", starsGroup);
+}
+
+void RoleView::Awake() {
+    if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
+        button->OnClick().AddListener([this] { OnClickItem(); });
+    }
+}
+
+void RoleView::Setup(const RoleCfg& cfg, bool showName) {
+    if (engine::Image* icon = iconImg.Get()) {
+        const AtlasSprite* sprite = AtlasCache::GetSprite(cfg.icon);
+        icon->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
+    }
+    if (engine::Text* name = nameTxt.Get()) {
+        name->GetNode().SetActive(showName);
+        if (showName) {
+            name->SetText(Localization::GetText(cfg.name));
+            UIManager::ApplyLanguageFont(name->GetNode());
+        }
+    }
+    RoleStars::Show(starsGroup.Get(), cfg.level);
+}
+
+void RoleView::OnClickItem() {
+    // A copy: the callback may replace itself.
+    const SelectionCallback callback = onClickEvent;
+    if (callback) callback(NodePtr(), ExtraInfo);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,79 @@
+#include "ui/widgets/CommonCurrencyBar.h"
+
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/tween/Tweens.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "ui/framework/UIManager.h"
+#include "meta/progression/LobbySystems.h"
+
+namespace quillfen {
+
+void CommonCurrencyBar::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("gemCountTxt", gemCountTxt);
+    r.Bind("settingBtn", settingBtn);
+    r.Bind("cloudBtn", cloudBtn);
+    r.Bind("gameGuidBtn", gameGuidBtn);
+    r.Bind("guidPop", guidPop);
+}
+
+void CommonCurrencyBar::Awake() {
+    if (engine::Button* b = settingBtn.Get()) b->OnClick().AddListener([this] { OnClickSetting(); });
+    if (engine::Button* b = cloudBtn.Get()) b->OnClick().AddListener([] { UIManager::Current().Open("CloudSaveUI"); });
+    if (engine::Button* b = gameGuidBtn.Get()) {
+        b->OnClick().AddListener([] { UIManager::Current().Open("GameGuideUI"); });
+    }
+    ShowGems();
+}
+
+void CommonCurrencyBar::Start() {
+    EventCenter& events = EventCenter::Instance();
+    events.AddListener(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
+    events.AddListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
+    events.AddListener(GuideClosedEvent, EventCallback(this, &CommonCurrencyBar::ShowGuidePop));
+    listening_ = true;
+    if (engine::RectTransform* pop = guidPop.Get()) pop->GetNode().SetActive(false);
+}
+
+void CommonCurrencyBar::Update(float /*deltaSeconds*/) {
+    engine::RectTransform* pop = guidPop.Get();
+    // Any press hides the pop-up; the press still reaches what lies under it.
+    if (pop && pop->GetNode().ActiveSelf() && engine::Input::GetMouseButtonDown(0)) pop->GetNode().SetActive(false);
+}
+
+void CommonCurrencyBar::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter& events = EventCenter::Instance();
+    events.RemoveListener(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
+    events.RemoveListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
+    events.RemoveListener(GuideClosedEvent, EventCallback(this, &CommonCurrencyBar::ShowGuidePop));
+}
+
+void CommonCurrencyBar::OnClickSetting() {
+    UIManager::Current().Open("SettingUI");
+}
+
+void CommonCurrencyBar::RefreshGems(const EventArgs& /*args*/) {
+    ShowGems();
+}
+
+void CommonCurrencyBar::ShowGems() {
+    engine::Text* text = gemCountTxt.Get();
+    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    if (text && currency) text->SetText(std::to_string(currency->GetGems()));
+}
+
+void CommonCurrencyBar::ShowGuidePop(const EventArgs& /*args*/) {
+    engine::RectTransform* pop = guidPop.Get();
+    if (!pop) return;
+    engine::Node& node = pop->GetNode();
+    node.SetActive(true);
+    node.SetLocalScale(engine::Vector3::Zero());
+    engine::Tweens::Scale(node, 1.0f, kPopSeconds);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,49 @@
+// CommonCurrencyBar: the lobby screens' gem count with the settings, cloud
+// save and game guide buttons. It keeps itself up to date from the player
+// data's events (gems changed, data restored from the cloud) and shows a small
+// guide pop-up once the new player's guide has closed; the next press anywhere
+// hides it again. Placed in screen templates; no screen code drives it.
+#pragma once
+
+#include <string_view>
+
+#include "core/EventCenter.h"
+#include "engine/prefab/PrefabBindable.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace quillfen {
+
+class CommonCurrencyBar : public engine::Component, public engine::PrefabBindable {
+public:
+    static constexpr std::string_view ClassName = "CommonCurrencyBar";
+    // Dispatched by the game guide when it closes after being opened for a new player.
+    static constexpr std::string_view GuideClosedEvent = "57b8458ca6c617308aa1c0339162cbaa";
+    static constexpr float kPopSeconds = 0.1f;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    void Awake() override;
+    void Start() override;
+    void Update(float deltaSeconds) override;
+    void OnDestroy() override;
+
+    void OnClickSetting();
+
+    engine::ComponentRef<engine::Text> gemCountTxt;
+    engine::ComponentRef<engine::Button> settingBtn;
+    engine::ComponentRef<engine::Button> cloudBtn;
+    engine::ComponentRef<engine::Button> gameGuidBtn;
+    engine::ComponentRef<engine::RectTransform> guidPop;
+
+private:
+    void RefreshGems(const EventArgs& args);
+    void ShowGuidePop(const EventArgs& args);
+    void ShowGems();
+
+    bool listening_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,51 @@
+#include "ui/widgets/CommonPlayerLevelBar.h"
+
+#include <string>
+
+#include "engine/prefab/PrefabReferences.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/LobbySystems.h"
+
+namespace quillfen {
+
+void CommonPlayerLevelBar::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("levelTxt", levelTxt);
+    r.Bind("expTxt", expTxt);
+    r.Bind("expSlider", expSlider);
+}
+
+void CommonPlayerLevelBar::Awake() {
+    EventCenter& events = EventCenter::Instance();
+    events.AddListener(PlayerDataSystem::ExpChangedEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
+    events.AddListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
+    listening_ = true;
+    Refresh();
+}
+
+void CommonPlayerLevelBar::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter& events = EventCenter::Instance();
+    events.RemoveListener(PlayerDataSystem::ExpChangedEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
+    events.RemoveListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
+}
+
+void CommonPlayerLevelBar::OnChanged(const EventArgs& /*args*/) {
+    Refresh();
+}
+
+void CommonPlayerLevelBar::Refresh() {
+    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    if (!currency) return;
+    const std::int32_t progress = currency->GetLevelExpProgress();
+    const std::int32_t span = currency->GetLevelExpSpan();
+    if (engine::Text* t = levelTxt.Get()) t->SetText("Lv." + std::to_string(currency->GetLevel()));
+    // A level the table lacks needs nothing: the bar shows it full rather than dividing by zero.
+    if (engine::Slider* s = expSlider.Get()) {
+        s->SetValue(span > 0 ? static_cast<float>(progress) / static_cast<float>(span) : 1.0f);
+    }
+    if (engine::Text* t = expTxt.Get()) t->SetText(std::to_string(progress) + "/" + std::to_string(span));
+}
+
+}  // namespace quillfen

@@ -1,0 +1,39 @@
+// LongTouchButton: runs its listeners once a press on it has been held for
+// longTouchTime seconds of game time; a short tap does nothing and holding on
+// does not repeat. Only releasing the press cancels it (moving off does not).
+// The shop cards use it for their info button.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace quillfen {
+
+class LongTouchButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+    static constexpr std::string_view ClassName = "LongTouchButton";
+
+    std::string_view TypeName() const override { return ClassName; }
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+    void Update(float deltaSeconds) override;
+
+    // The same callback added twice runs twice.
+    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    bool Pressed() const { return pressed_; }
+    float HeldTime() const { return heldTime_; }
+
+    float longTouchTime = 0.5f;
+
+private:
+    bool pressed_ = false;
+    float heldTime_ = 0.0f;
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace quillfen

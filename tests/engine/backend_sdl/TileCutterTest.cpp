@@ -1,0 +1,245 @@
+// The tile table's lines and their errors, cutting tiles into copies of the
+// atlases, and the shipped table against the shipped atlases and tables.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/backend_sdl/TileCutter.h"
+#include "support/AssetTestFolder.h"
+
+namespace quillfen::test {
+namespace {
+
+using engine::TileCutter;
+using engine::TileLine;
+
+constexpr Uint32 kRed = 0xFF0000FFu;  // RGBA32 reads as bytes r, g, b, a on little-endian machines
+constexpr Uint32 kGrey = 0xFF808080u;
+
+Uint32 Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    return static_cast<Uint32>(r) | static_cast<Uint32>(g) << 8 | static_cast<Uint32>(b) << 16 |
+           static_cast<Uint32>(a) << 24;
+}
+
+// Writes an RGBA PNG of `width` x `height` whose pixel (x, y) is `color(x, y)`.
+template <typename Color>
+void WritePng(const std::filesystem::path& path, int width, int height, Color color) {
+    std::filesystem::create_directories(path.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = color(x, y);
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+std::vector<Uint32> ReadPng(const std::filesystem::path& path, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    width = s->w;
+    height = s->h;
+    std::vector<Uint32> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+TEST(TileCutterParse, ReadsLinesAndSkipsCommentsAndBlankLines) {
+    std::vector<std::string> errors;
+    const auto tiles = TileCutter::Parse(
+        "# pictures\n\nRole/icon_Wolf\tplayer.png\t950 694 39 33  # a grey wolf\n  Skill/icon_attack gui.png 1 2 27 "
+        "27\n",
+        "Tiles.txt", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(std::tie(tiles[0].atlas, tiles[0].sprite, tiles[0].sheet),
+              std::make_tuple("Role", "icon_Wolf", "player.png"));
+    EXPECT_EQ(std::make_tuple(tiles[0].x, tiles[0].y, tiles[0].width, tiles[0].height),
+              std::make_tuple(950, 694, 39, 33));
+    EXPECT_EQ(tiles[0].line, 3);
+    EXPECT_EQ(tiles[1].line, 4);
+}
+
+TEST(TileCutterParse, BadLinesAreErrorsWithTheirLine) {
+    struct Case {
+        std::string line, why;
+    };
+    const Case cases[] = {
+        {"Role/icon_Wolf player.png 1 2 3", "expected <Atlas>/<sprite>"},
+        {"Role/icon_Wolf player.png 1 2 3 4 5", "expected <Atlas>/<sprite>"},
+        {"icon_Wolf player.png 1 2 3 4", "not a sprite path"},
+        {"Role/ player.png 1 2 3 4", "not a sprite path"},
+        {"Role/a/b player.png 1 2 3 4", "not a sprite path"},
+        {"../icon player.png 1 2 3 4", "not a sprite path"},
+        {"Role/icon_Wolf ../player.png 1 2 3 4", "not a plain sheet file name"},
+        {"Role/icon_Wolf tiles/player.png 1 2 3 4", "not a plain sheet file name"},
+        {"Role/icon_Wolf player.png -1 2 3 4", "'-1' is not a pixel position"},
+        {"Role/icon_Wolf player.png 1 2x 3 4", "'2x' is not a pixel position"},
+        {"Role/icon_Wolf player.png 1 2 0 4", "'0' is not a positive size"},
+        {"Role/icon_Wolf player.png 1 2 3 99999", "'99999' is not a positive size"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        const auto tiles = TileCutter::Parse("# first\n" + c.line + "\n", "Tiles.txt", errors);
+        EXPECT_TRUE(tiles.empty()) << c.line;
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_NE(errors[0].find("Tiles.txt:2: "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << c.line << " -> " << errors[0];
+    }
+    std::vector<std::string> errors;
+    TileCutter::Parse("Role/a s.png 0 0 1 1\nRole/a s.png 1 1 1 1\n", "Tiles.txt", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Tiles.txt:2: Role/a has a tile already"), std::string::npos) << errors[0];
+}
+
+class TileCutterCut : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A 6 x 4 sheet, transparent but for a 2 x 2 tile at (2, 1): red with one clear texel.
+        WritePng(sheets_.Path("sheet.png"), 6, 4, [](int x, int y) {
+            if (x == 3 && y == 2) return Rgba(0, 0, 0, 0);
+            return x >= 2 && x < 4 && y >= 1 && y < 3 ? kRed : Rgba(0, 0, 0, 0);
+        });
+        // An atlas of two 8 x 8 grey sprites side by side.
+        WritePng(data_.Path("Atlases/Test.png"), 16, 8, [](int, int) { return kGrey; });
+        data_.Write("Atlases/Test.atlas.json", R"({"sprites": [{"name": "a", "x": 0, "y": 0, "width": 8, "height": 8},)"
+                                               R"( {"name": "b", "x": 8, "y": 0, "width": 8, "height": 8}]})");
+    }
+    bool Cut(const std::string& table, std::vector<std::string>& errors) {
+        const auto tiles = TileCutter::Parse(table, "Tiles.txt", errors);
+        return errors.empty() && TileCutter::Cut(tiles, sheets_.Str(), data_.Str(), out_.Str("tiles"), errors);
+    }
+    AssetTestFolder sheets_, data_, out_;
+};
+
+TEST_F(TileCutterCut, TheTileFillsItsSpriteScaledAndTheOthersKeepTheirPixels) {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(Cut("Test/a sheet.png 2 1 2 2\n", errors)) << errors.front();
+    int width = 0, height = 0;
+    const auto pixels = ReadPng(out_.Path("tiles/Atlases/Test.png"), width, height);
+    ASSERT_EQ(width, 16);
+    ASSERT_EQ(height, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            SCOPED_TRACE("pixel " + std::to_string(x) + "," + std::to_string(y));
+            // Sprite a is the tile at four times its size, its clear texel clear too; b stays grey.
+            const Uint32 want = x >= 8 ? kGrey : (x >= 4 && y >= 4 ? Rgba(0, 0, 0, 0) : kRed);
+            EXPECT_EQ(pixels[static_cast<std::size_t>(y * 16 + x)], want);
+        }
+    }
+    // The rectangles are the placeholder's, byte for byte.
+    EXPECT_EQ(out_.Read("tiles/Atlases/Test.atlas.json"), data_.Read("Atlases/Test.atlas.json"));
+}
+
+TEST_F(TileCutterCut, ATileOfAnotherShapeKeepsItsAspectCentred) {
+    std::vector<std::string> errors;
+    // 2 x 1 of red: doubled to 8 x 4, in the middle rows of the sprite.
+    ASSERT_TRUE(Cut("Test/b sheet.png 2 1 2 1\n", errors)) << errors.front();
+    int width = 0, height = 0;
+    const auto pixels = ReadPng(out_.Path("tiles/Atlases/Test.png"), width, height);
+    ASSERT_EQ(width, 16);
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(pixels[static_cast<std::size_t>(y * 16 + 12)], y >= 2 && y < 6 ? kRed : Rgba(0, 0, 0, 0)) << y;
+    }
+}
+
+TEST_F(TileCutterCut, AnyBadTileFailsTheCutAndWritesNothing) {
+    struct Case {
+        std::string line, why;
+    };
+    const Case cases[] = {
+        {"Test/c sheet.png 0 0 1 1", "atlas Test has no sprite c"},
+        {"Missing/a sheet.png 0 0 1 1", "no atlas"},
+        {"Test/a nosheet.png 0 0 1 1", "sheet"},
+        {"Test/a sheet.png 5 0 2 2", "outside sheet.png (6 x 4)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(Cut("Test/b sheet.png 2 1 2 2\n" + c.line + "\n", errors)) << c.line;
+        ASSERT_FALSE(errors.empty()) << c.line;
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << c.line << " -> " << errors[0];
+        EXPECT_FALSE(out_.Exists("tiles")) << c.line;
+    }
+}
+
+// The cells of column `column` of a shipped table's rows.
+std::vector<std::string> ColumnOf(const std::filesystem::path& table, std::size_t column) {
+    std::ifstream in(table);
+    std::vector<std::string> cells;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> row;
+        std::stringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, '|');) row.push_back(cell);
+        if (column < row.size() && !row[column].empty()) cells.push_back(row[column]);
+    }
+    return cells;
+}
+
+TEST(ShippedTileTable, NamesOnlyShippedSpritesAndGivesEveryRoleItsOwnPicture) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    std::ifstream in(data / "TileSprites.txt");
+    ASSERT_TRUE(in) << "no data/TileSprites.txt";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> errors;
+    const auto tiles = TileCutter::Parse(text, "TileSprites.txt", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+
+    std::map<std::string, const TileLine*> byPath;
+    for (const TileLine& tile : tiles) {
+        SCOPED_TRACE(tile.atlas + "/" + tile.sprite);
+        byPath[tile.atlas + "/" + tile.sprite] = &tile;
+        std::ifstream rects(data / "Atlases" / (tile.atlas + ".atlas.json"));
+        const std::string json((std::istreambuf_iterator<char>(rects)), std::istreambuf_iterator<char>());
+        std::ifstream png(data / "Atlases" / (tile.atlas + ".png"), std::ios::binary);
+        const std::string image((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+        const auto atlas = engine::SpriteAtlas::Parse(json, image, tile.atlas);
+        ASSERT_TRUE(atlas.has_value());
+        EXPECT_NE(atlas->Find(tile.sprite), nullptr) << "the placeholder atlas lacks the sprite";
+    }
+
+    // Every role, skill, buff and equipment sprite the tables name has a picture; roles each their own.
+    const std::pair<const char*, std::size_t> named[] = {{"RoleCfg", 2}, {"SkillCfg", 1}, {"BuffCfg", 1}, {"EquipmentCfg", 4}};
+    std::set<std::tuple<std::string, int, int>> roleTiles;
+    std::set<std::string> roles;
+    for (const auto& [table, column] : named) {
+        for (const std::string& sprite : ColumnOf(data / "Config" / (std::string(table) + ".txt"), column)) {
+            const auto found = byPath.find(sprite);
+            EXPECT_NE(found, byPath.end()) << table << " names " << sprite << ", which has no tile";
+            if (found != byPath.end() && std::string(table) == "RoleCfg" && roles.insert(sprite).second) {
+                const TileLine& t = *found->second;
+                EXPECT_TRUE(roleTiles.emplace(t.sheet, t.x, t.y).second) << sprite << " shares its picture";
+            }
+        }
+    }
+    EXPECT_GT(roles.size(), 1u);
+    // The board's two halves have floors of their own.
+    const auto player = byPath.find("Battle/board_cell_player");
+    const auto enemy = byPath.find("Battle/board_cell_enemy");
+    ASSERT_NE(player, byPath.end());
+    ASSERT_NE(enemy, byPath.end());
+    EXPECT_NE(std::tie(player->second->x, player->second->y), std::tie(enemy->second->x, enemy->second->y));
+}
+
+}  // namespace
+}  // namespace quillfen::test

@@ -1,0 +1,127 @@
+// Test helpers for the explore layer: the shipped tables (data/Config) with
+// tables of a test laid over them, a private save folder with its own save
+// file manager, the local and UTC clocks held still (so a map is built from
+// its seed alone), the shared random source seeded, and captured logs.
+// Everything it installs is put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ConfigTables.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/EventCenter.h"
+#include "core/FolderTextSource.h"
+#include "engine/core/Random.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/ModeServices.h"
+#include "support/LogCapture.h"
+#include "support/ScopedRandom.h"
+
+namespace quillfen::test {
+
+// The test's own table texts first, then the shipped files.
+class OverlayTextSource : public ConfigTextSource {
+public:
+    explicit OverlayTextSource(std::filesystem::path data) : folder_(std::move(data)) {}
+    ConfigText Load(const std::string& path) override {
+        const auto found = texts.find(path);
+        if (found != texts.end()) return ConfigText{true, found->second, {}};
+        return folder_.Load(path);
+    }
+    void Release(const std::string& path) override { folder_.Release(path); }
+    std::map<std::string, std::string> texts;
+
+private:
+    FolderTextSource folder_;
+};
+
+// Records the events of the given keys as "name" or "name <int argument>" while it lives.
+class ExploreEventLog {
+public:
+    explicit ExploreEventLog(std::vector<std::pair<std::string_view, std::string>> keys) {
+        for (auto& [key, name] : keys) {
+            listeners_.push_back(std::make_unique<Listener>(Listener{name, &entries}));
+            keys_.emplace_back(key, listeners_.back().get());
+            EventCenter::Instance().AddListener(key, EventCallback(listeners_.back().get(), &Listener::On));
+        }
+    }
+    ~ExploreEventLog() {
+        for (const auto& [key, listener] : keys_) {
+            EventCenter::Instance().RemoveListener(key, EventCallback(listener, &Listener::On));
+        }
+    }
+    ExploreEventLog(const ExploreEventLog&) = delete;
+    ExploreEventLog& operator=(const ExploreEventLog&) = delete;
+
+    std::vector<std::string> entries;
+
+private:
+    struct Listener {
+        std::string name;
+        std::vector<std::string>* entries;
+        void On(const EventArgs& args) {
+            std::string entry = name;
+            if (!args.empty()) {
+                if (const int* value = std::any_cast<int>(&args[0])) entry += " " + std::to_string(*value);
+            }
+            entries->push_back(entry);
+        }
+    };
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    std::vector<std::pair<std::string_view, Listener*>> keys_;
+};
+
+class ExploreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+        if (!source) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+        const std::filesystem::path data = std::filesystem::path(source) / "data";
+        if (!std::filesystem::is_directory(data / "Config")) GTEST_SKIP() << "no data/Config in this tree";
+        tables = std::make_shared<OverlayTextSource>(data);
+        ConfigTables::SetSource(tables);
+        folder = std::filesystem::temp_directory_path() /
+                 ("quillfen-explore-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        saves.Init(folder, "device-test");
+        modeServices.nowTicks = [this] { return localTicks; };
+        ModeServices::SetHandlers(modeServices);
+        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(utcTicks); });
+        random = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
+        installed = true;
+    }
+    void TearDown() override {
+        if (!installed) return;
+        random.reset();
+        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        ModeServices::SetHandlers({});
+        ConfigTables::SetSource(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    // Lays a table's text over the shipped one (before its first use).
+    void SetTable(const std::string& table, const std::string& text) { tables->texts["Config/" + table] = text; }
+    // Installs `modeServices` again after a test changed it.
+    void ApplyServices() { ModeServices::SetHandlers(modeServices); }
+
+    std::shared_ptr<OverlayTextSource> tables;
+    std::filesystem::path folder;
+    SaveFileManager saves;
+    ModeServices::Handlers modeServices;
+    std::int64_t localTicks = 638000000000000000LL;
+    std::int64_t utcTicks = 638000000000000000LL;
+    std::unique_ptr<ScopedRandom> random;
+    LogCapture logs;
+    bool installed = false;
+};
+
+}  // namespace quillfen::test

@@ -1,0 +1,263 @@
+// A whole explore run in logic, headless and seeded, with the systems the
+// explore battle registers from the catalog: the run starts, walks from the
+// first layer through a fight, a dialog and a trader to the map's end, is
+// settled once, and the chapter's result lands in the player's profile. A run
+// left in the middle resumes on the same map and node.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/ScreenRequests.h"
+#include "config/DialogInfoCfg.h"
+#include "config/DialogResultCfg.h"
+#include "config/EquipmentCfg.h"
+#include "config/RoleCfg.h"
+#include "core/IInitSystem.h"
+#include "core/SystemContainer.h"
+#include "explore/ExploreFixture.h"
+#include "explore/RegisterExploreSystems.h"
+#include "explore/dialog/ExploreDialogSystem.h"
+#include "explore/map/ExploreMapSystem.h"
+#include "explore/map/ExploreRecordSystem.h"
+#include "explore/trader/TraderSystem.h"
+#include "meta/player/ChapterProgressSystem.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "run/honors/HonorSystem.h"
+#include "run/modes/ExploreData.h"
+#include "run/modes/ExploreModeSystem.h"
+#include "run/modes/RegisterRunModeSystems.h"
+#include "run/rewards/BattleRewardSystem.h"
+#include "run/rewards/RegisterRewardSystems.h"
+#include "support/RunRewardsFixture.h"
+#include "support/ScopedBattleCatalog.h"
+
+namespace quillfen::test {
+namespace {
+
+constexpr const char* ChapterId = "Chapter_1";
+
+class ExploreRunTest : public ExploreFixture {
+protected:
+    void SetUp() override {
+        ExploreFixture::SetUp();
+        if (IsSkipped()) return;
+        SaveFileManager::Instance().Init(folder, "device-test");
+        ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back("open " + std::string(s)); },
+                                    [this](std::string_view s) { screens.push_back("close " + std::string(s)); });
+        RegisterRunModeSystems();
+        RegisterRewardSystems();
+        RegisterExploreSystems();
+
+        lobby.Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(&saves));
+        lobby.Register<ChapterProgressSystem>();
+        lobby.Register<PlayerCurrencySystem>();
+        lobby.Register<RoleCollectionSystem>();
+        LobbySystems::Set(&lobby);
+        // Each settlement pays the account's experience once.
+        EventCenter::Instance().AddListener(PlayerDataSystem::ExpAddedEvent,
+                                            EventCallback(this, &ExploreRunTest::OnExp));
+        for (const auto& system : lobby.GetAll()) {
+            if (auto* init = dynamic_cast<IInitSystem*>(system.get())) init->Init();
+        }
+        modeServices.getChapterId = [] { return std::string(ChapterId); };
+        ApplyServices();
+    }
+    void OnExp(const EventArgs&) { ++settlements; }
+    void TearDown() override {
+        EventCenter::Instance().RemoveListener(PlayerDataSystem::ExpAddedEvent,
+                                               EventCallback(this, &ExploreRunTest::OnExp));
+        LobbySystems::Set(nullptr);
+        battle.reset();
+        ScreenRequests::SetHandlers({}, {});
+        ExploreFixture::TearDown();
+    }
+
+    // The explore battle's systems, as its root registers them.
+    void Wake() {
+        battle = std::make_unique<SystemContainer>();
+        battle->Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
+        ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, "BattleRewardSystem"));
+        const std::vector<std::string_view> names = BattleMono::ModeSystemOrder(GameMode::Explore);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, names[i], i == 0 ? "BattleModeSystem" : ""));
+        }
+        mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
+        ASSERT_NE(mode, nullptr);
+        map = battle->Get<ExploreMapSystem>();
+        dialogs = battle->Get<ExploreDialogSystem>();
+        trader = battle->Get<TraderSystem>();
+        record = battle->Get<ExploreRecordSystem>();
+        ASSERT_TRUE(map && dialogs && trader && record && battle->Get<HonorSystem>());
+    }
+
+    // A path from the first layer to the end that passes a dialog and a trader.
+    std::vector<int> FindPath() const {
+        const ExploreMapGraph& g = map->GetMap().GetGraph();
+        std::vector<int> best;
+        std::function<void(std::vector<int>&)> walk = [&](std::vector<int>& path) {
+            if (!best.empty()) return;
+            const auto* out = g.GetNodeEdges(path.back());
+            if (out->empty()) {
+                bool dialog = false, trade = false;
+                for (int i : path) {
+                    dialog |= g.GetNode(i)->GetEventType() == ExploreEventTypes::Dialog;
+                    trade |= g.GetNode(i)->GetEventType() == ExploreEventTypes::Trader;
+                }
+                if (dialog && trade) best = path;
+                return;
+            }
+            for (const auto& e : *out) {
+                path.push_back(e->GetTo());
+                walk(path);
+                path.pop_back();
+            }
+        };
+        for (const auto& n : g.GetNodes()) {
+            if (n->GetDepth() != 0) continue;
+            std::vector<int> path{n->GetIndex()};
+            walk(path);
+        }
+        return best;
+    }
+
+    // Plays the node just entered as the screens and the battle world would.
+    void Play(int index) {
+        const std::shared_ptr<ExploreMapNode> node = map->GetMap().GetGraph().GetNode(index);
+        switch (node->GetEventType()) {
+            case ExploreEventTypes::Fight: {
+                EXPECT_EQ(mode->BuildEnemyWave().size(), node->GetMonsterGroup().size());
+                mode->ApplyRoundResult(true, 0);
+                if (mode->TryFinishRound()) return;
+                mode->SettleFightRewards(true);
+                mode->CompleteRound();  // the fight rewards screen closes
+                ++fights;
+                break;
+            }
+            case ExploreEventTypes::Dialog: {
+                ASSERT_EQ(dialogs->GetDialogCfg()->id, node->GetEventId());
+                dialogs->Choose(0);
+                const DialogResultInfo* info = dialogs->GetPendingResult()->GetResultInfo();
+                std::vector<int> pick;
+                std::size_t offered = 0;
+                if (const auto* roles = std::get_if<std::vector<const RoleCfg*>>(&info->payload))
+                    offered = roles->size();
+                if (const auto* pieces = std::get_if<std::vector<const EquipmentCfg*>>(&info->payload)) {
+                    offered = pieces->size();
+                }
+                if (const auto* rewarded = std::get_if<RoleRewardCandidates>(&info->payload)) {
+                    offered = rewarded->roles.size();
+                }
+                for (int i = 0; i < std::min<int>(info->value, static_cast<int>(offered)); ++i) pick.push_back(i);
+                dialogs->ApplyChoice(pick);
+                EXPECT_EQ(dialogs->GetPendingResult(), nullptr);
+                ++talks;
+                break;
+            }
+            case ExploreEventTypes::Trader:
+                EXPECT_EQ(trader->GetGoods(), node->GetParams());
+                mode->GetRunStats().SetGold(60);
+                trader->Buy(0);
+                EXPECT_EQ(trader->GetGoods()[0], "");
+                trader->FinishTrade();
+                ++trades;
+                break;
+        }
+        // Every completed node is in the stored run.
+        const std::optional<ExploreData> stored = SaveFileManager::Instance().Load<ExploreData>();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->curNode, index);
+        EXPECT_EQ(stored->exploredNodes, map->GetVisitedPath());
+    }
+
+    ScopedBattleCatalog catalog;
+    SystemContainer lobby;
+    std::unique_ptr<SystemContainer> battle;
+    ExploreModeSystem* mode = nullptr;
+    ExploreMapSystem* map = nullptr;
+    ExploreDialogSystem* dialogs = nullptr;
+    TraderSystem* trader = nullptr;
+    ExploreRecordSystem* record = nullptr;
+    std::vector<std::string> screens;
+    int settlements = 0;
+    int fights = 0;
+    int talks = 0;
+    int trades = 0;
+};
+
+TEST_F(ExploreRunTest, ARunGoesFromTheFirstLayerToTheEndAndIsSettledOnce) {
+    std::vector<int> path;
+    for (int attempt = 0; attempt < 20 && path.empty(); ++attempt) {
+        localTicks += 104729;  // another seed
+        std::filesystem::remove(SaveFileManager::Instance().PathOf<ExploreData>());
+        ASSERT_NO_FATAL_FAILURE(Wake());
+        mode->StartMode();
+        path = FindPath();
+    }
+    ASSERT_FALSE(path.empty()) << "no seed gave a path through a dialog and a trader";
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "open ExploreMapUI"), 1);
+    const std::int32_t gems = lobby.Get<PlayerDataSystem>()->GetProfile().gem;
+
+    for (const int index : path) {
+        SCOPED_TRACE("node " + std::to_string(index));
+        ASSERT_TRUE(map->MoveToNode(index));
+        ASSERT_NO_FATAL_FAILURE(Play(index));
+    }
+    EXPECT_GE(fights, 1);
+    EXPECT_GE(talks, 1);
+    EXPECT_GE(trades, 1);
+    EXPECT_TRUE(map->IsAtMapEnd());
+
+    // Won at the end: settled once, the stored run gone, the result screen open.
+    EXPECT_EQ(settlements, 1);
+    EXPECT_FALSE(SaveFileManager::Instance().Load<ExploreData>());
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "open ExploreResultUI"), 1);
+    EXPECT_GE(record->GetRewardLevel(), 0) << "at the end with every hit point";
+    EXPECT_GT(record->GetGemReward(), 0);
+    const PlayerProfile& profile = lobby.Get<PlayerDataSystem>()->GetProfile();
+    EXPECT_EQ(profile.gem, gems + record->GetGemReward());
+    EXPECT_EQ(
+        lobby.Get<ChapterProgressSystem>()->GetState(ChapterId),
+        static_cast<ChapterState>(static_cast<int>(ChapterState::FinishedWith0Star) + record->GetRewardLevel() + 1));
+    EXPECT_EQ(profile.chapterProgress, 1);
+}
+
+TEST_F(ExploreRunTest, ARunLeftInTheMiddleResumesOnTheSameMapAndNode) {
+    ASSERT_NO_FATAL_FAILURE(Wake());
+    mode->StartMode();
+    const ExploreMapData before = map->GetMap().MakeMapData(ChapterId, 0);
+    int at = -1;
+    for (const auto& n : map->GetMap().GetGraph().GetNodes()) {
+        if (n->GetDepth() == 0) at = n->GetIndex();
+    }
+    ASSERT_TRUE(map->MoveToNode(at));
+    // Two honors gained on the way: a gem bonus and an extra enemy in every fight.
+    battle->Get<HonorSystem>()->AddHonor("Honor_Arms");
+    battle->Get<HonorSystem>()->AddHonor("Honor_Horde");
+    const ExploreMapGraph& graph = map->GetMap().GetGraph();
+    const std::size_t finalEnemies = graph.GetNode(graph.GetNodeCount() - 1)->GetMonsterGroup().size();
+    ASSERT_NO_FATAL_FAILURE(Play(at));
+    const std::vector<std::int32_t> walked = map->GetVisitedPath();
+
+    localTicks += 1;  // a new map now would be another one
+    ASSERT_NO_FATAL_FAILURE(Wake());
+    mode->StartMode();
+    EXPECT_EQ(map->GetCurrentIndex(), at);
+    EXPECT_EQ(map->GetVisitedPath(), walked);
+    // The same map (its fights hold the honor's enemy again, so the edges tell).
+    EXPECT_TRUE(map->GetMap().MakeMapData(ChapterId, 0).edges == before.edges);
+    EXPECT_EQ(mode->GetCurrentStage(), 1);
+    EXPECT_EQ(settlements, 0);
+    // The honors came back with the run: the record was reset before they were applied again.
+    EXPECT_FLOAT_EQ(record->GetGemBonus(), 0.25f);
+    const ExploreMapGraph& resumed = map->GetMap().GetGraph();
+    EXPECT_EQ(resumed.GetNode(resumed.GetNodeCount() - 1)->GetMonsterGroup().size(), finalEnemies);
+}
+
+}  // namespace
+}  // namespace quillfen::test

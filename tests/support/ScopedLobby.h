@@ -1,0 +1,74 @@
+// A whole lobby for tests: the player data system (its record built from the
+// test's tables and saved in a folder of its own), chapter progress, currency,
+// role collection, home shop, card packs, talents and decks, registered and
+// initialised in the hub's order and installed as the lobby systems that the
+// battle, the shop and the run modes reach. The progression services record
+// the screens, tips and analytics asked for. Tables the test did not set get
+// a small default. Everything is put back when the object goes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SystemContainer.h"
+#include "support/ConfigFixture.h"
+
+// The systems' headers stay out of this one: the run's save records declare
+// names the player record's headers declare too.
+namespace quillfen {
+class CardPackSystem;
+class DeckSystem;
+class HomeShopSystem;
+class PlayerCurrencySystem;
+class PlayerDataSystem;
+class RoleCollectionSystem;
+class SaveFileManager;
+class TalentSystem;
+}  // namespace quillfen
+
+namespace quillfen::test {
+
+class AssetTestFolder;
+
+class ScopedLobby {
+public:
+    // Fills the tables the lobby reads that `tables` lacks; with `init` false
+    // the systems are registered but not initialised (the test adds rows first).
+    explicit ScopedLobby(MemoryTextSource& tables, bool init = true);
+    // Over the tables the store has already (the shipped ones).
+    ScopedLobby();
+    ~ScopedLobby();
+    ScopedLobby(const ScopedLobby&) = delete;
+    ScopedLobby& operator=(const ScopedLobby&) = delete;
+
+    void Init();
+
+    PlayerDataSystem& Data();
+    PlayerCurrencySystem& Currency();
+    RoleCollectionSystem& Roles();
+    HomeShopSystem& Shop();
+    CardPackSystem& Packs();
+    TalentSystem& Talents();
+    DeckSystem& Decks();
+    // Gives the role key a record at the level (cards unchanged).
+    void SetRoleLevel(const std::string& roleKey, int level);
+    // Plain values of the profile, for tests that cannot include its headers.
+    int Gems();
+    int Exp();
+    int RoleCards(const std::string& roleKey);
+    // The chapter states, in chapter order (missing ones stay).
+    void SetChapterStates(const std::vector<int>& states);
+
+    // "tip <text>", "new role <key>", "unpack <pack id>", "upgrade <key>_<level>", "buy <item>".
+    std::vector<std::string> log;
+    SystemContainer container;
+
+private:
+    void Build(bool init);
+
+    std::unique_ptr<AssetTestFolder> folder_;
+    std::unique_ptr<SaveFileManager> saves_;
+};
+
+}  // namespace quillfen::test
