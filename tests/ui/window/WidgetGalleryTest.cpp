@@ -222,7 +222,8 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
                     ", {\"type\": \"TextSizeFitter\", \"properties\": {\"minSize\": 12, \"maxSize\": 60}}"));
     Place(Child("Bound", CellRect(15),
                 Label("") + ", {\"type\": \"UITextBinder\", \"properties\": {\"textID\": \"UI_Gallery\"}}"));
-    // 16: a card frame by tier, 17: a greyed currency icon, 18: the modal backdrop over a white cell.
+    // 16: a card frame by tier, 17: a greyed currency icon (the tile art's gem leaves its corners clear), 18: the
+    // modal backdrop over a white cell.
     engine::Node* frameNode = Place(Child("CardFrame", CellRect(16), Image("[1, 1, 1, 1]")));
     UiFormat::SetCardFrame(3, *frameNode->GetComponent<engine::Image>());
     engine::Node* icon = Place(Child("GreyGem", CellRect(17), Image("[1, 1, 1, 1]")));
@@ -281,7 +282,7 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
         {4, "progress bar", 5000},    {5, "switch", 20000},     {6, "long touch", 30000},  {7, "press effect", 30000},
         {8, "stretched arrow", 2000}, {9, "drag arrow", 2000},  {10, "model area", 30000}, {11, "pass-through", 30000},
         {12, "list rows", 20000},     {13, "centre", 30000},    {14, "fitted text", 800},  {15, "bound text", 500},
-        {16, "card frame", 20000},    {17, "grey icon", 20000}, {18, "backdrop", 30000},
+        {16, "card frame", 20000},    {17, "grey icon", 10000}, {18, "backdrop", 30000},
     };
     for (const auto& c : cells) EXPECT_GE(Drawn(c.cell), c.atLeast) << c.what;
 
