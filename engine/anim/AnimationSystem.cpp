@@ -50,7 +50,8 @@ void AnimationSystem::Tick(const FrameContext& frame) {
     for (const auto& weak : snapshot) {
         const auto component = weak.lock();
         if (!component || !component->IsActiveAndEnabled()) continue;
-        static_cast<Animator&>(*component).Advance(frame.deltaTime);
+        auto& animator = static_cast<Animator&>(*component);
+        if (!animator.IsAdvancedByOwner()) animator.Advance(frame.deltaTime);
     }
 }
 

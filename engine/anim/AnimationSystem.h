@@ -1,6 +1,6 @@
 // Advances every Animator that is active and enabled, once per frame in the
 // Animation phase, by the scaled frame time, in the order the animators were
-// made. Animators register themselves when added to a node. Tests may call
+// made; animators their owner advances are skipped. Animators register themselves when added to a node. Tests may call
 // Tick with a FrameContext of their own.
 #pragma once
 

@@ -19,6 +19,7 @@ void Animator::Awake() {
 std::shared_ptr<Component> Animator::Clone() const {
     auto copy = std::make_shared<Animator>();
     copy->speed_ = speed_;
+    copy->advancedByOwner_ = advancedByOwner_;
     copy->SetController(controller_);
     return copy;
 }

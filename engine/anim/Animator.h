@@ -71,6 +71,10 @@ public:
 
     // One step of `seconds` of game time, firing the events it passes.
     void Advance(float seconds);
+    // An animator its owner advances (a battle role's, on the battle's logic step) is left alone by the
+    // AnimationSystem, so it never advances twice in one frame.
+    void SetAdvancedByOwner(bool byOwner) { advancedByOwner_ = byOwner; }
+    bool IsAdvancedByOwner() const { return advancedByOwner_; }
     // Hands one event to this node's handlers; throws std::logic_error when none takes it.
     void DispatchEvent(const AnimationEvent& event);
 
@@ -102,6 +106,7 @@ private:
     double fadeLength_ = 0.0;
     double fadeElapsed_ = 0.0;
     float speed_ = 1.0f;
+    bool advancedByOwner_ = false;
     std::map<std::string, float, std::less<>> floats_;
     mutable std::set<std::string, std::less<>> warnedParameters_;
     std::vector<NamedHandler> handlers_;

@@ -76,10 +76,6 @@ bool PrefabReferences::BindList(std::string_view name, std::vector<NodeHandle>& 
     return ok;
 }
 
-bool PrefabReferences::Has(std::string_view name) const {
-    return references_.is_object() && references_.contains(name);
-}
-
 bool PrefabReferences::Resolve(std::string_view name, const std::string& spec,
                                const std::function<bool(Component*)>& accept) {
     const auto colon = spec.rfind(':');

@@ -46,8 +46,6 @@ public:
 
     bool Bind(std::string_view name, NodeHandle& field);
     bool BindList(std::string_view name, std::vector<NodeHandle>& field);
-    // The prefab gives the name (for components whose lists of records are numbered by name).
-    bool Has(std::string_view name) const;
 
     template <class T>
     bool BindList(std::string_view name, std::vector<ComponentRef<T>>& field) {
@@ -64,6 +62,10 @@ public:
         return ok;
     }
 
+    // Whether the prefab sets the name at all (for references a component may go without).
+    bool Has(std::string_view name) const {
+        return references_.is_object() && references_.find(name) != references_.end();
+    }
     // Names in the prefab that no Bind call asked for.
     std::vector<std::string> Unused() const;
     const std::string& Location() const { return location_; }

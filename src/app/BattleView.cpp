@@ -128,7 +128,7 @@ void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role
     IRoleView* view = role.GetLogicGameObject();
     engine::Node* node = view ? view->GetNode().Get() : nullptr;
     if (!node || !node->ActiveInHierarchy()) return;
-    const engine::Animator* animator = node->GetComponent<engine::Animator>();
+    const engine::Animator* animator = view->GetAnimator();
     const engine::AnimatorStateInfo state = animator ? animator->CurrentStateInfo() : engine::AnimatorStateInfo{};
     // A dead role shows only while its fall plays.
     if (role.IsDead() && !state.IsName("Dead")) return;

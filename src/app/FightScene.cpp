@@ -1,36 +1,25 @@
 #include "app/FightScene.h"
 
 #include <algorithm>
-#include <deque>
+#include <bit>
 #include <filesystem>
 #include <map>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/ObjectPool.h"
 #include "battle/board/BattlefieldGraph.h"
-#include "battle/board/BoardSystem.h"
+#include "battle/board/BoardCatalogEntries.h"
+#include "battle/board/BoardPrefabTypes.h"
 #include "battle/board/ModelGridHandler.h"
-#include "battle/board/PathRequestQueue.h"
+#include "battle/buffs/RegisterBuffClasses.h"
+#include "battle/fx/FxCatalogEntries.h"
 #include "battle/fx/FxPrefabTypes.h"
-#include "battle/fx/IAssetLoader.h"
-#include "battle/fx/IBattleRoles.h"
-#include "battle/fx/ILogicViews.h"
-#include "battle/fx/collision/VCollisionSphere.h"
-#include "battle/fx/effects/BattlePoolRegistry.h"
-#include "battle/fx/effects/EffectSystem.h"
-#include "battle/fx/projectiles/ProjectileSystem.h"
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/BattleRuntime.h"
-#include "battle/role/BuffBase.h"
-#include "battle/role/DamageType.h"
-#include "battle/role/IEffectSystem.h"
 #include "battle/role/IRoleView.h"
-#include "battle/role/IRoleViewSource.h"
-#include "battle/role/LogicTransformLerp.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEventKeys.h"
 #include "battle/role/RoleStates.h"
-#include "battle/role/SkillBase.h"
-#include "battle/buffs/RegisterBuffClasses.h"
 #include "battle/skills/RegisterSkillClasses.h"
 #include "battle/states/RoleStateSupport.h"
 #include "battle/states/UnitStates.h"
@@ -49,248 +38,34 @@
 #include "battle/world/RoundSettleState.h"
 #include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
+#include "battle/world/WorldPrefabTypes.h"
 #include "config/ConfigRowTypes.h"
-#include "config/BuffCfg.h"
-#include "config/DamageTypeCfg.h"
 #include "config/RoleCfg.h"
-#include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "core/FolderTextSource.h"
 #include "core/SystemContainer.h"
-#include "run/fates/DotModifierSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "run/fates/DotModifierSystem.h"
 
 namespace quillfen {
 
 namespace {
-
-// Every model gets these clips: the shipped models are placeholders without an animator.
-const char* const kModelController = R"({
-  "defaultState": "Ground",
-  "parameters": { "Speed": 0, "AttackSpeed": 1 },
-  "states": [
-    { "name": "Ground", "length": 1.0, "loop": true },
-    { "name": "Attack", "length": 0.6, "loop": false,
-      "events": [ { "name": "AnimCall", "time": 0.3, "string": "AttackPoint" },
-                  { "name": "AnimCall", "time": 0.6, "string": "ActionDone" } ] },
-    { "name": "Skill", "length": 0.8, "loop": false,
-      "events": [ { "name": "AnimCall", "time": 0.4, "string": "AttackPoint" },
-                  { "name": "AnimCall", "time": 0.8, "string": "ActionDone" } ] },
-    { "name": "Diz", "length": 0.8, "loop": true },
-    { "name": "Dead", "length": 1.2, "loop": false },
-    { "name": "Cheer", "length": 1.0, "loop": true }
-  ]
-})";
 
 // Player cell i stands on node i (the lower half), enemy cell i on the mirrored node of the upper half.
 int NodeOfCell(bool enemy, int cell) {
     return enemy ? FightScene::BoardWidth * FightScene::BoardHeight - 1 - cell : cell;
 }
 
-// ---------------------------------------------------------------- fx glue
-
-class FightEffects : public EffectSystem, public IEffectSystem {
-public:
-    static constexpr std::string_view ClassName = "FightEffects";
-    std::shared_ptr<IEffectHandler> SpawnEffect(std::string_view path, engine::Vector3 position,
-                                                engine::Quaternion rotation) override {
-        EffectSystem::SpawnEffect(std::string(path), position, rotation);
-        return nullptr;
-    }
-};
-
-// The loader of the shipped bundles, once LoadShippedTables has opened them; it
-// stays for the process, as the table source needs it.
-std::unique_ptr<AssetBundleManager>& ShippedLoader() {
-    static std::unique_ptr<AssetBundleManager> loader;
-    return loader;
+// The host of the game's object pool root when no app root made one: the scene's
+// nodes are stepped by their owner, outside any engine scene.
+engine::Node::Ptr& PoolHost() {
+    static engine::Node::Ptr host;
+    return host;
 }
-
-// Every resource path the tables name gets its shipped prefab when the bundles
-// are open and it instantiates, else a plain template of that name.
-class FightLoader : public IAssetLoader {
-public:
-    engine::Node::Ptr LoadPrefab(const std::string& path) override {
-        auto& slot = prefabs_[path];
-        if (slot) return slot;
-        const std::string name = path.substr(path.rfind('/') + 1);
-        // "0" is the tables' "none": no bundle holds it.
-        AssetBundleManager* shipped = ShippedLoader().get();
-        if (shipped && path != "0" && path.find('/') != std::string::npos) {
-            slot = shipped->InstantiatePathAsset(path, name);
-        }
-        if (!slot) slot = engine::Node::Create(name);
-        return slot;
-    }
-    engine::Node::Ptr InstantiateAsset(const std::string& path) override { return LoadPrefab(path)->Clone(); }
-    void UnloadBundle(const std::string& /*path*/, bool /*unloadAll*/) override {}
-
-private:
-    std::map<std::string, engine::Node::Ptr> prefabs_;
-};
-
-class FightPool : public IObjectPool {
-public:
-    bool CreatePool(const std::string& key, engine::Node::Ptr prefabTemplate, int /*prewarm*/, int max) override {
-        if (pools_.contains(key)) return false;
-        pools_[key] = {std::move(prefabTemplate), {}, max};
-        return true;
-    }
-    engine::Node::Ptr Dequeue(const std::string& key) override {
-        auto it = pools_.find(key);
-        if (it == pools_.end()) return nullptr;
-        if (it->second.queue.empty()) {
-            engine::Node::Ptr copy = it->second.prefabTemplate->Clone();
-            keys_[copy.get()] = key;
-            return copy;
-        }
-        engine::Node::Ptr item = it->second.queue.front();
-        it->second.queue.pop_front();
-        return item;
-    }
-    void Enqueue(engine::Node& item) override {
-        auto key = keys_.find(&item);
-        if (key == keys_.end() || item.IsDestroyed()) return;
-        auto it = pools_.find(key->second);
-        if (it == pools_.end()) return;
-        auto& queue = it->second.queue;
-        if (std::find(queue.begin(), queue.end(), item.shared_from_this()) != queue.end()) return;
-        if (static_cast<int>(queue.size()) >= it->second.max) {
-            keys_.erase(key);
-            item.Destroy();
-            return;
-        }
-        item.SetActive(false);
-        queue.push_back(item.shared_from_this());
-    }
-    void DestroyPool(const std::string& key) override {
-        auto it = pools_.find(key);
-        if (it == pools_.end()) return;
-        for (const auto& item : it->second.queue) {
-            keys_.erase(item.get());
-            item->Destroy();
-        }
-        pools_.erase(it);
-    }
-
-private:
-    struct Pool {
-        engine::Node::Ptr prefabTemplate;
-        std::deque<engine::Node::Ptr> queue;
-        int max = 0;
-    };
-    std::map<std::string, Pool> pools_;
-    std::map<const engine::Node*, std::string> keys_;
-};
-
-// A projectile's or effect's logic transform, kept on its node.
-class FightLogicObject : public engine::Component {
-public:
-    std::shared_ptr<LogicTransformLerp> transform;
-};
-
-class FightLogicViews : public ILogicViews {
-public:
-    std::shared_ptr<ILogicTransform> GetOrAddLogicTransform(engine::Node& view) override {
-        auto* object = view.GetComponent<FightLogicObject>();
-        if (!object) {
-            object = view.AddComponent<FightLogicObject>();
-            object->transform = std::make_shared<LogicTransformLerp>(view.Handle());
-        }
-        return object->transform;
-    }
-};
-
-class WorldRoles : public IBattleRoles {
-public:
-    explicit WorldRoles(BattleWorld& world) : world_(&world) {}
-    std::vector<std::shared_ptr<ICollisionRole>> GetPlayerRoles() const override { return Of(world_->playerRoles); }
-    std::vector<std::shared_ptr<ICollisionRole>> GetMonsterRoles() const override { return Of(world_->monsterRoles); }
-
-private:
-    static std::vector<std::shared_ptr<ICollisionRole>> Of(const BattleWorld::RoleList& roles) {
-        return {roles.begin(), roles.end()};
-    }
-    BattleWorld* world_;
-};
-
-// ---------------------------------------------------------------- views
-
-class FightRoleView : public IRoleView {
-public:
-    FightRoleView(RoleEntity& role, const std::shared_ptr<const engine::AnimatorController>& controller,
-                  engine::Node& parent)
-        : role_(&role), node_(engine::Node::Create("Role_Base")) {
-        animator_ = node_->AddComponent<engine::Animator>();
-        animator_->SetController(controller);
-        animator_->AddEventHandler("AnimCall", [this](const engine::AnimationEvent& event) { OnAnimCall(event); });
-        transform_ = std::make_shared<LogicTransformLerp>(node_->Handle());
-        // One attachment point at the body's middle: lasting buff effects hang there.
-        engine::Node* point = node_->CreateChild("EffectPoint0");
-        point->SetLocalPosition({0.0f, 0.45f, 0.0f});
-        effectPoints_.push_back(point->Handle());
-        parent.AddChild(node_, false);
-    }
-    ~FightRoleView() override {
-        if (!node_->IsDestroyed()) node_->Destroy();
-    }
-    LogicTransformLerp& GetTransform() override { return *transform_; }
-    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
-    engine::NodeHandle GetNode() const override { return node_->Handle(); }
-    std::shared_ptr<VCollisionShape> CreateShape() override {
-        auto sphere = std::make_shared<VCollisionSphere>();
-        sphere->SetRadius(400);
-        return sphere;
-    }
-    void CrossFade(std::string_view state, float seconds) override { animator_->CrossFade(state, seconds); }
-    void SetAnimatorFloat(std::string_view name, float value) override { animator_->SetFloat(name, value); }
-    bool SetAnimEventHandler(const AnimEventHandler& handler) override {
-        handler_ = handler;
-        return true;
-    }
-    const std::vector<engine::NodeHandle>* GetEffectPoints() const override { return &effectPoints_; }
-    void Release() override {}
-    void Advance(float seconds) { animator_->Advance(seconds); }
-
-private:
-    // As the model's relay: the telegram first, then the role's handlers of that name.
-    void OnAnimCall(const engine::AnimationEvent& event) {
-        IBattleWorld* world = role_->GetBattleWorld();
-        if (world && event.stringParameter == "AttackPoint") {
-            world->GetDispatcher().DispatchTelegram(role_->GetId(), role_->GetId(), EventIds::AttackPoint);
-        } else if (world && event.stringParameter == "ActionDone") {
-            world->GetDispatcher().DispatchTelegram(role_->GetId(), role_->GetId(), EventIds::ActionDone);
-        }
-        if (handler_) handler_(event.stringParameter);
-    }
-
-    RoleEntity* role_;
-    engine::Node::Ptr node_;
-    engine::Animator* animator_ = nullptr;
-    std::shared_ptr<LogicTransformLerp> transform_;
-    AnimEventHandler handler_;
-    std::vector<engine::NodeHandle> effectPoints_;
-};
-
-class FightViewSource : public BattlePoolRegistry, public IRoleViewSource {
-public:
-    static constexpr std::string_view ClassName = "FightViewSource";
-    FightViewSource(std::shared_ptr<IObjectPool> pool, std::shared_ptr<IAssetLoader> loader, engine::Node& parent)
-        : BattlePoolRegistry(std::move(pool), std::move(loader)),
-          controller_(engine::AnimatorController::Parse(kModelController, "headless model controller")),
-          parent_(&parent) {}
-    std::unique_ptr<IRoleView> CreateRoleView(RoleEntity& role) override {
-        return std::make_unique<FightRoleView>(role, controller_, *parent_);
-    }
-
-private:
-    std::shared_ptr<const engine::AnimatorController> controller_;
-    engine::Node* parent_;
-};
 
 }  // namespace
 
@@ -363,11 +138,18 @@ public:
         world_->GetDispatcher().RemoveHandler(EntityEventHandler(this, &FightRecorder::OnDodge), EventIds::Dodge);
     }
 
-    // After each logic step: every role whose health, node or life changed.
+    // After each logic step: every role whose health, node or life changed, and the step's state
+    // (the shared random's state, every role's health and logic position, bit for bit) into the state hash.
     void Snapshot() {
+        Mix(static_cast<std::uint32_t>(BattleRuntime::GetLogicFrameCount()));
+        Mix(static_cast<std::uint32_t>(engine::SharedRandom::Get().StateHash()));
         for (const auto* list : {&world_->playerRoles, &world_->monsterRoles, &world_->deadRoles}) {
             for (const auto& role : *list) {
                 const float hp = role->GetCurrentValue(PropertyId::Health);
+                Mix(std::bit_cast<std::uint32_t>(hp));
+                if (const auto position = role->TryGetLogicPosition()) {
+                    for (float axis : {position->x, position->y, position->z}) Mix(std::bit_cast<std::uint32_t>(axis));
+                }
                 const int node = role->GetNavigator() ? role->GetNavigator()->GetCellIndex() : -1;
                 const std::string line = Label(*role) + " hp " + std::to_string(hp) + " at " + std::to_string(node) +
                                          (role->IsDead() ? " dead" : "");
@@ -395,8 +177,16 @@ public:
     }
 
     std::vector<std::string> log;
+    // FNV-1a 64 over every step's state.
+    std::uint64_t stateHash = 1469598103934665603ull;
 
 private:
+    void Mix(std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            stateHash ^= (word >> shift) & 0xffu;
+            stateHash *= 1099511628211ull;
+        }
+    }
     struct Listener {
         FightRecorder* owner;
         const char* name;
@@ -428,11 +218,8 @@ private:
         auto& label = labels_[role.GetId()];
         if (label.empty()) {
             const auto* cell = dynamic_cast<const IBoardCell*>(role.GetGridCell());
-            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the chained form in release.
-            label = role.GetCamp() == Camp::Player ? "P" : "M";
-            label += std::to_string(cell ? cell->GetIndex() : -1);
-            label += ':';
-            label += role.GetCfg().id;
+            label = std::string(role.GetCamp() == Camp::Player ? "P" : "M") +
+                    std::to_string(cell ? cell->GetIndex() : -1) + ":" + role.GetCfg().id;
         }
         return label;
     }
@@ -449,16 +236,16 @@ private:
 bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
                                    std::string& message) {
     // Loaded afresh on every call: other tests of the same process may have put
-    // their own tables in the store. The loader stays, as the table source needs it.
-    std::unique_ptr<AssetBundleManager>& loader = ShippedLoader();
+    // their own tables in the store. The game's asset bundle manager reads the
+    // folder from now on: the battle's pools load the shipped prefabs through it.
     static engine::Node::Ptr host;
-    loader.reset();
     ConfigRowTypes::RegisterAll();
     if (!bundleFolder.empty() && std::filesystem::is_directory(bundleFolder)) {
         host = engine::Node::Create("GameBase");
-        loader = std::make_unique<AssetBundleManager>(bundleFolder + "/");
-        loader->Init(*host);
-        if (!loader->HasManifest()) {
+        AssetBundleManager& loader = AssetBundleManager::Instance();
+        loader.Reset(bundleFolder + "/");
+        loader.Init(*host);
+        if (!loader.HasManifest()) {
             message = "the bundle folder '" + bundleFolder + "' has no manifest";
             return false;
         }
@@ -486,17 +273,6 @@ std::vector<const RoleCfg*> FightScene::FightableRoles() {
     return rows;
 }
 
-bool FightScene::HitBuffsAvailable(const RoleCfg& row) {
-    const SkillCfg* attack = ConfigTables::Get<SkillCfg>(row.attackSkillId);
-    if (!attack) return false;
-    const DamageTypeCfg* type =
-        ConfigTables::Get<DamageTypeCfg>(DamageTypeName(static_cast<DamageType>(attack->damageType)));
-    if (!type) return false;
-    if (type->hitBuffId.empty() || type->hitBuffId == "0") return true;
-    const BuffCfg* buff = ConfigTables::Get<BuffCfg>(type->hitBuffId);
-    return buff && BuffBase::Factory().IsRegistered(buff->className);
-}
-
 FightScene::FightScene() = default;
 
 FightScene::~FightScene() {
@@ -511,47 +287,33 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     RegisterSkillClasses();
     RegisterBuffClasses();
     FxPrefabTypes::Register();
+    BoardPrefabTypes::Register();
+    WorldPrefabTypes::Register();
     previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
     hasPreviousStates_ = true;
     UnitStates::Install();
-    frameSeconds_ = FrameSeconds;
-    RoleStateSupport::SetFrameTimeSource([this] { return frameSeconds_; });
     ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
     SoundRequests::SetHandlers({}, {});
+    // Pooled copies wait under the pool's root; the app's root object makes it in the game.
+    if (!ObjectPool::Instance().Root()) {
+        PoolHost() = engine::Node::Create("GameBase");
+        ObjectPool::Instance().Init(*PoolHost());
+    }
 
     unitParent_ = engine::Node::Create("UnitParent");
-    auto pool = std::make_shared<FightPool>();
-    auto loader = std::make_shared<FightLoader>();
-    auto views = std::make_shared<FightLogicViews>();
     // The board of the default map: 8 x 8, whatever an earlier battle left.
     previousSize_ = {BattlefieldGraph::width, BattlefieldGraph::height};
     BattlefieldGraph::width = BoardWidth;
     BattlefieldGraph::height = BoardHeight;
     BattlefieldGraph::SetMapSource({});
-    auto field = std::make_shared<BattlefieldGraph>();
     auto mode = std::make_shared<FightMode>();
     mode->roster = std::move(players);
-    std::shared_ptr<WorldRoles> roles;
 
+    // The battle's own systems; the battle root joins them to the scene, the pool and the loader.
     BattleSystemCatalog::Clear();
-    BattleSystemCatalog::Add("EffectSystem", [](ISystemContainer& c, std::string_view key) {
-        c.Register<FightEffects>(std::make_shared<FightEffects>(), key);
-    });
-    BattleSystemCatalog::Add("ProjectileSystem", [views, &roles](ISystemContainer& c, std::string_view key) {
-        auto& system = c.Register<ProjectileSystem>(std::make_shared<ProjectileSystem>(), key);
-        roles = std::make_shared<WorldRoles>(*c.Get<BattleWorld>());
-        system.SetLogicViews(views);
-        system.SetBattleRoles(roles);
-    });
-    BattleSystemCatalog::Add("BattlePoolRegistry", [this, pool, loader](ISystemContainer& c, std::string_view key) {
-        c.Register<FightViewSource>(std::make_shared<FightViewSource>(pool, loader, *unitParent_), key);
-    });
-    BattleSystemCatalog::Add("BattlefieldGraph", [field](ISystemContainer& c, std::string_view key) {
-        c.Register<BattlefieldGraph>(field, key);
-    });
-    BattleSystemCatalog::AddType<PathRequestQueue>(PathRequestQueue::ClassName);
+    FxCatalogEntries::Add();
+    BoardCatalogEntries::Add();
     BattleSystemCatalog::AddType<DotModifierSystem>(DotModifierSystem::ClassName);
-    BattleSystemCatalog::AddType<BoardSystem>(BoardSystem::ClassName);
     BattleSystemCatalog::Add("SimulatorModeSystem", [mode](ISystemContainer& c, std::string_view key) {
         c.Register<BattleModeSystem>(mode, key);
         mode->world = c.Get<BattleWorld>();
@@ -621,7 +383,6 @@ bool FightScene::IsRoundOver() const {
 }
 
 void FightScene::Frame(float seconds) {
-    frameSeconds_ = seconds;
     if (beforeStep) beforeStep();
     mono_->Step(seconds);
     const bool stepped = mono_->logicFrameCount() != lastFrameCount_;
@@ -630,7 +391,6 @@ void FightScene::Frame(float seconds) {
         if (afterStep) afterStep();
         recorder_->Snapshot();
     }
-    Animate(seconds);
     if (afterFrame) afterFrame(seconds);
 }
 
@@ -639,7 +399,8 @@ void FightScene::Animate(float seconds) {
     for (const auto* list : {&world.playerRoles, &world.monsterRoles, &world.deadRoles}) {
         const BattleWorld::RoleList snapshot = *list;
         for (const auto& role : snapshot) {
-            if (auto* view = dynamic_cast<FightRoleView*>(role->GetLogicGameObject())) view->Advance(seconds);
+            IRoleView* view = role->GetLogicGameObject();
+            if (engine::Animator* animator = view ? view->GetAnimator() : nullptr) animator->Advance(seconds);
         }
     }
 }
@@ -658,13 +419,13 @@ bool FightScene::PlayerWon() const {
     return mode && mode->result == 1;
 }
 
-FightScene::Result FightScene::Run(int frameLimit) {
+FightScene::Result FightScene::Run(int frameLimit, const std::function<float(int)>& frameLength) {
     Result result;
     BattleWorld& world = World();
     for (int frame = 0; frame < frameLimit && !IsRoundOver(); ++frame) {
         const bool fighting = world.GetStateMachine().IsInState<RoundFightState>();
         const int before = mono_->logicFrameCount();
-        Frame();
+        Frame(frameLength ? frameLength(frame) : FrameSeconds);
         if (fighting && mono_->logicFrameCount() != before) ++result.fightFrames;
     }
     auto* mode = dynamic_cast<FightMode*>(mono_->Context().Get<BattleModeSystem>());
@@ -675,6 +436,7 @@ FightScene::Result FightScene::Run(int frameLimit) {
     result.playersLeft = static_cast<int>(world.playerRoles.size());
     result.monstersLeft = static_cast<int>(world.monsterRoles.size());
     result.logHash = recorder_->Hash();
+    result.stateHash = recorder_->stateHash;
     result.logEntries = recorder_->log.size();
     return result;
 }
@@ -699,7 +461,6 @@ void FightScene::TearDown() {
     unitParent_.reset();
     BattleSystemCatalog::Clear();
     BattleMono::SetModeSource({});
-    RoleStateSupport::SetFrameTimeSource({});
     ScreenRequests::SetHandlers({}, {});
     SoundRequests::SetHandlers({}, {});
     BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;

@@ -1,17 +1,15 @@
 // The game's one-fight demo scene: two teams of shipped roles fight one round,
-// headless (it has no view of its own).
-// It builds the battle scene root (BattleMono) with the
-// real battle world and its six round states, the real role behaviour states,
-// skills, effect and projectile systems, battlefield graph (8 x 8: player cells
-// on rows 0-3, enemy cells on rows 4-7) and path request queue, on the shipped
-// tables, the real board system with its player and enemy cells, and in the
-// places where the battle's own systems are not joined yet, small stand-ins: a
-// one-fight battle mode, role views with a headless animator, the role layer's
-// effect and view interfaces over the fx systems, and a loader that gives
-// every resource path a plain template. It also keeps the
-// fight's event log (round events, damage dealt, criticals and dodges, and
-// every change of a role's health or cell with its logic frame) and its hash.
-// Used by the first-fight test and the fight benchmark; no test framework here.
+// headless (it has no view of its own). It builds the battle scene root
+// (BattleMono) with the battle's own systems from the battle catalog (world and
+// round states, role states, skills and buffs, the effect and projectile systems
+// and their pool registry, the board, the battlefield graph (8 x 8: player cells
+// on rows 0-3, enemy cells on rows 4-7) and the path request queue) on the shipped
+// tables and prefabs; the root joins them to the game's object pool and loader.
+// The one stand-in left is the one-fight battle mode. It also keeps the fight's
+// event log (round events, damage dealt, criticals and dodges, and every change
+// of a role's health or cell with its logic frame), its hash, and a hash of every
+// logic step's state. Used by the first-fight tests, the fight stage and the
+// fight benchmark; no test framework here.
 #pragma once
 
 #include <array>
@@ -59,6 +57,7 @@ public:
         int playersLeft = 0;
         int monstersLeft = 0;
         std::uint64_t logHash = 0;
+        std::uint64_t stateHash = 0;  // every logic step's random state, health and positions
         std::size_t logEntries = 0;
     };
 
@@ -68,10 +67,7 @@ public:
     static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder, std::string& message);
     // The star-1 role rows of the shipped table with a basic attack, in table order.
     static std::vector<const RoleCfg*> FightableRoles();
-    // Whether every buff the row's basic attack leaves on a hit can be made in
-    // this build (a buff class that cannot turns each hit into an error).
-    static bool HitBuffsAvailable(const RoleCfg& row);
-
+    
     FightScene();
     ~FightScene();
     FightScene(const FightScene&) = delete;
@@ -81,13 +77,14 @@ public:
     // team (rows on player cells 0..n-1) and the enemy wave (rows on enemy cells
     // 0..n-1) are placed by the first round's setup.
     void Build(std::int32_t seed, std::vector<const RoleCfg*> players, std::vector<const RoleCfg*> enemies);
-    // One rendered frame of `seconds` (scaled game time): at most one logic step,
-    // then the views' animators. The tests and the benchmark use FrameSeconds.
+    // One rendered frame of `seconds` (scaled game time): at most one logic step
+    // (the roles' animators advance inside it). The tests and the benchmark use FrameSeconds.
     void Frame(float seconds = FrameSeconds);
-    // Only the views' animators, no logic: what a finished fight keeps doing on screen.
+    // Only the roles' animators by the frame's time, no logic: what a finished fight keeps doing on screen.
     void Animate(float seconds);
-    // Frames until round over (or the frame limit); the result.
-    Result Run(int frameLimit = 200000);
+    // Frames until round over (or the frame limit); the result. Frame n lasts
+    // frameLength(n) seconds (FrameSeconds without one).
+    Result Run(int frameLimit = 200000, const std::function<float(int)>& frameLength = {});
     // Called after every frame (the test advances its headless engine here).
     std::function<void(float)> afterFrame;
     // Called around every logic step (the benchmark times the step).
@@ -118,8 +115,6 @@ private:
     std::array<IState<RoleEntity>*, 4> previousStates_{};
     bool hasPreviousStates_ = false;
     int lastFrameCount_ = 0;
-    // The length of the frame being played, for the role states' frame time.
-    float frameSeconds_ = FrameSeconds;
 };
 
 }  // namespace quillfen

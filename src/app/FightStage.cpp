@@ -128,12 +128,7 @@ void FightStage::BuildHud() {
 }
 
 void FightStage::StartFight() {
-    // Roles whose hits this build can play out in full; all fightable ones when none can.
-    std::vector<const RoleCfg*> rows = FightScene::FightableRoles();
-    std::vector<const RoleCfg*> clean;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(clean),
-                 [](const RoleCfg* row) { return FightScene::HitBuffsAvailable(*row); });
-    PickTeams(clean.empty() ? rows : clean, seed_, options_.teamSize, players_, enemies_);
+    PickTeams(FightScene::FightableRoles(), seed_, options_.teamSize, players_, enemies_);
     if (players_.empty()) {
         engine::Log::Error(kChannel, "no role of the shipped tables can fight: the fight does not start");
         return;

@@ -65,13 +65,20 @@ Poolable* ObjectPool::CreateInstance(std::string_view key, TemplatePool& pool) {
     }
     engine::Engine* running = engine::Engine::TryCurrent();
     engine::Scene* scene = running ? running->Scenes().ActiveScene() : nullptr;
-    if (scene == nullptr) {
+    engine::Node* root = poolRoot_.Get();
+    if (scene == nullptr && root == nullptr) {
         Log::Error(kChannel, "pool " + std::string(key) + " has no scene to place a copy in");
         return nullptr;
     }
     Poolable* marker = copy->AddComponent<Poolable>();
     marker->key = std::string(key);
-    scene->AddRoot(std::move(copy));
+    // With no scene running (a battle stepped by its owner), the copy waits under the pool's root until
+    // its user parents it.
+    if (scene) {
+        scene->AddRoot(std::move(copy));
+    } else {
+        root->AddChild(std::move(copy), false);
+    }
     return marker;
 }
 

@@ -38,8 +38,8 @@ public:
     // The same with a template node, copied for each instance; the pool keeps it alive.
     bool CreatePool(std::string_view key, engine::Node::Ptr templateNode, int prewarm, int maxCount);
     // The oldest waiting copy (still inactive, under the pool root), or a fresh
-    // copy at the top level of the active scene when none waits; null when the
-    // key has no pool.
+    // copy at the top level of the active scene when none waits (under the pool
+    // root when no scene runs); null when the key has no pool.
     Poolable* Dequeue(std::string_view key);
     // Back to its pool (parented under the root, inactive), or destroyed when the
     // pool is full. Ignored for null, destroyed or waiting copies and unknown keys.

@@ -5,11 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "config/RoleCfg.h"
 #include "app/FightScene.h"
+#include "assets/ObjectPool.h"
+#include "battle/board/RoleHandler.h"
+#include "battle/role/IRoleViewSource.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/AnimCaller.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/LogicGameObject.h"
+#include "battle/world/PooledRoleView.h"
+#include "config/RoleCfg.h"
+#include "engine/anim/Animator.h"
 #include "support/HeadlessEngine.h"
 #include "support/ShippedFightTables.h"
 
@@ -80,6 +90,37 @@ TEST_F(FirstFight, TwoShippedTeamsFightToTheEndOfTheRound) {
     EXPECT_EQ(seen, rounds);
 }
 
+// The fight of one seed and two teams, pinned: a change to the fight's rules, its
+// data or its order of random draws shows here as a changed outcome or hash.
+// When such a change is meant, run this test, check that the new outcome is what
+// the change should give (who won, the steps, the survivors), and copy the values
+// it prints into the expectation below in the same commit as the change.
+TEST_F(FirstFight, TheFightOfAFixedSeedAndTeamsIsPinned) {
+    struct Expected {
+        bool playerWon;
+        int logicFrames;
+        int playersLeft;
+        int monstersLeft;
+        std::uint64_t logHash;
+        std::uint64_t stateHash;
+    };
+    const Expected expected{true, 559, 5, 0, 13055497071832134045u, 17092978889074379891u};
+    const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 5);
+    const std::vector<const RoleCfg*> enemies(roles.begin() + 5, roles.begin() + 10);
+    const FightScene::Result result = Fight(11, players, enemies);
+    ASSERT_TRUE(result.finished);
+    const std::string got = "{" + std::string(result.playerWon ? "true" : "false") + ", " +
+                            std::to_string(result.logicFrames) + ", " + std::to_string(result.playersLeft) + ", " +
+                            std::to_string(result.monstersLeft) + ", " + std::to_string(result.logHash) + "u, " +
+                            std::to_string(result.stateHash) + "u}";
+    EXPECT_EQ(result.playerWon, expected.playerWon) << got;
+    EXPECT_EQ(result.logicFrames, expected.logicFrames) << got;
+    EXPECT_EQ(result.playersLeft, expected.playersLeft) << got;
+    EXPECT_EQ(result.monstersLeft, expected.monstersLeft) << got;
+    EXPECT_EQ(result.logHash, expected.logHash) << got;
+    EXPECT_EQ(result.stateHash, expected.stateHash) << got;
+}
+
 TEST_F(FirstFight, TheLargerTeamWinsAndALossCostsTheSurvivorsStars) {
     struct Case {
         int players;
@@ -121,6 +162,50 @@ TEST_F(FirstFight, TheSameSeedGivesTheSameEventLog) {
         }
     }
     EXPECT_EQ(first.size(), second.size());
+}
+
+TEST_F(FirstFight, RolesStandInTheShippedViewsAndThePoolsGoWithTheFight) {
+    const std::string base(IRoleViewSource::BaseViewPath);
+    HeadlessEngine engine(FightScene::FrameSeconds);
+    {
+        FightScene scene;
+        scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
+        scene.Build(5, {roles[0], roles[1], roles[2]}, {roles[3], roles[4], roles[5]});
+        for (int frame = 0; frame < 10; ++frame) scene.Frame();
+        BattleWorld& world = scene.World();
+        ASSERT_EQ(world.playerRoles.size() + world.monsterRoles.size(), 6u);
+        for (const auto* list : {&world.playerRoles, &world.monsterRoles}) {
+            for (const auto& role : *list) {
+                SCOPED_TRACE(role->GetCfg().id);
+                auto* view = dynamic_cast<PooledRoleView*>(role->GetLogicGameObject());
+                ASSERT_NE(view, nullptr);
+                engine::Node* node = view->GetNode().Get();
+                ASSERT_NE(node, nullptr);
+                EXPECT_EQ(node->Name(), "Role_Base");
+                EXPECT_NE(node->GetComponent<LogicGameObject>(), nullptr);
+                EXPECT_EQ(node->GetComponent<RoleHandler>()->CurRole(), role);
+                EXPECT_NE(role->GetCollisionShape(), nullptr);
+                engine::Node* model = view->GetModel().Get();
+                ASSERT_NE(model, nullptr);
+                const std::string& path = role->GetCfg().model;
+                EXPECT_EQ(model->Name(), path.substr(path.rfind('/') + 1));
+                const float scale = role->GetCfg().modelScale;
+                EXPECT_EQ(model->LocalScale(), engine::Vector3(scale, scale, scale));
+                // The model's controller comes from the data: its clips and its relay are there.
+                ASSERT_NE(view->GetAnimator(), nullptr);
+                ASSERT_NE(view->GetAnimator()->Controller(), nullptr);
+                EXPECT_EQ(model->GetComponent<AnimCaller>()->GetRole(), role);
+                ASSERT_NE(view->GetEffectPoints(), nullptr);
+                EXPECT_EQ(view->GetEffectPoints()->size(), 1u);
+            }
+        }
+        EXPECT_TRUE(ObjectPool::Instance().HasPool(base));
+        const FightScene::Result result = scene.Run();
+        EXPECT_TRUE(result.finished);
+    }
+    // The fight's pools are released with it.
+    EXPECT_FALSE(ObjectPool::Instance().HasPool(base));
+    EXPECT_FALSE(ObjectPool::Instance().HasPool(roles[0]->model));
 }
 
 }  // namespace

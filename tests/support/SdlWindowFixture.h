@@ -100,6 +100,9 @@ protected:
     // The window's size; a test may set other values before SetUp.
     int width_ = kWidth;
     int height_ = kHeight;
+    // The build index of the fixture's own first scene; a test that registers
+    // the game's scenes moves it out of their way.
+    int windowSceneIndex_ = 0;
 
     void SetUp() override {
         std::random_device rd;
@@ -130,7 +133,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
         engine::Input::InstallFrameTask();
         fonts_ = engine::BundleFonts::Register(options.bundleRoot, temp_ / "fonts");
-        engine_->Scenes().Register("WindowTest", 0, [](engine::Scene&) {});
+        engine_->Scenes().Register("WindowTest", windowSceneIndex_, [](engine::Scene&) {});
         ASSERT_TRUE(engine_->Scenes().LoadScene("WindowTest"));
         scene_ = engine_->Scenes().ActiveScene();
     }

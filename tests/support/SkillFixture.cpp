@@ -10,8 +10,7 @@ namespace quillfen::test {
 std::shared_ptr<IEffectHandler> RecordingEffectSystem::SpawnEffect(std::string_view path, engine::Vector3 position,
                                                                    engine::Quaternion rotation) {
     spawns.push_back({std::string(path), position});
-    EffectSystem::SpawnEffect(std::string(path), position, rotation);
-    return nullptr;
+    return EffectSystem::SpawnEffect(path, position, rotation);
 }
 
 std::shared_ptr<VCollisionShape> SkillView::CreateShape() {

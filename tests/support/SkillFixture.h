@@ -36,8 +36,8 @@ struct EffectSpawn {
     engine::Vector3 position;
 };
 
-// The battle's effect system answering the role layer too; every role-layer spawn is recorded.
-class RecordingEffectSystem : public EffectSystem, public IEffectSystem {
+// The battle's effect system; every role-layer spawn is recorded.
+class RecordingEffectSystem : public EffectSystem {
 public:
     static constexpr std::string_view ClassName = "RecordingEffectSystem";
     std::shared_ptr<IEffectHandler> SpawnEffect(std::string_view path, engine::Vector3 position,
@@ -64,8 +64,8 @@ private:
     std::int32_t bodyRadius_;
 };
 
-// The battle's pool registry answering the role layer's view requests too (both go under one key).
-class SkillViewSource : public BattlePoolRegistry, public IRoleViewSource {
+// The battle's pool registry with stand-in role views.
+class SkillViewSource : public BattlePoolRegistry {
 public:
     static constexpr std::string_view ClassName = "SkillViewSource";
     using BattlePoolRegistry::BattlePoolRegistry;

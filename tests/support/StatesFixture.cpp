@@ -200,11 +200,11 @@ void StatesFixture::SetUp() {
     board = &stateSystems.Register<TestBattlefield>(fight.board, IBattlefieldNodes::SystemKey);
     fight.context = &stateSystems;
     BattleRuntime::SetSystems(&stateSystems);
-    RoleStateSupport::SetFrameTimeSource([this] { return frameTime; });
+
 }
 
 void StatesFixture::TearDown() {
-    RoleStateSupport::SetFrameTimeSource({});
+
     for (auto* list : {&fight.playerRoles, &fight.monsterRoles, &fight.deadRoles}) {
         for (const auto& role : *list) {
             role->Despawn();
@@ -286,7 +286,7 @@ int StatesFixture::RunFrames(int frames, const std::function<bool()>& until) {
 }
 
 void StatesFixture::Animate(RoleEntity& role, float seconds) {
-    ViewOf(role).GetAnimator().Advance(seconds);
+    ViewOf(role).GetAnimator()->Advance(seconds);
 }
 
 void StatesFixture::EndFight(Camp winner) {

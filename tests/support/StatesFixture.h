@@ -102,7 +102,7 @@ public:
     const std::vector<engine::NodeHandle>* GetEffectPoints() const override { return &effectPoints_; }
     void Release() override;
 
-    engine::Animator& GetAnimator() { return *animator_; }
+    engine::Animator* GetAnimator() const override { return animator_; }
 
 private:
     void OnAnimCall(const engine::AnimationEvent& event);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 #include "battle/pathing/RoleNavigator.h"
@@ -94,8 +95,15 @@ int BattlefieldGraph::PositionToIndex(engine::Vector3 local) const {
     return x + z * width;
 }
 
+const std::shared_ptr<NavGraphNode>& BattlefieldGraph::NodeAt(int index) const {
+    const std::shared_ptr<NavGraphNode>& node = graph->GetNode(index);
+    // The board's own callers pass cells they computed; one that names no cell is a programming error.
+    if (!node) throw std::out_of_range("invalid index");
+    return node;
+}
+
 engine::Vector3 BattlefieldGraph::GetNodePosition(int index) const {
-    return graph->GetNode(index)->GetPosition();
+    return NodeAt(index)->GetPosition();
 }
 
 engine::Vector3 BattlefieldGraph::WorldToLocal(engine::Vector3 world) {
@@ -109,11 +117,11 @@ engine::Vector3 BattlefieldGraph::LocalToWorld(engine::Vector3 local) {
 }
 
 std::shared_ptr<RoleEntity> BattlefieldGraph::GetRoleAt(engine::Vector3 local) const {
-    return std::dynamic_pointer_cast<RoleEntity>(graph->GetNode(PositionToIndex(local))->GetExtraInfo());
+    return std::dynamic_pointer_cast<RoleEntity>(NodeAt(PositionToIndex(local))->GetExtraInfo());
 }
 
 void BattlefieldGraph::ClearNode(int index) const {
-    if (index >= 0) graph->GetNode(index)->SetExtraInfo(nullptr);
+    if (index >= 0) NodeAt(index)->SetExtraInfo(nullptr);
 }
 
 void BattlefieldGraph::OccupyNode(RoleEntity& role, engine::Vector3 local) {
@@ -125,7 +133,7 @@ void BattlefieldGraph::OccupyNode(RoleEntity& role, engine::Vector3 local) {
     ClearNode(navigator->GetCellIndex());
     const int index = PositionToIndex(local);
     navigator->SetCurrentNode(index);
-    graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
+    NodeAt(index)->SetExtraInfo(role.shared_from_this());
 }
 
 void BattlefieldGraph::UpdateRoleNode(RoleEntity& role) {
@@ -139,7 +147,7 @@ void BattlefieldGraph::UpdateRoleNode(RoleEntity& role) {
     if (!position) return;
     const int index = PositionToIndex(ToLocal(*position));
     navigator->SetCurrentNode(index);
-    graph->GetNode(index)->SetExtraInfo(role.shared_from_this());
+    NodeAt(index)->SetExtraInfo(role.shared_from_this());
 }
 
 void BattlefieldGraph::ReleaseRoleNode(RoleEntity& role) {
@@ -147,8 +155,8 @@ void BattlefieldGraph::ReleaseRoleNode(RoleEntity& role) {
 }
 
 bool BattlefieldGraph::HasLink(int a, int b) const {
-    const float za = graph->GetNode(a)->GetPosition().z;
-    const float zb = graph->GetNode(b)->GetPosition().z;
+    const float za = NodeAt(a)->GetPosition().z;
+    const float zb = NodeAt(b)->GetPosition().z;
     return std::abs(za - zb) < 0.1f;
 }
 
@@ -165,7 +173,7 @@ std::shared_ptr<NavGraphNode> BattlefieldGraph::FindNearestFreeNode(int start, b
     while (!queue.empty()) {
         const std::shared_ptr<BoardGraphEdge> edge = queue.front();
         queue.pop_front();
-        const std::shared_ptr<NavGraphNode>& node = graph->GetNode(edge->GetTo());
+        const std::shared_ptr<NavGraphNode>& node = NodeAt(edge->GetTo());
         if (!node->GetExtraInfo()) return node;
         const int index = node->GetIndex();
         for (int step = 0; step < 8; ++step) {

@@ -99,6 +99,8 @@ public:
 private:
     static void FillNeighbourOffsets();
     void ClearNode(int index) const;
+    // The node of a cell; throws std::out_of_range("invalid index") for an index that names none.
+    const std::shared_ptr<NavGraphNode>& NodeAt(int index) const;
 
     static inline std::array<int, 8> neighbourOffsets = {-1, -9, 7, -8, 8, 9, -7, 1};
     static inline std::unordered_set<int> visitedNodes;

@@ -279,7 +279,8 @@ std::shared_ptr<RoleEntity> BoardSystem::MergeRoles(const std::shared_ptr<RoleEn
     GridCell* target = copies[0];
     if (GridCell* own = GridCell::Of(*role)) {
         if (IsPlayerCell(own)) BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_BuildMiss", *role);
-        if (typeid(*own) == typeid(*copies[0]) && own->GetIndex() < copies[0]->GetIndex()) target = own;
+        const GridCell& first = *copies[0];
+        if (typeid(*own) == typeid(first) && own->GetIndex() < first.GetIndex()) target = own;
         own->RemoveRole();
     }
     copies[0]->RemoveRole();

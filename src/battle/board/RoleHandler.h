@@ -18,6 +18,8 @@ class RoleHandler : public BaseGridHandler {
 public:
     static constexpr std::string_view ClassName = "RoleHandler";
     std::string_view TypeName() const override { return ClassName; }
+    // A pooled base view's copy starts unbound.
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<RoleHandler>(); }
 
     void Setup(const std::shared_ptr<RoleEntity>& role) { curRole = role; }
     // The bound role, or null before Setup (or once the role is gone).

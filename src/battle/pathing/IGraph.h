@@ -4,9 +4,8 @@
 //
 // Nodes and edges are shared with callers. GetNode and GetEdge hand out the stored
 // pointer itself (callers copy it to keep it); GetNodeEdges hands out the stored
-// list, or null for an index that is not there. The two graphs differ on a missing
-// node: the board graph's GetNode throws "invalid index", the explore map's logs it
-// and yields null.
+// list, or null for an index that is not there. GetNode of a node that is not there
+// logs "invalid index" and yields null, in both graphs (SparseGraphBase).
 #pragma once
 
 #include <memory>

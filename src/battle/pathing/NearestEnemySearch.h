@@ -116,8 +116,11 @@ public:
 private:
     static std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
-    // The role on a node, or null. An index outside the graph throws "invalid index".
-    std::shared_ptr<INavOccupant> HolderOf(int index) const { return graph_->GetNode(index)->GetExtraInfo(); }
+    // The role on a node, or null (also for an index that names no node).
+    std::shared_ptr<INavOccupant> HolderOf(int index) const {
+        const auto& node = graph_->GetNode(index);
+        return node ? node->GetExtraInfo() : nullptr;
+    }
 
     int source_;
     int target_ = 0;

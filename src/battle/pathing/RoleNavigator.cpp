@@ -4,7 +4,7 @@ namespace quillfen {
 
 RoleNavigator::RoleNavigator(IPathOwner& role, ISteeringBody& body, std::weak_ptr<IPathBoard> board,
                              std::weak_ptr<IPathRequestQueue> queue)
-    : owner(&role), pathPlanner(role, std::move(board), std::move(queue)), steering(body) {}
+    : pathPlanner(role, std::move(board), std::move(queue)), steering(body) {}
 
 void RoleNavigator::StartPath() {
     std::optional<std::list<PathEdge>> found = pathPlanner.GetPath();

@@ -64,7 +64,7 @@ public:
     PathPosition PathEnd() const { return path.cend(); }
 
 private:
-    IPathOwner* owner;
+    // The owner is known to the planner, which answers it; the navigator keeps no copy.
     PathPlanner pathPlanner;
     Steering steering;
     int cellIndex = -1;

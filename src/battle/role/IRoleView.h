@@ -13,6 +13,10 @@
 #include "battle/role/AnimEventHandler.h"
 #include "engine/scene/Node.h"
 
+namespace quillfen::engine {
+class Animator;
+}
+
 namespace quillfen {
 
 class LogicTransformLerp;
@@ -39,6 +43,8 @@ public:
     virtual bool SetAnimEventHandler(const AnimEventHandler& handler) = 0;
     // The effect points of the model's relay, or null when the model has no relay.
     virtual const std::vector<engine::NodeHandle>* GetEffectPoints() const = 0;
+    // The model's animator, or null when the model has none.
+    virtual engine::Animator* GetAnimator() const { return nullptr; }
     // Gives the base view, then the model, back to their pools.
     virtual void Release() = 0;
 };

@@ -40,8 +40,8 @@ bool DeathRoutine::Sink() {
     }
     if (IRoleView* view = role->GetLogicGameObject()) {
         LogicTransformLerp& transform = view->GetTransform();
-        // Frame time, not the logic step: the view slides down within the frame it is drawn in.
-        const float drop = UnitDeadState::SinkSpeed * RoleStateSupport::FrameTime();
+        // By the logic step, so the fall is the same at every frame rate; the view interpolates it.
+        const float drop = UnitDeadState::SinkSpeed * RoleStateSupport::LogicStepSeconds;
         transform.SetPosition(transform.GetPosition() + engine::Vector3{0.0f, -1.0f, 0.0f} * drop);
     }
     step = 2;

@@ -11,18 +11,8 @@
 #include "battle/role/StateRoutine.h"
 #include "battle/states/IBattlefieldNodes.h"
 #include "core/EntityManager.h"
-#include "engine/time/Time.h"
 
 namespace quillfen {
-
-namespace {
-
-std::function<float()>& FrameTimeSource() {
-    static std::function<float()> source;
-    return source;
-}
-
-}  // namespace
 
 IBattlefieldNodes* RoleStateSupport::Board() {
     return BattleRuntime::GetSystem<IBattlefieldNodes>(IBattlefieldNodes::SystemKey);
@@ -60,13 +50,5 @@ void RoleStateSupport::AdvanceRoutine(RoleEntity& role) {
     if (suspended && !role.stateRoutine) role.stateRoutine = std::move(running);
 }
 
-float RoleStateSupport::FrameTime() {
-    const std::function<float()>& source = FrameTimeSource();
-    return source ? source() : engine::Time::DeltaTime();
-}
-
-void RoleStateSupport::SetFrameTimeSource(std::function<float()> source) {
-    FrameTimeSource() = std::move(source);
-}
 
 }  // namespace quillfen

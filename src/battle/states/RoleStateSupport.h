@@ -45,10 +45,8 @@ public:
     // change replaces meanwhile (the role dies) is destroyed only afterwards.
     static void AdvanceRoutine(RoleEntity& role);
 
-    // Seconds of the rendered frame this logic step runs in.
-    static float FrameTime();
-    // Replaces the frame-time source; an empty function restores the engine's.
-    static void SetFrameTimeSource(std::function<float()> source);
+    // The battle's logic step in seconds (33 ms).
+    static constexpr float LogicStepSeconds = 0.033f;
 };
 
 }  // namespace quillfen

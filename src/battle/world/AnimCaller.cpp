@@ -6,8 +6,34 @@
 #include "battle/role/RoleEntity.h"
 #include "core/EventIds.h"
 #include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
 
 namespace quillfen {
+
+namespace {
+
+void Remap(engine::NodeHandle& handle, const engine::CloneMap& map) {
+    const auto it = map.find(handle.Get());
+    if (it != map.end()) handle = it->second->Handle();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Component> AnimCaller::Clone() const {
+    auto copy = std::make_shared<AnimCaller>();
+    copy->EffectPairs = EffectPairs;
+    copy->EffectPoints = EffectPoints;
+    return copy;
+}
+
+void AnimCaller::OnCloned(const engine::CloneMap& map) {
+    for (EffectPair& pair : EffectPairs) Remap(pair.Pos, map);
+    for (engine::NodeHandle& point : EffectPoints) Remap(point, map);
+}
+
+void AnimCaller::BindReferences(engine::PrefabReferences& references) {
+    if (references.Has("EffectPoints")) references.BindList("EffectPoints", EffectPoints);
+}
 
 void AnimCaller::AnimCall(const std::string& name) {
     const int code = name == "AttackPoint" ? EventIds::AttackPoint : name == "ActionDone" ? EventIds::ActionDone : 0;

@@ -3,14 +3,22 @@
 #include <string>
 #include <utility>
 
+#include "battle/fx/BundleAssetLoader.h"
+#include "battle/fx/SharedObjectPool.h"
+#include "battle/fx/effects/BattlePoolRegistry.h"
+#include "battle/fx/effects/EffectPoint.h"
+#include "battle/fx/effects/EffectSystem.h"
+#include "battle/fx/projectiles/ProjectileSystem.h"
 #include "battle/role/BattleRuntime.h"
 #include "battle/states/UnitStates.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/BattleSceneViews.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
+#include "battle/world/PooledRoleView.h"
 #include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
 #include "core/SystemDestroyBroadcast.h"
@@ -34,6 +42,15 @@ std::vector<engine::Node*> LiveNodes(const BattleMono::GroupNodes& group) {
     nodes.reserve(group.Nodes.size());
     for (const auto& handle : group.Nodes) nodes.push_back(handle.Get());
     return nodes;
+}
+
+// The first registered system that is a T (stand-ins under the same names are skipped).
+template <class T>
+T* FindSystem(const ISystemContainer& container) {
+    for (const auto& system : container.GetAll()) {
+        if (auto* found = dynamic_cast<T*>(system.get())) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -92,6 +109,7 @@ void BattleMono::Awake() {
     // The roles' own states must be in place before the board spawns any role.
     UnitStates::Install();
     BuildSystems();
+    JoinSceneSystems();
     instance_ = this;
     BattleRuntime::SetSystems(&context_);
     BattleRuntime::SetLogicFrameCount(0);
@@ -131,6 +149,34 @@ void BattleMono::BuildSystems() {
         // The first is the mode controller, always registered under its base's name.
         BattleSystemCatalog::RegisterInto(context_, names[i],
                                           i == 0 ? BattleModeSystem::ClassName : std::string_view{});
+    }
+}
+
+void BattleMono::JoinSceneSystems() {
+    engine::Scene* scene = GetNode().GetScene();
+    auto* registry = FindSystem<BattlePoolRegistry>(context_);
+    if (registry) {
+        // A registry given its own services (a test's stand-ins) keeps them.
+        if (!registry->GetObjectPool()) {
+            // The game's loader serves the effect points of every scene, not only this battle's:
+            // one for the process, so it outlives the battle.
+            static const std::shared_ptr<IAssetLoader> gameLoader = std::make_shared<BundleAssetLoader>();
+            registry->SetServices(std::make_shared<SharedObjectPool>(), gameLoader);
+            EffectPoint::SetAssetLoader(gameLoader);
+        }
+        registry->SetRoleViewMaker([parent = settings_.unitParent](RoleEntity& role, BattlePoolRegistry& pools) {
+            return PooledRoleView::Make(role, pools, parent.Get());
+        });
+    }
+    if (auto* effects = FindSystem<EffectSystem>(context_)) effects->SetScene(scene);
+    if (auto* projectiles = FindSystem<ProjectileSystem>(context_)) {
+        projectiles->SetScene(scene);
+        logicViews_ = std::make_shared<SceneLogicViews>();
+        projectiles->SetLogicViews(logicViews_);
+        if (auto* world = FindSystem<BattleWorld>(context_)) {
+            battleRoles_ = std::make_shared<WorldCollisionRoles>(*world);
+            projectiles->SetBattleRoles(battleRoles_);
+        }
     }
 }
 

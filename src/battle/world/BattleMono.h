@@ -21,6 +21,9 @@
 
 namespace quillfen {
 
+class IBattleRoles;
+class ILogicViews;
+
 class BattleMono : public engine::Component {
 public:
     // One board cell group: the cell nodes in cell-index order, each carrying its cell handler.
@@ -78,6 +81,9 @@ public:
 
 private:
     void BuildSystems();
+    // Joins the effect, projectile and pool systems to this scene: the game's object pool and asset
+    // loader, the role views, the logic views and the world's camps.
+    void JoinSceneSystems();
     void LogicTick(int ms);
     void LateLogicTick();
     void FrameUpdate(float dt);
@@ -85,6 +91,9 @@ private:
     static inline BattleMono* instance_ = nullptr;
 
     Settings settings_;
+    // Held here for the systems that keep them weakly; declared before the container, so they outlive it.
+    std::shared_ptr<ILogicViews> logicViews_;
+    std::shared_ptr<IBattleRoles> battleRoles_;
     SystemContainer context_;
     std::vector<IFrameUpdateSystem*> frameUpdateSystems_;
     std::vector<ILogicTickSystem*> logicTickSystems_;

@@ -1,5 +1,8 @@
 #include "battle/world/BattleWorld.h"
 
+#include "battle/role/IRoleView.h"
+#include "engine/anim/Animator.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -52,6 +55,19 @@ void Erase(BattleWorld::RoleList& list, const std::shared_ptr<RoleEntity>& role)
 }  // namespace
 
 BattleWorld::BattleWorld() = default;
+
+void BattleWorld::LogicTick(int ms) {
+    stateMachine_.Tick(ms);
+    const float seconds = static_cast<float>(ms) * 0.001f;
+    // Animation events may kill roles and move them between lists: walk copies.
+    for (const RoleList* list : {&playerRoles, &monsterRoles, &deadRoles}) {
+        const RoleList roles = *list;
+        for (const auto& role : roles) {
+            IRoleView* view = role->GetLogicGameObject();
+            if (engine::Animator* animator = view ? view->GetAnimator() : nullptr) animator->Advance(seconds);
+        }
+    }
+}
 
 int BattleWorld::GetOwnedRoleLevel(const RoleCfg& cfg) const {
     const RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>();

@@ -113,7 +113,9 @@ public:
     void ResetTimeScale();
 
     // --- lifecycle ---
-    void LogicTick(int ms) override { stateMachine_.Tick(ms); }
+    // The round state's step, then every role's animator by the step's length: the
+    // animation events a fight depends on fire on the logic clock, whatever the frame rate.
+    void LogicTick(int ms) override;
     void LateLogicTick() override {}
     void FrameUpdate(float dt) override { stateMachine_.FrameUpdate(dt); }
     void Destroy() override;

@@ -5,7 +5,7 @@
 namespace quillfen {
 
 void LogicGameObject::Awake() {
-    if (!logicTransform_) logicTransform_ = std::make_unique<LogicTransformLerp>(GetNode().Handle());
+    if (!logicTransform_) logicTransform_ = std::make_shared<LogicTransformLerp>(GetNode().Handle());
 }
 
 }  // namespace quillfen

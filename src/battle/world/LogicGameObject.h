@@ -13,18 +13,23 @@ namespace quillfen {
 
 class LogicGameObject : public engine::Component {
 public:
-    std::string_view TypeName() const override { return "LogicGameObject"; }
+    static constexpr std::string_view ClassName = "LogicGameObject";
+    std::string_view TypeName() const override { return ClassName; }
     void Awake() override;
+    // A copy makes its own transform when it wakes.
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<LogicGameObject>(); }
 
     // The logic transform (made at wake; never replaced).
     LogicTransformLerp& transform() { return *logicTransform_; }
+    // The same, shared, for the role view and the projectiles that keep it weakly.
+    const std::shared_ptr<LogicTransformLerp>& sharedTransform() const { return logicTransform_; }
     // The scene object that carries this component and its engine transform.
     engine::Node& transformSrc() const { return GetNode(); }
     engine::Node& gameObjectSrc() const { return GetNode(); }
     void SetActive(bool active) { GetNode().SetActive(active); }
 
 private:
-    std::unique_ptr<LogicTransformLerp> logicTransform_;
+    std::shared_ptr<LogicTransformLerp> logicTransform_;
 };
 
 }  // namespace quillfen

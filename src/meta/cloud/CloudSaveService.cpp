@@ -70,8 +70,10 @@ CloudSaveService::CloudSaveService(std::shared_ptr<IGameServicesPlatform> platfo
       deviceName_(std::move(deviceName)) {}
 
 void CloudSaveService::Init(engine::Node& /*host*/) {
-    if (!platform_) platform_ = std::make_shared<LocalCloudPlatform>(engine::Device::DataDirectory() / "cloud");
-    if (!settings_ && engine::Engine::TryCurrent()) settings_ = &engine::Engine::TryCurrent()->Settings();
+    // Each start takes the running engine's settings and the device's folder of
+    // now: the app starts once, but a test may start the app again on a new engine.
+    platform_ = std::make_shared<LocalCloudPlatform>(engine::Device::DataDirectory() / "cloud");
+    settings_ = engine::Engine::TryCurrent() ? &engine::Engine::TryCurrent()->Settings() : nullptr;
     if (!notices_.showTip) notices_.showTip = [](const std::string& text) { UIManager::ShowTip(text); };
     if (!notices_.showDialog)
         notices_.showDialog = [](const std::string& title, const std::string& content) {

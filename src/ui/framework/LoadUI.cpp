@@ -14,6 +14,8 @@ void LoadUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("loadBarSlider", loadBarSlider);
     r.Bind("loadPercentTxt", loadPercentTxt);
     r.Bind("initCorverImg", initCorverImg);
+    r.Bind("loadBarFill", loadBarFill);
+    if (engine::Slider* bar = loadBarSlider.Get()) bar->SetFillRect(loadBarFill.Get());
 }
 
 void LoadUI::UpdateProgress(float percent, float coverTime) {

@@ -1,7 +1,8 @@
 // LoadUI: the loading screen of a scene change. The scene loader feeds it the
 // shown percentage (bar and "37%") and, once that is 100, the cover time that
 // darkens the cover image to black; FadeClose then hides the bar and fades
-// the cover out over the new scene before the screen closes. Owned by its
+// the cover out over the new scene before the screen closes. The bar's fill
+// stretches with the value. Owned by its
 // node; opened through the UI manager by the scene loader.
 #pragma once
 
@@ -27,6 +28,8 @@ public:
 
     engine::NodeHandle bgGroup;
     engine::ComponentRef<engine::Slider> loadBarSlider;
+    // The bar's fill, stretched by the slider to the shown value.
+    engine::ComponentRef<engine::RectTransform> loadBarFill;
     engine::ComponentRef<engine::Text> loadPercentTxt;
     engine::ComponentRef<engine::Image> initCorverImg;
 };

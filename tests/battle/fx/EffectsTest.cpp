@@ -35,7 +35,7 @@ protected:
         follow->Padding = {0, 1, 0};
     }
     EffectHandler* Spawn(const std::string& path, engine::Vector3 at = {}) {
-        return battle.effects->SpawnEffect(path, at, engine::Quaternion()).Get();
+        return static_cast<EffectHandler*>(battle.effects->SpawnEffect(path, at, engine::Quaternion()).get());
     }
 
     test::FxBattle battle;
@@ -232,9 +232,9 @@ TEST(BattlePoolRegistry, EnsuresOncePerPathAndReleasesAtTheEnd) {
     EXPECT_EQ(battle.registry->PooledPaths().size(), 1u);
 
     // An effect and a projectile of one resource share the pool.
-    EffectHandler* live = battle.effects->SpawnEffect("Prefab/VFX/VFX_Death", {}, {}).Get();
+    EffectHandler* live = static_cast<EffectHandler*>(battle.effects->SpawnEffect("Prefab/VFX/VFX_Death", {}, {}).get());
     auto shot = battle.projectiles->SpawnProjectile(ProjectileKind::RangePrj, "Prefab/VFX/VFX_Death", {}, {});
-    EffectHandler* returned = battle.effects->SpawnEffect("Prefab/VFX/VFX_Death", {}, {}).Get();
+    EffectHandler* returned = static_cast<EffectHandler*>(battle.effects->SpawnEffect("Prefab/VFX/VFX_Death", {}, {}).get());
     returned->SetIsRemoved(true);
     battle.effects->LogicTick(33);
     EXPECT_EQ(battle.pool->created.size(), 1u);

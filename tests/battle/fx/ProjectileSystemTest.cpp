@@ -169,6 +169,15 @@ TEST_F(ProjectileSystemTest, FinishLeavesOneEndEffectWhereTheViewStands) {
     EXPECT_EQ(motion->elapsedMs + motion->remainingMs + motion->flightMs, 0);
 }
 
+TEST_F(ProjectileSystemTest, AHitEffectCellOfZeroLeavesNoEndEffectAndNoError) {
+    test::LogCapture logs;
+    auto motion = Arrow({3, 0, 4});
+    motion->endEffectPath = "0";
+    motion->Finish();
+    EXPECT_TRUE(battle.effects->Effects().empty());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(ProjectileSystemTest, PathWithoutPrefabGivesAViewlessMotionLoggedOnce) {
     test::LogCapture logs;
     auto first = battle.projectiles->SpawnProjectile(ProjectileKind::RangePrj, "0", {}, {});

@@ -20,6 +20,8 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/scene/Scene.h"
 #include "support/FxFakes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPrefabTypes.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefabTypes.h"
 
@@ -68,6 +70,36 @@ TEST(FxPrefabTypes, ViewsDescribeTheirShapesAndHandlersInData) {
     const engine::Node::Ptr badView = bad->Instantiate();
     EXPECT_EQ(badView->GetComponent<SCollisionComponent>()->Pos, VInt3::zero);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "Pos"));
+}
+
+TEST(FxPrefabTypes, AnEffectsTextLabelIsBoundFromItsPrefabAndFollowsItsCopies) {
+    const test::ScopedPrefabTypes types;
+    FxPrefabTypes::Register();
+    engine::UiPrefabTypes::Register();
+    const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Info_Damage",
+        "components": [{"type": "EffectHandler", "properties": {"Life": 1}, "references": {"Text": "Label"}}],
+        "children": [{"name": "Label", "components": [{"type": "Text"}]}]}})",
+                                              "Prefab/UI/Info_Damage");
+    ASSERT_TRUE(prefab);
+    const engine::Node::Ptr view = prefab->Instantiate();
+    auto* handler = view->GetComponent<EffectHandler>();
+    ASSERT_NE(handler, nullptr);
+    handler->SetText("128");
+    EXPECT_EQ(view->Find("Label")->GetComponent<engine::Text>()->GetText(), "128");
+
+    // A pooled copy writes its own label, not the template's.
+    const engine::Node::Ptr copy = view->Clone();
+    copy->GetComponent<EffectHandler>()->SetText("7");
+    EXPECT_EQ(copy->Find("Label")->GetComponent<engine::Text>()->GetText(), "7");
+    EXPECT_EQ(view->Find("Label")->GetComponent<engine::Text>()->GetText(), "128");
+
+    // Without the reference the effect has no label, and no error is logged.
+    test::LogCapture logs;
+    const auto plain = engine::Prefab::Parse(
+        R"({"format": 1, "root": {"name": "VFX_Plain", "components": [{"type": "EffectHandler"}]}})", "Prefab/VFX/Plain");
+    const engine::Node::Ptr plainView = plain->Instantiate();
+    plainView->GetComponent<EffectHandler>()->SetText("ignored");
+    EXPECT_FALSE(logs.Contains(engine::LogLevel::Error, "Text"));
 }
 
 class EffectPointTest : public ::testing::Test {

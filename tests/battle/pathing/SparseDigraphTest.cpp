@@ -6,6 +6,7 @@
 #include "battle/pathing/GraphEdge.h"
 #include "battle/pathing/GraphNode.h"
 #include "battle/pathing/SparseDigraph.h"
+#include "support/LogCapture.h"
 #include "support/PathingBoard.h"
 
 namespace quillfen {
@@ -55,7 +56,7 @@ TEST_F(BoardDigraph, ReverseEdgesAreSeparateBoardEdges) {
     EXPECT_EQ(reverse->GetCost(), kDiagonalCost);
 }
 
-TEST_F(BoardDigraph, LookupsOutsideTheBoardMissOrThrow) {
+TEST_F(BoardDigraph, LookupsOutsideTheBoardMissAndAreLogged) {
     EXPECT_EQ(graph->GetEdge(7, 8), nullptr);  // consecutive indices, not neighbours
     EXPECT_EQ(graph->GetEdge(0, -1), nullptr);
     EXPECT_EQ(graph->GetEdge(63, 64), nullptr);
@@ -63,13 +64,11 @@ TEST_F(BoardDigraph, LookupsOutsideTheBoardMissOrThrow) {
     EXPECT_EQ(graph->GetNodeEdges(-1), nullptr);
     EXPECT_EQ(graph->GetNodeEdges(64), nullptr);
     EXPECT_EQ(graph->GetNodeEdges(5), graph->GetNodeEdges(5));
+    // The one rule of both graphs: logged, no node.
     for (int bad : {64, -1}) {
-        try {
-            graph->GetNode(bad);
-            FAIL() << "no error for " << bad;
-        } catch (const std::out_of_range& e) {
-            EXPECT_STREQ(e.what(), "invalid index");
-        }
+        test::LogCapture log;
+        EXPECT_EQ(graph->GetNode(bad), nullptr) << bad;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "invalid index")) << bad;
     }
 }
 

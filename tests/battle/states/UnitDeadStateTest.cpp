@@ -49,28 +49,31 @@ TEST_F(UnitDeadState, KillingHitRunsTheWholeEntryBeforeTheDeathHooks) {
     EXPECT_EQ(viewSource->crossFades.back(), "Hero:Dead");
 }
 
-TEST_F(UnitDeadState, BodyLiesSixtyStepsSinksOneHundredTwentyByFrameTimeAndIsDoneAtTheNext) {
+TEST_F(UnitDeadState, BodyLiesSixtyStepsSinksOneHundredTwentyByTheLogicStepAndIsDoneAtTheNext) {
     victim = Spawn(Camp::Player, 20);
     victim->StartBattle();
     victim->TakeDamage(Hit(nullptr, 5000.0f));
     const LogicTransformLerp& transform = victim->GetLogicGameObject()->GetTransform();
     const engine::Vector3 lying = transform.GetPosition();
     const engine::Quaternion rotation = transform.GetRotation();
-    frameTime = 1.0f / 32.0f;
+    // The sink is the same at every frame rate: 0.5 a second on the 33 ms step.
+    frameTime = 1.0f / 144.0f;
 
     for (int call = 1; call <= 60; ++call) victim->Tick(1);  // counted in steps, not milliseconds
     EXPECT_EQ(transform.GetPosition(), lying);
     for (int call = 61; call <= 180; ++call) {
         victim->Tick(StepMs);
         if (call == 61) {
-            EXPECT_FLOAT_EQ(transform.GetPosition().y, lying.y - 0.5f / 32.0f);
+            EXPECT_FLOAT_EQ(transform.GetPosition().y, lying.y - 0.5f * 0.033f);
         }
     }
     EXPECT_FALSE(victim->IsDeathDone());
     const engine::Vector3 sunk = transform.GetPosition();
     EXPECT_EQ(sunk.x, lying.x);
     EXPECT_EQ(sunk.z, lying.z);
-    EXPECT_EQ(sunk.y, lying.y - 120 * 0.5f / 32.0f);
+    float expected = lying.y;
+    for (int step = 0; step < 120; ++step) expected += -1.0f * (0.5f * 0.033f);
+    EXPECT_EQ(sunk.y, expected);
     EXPECT_EQ(transform.GetRotation(), rotation);
     victim->Tick(StepMs);
     EXPECT_TRUE(victim->IsDeathDone());

@@ -96,7 +96,7 @@ TEST_F(UnitGlobalState, BattleOverLeavesEveryLivingRoleIdleAndTheWinnersCheer) {
     for (const auto& role : {hero, monster}) {
         EXPECT_TRUE(IsIn<UnitIdleState>(*role));
         EXPECT_EQ(role->GetNavigator()->GetSteering().GetVelocity(), engine::Vector3::Zero());
-        EXPECT_EQ(ViewOf(*role).GetAnimator().GetFloat("Speed"), 0.0f);
+        EXPECT_EQ(ViewOf(*role).GetAnimator()->GetFloat("Speed"), 0.0f);
     }
     EXPECT_EQ(board->GetRoleAtCell(9), nullptr) << "the winner's node is released";
     EXPECT_EQ(board->GetRoleAtCell(54), nullptr);

@@ -26,7 +26,7 @@ protected:
         role->GetStateMachine()->ChangeState(&quillfen::UnitIdleState::Instance());
         return role;
     }
-    float Speed(RoleEntity& role) { return ViewOf(role).GetAnimator().GetFloat("Speed"); }
+    float Speed(RoleEntity& role) { return ViewOf(role).GetAnimator()->GetFloat("Speed"); }
 };
 
 TEST_F(UnitPathStates, NoPathMakesTheRoleStandFor1000MsThenGoIdle) {

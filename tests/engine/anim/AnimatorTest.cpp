@@ -178,10 +178,17 @@ TEST_F(AnimatorTest, SystemAdvancesActiveAnimatorsOnScaledTime) {
     Animator* idle = pooled->AddComponent<Animator>();
     idle->SetController(controller_);
     pooled->SetActive(false);
+    // One its owner advances (a battle role's) is left alone, and so is a copy of it.
+    Animator* owned = scene_.CreateRoot("Owned")->AddComponent<Animator>();
+    owned->SetController(controller_);
+    owned->SetAdvancedByOwner(true);
+    const Node::Ptr copy = owned->GetNode().Clone();
     animator_->Play("Attack");
     for (int i = 0; i < 10; ++i) AnimationSystem::Tick({0.033f, 0.1f, 0.0, 0});
     EXPECT_NEAR(animator_->CurrentStateInfo().normalizedTime, 0.33f / 0.8f, 1e-4f);
     EXPECT_EQ(idle->CurrentStateInfo().normalizedTime, 0.0f);
+    EXPECT_EQ(owned->CurrentStateInfo().normalizedTime, 0.0f);
+    EXPECT_TRUE(copy->GetComponent<Animator>()->IsAdvancedByOwner());
     EXPECT_TRUE(relay_->calls.empty());
     const std::size_t before = AnimationSystem::Count();
     model_->Destroy();

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <set>
 
+#include "battle/board/BoardPrefabTypes.h"
 #include "battle/fx/FxPrefabTypes.h"
+#include "battle/world/WorldPrefabTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/audio/AudioPrefabTypes.h"
@@ -65,6 +67,8 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     UIFrameworkPrefabTypes::Register();
     FxPrefabTypes::Register();
     WidgetPrefabTypes::Register();
+    BoardPrefabTypes::Register();
+    WorldPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

@@ -11,12 +11,11 @@
 
 #include <string_view>
 
-#include "battle/buffs/status/SecondCounter.h"
-#include "battle/role/BuffBase.h"
+#include "battle/buffs/status/DamageOverTimeBuff.h"
 
 namespace quillfen {
 
-class BurnBuff : public BuffBase {
+class BurnBuff : public DamageOverTimeBuff {
 public:
     static constexpr std::string_view ClassName = "BurnBuff";
     static constexpr std::string_view SpreadBuffId = "BurnBuff_1";
@@ -24,18 +23,12 @@ public:
     static constexpr std::string_view SpreadSound = "Battle_BurnSpread";
     static constexpr float healthShare = 0.045f;
 
-    // The base step, a frozen status cancelled, then the spread from a slowed
-    // role; the second counter starts at 0.
-    void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
-    // The base time, then one damage tick per full second counted.
-    void Tick(int ms) override;
-    int GetElapsedMs() const { return tickElapsed_.GetElapsedMs(); }
-
-private:
-    void DealTickDamage();
-
-    SecondCounter tickElapsed_;
-    bool warnedNoModifiers_ = false;
+protected:
+    // A frozen status cancelled, then the spread from a slowed role.
+    void React(const std::shared_ptr<RoleEntity>& role) override;
+    float TickAmount(float firstModifier, float /*secondModifier*/) const override { return firstModifier * healthShare; }
+    DamageType TickDamageType() const override { return DamageType::Fire; }
+    std::string_view StatusName() const override { return "burning"; }
 };
 
 }  // namespace quillfen

@@ -11,12 +11,11 @@
 
 #include <string_view>
 
-#include "battle/buffs/status/SecondCounter.h"
-#include "battle/role/BuffBase.h"
+#include "battle/buffs/status/DamageOverTimeBuff.h"
 
 namespace quillfen {
 
-class PoisonBuff : public BuffBase {
+class PoisonBuff : public DamageOverTimeBuff {
 public:
     static constexpr std::string_view ClassName = "PoisonBuff";
     static constexpr std::string_view SpreadBuffId = "PoisonBuff_1";
@@ -25,18 +24,17 @@ public:
     static constexpr float healthShare = 0.035f;
     static constexpr float attackShare = 0.2f;
 
-    // The base step, a benumb turned into a stun, then the spread from a
-    // slowed role; the second counter starts at 0.
-    void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
-    // The base time, then one damage tick per full second counted.
-    void Tick(int ms) override;
-    int GetElapsedMs() const { return tickElapsed_.GetElapsedMs(); }
-
-private:
-    void DealTickDamage();
-
-    SecondCounter tickElapsed_;
-    bool warnedNoModifiers_ = false;
+protected:
+    // A benumb turned into a stun, then the spread from a slowed role.
+    void React(const std::shared_ptr<RoleEntity>& role) override;
+    // Each share first, then the sum, in single precision.
+    float TickAmount(float firstModifier, float secondModifier) const override {
+        const float healthPart = firstModifier * healthShare;
+        const float attackPart = secondModifier * attackShare;
+        return healthPart + attackPart;
+    }
+    DamageType TickDamageType() const override { return DamageType::Poison; }
+    std::string_view StatusName() const override { return "poison"; }
 };
 
 }  // namespace quillfen

@@ -1,5 +1,6 @@
 #include "battle/fx/effects/BattlePoolRegistry.h"
 
+#include "battle/role/IRoleView.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/core/Log.h"
 
@@ -11,6 +12,14 @@ BattlePoolRegistry::BattlePoolRegistry(std::shared_ptr<IObjectPool> pool, std::s
 void BattlePoolRegistry::SetServices(std::shared_ptr<IObjectPool> pool, std::shared_ptr<IAssetLoader> loader) {
     pool_ = std::move(pool);
     loader_ = std::move(loader);
+}
+
+std::unique_ptr<IRoleView> BattlePoolRegistry::CreateRoleView(RoleEntity& role) {
+    if (!roleViewMaker_) {
+        engine::Log::Error("fx", "The battle pool registry has no way to make role views");
+        return nullptr;
+    }
+    return roleViewMaker_(role, *this);
 }
 
 bool BattlePoolRegistry::EnsurePool(const std::string& path) {

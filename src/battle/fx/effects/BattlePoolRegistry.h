@@ -6,8 +6,10 @@
 //
 // A path that names no prefab (missing, or a table's "0" for none) gets no
 // pool; it is logged once per battle and every later request is refused.
+// Registered under its own name, where roles find it as their IRoleViewSource.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,12 +17,13 @@
 
 #include "battle/fx/IAssetLoader.h"
 #include "battle/fx/IObjectPool.h"
+#include "battle/role/IRoleViewSource.h"
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 
 namespace quillfen {
 
-class BattlePoolRegistry : public GameSystem, public IDestroySystem {
+class BattlePoolRegistry : public GameSystem, public IDestroySystem, public IRoleViewSource {
 public:
     static constexpr std::string_view ClassName = "BattlePoolRegistry";
     static constexpr int kPrewarm = 1;
@@ -30,8 +33,15 @@ public:
     BattlePoolRegistry(std::shared_ptr<IObjectPool> pool, std::shared_ptr<IAssetLoader> loader);
 
     void SetServices(std::shared_ptr<IObjectPool> pool, std::shared_ptr<IAssetLoader> loader);
+    // How a role's view is put together from this registry's pools (the battle scene root installs it: the
+    // view's parts belong to the battle world and the board).
+    using RoleViewMaker = std::function<std::unique_ptr<IRoleView>(RoleEntity& role, BattlePoolRegistry& registry)>;
+    void SetRoleViewMaker(RoleViewMaker maker) { roleViewMaker_ = std::move(maker); }
+    // The role layer's view request; null (logged) without a maker.
+    std::unique_ptr<IRoleView> CreateRoleView(RoleEntity& role) override;
     // The pool the battle's spawners take from; null when none was given.
     IObjectPool* GetObjectPool() const { return pool_.get(); }
+    const std::shared_ptr<IObjectPool>& GetSharedObjectPool() const { return pool_; }
 
     // True when the path has a pool to take from.
     bool EnsurePool(const std::string& path);
@@ -44,6 +54,7 @@ public:
 private:
     std::shared_ptr<IObjectPool> pool_;
     std::shared_ptr<IAssetLoader> loader_;
+    RoleViewMaker roleViewMaker_;
     std::set<std::string> pooledPaths_;
     std::set<std::string> refusedPaths_;
     bool reportedNoServices_ = false;

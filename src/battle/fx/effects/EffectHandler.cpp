@@ -1,8 +1,8 @@
 #include "battle/fx/effects/EffectHandler.h"
 
 #include "battle/fx/effects/IParticleSystem.h"
-#include "battle/fx/effects/ITextLabel.h"
 #include "engine/prefab/PrefabProperties.h"
+#include "engine/prefab/PrefabReferences.h"
 
 namespace quillfen {
 
@@ -31,6 +31,18 @@ std::shared_ptr<engine::Component> EffectHandler::Clone() const {
 void EffectHandler::CopyInto(EffectHandler& copy) const {
     copy.Life = Life;
     copy.remainingLife = remainingLife;
+    copy.Text = Text;
+}
+
+void EffectHandler::OnCloned(const engine::CloneMap& map) {
+    engine::Text* label = Text.Get();
+    if (!label) return;
+    const auto it = map.find(label->NodePtr());
+    Text = it != map.end() ? it->second->GetComponent<engine::Text>() : nullptr;
+}
+
+void EffectHandler::BindReferences(engine::PrefabReferences& references) {
+    if (references.Has("Text")) references.Bind("Text", Text);
 }
 
 void EffectHandler::OnUpdate(float seconds) {
@@ -40,7 +52,7 @@ void EffectHandler::OnUpdate(float seconds) {
 }
 
 void EffectHandler::SetText(const std::string& text) {
-    if (auto* label = dynamic_cast<ITextLabel*>(Text.Get())) label->SetText(text);
+    if (engine::Text* label = Text.Get()) label->SetText(text);
 }
 
 void EffectHandler::SetNode(engine::Node* /*node*/) {}

@@ -55,8 +55,8 @@ EffectSystem::HandlerRef EffectSystem::CreateEffect(const std::string& path) {
     return HandlerRef(handler);
 }
 
-EffectSystem::HandlerRef EffectSystem::SpawnEffect(const std::string& path, engine::Vector3 position,
-                                                   engine::Quaternion rotation) {
+EffectSystem::HandlerRef EffectSystem::SpawnAt(const std::string& path, engine::Vector3 position,
+                                               engine::Quaternion rotation) {
     HandlerRef handler = CreateEffect(path);
     if (EffectHandler* h = handler.Get()) {
         h->GetNode().SetPosition(position);
@@ -65,12 +65,19 @@ EffectSystem::HandlerRef EffectSystem::SpawnEffect(const std::string& path, engi
     return handler;
 }
 
+std::shared_ptr<IEffectHandler> EffectSystem::SpawnEffect(std::string_view path, engine::Vector3 position,
+                                                          engine::Quaternion rotation) {
+    EffectHandler* handler = SpawnAt(std::string(path), position, rotation).Get();
+    // The node owns the component: the handle shares that ownership, so a weak one ends with the object.
+    return handler ? std::static_pointer_cast<EffectHandler>(handler->shared_from_this()) : nullptr;
+}
+
 EffectSystem::HandlerRef EffectSystem::SpawnEffect(const std::string& path, const ILogicTransform& at) {
-    return SpawnEffect(path, at.GetPosition(), at.GetRotation());
+    return SpawnAt(path, at.GetPosition(), at.GetRotation());
 }
 
 EffectSystem::HandlerRef EffectSystem::SpawnAtObject(const std::string& path, const engine::Node& at) {
-    return SpawnEffect(path, at.Position(), at.Rotation());
+    return SpawnAt(path, at.Position(), at.Rotation());
 }
 
 void EffectSystem::LogicTick(int ms) {

@@ -3,7 +3,8 @@
 // under the root "Effect Parent", places it, advances its EffectHandler on
 // every 33 ms logic step and gives it back to the pool once the handler
 // reports itself removed. Battle logic never reads effects back. Registered
-// in the battle container after the battle world and before the projectiles.
+// in the battle container after the battle world and before the projectiles, under
+// its own name, where the role layer finds it as its IEffectSystem.
 //
 // A path with no prefab spawns nothing and the spawn returns no handler;
 // every caller copes with that.
@@ -16,6 +17,7 @@
 
 #include "battle/fx/ILogicTransform.h"
 #include "battle/fx/effects/EffectHandler.h"
+#include "battle/role/IEffectSystem.h"
 #include "core/GameSystem.h"
 #include "core/IInitSystem.h"
 #include "core/ILogicTickSystem.h"
@@ -30,6 +32,7 @@ namespace quillfen {
 class EffectSystem : public GameSystem,
                      public IInitSystem,
                      public ILogicTickSystem,
+                     public IEffectSystem,
                      public std::enable_shared_from_this<EffectSystem> {
 public:
     static constexpr std::string_view ClassName = "EffectSystem";
@@ -45,8 +48,10 @@ public:
     void LogicTick(int ms) override;
     void LateLogicTick() override {}
 
-    // At a world position and rotation.
-    HandlerRef SpawnEffect(const std::string& path, engine::Vector3 position, engine::Quaternion rotation);
+    // At a world position and rotation; the handle is the effect's EffectHandler (null when none was spawned).
+    // Also what roles, skills and buffs call through IEffectSystem.
+    std::shared_ptr<IEffectHandler> SpawnEffect(std::string_view path, engine::Vector3 position,
+                                                engine::Quaternion rotation) override;
     // At the logic pose of a battle object (not the pose being drawn).
     HandlerRef SpawnEffect(const std::string& path, const ILogicTransform& at);
     // At the world pose of any scene object.
@@ -58,6 +63,7 @@ public:
 
 private:
     HandlerRef CreateEffect(const std::string& path);
+    HandlerRef SpawnAt(const std::string& path, engine::Vector3 position, engine::Quaternion rotation);
 
     std::vector<HandlerRef> effects_;
     engine::NodeHandle effectParent_;

@@ -20,7 +20,8 @@ void ProjectileMotion::Finish() {
     // The late step of this same logic step must report no contacts.
     onCollide.Clear();
     done_ = true;
-    if (endEffectPath.empty()) return;
+    // Launchers copy the skill's hit-effect cell, where the tables' "0" names no effect.
+    if (endEffectPath.empty() || endEffectPath == "0") return;
     // Without a view there is no place to leave the effect.
     const auto at = logicTransform.lock();
     const auto effects = effects_.lock();

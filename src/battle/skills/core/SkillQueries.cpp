@@ -28,6 +28,8 @@ bool SkillQueries::IsAlive(const std::shared_ptr<RoleEntity>& role) {
 }
 
 void SkillQueries::SpawnEffectAt(std::string_view path, const RoleEntity& role) {
+    // Skill rows give "0" (or nothing) for no effect.
+    if (path.empty() || path == "0") return;
     IRoleView* view = role.GetLogicGameObject();
     IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (!view || !effects) return;

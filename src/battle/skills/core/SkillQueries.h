@@ -29,7 +29,8 @@ public:
     // Present and not dead.
     static bool IsAlive(const std::shared_ptr<RoleEntity>& role);
     // Spawns the effect through the battle's effect system at the logic pose of
-    // the role's view; nothing when the role has no view or the battle no effect system.
+    // the role's view; nothing for no path ("" or the tables' "0"), a role without a view or a
+    // battle without an effect system.
     static void SpawnEffectAt(std::string_view path, const RoleEntity& role);
 };
 

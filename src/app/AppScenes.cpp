@@ -1,0 +1,83 @@
+#include "app/AppScenes.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/GameStart.h"
+#include "app/LogoScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "explore/map/NoiseTexture.h"
+
+namespace quillfen {
+
+std::shared_ptr<const NoiseTexture> AppScenes::MakeNoise() {
+    // Value noise from a fixed integer hash (not the shared random, whose draws
+    // belong to the fights): the same texture on every start.
+    constexpr int kSize = 64;
+    auto hash = [](std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
+        std::uint32_t h = x * 374761393u + y * 668265263u + channel * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
+    };
+    std::vector<engine::Color> texels;
+    texels.reserve(kSize * kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const auto ux = static_cast<std::uint32_t>(x);
+            const auto uy = static_cast<std::uint32_t>(y);
+            texels.push_back({hash(ux, uy, 0), hash(ux, uy, 1), hash(ux, uy, 2), 1.0f});
+        }
+    }
+    return std::make_shared<NoiseTexture>(kSize, kSize, std::move(texels));
+}
+
+namespace {
+
+// The logo: the game's colour over the whole screen with a light band across it.
+void BuildLogoPicture(engine::Node& root) {
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
+    engine::Node* back = root.CreateChild("Back");
+    auto* backRect = back->AddComponent<engine::RectTransform>();
+    backRect->SetAnchors({0, 0}, {1, 1});
+    backRect->SetSizeDelta({0, 0});
+    back->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoColor);
+    engine::Node* band = root.CreateChild("Band");
+    auto* bandRect = band->AddComponent<engine::RectTransform>();
+    bandRect->SetAnchors({0.2f, 0.45f}, {0.8f, 0.55f});
+    bandRect->SetSizeDelta({0, 0});
+    band->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoBandColor);
+}
+
+}  // namespace
+
+void AppScenes::Register(engine::SceneManager& scenes, Options options) {
+    if (!options.root.noise) options.root.noise = MakeNoise();
+    auto shared = std::make_shared<Options>(std::move(options));
+    scenes.Register("Logo", kLogo, [shared](engine::Scene& scene) {
+        engine::Node* root = scene.CreateRoot("Logo");
+        auto* logo = root->AddComponent<LogoScene>();
+        BuildLogoPicture(*root);
+        logo->changeSceneDelayAfterAnim = shared->changeSceneDelayAfterAnim;
+        auto* anim = scene.CreateRoot("LogoAnim")->AddComponent<logoAnim>();
+        anim->logoScene = logo;
+        anim->animSeconds = shared->logoSeconds;
+    });
+    scenes.Register("Start", kStart, [shared](engine::Scene& scene) {
+        scene.CreateRoot("GameBase")->AddComponent<GameBase>(shared->root);
+        scene.CreateRoot("GameStart")->AddComponent<GameStart>();
+    });
+    scenes.Register("Loading", kLoading, [](engine::Scene& scene) { scene.CreateRoot("Loading"); });
+    scenes.Register("Lobby", kLobby, [](engine::Scene& scene) { scene.CreateRoot("Lobby"); });
+    scenes.Register("Battle", kBattle, [shared](engine::Scene& scene) {
+        if (shared->buildBattle) shared->buildBattle(scene);
+    });
+}
+
+}  // namespace quillfen

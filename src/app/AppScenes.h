@@ -1,0 +1,48 @@
+// The scenes of the game's build, by name and build index: the logo (0), the
+// start scene with the persistent root (1), the loading scene a scene change
+// passes through (2), the lobby (3, the index the game mode flow returns to)
+// and the battle scene (4, the index the shipped map rows name).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/GameBase.h"
+#include "engine/math/Color.h"
+
+namespace quillfen {
+
+class NoiseTexture;
+
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+class AppScenes {
+public:
+    static constexpr int kLogo = 0;
+    static constexpr int kStart = 1;
+    static constexpr int kLoading = 2;
+    static constexpr int kLobby = 3;
+    static constexpr int kBattle = 4;
+    static constexpr engine::Color kLogoColor{0.10f, 0.30f, 0.36f, 1.0f};
+    static constexpr engine::Color kLogoBandColor{0.93f, 0.89f, 0.76f, 1.0f};
+
+    struct Options {
+        GameBase::Options root;
+        // Seconds the logo shows before its end event, and the wait after it.
+        float logoSeconds = 1.0f;
+        float changeSceneDelayAfterAnim = 2.0f;
+        // Fills the battle scene (without one the battle scene stays empty).
+        std::function<void(engine::Scene&)> buildBattle;
+    };
+
+    // Without a noise of the options' own, the root gets MakeNoise().
+    static void Register(engine::SceneManager& scenes, Options options);
+    // The explore map's noise texture: 64 x 64, the same on every start.
+    static std::shared_ptr<const NoiseTexture> MakeNoise();
+};
+
+}  // namespace quillfen

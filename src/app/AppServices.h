@@ -1,0 +1,17 @@
+// The analytics facade and the ad rewards as the layers below the app reach
+// them: the run modes' and the explore run's analytics events, the lobby's
+// role upgrade and home shop purchase events, and the coins a rewarded view
+// pays during a run. Install fills those handlers (keeping the others each
+// table holds); Remove empties them again.
+#pragma once
+
+namespace quillfen {
+
+class AppServices {
+public:
+    AppServices() = delete;
+    static void Install();
+    static void Remove();
+};
+
+}  // namespace quillfen

@@ -1,0 +1,109 @@
+#include "app/GameBase.h"
+
+#include <utility>
+
+#include "app/AppServices.h"
+#include "app/GameModeFlow.h"
+#include "app/LogViewer.h"
+#include "app/MetaSystemHub.h"
+#include "app/SceneLoader.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AudioManager.h"
+#include "assets/ColorAssistSetting.h"
+#include "assets/ObjectPool.h"
+#include "config/ConfigRowTypes.h"
+#include "config/TextCfg.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/Localization.h"
+#include "core/PseudoRandomRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "explore/map/ExploreMapPainter.h"
+#include "meta/cloud/CloudSaveService.h"
+#include "meta/save/SaveFileManager.h"
+#include "services/AnalyticsFacade.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+
+namespace {
+
+template <class Manager>
+void StartManager(engine::Node& host, const GameBase::Options& options, std::string_view name) {
+    Manager::Instance().Init(host);
+    if (options.onManagerStarted) options.onManagerStarted(name);
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& GameBase::ManagerOrder() {
+    static const std::vector<std::string_view> order = {
+        "ColorAssistSetting",     "AssetBundleManager", "UIManager",           "ObjectPool",
+        "AudioManager",           "Localization",       "SaveFileManager",     SceneLoader::ClassName,
+        MetaSystemHub::ClassName, "CloudSaveService",   "PseudoRandomRegistry"};
+    return order;
+}
+
+void GameBase::Awake() {
+    engine::Node& host = GetNode();
+    ExploreMapPainter::SetNoise(options_.noise);
+    engine::Input::SetMultiTouchEnabled(false);
+    // The table rows the store can load, and the text rows localization reads.
+    ConfigRowTypes::RegisterAll();
+    Localization::UseTextRows<TextCfg>();
+
+    // The order matters where one start uses another manager (see the header).
+    const auto& names = ManagerOrder();
+    StartManager<ColorAssistSetting>(host, options_, names[0]);
+    StartManager<AssetBundleManager>(host, options_, names[1]);
+    StartManager<UIManager>(host, options_, names[2]);
+    StartManager<ObjectPool>(host, options_, names[3]);
+    StartManager<AudioManager>(host, options_, names[4]);
+    StartManager<Localization>(host, options_, names[5]);
+    StartManager<SaveFileManager>(host, options_, names[6]);
+    StartManager<SceneLoader>(host, options_, names[7]);
+    StartManager<MetaSystemHub>(host, options_, names[8]);
+    StartManager<CloudSaveService>(host, options_, names[9]);
+    StartManager<PseudoRandomRegistry>(host, options_, names[10]);
+    started_ = true;
+
+    engine::Engine::Current().Scenes().MarkPersistent(host);
+    host.AddComponent<AnalyticsFacade>();
+    AppServices::Install();
+    GameModeFlow::Instance().InstallSeams();
+    GameModeFlow::OpenStartScreen();
+
+    if (options_.logViewer) {
+        engine::Node::Ptr viewer = AssetBundleManager::InstantiateAsset(kLogViewerPath);
+        engine::Scene* scene = host.GetScene();
+        if (!viewer || !scene) {
+            engine::Log::Warning(kChannel, "no log viewer: its template is missing");
+        } else {
+            engine::Node* placed = scene->AddRoot(viewer);
+            placed->AddComponent<LogViewer>();
+            engine::Engine::Current().Scenes().MarkPersistent(*placed);
+        }
+    }
+}
+
+void GameBase::Update(float deltaSeconds) {
+    if (!started_) return;
+    AudioManager::Instance().FrameUpdate(deltaSeconds);
+    MetaSystemHub::Instance().FrameUpdate();
+    DelayedCallScheduler::Instance().Tick();
+    CloudSaveService::Instance().Update();
+}
+
+void GameBase::OnDestroy() {
+    if (!started_) return;
+    started_ = false;
+    MetaSystemHub::Instance().Release(GetNode());
+    GameModeFlow::RemoveSeams();
+    AppServices::Remove();
+}
+
+}  // namespace quillfen

@@ -1,0 +1,71 @@
+// MetaSystemHub: the lobby's system container, for the whole run of the app.
+// It holds, in this order: the player data, chapter progress, player currency,
+// role collection, home shop, card packs, talents, decks and the ad rewards;
+// each system's Init may reach any sibling, and runs in that order. Every
+// rendered frame the root object calls FrameUpdate, which saves the player
+// data when it changed and lets the ad rewards pay; when the root goes, the
+// hub destroys its systems. Screens, the game mode flow and battle code reach
+// a lobby system through GetSystem<T>() (the layers below the app through
+// LobbySystems, which the hub sets while its container lives).
+//
+// A manager singleton: the root object initialises it ninth among the managers,
+// after the save file manager. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/ManagerSingleton.h"
+#include "core/SystemContainer.h"
+
+namespace quillfen {
+
+class PlayerDataSystem;
+class SaveFileManager;
+class AdRewardSystem;
+
+class MetaSystemHub : public ManagerSingleton<MetaSystemHub> {
+public:
+    static constexpr std::string_view ClassName = "MetaSystemHub";
+    static constexpr std::string_view kChannel = "meta";
+
+    // The player data goes through the given save file manager (default: the app's).
+    explicit MetaSystemHub(SaveFileManager* saves = nullptr);
+    ~MetaSystemHub() override;
+    MetaSystemHub(const MetaSystemHub&) = delete;
+    MetaSystemHub& operator=(const MetaSystemHub&) = delete;
+
+    // Builds the container, registers the nine systems and initialises them.
+    // A second Init while the systems live is ignored with a warning; after
+    // Release a new Init builds a fresh container.
+    void Init(engine::Node& host) override;
+    void Init();
+    // Destroys the systems (in registration order, those that have a Destroy)
+    // and withdraws the container from LobbySystems.
+    void Release(engine::Node& host) override;
+    void Release();
+
+    // The player data's save when it changed, then the ad rewards' delivery; nothing before Init.
+    void FrameUpdate();
+
+    // The container, or null before Init.
+    ISystemContainer* GetContext() { return context_.get(); }
+    // The app hub's lobby system under T's name; null before Init or when none is registered.
+    template <NamedSystem T>
+    static T* GetSystem() {
+        ISystemContainer* context = Instance().GetContext();
+        return context ? context->template Get<T>() : nullptr;
+    }
+
+    // The registration order, by class name.
+    static const std::vector<std::string_view>& SystemOrder();
+
+private:
+    SaveFileManager* saves_;
+    std::unique_ptr<SystemContainer> context_;
+    PlayerDataSystem* playerDataSystem_ = nullptr;
+    AdRewardSystem* adRewardSystem_ = nullptr;
+    bool live_ = false;
+};
+
+}  // namespace quillfen

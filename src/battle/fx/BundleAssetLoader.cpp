@@ -1,0 +1,25 @@
+#include "battle/fx/BundleAssetLoader.h"
+
+#include "assets/AssetBundleManager.h"
+
+namespace quillfen {
+
+engine::Node::Ptr BundleAssetLoader::LoadPrefab(const std::string& path) {
+    // The tables' "0" names nothing; no bundle holds it.
+    if (path == "0") return nullptr;
+    const std::shared_ptr<const engine::Prefab> prefab = AssetBundleManager::LoadPrefab(path);
+    if (!prefab) return nullptr;
+    engine::Node::Ptr prefabTemplate = prefab->Instantiate();
+    if (prefabTemplate) prefabTemplate->SetActive(false);
+    return prefabTemplate;
+}
+
+engine::Node::Ptr BundleAssetLoader::InstantiateAsset(const std::string& path) {
+    return AssetBundleManager::InstantiateAsset(path);
+}
+
+void BundleAssetLoader::UnloadBundle(const std::string& path, bool unloadAll) {
+    AssetBundleManager::UnloadBundle(path, unloadAll);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,23 @@
+// The game's asset bundle manager (its class-wide operations) as the battle's
+// pools and effect points load from it. A pool's template is an inactive copy
+// of the path's prefab, so nothing of it runs; the pool's copies are activated
+// by whoever takes them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "battle/fx/IAssetLoader.h"
+
+namespace quillfen {
+
+class BundleAssetLoader : public IAssetLoader {
+public:
+    static constexpr std::string_view ClassName = "BundleAssetLoader";
+
+    engine::Node::Ptr LoadPrefab(const std::string& path) override;
+    engine::Node::Ptr InstantiateAsset(const std::string& path) override;
+    void UnloadBundle(const std::string& path, bool unloadAll) override;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,199 @@
+// The game mode flow in the running app (headless): from the lobby it starts
+// an Endless run and an Explore run through the loading screen into the
+// battle scene, leaves each, and back in the lobby the profile holds what the
+// run paid; the mode stays the last run's. Bad rows start nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "SavedPlayer.h"
+#include "app/GameModeFlow.h"
+#include "app/MetaSystemHub.h"
+#include "app/SceneLoader.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "config/ChapterCfg.h"
+#include "config/EndlessCfg.h"
+#include "config/MapCfg.h"
+#include "core/ConfigTables.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
+#include "explore/RegisterExploreSystems.h"
+#include "meta/player/ChapterProgressSystem.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/EndlessModeSystem.h"
+#include "run/modes/ExploreModeSystem.h"
+#include "run/modes/RegisterRunModeSystems.h"
+#include "support/AppStart.h"
+#include "support/ConfigFixture.h"
+#include "support/HeadlessEngine.h"
+#include "support/LogCapture.h"
+#include "support/ScopedBattleCatalog.h"
+
+namespace quillfen::test {
+namespace {
+
+struct LogLevelText {
+    engine::LogLevel level;
+    const char* text;
+};
+
+class GameModeFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<HeadlessEngine>();
+        AppScenes::Options options;
+        options.buildBattle = [](engine::Scene& scene) {
+            BattleMono::Settings settings;
+            settings.groupNodes.resize(2);
+            scene.CreateRoot("BattleMono")->AddComponent<BattleMono>(settings);
+        };
+        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
+        RegisterRunModeSystems();
+        RegisterExploreSystems();
+        ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+        engine_->AdvanceFrames(2);
+        ASSERT_EQ(Active(), "Lobby");
+    }
+    void TearDown() override { engine_.reset(); }
+
+    std::string Active() const { return engine_->Scenes().ActiveScene()->Name(); }
+    // Through the loading screen's timeline (a little over 1.25 s) and the swap.
+    void AwaitChange() {
+        engine_->AdvanceSeconds(1.5);
+        ASSERT_FALSE(SceneLoader::Instance().IsBusy());
+    }
+    template <class T>
+    bool RunSaved() const {
+        return std::filesystem::exists(SaveFileManager::Instance().PathOf<T>());
+    }
+    // The player's record as the save file holds it.
+    SavedPlayer Saved() { return ReadSavedPlayer(engine_->TempDir() / "data"); }
+
+    ScopedBattleCatalog catalog_;
+    AppStart app_;  // after the engine goes
+    std::unique_ptr<HeadlessEngine> engine_;
+    LogCapture logs_;
+};
+
+TEST_F(GameModeFlowTest, AnEndlessRunStartsFromTheLobbyEndsAndPaysIntoTheProfile) {
+    GameModeFlow& flow = GameModeFlow::Instance();
+    const int gems = LobbyProfile().gem;
+    const int exp = LobbyProfile().exp;
+
+    flow.StartEndless();
+    EXPECT_EQ(flow.GetMode(), GameMode::Endless);
+    ASSERT_NE(flow.GetEndless(), nullptr);
+    ASSERT_NE(flow.GetMap(), nullptr);
+    EXPECT_EQ(flow.GetMap()->id, flow.GetEndless()->mapCfgId);
+    EXPECT_EQ(Active(), "Loading");
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    EXPECT_EQ(Active(), "Battle");
+    // The battle root built the Endless mode, which stored the new run.
+    ASSERT_NE(BattleMono::Instance(), nullptr);
+    EXPECT_NE(dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
+    EXPECT_TRUE(RunSaved<EndlessData>());
+
+    // The give-up: the run ends at once and is settled into the lobby's profile.
+    flow.RestartRun();
+    EXPECT_FALSE(RunSaved<EndlessData>());
+    EXPECT_GT(LobbyProfile().gem, gems);
+    EXPECT_GT(LobbyProfile().exp, exp);
+    const int paidGems = LobbyProfile().gem;
+
+    flow.ReturnToLobby();
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    EXPECT_EQ(Active(), "Lobby");
+    EXPECT_EQ(BattleMono::Instance(), nullptr);
+    EXPECT_EQ(flow.GetMode(), GameMode::Endless);
+    EXPECT_EQ(LobbyProfile().gem, paidGems);
+    EXPECT_EQ(Saved().gem, paidGems);
+}
+
+TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) {
+    GameModeFlow& flow = GameModeFlow::Instance();
+    const ChapterCfg* chapter = ConfigTables::Get<ChapterCfg>("Chapter_1");
+    ASSERT_NE(chapter, nullptr);
+    auto* chapters = MetaSystemHub::GetSystem<ChapterProgressSystem>();
+    ASSERT_EQ(chapters->GetState(chapter->id), ChapterState::New);
+
+    flow.StartExplore(*chapter);
+    EXPECT_EQ(flow.GetMode(), GameMode::Explore);
+    EXPECT_EQ(flow.GetChapter(), chapter);
+    EXPECT_EQ(flow.GetMap(), ConfigTables::Get<MapCfg>(chapter->mapId));
+    // Marked in the caller's frame.
+    EXPECT_EQ(chapters->GetState(chapter->id), ChapterState::Progressing);
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    EXPECT_EQ(Active(), "Battle");
+    EXPECT_NE(dynamic_cast<ExploreModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
+    EXPECT_TRUE(RunSaved<ExploreData>());
+
+    // Left through the lobby button: the run stays saved.
+    flow.ReturnToLobby();
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    EXPECT_EQ(Active(), "Lobby");
+    EXPECT_TRUE(RunSaved<ExploreData>());
+    EXPECT_EQ(flow.GetMode(), GameMode::Explore);
+    ASSERT_FALSE(Saved().chapterStates.empty());
+    EXPECT_EQ(Saved().chapterStates[0], static_cast<std::int32_t>(ChapterState::Progressing));
+
+    // Lost, then restarted from the result: the run pays into the profile, its save
+    // goes, and the player is back in the lobby.
+    flow.StartExplore(*chapter);
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    const int exp = LobbyProfile().exp;
+    dynamic_cast<ExploreModeSystem&>(*BattleMono::GetSystem<BattleModeSystem>()).FinishRun();
+    EXPECT_GT(LobbyProfile().exp, exp);
+    const int paidExp = LobbyProfile().exp;
+    flow.RestartRun();
+    EXPECT_FALSE(RunSaved<ExploreData>());
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    EXPECT_EQ(Active(), "Lobby");
+    EXPECT_EQ(LobbyProfile().exp, paidExp);
+}
+
+TEST(GameModeFlowAloneTest, BeforeAnyRunItIsTheSimulatorAndBadRowsStartNothing) {
+    LogCapture logs;
+    SceneLoader loader;  // never given a host: any scene change would be an error
+    GameModeFlow flow(&loader);
+    EXPECT_EQ(flow.GetMode(), GameMode::Simulator);
+    EXPECT_EQ(flow.GetChapter(), nullptr);
+    EXPECT_EQ(flow.GetEndless(), nullptr);
+    EXPECT_EQ(flow.GetMap(), nullptr);
+    flow.RestartRun();  // the simulator's: nothing
+
+    struct Case {
+        const char* endlessRows;
+        LogLevelText expected;
+    };
+    const Case cases[] = {
+        {"", {engine::LogLevel::Info, "m_curEndlessCfg=null"}},
+        {"Endless_9|Map_None|Wave_Endless", {engine::LogLevel::Error, "no MapCfg row Map_None"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endlessRows);
+        ScopedConfigTables tables;
+        tables.Set("EndlessCfg", c.endlessRows);
+        tables.Set("MapCfg", "Map_Forest|4|0|0|8|8|0|0|0|0||||");
+        logs.Clear();
+        flow.StartEndless();
+        EXPECT_TRUE(logs.Contains(c.expected.level, c.expected.text));
+
+        ChapterCfg chapter;
+        chapter.id = "Chapter_X";
+        chapter.mapId = "Map_Nowhere";
+        flow.StartExplore(chapter);
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "no MapCfg row Map_Nowhere"));
+        EXPECT_FALSE(logs.ContainsAny("no host"));
+        EXPECT_EQ(flow.GetMode(), GameMode::Simulator);
+        EXPECT_EQ(flow.GetChapter(), nullptr);
+        EXPECT_EQ(flow.GetEndless(), nullptr);
+        EXPECT_EQ(flow.GetMap(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace quillfen::test

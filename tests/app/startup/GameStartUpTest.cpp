@@ -1,0 +1,160 @@
+// The game's start, headless: the logo hands over to "Start" after its wait,
+// the persistent root starts the managers in their order (each one ready
+// before the next that needs it), keeps itself and reaches the lobby; the
+// lobby's systems stand in their order, and the root's frame saves a changed
+// profile and, when it goes, shuts the lobby systems down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameBase.h"
+#include "app/LogViewer.h"
+#include "app/LogoScene.h"
+#include "app/MetaSystemHub.h"
+#include "app/SceneLoader.h"
+#include "battle/world/BattleMono.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
+#include "meta/player/ChapterProgressSystem.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/CardPackSystem.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/HomeShopSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "meta/progression/TalentSystem.h"
+#include "meta/save/PlayerData.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/ModeServices.h"
+#include "services/AdRewardSystem.h"
+#include "services/AnalyticsFacade.h"
+#include "support/AppStart.h"
+#include "support/HeadlessEngine.h"
+#include "support/LogCapture.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen::test {
+namespace {
+
+// The errors logged, one a line (empty when none).
+std::string Errors(const LogCapture& logs) {
+    std::string out;
+    for (const auto& r : logs.Records()) {
+        if (r.level == engine::LogLevel::Error) out += "[" + r.channel + "] " + r.message + "\n";
+    }
+    return out;
+}
+
+std::string ActiveName(HeadlessEngine& engine) {
+    engine::Scene* scene = engine.Scenes().ActiveScene();
+    return scene ? scene->Name() : "";
+}
+
+class GameStartUpTest : public ::testing::Test {
+protected:
+    void Start(AppScenes::Options options = {}) {
+        engine_ = std::make_unique<HeadlessEngine>();
+        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
+    }
+    void TearDown() override { engine_.reset(); }
+
+    AppStart app_;  // after the engine goes
+    std::unique_ptr<HeadlessEngine> engine_;
+    LogCapture logs_;
+};
+
+TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnToTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+    const std::vector<std::string> expected(GameBase::ManagerOrder().begin(), GameBase::ManagerOrder().end());
+    EXPECT_EQ(app_.managers, expected);
+    EXPECT_EQ(expected, (std::vector<std::string>{"ColorAssistSetting", "AssetBundleManager", "UIManager", "ObjectPool",
+                                                  "AudioManager", "Localization", "SaveFileManager", "SceneLoader",
+                                                  "MetaSystemHub", "CloudSaveService", "PseudoRandomRegistry"}));
+    // The managers' own objects hang under the root, which no load touches.
+    engine::Node* root = engine_->Scenes().PersistentScene().Find("GameBase");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->Find("UIRoot"), nullptr);
+    EXPECT_NE(root->Find("GameObject Pool Manager"), nullptr);
+    EXPECT_NE(root->Find("AudioManager"), nullptr);
+
+    engine_->AdvanceFrames(1);
+    EXPECT_EQ(ActiveName(*engine_), "Lobby");
+    EXPECT_EQ(engine_->Scenes().PersistentScene().Find("GameBase"), root);
+    // The log viewer is made in debug builds only, and kept too.
+    EXPECT_EQ(engine_->Scenes().PersistentScene().Find("Reporter Variant") != nullptr, GameBase::IsDebugBuild());
+
+    // The lobby's systems in their order, reachable from the layers below.
+    ISystemContainer* lobby = MetaSystemHub::Instance().GetContext();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(LobbySystems::GetContainer(), lobby);
+    std::vector<const ISystem*> systems;
+    for (const auto& system : lobby->GetAll()) systems.push_back(system.get());
+    const std::vector<const ISystem*> order = {lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(),
+                                               lobby->Get<PlayerCurrencySystem>(), lobby->Get<RoleCollectionSystem>(),
+                                               lobby->Get<HomeShopSystem>(),       lobby->Get<CardPackSystem>(),
+                                               lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),
+                                               lobby->Get<AdRewardSystem>()};
+    EXPECT_EQ(systems, order);
+    EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
+    // The analytics facade rides on the root.
+    EXPECT_NE(AnalyticsFacade::Instance(), nullptr);
+    // The run modes and the battle root ask the game mode flow.
+    EXPECT_EQ(ModeServices::GetMode(), GameModeFlow::Instance().GetMode());
+    EXPECT_EQ(Errors(logs_), "");
+}
+
+TEST_F(GameStartUpTest, TheLogoLoadsStartAfterItsAnimationAndTheWait) {
+    AppScenes::Options options;
+    options.logoSeconds = 0.5f;
+    options.changeSceneDelayAfterAnim = 2.0f;
+    ASSERT_NO_FATAL_FAILURE(Start(options));
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
+    engine_->AdvanceSeconds(2.4);
+    EXPECT_EQ(ActiveName(*engine_), "Logo");
+    EXPECT_TRUE(app_.managers.empty());
+    engine_->AdvanceSeconds(0.2);
+    EXPECT_EQ(app_.managers.size(), GameBase::ManagerOrder().size());
+    engine_->AdvanceFrames(2);
+    EXPECT_EQ(ActiveName(*engine_), "Lobby");
+}
+
+TEST_F(GameStartUpTest, AZeroDelayStillLoadsStartInALaterFrame) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
+    auto* logo = engine_->Scenes().ActiveScene()->Find("Logo")->GetComponent<LogoScene>();
+    ASSERT_NE(logo, nullptr);
+    logo->changeSceneDelayAfterAnim = 0.0f;
+    logo->OnAnimComplete();
+    EXPECT_EQ(ActiveName(*engine_), "Logo");
+    engine_->AdvanceFrames(1);
+    EXPECT_FALSE(app_.managers.empty());
+}
+
+TEST_F(GameStartUpTest, TheRootsFrameSavesAChangedProfileAndItsEndShutsTheLobbyDown) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+    engine_->AdvanceFrames(2);
+    auto* currency = MetaSystemHub::GetSystem<PlayerCurrencySystem>();
+    ASSERT_NE(currency, nullptr);
+    const int gems = currency->GetGems();
+    currency->AddGems(7);
+    engine_->AdvanceFrames(1);
+    // A fresh read of the saved profile holds the change.
+    SaveFileManager reader;
+    reader.Init(engine_->TempDir() / "data", engine::Device::UniqueId());
+    const auto saved = reader.Load<PlayerData>();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->gem, gems + 7);
+
+    engine_.reset();
+    EXPECT_EQ(LobbySystems::GetContainer(), nullptr);
+    EXPECT_FALSE(ModeServices::Get().getMode);
+}
+
+}  // namespace
+}  // namespace quillfen::test

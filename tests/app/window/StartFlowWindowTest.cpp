@@ -1,0 +1,98 @@
+// The game's start in a real window (a private X server): the logo shows,
+// hands over to the start scene, which reaches the lobby; a scene change back
+// to the lobby through the scene loader draws the loading screen, its bar's
+// fill growing with the percentage, and the screen is gone once the lobby is in.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AppScenes.h"
+#include "app/GameModeFlow.h"
+#include "app/SceneLoader.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
+#include "support/AppStart.h"
+#include "support/SdlWindowFixture.h"
+
+namespace quillfen::test {
+namespace {
+
+using engine::Rgba8;
+
+Rgba8 ToRgba8(engine::Color c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), 255};
+}
+
+class StartFlowWindowTest : public SdlWindowFixture {
+protected:
+    void SetUp() override {
+        width_ = 960;
+        height_ = 540;
+        windowSceneIndex_ = 99;
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine::DeviceOverrides overrides;
+        overrides.dataDirectory = temp_ / "data";
+        engine::Device::SetOverrides(overrides);
+        app_ = std::make_unique<AppStart>();
+        AppScenes::Options options;
+        options.logoSeconds = 0.5f;
+        options.changeSceneDelayAfterAnim = 0.5f;
+        ASSERT_NO_FATAL_FAILURE(app_->Register(engine_->Scenes(), options));
+    }
+    void TearDown() override {
+        SdlWindowFixture::TearDown();
+        app_.reset();
+        engine::Device::ClearOverrides();
+    }
+
+    std::string Active() const { return engine_->Scenes().ActiveScene()->Name(); }
+    float Area() const { return static_cast<float>(width_) * static_cast<float>(height_); }
+    int Count(const engine::RgbaImage& frame, engine::Color colour) const {
+        return frame.CountNear({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, ToRgba8(colour), 24);
+    }
+
+    std::unique_ptr<AppStart> app_;
+};
+
+TEST_F(StartFlowWindowTest, TheLogoTheLobbyAndTheLoadingScreenAreDrawn) {
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
+    const engine::RgbaImage logo = RenderFrame();
+    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) logo.SavePng(std::string(dir) + "/logo.png");
+    EXPECT_GT(Count(logo, AppScenes::kLogoColor), Area() * 0.5f);
+    EXPECT_GT(Count(logo, AppScenes::kLogoBandColor), Area() * 0.03f);
+
+    for (int i = 0; i < 120 && Active() != "Lobby"; ++i) RunFrame();
+    ASSERT_EQ(Active(), "Lobby");
+    EXPECT_EQ(app_->managers.size(), GameBase::ManagerOrder().size());
+
+    // Through the scene loader: the loading screen with its bar and percentage.
+    GameModeFlow::Instance().ReturnToLobby();
+    const engine::Color fill{0.96f, 0.78f, 0.3f, 1.0f};
+    const engine::Color back{0.08f, 0.09f, 0.12f, 1.0f};
+    for (int i = 0; i < 20; ++i) RunFrame();
+    const engine::RgbaImage early = RenderFrame();
+    for (int i = 0; i < 20; ++i) RunFrame();
+    const engine::RgbaImage later = RenderFrame();
+    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) later.SavePng(std::string(dir) + "/loading.png");
+    EXPECT_EQ(Active(), "Loading");
+    EXPECT_GT(Count(early, back), Area() * 0.5f);
+    const int earlyFill = Count(early, fill);
+    const int laterFill = Count(later, fill);
+    EXPECT_GT(earlyFill, 0);
+    EXPECT_GT(laterFill, earlyFill + earlyFill / 2);
+    // The percentage's white text over the bar.
+    EXPECT_GT(Count(later, {1, 1, 1, 1}), 20);
+
+    for (int i = 0; i < 120 && (SceneLoader::Instance().IsBusy() || Active() != "Lobby"); ++i) RunFrame();
+    for (int i = 0; i < 30; ++i) RunFrame();
+    ASSERT_EQ(Active(), "Lobby");
+    const engine::RgbaImage lobby = RenderFrame();
+    EXPECT_EQ(Count(lobby, fill), 0);
+    EXPECT_LT(Count(lobby, back), Area() * 0.05f);
+}
+
+}  // namespace
+}  // namespace quillfen::test
