@@ -1,5 +1,5 @@
 // Logging for the engine and the game: three levels, a channel name per
-// subsystem, and sinks that tests can add to capture messages.
+// area, and sinks that tests can add to capture messages.
 //
 // Information: something happened that a developer may want to follow.
 // Warning: input was odd or an operation was skipped, and the game goes on.

@@ -219,11 +219,8 @@ private:
         auto& label = labels_[role.GetId()];
         if (label.empty()) {
             const auto* cell = dynamic_cast<const IBoardCell*>(role.GetGridCell());
-            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the chained form in release.
-            label = role.GetCamp() == Camp::Player ? "P" : "M";
-            label += std::to_string(cell ? cell->GetIndex() : -1);
-            label += ':';
-            label += role.GetCfg().id;
+            label = std::string(role.GetCamp() == Camp::Player ? "P" : "M") +
+                    std::to_string(cell ? cell->GetIndex() : -1) + ":" + role.GetCfg().id;
         }
         return label;
     }

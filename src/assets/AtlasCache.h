@@ -27,7 +27,7 @@ public:
     // Loads through the given loader, which must outlive the cache (tests).
     explicit AtlasCache(AssetBundleManager& loader);
 
-    // The sprite of "atlas/sprite" on Instance(); further pieces are ignored,
+    // The sprite of "atlas/sprite" on Instance(); further segments are ignored,
     // a path without "/" names no sprite. Null when the atlas or sprite is missing.
     static const AtlasSprite* GetSprite(std::string_view path);
     const AtlasSprite* SpriteOfPath(std::string_view path);

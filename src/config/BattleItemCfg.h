@@ -1,6 +1,7 @@
 // BattleItemCfg: one item a trader sells, read from one line of "Config/BattleItemCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 9 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "config/BattleItemType.h"
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -16,16 +18,19 @@ class BattleItemCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "BattleItemCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 9;
+    static constexpr auto Columns = ConfigColumns::Of(cell::Text("id"), cell::StrictInt("type"), cell::Text("name"),
+                                                      cell::Text("desc"), cell::Text("icon"), cell::Int("cost"),
+                                                      cell::Text("refId"), cell::Int("count"), cell::Int("price"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    BattleItemType type{};   // cell 1 (strict)
-    std::string name;        // cell 2
-    std::string desc;        // cell 3
-    std::string icon;        // cell 4
-    std::int32_t cost = 0;   // cell 5
-    std::string refId;       // cell 6: RoleCfg id for Role, EquipmentCfg id for Equipment
-    std::int32_t count = 0;  // cell 7
-    std::int32_t price = 0;  // cell 8: base price in coins
+    BattleItemType type{};  // cell 1 (strict)
+    std::string name;
+    std::string desc;
+    std::string icon;
+    std::int32_t cost = 0;
+    std::string refId;  // RoleCfg id for Role, EquipmentCfg id for Equipment
+    std::int32_t count = 0;
+    std::int32_t price = 0;  // base price in coins
 
     void Parse(std::string_view line) override;
 };

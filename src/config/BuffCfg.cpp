@@ -1,27 +1,26 @@
 #include "config/BuffCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void BuffCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    icon.assign(cells[1]);
-    name.assign(cells[2]);
-    desc.assign(cells[3]);
-    detail.assign(cells[4]);
-    group.assign(cells[5]);
-    className.assign(cells[6]);
-    duration = ConfigParse::ParseFloat(cells[7]);
-    spawnEffect.assign(cells[8]);
-    effectPointIndex = ConfigParse::ParseInt(cells[9]);
-    attachedEffect.assign(cells[10]);
-    damageType = ConfigParse::ParseInt(cells[11]);
-    level = ConfigParse::ParseInt(cells[12]);
-    properties = ConfigParse::ParseRecord<PropertyData>(cells, 13, 14, 2);
-    observer = ConfigParse::ParseRecord<ObserverData>(cells, 15, 20, 6);
+    const ConfigCells<BuffCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"icon">(icon);
+    cells.Read<"name">(name);
+    cells.Read<"desc">(desc);
+    cells.Read<"detail">(detail);
+    cells.Read<"group">(group);
+    cells.Read<"className">(className);
+    cells.Read<"duration">(duration);
+    cells.Read<"spawnEffect">(spawnEffect);
+    cells.Read<"effectPointIndex">(effectPointIndex);
+    cells.Read<"attachedEffect">(attachedEffect);
+    cells.Read<"damageType">(damageType);
+    cells.Read<"level">(level);
+    cells.Read<"properties">(properties);
+    cells.Read<"observer">(observer);
 }
 
 }  // namespace quillfen

@@ -1,15 +1,14 @@
 #include "config/DebugItemCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void DebugItemCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    kind = ConfigParse::ParseInt(cells[1]);
-    itemKey.assign(cells[2]);
+    const ConfigCells<DebugItemCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"kind">(kind);
+    cells.Read<"itemKey">(itemKey);
 }
 
 }  // namespace quillfen

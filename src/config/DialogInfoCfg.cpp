@@ -1,19 +1,18 @@
 #include "config/DialogInfoCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void DialogInfoCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    name.assign(cells[1]);
-    content.assign(cells[2]);
-    fixedOptions = ConfigParse::ParseStringArray(cells[3]);
-    count = ConfigParse::ParseInt(cells[4]);
-    optionPool = ConfigParse::ParseStringArray(cells[5]);
-    groupIds = ConfigParse::ParseStringArray(cells[6]);
+    const ConfigCells<DialogInfoCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"name">(name);
+    cells.Read<"content">(content);
+    cells.Read<"fixedOptions">(fixedOptions);
+    cells.Read<"count">(count);
+    cells.Read<"optionPool">(optionPool);
+    cells.Read<"groupIds">(groupIds);
 }
 
 }  // namespace quillfen

@@ -1,6 +1,7 @@
 // DialogResultCfg: one dialog option and its result, read from one line of "Config/DialogResultCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 6 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "config/DialogResTypes.h"
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -17,13 +19,16 @@ class DialogResultCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "DialogResultCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 6;
+    static constexpr auto Columns =
+        ConfigColumns::Of(cell::Text("id"), cell::StrictInt("type"), cell::Text("desc"), cell::Text("optionText"),
+                          cell::IntList("intParams"), cell::TextList("idParams"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    DialogResTypes type{};                // cell 1 (strict)
-    std::string desc;                     // cell 2: text key
-    std::string optionText;               // cell 3: text key
-    std::vector<std::int32_t> intParams;  // cell 4
-    std::vector<std::string> idParams;    // cell 5
+    DialogResTypes type{};   // cell 1 (strict)
+    std::string desc;        // text key
+    std::string optionText;  // text key
+    std::vector<std::int32_t> intParams;
+    std::vector<std::string> idParams;
 
     void Parse(std::string_view line) override;
 };

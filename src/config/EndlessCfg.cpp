@@ -1,15 +1,14 @@
 #include "config/EndlessCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void EndlessCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    mapCfgId.assign(cells[1]);
-    waveCfgId.assign(cells[2]);
+    const ConfigCells<EndlessCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"mapCfgId">(mapCfgId);
+    cells.Read<"waveCfgId">(waveCfgId);
 }
 
 }  // namespace quillfen

@@ -1,11 +1,13 @@
 // EndlessCfg: one endless set-up, read from one line of "Config/EndlessCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 3 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -14,10 +16,12 @@ class EndlessCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "EndlessCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 3;
+    static constexpr auto Columns =
+        ConfigColumns::Of(cell::Text("id"), cell::Text("mapCfgId"), cell::Text("waveCfgId"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    std::string mapCfgId;   // cell 1: MapCfg id
-    std::string waveCfgId;  // cell 2: WaveCfg id
+    std::string mapCfgId;   // MapCfg id
+    std::string waveCfgId;  // WaveCfg id
 
     void Parse(std::string_view line) override;
 };

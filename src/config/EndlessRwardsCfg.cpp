@@ -1,20 +1,19 @@
 #include "config/EndlessRwardsCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void EndlessRwardsCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    fromWave = ConfigParse::ParseInt(cells[1]);
-    pools = ConfigParse::ParseStringArray(cells[2]);
-    count = ConfigParse::ParseInt(cells[3]);
-    rewardExp = ConfigParse::ParseInt(cells[4]);
-    rewardGems = ConfigParse::ParseInt(cells[5]);
-    starThresholds = ConfigParse::ParseIntArray(cells[6]);
-    gemBonuses = ConfigParse::ParseFloatArray(cells[7]);
+    const ConfigCells<EndlessRwardsCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"fromWave">(fromWave);
+    cells.Read<"pools">(pools);
+    cells.Read<"count">(count);
+    cells.Read<"rewardExp">(rewardExp);
+    cells.Read<"rewardGems">(rewardGems);
+    cells.Read<"starThresholds">(starThresholds);
+    cells.Read<"gemBonuses">(gemBonuses);
 }
 
 }  // namespace quillfen

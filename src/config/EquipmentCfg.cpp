@@ -1,30 +1,29 @@
 #include "config/EquipmentCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void EquipmentCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    type = ConfigParse::ParseInt(cells[1]);
-    name.assign(cells[2]);
-    desc.assign(cells[3]);
-    icon.assign(cells[4]);
-    level = ConfigParse::ParseInt(cells[5]);
-    className.assign(cells[6]);
-    upgradeId.assign(cells[7]);
-    skillId.assign(cells[8]);
-    price = ConfigParse::ParseInt(cells[9]);
-    sortOrder = ConfigParse::ParseInt(cells[10]);
-    inShop = ConfigParse::ParseBool(cells[11]);
-    shopPrice = ConfigParse::ParseInt(cells[12]);
-    sellPrice = ConfigParse::ParseInt(cells[13]);
-    shopMinLevel = ConfigParse::ParseInt(cells[14]);
-    shopWeight = ConfigParse::ParseFloat(cells[15]);
-    effectText.assign(cells[16]);
-    properties = ConfigParse::ParseRecords<PropertyData>(cells, 17, 22, 2);
+    const ConfigCells<EquipmentCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"type">(type);
+    cells.Read<"name">(name);
+    cells.Read<"desc">(desc);
+    cells.Read<"icon">(icon);
+    cells.Read<"level">(level);
+    cells.Read<"className">(className);
+    cells.Read<"upgradeId">(upgradeId);
+    cells.Read<"skillId">(skillId);
+    cells.Read<"price">(price);
+    cells.Read<"sortOrder">(sortOrder);
+    cells.Read<"inShop">(inShop);
+    cells.Read<"shopPrice">(shopPrice);
+    cells.Read<"sellPrice">(sellPrice);
+    cells.Read<"shopMinLevel">(shopMinLevel);
+    cells.Read<"shopWeight">(shopWeight);
+    cells.Read<"effectText">(effectText);
+    cells.Read<"properties">(properties);
 }
 
 }  // namespace quillfen

@@ -1,16 +1,15 @@
 #include "config/EquipmentGroupCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void EquipmentGroupCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    type = ConfigParse::ParseInt(cells[1]);
-    minStage = ConfigParse::ParseInt(cells[2]);
-    equipmentIds = ConfigParse::ParseStringArray(cells[3]);
+    const ConfigCells<EquipmentGroupCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"type">(type);
+    cells.Read<"minStage">(minStage);
+    cells.Read<"equipmentIds">(equipmentIds);
 }
 
 }  // namespace quillfen

@@ -1,6 +1,7 @@
 // FateCfg: one fate (team synergy) with up to three steps, read from one line of "Config/FateCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 7 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "config/FateEffectData.h"
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -17,15 +19,19 @@ class FateCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "FateCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 7;
+    static constexpr auto Columns =
+        ConfigColumns::Of(cell::Text("id"), cell::Text("icon"), cell::Text("name"), cell::Text("desc"),
+                          cell::Text("detail"), cell::Text("group"), cell::Text("className"), cell::LineMayEndHere(),
+                          cell::Records<FateEffectData, 3>("effects"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    std::string icon;                                    // cell 1
-    std::string name;                                    // cell 2: text key
-    std::string desc;                                    // cell 3: text key
-    std::string detail;                                  // cell 4: text key
-    std::string group;                                   // cell 5
-    std::string className;                               // cell 6
-    std::optional<std::vector<FateEffectData>> effects;  // cells 7-15: steps by rising requiredCount
+    std::string icon;
+    std::string name;    // text key
+    std::string desc;    // text key
+    std::string detail;  // text key
+    std::string group;
+    std::string className;
+    std::optional<std::vector<FateEffectData>> effects;  // steps by rising requiredCount
 
     void Parse(std::string_view line) override;
 };

@@ -1,6 +1,7 @@
 // FightGroupCfg: one enemy pool and the coin reward of an explore fight, read from one line of "Config/FightGroupCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 7 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -17,13 +19,16 @@ class FightGroupCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "FightGroupCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 7;
+    static constexpr auto Columns = ConfigColumns::Of(
+        cell::Text("id"), cell::Int("type"), cell::Float("enemyCountFactor"), cell::Float("upgradePointsPerWave"),
+        cell::IntRun<2>("coinRange"), cell::TextList("enemyGroups"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    std::int32_t type = 0;                               // cell 1
-    float enemyCountFactor = 0.0f;                       // cell 2
-    float upgradePointsPerWave = 0.0f;                   // cell 3
-    std::optional<std::vector<std::int32_t>> coinRange;  // cells 4-5: [min, max) coins of an explore fight
-    std::vector<std::string> enemyGroups;                // cell 6: FightEnemyInfoCfg group ids
+    std::int32_t type = 0;
+    float enemyCountFactor = 0.0f;
+    float upgradePointsPerWave = 0.0f;
+    std::optional<std::vector<std::int32_t>> coinRange;  // [min, max) coins of an explore fight
+    std::vector<std::string> enemyGroups;                // FightEnemyInfoCfg group ids
 
     void Parse(std::string_view line) override;
 };

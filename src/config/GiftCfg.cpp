@@ -1,20 +1,19 @@
 #include "config/GiftCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void GiftCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    name.assign(cells[1]);
-    desc.assign(cells[2]);
-    icon.assign(cells[3]);
-    itemIds = ConfigParse::ParseStringArray(cells[4]);
-    itemCounts = ConfigParse::ParseIntArray(cells[5]);
-    spareInt1 = ConfigParse::ParseInt(cells[6]);
-    spareInt2 = ConfigParse::ParseInt(cells[7]);
+    const ConfigCells<GiftCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"name">(name);
+    cells.Read<"desc">(desc);
+    cells.Read<"icon">(icon);
+    cells.Read<"itemIds">(itemIds);
+    cells.Read<"itemCounts">(itemCounts);
+    cells.Read<"spareInt1">(spareInt1);
+    cells.Read<"spareInt2">(spareInt2);
 }
 
 }  // namespace quillfen

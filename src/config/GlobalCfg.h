@@ -1,4 +1,4 @@
-// GlobalCfg: the fixed numbers and lists that several subsystems share (the
+// GlobalCfg: the fixed numbers and lists that several areas of the game share (the
 // starting deck, deck rules and prices, talent tiers, lobby ad pack, property
 // caps, fight time, coin cap, bought experience). Compiled in; no rows, no
 // table file. The list constants are text with "," between entries, as they

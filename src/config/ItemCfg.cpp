@@ -1,18 +1,17 @@
 #include "config/ItemCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void ItemCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    name.assign(cells[1]);
-    icon.assign(cells[2]);
-    detail.assign(cells[3]);
-    type = static_cast<ItemGoodType>(ConfigParse::ParseStrictInt(cells[4], 4));
-    idList = ConfigParse::ParseStringArray(cells[5]);
+    const ConfigCells<ItemCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"name">(name);
+    cells.Read<"icon">(icon);
+    cells.Read<"detail">(detail);
+    cells.Read<"type">(type);
+    cells.Read<"idList">(idList);
 }
 
 }  // namespace quillfen

@@ -1,26 +1,25 @@
 #include "config/MapCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void MapCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    sceneIndex = ConfigParse::ParseInt(cells[1]);
-    mapParam1 = ConfigParse::ParseInt(cells[2]);
-    mapParam2 = ConfigParse::ParseInt(cells[3]);
-    boardWidth = ConfigParse::ParseInt(cells[4]);
-    boardHeight = ConfigParse::ParseInt(cells[5]);
-    type = ConfigParse::ParseInt(cells[6]);
-    sortOrder = ConfigParse::ParseInt(cells[7]);
-    mapParam3 = ConfigParse::ParseInt(cells[8]);
-    mapParam4 = ConfigParse::ParseInt(cells[9]);
-    mapParamText.assign(cells[10]);
-    name.assign(cells[11]);
-    desc.assign(cells[12]);
-    icon.assign(cells[13]);
+    const ConfigCells<MapCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"sceneIndex">(sceneIndex);
+    cells.Read<"mapParam1">(mapParam1);
+    cells.Read<"mapParam2">(mapParam2);
+    cells.Read<"boardWidth">(boardWidth);
+    cells.Read<"boardHeight">(boardHeight);
+    cells.Read<"type">(type);
+    cells.Read<"sortOrder">(sortOrder);
+    cells.Read<"mapParam3">(mapParam3);
+    cells.Read<"mapParam4">(mapParam4);
+    cells.Read<"mapParamText">(mapParamText);
+    cells.Read<"name">(name);
+    cells.Read<"desc">(desc);
+    cells.Read<"icon">(icon);
 }
 
 }  // namespace quillfen

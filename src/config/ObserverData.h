@@ -1,4 +1,4 @@
-// ObserverData: settings of the observer buffs, a record of 6 cells embedded in a table row.
+// ObserverData: settings of the observer buffs, a record of cells embedded in a table row.
 // A value member of the row that holds it; made by ConfigParse::ParseRecord(s).
 #pragma once
 
@@ -10,20 +10,24 @@
 #include "config/ObserverSource.h"
 #include "config/ObserverType.h"
 #include "config/TargetType.h"
+#include "core/ConfigColumns.h"
 #include "core/ConfigSubRecord.h"
 
 namespace quillfen {
 
 class ObserverData : public ConfigSubRecord {
 public:
-    static constexpr int Width = 6;
+    static constexpr auto Columns = ConfigColumns::Of(
+        cell::StrictInt("observerType"), cell::StrictInt("observerSource"), cell::StrictInt("targetType"),
+        cell::Text("triggerSound"), cell::FloatList("floatParams"), cell::TextList("stringParams"));
+    static constexpr int Width = Columns.size;
 
-    ObserverType observerType{};            // first + 0 (strict)
-    ObserverSource observerSource{};        // first + 1 (strict)
-    TargetType targetType{};                // first + 2 (strict)
-    std::string triggerSound;               // first + 3: empty or white space = no sound
-    std::vector<float> floatParams;         // first + 4
-    std::vector<std::string> stringParams;  // first + 5
+    ObserverType observerType{};      // first + 0 (strict)
+    ObserverSource observerSource{};  // first + 1 (strict)
+    TargetType targetType{};          // first + 2 (strict)
+    std::string triggerSound;         // empty or white space = no sound
+    std::vector<float> floatParams;
+    std::vector<std::string> stringParams;
 
     void Parse(std::span<const std::string_view> cells, int first, int last) override;
 };

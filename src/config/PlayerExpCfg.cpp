@@ -1,14 +1,13 @@
 #include "config/PlayerExpCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void PlayerExpCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    level = ConfigParse::ParseInt(cells[0]);
-    exp = ConfigParse::ParseInt(cells[1]);
+    const ConfigCells<PlayerExpCfg> cells(line);
+    cells.Read<"level">(level);
+    cells.Read<"exp">(exp);
 }
 
 }  // namespace quillfen

@@ -1,13 +1,13 @@
 #include "config/PropertyData.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void PropertyData::Parse(std::span<const std::string_view> cells, int first, int /*last*/) {
-    const auto at = [&](int offset) { return cells[static_cast<std::size_t>(first + offset)]; };
-    propertyId = ConfigParse::ParseInt(at(0));
-    value = ConfigParse::ParseFloat(at(1));
+    const ConfigCells<PropertyData> row(cells, first);
+    row.Read<"propertyId">(propertyId);
+    row.Read<"value">(value);
 }
 
 }  // namespace quillfen

@@ -1,4 +1,4 @@
-// PropertyData: a stat modifier: one role property and an amount, a record of 2 cells embedded in a table row.
+// PropertyData: a stat modifier: one role property and an amount, a record of cells embedded in a table row.
 // A value member of the row that holds it; made by ConfigParse::ParseRecord(s).
 #pragma once
 
@@ -7,16 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/ConfigColumns.h"
 #include "core/ConfigSubRecord.h"
 
 namespace quillfen {
 
 class PropertyData : public ConfigSubRecord {
 public:
-    static constexpr int Width = 2;
+    static constexpr auto Columns = ConfigColumns::Of(cell::Int("propertyId"), cell::Float("value"));
+    static constexpr int Width = Columns.size;
 
-    std::int32_t propertyId = 0;  // first + 0: a PropertyId number
-    float value = 0.0f;           // first + 1
+    std::int32_t propertyId = 0;  // a PropertyId number
+    float value = 0.0f;
 
     void Parse(std::span<const std::string_view> cells, int first, int last) override;
 };

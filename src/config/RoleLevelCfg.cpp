@@ -1,15 +1,14 @@
 #include "config/RoleLevelCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void RoleLevelCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    level = ConfigParse::ParseInt(cells[0]);
-    upgradeCards = ConfigParse::ParseInt(cells[1]);
-    upgradeCost = ConfigParse::ParseInt(cells[2]);
+    const ConfigCells<RoleLevelCfg> cells(line);
+    cells.Read<"level">(level);
+    cells.Read<"upgradeCards">(upgradeCards);
+    cells.Read<"upgradeCost">(upgradeCost);
 }
 
 }  // namespace quillfen

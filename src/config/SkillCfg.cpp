@@ -1,27 +1,26 @@
 #include "config/SkillCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void SkillCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    icon.assign(cells[1]);
-    name.assign(cells[2]);
-    desc.assign(cells[3]);
-    detail.assign(cells[4]);
-    group.assign(cells[5]);
-    className.assign(cells[6]);
-    level = ConfigParse::ParseInt(cells[7]);
-    cooldown = ConfigParse::ParseFloat(cells[8]);
-    castEffect.assign(cells[9]);
-    castSound.assign(cells[10]);
-    hitEffect.assign(cells[11]);
-    hitSound.assign(cells[12]);
-    damageType = ConfigParse::ParseInt(cells[13]);
-    params.assign(cells[14]);
+    const ConfigCells<SkillCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"icon">(icon);
+    cells.Read<"name">(name);
+    cells.Read<"desc">(desc);
+    cells.Read<"detail">(detail);
+    cells.Read<"group">(group);
+    cells.Read<"className">(className);
+    cells.Read<"level">(level);
+    cells.Read<"cooldown">(cooldown);
+    cells.Read<"castEffect">(castEffect);
+    cells.Read<"castSound">(castSound);
+    cells.Read<"hitEffect">(hitEffect);
+    cells.Read<"hitSound">(hitSound);
+    cells.Read<"damageType">(damageType);
+    cells.Read<"params">(params);
 }
 
 }  // namespace quillfen

@@ -1,12 +1,14 @@
 // SkillCfg: one skill: basic attack, active or passive skill, read from one line of "Config/SkillCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 15 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -15,22 +17,27 @@ class SkillCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "SkillCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 15;
+    static constexpr auto Columns = ConfigColumns::Of(
+        cell::Text("id"), cell::Text("icon"), cell::Text("name"), cell::Text("desc"), cell::Text("detail"),
+        cell::Text("group"), cell::Text("className"), cell::Int("level"), cell::Float("cooldown"),
+        cell::Text("castEffect"), cell::Text("castSound"), cell::Text("hitEffect"), cell::Text("hitSound"),
+        cell::Int("damageType"), cell::Text("params"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    std::string icon;             // cell 1
-    std::string name;             // cell 2: text key
-    std::string desc;             // cell 3: text key
-    std::string detail;           // cell 4: text key; \n marks line breaks
-    std::string group;            // cell 5: not read for skills
-    std::string className;        // cell 6: the skill class the factory builds
-    std::int32_t level = 0;       // cell 7
-    float cooldown = 0.0f;        // cell 8: seconds; 0 = no cooldown shown
-    std::string castEffect;       // cell 9: "0" = none
-    std::string castSound;        // cell 10: "0" = none
-    std::string hitEffect;        // cell 11
-    std::string hitSound;         // cell 12: "0" = none
-    std::int32_t damageType = 0;  // cell 13: a DamageType number 0 to 6
-    std::string params;           // cell 14: the class's parameters separated by ";"
+    std::string icon;
+    std::string name;       // text key
+    std::string desc;       // text key
+    std::string detail;     // text key; \n marks line breaks
+    std::string group;      // not read for skills
+    std::string className;  // the skill class the factory builds
+    std::int32_t level = 0;
+    float cooldown = 0.0f;   // seconds; 0 = no cooldown shown
+    std::string castEffect;  // "0" = none
+    std::string castSound;   // "0" = none
+    std::string hitEffect;
+    std::string hitSound;         // "0" = none
+    std::int32_t damageType = 0;  // a DamageType number 0 to 6
+    std::string params;           // the class's parameters separated by ";"
 
     void Parse(std::string_view line) override;
 };

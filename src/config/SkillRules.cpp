@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "config/KnownClassNames.h"
 #include "core/ConfigTables.h"
 #include "engine/core/Log.h"
 
@@ -19,10 +18,6 @@ SkillCfg* SkillRules::FindSkill(std::string_view skillId) {
     SkillCfg* row = ConfigTables::Get<SkillCfg>(skillId);
     if (row == nullptr) {
         engine::Log::Error("Config", std::string("Skill cfg not found with id ") + std::string(skillId));
-        return nullptr;
-    }
-    if (!KnownClassNames::IsSkill(row->className)) {
-        engine::Log::Error("Config", std::string("unknown skill class \"") + row->className + "\" of skill " + row->id);
         return nullptr;
     }
     return row;

@@ -1,7 +1,8 @@
 // SkillRules: finding the skill row a role names, with the guards the skill
-// factory needs: an empty id, "0" (no skill), an id without a row and a row
-// whose class is not a known skill class all give no skill. Called by the
-// role abilities and the skill screens.
+// factory needs: an empty id, "0" (no skill) and an id without a row give no
+// skill. Whether a class exists is the skill factory's to say (it makes
+// nothing for an unknown class, and the validator refuses such rows). Called
+// by the role abilities and the skill screens.
 #pragma once
 
 #include <string_view>

@@ -1,25 +1,24 @@
 #include "config/TalentCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void TalentCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    name.assign(cells[1]);
-    desc.assign(cells[2]);
-    detail.assign(cells[3]);
-    tier = ConfigParse::ParseInt(cells[4]);
-    maxLevel = ConfigParse::ParseInt(cells[5]);
-    value = ConfigParse::ParseFloat(cells[6]);
-    valuePerLevel = ConfigParse::ParseFloat(cells[7]);
-    className.assign(cells[8]);
-    runResource = ConfigParse::ParseStrictInt(cells[9], 9);
-    buffId.assign(cells[10]);
-    camp = ConfigParse::ParseStrictInt(cells[11], 11);
-    icon.assign(cells[12]);
+    const ConfigCells<TalentCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"name">(name);
+    cells.Read<"desc">(desc);
+    cells.Read<"detail">(detail);
+    cells.Read<"tier">(tier);
+    cells.Read<"maxLevel">(maxLevel);
+    cells.Read<"value">(value);
+    cells.Read<"valuePerLevel">(valuePerLevel);
+    cells.Read<"className">(className);
+    cells.Read<"runResource">(runResource);
+    cells.Read<"buffId">(buffId);
+    cells.Read<"camp">(camp);
+    cells.Read<"icon">(icon);
 }
 
 }  // namespace quillfen

@@ -1,14 +1,13 @@
 #include "config/TeamCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void TeamCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    members = ConfigParse::ParseStringArray(cells[1]);
+    const ConfigCells<TeamCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"members">(members);
 }
 
 }  // namespace quillfen

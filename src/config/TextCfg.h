@@ -1,11 +1,13 @@
 // TextCfg: one text key with its four translations, read from one line of "Config/TextCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 5 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -14,12 +16,14 @@ class TextCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "TextCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 5;
+    static constexpr auto Columns = ConfigColumns::Of(cell::Text("id"), cell::Text("cn"), cell::Text("en"),
+                                                      cell::Text("russian"), cell::Text("vietnamese"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    std::string cn;          // cell 1
-    std::string en;          // cell 2
-    std::string russian;     // cell 3
-    std::string vietnamese;  // cell 4
+    std::string cn;
+    std::string en;
+    std::string russian;
+    std::string vietnamese;
 
     void Parse(std::string_view line) override;
 };

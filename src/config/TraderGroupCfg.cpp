@@ -1,15 +1,14 @@
 #include "config/TraderGroupCfg.h"
 
-#include "core/ConfigParse.h"
+#include "core/ConfigColumns.h"
 
 namespace quillfen {
 
 void TraderGroupCfg::Parse(std::string_view line) {
-    const ConfigParse::Cells cells = ConfigParse::SplitLine(line);
-    ConfigParse::RequireCells(cells, LeastCells);
-    id.assign(cells[0]);
-    type = ConfigParse::ParseInt(cells[1]);
-    minStage = ConfigParse::ParseInt(cells[2]);
+    const ConfigCells<TraderGroupCfg> cells(line);
+    cells.Read<"id">(id);
+    cells.Read<"type">(type);
+    cells.Read<"minStage">(minStage);
 }
 
 }  // namespace quillfen

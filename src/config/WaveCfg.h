@@ -1,6 +1,7 @@
 // WaveCfg: one wave program of enemy waves, read from one line of "Config/WaveCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
-// row to every reader; lines with fewer than 22 cells fail the load.
+// row to every reader; a line shorter than its
+// columns ask (Columns.leastCells) fails the load.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ConfigColumns.h"
 #include "core/ConfigRow.h"
 
 namespace quillfen {
@@ -16,29 +18,37 @@ class WaveCfg : public ConfigRow {
 public:
     static constexpr std::string_view Name = "WaveCfg";
     static constexpr bool HasKey = true;
-    static constexpr int LeastCells = 22;
+    static constexpr auto Columns = ConfigColumns::Of(
+        cell::Text("id"), cell::TextList("teamIds"), cell::IntList("teamWaves"), cell::Int("levelStartWave"),
+        cell::Int("levelEndWave"), cell::Int("baseLevel"), cell::Float("levelPerWave"), cell::Float("baseStatScale"),
+        cell::Float("statScalePerWave"), cell::Int("statScaleEndWave"), cell::Int("lateStatScaleStartWave"),
+        cell::Float("lateStatScalePerWave"), cell::Int("equipStartWave"), cell::Int("equipEndWave"),
+        cell::Int("equipPerWave"), cell::TextList("equipGroupIds"), cell::IntList("fightGroupWaves"),
+        cell::TextList("fightGroupIds"), cell::Int("baseEnemyCount"), cell::Int("maxEnemyCount"),
+        cell::Float("enemyCountFactor"), cell::Float("upgradePointsPerWave"));
+    static constexpr int LeastCells = Columns.leastCells;
 
-    std::vector<std::string> teamIds;           // cell 1: TeamCfg ids, parallel to teamWaves
-    std::vector<std::int32_t> teamWaves;        // cell 2: waves that bring a fixed team
-    std::int32_t levelStartWave = 0;            // cell 3
-    std::int32_t levelEndWave = 0;              // cell 4
-    std::int32_t baseLevel = 0;                 // cell 5
-    float levelPerWave = 0.0f;                  // cell 6
-    float baseStatScale = 0.0f;                 // cell 7
-    float statScalePerWave = 0.0f;              // cell 8
-    std::int32_t statScaleEndWave = 0;          // cell 9
-    std::int32_t lateStatScaleStartWave = 0;    // cell 10
-    float lateStatScalePerWave = 0.0f;          // cell 11
-    std::int32_t equipStartWave = 0;            // cell 12
-    std::int32_t equipEndWave = 0;              // cell 13
-    std::int32_t equipPerWave = 0;              // cell 14
-    std::vector<std::string> equipGroupIds;     // cell 15: EquipmentGroupCfg ids
-    std::vector<std::int32_t> fightGroupWaves;  // cell 16: thresholds parallel to fightGroupIds
-    std::vector<std::string> fightGroupIds;     // cell 17: FightGroupCfg ids
-    std::int32_t baseEnemyCount = 0;            // cell 18
-    std::int32_t maxEnemyCount = 0;             // cell 19
-    float enemyCountFactor = 0.0f;              // cell 20
-    float upgradePointsPerWave = 0.0f;          // cell 21
+    std::vector<std::string> teamIds;     // TeamCfg ids, parallel to teamWaves
+    std::vector<std::int32_t> teamWaves;  // waves that bring a fixed team
+    std::int32_t levelStartWave = 0;
+    std::int32_t levelEndWave = 0;
+    std::int32_t baseLevel = 0;
+    float levelPerWave = 0.0f;
+    float baseStatScale = 0.0f;
+    float statScalePerWave = 0.0f;
+    std::int32_t statScaleEndWave = 0;
+    std::int32_t lateStatScaleStartWave = 0;
+    float lateStatScalePerWave = 0.0f;
+    std::int32_t equipStartWave = 0;
+    std::int32_t equipEndWave = 0;
+    std::int32_t equipPerWave = 0;
+    std::vector<std::string> equipGroupIds;     // EquipmentGroupCfg ids
+    std::vector<std::int32_t> fightGroupWaves;  // thresholds parallel to fightGroupIds
+    std::vector<std::string> fightGroupIds;     // FightGroupCfg ids
+    std::int32_t baseEnemyCount = 0;
+    std::int32_t maxEnemyCount = 0;
+    float enemyCountFactor = 0.0f;
+    float upgradePointsPerWave = 0.0f;
 
     void Parse(std::string_view line) override;
 };

@@ -39,12 +39,6 @@ void ConfigIdIndex::Rehash(std::size_t slotCount) {
     }
 }
 
-void ConfigIdIndex::Prefetch(std::size_t hash) const {
-    if (!slots_.empty()) {
-        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
-    }
-}
-
 bool ConfigIdIndex::Insert(ConfigRow& row, std::size_t hash) {
     if (slots_.size() / 4 * 3 < size_ + 1) {
         Rehash(SlotsFor(size_ + 1));

@@ -29,10 +29,6 @@ public:
     std::size_t Size() const { return size_; }
 
     static std::size_t HashOf(std::string_view id);
-    // Starts fetching the first slot of that hash from memory, so that an
-    // Insert a little later does not wait for it (the slots of a large table
-    // are far apart in memory).
-    void Prefetch(std::size_t hash) const;
 
 private:
     struct Slot {

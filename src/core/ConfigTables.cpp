@@ -163,24 +163,6 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     if (kind.hasKey) {
         built.index.Reserve(textLines.size());
     }
-    // A keyed row enters the index one row late: its slot is fetched while the
-    // next line parses rather than stalling this one. A duplicate on the
-    // pending row's line still comes before any error on a later line.
-    struct PendingKey {
-        ConfigRow* row = nullptr;
-        std::size_t hash = 0;
-        int line = 0;
-    };
-    PendingKey pending;
-    const auto indexPending = [&] {
-        if (pending.row == nullptr) {
-            return true;
-        }
-        const bool inserted = IndexRow(built.index, *pending.row, pending.hash, pending.line, error);
-        pending.row = nullptr;
-        return inserted;
-    };
-
     bool failed = false;
     int lineNumber = 0;
     for (const std::string_view line : textLines) {
@@ -196,25 +178,17 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
             failed = true;
             break;
         }
-        const bool parsed = ParseRow(*row, line, error);
-        if (!indexPending()) {
-            failed = true;
-            break;
-        }
-        if (!parsed) {
+        if (!ParseRow(*row, line, error)) {
             error.line = lineNumber;
             failed = true;
             break;
         }
-        if (kind.hasKey) {
-            pending = PendingKey{row, ConfigIdIndex::HashOf(row->id), lineNumber};
-            built.index.Prefetch(pending.hash);
+        if (kind.hasKey && !IndexRow(built.index, *row, ConfigIdIndex::HashOf(row->id), lineNumber, error)) {
+            failed = true;
+            break;
         }
         built.rows.push_back(ConfigRowRef{row});
         built.lines.push_back(lineNumber);
-    }
-    if (!failed && !indexPending()) {
-        failed = true;
     }
     store.source->Release(path);
 

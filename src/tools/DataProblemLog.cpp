@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "core/ConfigColumns.h"
+#include "core/ConfigRowRegistry.h"
+
 namespace quillfen {
 
 std::string DataProblem::ToString() const {
     return file + ":" + (line > 0 ? std::to_string(line) : std::string("*")) + ":" +
-           (column >= 0 ? std::to_string(column) : std::string("*")) + ": " + message;
+           (column >= 0 ? std::to_string(column) : std::string("*")) +
+           (columnName.empty() ? std::string() : " (" + columnName + ")") + ": " + message;
 }
 
 std::string DataProblemLog::FileOf(std::string_view table) const {
@@ -14,7 +18,9 @@ std::string DataProblemLog::FileOf(std::string_view table) const {
 }
 
 void DataProblemLog::Add(std::string_view table, int line, int column, std::string message) {
-    problems_.push_back(DataProblem{FileOf(table), line, column, std::move(message)});
+    const ConfigTableKind* kind = ConfigRowRegistry::Find(table);
+    std::string name = kind != nullptr ? ConfigColumns::NameOf(kind->columns, column) : std::string();
+    problems_.push_back(DataProblem{FileOf(table), line, column, std::move(message), std::move(name)});
 }
 
 void DataProblemLog::AtRow(std::string_view table, const ConfigRow* row, int column, std::string message) {

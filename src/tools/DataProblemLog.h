@@ -1,7 +1,6 @@
 // DataProblemLog: the problems the data validator finds, each with its table
-// file, line and column. Owned by DataValidator and handed to the rule checks;
-// it also remembers which line every loaded row came from, so a rule can
-// report a row by pointer.
+// file, line and column (by number, and by name from the table's row class). Owned by DataValidator and handed to the
+// rule checks; it also remembers which line every loaded row came from, so a rule can report a row by pointer.
 #pragma once
 
 #include <string>
@@ -19,8 +18,10 @@ struct DataProblem {
     int line = 0;     // 1-based; 0 for the file as a whole
     int column = -1;  // cell index from 0; -1 for the whole line or file
     std::string message;
+    std::string columnName;  // the column's name in its row class; empty when it has none
 
-    // "file:line:column: message", with "*" for an unknown line or column.
+    // "file:line:column (name): message", with "*" for an unknown line or
+    // column and no name where the column has none.
     std::string ToString() const;
 };
 

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/buffs/RegisterBuffClasses.h"
+#include "battle/role/BuffBase.h"
+#include "battle/role/SkillBase.h"
+#include "battle/skills/RegisterSkillClasses.h"
+#include "battle/talents/RegisterTalentKinds.h"
 #include "config/BattleItemCfg.h"
 #include "config/BuffCfg.h"
 #include "config/CardPackCfg.h"
@@ -26,7 +31,7 @@
 #include "config/FightGroupCfg.h"
 #include "config/GlobalCfg.h"
 #include "config/HonorCfg.h"
-#include "config/KnownClassNames.h"
+#include "config/KnownTableValues.h"
 #include "config/MapCfg.h"
 #include "config/NewerRewardCfg.h"
 #include "config/PlayerExpCfg.h"
@@ -41,12 +46,21 @@
 #include "config/TraderGroupCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "config/WaveCfg.h"
+#include "core/ConfigColumns.h"
 #include "core/ConfigParse.h"
+#include "core/ConfigRowRegistry.h"
 #include "core/ConfigTables.h"
+#include "meta/progression/TalentFactory.h"
 
 namespace quillfen {
 
 namespace {
+
+// The cell of a column of T's row class, by its name; an unknown name does not compile.
+template <class T>
+consteval int Col(std::string_view name) {
+    return ConfigColumns::IndexOf(T::Columns.All(), name);
+}
 
 std::string Q(std::string_view text) {
     return std::string("\"") + std::string(text) + "\"";
@@ -79,13 +93,13 @@ std::optional<std::int32_t> GroupStage(DataProblemLog& log, std::string_view kin
     const Group* group = ConfigTables::Get<Group>(id);
     if (group == nullptr) {
         if (Loaded<Group>()) {
-            log.AtRow(t, chapter, 17,
+            log.AtRow(t, chapter, Col<ChapterCfg>("pools"),
                       std::string(kind) + " group " + Q(id) + " has no " + std::string(Group::Name) + " row");
         }
         return std::nullopt;
     }
     if (Loaded<Info>() && used.count(id) == 0) {
-        log.AtRow(t, chapter, 17,
+        log.AtRow(t, chapter, Col<ChapterCfg>("pools"),
                   std::string(kind) + " group " + Q(id) + " is named by no " + std::string(Info::Name) + " row");
     }
     return group->minStage;
@@ -125,7 +139,7 @@ std::set<std::string> EnemyGroups() {
 void CheckProperties(DataProblemLog& log, std::string_view table, const ConfigRow* row, int column,
                      const std::vector<PropertyData>& properties) {
     for (const PropertyData& data : properties) {
-        if (!KnownClassNames::IsPropertyId(data.propertyId)) {
+        if (!KnownTableValues::IsPropertyId(data.propertyId)) {
             log.AtRow(table, row, column,
                       std::string("modifier property ") + std::to_string(data.propertyId) + " is no PropertyId");
         }
@@ -135,6 +149,10 @@ void CheckProperties(DataProblemLog& log, std::string_view table, const ConfigRo
 }  // namespace
 
 void DataRuleChecks::Run() {
+    // The factories are the list of the classes rows may name.
+    RegisterSkillClasses();
+    RegisterBuffClasses();
+    RegisterTalentKinds();
     CheckRoles();
     CheckSkills();
     CheckBuffs();
@@ -156,8 +174,9 @@ void DataRuleChecks::Run() {
     CheckDebugItems();
 }
 
-void DataRuleChecks::TextKey(std::string_view table, const ConfigRow* row, int column, std::string_view field,
-                             const std::string& key) {
+void DataRuleChecks::TextKey(std::string_view table, const ConfigRow* row, int column, const std::string& key) {
+    const ConfigTableKind* kind = ConfigRowRegistry::Find(table);
+    const std::string field = kind != nullptr ? ConfigColumns::NameOf(kind->columns, column) : std::string("text key");
     if (key.empty()) {
         log_.AtRow(table, row, column, std::string(field) + " is an empty text key");
     } else if (Missing<TextCfg>(key)) {
@@ -187,7 +206,7 @@ void DataRuleChecks::RequireBuffModifier(std::string_view table, const ConfigRow
     const BuffCfg* buff = ConfigTables::Get<BuffCfg>(buffId);
     if (buff != nullptr && !buff->properties) {
         log_.AtRow(table, row, column,
-                   std::string("buff ") + Q(buffId) + " has no modifier record (cells 13-14), which " +
+                   std::string("buff ") + Q(buffId) + " has no modifier record (its properties), which " +
                        "this row sets the value of");
     }
 }
@@ -197,43 +216,49 @@ void DataRuleChecks::CheckRoles() {
     std::set<std::string> keysSeen;
     for (const RoleCfg* role : Rows<RoleCfg>()) {
         if (role->id != role->className + "_" + std::to_string(role->level)) {
-            log_.AtRow(t, role, 0,
+            log_.AtRow(t, role, Col<RoleCfg>("id"),
                        std::string("id ") + Q(role->id) + " is not className + \"_\" + level (" +
                            Q(role->className + "_" + std::to_string(role->level)) + ")");
         }
         if (role->attackSkillId.empty() || role->attackSkillId == "0") {
-            log_.AtRow(t, role, 31, "attackSkillId must name a SkillCfg row");
+            log_.AtRow(t, role, Col<RoleCfg>("attackSkillId"), "attackSkillId must name a SkillCfg row");
         } else if (Missing<SkillCfg>(role->attackSkillId)) {
-            log_.AtRow(t, role, 31, std::string("attackSkillId ") + Q(role->attackSkillId) + " has no SkillCfg row");
+            log_.AtRow(t, role, Col<RoleCfg>("attackSkillId"),
+                       std::string("attackSkillId ") + Q(role->attackSkillId) + " has no SkillCfg row");
         }
         if (role->activeSkillId.empty()) {
-            log_.AtRow(t, role, 32, "activeSkillId is empty; write \"0\" for no active skill");
+            log_.AtRow(t, role, Col<RoleCfg>("activeSkillId"),
+                       "activeSkillId is empty; write \"0\" for no active skill");
         } else if (role->activeSkillId != "0" && Missing<SkillCfg>(role->activeSkillId)) {
-            log_.AtRow(t, role, 32, std::string("activeSkillId ") + Q(role->activeSkillId) + " has no SkillCfg row");
+            log_.AtRow(t, role, Col<RoleCfg>("activeSkillId"),
+                       std::string("activeSkillId ") + Q(role->activeSkillId) + " has no SkillCfg row");
         }
         if (!role->fateIds || role->fateIds->empty()) {
-            log_.AtRow(t, role, 33, "a role needs at least one fate id");
+            log_.AtRow(t, role, Col<RoleCfg>("fateIds"), "a role needs at least one fate id");
         } else {
             for (const std::string& fate : *role->fateIds) {
                 if (fate.empty() || Missing<FateCfg>(fate)) {
-                    log_.AtRow(t, role, 33, std::string("fate id ") + Q(fate) + " has no FateCfg row");
+                    log_.AtRow(t, role, Col<RoleCfg>("fateIds"),
+                               std::string("fate id ") + Q(fate) + " has no FateCfg row");
                 }
             }
         }
         if (role->cost < 1 || role->cost > 5) {
-            log_.AtRow(t, role, 14, std::string("cost ") + std::to_string(role->cost) + " is not a tier from 1 to 5");
+            log_.AtRow(t, role, Col<RoleCfg>("cost"),
+                       std::string("cost ") + std::to_string(role->cost) + " is not a tier from 1 to 5");
         }
         if (role->properties) {
-            CheckProperties(log_, t, role, 6, *role->properties);
+            CheckProperties(log_, t, role, Col<RoleCfg>("properties"), *role->properties);
         }
-        TextKey(t, role, 3, "name", role->name);
+        TextKey(t, role, Col<RoleCfg>("name"), role->name);
         if (keysSeen.insert(role->className).second) {
             if (Missing<RoleUpgradeCfg>(role->className)) {
-                log_.AtRow(t, role, 5, std::string("role key ") + Q(role->className) + " has no RoleUpgradeCfg row");
+                log_.AtRow(t, role, Col<RoleCfg>("className"),
+                           std::string("role key ") + Q(role->className) + " has no RoleUpgradeCfg row");
             }
             if (!ConfigTables::Has<RoleCfg>(role->className + "_1")) {
                 log_.AtRow(
-                    t, role, 5,
+                    t, role, Col<RoleCfg>("className"),
                     std::string("role key ") + Q(role->className) + " has no base row " + Q(role->className + "_1"));
             }
         }
@@ -241,13 +266,14 @@ void DataRuleChecks::CheckRoles() {
         if (!ConfigParse::IsBlank(role->upgradeId)) {
             const RoleCfg* next = ConfigTables::Get<RoleCfg>(role->upgradeId);
             if (next != nullptr && (next->className != role->className || next->level != role->level + 1)) {
-                log_.AtRow(t, role, 1,
+                log_.AtRow(t, role, Col<RoleCfg>("upgradeId"),
                            std::string("upgradeId ") + Q(role->upgradeId) + " is not the next star of the same role");
             }
             std::set<const RoleCfg*> visited{role};
             for (const RoleCfg* step = next; step != nullptr; step = ConfigTables::Get<RoleCfg>(step->upgradeId)) {
                 if (!visited.insert(step).second) {
-                    log_.AtRow(t, role, 1, "the upgradeId chain comes back to a row already in it");
+                    log_.AtRow(t, role, Col<RoleCfg>("upgradeId"),
+                               "the upgradeId chain comes back to a row already in it");
                     break;
                 }
             }
@@ -262,24 +288,26 @@ void DataRuleChecks::CheckSkills() {
         activeSkills.insert(role->activeSkillId);
     }
     for (const SkillCfg* skill : Rows<SkillCfg>()) {
-        if (!KnownClassNames::IsSkill(skill->className)) {
-            log_.AtRow(t, skill, 6, std::string("className ") + Q(skill->className) + " is no skill class");
+        if (!SkillBase::Factory().IsRegistered(skill->className)) {
+            log_.AtRow(t, skill, Col<SkillCfg>("className"),
+                       std::string("className ") + Q(skill->className) + " is no skill class");
         }
         if (skill->damageType < 0 || skill->damageType > 6) {
-            log_.AtRow(t, skill, 13,
+            log_.AtRow(t, skill, Col<SkillCfg>("damageType"),
                        std::string("damageType ") + std::to_string(skill->damageType) + " is no DamageType");
         }
-        const std::pair<int, const std::string*> noneCells[] = {
-            {9, &skill->castEffect}, {10, &skill->castSound}, {12, &skill->hitSound}};
+        const std::pair<int, const std::string*> noneCells[] = {{Col<SkillCfg>("castEffect"), &skill->castEffect},
+                                                                {Col<SkillCfg>("castSound"), &skill->castSound},
+                                                                {Col<SkillCfg>("hitSound"), &skill->hitSound}};
         for (const auto& [column, value] : noneCells) {
             if (value->empty()) {
                 log_.AtRow(t, skill, column, "empty cell is passed on as a resource name; write \"0\" for none");
             }
         }
-        const std::string_view pattern = KnownClassNames::SkillParamPattern(skill->className);
+        const std::string_view pattern = SkillBase::Factory().ParamPattern(skill->className);
         const std::vector<std::string> entries = SplitParams(skill->params);
         if (entries.size() < pattern.size()) {
-            log_.AtRow(t, skill, 14,
+            log_.AtRow(t, skill, Col<SkillCfg>("params"),
                        skill->className + " reads " + std::to_string(pattern.size()) + " parameters, the row has " +
                            std::to_string(entries.size()));
         }
@@ -289,27 +317,27 @@ void DataRuleChecks::CheckSkills() {
             switch (pattern[i]) {
                 case 'f':
                     if (!ConfigParse::TryParseFloat(entry)) {
-                        log_.AtRow(t, skill, 14, where + " is not a number");
+                        log_.AtRow(t, skill, Col<SkillCfg>("params"), where + " is not a number");
                     }
                     break;
                 case 'i':
                     if (!ConfigParse::TryParseInt(entry)) {
-                        log_.AtRow(t, skill, 14, where + " is not a whole number");
+                        log_.AtRow(t, skill, Col<SkillCfg>("params"), where + " is not a whole number");
                     }
                     break;
                 case 's':
                     if (ConfigParse::IsBlank(entry)) {
-                        log_.AtRow(t, skill, 14, where + " must name a resource");
+                        log_.AtRow(t, skill, Col<SkillCfg>("params"), where + " must name a resource");
                     }
                     break;
                 case 'b':
                     if (entry.empty() || Missing<BuffCfg>(entry)) {
-                        log_.AtRow(t, skill, 14, where + " has no BuffCfg row");
+                        log_.AtRow(t, skill, Col<SkillCfg>("params"), where + " has no BuffCfg row");
                     }
                     break;
                 case 'k':
                     if (entry.empty() || Missing<SkillCfg>(entry)) {
-                        log_.AtRow(t, skill, 14, where + " has no SkillCfg row");
+                        log_.AtRow(t, skill, Col<SkillCfg>("params"), where + " has no SkillCfg row");
                     }
                     break;
                 default:
@@ -317,9 +345,9 @@ void DataRuleChecks::CheckSkills() {
             }
         }
         if (activeSkills.count(skill->id) != 0) {
-            TextKey(t, skill, 2, "name", skill->name);
-            TextKey(t, skill, 3, "desc", skill->desc);
-            TextKey(t, skill, 4, "detail", skill->detail);
+            TextKey(t, skill, Col<SkillCfg>("name"), skill->name);
+            TextKey(t, skill, Col<SkillCfg>("desc"), skill->desc);
+            TextKey(t, skill, Col<SkillCfg>("detail"), skill->detail);
         }
     }
 }
@@ -329,47 +357,50 @@ void DataRuleChecks::CheckBuffs() {
     static const std::set<std::string_view> needModifier = {"PropertyDown", "DynamicOverTime", "DynamicUpOverTime",
                                                             "NatureWillBuff"};
     for (const BuffCfg* buff : Rows<BuffCfg>()) {
-        if (!KnownClassNames::IsBuff(buff->className)) {
-            log_.AtRow(t, buff, 6, std::string("className ") + Q(buff->className) + " is no buff class");
+        if (!BuffBase::Factory().IsRegistered(buff->className)) {
+            log_.AtRow(t, buff, Col<BuffCfg>("className"),
+                       std::string("className ") + Q(buff->className) + " is no buff class");
         }
         if (buff->damageType < 0 || buff->damageType > 6) {
-            log_.AtRow(t, buff, 11,
+            log_.AtRow(t, buff, Col<BuffCfg>("damageType"),
                        std::string("damageType ") + std::to_string(buff->damageType) + " is no DamageType");
         }
         if (needModifier.count(buff->className) != 0 && !buff->properties) {
-            log_.AtRow(t, buff, 13, buff->className + " needs a modifier record (cells 13-14)");
+            log_.AtRow(t, buff, Col<BuffCfg>("properties"), buff->className + " needs a modifier record");
         }
         if (buff->properties) {
-            CheckProperties(log_, t, buff, 13, {*buff->properties});
+            CheckProperties(log_, t, buff, Col<BuffCfg>("properties"), {*buff->properties});
         }
         const bool insEffect = buff->className == "ObserverInsEffect";
         const bool shoot = buff->className == "ObserverShoot";
         if ((insEffect || shoot) && !buff->observer) {
-            log_.AtRow(t, buff, 15, buff->className + " needs an observer record (cells 15-20)");
+            log_.AtRow(t, buff, Col<BuffCfg>("observer"), buff->className + " needs an observer record");
         }
         if (buff->observer) {
             const ObserverData& observer = *buff->observer;
             if (observer.observerType != ObserverType::Critical && observer.observerType != ObserverType::Dodge) {
-                log_.AtRow(t, buff, 15, "observerType must be 20001 or 20002");
+                log_.AtRow(t, buff, Col<BuffCfg>("observer"), "observerType must be 20001 or 20002");
             }
             const std::size_t least = shoot ? 3 : (insEffect ? 2 : 0);
             if (observer.floatParams.size() < least) {
-                log_.AtRow(t, buff, 19, buff->className + " needs at least " + std::to_string(least) + " numbers");
+                log_.AtRow(t, buff, Col<BuffCfg>("observer.floatParams"),
+                           buff->className + " needs at least " + std::to_string(least) + " numbers");
             }
             if (observer.stringParams.size() < least) {
-                log_.AtRow(t, buff, 20, buff->className + " needs at least " + std::to_string(least) + " names");
+                log_.AtRow(t, buff, Col<BuffCfg>("observer.stringParams"),
+                           buff->className + " needs at least " + std::to_string(least) + " names");
             }
         }
     }
     if (!Loaded<BuffCfg>()) {
         return;
     }
-    for (const KnownClassNames::CodeBuff& code : KnownClassNames::CodeBuffIds()) {
+    for (const KnownTableValues::CodeBuff& code : KnownTableValues::CodeBuffIds()) {
         const BuffCfg* buff = ConfigTables::Get<BuffCfg>(code.id);
         if (buff == nullptr) {
             log_.AtTable(t, std::string("the code's buff id ") + Q(code.id) + " has no row");
         } else if (!code.className.empty() && buff->className != code.className) {
-            log_.AtRow(t, buff, 6,
+            log_.AtRow(t, buff, Col<BuffCfg>("className"),
                        std::string("buff ") + Q(code.id) + " must be of class " + std::string(code.className));
         }
     }
@@ -378,26 +409,27 @@ void DataRuleChecks::CheckBuffs() {
 void DataRuleChecks::CheckDamageTypes() {
     constexpr std::string_view t = DamageTypeCfg::Name;
     if (Loaded<DamageTypeCfg>()) {
-        for (std::string_view name : KnownClassNames::DamageTypeNames()) {
+        for (std::string_view name : KnownTableValues::DamageTypeNames()) {
             if (!ConfigTables::Has<DamageTypeCfg>(name)) {
                 log_.AtTable(t, std::string("damage type ") + Q(name) + " has no row");
             }
         }
     }
     for (const DamageTypeCfg* type : Rows<DamageTypeCfg>()) {
-        if (!KnownClassNames::IsPropertyId(type->bonusProperty)) {
-            log_.AtRow(t, type, 3,
+        if (!KnownTableValues::IsPropertyId(type->bonusProperty)) {
+            log_.AtRow(t, type, Col<DamageTypeCfg>("bonusProperty"),
                        std::string("bonusProperty ") + std::to_string(type->bonusProperty) + " is no PropertyId");
         }
-        if (!KnownClassNames::IsPropertyId(type->defenceProperty)) {
-            log_.AtRow(t, type, 4,
+        if (!KnownTableValues::IsPropertyId(type->defenceProperty)) {
+            log_.AtRow(t, type, Col<DamageTypeCfg>("defenceProperty"),
                        std::string("defenceProperty ") + std::to_string(type->defenceProperty) + " is no PropertyId");
         }
         if (!(type->defenceConstant > 0.0f)) {
-            log_.AtRow(t, type, 5, "defenceConstant must be above 0");
+            log_.AtRow(t, type, Col<DamageTypeCfg>("defenceConstant"), "defenceConstant must be above 0");
         }
         if (!IsNone(type->hitBuffId) && Missing<BuffCfg>(type->hitBuffId)) {
-            log_.AtRow(t, type, 6, std::string("hitBuffId ") + Q(type->hitBuffId) + " has no BuffCfg row");
+            log_.AtRow(t, type, Col<DamageTypeCfg>("hitBuffId"),
+                       std::string("hitBuffId ") + Q(type->hitBuffId) + " has no BuffCfg row");
         }
     }
 }
@@ -405,8 +437,10 @@ void DataRuleChecks::CheckDamageTypes() {
 void DataRuleChecks::CheckTexts() {
     constexpr std::string_view t = TextCfg::Name;
     for (const TextCfg* text : Rows<TextCfg>()) {
-        const std::pair<int, const std::string*> languages[] = {
-            {1, &text->cn}, {2, &text->en}, {3, &text->russian}, {4, &text->vietnamese}};
+        const std::pair<int, const std::string*> languages[] = {{Col<TextCfg>("cn"), &text->cn},
+                                                                {Col<TextCfg>("en"), &text->en},
+                                                                {Col<TextCfg>("russian"), &text->russian},
+                                                                {Col<TextCfg>("vietnamese"), &text->vietnamese}};
         for (const auto& [column, value] : languages) {
             if (ConfigParse::IsBlank(*value)) {
                 log_.AtRow(t, text, column, std::string("text ") + Q(text->id) + " is empty in this language");
@@ -414,7 +448,7 @@ void DataRuleChecks::CheckTexts() {
         }
     }
     if (Loaded<TextCfg>()) {
-        for (std::string_view key : KnownClassNames::CodeTextKeys()) {
+        for (std::string_view key : KnownTableValues::CodeTextKeys()) {
             if (!ConfigTables::Has<TextCfg>(key)) {
                 log_.AtTable(t, std::string("the code's text key ") + Q(key) + " has no row");
             }
@@ -432,30 +466,32 @@ void DataRuleChecks::CheckWaves() {
     for (const WaveCfg* wave : Rows<WaveCfg>()) {
         constexpr std::string_view t = WaveCfg::Name;
         if (wave->fightGroupIds.empty()) {
-            log_.AtRow(t, wave, 17, "fightGroupIds is empty");
+            log_.AtRow(t, wave, Col<WaveCfg>("fightGroupIds"), "fightGroupIds is empty");
         }
         if (wave->fightGroupIds.size() < wave->fightGroupWaves.size()) {
-            log_.AtRow(t, wave, 16, "fightGroupWaves has more entries than fightGroupIds");
+            log_.AtRow(t, wave, Col<WaveCfg>("fightGroupWaves"), "fightGroupWaves has more entries than fightGroupIds");
         }
         for (const std::string& id : wave->fightGroupIds) {
             if (Missing<FightGroupCfg>(id)) {
-                log_.AtRow(t, wave, 17, std::string("fight group ") + Q(id) + " has no FightGroupCfg row");
+                log_.AtRow(t, wave, Col<WaveCfg>("fightGroupIds"),
+                           std::string("fight group ") + Q(id) + " has no FightGroupCfg row");
             }
             if (chapterWaves.count(wave->id) != 0) {
                 coinGroups.insert(id);
             }
         }
         if (wave->teamIds.size() < wave->teamWaves.size()) {
-            log_.AtRow(t, wave, 1, "teamWaves has more entries than teamIds");
+            log_.AtRow(t, wave, Col<WaveCfg>("teamIds"), "teamWaves has more entries than teamIds");
         }
         for (const std::string& id : wave->teamIds) {
             if (Missing<TeamCfg>(id)) {
-                log_.AtRow(t, wave, 1, std::string("team ") + Q(id) + " has no TeamCfg row");
+                log_.AtRow(t, wave, Col<WaveCfg>("teamIds"), std::string("team ") + Q(id) + " has no TeamCfg row");
             }
         }
         for (const std::string& id : wave->equipGroupIds) {
             if (Missing<EquipmentGroupCfg>(id)) {
-                log_.AtRow(t, wave, 15, std::string("equipment group ") + Q(id) + " has no EquipmentGroupCfg row");
+                log_.AtRow(t, wave, Col<WaveCfg>("equipGroupIds"),
+                           std::string("equipment group ") + Q(id) + " has no EquipmentGroupCfg row");
             }
         }
         // The first wave that gives equipment needs an eligible group; later waves only add groups.
@@ -469,7 +505,7 @@ void DataRuleChecks::CheckWaves() {
                 eligible = eligible || (group != nullptr && group->minStage <= firstWave);
             }
             if (!eligible) {
-                log_.AtRow(t, wave, 15,
+                log_.AtRow(t, wave, Col<WaveCfg>("equipGroupIds"),
                            std::string("no equipment group is eligible at wave ") + std::to_string(firstWave) +
                                ", which gives equipment");
             }
@@ -477,11 +513,11 @@ void DataRuleChecks::CheckWaves() {
     }
     for (const TeamCfg* team : Rows<TeamCfg>()) {
         if (team->members.empty()) {
-            log_.AtRow(TeamCfg::Name, team, 1, "the team has no members");
+            log_.AtRow(TeamCfg::Name, team, Col<TeamCfg>("members"), "the team has no members");
         }
         for (const std::string& key : team->members) {
             if (!RoleKeyExists(key, true)) {
-                log_.AtRow(TeamCfg::Name, team, 1,
+                log_.AtRow(TeamCfg::Name, team, Col<TeamCfg>("members"),
                            std::string("role key ") + Q(key) + " lacks RoleCfg rows for stars 1 to 3");
             }
         }
@@ -489,23 +525,23 @@ void DataRuleChecks::CheckWaves() {
     for (const FightGroupCfg* group : Rows<FightGroupCfg>()) {
         constexpr std::string_view t = FightGroupCfg::Name;
         if (group->enemyGroups.empty()) {
-            log_.AtRow(t, group, 6, "enemyGroups is empty");
+            log_.AtRow(t, group, Col<FightGroupCfg>("enemyGroups"), "enemyGroups is empty");
         }
         for (const std::string& id : group->enemyGroups) {
             if (Loaded<FightEnemyInfoCfg>() && enemyGroups.count(id) == 0) {
-                log_.AtRow(t, group, 6,
+                log_.AtRow(t, group, Col<FightGroupCfg>("enemyGroups"),
                            std::string("enemy group ") + Q(id) + " is carried by no FightEnemyInfoCfg row");
             }
         }
         if (coinGroups.count(group->id) != 0 &&
             (!group->coinRange || group->coinRange->size() < 2 || (*group->coinRange)[0] >= (*group->coinRange)[1])) {
-            log_.AtRow(t, group, 4,
+            log_.AtRow(t, group, Col<FightGroupCfg>("coinRange"),
                        "coinRange of an explore fight group needs two numbers, the first below the second");
         }
     }
     for (const FightEnemyInfoCfg* enemy : Rows<FightEnemyInfoCfg>()) {
         if (!RoleKeyExists(enemy->className, true)) {
-            log_.AtRow(FightEnemyInfoCfg::Name, enemy, 0,
+            log_.AtRow(FightEnemyInfoCfg::Name, enemy, Col<FightEnemyInfoCfg>("className"),
                        std::string("role key ") + Q(enemy->className) + " lacks RoleCfg rows for stars 1 to 3");
         }
     }
@@ -515,7 +551,7 @@ void DataRuleChecks::CheckRoleLevels() {
     const auto& levels = Rows<RoleLevelCfg>();
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i]->level != static_cast<std::int32_t>(i + 1)) {
-            log_.AtRow(RoleLevelCfg::Name, levels[i], 0,
+            log_.AtRow(RoleLevelCfg::Name, levels[i], Col<RoleLevelCfg>("level"),
                        std::string("the row at position ") + std::to_string(i + 1) + " stands for level " +
                            std::to_string(i + 1));
         }
@@ -526,18 +562,18 @@ void DataRuleChecks::CheckRoleLevels() {
         constexpr std::string_view t = RoleUpgradeCfg::Name;
         highest = std::max(highest, upgrade->maxLevel);
         if (upgrade->maxLevel < 1) {
-            log_.AtRow(t, upgrade, 3, "maxLevel must be at least 1");
+            log_.AtRow(t, upgrade, Col<RoleUpgradeCfg>("maxLevel"), "maxLevel must be at least 1");
         }
         if (Missing<RoleCfg>(upgrade->id + "_1")) {
-            log_.AtRow(t, upgrade, 0,
+            log_.AtRow(t, upgrade, Col<RoleUpgradeCfg>("id"),
                        std::string("role key ") + Q(upgrade->id) + " has no base row " + Q(upgrade->id + "_1"));
         }
         if (upgrade->radarValues.empty()) {
-            log_.AtRow(t, upgrade, 4, "radarValues is empty");
+            log_.AtRow(t, upgrade, Col<RoleUpgradeCfg>("radarValues"), "radarValues is empty");
         } else if (spokes == 0) {
             spokes = upgrade->radarValues.size();
         } else if (upgrade->radarValues.size() != spokes) {
-            log_.AtRow(t, upgrade, 4,
+            log_.AtRow(t, upgrade, Col<RoleUpgradeCfg>("radarValues"),
                        std::string("radarValues has ") + std::to_string(upgrade->radarValues.size()) +
                            " values, the first row " + std::to_string(spokes));
         }
@@ -554,30 +590,32 @@ void DataRuleChecks::CheckEquipment() {
     const auto& rows = Rows<EquipmentCfg>();
     for (const EquipmentCfg* piece : rows) {
         if (!piece->properties) {
-            log_.AtRow(t, piece, 17, "a piece needs at least one modifier (cells 17-22)");
+            log_.AtRow(t, piece, Col<EquipmentCfg>("properties"), "a piece needs at least one modifier");
         } else {
-            CheckProperties(log_, t, piece, 17, *piece->properties);
+            CheckProperties(log_, t, piece, Col<EquipmentCfg>("properties"), *piece->properties);
         }
         if (!ConfigParse::IsBlank(piece->upgradeId)) {
             if (Missing<EquipmentCfg>(piece->upgradeId)) {
-                log_.AtRow(t, piece, 7, std::string("upgradeId ") + Q(piece->upgradeId) + " has no EquipmentCfg row");
+                log_.AtRow(t, piece, Col<EquipmentCfg>("upgradeId"),
+                           std::string("upgradeId ") + Q(piece->upgradeId) + " has no EquipmentCfg row");
             }
             std::set<const EquipmentCfg*> visited{piece};
             for (const EquipmentCfg* step = ConfigTables::Get<EquipmentCfg>(piece->upgradeId);
                  step != nullptr && !ConfigParse::IsBlank(step->upgradeId);
                  step = ConfigTables::Get<EquipmentCfg>(step->upgradeId)) {
                 if (!visited.insert(step).second) {
-                    log_.AtRow(t, piece, 7, "the upgradeId chain comes back to a row already in it");
+                    log_.AtRow(t, piece, Col<EquipmentCfg>("upgradeId"),
+                               "the upgradeId chain comes back to a row already in it");
                     break;
                 }
             }
         }
         if (piece->shopWeight < 0.0f) {
-            log_.AtRow(t, piece, 15, "shopWeight must not be negative");
+            log_.AtRow(t, piece, Col<EquipmentCfg>("shopWeight"), "shopWeight must not be negative");
         }
-        TextKey(t, piece, 2, "name", piece->name);
-        TextKey(t, piece, 3, "desc", piece->desc);
-        TextKey(t, piece, 16, "effectText", piece->effectText);
+        TextKey(t, piece, Col<EquipmentCfg>("name"), piece->name);
+        TextKey(t, piece, Col<EquipmentCfg>("desc"), piece->desc);
+        TextKey(t, piece, Col<EquipmentCfg>("effectText"), piece->effectText);
     }
     if (Loaded<EquipmentCfg>()) {
         constexpr std::int32_t kRunLevels = 10;  // a run's level goes from 1 to 10
@@ -595,11 +633,12 @@ void DataRuleChecks::CheckEquipment() {
     }
     for (const EquipmentGroupCfg* group : Rows<EquipmentGroupCfg>()) {
         if (group->equipmentIds.empty()) {
-            log_.AtRow(EquipmentGroupCfg::Name, group, 3, "the group has no equipment ids");
+            log_.AtRow(EquipmentGroupCfg::Name, group, Col<EquipmentGroupCfg>("equipmentIds"),
+                       "the group has no equipment ids");
         }
         for (const std::string& id : group->equipmentIds) {
             if (Missing<EquipmentCfg>(id)) {
-                log_.AtRow(EquipmentGroupCfg::Name, group, 3,
+                log_.AtRow(EquipmentGroupCfg::Name, group, Col<EquipmentGroupCfg>("equipmentIds"),
                            std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
             }
         }
@@ -609,27 +648,29 @@ void DataRuleChecks::CheckEquipment() {
 void DataRuleChecks::CheckFates() {
     constexpr std::string_view t = FateCfg::Name;
     for (const FateCfg* fate : Rows<FateCfg>()) {
-        TextKey(t, fate, 2, "name", fate->name);
-        TextKey(t, fate, 3, "desc", fate->desc);
-        TextKey(t, fate, 4, "detail", fate->detail);
+        TextKey(t, fate, Col<FateCfg>("name"), fate->name);
+        TextKey(t, fate, Col<FateCfg>("desc"), fate->desc);
+        TextKey(t, fate, Col<FateCfg>("detail"), fate->detail);
         if (!fate->effects) {
-            log_.AtRow(t, fate, 7, "a fate needs at least one step (cells 7-15)");
+            log_.AtRow(t, fate, Col<FateCfg>("effects"), "a fate needs at least one step");
             continue;
         }
         std::int32_t previous = -2147483647 - 1;
         for (const FateEffectData& step : *fate->effects) {
             if (step.requiredCount <= previous) {
-                log_.AtRow(t, fate, 7, "steps must rise in requiredCount");
+                log_.AtRow(t, fate, Col<FateCfg>("effects"), "steps must rise in requiredCount");
             }
             previous = step.requiredCount;
             const std::int32_t type = static_cast<std::int32_t>(step.effectType);
-            if (!KnownClassNames::IsFateEffectType(type)) {
-                log_.AtRow(t, fate, 7, std::string("effect type ") + std::to_string(type) + " is no FateEffectType");
+            if (!KnownTableValues::IsFateEffectType(type)) {
+                log_.AtRow(t, fate, Col<FateCfg>("effects"),
+                           std::string("effect type ") + std::to_string(type) + " is no FateEffectType");
                 continue;
             }
             if (type <= 2) {
                 if (step.param.empty() || Missing<BuffCfg>(step.param)) {
-                    log_.AtRow(t, fate, 7, std::string("buff step parameter ") + Q(step.param) + " has no BuffCfg row");
+                    log_.AtRow(t, fate, Col<FateCfg>("effects"),
+                               std::string("buff step parameter ") + Q(step.param) + " has no BuffCfg row");
                 }
             } else {
                 const std::vector<std::string> parts = ConfigParse::ParseStringArray(step.param);
@@ -638,7 +679,7 @@ void DataRuleChecks::CheckFates() {
                 const bool numbersOk =
                     sizeOk && ConfigParse::TryParseInt(parts[0]) && ConfigParse::TryParseInt(parts[1]);
                 if (!numbersOk) {
-                    log_.AtRow(t, fate, 7,
+                    log_.AtRow(t, fate, Col<FateCfg>("effects"),
                                Q(step.param) + (magic ? " must be two whole numbers joined by \",\""
                                                       : " must be a reward item: type,count[,id]"));
                 }
@@ -651,23 +692,29 @@ void DataRuleChecks::CheckBattleItems() {
     for (const BattleItemCfg* item : Rows<BattleItemCfg>()) {
         constexpr std::string_view t = BattleItemCfg::Name;
         const std::int32_t type = static_cast<std::int32_t>(item->type);
-        if (!KnownClassNames::IsBattleItemType(type)) {
-            log_.AtRow(t, item, 1, std::string("type ") + std::to_string(type) + " is no BattleItemType");
+        if (!KnownTableValues::IsBattleItemType(type)) {
+            log_.AtRow(t, item, Col<BattleItemCfg>("type"),
+                       std::string("type ") + std::to_string(type) + " is no BattleItemType");
         } else if (item->type == BattleItemType::Role && Missing<RoleCfg>(item->refId)) {
-            log_.AtRow(t, item, 6, std::string("refId ") + Q(item->refId) + " has no RoleCfg row");
+            log_.AtRow(t, item, Col<BattleItemCfg>("refId"),
+                       std::string("refId ") + Q(item->refId) + " has no RoleCfg row");
         } else if (item->type == BattleItemType::Equipment && Missing<EquipmentCfg>(item->refId)) {
-            log_.AtRow(t, item, 6, std::string("refId ") + Q(item->refId) + " has no EquipmentCfg row");
+            log_.AtRow(t, item, Col<BattleItemCfg>("refId"),
+                       std::string("refId ") + Q(item->refId) + " has no EquipmentCfg row");
         }
     }
     for (const NewerRewardCfg* reward : Rows<NewerRewardCfg>()) {
         constexpr std::string_view t = NewerRewardCfg::Name;
         const std::int32_t type = static_cast<std::int32_t>(reward->type);
-        if (!KnownClassNames::IsBattleItemType(type)) {
-            log_.AtRow(t, reward, 2, std::string("type ") + std::to_string(type) + " is no BattleItemType");
+        if (!KnownTableValues::IsBattleItemType(type)) {
+            log_.AtRow(t, reward, Col<NewerRewardCfg>("type"),
+                       std::string("type ") + std::to_string(type) + " is no BattleItemType");
         } else if (reward->type == BattleItemType::Role && Missing<RoleCfg>(reward->rewardId)) {
-            log_.AtRow(t, reward, 3, std::string("rewardId ") + Q(reward->rewardId) + " has no RoleCfg row");
+            log_.AtRow(t, reward, Col<NewerRewardCfg>("rewardId"),
+                       std::string("rewardId ") + Q(reward->rewardId) + " has no RoleCfg row");
         } else if (reward->type == BattleItemType::Equipment && Missing<EquipmentCfg>(reward->rewardId)) {
-            log_.AtRow(t, reward, 3, std::string("rewardId ") + Q(reward->rewardId) + " has no EquipmentCfg row");
+            log_.AtRow(t, reward, Col<NewerRewardCfg>("rewardId"),
+                       std::string("rewardId ") + Q(reward->rewardId) + " has no EquipmentCfg row");
         }
     }
 }
@@ -686,26 +733,30 @@ void DataRuleChecks::CheckChapters() {
     }
     for (const ChapterCfg* chapter : Rows<ChapterCfg>()) {
         if (ConfigParse::IsBlank(chapter->id)) {
-            log_.AtRow(t, chapter, 0, "a chapter id must not be blank");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("id"), "a chapter id must not be blank");
         }
         if (Missing<ChapterInfoCfg>(chapter->id)) {
-            log_.AtRow(t, chapter, 0, std::string("chapter ") + Q(chapter->id) + " has no ChapterInfoCfg row");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("id"),
+                       std::string("chapter ") + Q(chapter->id) + " has no ChapterInfoCfg row");
         }
         if (Missing<MapCfg>(chapter->mapId)) {
-            log_.AtRow(t, chapter, 4, std::string("mapId ") + Q(chapter->mapId) + " has no MapCfg row");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("mapId"),
+                       std::string("mapId ") + Q(chapter->mapId) + " has no MapCfg row");
         }
         if (Missing<WaveCfg>(chapter->waveCfgId)) {
-            log_.AtRow(t, chapter, 26, std::string("waveCfgId ") + Q(chapter->waveCfgId) + " has no WaveCfg row");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("waveCfgId"),
+                       std::string("waveCfgId ") + Q(chapter->waveCfgId) + " has no WaveCfg row");
         }
         if (chapter->layerCount < 1) {
-            log_.AtRow(t, chapter, 5, "layerCount must be at least 1");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("layerCount"), "layerCount must be at least 1");
         }
         if (chapter->laneCount < 1 || (chapter->maxMerges > 0 && chapter->laneCount < 2)) {
-            log_.AtRow(t, chapter, 6, "laneCount must be at least 1, and 2 when maxMerges is above 0");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("laneCount"),
+                       "laneCount must be at least 1, and 2 when maxMerges is above 0");
         }
-        TextKey(t, chapter, 1, "name", chapter->name);
+        TextKey(t, chapter, Col<ChapterCfg>("name"), chapter->name);
         if (!chapter->pools) {
-            log_.AtRow(t, chapter, 17, "a chapter needs event pools (cells 17-25)");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("pools"), "a chapter needs event pools");
             continue;
         }
         bool fight = false;
@@ -719,13 +770,14 @@ void DataRuleChecks::CheckChapters() {
             }
             const bool dialog = pool.kind == ExploreEventTypes::Dialog;
             if (!dialog && pool.kind != ExploreEventTypes::Trader) {
-                log_.AtRow(t, chapter, 17,
+                log_.AtRow(t, chapter, Col<ChapterCfg>("pools"),
                            std::string("pool kind ") + std::to_string(static_cast<int>(pool.kind)) +
                                " is no ExploreEventTypes");
                 continue;
             }
             if (pool.eventGroupIds.empty()) {
-                log_.AtRow(t, chapter, 17, std::string(dialog ? "a dialog" : "a trader") + " pool has no groups");
+                log_.AtRow(t, chapter, Col<ChapterCfg>("pools"),
+                           std::string(dialog ? "a dialog" : "a trader") + " pool has no groups");
             }
             std::int32_t lowest = 2147483647;
             for (const std::string& id : pool.eventGroupIds) {
@@ -736,16 +788,16 @@ void DataRuleChecks::CheckChapters() {
             }
             if (hasEventLayers && !pool.eventGroupIds.empty() && lowest != 2147483647 &&
                 lowest > chapter->openingLayer + 1) {
-                log_.AtRow(t, chapter, 17,
+                log_.AtRow(t, chapter, Col<ChapterCfg>("pools"),
                            std::string("no group of the pool can be drawn at layer ") +
                                std::to_string(chapter->openingLayer + 1));
             }
         }
         if (!fight) {
-            log_.AtRow(t, chapter, 17, "a chapter needs a Fight pool");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("pools"), "a chapter needs a Fight pool");
         }
         if (weights <= 0) {
-            log_.AtRow(t, chapter, 18, "the pool weights must add up to more than 0");
+            log_.AtRow(t, chapter, Col<ChapterCfg>("pools[0].weight"), "the pool weights must add up to more than 0");
         }
     }
 
@@ -755,37 +807,41 @@ void DataRuleChecks::CheckChapters() {
     std::set<std::int32_t> indexes;
     for (const ChapterInfoCfg* info : infos) {
         if (Missing<ChapterCfg>(info->id)) {
-            log_.AtRow(ti, info, 0, std::string("chapter info ") + Q(info->id) + " has no ChapterCfg row");
+            log_.AtRow(ti, info, Col<ChapterInfoCfg>("id"),
+                       std::string("chapter info ") + Q(info->id) + " has no ChapterCfg row");
         }
         if (!indexes.insert(info->chapterIndex).second || info->chapterIndex < 0 ||
             info->chapterIndex >= static_cast<std::int32_t>(infos.size())) {
-            log_.AtRow(ti, info, 1,
+            log_.AtRow(ti, info, Col<ChapterInfoCfg>("chapterIndex"),
                        std::string("chapterIndex ") + std::to_string(info->chapterIndex) +
                            " must be distinct and from 0 below the number of rows");
         }
         if (!info->rewardConditions) {
-            log_.AtRow(ti, info, 7, "a chapter needs at least one reward condition (cells 7-12)");
+            log_.AtRow(ti, info, Col<ChapterInfoCfg>("rewardConditions"),
+                       "a chapter needs at least one reward condition");
             continue;
         }
         const std::size_t conditions = info->rewardConditions->size();
         if (info->rewardGems.size() < conditions) {
-            log_.AtRow(ti, info, 5, "rewardGems needs an entry per condition");
+            log_.AtRow(ti, info, Col<ChapterInfoCfg>("rewardGems"), "rewardGems needs an entry per condition");
         }
         if (info->rewardExp.size() < conditions) {
-            log_.AtRow(ti, info, 6, "rewardExp needs an entry per condition");
+            log_.AtRow(ti, info, Col<ChapterInfoCfg>("rewardExp"), "rewardExp needs an entry per condition");
         }
         const bool rolesMatch = std::any_of(info->rewardRoleGroups.begin(), info->rewardRoleGroups.end(),
                                             [&](const std::string& id) { return enemyGroups.count(id) != 0; });
         if (rolesMatch && info->rewardCardCounts.size() < conditions) {
-            log_.AtRow(ti, info, 4, "rewardCardCounts needs an entry per condition");
+            log_.AtRow(ti, info, Col<ChapterInfoCfg>("rewardCardCounts"),
+                       "rewardCardCounts needs an entry per condition");
         }
         for (const ChapterRewardCondition& condition : *info->rewardConditions) {
             if (condition.conditionType == ChapterRewardConditionType::HpLargerThan) {
                 if (condition.intParams.empty()) {
-                    log_.AtRow(ti, info, 7, "an HpLargerThan condition needs a parameter");
+                    log_.AtRow(ti, info, Col<ChapterInfoCfg>("rewardConditions"),
+                               "an HpLargerThan condition needs a parameter");
                 }
             } else if (condition.conditionType != ChapterRewardConditionType::BossClean) {
-                log_.AtRow(ti, info, 7,
+                log_.AtRow(ti, info, Col<ChapterInfoCfg>("rewardConditions"),
                            std::string("condition type ") + std::to_string(static_cast<int>(condition.conditionType)) +
                                " is no ChapterRewardConditionType");
             }
@@ -796,9 +852,10 @@ void DataRuleChecks::CheckChapters() {
 void DataRuleChecks::CheckDialogs() {
     constexpr std::string_view t = DialogInfoCfg::Name;
     for (const DialogInfoCfg* dialog : Rows<DialogInfoCfg>()) {
-        TextKey(t, dialog, 1, "name", dialog->name);
-        TextKey(t, dialog, 2, "content", dialog->content);
-        for (const auto& [column, list] : {std::pair{3, &dialog->fixedOptions}, std::pair{5, &dialog->optionPool}}) {
+        TextKey(t, dialog, Col<DialogInfoCfg>("name"), dialog->name);
+        TextKey(t, dialog, Col<DialogInfoCfg>("content"), dialog->content);
+        for (const auto& [column, list] : {std::pair{Col<DialogInfoCfg>("fixedOptions"), &dialog->fixedOptions},
+                                           std::pair{Col<DialogInfoCfg>("optionPool"), &dialog->optionPool}}) {
             for (const std::string& id : *list) {
                 if (Missing<DialogResultCfg>(id)) {
                     log_.AtRow(t, dialog, column, std::string("option ") + Q(id) + " has no DialogResultCfg row");
@@ -806,21 +863,23 @@ void DataRuleChecks::CheckDialogs() {
             }
         }
         if (!dialog->optionPool.empty() && dialog->count > static_cast<std::int32_t>(dialog->optionPool.size())) {
-            log_.AtRow(t, dialog, 4, "count is above the number of optionPool entries");
+            log_.AtRow(t, dialog, Col<DialogInfoCfg>("count"), "count is above the number of optionPool entries");
         }
         for (const std::string& id : dialog->groupIds) {
             if (!id.empty() && Missing<DialogGroupCfg>(id)) {
-                log_.AtRow(t, dialog, 6, std::string("group ") + Q(id) + " has no DialogGroupCfg row");
+                log_.AtRow(t, dialog, Col<DialogInfoCfg>("groupIds"),
+                           std::string("group ") + Q(id) + " has no DialogGroupCfg row");
             }
         }
     }
     constexpr std::string_view tr = DialogResultCfg::Name;
     for (const DialogResultCfg* result : Rows<DialogResultCfg>()) {
-        TextKey(tr, result, 2, "desc", result->desc);
-        TextKey(tr, result, 3, "optionText", result->optionText);
+        TextKey(tr, result, Col<DialogResultCfg>("desc"), result->desc);
+        TextKey(tr, result, Col<DialogResultCfg>("optionText"), result->optionText);
         const std::int32_t type = static_cast<std::int32_t>(result->type);
-        if (!KnownClassNames::IsDialogResType(type)) {
-            log_.AtRow(tr, result, 1, std::string("type ") + std::to_string(type) + " is no DialogResTypes");
+        if (!KnownTableValues::IsDialogResType(type)) {
+            log_.AtRow(tr, result, Col<DialogResultCfg>("type"),
+                       std::string("type ") + std::to_string(type) + " is no DialogResTypes");
             continue;
         }
         std::size_t needed = 0;
@@ -832,18 +891,19 @@ void DataRuleChecks::CheckDialogs() {
             needed = 6;
         }
         if (result->intParams.size() < needed) {
-            log_.AtRow(tr, result, 4,
+            log_.AtRow(tr, result, Col<DialogResultCfg>("intParams"),
                        std::string("type ") + std::to_string(type) + " reads " + std::to_string(needed) + " intParams");
         }
         if (result->type == DialogResTypes::AddHonor && result->idParams.empty()) {
-            log_.AtRow(tr, result, 5, "AddHonor needs an honor id");
+            log_.AtRow(tr, result, Col<DialogResultCfg>("idParams"), "AddHonor needs an honor id");
         }
         for (const std::string& id : result->idParams) {
             const bool missing = (result->type == DialogResTypes::SelectGainRole && Missing<RoleCfg>(id)) ||
                                  (result->type == DialogResTypes::AddHonor && Missing<HonorCfg>(id)) ||
                                  (result->type == DialogResTypes::SelectGainEquipment && Missing<EquipmentCfg>(id));
             if (missing) {
-                log_.AtRow(tr, result, 5, std::string("id ") + Q(id) + " names no row of the table this type reads");
+                log_.AtRow(tr, result, Col<DialogResultCfg>("idParams"),
+                           std::string("id ") + Q(id) + " names no row of the table this type reads");
             }
             if (result->type == DialogResTypes::AddHonor) {
                 break;  // only the first entry is read
@@ -855,26 +915,28 @@ void DataRuleChecks::CheckDialogs() {
 void DataRuleChecks::CheckTraders() {
     constexpr std::string_view t = TraderInfoCfg::Name;
     for (const TraderInfoCfg* trader : Rows<TraderInfoCfg>()) {
-        TextKey(t, trader, 2, "name", trader->name);
-        TextKey(t, trader, 3, "desc", trader->desc);
-        if (!KnownClassNames::IsTraderType(static_cast<std::int32_t>(trader->type))) {
-            log_.AtRow(t, trader, 1, "type must be 0 or 1");
+        TextKey(t, trader, Col<TraderInfoCfg>("name"), trader->name);
+        TextKey(t, trader, Col<TraderInfoCfg>("desc"), trader->desc);
+        if (!KnownTableValues::IsTraderType(static_cast<std::int32_t>(trader->type))) {
+            log_.AtRow(t, trader, Col<TraderInfoCfg>("type"), "type must be 0 or 1");
         }
         if (trader->itemIds.empty()) {
-            log_.AtRow(t, trader, 4, "a trader needs goods");
+            log_.AtRow(t, trader, Col<TraderInfoCfg>("itemIds"), "a trader needs goods");
         }
         for (const std::string& id : trader->itemIds) {
             if (Missing<BattleItemCfg>(id)) {
-                log_.AtRow(t, trader, 4, std::string("good ") + Q(id) + " has no BattleItemCfg row");
+                log_.AtRow(t, trader, Col<TraderInfoCfg>("itemIds"),
+                           std::string("good ") + Q(id) + " has no BattleItemCfg row");
             }
         }
         if (trader->priceFactorRange.size() < 2) {
-            log_.AtRow(t, trader, 5, "priceFactorRange needs two entries");
+            log_.AtRow(t, trader, Col<TraderInfoCfg>("priceFactorRange"), "priceFactorRange needs two entries");
         }
         if (trader->group) {
             for (const std::string& id : *trader->group) {
                 if (!id.empty() && Missing<TraderGroupCfg>(id)) {
-                    log_.AtRow(t, trader, 6, std::string("group ") + Q(id) + " has no TraderGroupCfg row");
+                    log_.AtRow(t, trader, Col<TraderInfoCfg>("group"),
+                               std::string("group ") + Q(id) + " has no TraderGroupCfg row");
                 }
             }
         }
@@ -885,43 +947,48 @@ void DataRuleChecks::CheckHonors() {
     constexpr std::string_view t = HonorCfg::Name;
     for (const HonorCfg* honor : Rows<HonorCfg>()) {
         const std::int32_t type = static_cast<std::int32_t>(honor->honorType);
-        if (!KnownClassNames::IsHonorType(type)) {
-            log_.AtRow(t, honor, 3, std::string("honorType ") + std::to_string(type) + " is no HonorType");
+        if (!KnownTableValues::IsHonorType(type)) {
+            log_.AtRow(t, honor, Col<HonorCfg>("honorType"),
+                       std::string("honorType ") + std::to_string(type) + " is no HonorType");
         } else if (honor->honorType == HonorType::ExtraEquip) {
             if (honor->effectIds.empty()) {
-                log_.AtRow(t, honor, 5, "ExtraEquip needs equipment ids");
+                log_.AtRow(t, honor, Col<HonorCfg>("effectIds"), "ExtraEquip needs equipment ids");
             }
             for (const std::string& id : honor->effectIds) {
                 if (Missing<EquipmentCfg>(id)) {
-                    log_.AtRow(t, honor, 5, std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
+                    log_.AtRow(t, honor, Col<HonorCfg>("effectIds"),
+                               std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
                 }
             }
         } else if (honor->effectIds.empty()) {
-            log_.AtRow(t, honor, 5, "the honor's effect needs an id");
+            log_.AtRow(t, honor, Col<HonorCfg>("effectIds"), "the honor's effect needs an id");
         } else if (honor->honorType == HonorType::ExtraEnemy) {
             if (Missing<RoleCfg>(honor->effectIds[0])) {
-                log_.AtRow(t, honor, 5, std::string("role ") + Q(honor->effectIds[0]) + " has no RoleCfg row");
+                log_.AtRow(t, honor, Col<HonorCfg>("effectIds"),
+                           std::string("role ") + Q(honor->effectIds[0]) + " has no RoleCfg row");
             }
         } else {
-            RequireBuffModifier(t, honor, 5, honor->effectIds[0]);
+            RequireBuffModifier(t, honor, Col<HonorCfg>("effectIds"), honor->effectIds[0]);
             if (honor->effectValues.size() < 2) {
-                log_.AtRow(t, honor, 4, "ExtraBuff needs two effect values");
+                log_.AtRow(t, honor, Col<HonorCfg>("effectValues"), "ExtraBuff needs two effect values");
             }
         }
         const std::int32_t reward = static_cast<std::int32_t>(honor->rewardType);
-        if (!KnownClassNames::IsRewardType(reward)) {
-            log_.AtRow(t, honor, 6, std::string("rewardType ") + std::to_string(reward) + " is no RewardType");
+        if (!KnownTableValues::IsRewardType(reward)) {
+            log_.AtRow(t, honor, Col<HonorCfg>("rewardType"),
+                       std::string("rewardType ") + std::to_string(reward) + " is no RewardType");
         } else if (honor->rewardType == RewardType::ExtraCard) {
             if (honor->rewardValues.size() < honor->rewardIds.size()) {
-                log_.AtRow(t, honor, 7, "ExtraCard needs a card count per role key");
+                log_.AtRow(t, honor, Col<HonorCfg>("rewardValues"), "ExtraCard needs a card count per role key");
             }
             for (const std::string& key : honor->rewardIds) {
                 if (!RoleKeyExists(key, false)) {
-                    log_.AtRow(t, honor, 8, std::string("role key ") + Q(key) + " has no base row " + Q(key + "_1"));
+                    log_.AtRow(t, honor, Col<HonorCfg>("rewardIds"),
+                               std::string("role key ") + Q(key) + " has no base row " + Q(key + "_1"));
                 }
             }
         } else if (honor->rewardValues.empty()) {
-            log_.AtRow(t, honor, 7, "the reward needs a percentage");
+            log_.AtRow(t, honor, Col<HonorCfg>("rewardValues"), "the reward needs a percentage");
         }
     }
 }
@@ -932,11 +999,11 @@ void DataRuleChecks::CheckEndless() {
     }
     for (const EndlessCfg* endless : Rows<EndlessCfg>()) {
         if (Missing<MapCfg>(endless->mapCfgId)) {
-            log_.AtRow(EndlessCfg::Name, endless, 1,
+            log_.AtRow(EndlessCfg::Name, endless, Col<EndlessCfg>("mapCfgId"),
                        std::string("mapCfgId ") + Q(endless->mapCfgId) + " has no MapCfg row");
         }
         if (Missing<WaveCfg>(endless->waveCfgId)) {
-            log_.AtRow(EndlessCfg::Name, endless, 2,
+            log_.AtRow(EndlessCfg::Name, endless, Col<EndlessCfg>("waveCfgId"),
                        std::string("waveCfgId ") + Q(endless->waveCfgId) + " has no WaveCfg row");
         }
     }
@@ -948,19 +1015,19 @@ void DataRuleChecks::CheckEndless() {
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const EndlessRwardsCfg* row = rewards[i];
         if (i == 0 && row->fromWave > 1) {
-            log_.AtRow(t, row, 1, "the first row's fromWave must not be above wave 1");
+            log_.AtRow(t, row, Col<EndlessRwardsCfg>("fromWave"), "the first row's fromWave must not be above wave 1");
         }
         if (i > 0 && row->fromWave < rewards[i - 1]->fromWave) {
-            log_.AtRow(t, row, 1, "rows must ascend by fromWave");
+            log_.AtRow(t, row, Col<EndlessRwardsCfg>("fromWave"), "rows must ascend by fromWave");
         }
         if (row->starThresholds.empty() || row->starThresholds.front() > 0) {
-            log_.AtRow(t, row, 6, "starThresholds must start at 0 or below");
+            log_.AtRow(t, row, Col<EndlessRwardsCfg>("starThresholds"), "starThresholds must start at 0 or below");
         }
         if (!std::is_sorted(row->starThresholds.begin(), row->starThresholds.end())) {
-            log_.AtRow(t, row, 6, "starThresholds must ascend");
+            log_.AtRow(t, row, Col<EndlessRwardsCfg>("starThresholds"), "starThresholds must ascend");
         }
         if (row->gemBonuses.size() < row->starThresholds.size()) {
-            log_.AtRow(t, row, 7, "gemBonuses needs an entry per star threshold");
+            log_.AtRow(t, row, Col<EndlessRwardsCfg>("gemBonuses"), "gemBonuses needs an entry per star threshold");
         }
     }
 }
@@ -972,33 +1039,35 @@ void DataRuleChecks::CheckPlayerLevelsAndTalents() {
     }
     for (std::size_t i = 0; i < curve.size(); ++i) {
         if (curve[i]->level != static_cast<std::int32_t>(i + 1)) {
-            log_.AtRow(PlayerExpCfg::Name, curve[i], 0, "levels must run from 1 without gaps");
+            log_.AtRow(PlayerExpCfg::Name, curve[i], Col<PlayerExpCfg>("level"), "levels must run from 1 without gaps");
         }
         if (i > 0 && curve[i]->exp <= curve[i - 1]->exp) {
-            log_.AtRow(PlayerExpCfg::Name, curve[i], 1, "exp must rise from row to row");
+            log_.AtRow(PlayerExpCfg::Name, curve[i], Col<PlayerExpCfg>("exp"), "exp must rise from row to row");
         }
     }
     constexpr std::string_view t = TalentCfg::Name;
     const auto tiers = static_cast<std::int32_t>(GlobalCfg::TalentTierThresholdList().size());
     for (const TalentCfg* talent : Rows<TalentCfg>()) {
-        TextKey(t, talent, 1, "name", talent->name);
-        TextKey(t, talent, 2, "desc", talent->desc);
-        TextKey(t, talent, 3, "detail", talent->detail);
+        TextKey(t, talent, Col<TalentCfg>("name"), talent->name);
+        TextKey(t, talent, Col<TalentCfg>("desc"), talent->desc);
+        TextKey(t, talent, Col<TalentCfg>("detail"), talent->detail);
         if (talent->tier < 1 || talent->tier > tiers) {
-            log_.AtRow(t, talent, 4, std::string("tier must be from 1 to ") + std::to_string(tiers));
+            log_.AtRow(t, talent, Col<TalentCfg>("tier"),
+                       std::string("tier must be from 1 to ") + std::to_string(tiers));
         }
         if (talent->maxLevel < 1) {
-            log_.AtRow(t, talent, 5, "maxLevel must be at least 1");
+            log_.AtRow(t, talent, Col<TalentCfg>("maxLevel"), "maxLevel must be at least 1");
         }
-        if (!KnownClassNames::IsTalent(talent->className)) {
-            log_.AtRow(t, talent, 8, std::string("className ") + Q(talent->className) + " is no talent class");
+        if (!TalentFactory::Instance().Has(talent->className)) {
+            log_.AtRow(t, talent, Col<TalentCfg>("className"),
+                       std::string("className ") + Q(talent->className) + " is no talent class");
         } else if (talent->className == "BuffTalent") {
-            RequireBuffModifier(t, talent, 10, talent->buffId);
+            RequireBuffModifier(t, talent, Col<TalentCfg>("buffId"), talent->buffId);
             if (talent->camp != 1 && talent->camp != 2) {
-                log_.AtRow(t, talent, 11, "a BuffTalent's camp must be 1 (Player) or 2 (Monster)");
+                log_.AtRow(t, talent, Col<TalentCfg>("camp"), "a BuffTalent's camp must be 1 (Player) or 2 (Monster)");
             }
         } else if (talent->runResource < 1 || talent->runResource > 17) {
-            log_.AtRow(t, talent, 9,
+            log_.AtRow(t, talent, Col<TalentCfg>("runResource"),
                        std::string("runResource ") + std::to_string(talent->runResource) + " is no RunResource");
         }
     }
@@ -1010,23 +1079,26 @@ void DataRuleChecks::CheckShop() {
         const std::int32_t type = static_cast<std::int32_t>(good->type);
         const std::int32_t currency = static_cast<std::int32_t>(good->currency);
         if (type < 0 || type > 5) {
-            log_.AtRow(t, good, 8, std::string("type ") + std::to_string(type) + " is no ShopGoodType");
+            log_.AtRow(t, good, Col<ShopCfg>("type"),
+                       std::string("type ") + std::to_string(type) + " is no ShopGoodType");
         }
         if (currency < 0 || currency > 3) {
-            log_.AtRow(t, good, 9, std::string("currency ") + std::to_string(currency) + " is no CurrencyType");
+            log_.AtRow(t, good, Col<ShopCfg>("currency"),
+                       std::string("currency ") + std::to_string(currency) + " is no CurrencyType");
         }
         const bool listed = good->type == ShopGoodType::CardPack || good->type == ShopGoodType::Specific ||
                             good->type == ShopGoodType::CoinPack;
         if (listed) {
             if (good->price.empty()) {
-                log_.AtRow(t, good, 10, "a listed good needs a price");
+                log_.AtRow(t, good, Col<ShopCfg>("price"), "a listed good needs a price");
             }
-            TextKey(t, good, 2, "name", good->name);
-            TextKey(t, good, 4, "confirmText", good->confirmText);
+            TextKey(t, good, Col<ShopCfg>("name"), good->name);
+            TextKey(t, good, Col<ShopCfg>("confirmText"), good->confirmText);
         }
         if (good->type == ShopGoodType::CardPack && good->currency == CurrencyType::Gold &&
             Missing<CardPackCfg>(good->contentId)) {
-            log_.AtRow(t, good, 13, std::string("contentId ") + Q(good->contentId) + " has no CardPackCfg row");
+            log_.AtRow(t, good, Col<ShopCfg>("contentId"),
+                       std::string("contentId ") + Q(good->contentId) + " has no CardPackCfg row");
         }
     }
     constexpr std::string_view tc = CardPackCfg::Name;
@@ -1035,15 +1107,16 @@ void DataRuleChecks::CheckShop() {
     }
     for (const CardPackCfg* pack : Rows<CardPackCfg>()) {
         if (pack->cardCount > 0 && pack->roleKeys.empty()) {
-            log_.AtRow(tc, pack, 1, "a pack that draws cards needs role keys");
+            log_.AtRow(tc, pack, Col<CardPackCfg>("roleKeys"), "a pack that draws cards needs role keys");
         }
         for (const std::string& key : pack->roleKeys) {
             if (!RoleKeyExists(key, false)) {
-                log_.AtRow(tc, pack, 1, std::string("role key ") + Q(key) + " has no base row " + Q(key + "_1"));
+                log_.AtRow(tc, pack, Col<CardPackCfg>("roleKeys"),
+                           std::string("role key ") + Q(key) + " has no base row " + Q(key + "_1"));
             }
         }
         if (pack->keepCount < 0) {
-            log_.AtRow(tc, pack, 3, "keepCount must not be negative");
+            log_.AtRow(tc, pack, Col<CardPackCfg>("keepCount"), "keepCount must not be negative");
         }
     }
 }
@@ -1058,7 +1131,7 @@ void DataRuleChecks::CheckGlobals() {
         if (role == nullptr) {
             log_.AtTable(RoleCfg::Name, std::string("the default deck's role ") + Q(id) + " has no row");
         } else if (role->level != 1) {
-            log_.AtRow(RoleCfg::Name, role, 15,
+            log_.AtRow(RoleCfg::Name, role, Col<RoleCfg>("level"),
                        std::string("the default deck's role ") + Q(id) + " must be a star 1 row");
         }
     }
@@ -1069,18 +1142,19 @@ void DataRuleChecks::CheckDebugItems() {
     for (const DebugItemCfg* item : Rows<DebugItemCfg>()) {
         if (item->kind == 1) {
             if (!RoleKeyExists(item->itemKey, true)) {
-                log_.AtRow(t, item, 2,
+                log_.AtRow(t, item, Col<DebugItemCfg>("itemKey"),
                            std::string("role key ") + Q(item->itemKey) + " lacks RoleCfg rows for stars 1 to 3");
             }
         } else if (item->kind == 2) {
             for (int level = 1; level <= 4; ++level) {
                 const std::string id = item->itemKey + "_" + std::to_string(level);
                 if (Missing<EquipmentCfg>(id)) {
-                    log_.AtRow(t, item, 2, std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
+                    log_.AtRow(t, item, Col<DebugItemCfg>("itemKey"),
+                               std::string("equipment ") + Q(id) + " has no EquipmentCfg row");
                 }
             }
         } else {
-            log_.AtRow(t, item, 1, "kind must be 1 (role card) or 2 (equipment)");
+            log_.AtRow(t, item, Col<DebugItemCfg>("kind"), "kind must be 1 (role card) or 2 (equipment)");
         }
     }
 }

@@ -6,14 +6,15 @@
 #include <utility>
 
 #include "config/ConfigRowTypes.h"
+#include "core/ConfigColumns.h"
 #include "core/ConfigParse.h"
+#include "core/ConfigRowRegistry.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "tools/DataRuleChecks.h"
 #include "tools/SpriteChecks.h"
-#include "tools/TableColumnKinds.h"
 
 namespace quillfen {
 
@@ -120,11 +121,11 @@ void DataValidator::CheckText(std::string_view table, const std::string& text) {
 }
 
 void DataValidator::CheckLenientNumbers(std::string_view table, const std::string& text) {
-    const auto& kinds = TableColumnKinds::Lenient();
-    const auto found = kinds.find(table);
-    if (found == kinds.end()) {
+    const ConfigTableKind* kind = ConfigRowRegistry::Find(table);
+    if (kind == nullptr) {
         return;
     }
+    const std::span<const ConfigColumn> columns = kind->columns;
     std::vector<std::string_view> cells;
     ForEachLine(text, [&](int number, std::string_view line) {
         if (ConfigParse::IsBlank(line)) {
@@ -132,36 +133,39 @@ void DataValidator::CheckLenientNumbers(std::string_view table, const std::strin
         }
         ConfigParse::SplitCells(line, cells);
         const int count = static_cast<int>(cells.size());
-        for (const NumberColumn& column : found->second) {
-            if (column.column >= count) {
+        for (int index = 0; index < static_cast<int>(columns.size()) && index < count; ++index) {
+            const ConfigColumn& column = columns[static_cast<std::size_t>(index)];
+            if (!IsLenientNumber(column.kind)) {
                 continue;
             }
-            if (column.groupFirst >= 0) {
-                const int groupLast = column.groupFirst + column.groupWidth - 1;
-                if (groupLast >= count) {
+            // A record's cells are read only when the record lies wholly inside
+            // the line and is not blank throughout.
+            if (column.recordWidth > 0) {
+                const int recordLast = column.recordFirst + column.recordWidth - 1;
+                if (recordLast >= count) {
                     continue;
                 }
                 bool blank = true;
-                for (int i = column.groupFirst; i <= groupLast; ++i) {
+                for (int i = column.recordFirst; i <= recordLast; ++i) {
                     blank = blank && ConfigParse::IsBlank(cells[static_cast<std::size_t>(i)]);
                 }
                 if (blank) {
                     continue;
                 }
             }
-            const std::string_view cell = cells[static_cast<std::size_t>(column.column)];
+            const std::string_view cell = cells[static_cast<std::size_t>(index)];
             bool bad = false;
             switch (column.kind) {
-                case NumberCell::Int:
+                case ColumnKind::Int:
                     bad = !cell.empty() && !ConfigParse::TryParseInt(cell).has_value();
                     break;
-                case NumberCell::Float:
+                case ColumnKind::Float:
                     bad = !cell.empty() && !ConfigParse::TryParseFloat(cell).has_value();
                     break;
-                case NumberCell::IntList:
-                case NumberCell::FloatList:
+                case ColumnKind::IntList:
+                case ColumnKind::FloatList:
                     if (!ConfigParse::IsBlank(cell)) {
-                        const bool isInt = column.kind == NumberCell::IntList;
+                        const bool isInt = column.kind == ColumnKind::IntList;
                         std::size_t start = 0;
                         while (!bad) {
                             const std::size_t comma = cell.find(',', start);
@@ -175,9 +179,11 @@ void DataValidator::CheckLenientNumbers(std::string_view table, const std::strin
                         }
                     }
                     break;
+                default:
+                    break;
             }
             if (bad) {
-                log_.Add(table, number, column.column,
+                log_.Add(table, number, index,
                          std::string("\"") + std::string(cell) + "\" is not a number and would read as 0");
             }
         }

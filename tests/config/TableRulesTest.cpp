@@ -251,7 +251,7 @@ TEST(ChapterRewardRules, RewardLevelStopsAtTheFirstUnmetCondition) {
     EXPECT_EQ(ChapterRewardRules::RewardLevel(half, {false, 50, 0, 0}), -1);
 }
 
-TEST(SkillRules, EmptyOrUnknownSkillsGiveNoSkill) {
+TEST(SkillRules, EmptyOrMissingSkillsGiveNoSkill) {
     test::ScopedConfigTables tables;
     test::LogCapture logs;
     tables.Set("SkillCfg",
@@ -262,8 +262,9 @@ TEST(SkillRules, EmptyOrUnknownSkillsGiveNoSkill) {
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(SkillRules::FindSkill(""), nullptr);
     EXPECT_EQ(SkillRules::FindSkill("Missing"), nullptr);
-    EXPECT_EQ(SkillRules::FindSkill("Odd"), nullptr);
-    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 2u);
+    // The class is the skill factory's to refuse: the row itself is found.
+    EXPECT_NE(SkillRules::FindSkill("Odd"), nullptr);
 }
 
 TEST(GlobalCfg, ListConstants) {

@@ -149,8 +149,8 @@ TEST_F(ConfigTablesTest, MissingAssetIsReleasedAndReported) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Config/KeyedRow"));
 }
 
-// Ids enter the index a row late; a duplicate must still win over an error on
-// a later line, and the rows must keep their ids and places in a large table.
+// The first error in line order is the one kept: a duplicate wins over an error
+// on a later line, and the rows must keep their ids and places in a large table.
 TEST_F(ConfigTablesTest, FirstErrorInLineOrderWinsOverALaterBadLine) {
     const struct {
         const char* text;

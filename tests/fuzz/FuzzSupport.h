@@ -1,4 +1,4 @@
-// Shared pieces of the fuzz targets: quiet logs, one headless engine for the
+// Shared helpers of the fuzz targets: quiet logs, one headless engine for the
 // process (components that wake during a prefab copy reach for it), a private
 // scratch folder, and inputs of the form "<name>\n<bytes>".
 #pragma once

@@ -85,7 +85,7 @@ protected:
             int star;
         };
         for (const Star& s : {Star{"Pup_1", "Pup_2", 1}, Star{"Pup_2", "Pup_3", 2}, Star{"Pup_3", "", 3}}) {
-            RoleRowSpec row;
+            RoleRowBuilder row;
             row.id = s.id;
             row.className = "Pup";
             row.star = s.star;

@@ -14,7 +14,7 @@ void AreaSkillFixture::SetUp() {
     for (const char* path : {"Prefab/Projectile/Shell", "Prefab/VFX/Cast", "Prefab/VFX/Burst"}) AddPrefab(path);
     AddSkillRow(SkillRow("Melee", "MeleeAttack"));
     AddBuffRow(BuffRow("PoisonBuff_1", "Poison", "TestStatBuff", 4.0f));
-    RoleRowSpec dummy;
+    RoleRowBuilder dummy;
     dummy.id = "Dummy";
     dummy.health = 100000;
     AddRoleRow(dummy);
@@ -26,7 +26,7 @@ void AreaSkillFixture::AddSpecial(const std::string& id, const std::string& clas
     row << id << "|icon|name|desc|detail|group|" << className << "|1|" << cooldownSeconds
         << "|Prefab/VFX/Cast|CastSound|Prefab/VFX/Hit|HitSound|" << damageType << "|" << params;
     AddSkillRow(row.str());
-    RoleRowSpec spec;
+    RoleRowBuilder spec;
     spec.id = id;
     spec.attackSkillId = "Melee";
     spec.activeSkillId = id;

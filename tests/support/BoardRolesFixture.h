@@ -52,7 +52,7 @@ protected:
     // rows their next stars and costs (the rows are handed out mutable).
     void AddStars(const std::vector<Star>& stars) {
         for (const Star& s : stars) {
-            RoleRowSpec row;
+            RoleRowBuilder row;
             row.id = s.id;
             row.className = s.key;
             row.star = s.star;

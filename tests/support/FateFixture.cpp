@@ -45,7 +45,7 @@ void FateFixture::AddFateRow(const std::string& id, const std::vector<FateStep>&
 }
 
 void FateFixture::AddFateRole(const std::string& id, const std::string& fates, const std::string& activeSkill) {
-    RoleRowSpec spec;
+    RoleRowBuilder spec;
     spec.id = id;
     spec.className = id;
     spec.fates = fates;

@@ -29,7 +29,7 @@ std::string Num(float value) {
 
 }  // namespace
 
-std::string RoleRow(const RoleRowSpec& s) {
+std::string RoleRow(const RoleRowBuilder& s) {
     std::ostringstream row;
     const std::string growth = s.growth.empty() ? "|||||" : s.growth;
     const std::string fates = s.fates.empty() ? "||" : s.fates;
@@ -169,7 +169,7 @@ void RoleFixture::SetUp() {
     AddSkillRow(SkillRow("Skill_Attack", "TestAttackSkill"));
     AddSkillRow(SkillRow("Skill_Special", "TestAttackSkill", 2));
     AddSkillRow(SkillRow("Skill_Passive", "TestPassiveSkill"));
-    AddRoleRow(RoleRowSpec{});
+    AddRoleRow(RoleRowBuilder{});
     AddUpgradeRow(RoleUpgradeRow("HeroKey", 4));
     // Scripted misses unless a test scripts its own draws.
     ScriptDraws(std::vector<float>(64, 0.999f));

@@ -60,7 +60,7 @@ namespace quillfen::test {
 
 // ---------------------------------------------------------------- rows
 
-struct RoleRowSpec {
+struct RoleRowBuilder {
     std::string id = "Hero";
     std::string className = "HeroKey";
     std::string growth;  // cells 6-11, e.g. "40|30|||"; empty: none
@@ -84,7 +84,7 @@ struct RoleRowSpec {
     std::string fates;  // cells 33-35, e.g. "F1|F2|"
 };
 
-std::string RoleRow(const RoleRowSpec& spec);
+std::string RoleRow(const RoleRowBuilder& spec);
 std::string SkillRow(const std::string& id, const std::string& className, int level = 1, int damageType = 0,
                      const std::string& params = "", const std::string& castEffect = "0",
                      const std::string& castSound = "0");
@@ -277,11 +277,11 @@ protected:
     void TearDown() override;
 
     // Rows added before the first role is made.
-    void AddRoleRow(const RoleRowSpec& spec) { roleRows_.push_back(RoleRow(spec)); }
+    void AddRoleRow(const RoleRowBuilder& spec) { roleRows_.push_back(RoleRow(spec)); }
     // The enemy rows "Foe_1" to "Foe_3" (key "Foe"), as the waves spawn them.
     void AddFoeRows() {
         for (int star = 1; star <= 3; ++star) {
-            RoleRowSpec foe;
+            RoleRowBuilder foe;
             foe.id = "Foe_" + std::to_string(star);
             foe.className = "Foe";
             foe.star = star;

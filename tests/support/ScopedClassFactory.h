@@ -3,6 +3,8 @@
 // test, and classes a test registers for the first time, leave with it.
 #pragma once
 
+#include <set>
+#include <string>
 #include <utility>
 
 #include "battle/role/ClassFactory.h"
@@ -21,5 +23,17 @@ private:
     ClassFactory<Base>* factory_;
     typename ClassFactory<Base>::Makers saved_;
 };
+
+// The class names `registerClasses` puts into an empty factory: the list of
+// an area's classes, read from the factory itself. The factory is left with
+// exactly those; a ScopedClassFactory around the call puts the rest back.
+template <class Base, class Fn>
+std::set<std::string> ClassesRegisteredBy(ClassFactory<Base>& factory, Fn&& registerClasses) {
+    factory.Restore({});
+    registerClasses();
+    std::set<std::string> names;
+    for (const auto& [name, entry] : factory.Save()) names.insert(name);
+    return names;
+}
 
 }  // namespace quillfen::test

@@ -155,9 +155,9 @@ protected:
     void TearDown() override;
 
     // A role row with that id, basic attack and special skill; the rest as the role fixture's default.
-    static RoleRowSpec RowOf(const std::string& id, const std::string& attackSkill = "Skill_Attack",
+    static RoleRowBuilder RowOf(const std::string& id, const std::string& attackSkill = "Skill_Attack",
                              const std::string& activeSkill = "0") {
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.attackSkillId = attackSkill;
         spec.activeSkillId = activeSkill;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/GlobalCfg.h"
-#include "config/KnownClassNames.h"
+#include "config/KnownTableValues.h"
 #include "core/ConfigTables.h"
 #include "support/LogCapture.h"
 #include "tools/DataValidator.h"
@@ -38,7 +38,7 @@ Tables ValidTables() {
     for (int level = 1; level <= 6; ++level) {
         t["RoleLevelCfg"].push_back(std::to_string(level) + "|" + std::to_string(2 * level) + "|100");
     }
-    for (std::string_view key : KnownClassNames::CodeTextKeys()) {
+    for (std::string_view key : KnownTableValues::CodeTextKeys()) {
         t["TextCfg"].push_back(std::string(key) + "|中文|English|Русский|Tiếng Việt");
     }
     t["TextCfg"].push_back("T|中文|English|Русский|Tiếng Việt");
@@ -51,7 +51,7 @@ Tables ValidTables() {
                     "GoblinBuffTarget|i|n|d|t|goblin|GoblinBuffTarget|0|0|0|0|0|1",
                     "HealDownBuff|i|n|d|t|heal|PropertyDown|3|0|0|0|0|1|54|0.5",
                     "Up|i|n|d|t|up|PropertyChange|0|0|0|0|0|1|40|5"};
-    for (std::string_view name : KnownClassNames::DamageTypeNames()) {
+    for (std::string_view name : KnownTableValues::DamageTypeNames()) {
         t["DamageTypeCfg"].push_back(std::string(name) + "|n|d|0|41|100|0|0|0");
     }
     t["FateCfg"] = {"F1|i|T|T|T|g|c|0|1|Up||||||"};
@@ -215,7 +215,7 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
         {"code text key", [](Tables& t, Raw&) { t["TextCfg"].erase(t["TextCfg"].begin()); }, "TextCfg", 0, -1,
          "\"UI_NoGold\" has no row"},
         {"text key of a row", [](Tables& t, Raw&) { t["FateCfg"][0] = "F1|i|Nope|T|T|g|c|0|1|Up||||||"; }, "FateCfg", 1,
-         2, "\"Nope\" has no TextCfg row"},
+         2, "name \"Nope\" has no TextCfg row"},
         {"four languages", [](Tables& t, Raw&) { t["TextCfg"].back() = "T|中文|English||Tiếng Việt"; }, "TextCfg", -1,
          3, "empty in this language"},
         {"skill class", [](Tables& t, Raw&) { t["SkillCfg"][0] = "Hit|i|T|T|T|g|Punch|1|0|0|0|fx|0|0|"; }, "SkillCfg",
@@ -260,6 +260,35 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
         EXPECT_TRUE(found) << c.name << ": expected " << c.table << ":" << c.line << ":" << c.column << " \""
                            << c.message << "\", got:\n"
                            << Describe(problems);
+    }
+}
+
+// A problem in a cell carries the cell's name from the row class: plain
+// columns, cells of a record list and of a single record, and none for a
+// problem of the whole line.
+TEST_F(DataValidatorTest, ProblemsNameTheirColumn) {
+    const struct {
+        const char* name;
+        std::function<void(Tables&)> breakIt;
+        const char* expected;  // the end of the problem's file name, its place and the column's name
+    } cases[] = {
+        {"plain column", [](Tables& t) { t["MapCfg"][0] = "M1|1|x|0|8|8|0|0|0|0||n|d|i"; },
+         "MapCfg.txt:1:2 (mapParam1): \"x\" is not a number"},
+        {"record list", [](Tables& t) { t["EquipmentCfg"][0] = "E1_1|0|T|T|i|1|c|||0|0|1|5|2|1|1|T|40|5|41|y||"; },
+         "EquipmentCfg.txt:1:20 (properties[1].value): \"y\" is not a number"},
+        {"single record",
+         [](Tables& t) { t["BuffCfg"][6] = "Up|i|n|d|t|up|ObserverShoot|0|0|0|0|0|1|40|5|20001|0|0|0|1,z|a"; },
+         "BuffCfg.txt:7:19 (observer.floatParams): \"1,z\" is not a number"},
+        {"whole line", [](Tables& t) { t["EndlessCfg"][0] = "EC1|M1"; }, "EndlessCfg.txt:1:*: the table does not load"},
+    };
+    for (const auto& c : cases) {
+        Tables tables = ValidTables();
+        c.breakIt(tables);
+        const auto problems = Validate(tables);
+        const bool found = std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
+            return p.ToString().find(c.expected) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << c.name << ": expected " << c.expected << ", got:\n" << Describe(problems);
     }
 }
 

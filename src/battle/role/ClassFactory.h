@@ -2,6 +2,8 @@
 // (skills, buffs). Every class joins it explicitly, by its class name, before
 // rows name it; an unknown name makes nothing, and the caller logs it. One
 // registry per family (SkillFactory, BuffFactory), process-wide, main thread only.
+// It is also the list of the family's class names that tools check rows
+// against, with what a class says of its row (ParamPattern).
 #pragma once
 
 #include <functional>
@@ -20,21 +22,25 @@ public:
     using Maker = std::function<std::shared_ptr<Base>()>;
 
     // False (with an error) when the name is empty, taken, or the maker is empty.
-    bool Register(std::string_view className, Maker maker) {
+    bool Register(std::string_view className, Maker maker, std::string_view paramPattern = {}) {
         if (className.empty() || !maker) {
             engine::Log::Error("Factory", "Refused a class registration without a name or a maker");
             return false;
         }
-        const auto [it, inserted] = makers_.try_emplace(std::string(className), std::move(maker));
+        const auto [it, inserted] =
+            makers_.try_emplace(std::string(className), Entry{std::move(maker), std::string(paramPattern)});
         if (!inserted) {
             engine::Log::Error("Factory", "Class \"" + std::string(className) + "\" is registered already");
         }
         return inserted;
     }
-    // T joins under its own class name.
+    // T joins under its own class name, with its ParamPattern when it declares one.
     template <class T>
     bool Register() {
-        return Register(T::ClassName, [] { return std::static_pointer_cast<Base>(std::make_shared<T>()); });
+        std::string_view paramPattern;
+        if constexpr (requires { T::ParamPattern; }) paramPattern = T::ParamPattern;
+        return Register(
+            T::ClassName, [] { return std::static_pointer_cast<Base>(std::make_shared<T>()); }, paramPattern);
     }
     // Each of Ts joins under its class name unless that name is taken already:
     // start-up registrations may run more than once.
@@ -51,14 +57,25 @@ public:
     // A copy of every registration, and putting such a copy back in place of
     // the present ones. Test fixtures that register doubles save first and
     // restore after, so no double outlives its test.
-    using Makers = std::map<std::string, Maker, std::less<>>;
+    struct Entry {
+        Maker make;
+        std::string paramPattern;
+    };
+    using Makers = std::map<std::string, Entry, std::less<>>;
     Makers Save() const { return makers_; }
     void Restore(Makers makers) { makers_ = std::move(makers); }
 
     // A new object of the named class, or null when no class has the name.
     std::shared_ptr<Base> Make(std::string_view className) const {
         const auto found = makers_.find(className);
-        return found == makers_.end() ? nullptr : found->second();
+        return found == makers_.end() ? nullptr : found->second.make();
+    }
+    // The parameters the named class reads from its row's ";"-separated list,
+    // one letter each (see SkillBase::GetParams); empty for an unknown class
+    // or one that reads none.
+    std::string_view ParamPattern(std::string_view className) const {
+        const auto found = makers_.find(className);
+        return found == makers_.end() ? std::string_view() : found->second.paramPattern;
     }
 
 private:

@@ -64,16 +64,16 @@ void SkillBase::OnAttackPoint() {
 }
 
 std::vector<std::string> SkillBase::GetParams() const {
-    std::vector<std::string> pieces;
+    std::vector<std::string> entries;
     const std::string& text = cfg->params;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(';', start);
         if (end == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
+            entries.push_back(text.substr(start));
+            return entries;
         }
-        pieces.push_back(text.substr(start, end - start));
+        entries.push_back(text.substr(start, end - start));
         start = end + 1;
     }
 }

@@ -65,7 +65,11 @@ public:
     void SetCooldown(int ms) { cooldownMs = ms; }
     void ResetCooldown() { cooldownMs = 0; }
 
-    // Column 14 split at every ";", pieces unchanged (empty ones included).
+    // The row's params split at every ";", entries unchanged (empty ones
+    // included). A class that reads them declares ParamPattern, one letter per
+    // entry, which the skill factory keeps for the data validator: f a float,
+    // i a whole number, s a resource path, b a BuffCfg id, k a SkillCfg id,
+    // - an entry that is not read.
     std::vector<std::string> GetParams() const;
     const std::string& GetHitEffectPath() const;
     const std::string& GetCastEffectPath() const;

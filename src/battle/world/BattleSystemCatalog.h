@@ -1,6 +1,6 @@
 // The closed registry of how each battle system is made, by its registration
 // name. BattleMono walks its fixed order of names and lets the catalog
-// register each one; the subsystems that own the systems add their entries at
+// register each one; the areas that own the systems add their entries at
 // start-up, tests add stand-ins under the same names. A name without an entry
 // is logged and left out, so a battle can run with only the systems that exist.
 #pragma once

@@ -92,12 +92,7 @@ TEST_F(PathRequestQueueTest, AnEndedSearchLeavesWithoutSkippingTheNext) {
     PathPlanner& b = Planner(5);
     PathPlanner& c = Planner(40, test::kMonster);
     std::vector<std::string> order;
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the chained form in release.
-    roles[1]->onTelegram = [&](int code) {
-        std::string entry = "B";
-        entry += std::to_string(code);
-        order.push_back(entry);
-    };
+    roles[1]->onTelegram = [&](int code) { order.push_back("B" + std::to_string(code)); };
     queue->LogicTick(33);
     EXPECT_EQ(order, (std::vector<std::string>{"B10001"}));
     EXPECT_EQ(queue->Requests(), (std::vector<PathPlanner*>{&a, &c}));

@@ -269,7 +269,7 @@ TEST_F(DamageTest, PowerGainDependsOnTheStarLevels) {
         {1, 0, 1.0f},
     };
     for (int star = 1; star <= 3; ++star) {
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = "Star" + std::to_string(star);
         spec.star = star;
         AddRoleRow(spec);

@@ -22,7 +22,7 @@ TEST_F(RolePropertiesTest, InitFromCfgRoundsScaledStatsHalfToEven) {
         {3, 5, 1.5f, 4.0f, 8.0f},  // 4.5 -> 4, 7.5 -> 8
     };
     for (const ScaleCase& c : cases) {
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = "Scaled" + std::to_string(c.health) + "_" + std::to_string(c.attack);
         spec.health = c.health;
         spec.attack = c.attack;
@@ -41,7 +41,7 @@ TEST_F(RolePropertiesTest, InitFromCfgRoundsScaledStatsHalfToEven) {
 }
 
 TEST_F(RolePropertiesTest, InitFromCfgEntersTheRowValues) {
-    RoleRowSpec spec;
+    RoleRowBuilder spec;
     spec.id = "Plain";
     spec.attackRange = 2.5f;
     spec.attackSpeed = 0.8f;
@@ -89,7 +89,7 @@ TEST_F(RolePropertiesTest, LevelGrowthRoundsHalfToEven) {
     };
     int n = 0;
     for (const GrowthCase& c : cases) {
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = "Grow" + std::to_string(n);
         spec.className = "GrowKey" + std::to_string(n);
         // Attack grows by the case's value; Armor by twice that.
@@ -108,7 +108,7 @@ TEST_F(RolePropertiesTest, LevelGrowthRoundsHalfToEven) {
 }
 
 TEST_F(RolePropertiesTest, HealthGrowthIsInTheFullPool) {
-    RoleRowSpec spec;
+    RoleRowBuilder spec;
     spec.id = "Tough";
     spec.growth = "1|200||||";
     AddRoleRow(spec);
@@ -118,7 +118,7 @@ TEST_F(RolePropertiesTest, HealthGrowthIsInTheFullPool) {
 }
 
 TEST_F(RolePropertiesTest, GrowthWithoutAnUpgradeRowIsLoggedAndSkipped) {
-    RoleRowSpec spec;
+    RoleRowBuilder spec;
     spec.id = "Orphan";
     spec.className = "NoSuchKey";
     spec.growth = "40|30||||";

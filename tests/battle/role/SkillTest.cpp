@@ -13,11 +13,11 @@ protected:
         AddSkillRow(SkillRow("Skill_Fire", "TestAttackSkill", 1, 1, "1;;2", "Prefab/VFX/Cast", "Cast_Sound"));
         AddSkillRow(SkillRow("Skill_Quiet", "TestAttackSkill", 1, 0, ""));
         AddSkillRow(SkillRow("Skill_Ghost", "NoSuchSkillClass"));
-        RoleRowSpec caster;
+        RoleRowBuilder caster;
         caster.id = "Caster";
         caster.activeSkillId = "Skill_Special";
         AddRoleRow(caster);
-        RoleRowSpec passive;
+        RoleRowBuilder passive;
         passive.id = "Sage";
         passive.activeSkillId = "Skill_Passive";
         AddRoleRow(passive);
@@ -41,7 +41,7 @@ TEST_F(SkillTest, FactoryBuildsAReadySkillOfTheRowsClass) {
 }
 
 TEST_F(SkillTest, RoleBuildsItsSkillsAndFatesFromTheRow) {
-    RoleRowSpec fated;
+    RoleRowBuilder fated;
     fated.id = "Fated";
     fated.fates = "F1|F2|";
     AddRoleRow(fated);

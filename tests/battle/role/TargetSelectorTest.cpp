@@ -83,7 +83,7 @@ TEST_F(TargetSelectorTest, EnemiesAreTheOtherCampsList) {
 }
 
 TEST_F(TargetSelectorTest, BlinkPicksTheFarthestInTheOwnersRow) {
-    RoleRowSpec blinker;
+    RoleRowBuilder blinker;
     blinker.id = "Blinker";
     blinker.canBlink = true;
     AddRoleRow(blinker);

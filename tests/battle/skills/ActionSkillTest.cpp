@@ -45,12 +45,12 @@ protected:
             "Strike|icon|name|desc|detail|group|TestStrike|1|8|Prefab/VFX/Cast|CastSound|Prefab/VFX/Hit|"
             "HitSound|0|");
         AddPrefab("Prefab/VFX/Cast");
-        RoleRowSpec caster;
+        RoleRowBuilder caster;
         caster.id = "Caster";
         caster.attackSkillId = "Melee";
         caster.activeSkillId = "Strike";
         AddRoleRow(caster);
-        RoleRowSpec sage;
+        RoleRowBuilder sage;
         sage.id = "Sage";
         sage.attackSkillId = "Melee";
         sage.activeSkillId = "Skill_Passive";

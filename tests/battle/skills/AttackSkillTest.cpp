@@ -45,11 +45,11 @@ protected:
     void SetUp() override {
         SkillFixture::SetUp();
         AddSkillRow(SkillRow("Melee", "MeleeAttack"));
-        RoleRowSpec fighter;
+        RoleRowBuilder fighter;
         fighter.id = "Fighter";
         fighter.attackSkillId = "Melee";
         AddRoleRow(fighter);
-        RoleRowSpec dummy;
+        RoleRowBuilder dummy;
         dummy.id = "Dummy";
         dummy.health = 100000;
         dummy.dodge = 90.0f;
@@ -236,7 +236,7 @@ TEST_F(AttackSkillTest, OnAttackRunsBeforeTheStrikeWithTheRecordAlreadyMade) {
 
 TEST_F(AttackSkillTest, DamageRecordScalesByAttackAndTheTypeBonus) {
     AddSkillRow(SkillRow("FireMelee", "MeleeAttack", 1, 1));
-    RoleRowSpec mage;
+    RoleRowBuilder mage;
     mage.id = "Mage";
     mage.attackSkillId = "FireMelee";
     AddRoleRow(mage);

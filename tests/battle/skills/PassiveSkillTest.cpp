@@ -34,11 +34,11 @@ protected:
         Passive("SoulNever", "SoulFire", "-1;5;Prefab/Projectile/Arrow");
         Passive("Ghostly", "NoSuchSkillClass", "");  // a class no skill has
         AddBuffRow(BuffRow("Buff_Thunder", "Thunder", "TestStatBuff", 0.0f, 40, 10.0f));
-        RoleRowSpec brute;
+        RoleRowBuilder brute;
         brute.id = "Brute";
         brute.attackSkillId = "Melee";
         AddRoleRow(brute);
-        RoleRowSpec dummy;
+        RoleRowBuilder dummy;
         dummy.id = "Dummy";
         dummy.health = 100000;
         AddRoleRow(dummy);
@@ -47,7 +47,7 @@ protected:
     void Passive(const std::string& id, const std::string& className, const std::string& params,
                  const std::string& castEffect = "0", const std::string& castSound = "0") {
         AddSkillRow(SkillRow(id, className, 1, 0, params, castEffect, castSound));
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.attackSkillId = "Melee";
         spec.activeSkillId = id;
@@ -130,7 +130,7 @@ TEST_F(PassiveSkillTest, LavaOutStacksUpToItsCap) {
 }
 
 TEST_F(PassiveSkillTest, LavaOutExtraDamageIsNeverDodgedNorCritical) {
-    RoleRowSpec nimble;
+    RoleRowBuilder nimble;
     nimble.id = "Nimble";
     nimble.dodge = 90.0f;
     AddRoleRow(nimble);
@@ -238,7 +238,7 @@ TEST_F(PassiveSkillTest, SandStormBlastsNearbyEnemiesOnceAtDeath) {
 }
 
 TEST_F(PassiveSkillTest, SandStormVictimWithItsOwnStormBlastsInTurn) {
-    RoleRowSpec frail;
+    RoleRowBuilder frail;
     frail.id = "FrailSand";
     frail.health = 200;
     frail.attackSkillId = "Melee";

@@ -20,7 +20,7 @@ protected:
         AddSkillRow(SkillRow("Shell", "SputteringAttack", 1, 1, "Prefab/Projectile/Arrow;0;0.35;1.5"));
         AddSkillRow(SkillRow("BadShell", "SputteringAttack", 1, 0, "Prefab/Projectile/Arrow;0;x"));
         for (const char* id : {"Archer", "Gunner", "BadGunner"}) {
-            RoleRowSpec spec;
+            RoleRowBuilder spec;
             spec.id = id;
             spec.attackRange = 6.0f;
             spec.attackSkillId = std::string(id) == "Archer"   ? "Arrow"
@@ -28,7 +28,7 @@ protected:
                                                                : "BadShell";
             AddRoleRow(spec);
         }
-        RoleRowSpec dummy;
+        RoleRowBuilder dummy;
         dummy.id = "Dummy";
         dummy.dodge = 90.0f;
         AddRoleRow(dummy);

@@ -9,8 +9,12 @@
 
 #include "battle/role/SkillBase.h"
 #include "battle/skills/RegisterSkillClasses.h"
+#include "battle/skills/area/RegisterAreaSkills.h"
 #include "battle/skills/core/SkillDataError.h"
 #include "battle/skills/core/SkillParams.h"
+#include "battle/skills/shots/RegisterShotSkills.h"
+#include "battle/skills/strike/RegisterStrikeSkills.h"
+#include "battle/skills/support/RegisterSupportSkills.h"
 #include "config/BuffCfg.h"
 #include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
@@ -72,6 +76,18 @@ TEST_F(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
              Path(s, 2);
          }},
     };
+    // Every class of this folder (all skill classes but those of the areas
+    // below it) has its check.
+    SkillFactory& factory = SkillBase::Factory();
+    std::set<std::string> ownClasses = ClassesRegisteredBy(factory, RegisterSkillClasses);
+    for (const auto& area :
+         std::initializer_list<std::function<void()>>{RegisterAreaSkills, [&factory] { RegisterShotSkills(factory); },
+                                                      RegisterStrikeSkills, RegisterSupportSkills}) {
+        for (const std::string& name : ClassesRegisteredBy(factory, area)) ownClasses.erase(name);
+    }
+    EXPECT_EQ(ownClasses.size(), checks.size());
+    for (const std::string& name : ownClasses) EXPECT_TRUE(checks.contains(name)) << name;
+    RegisterSkillClasses();
     std::set<std::string> used;
     for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
         const auto check = checks.find(row->className);

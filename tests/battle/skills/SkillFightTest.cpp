@@ -21,11 +21,11 @@ protected:
         RegisterSkillClasses();
         AddSkillRow(SkillRow("Melee", "MeleeAttack"));
         AddSkillRow(SkillRow("Stone", "StoneSkin", 1, 0, "40"));
-        RoleRowSpec knight = RowOf("Knight", "Melee", "Stone");
+        RoleRowBuilder knight = RowOf("Knight", "Melee", "Stone");
         knight.attack = 250;
         knight.attackRange = 1.5f;
         AddRoleRow(knight);
-        RoleRowSpec ogre = RowOf("Ogre", "Melee");
+        RoleRowBuilder ogre = RowOf("Ogre", "Melee");
         ogre.health = 600;
         ogre.attackRange = 1.5f;
         AddRoleRow(ogre);

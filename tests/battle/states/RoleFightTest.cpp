@@ -18,12 +18,12 @@ class RoleFight : public StatesFixture {
 protected:
     void SetUp() override {
         StatesFixture::SetUp();
-        RoleRowSpec knight = RowOf("Knight", "Skill_Strike");
+        RoleRowBuilder knight = RowOf("Knight", "Skill_Strike");
         knight.health = 1000;
         knight.attack = 250;
         knight.attackRange = 1.5f;
         AddRoleRow(knight);
-        RoleRowSpec ogre = RowOf("Ogre", "Skill_Strike");
+        RoleRowBuilder ogre = RowOf("Ogre", "Skill_Strike");
         ogre.health = 600;
         ogre.attack = 100;
         ogre.attackRange = 1.5f;

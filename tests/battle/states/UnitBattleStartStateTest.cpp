@@ -19,7 +19,7 @@ class UnitBattleStartState : public StatesFixture {
 protected:
     void SetUp() override {
         StatesFixture::SetUp();
-        RoleRowSpec blinker = RowOf("Blinker");
+        RoleRowBuilder blinker = RowOf("Blinker");
         blinker.canBlink = true;
         AddRoleRow(blinker);
     }

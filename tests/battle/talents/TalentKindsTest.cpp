@@ -16,7 +16,6 @@
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundFightState.h"
 #include "config/BuffCfg.h"
-#include "config/KnownClassNames.h"
 #include "core/EventCenter.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/TalentFactory.h"
@@ -110,9 +109,13 @@ TEST_F(TalentKindsTest, ARefundedTalentGivesNoMoreBuffsAndLeavesTheGivenOnes) {
     EXPECT_EQ(Mights(battleWorld->playerRoles), (std::vector<float>{10.0f, 10.0f}));
 }
 
+// The factory is the list of talent classes the tables may name (the data
+// validator asks it): both kinds are in it.
 TEST(TalentKinds, TheFactoryKnowsEveryTalentClassTheTablesMayName) {
     RegisterTalentKinds();
-    for (std::string_view name : KnownClassNames::Talents()) EXPECT_TRUE(TalentFactory::Instance().Has(name)) << name;
+    for (std::string_view name : {BuffTalent::ClassName, BattlePropertyTalent::ClassName}) {
+        EXPECT_TRUE(TalentFactory::Instance().Has(name)) << name;
+    }
     TalentFactory::Instance().Unregister(BuffTalent::ClassName);
     TalentFactory::Instance().Unregister(BattlePropertyTalent::ClassName);
 }

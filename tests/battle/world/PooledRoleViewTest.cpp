@@ -32,7 +32,7 @@ class PooledRoleViewTest : public test::RoleFixture {
 protected:
     void SetUp() override {
         RoleFixture::SetUp();
-        test::RoleRowSpec row;
+        test::RoleRowBuilder row;
         row.id = "Tall";
         row.modelScale = 1.5f;
         AddRoleRow(row);

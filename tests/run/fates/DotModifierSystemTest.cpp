@@ -17,12 +17,12 @@ class DotModifierSystemTest : public RoleFixture {
 protected:
     void SetUp() override {
         RoleFixture::SetUp();
-        RoleRowSpec strong;
+        RoleRowBuilder strong;
         strong.id = "Strong";
         strong.health = 1000;
         strong.attack = 100;
         AddRoleRow(strong);
-        RoleRowSpec weak;
+        RoleRowBuilder weak;
         weak.id = "Weak";
         weak.health = 500;
         weak.attack = 50;

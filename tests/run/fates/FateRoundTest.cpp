@@ -19,7 +19,7 @@ class FateRound : public BattleWorldFixture {
 protected:
     void SetUp() override {
         for (const char* id : {"Ranger", "Scout"}) {
-            RoleRowSpec spec;
+            RoleRowBuilder spec;
             spec.id = id;
             spec.className = id;
             spec.health = 700;

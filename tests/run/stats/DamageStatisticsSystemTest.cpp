@@ -14,7 +14,7 @@ class DamageStatisticsSystemTest : public RoleFixture {
 protected:
     void SetUp() override {
         RoleFixture::SetUp();
-        RoleRowSpec mage;
+        RoleRowBuilder mage;
         mage.id = "Mage";
         AddRoleRow(mage);
         stats.Init();

@@ -35,7 +35,7 @@ public:
 };
 
 TEST_F(RoleCardItemTest, TheCardShowsItsRoleAndAsksForItsPanelOnce) {
-    test::RoleRowSpec two;
+    test::RoleRowBuilder two;
     two.id = "Knight";
     two.star = 2;
     AddRoleRow(two);

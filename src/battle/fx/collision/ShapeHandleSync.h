@@ -1,8 +1,6 @@
 // Refreshes a shape from the logic transform it follows, for the shapes'
 // getters and tests. The logic transform belongs to the role layer; this is
 // the one place that needs its full type, so the shapes compile on their own.
-// Without the role's transform no handle can be set, and there is nothing to
-// follow.
 #pragma once
 
 namespace quillfen {

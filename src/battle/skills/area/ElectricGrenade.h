@@ -15,6 +15,7 @@ namespace quillfen {
 class ElectricGrenade : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "ElectricGrenade";
+    static constexpr std::string_view ParamPattern = "sfff";
     static constexpr float GrenadeSpeed = 6.0f;
 
     void OnAttackPoint() override;

@@ -15,6 +15,7 @@ namespace quillfen {
 class Howitzer : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "Howitzer";
+    static constexpr std::string_view ParamPattern = "sfff";
     static constexpr float ShellSpeed = 7.0f;
 
     void OnAttackPoint() override;

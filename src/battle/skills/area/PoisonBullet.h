@@ -14,6 +14,7 @@ namespace quillfen {
 class PoisonBullet : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "PoisonBullet";
+    static constexpr std::string_view ParamPattern = "sff";
     static constexpr std::string_view PoisonBuffId = "PoisonBuff_1";
     static constexpr float BulletSpeed = 7.0f;
     // Inclusive, in three dimensions from the target.

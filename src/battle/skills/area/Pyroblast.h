@@ -16,6 +16,7 @@ namespace quillfen {
 class Pyroblast : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "Pyroblast";
+    static constexpr std::string_view ParamPattern = "fffffbs";
 
     // Subscribes to nothing.
     void Activate() override;

@@ -17,6 +17,7 @@ struct ThunderBallFlight;
 class ThunderBall : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "ThunderBall";
+    static constexpr std::string_view ParamPattern = "sffif";
     static constexpr float BallSpeed = 5.0f;
     // The launch tilt about the caster's own x axis (negative raises the nose).
     static constexpr float LaunchPitchDegrees = -25.0f;

@@ -22,6 +22,7 @@ class RoleEntity;
 class ThunderStrike : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "ThunderStrike";
+    static constexpr std::string_view ParamPattern = "-fiff";
     // A repeated strike deals this share of the base more per earlier strike, without a cap.
     static constexpr float GrowthPerStrike = 0.1f;
 

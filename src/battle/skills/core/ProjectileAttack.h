@@ -16,6 +16,7 @@ namespace quillfen {
 class ProjectileAttack : public AttackSkill {
 public:
     static constexpr std::string_view ClassName = "ProjectileAttack";
+    static constexpr std::string_view ParamPattern = "s";
     static constexpr float Speed = 9.0f;
 
     void OnAttackPoint() override;

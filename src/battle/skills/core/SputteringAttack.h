@@ -18,6 +18,7 @@ namespace quillfen {
 class SputteringAttack : public AttackSkill {
 public:
     static constexpr std::string_view ClassName = "SputteringAttack";
+    static constexpr std::string_view ParamPattern = "s-ff";
     static constexpr float Speed = 9.0f;
 
     void OnAttackPoint() override;

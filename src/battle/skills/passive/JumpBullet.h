@@ -17,6 +17,7 @@ namespace quillfen {
 class JumpBullet : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "JumpBullet";
+    static constexpr std::string_view ParamPattern = "sfff";
     static constexpr float Speed = 12.0f;
 
     void Activate() override;

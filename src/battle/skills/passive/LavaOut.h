@@ -14,6 +14,7 @@ namespace quillfen {
 class LavaOut : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "LavaOut";
+    static constexpr std::string_view ParamPattern = "ff";
 
     void Activate() override;
     void Deactivate() override;

@@ -12,6 +12,7 @@ namespace quillfen {
 class PowerBlade : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "PowerBlade";
+    static constexpr std::string_view ParamPattern = "f";
 
     void Activate() override;
     void Deactivate() override;

@@ -15,6 +15,7 @@ namespace quillfen {
 class SandStorm : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "SandStorm";
+    static constexpr std::string_view ParamPattern = "fff";
 
     void Activate() override;
     void Deactivate() override;

@@ -18,6 +18,7 @@ class DamageInfo;
 class SharpSheild : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "SharpSheild";
+    static constexpr std::string_view ParamPattern = "f";
 
     void Activate() override;
     void Deactivate() override;

@@ -16,6 +16,7 @@ namespace quillfen {
 class SoulFire : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "SoulFire";
+    static constexpr std::string_view ParamPattern = "fis";
     static constexpr float RangeFactor = 1.35f;
     static constexpr float Speed = 9.0f;
 

@@ -13,6 +13,7 @@ namespace quillfen {
 class StoneSkin : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "StoneSkin";
+    static constexpr std::string_view ParamPattern = "f";
 
     void Activate() override;
     void Deactivate() override;

@@ -15,6 +15,7 @@ namespace quillfen {
 class ThunderCall : public PassiveSkill {
 public:
     static constexpr std::string_view ClassName = "ThunderCall";
+    static constexpr std::string_view ParamPattern = "bff";
 
     void Activate() override;
     void Deactivate() override;

@@ -26,6 +26,7 @@ class RoleEntity;
 class AngerOfSparda : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "AngerOfSparda";
+    static constexpr std::string_view ParamPattern = "sffi";
     static constexpr float Speed = 13.0f;
     // Share of its Health a victim must still have for the hit to turn critical.
     static constexpr float CriticalHealthRatio = 0.7f;

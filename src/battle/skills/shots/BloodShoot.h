@@ -19,6 +19,7 @@ namespace quillfen {
 class BloodShoot : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "BloodShoot";
+    static constexpr std::string_view ParamPattern = "sff";
     static constexpr float Speed = 9.0f;
     static constexpr engine::Vector3 LaunchOffset{0.0f, 1.0f, 0.0f};
 

@@ -23,6 +23,7 @@ class RoleEntity;
 class FlyingKunai : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "FlyingKunai";
+    static constexpr std::string_view ParamPattern = "sfff";
     static constexpr std::string_view StunBuffId = "StunBuff_1";
     static constexpr float Speed = 9.0f;
 

@@ -19,6 +19,7 @@ namespace quillfen {
 class LongShoot : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "LongShoot";
+    static constexpr std::string_view ParamPattern = "sfff";
     static constexpr float Distance = 6.0f;
     static constexpr float Speed = 16.0f;
     static constexpr int LingerMs = 300;

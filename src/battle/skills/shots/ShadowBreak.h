@@ -20,6 +20,7 @@ namespace quillfen {
 class ShadowBreak : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "ShadowBreak";
+    static constexpr std::string_view ParamPattern = "sff";
     static constexpr std::string_view StunBuffId = "StunBuff_1";
     static constexpr float Distance = 3.5f;
     static constexpr float Speed = 6.0f;

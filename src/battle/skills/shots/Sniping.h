@@ -19,6 +19,7 @@ namespace quillfen {
 class Sniping : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "Sniping";
+    static constexpr std::string_view ParamPattern = "sff";
     static constexpr float Speed = 13.0f;
     static constexpr engine::Vector3 LaunchOffset{0.0f, 0.5f, 0.0f};
 

@@ -22,6 +22,7 @@ class RoleEntity;
 class SplitShot : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "SplitShot";
+    static constexpr std::string_view ParamPattern = "sffi";
     static constexpr float Speed = 9.0f;
 
     void OnAttackPoint() override;

@@ -18,6 +18,7 @@ namespace quillfen {
 class Ultrasonic : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "Ultrasonic";
+    static constexpr std::string_view ParamPattern = "sff";
     static constexpr float Distance = 3.5f;
     static constexpr float Speed = 6.0f;
     static constexpr int LingerMs = 1000;

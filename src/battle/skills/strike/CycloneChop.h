@@ -16,6 +16,7 @@ namespace quillfen {
 class CycloneChop : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "CycloneChop";
+    static constexpr std::string_view ParamPattern = "ffff";
     // Taken off the cooldown for every enemy struck, with no floor.
     static constexpr int CooldownCutPerHitMs = 1500;
 

@@ -16,6 +16,7 @@ namespace quillfen {
 class DangerCut : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "DangerCut";
+    static constexpr std::string_view ParamPattern = "fff";
 
     void OnAttackPoint() override;
 };

@@ -16,6 +16,7 @@ namespace quillfen {
 class DangerTail : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "DangerTail";
+    static constexpr std::string_view ParamPattern = "fff";
 
     void OnAttackPoint() override;
 };

@@ -15,6 +15,7 @@ namespace quillfen {
 class DeathWave : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "DeathWave";
+    static constexpr std::string_view ParamPattern = "ffff";
 
     void OnAttackPoint() override;
 };

@@ -18,6 +18,7 @@ class RoleEntity;
 class Decapitation : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "Decapitation";
+    static constexpr std::string_view ParamPattern = "ff";
 
     // The cast animation and hook, and the target to strike.
     void Cast() override;

@@ -15,6 +15,7 @@ namespace quillfen {
 class DoubleStrike : public SkillBase {
 public:
     static constexpr std::string_view ClassName = "DoubleStrike";
+    static constexpr std::string_view ParamPattern = "ff";
     static constexpr float CrossFadeSeconds = 0.15f;
     static constexpr float PowerCost = 100.0f;
 

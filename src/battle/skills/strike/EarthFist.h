@@ -14,6 +14,7 @@ namespace quillfen {
 class EarthFist : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "EarthFist";
+    static constexpr std::string_view ParamPattern = "fff";
 
     void OnAttackPoint() override;
 };

@@ -15,6 +15,7 @@ namespace quillfen {
 class FireFist : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "FireFist";
+    static constexpr std::string_view ParamPattern = "ffff";
 
     void OnAttackPoint() override;
     // Every living opponent of the caster but its current target takes a hit

@@ -16,6 +16,7 @@ namespace quillfen {
 class HammerStrike : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "HammerStrike";
+    static constexpr std::string_view ParamPattern = "fff";
     // The reach of the blow around the caster, in logic-position units.
     static constexpr float Radius = 1.8f;
 

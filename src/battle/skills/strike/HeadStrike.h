@@ -15,6 +15,7 @@ namespace quillfen {
 class HeadStrike : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "HeadStrike";
+    static constexpr std::string_view ParamPattern = "fff";
 
     void OnAttackPoint() override;
 };

@@ -15,6 +15,7 @@ namespace quillfen {
 class PowerStrike : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "PowerStrike";
+    static constexpr std::string_view ParamPattern = "ffb";
 
     void OnAttackPoint() override;
 };

@@ -18,6 +18,7 @@ class RoleEntity;
 class ShadowSteal : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "ShadowSteal";
+    static constexpr std::string_view ParamPattern = "ffif";
 
     void OnAttackPoint() override;
 

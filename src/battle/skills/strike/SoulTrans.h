@@ -16,6 +16,7 @@ namespace quillfen {
 class SoulTrans : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "SoulTrans";
+    static constexpr std::string_view ParamPattern = "fff";
 
     void OnAttackPoint() override;
 };

@@ -16,6 +16,7 @@ namespace quillfen {
 class TearAttack : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "TearAttack";
+    static constexpr std::string_view ParamPattern = "fff";
 
     void OnAttackPoint() override;
 };

@@ -22,6 +22,7 @@ namespace quillfen {
 class AncientPower : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "AncientPower";
+    static constexpr std::string_view ParamPattern = "fkff";
 
     void OnAttackPoint() override;
     void Deactivate() override;

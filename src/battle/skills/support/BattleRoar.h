@@ -14,6 +14,7 @@ namespace quillfen {
 class BattleRoar : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "BattleRoar";
+    static constexpr std::string_view ParamPattern = "ib";
 
     void OnAttackPoint() override;
 };

@@ -14,6 +14,7 @@ namespace quillfen {
 class Envenomed : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "Envenomed";
+    static constexpr std::string_view ParamPattern = "bi";
 
     void OnAttackPoint() override;
 };

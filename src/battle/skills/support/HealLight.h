@@ -15,6 +15,7 @@ namespace quillfen {
 class HealLight : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "HealLight";
+    static constexpr std::string_view ParamPattern = "ff";
 
     void OnAttackPoint() override;
 };

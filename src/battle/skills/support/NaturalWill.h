@@ -14,6 +14,7 @@ namespace quillfen {
 class NaturalWill : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "NaturalWill";
+    static constexpr std::string_view ParamPattern = "ib";
 
     void OnAttackPoint() override;
 };

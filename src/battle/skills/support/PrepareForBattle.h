@@ -18,6 +18,7 @@ class RoleEntity;
 class PrepareForBattle : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "PrepareForBattle";
+    static constexpr std::string_view ParamPattern = "ffi";
 
     void OnAttackPoint() override;
 

@@ -14,6 +14,7 @@ namespace quillfen {
 class Taunt : public ActionSkill {
 public:
     static constexpr std::string_view ClassName = "Taunt";
+    static constexpr std::string_view ParamPattern = "bf";
 
     void OnAttackPoint() override;
 };

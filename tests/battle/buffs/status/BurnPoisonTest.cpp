@@ -17,7 +17,7 @@ protected:
         StatusBuffFixture::SetUp();
         dotModifiers->first = 2000.0f;
         dotModifiers->second = 150.0f;
-        RoleRowSpec tough;
+        RoleRowBuilder tough;
         tough.id = "Tough";
         tough.health = 100000;
         AddRoleRow(tough);

@@ -36,7 +36,7 @@ protected:
         StatusBuffFixture::SetUp();
         AddBuffRow(BuffRow("SlowOther", "SlowOther", "SlowBuff", 2.0f));
         AddBuffRow(BuffRow("BurnOther", "BurnOther", "BurnBuff", 3.0f));
-        RoleRowSpec keen;
+        RoleRowBuilder keen;
         keen.id = "Keen";
         keen.critical = 20.0f;
         keen.dodge = 10.0f;

@@ -25,7 +25,7 @@ protected:
         AddBuffRow(
             BuffRow("RegenOdd", "Regen", "DynamicUpOverTime", 3.0f, static_cast<int>(PropertyId::Reduction), 5.0f));
         AddBuffRow(BuffRow("Nature", "Nature", "NatureWillBuff", 5.0f, static_cast<int>(PropertyId::Armor), 10.0f));
-        RoleRowSpec big;
+        RoleRowBuilder big;
         big.id = "Big";
         big.health = 2000;
         AddRoleRow(big);

@@ -22,13 +22,7 @@ using ShippedStatusRows = ShippedTablesTest;
 
 TEST_F(ShippedStatusRows, BuildAndNameWhatTheStatusesRead) {
     const ScopedClassFactory<BuffBase> buffClasses(BuffBase::Factory());
-    RegisterStatusBuffs();
-
-    const std::set<std::string> classes = {"PropertyChange", "PropertyDown",    "RageBuff",          "UnionBuff",
-                                           "CurseBuff",      "FearBuff",        "DecayedBuff",       "AtrophyBuff",
-                                           "SilenceBuff",    "LavaBuff",        "StunBuff",          "TauntBuff",
-                                           "SlowBuff",       "FrozenBuff",      "BenumbBuff",        "BurnBuff",
-                                           "PoisonBuff",     "DynamicOverTime", "DynamicUpOverTime", "NatureWillBuff"};
+    const std::set<std::string> classes = ClassesRegisteredBy(BuffBase::Factory(), RegisterStatusBuffs);
     std::set<std::string> used;
     for (const BuffCfg* row : ConfigTables::GetAll<BuffCfg>()) {
         if (!classes.contains(row->className)) continue;

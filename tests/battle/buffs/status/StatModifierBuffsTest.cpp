@@ -31,7 +31,7 @@ protected:
         AddBuffRow(
             BuffRow("Curse", "Mark", "CurseBuff", 1.0f, Attack, 50.0f, "Prefab/VFX/Spawn", 1, "Prefab/VFX/Aura"));
         AddBuffRow(BuffRow("Fear", "Mark", "FearBuff", 1.0f));
-        RoleRowSpec armored;
+        RoleRowBuilder armored;
         armored.id = "Armored";
         armored.armor = 5;
         armored.attack = 50;

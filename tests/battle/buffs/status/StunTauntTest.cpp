@@ -112,7 +112,7 @@ protected:
         RegisterStatusBuffs();
         AddBuffRow(BuffRow("StunBuff_1", "Stun", "StunBuff", 1.5f));
         AddRoleRow(RowOf("Striker", "Skill_Strike"));
-        RoleRowSpec dummy = RowOf("Dummy");
+        RoleRowBuilder dummy = RowOf("Dummy");
         dummy.health = 1000000;
         AddRoleRow(dummy);
     }
@@ -151,7 +151,7 @@ protected:
         RoleStates::global = &quillfen::UnitGlobalState::Instance();
         AddBuffRow(BuffRow("Taunt", "Taunt", "TauntBuff", 1.0f, Armor, 30.0f));
         AddBuffRow(BuffRow("TauntBare", "Taunt", "TauntBuff", 1.0f));
-        RoleRowSpec longReach;
+        RoleRowBuilder longReach;
         longReach.id = "LongReach";
         longReach.attackRange = 5.0f;
         AddRoleRow(longReach);

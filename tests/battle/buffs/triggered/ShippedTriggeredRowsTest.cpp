@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/buffs/RegisterBuffClasses.h"
+#include "battle/buffs/triggered/RegisterTriggeredBuffs.h"
 #include "battle/role/BuffBase.h"
 #include "config/BuffCfg.h"
 #include "core/ConfigTables.h"
@@ -46,6 +47,9 @@ TEST_F(ShippedTriggeredRows, GiveWhatTheirClassesRead) {
         {"ObserverInsEffect", [](const BuffCfg& row) { return ObserverEntries(row, 2); }},
         {"ObserverShoot", [](const BuffCfg& row) { return ObserverEntries(row, 3); }},
     };
+    // Every class the area registers has its check.
+    for (const std::string& name : ClassesRegisteredBy(BuffBase::Factory(), RegisterTriggeredBuffs)) EXPECT_TRUE(checks.contains(name)) << name;
+    RegisterBuffClasses();
     std::set<std::string> used;
     for (const BuffCfg* row : ConfigTables::GetAll<BuffCfg>()) {
         const auto check = checks.find(row->className);

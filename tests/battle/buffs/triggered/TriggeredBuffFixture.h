@@ -87,7 +87,7 @@ protected:
         AddRole("Fighter", "Melee");
         AddRole("Archer", "Shot");
         AddRole("Splasher", "Splash");
-        RoleRowSpec dodger;
+        RoleRowBuilder dodger;
         dodger.id = "Dodger";
         dodger.dodge = 90.0f;
         dodger.attackSkillId = "Melee";
@@ -101,7 +101,7 @@ protected:
     void AddBuff(const BuffSpec& spec) { AddBuffRow(BuffRowOf(spec)); }
 
     void AddRole(const std::string& id, const std::string& attack, int health = 1000) {
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.attackSkillId = attack;
         spec.health = health;

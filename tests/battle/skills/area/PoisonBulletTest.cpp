@@ -45,7 +45,7 @@ TEST_F(PoisonBulletTest, ArrivalHitsTheTargetAndPoisonsItsNeighbours) {
 }
 
 TEST_F(PoisonBulletTest, ATargetKilledByTheBulletStillSpreadsThePoison) {
-    RoleRowSpec frail;
+    RoleRowBuilder frail;
     frail.id = "Frail";
     frail.health = 100;
     AddRoleRow(frail);

@@ -18,7 +18,7 @@ protected:
         AddSpecial("FireBig", "Pyroblast", "100;1;40;1;2;Buff_Pyro;Prefab/VFX/Burst", 1);
         AddSpecial("FireLasting", "Pyroblast", "50;1;20;1;2;Buff_PyroLasting;Prefab/VFX/Burst", 1);
         AddSpecial("FireOdd", "Pyroblast", "50;1;20;1;2;Buff_NotAMark;Prefab/VFX/Burst", 1);
-        RoleRowSpec frail;
+        RoleRowBuilder frail;
         frail.id = "Frail";
         frail.health = 100;
         AddRoleRow(frail);

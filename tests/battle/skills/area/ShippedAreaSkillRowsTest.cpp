@@ -92,6 +92,8 @@ TEST_F(ShippedAreaSkillRows, HoldTheEntriesTheirClassesRead) {
              Floats(s, {0, 1});
          }},
     };
+    // Every class the area registers has its check.
+    for (const std::string& name : ClassesRegisteredBy(SkillBase::Factory(), RegisterAreaSkills)) EXPECT_TRUE(checks.contains(name)) << name;
     std::set<std::string> used;
     for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
         const auto check = checks.find(row->className);

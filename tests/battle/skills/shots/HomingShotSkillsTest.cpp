@@ -29,7 +29,7 @@ protected:
         Special("Split", "SplitShot", "50;1.5;2");
         AddBuffRow(BuffRow("StunBuff_1", "Stun", "TestStatBuff", 2.0f));
         AddBuffRow(BuffRow("Buff_LongStun", "Stun", "TestStatBuff", 5.0f));
-        RoleRowSpec small;
+        RoleRowBuilder small;
         small.id = "Small";
         small.health = 100;
         AddRoleRow(small);
@@ -38,7 +38,7 @@ protected:
     void Special(const std::string& id, const std::string& className, const std::string& numbers,
                  const std::string& castSound = "0") {
         AddSkillRow(SkillRow(id, className, 1, 0, std::string(Arrow) + ";" + numbers, "0", castSound));
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.activeSkillId = id;
         AddRoleRow(spec);
@@ -142,7 +142,7 @@ TEST_F(HomingShotsTest, AShotOutlivesItsCasterAndLandsInItsName) {
 // ---------------------------------------------------------------- Sniping
 
 TEST_F(HomingShotsTest, SnipingPiercesArmourAndDoublesAtTheCriticalItRolls) {
-    RoleRowSpec armoured;
+    RoleRowBuilder armoured;
     armoured.id = "Armoured";
     armoured.health = 5000;
     armoured.armor = 100;
@@ -340,7 +340,7 @@ TEST_F(HomingShotsTest, AngerOfSpardaFiresAtTheTargetThenAtDistinctDrawnOpponent
     for (const VolleyCase& c : cases) {
         const std::string id = "Volley" + std::to_string(row++);
         AddSkillRow(SkillRow(id, "AngerOfSparda", 1, 0, std::string(Arrow) + ";10;0;" + c.count));
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.activeSkillId = id;
         AddRoleRow(spec);
@@ -371,7 +371,7 @@ TEST_F(HomingShotsTest, AngerOfSpardaFiresAtTheTargetThenAtDistinctDrawnOpponent
 
 TEST_F(HomingShotsTest, AngerOfSpardaSpendsADrawThatFallsOnTheDead) {
     AddSkillRow(SkillRow("Pair", "AngerOfSparda", 1, 0, std::string(Arrow) + ";10;0;2"));
-    RoleRowSpec spec;
+    RoleRowBuilder spec;
     spec.id = "Pair";
     spec.activeSkillId = "Pair";
     AddRoleRow(spec);
@@ -398,7 +398,7 @@ struct SpardaCriticalCase {
 
 TEST_F(HomingShotsTest, AngerOfSpardaIsCriticalOnVictimsWithSeventyPercentAtArrival) {
     AddSkillRow(SkillRow("One", "AngerOfSparda", 1, 0, std::string(Arrow) + ";10;0;1"));
-    RoleRowSpec spec;
+    RoleRowBuilder spec;
     spec.id = "One";
     spec.activeSkillId = "One";
     AddRoleRow(spec);

@@ -24,14 +24,14 @@ protected:
         Special("ShadowRowStun", "ShadowBreak", std::string(Pierce) + ";100;0");
         Special("Blind", "LongShoot", "Prefab/Projectile/Plain;100;0;0");
         if (withStunRow) AddBuffRow(BuffRow("StunBuff_1", "Stun", "TestStatBuff", 2.0f));
-        RoleRowSpec small;
+        RoleRowBuilder small;
         small.id = "Small";
         small.health = 100;
         AddRoleRow(small);
     }
     void Special(const std::string& id, const std::string& className, const std::string& params) {
         AddSkillRow(SkillRow(id, className, 1, 0, params));
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.activeSkillId = id;
         AddRoleRow(spec);

@@ -55,7 +55,7 @@ TEST_F(ShotSkillRowsTest, ARowThatDoesNotFitStopsTheCastAfterItsCost) {
             const bool straight = className == "LongShoot" || className == "Ultrasonic" || className == "ShadowBreak";
             const std::string path = straight ? "Prefab/Projectile/Pierce" : "Prefab/Projectile/Arrow";
             AddSkillRow(SkillRow(id, className, 1, 0, c.params[0] ? path + ";" + c.params : path));
-            RoleRowSpec spec;
+            RoleRowBuilder spec;
             spec.id = id;
             spec.activeSkillId = id;
             AddRoleRow(spec);

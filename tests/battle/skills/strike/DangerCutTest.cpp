@@ -15,12 +15,12 @@ protected:
     void SetUp() override {
         StrikeCastFixture::SetUp();
         AddStunRow();
-        RoleRowSpec sharp;
+        RoleRowBuilder sharp;
         sharp.critical = 95.0f;  // rolls at 90
         sharp.criticalDamage = 0.5f;
         AddCaster("Caster", "DangerCut", "50;1.5;1.5", "HitSound", sharp);
         AddCaster("Blunt", "DangerCut", "50;1.5;0");
-        RoleRowSpec low;
+        RoleRowBuilder low;
         low.critical = 5.0f;  // a step small enough that the scripted 0.999 keeps missing
         AddCaster("Low", "DangerCut", "50;1.5;1", "HitSound", low);
         AddCaster("BadStun", "DangerCut", "50;1.5;long");

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         AreaSkillFixture::SetUp();
         AddSpecial("Axe", "Decapitation", "50;1", 0, 6.0f);
-        RoleRowSpec frail;
+        RoleRowBuilder frail;
         frail.id = "Frail";
         frail.health = 100;
         AddRoleRow(frail);
@@ -71,7 +71,7 @@ TEST_F(DecapitationTest, TheCriticalRollIsItsOwnCappedAtNinety) {
 }
 
 TEST_F(DecapitationTest, ACriticalThatKillsGivesTheCastBack) {
-    RoleRowSpec sturdy;
+    RoleRowBuilder sturdy;
     sturdy.id = "Sturdy";
     sturdy.health = 200;
     AddRoleRow(sturdy);

@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         AreaSkillFixture::SetUp();
         AddSpecial("Twin", "DoubleStrike", "50;1", 0, 6.0f);
-        RoleRowSpec frail;
+        RoleRowBuilder frail;
         frail.id = "Frail";
         frail.health = 100;
         AddRoleRow(frail);

@@ -16,7 +16,7 @@ protected:
         // 20 + 100 x 1 = 120 a blow.
         AddCaster("Caster", "HammerStrike", "20;1;0.5");
         AddCaster("BadShare", "HammerStrike", "20;1;half");
-        RoleRowSpec armoured;
+        RoleRowBuilder armoured;
         armoured.armor = 100;
         AddRow("Armoured", armoured);
     }

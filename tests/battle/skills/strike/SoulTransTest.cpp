@@ -17,10 +17,10 @@ protected:
         AddCaster("Caster", "SoulTrans", "50;1.5;0.5");
         AddCaster("BadShare", "SoulTrans", "50;1.5;half");
         AddCaster("BadBase", "SoulTrans", "fifty;1.5;0.5");
-        RoleRowSpec big;
+        RoleRowBuilder big;
         big.health = 2000;
         AddRow("Big", big);
-        RoleRowSpec small;
+        RoleRowBuilder small;
         small.health = 300;
         AddRow("Small", small);
     }

@@ -74,7 +74,7 @@ protected:
     // A role row `rowId` whose special skill is a row of `className` with the
     // parameters (cooldown 1 s, no cast effect or sound, hit effect HitEffect).
     void AddCaster(const std::string& rowId, const std::string& className, const std::string& params,
-                   const std::string& hitSound = "HitSound", RoleRowSpec spec = {}) {
+                   const std::string& hitSound = "HitSound", RoleRowBuilder spec = {}) {
         AddSkillRow("Strike_" + rowId + "|icon|name|desc|detail|group|" + className + "|1|1|0|0|" + HitEffect + "|" +
                     hitSound + "|0|" + params);
         spec.id = rowId;
@@ -82,7 +82,7 @@ protected:
         AddRoleRow(spec);
     }
     // A plain role row (armour, Health, Dodge as given).
-    void AddRow(const std::string& rowId, RoleRowSpec spec) {
+    void AddRow(const std::string& rowId, RoleRowBuilder spec) {
         spec.id = rowId;
         AddRoleRow(spec);
     }

@@ -32,10 +32,10 @@ protected:
     void SetUp() override {
         StrikeCastFixture::SetUp();
         AddStunRow();
-        RoleRowSpec sharp;
+        RoleRowBuilder sharp;
         sharp.critical = 90.0f;
         for (const StrikeCase& c : Strikes) AddCaster(c.className, c.className, c.params, "HitSound", sharp);
-        RoleRowSpec tough;
+        RoleRowBuilder tough;
         tough.armor = 100;
         tough.dodge = 90.0f;
         tough.health = 5000;

@@ -16,7 +16,7 @@ protected:
         // 50 + 100 x 1.5 = 200 before defence.
         AddCaster("Caster", "TearAttack", "50;1.5;0.3");
         AddCaster("BadShare", "TearAttack", "50;1.5;much");
-        RoleRowSpec armoured;
+        RoleRowBuilder armoured;
         armoured.armor = 100;
         AddRow("Armoured", armoured);
     }

@@ -23,7 +23,7 @@ protected:
                                          {"AncientNoRow", "2.5;Nowhere;0.2;0.15"},
                                          {"AncientBad", "far;Leaf;0.2;0.15"}}) {
             AddSkillRow(SkillRow(id, "AncientPower", 1, 0, params));
-            RoleRowSpec spec;
+            RoleRowBuilder spec;
             spec.id = id;
             spec.activeSkillId = id;
             AddRoleRow(spec);

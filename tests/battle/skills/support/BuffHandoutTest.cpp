@@ -35,7 +35,7 @@ protected:
             const std::string text = spec;
             const std::size_t bar = text.find('|');
             AddSkillRow(SkillRow(id, text.substr(0, bar), 1, 0, text.substr(bar + 1)));
-            RoleRowSpec role;
+            RoleRowBuilder role;
             role.id = id;
             role.activeSkillId = id;
             AddRoleRow(role);

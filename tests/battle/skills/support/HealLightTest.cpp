@@ -25,7 +25,7 @@ protected:
         Row("WithHealBad", "HealBad", 1000);
     }
     void Row(const std::string& id, const std::string& skill, int health) {
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.activeSkillId = skill;
         spec.health = health;

@@ -37,7 +37,7 @@ protected:
         Row("Plain", "0");
     }
     void Row(const std::string& id, const std::string& skill) {
-        RoleRowSpec spec;
+        RoleRowBuilder spec;
         spec.id = id;
         spec.activeSkillId = skill;
         AddRoleRow(spec);

@@ -74,6 +74,8 @@ TEST_F(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
              SkillParams::Float(s, 3);
          }},
     };
+    // Every class the area registers has its check.
+    for (const std::string& name : ClassesRegisteredBy(SkillBase::Factory(), RegisterSupportSkills)) EXPECT_TRUE(checks.contains(name)) << name;
     std::set<std::string> used;
     for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
         const auto check = checks.find(row->className);

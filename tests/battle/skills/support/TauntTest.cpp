@@ -20,7 +20,7 @@ protected:
         AddSkillRow(SkillRow("TauntNoRow", "Taunt", 1, 0, "Buff_Nowhere;0.5"));
         AddSkillRow(SkillRow("TauntShort", "Taunt", 1, 0, "Buff_Taunt_T"));
         for (const char* skill : {"TauntHalf", "TauntAll", "TauntNoRow", "TauntShort"}) {
-            RoleRowSpec spec;
+            RoleRowBuilder spec;
             spec.id = std::string("With") + skill;
             spec.activeSkillId = skill;
             AddRoleRow(spec);

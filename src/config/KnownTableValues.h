@@ -1,8 +1,8 @@
-// KnownClassNames: the class names and kind numbers that table rows may name,
-// kept in one place: skill, buff and talent classes, and the numbers of the
-// fate, honor, reward, dialog result, trader and battle item kinds. The data
-// validator and the row look-ups check rows against these lists; the real
-// factories of the battle and meta layers replace them when they exist.
+// KnownTableValues: what table rows may name besides class names (whose lists
+// are the skill, buff and talent factories): the numbers of the fate, honor,
+// reward, dialog result, trader and battle item kinds, property ids, and the
+// buff ids and text keys the code names.
+// The data validator checks rows against them.
 #pragma once
 
 #include <cstdint>
@@ -11,21 +11,9 @@
 
 namespace quillfen {
 
-class KnownClassNames {
+class KnownTableValues {
 public:
-    KnownClassNames() = delete;
-
-    static const std::vector<std::string_view>& Skills();
-    static const std::vector<std::string_view>& Buffs();
-    static const std::vector<std::string_view>& Talents();
-
-    static bool IsSkill(std::string_view name);
-    // The ";"-separated parameters a skill class reads, one letter per entry:
-    // f a float, i a whole number, s a resource path, b a BuffCfg id, k a
-    // SkillCfg id, - an entry that is not read. Empty for an unknown class.
-    static std::string_view SkillParamPattern(std::string_view className);
-    static bool IsBuff(std::string_view name);
-    static bool IsTalent(std::string_view name);
+    KnownTableValues() = delete;
 
     // Whether a number names a value of the kind's enum.
     static bool IsFateEffectType(std::int32_t value);

@@ -1,0 +1,85 @@
+#include "config/KnownTableValues.h"
+
+#include <algorithm>
+
+namespace quillfen {
+
+namespace {
+
+template <std::size_t N>
+bool OneOf(std::int32_t value, const std::int32_t (&values)[N]) {
+    return std::find(std::begin(values), std::end(values), value) != std::end(values);
+}
+
+}  // namespace
+
+bool KnownTableValues::IsFateEffectType(std::int32_t value) {
+    return value >= 0 && value <= 4;
+}
+bool KnownTableValues::IsHonorType(std::int32_t value) {
+    return value >= 0 && value <= 2;
+}
+bool KnownTableValues::IsRewardType(std::int32_t value) {
+    return value >= 0 && value <= 2;
+}
+
+bool KnownTableValues::IsDialogResType(std::int32_t value) {
+    static constexpr std::int32_t values[] = {0, 1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 31, 201};
+    return OneOf(value, values);
+}
+
+bool KnownTableValues::IsTraderType(std::int32_t value) {
+    return value == 0 || value == 1;
+}
+
+bool KnownTableValues::IsBattleItemType(std::int32_t value) {
+    static constexpr std::int32_t values[] = {0, 1, 2, 3, 4, 5, 11, 12};
+    return OneOf(value, values);
+}
+
+bool KnownTableValues::IsPropertyId(std::int32_t value) {
+    static constexpr std::int32_t values[] = {0,  1,   2,   3,   4,   10,  11,  12,  13,  14,  15,  16,  17,  18,
+                                              40, 41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  51,  52,  53,
+                                              54, 100, 101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 206};
+    return OneOf(value, values);
+}
+
+const std::vector<std::string_view>& KnownTableValues::DamageTypeNames() {
+    static const std::vector<std::string_view> names = {"Physical", "Fire",  "Ice",  "Poison",
+                                                        "Electric", "Earth", "Magic"};
+    return names;
+}
+
+const std::vector<KnownTableValues::CodeBuff>& KnownTableValues::CodeBuffIds() {
+    static const std::vector<CodeBuff> ids = {
+        {"StunBuff_1", "StunBuff"}, {"BurnBuff_1", ""},       {"PoisonBuff_1", ""},
+        {"GhostHitBuff_1", ""},     {"GoblinBuffTarget", ""}, {"HealDownBuff", ""},
+    };
+    return ids;
+}
+
+const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
+    static const std::vector<std::string_view> keys = {
+        "UI_NoGold",
+        "UI_NoCoin",
+        "UI_CoolDown",
+        "UI_Deck_Default",
+        "UI_Map_ItemTrader",
+        "UI_Map_EquipTrader",
+        "UI_ExploreRewardCondition_1",
+        "UI_ExploreRewardCondition_2",
+        "UI_Gem_Add",
+        "UI_Exp_Add",
+        "UI_Card_Add",
+        "UI_UnlockLevel",
+        "UI_UnlockInfo",
+        "UI_Lock",
+        "UI_MaxLevel_Alert",
+        "UI_Talent_Point_Alert",
+        "UI_FullGrids",
+        "UI_Miss",
+    };
+    return keys;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,309 @@
+// ConfigColumns: the one declaration of a table's layout. A row class lists
+// its columns in line order (name, kind, which cells form a record) and
+// everything that needs the layout reads that list: the row's own parse
+// (ConfigCells, by column name), the least cells a line must have, the data
+// validator's number checks and the names its problems carry. Records
+// embedded in a row declare their own cells the same way.
+//
+//   static constexpr auto Columns = ConfigColumns::Of(
+//       cell::Text("id"), cell::Int("cost"), cell::Records<PropertyData, 3>("properties"),
+//       cell::LineMayEndHere(), cell::Record<ObserverData>("observer"));
+//
+// A cell's full name is its field ("cost"), with the place in a run or record
+// list ("fateIds[2]", "properties[1].value") and the record's own field
+// ("observer.floatParams").
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/ConfigParse.h"
+
+namespace quillfen {
+
+enum class ColumnKind : std::uint8_t {
+    Text,
+    Bool,
+    Int,        // lenient: a bad cell reads as 0
+    Float,      // lenient
+    IntList,    // lenient entries
+    FloatList,  // lenient entries
+    TextList,
+    StrictInt,  // a bad cell fails the load
+};
+
+// The number kinds a bad cell of which silently reads as 0.
+constexpr bool IsLenientNumber(ColumnKind kind) {
+    return kind == ColumnKind::Int || kind == ColumnKind::Float || kind == ColumnKind::IntList ||
+           kind == ColumnKind::FloatList;
+}
+
+struct ConfigColumn {
+    std::string_view field;   // the row's field the cell is read into
+    std::string_view member;  // the record's own field; empty outside records
+    ColumnKind kind = ColumnKind::Text;
+    int place = -1;        // the cell's place in its run or record list; -1 for a plain column or one record
+    int recordFirst = -1;  // the first cell of the record the cell is in; -1 outside records
+    int recordWidth = 0;
+};
+
+// A row's or record's columns, and how many of them every line must have.
+template <std::size_t N>
+struct ConfigColumnList {
+    std::array<ConfigColumn, N> cells{};
+    int leastCells = static_cast<int>(N);
+
+    static constexpr int size = static_cast<int>(N);
+    constexpr std::span<const ConfigColumn> All() const { return {cells.data(), cells.size()}; }
+};
+
+namespace cell {
+
+// One column.
+struct One {
+    static constexpr int Size = 1;
+    std::string_view field;
+    ColumnKind kind;
+    constexpr void Put(ConfigColumn* out, int at) const { out[at] = ConfigColumn{field, {}, kind, -1, -1, 0}; }
+};
+template <ColumnKind Kind>
+struct OneOf {
+    constexpr One operator()(std::string_view field) const { return {field, Kind}; }
+};
+inline constexpr OneOf<ColumnKind::Text> Text;
+inline constexpr OneOf<ColumnKind::Bool> Bool;
+inline constexpr OneOf<ColumnKind::Int> Int;
+inline constexpr OneOf<ColumnKind::Float> Float;
+inline constexpr OneOf<ColumnKind::IntList> IntList;
+inline constexpr OneOf<ColumnKind::FloatList> FloatList;
+inline constexpr OneOf<ColumnKind::TextList> TextList;
+inline constexpr OneOf<ColumnKind::StrictInt> StrictInt;
+
+// N cells of one kind read together as one list (trailing empty cells dropped).
+template <int N>
+struct Run {
+    static constexpr int Size = N;
+    std::string_view field;
+    ColumnKind kind;
+    constexpr void Put(ConfigColumn* out, int at) const {
+        for (int i = 0; i < N; ++i) out[at + i] = ConfigColumn{field, {}, kind, i, -1, 0};
+    }
+};
+template <int N>
+constexpr Run<N> TextRun(std::string_view field) {
+    return {field, ColumnKind::Text};
+}
+template <int N>
+constexpr Run<N> IntRun(std::string_view field) {
+    return {field, ColumnKind::Int};
+}
+
+// N records of R side by side (Count 0: a single record, not a list).
+template <class R, int Count>
+struct RecordRun {
+    static constexpr int Width = R::Columns.size;
+    static constexpr int Size = (Count == 0 ? 1 : Count) * Width;
+    std::string_view field;
+    constexpr void Put(ConfigColumn* out, int at) const {
+        for (int r = 0; r * Width < Size; ++r) {
+            for (int i = 0; i < Width; ++i) {
+                const ConfigColumn& own = R::Columns.cells[static_cast<std::size_t>(i)];
+                out[at + r * Width + i] =
+                    ConfigColumn{field, own.field, own.kind, Count == 0 ? -1 : r, at + r * Width, Width};
+            }
+        }
+    }
+};
+template <class R, int Count>
+constexpr RecordRun<R, Count> Records(std::string_view field) {
+    static_assert(Count > 0);
+    return {field};
+}
+template <class R>
+constexpr RecordRun<R, 0> Record(std::string_view field) {
+    return {field};
+}
+
+// The columns after this mark may be missing at the end of a line.
+struct LineMayEndHere {
+    static constexpr int Size = 0;
+};
+
+}  // namespace cell
+
+class ConfigColumns {
+public:
+    ConfigColumns() = delete;
+
+    template <class... Groups>
+    static consteval auto Of(Groups... groups) {
+        ConfigColumnList<static_cast<std::size_t>((0 + ... + Groups::Size))> list;
+        int at = 0;
+        (Put(list, at, groups), ...);
+        return list;
+    }
+
+    // The cell of a name: a full name, or a field alone for its first cell.
+    // Used at compile time, where an unknown name does not compile.
+    static consteval int IndexOf(std::span<const ConfigColumn> columns, std::string_view name) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const ConfigColumn& c = columns[i];
+            const bool firstOfField = i == 0 || columns[i - 1].field != c.field;
+            if ((firstOfField && name == c.field) || Names(c, name)) return static_cast<int>(i);
+        }
+        throw "no column of that name";
+    }
+
+    // The full name of a cell, or empty past the declared columns.
+    static std::string NameOf(std::span<const ConfigColumn> columns, int column);
+
+private:
+    template <std::size_t N, class Group>
+    static consteval void Put(ConfigColumnList<N>& list, int& at, const Group& group) {
+        if constexpr (std::is_same_v<Group, cell::LineMayEndHere>) {
+            list.leastCells = at;
+        } else {
+            group.Put(list.cells.data(), at);
+            at += Group::Size;
+        }
+    }
+
+    // Whether `name` is c's full name.
+    static constexpr bool Names(const ConfigColumn& c, std::string_view name) {
+        if (!name.starts_with(c.field)) return false;
+        name.remove_prefix(c.field.size());
+        if (c.place >= 0) {
+            if (!name.starts_with("[")) return false;
+            name.remove_prefix(1);
+            int place = 0;
+            std::size_t digits = 0;
+            while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') {
+                place = place * 10 + (name[digits] - '0');
+                ++digits;
+            }
+            if (digits == 0 || place != c.place || !name.substr(digits).starts_with("]")) return false;
+            name.remove_prefix(digits + 1);
+        }
+        if (!c.member.empty()) {
+            if (!name.starts_with(".")) return false;
+            name.remove_prefix(1);
+            return name == c.member;
+        }
+        return name.empty();
+    }
+};
+
+template <std::size_t N>
+struct ColumnName {
+    char text[N]{};
+    consteval ColumnName(const char (&name)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+    }
+    constexpr std::string_view View() const { return {text, N - 1}; }
+};
+
+// The cells of one line (or of one record inside it) read by column name
+// against Layout::Columns: the name and the field's type pick the conversion,
+// which must fit the declared kind (else the row does not compile).
+template <class Layout>
+class ConfigCells {
+public:
+    // A whole line: throws ConfigError when it has fewer than the least cells.
+    explicit ConfigCells(std::string_view line) : cells_(ConfigParse::SplitLine(line)) {
+        ConfigParse::RequireCells(cells_, Layout::Columns.leastCells);
+    }
+    // A record's cells, from `first` on in the row's cells.
+    ConfigCells(ConfigParse::Cells cells, int first) : cells_(cells), first_(first) {}
+
+    template <ColumnName Name, class Field>
+    void Read(Field& field) const {
+        constexpr int at = ConfigColumns::IndexOf(Layout::Columns.All(), Name.View());
+        constexpr ConfigColumn column = Layout::Columns.cells[static_cast<std::size_t>(at)];
+        const int i = first_ + at;
+        const std::string_view cell = cells_[static_cast<std::size_t>(i)];
+        if constexpr (std::is_same_v<Field, std::string>) {
+            static_assert(column.kind == ColumnKind::Text && column.recordWidth == 0 && column.place < 0);
+            field.assign(cell);
+        } else if constexpr (std::is_same_v<Field, bool>) {
+            static_assert(column.kind == ColumnKind::Bool);
+            field = ConfigParse::ParseBool(cell);
+        } else if constexpr (std::is_same_v<Field, float>) {
+            static_assert(column.kind == ColumnKind::Float);
+            field = ConfigParse::ParseFloat(cell);
+        } else if constexpr (std::is_same_v<Field, std::int32_t> || std::is_enum_v<Field>) {
+            static_assert(column.kind == ColumnKind::Int || column.kind == ColumnKind::StrictInt);
+            const std::int32_t value = column.kind == ColumnKind::StrictInt ? ConfigParse::ParseStrictInt(cell, i)
+                                                                            : ConfigParse::ParseInt(cell);
+            field = static_cast<Field>(value);
+        } else if constexpr (std::is_same_v<Field, std::vector<std::int32_t>>) {
+            static_assert(column.kind == ColumnKind::IntList);
+            field = ConfigParse::ParseIntArray(cell);
+        } else if constexpr (std::is_same_v<Field, std::vector<float>>) {
+            static_assert(column.kind == ColumnKind::FloatList);
+            field = ConfigParse::ParseFloatArray(cell);
+        } else if constexpr (std::is_same_v<Field, std::vector<std::string>>) {
+            static_assert(column.kind == ColumnKind::TextList);
+            field = ConfigParse::ParseStringArray(cell);
+        } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
+            static_assert(column.kind == ColumnKind::Text && column.place == 0);
+            field = ConfigParse::ParseStringRange(cells_, i, i + Span(at) - 1);
+        } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::int32_t>>>) {
+            static_assert(column.kind == ColumnKind::Int && column.place == 0);
+            field = ConfigParse::ParseIntRange(cells_, i, i + Span(at) - 1);
+        } else {
+            ReadRecords<at>(field, i);
+        }
+    }
+
+private:
+    template <class T>
+    struct IsOptionalVector : std::false_type {};
+    template <class T>
+    struct IsOptionalVector<std::optional<std::vector<T>>> : std::true_type {
+        using Record = T;
+    };
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class T>
+    struct IsOptional<std::optional<T>> : std::true_type {
+        using Record = T;
+    };
+
+    template <int at, class Field>
+    void ReadRecords(Field& field, int i) const {
+        constexpr ConfigColumn column = Layout::Columns.cells[static_cast<std::size_t>(at)];
+        if constexpr (IsOptionalVector<Field>::value) {
+            using R = typename IsOptionalVector<Field>::Record;
+            static_assert(column.recordWidth == R::Columns.size && column.place == 0);
+            field = ConfigParse::ParseRecords<R>(cells_, i, i + Span(at) - 1, column.recordWidth);
+        } else {
+            static_assert(IsOptional<Field>::value, "no conversion for this field type");
+            using R = typename IsOptional<Field>::Record;
+            static_assert(column.recordWidth == R::Columns.size && column.place < 0);
+            field = ConfigParse::ParseRecord<R>(cells_, i, i + column.recordWidth - 1, column.recordWidth);
+        }
+    }
+
+    // How many cells from `at` on belong to the same field.
+    static constexpr int Span(int at) {
+        const auto all = Layout::Columns.All();
+        int end = at;
+        while (end < static_cast<int>(all.size()) &&
+               all[static_cast<std::size_t>(end)].field == all[static_cast<std::size_t>(at)].field) {
+            ++end;
+        }
+        return end - at;
+    }
+
+    ConfigParse::Cells cells_;
+    int first_ = 0;
+};
+
+}  // namespace quillfen
