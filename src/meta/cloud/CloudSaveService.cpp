@@ -97,7 +97,7 @@ bool CloudSaveService::IsCloudAvailable() const {
 void CloudSaveService::SignIn() {
     if (!platform_) return;
     std::weak_ptr<bool> alive = alive_;
-    platform_->Authenticate([this, alive](bool success, const std::string& message) {
+    platform_->Authenticate([alive](bool success, const std::string& message) {
         if (alive.expired()) return;
         if (!success) {
             engine::Log::Info(Channel, "Authentication failed :" + message);
