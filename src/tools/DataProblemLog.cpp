@@ -8,9 +8,24 @@
 namespace quillfen {
 
 std::string DataProblem::ToString() const {
-    return file + ":" + (line > 0 ? std::to_string(line) : std::string("*")) + ":" +
-           (column >= 0 ? std::to_string(column) : std::string("*")) +
-           (columnName.empty() ? std::string() : " (" + columnName + ")") + ": " + message;
+    const std::string text = file + ":" + (line > 0 ? std::to_string(line) : std::string("*")) + ":" +
+                             (column >= 0 ? std::to_string(column) : std::string("*")) +
+                             (columnName.empty() ? std::string() : " (" + columnName + ")") + ": " + message;
+    // Problems quote the data; a control byte in it must not reach the terminal as itself.
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 std::string DataProblemLog::FileOf(std::string_view table) const {

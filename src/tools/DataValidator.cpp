@@ -13,6 +13,7 @@
 #include "core/FolderTextSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/assets/BundleNaming.h"
 #include "tools/DataRuleChecks.h"
 #include "tools/SpriteChecks.h"
 
@@ -117,7 +118,34 @@ void DataValidator::CheckText(std::string_view table, const std::string& text) {
         if (bad != std::string_view::npos) {
             log_.Add(table, number, CellOf(line, bad), std::string("invalid UTF-8 at byte ") + std::to_string(bad + 1));
         }
+        CheckPaths(table, number, line);
     });
+}
+
+void DataValidator::CheckPaths(std::string_view table, int number, std::string_view line) {
+    // The text table's cells are what a player reads (line breaks written "\\n"), never paths.
+    if (table == "TextCfg") return;
+    // A cell that reads as a path (a slash or a backslash and no space: texts have spaces) becomes a file path
+    // somewhere; one that could leave the data folder ("..", a leading "/", "\", a drive's ":") is refused.
+    std::vector<std::string_view> cells;
+    ConfigParse::SplitCells(line, cells);
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        std::string_view cell = cells[column];
+        if (cell.find_first_of("/\\") == std::string_view::npos || cell.find(' ') != std::string_view::npos) continue;
+        // A list cell holds several paths, one between each pair of commas.
+        while (!cell.empty()) {
+            const std::size_t comma = cell.find(',');
+            const std::string_view part = cell.substr(0, comma);
+            if (part.find_first_of("/\\") != std::string_view::npos &&
+                !engine::BundleNaming::IsSafeResourcePath(std::string(part))) {
+                log_.Add(table, number, static_cast<int>(column),
+                         "\"" + std::string(part) +
+                             "\" is not a safe resource path (no \"..\", no leading \"/\", no \"\\\", no \":\")");
+            }
+            if (comma == std::string_view::npos) break;
+            cell.remove_prefix(comma + 1);
+        }
+    }
 }
 
 void DataValidator::CheckLenientNumbers(std::string_view table, const std::string& text) {

@@ -25,6 +25,7 @@ public:
 
 private:
     void CheckText(std::string_view table, const std::string& text);
+    void CheckPaths(std::string_view table, int number, std::string_view line);
     void CheckLenientNumbers(std::string_view table, const std::string& text);
 
     std::filesystem::path dataDir_;

@@ -244,6 +244,13 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
          5, "\"R9\" has no DialogResultCfg row"},
         {"endless thresholds", [](Tables& t, Raw&) { t["EndlessRwardsCfg"][0] = "ER1|0|EN|3|100|100|5,30|0,0.1"; },
          "EndlessRwardsCfg", 1, 6, "must start at 0"},
+        // Cells that become file paths must stay inside the data.
+        {"path leaving the data", [](Tables& t, Raw&) { t["ChapterCfg"][0].replace(t["ChapterCfg"][0].find("img"), 3, "../../etc/img"); },
+         "ChapterCfg", 1, 3, "is not a safe resource path"},
+        {"absolute path", [](Tables& t, Raw&) { t["MapCfg"][0] = "M1|1|0|0|8|8|0|0|0|0||n|d|/etc/passwd"; }, "MapCfg",
+         1, 13, "is not a safe resource path"},
+        {"backslash path", [](Tables& t, Raw&) { t["MapCfg"][0] = "M1|1|0|0|8|8|0|0|0|0||n|d|a\\b"; }, "MapCfg", 1, 13,
+         "is not a safe resource path"},
     };
     for (const BrokenCase& c : cases) {
         Tables tables = ValidTables();
@@ -266,6 +273,21 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
 // A problem in a cell carries the cell's name from the row class: plain
 // columns, cells of a record list and of a single record, and none for a
 // problem of the whole line.
+// Problems quote the data: a control byte in a cell is shown escaped, never sent to the terminal as itself.
+TEST_F(DataValidatorTest, ControlBytesInProblemsAreEscaped) {
+    Tables tables = ValidTables();
+    tables["MapCfg"][0] = "M1|1|x\x1b[2J|0|8|8|0|0|0|0||n|d|i";
+    const auto problems = Validate(tables);
+    ASSERT_FALSE(problems.empty());
+    for (const DataProblem& p : problems) {
+        const std::string text = p.ToString();
+        EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    }
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const DataProblem& p) {
+        return p.ToString().find("x\\x1b[2J") != std::string::npos;
+    })) << Describe(problems);
+}
+
 TEST_F(DataValidatorTest, ProblemsNameTheirColumn) {
     const struct {
         const char* name;
