@@ -44,7 +44,7 @@ TEST_F(SpriteChecksTest, EverySpriteOfAKnownAtlasMustBeInIt) {
     const auto problems = Check();
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].ToString(),
-              (dir / "Config").string() + "/RoleCfg.txt:2:1: sprite Role/icon_Z is not in the atlas Atlases/Role");
+              (dir / "Config").string() + "/RoleCfg.txt:2:1 (upgradeId): sprite Role/icon_Z is not in the atlas Atlases/Role");
     EXPECT_EQ(problems[1].line, 3);
     EXPECT_EQ(problems[1].column, 1);
     EXPECT_NE(problems[1].message.find("Role/icon_Q"), std::string::npos);
