@@ -151,8 +151,9 @@ public:
     }
 
     // The cell of a name: a full name, or a field alone for its first cell.
-    // Used at compile time, where an unknown name does not compile.
-    static consteval int IndexOf(std::span<const ConfigColumn> columns, std::string_view name) {
+    // Used at compile time (through a constexpr variable), where an unknown name does not compile; constexpr
+    // rather than consteval because clang 14 refuses an immediate function called from a template this way.
+    static constexpr int IndexOf(std::span<const ConfigColumn> columns, std::string_view name) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const ConfigColumn& c = columns[i];
             const bool firstOfField = i == 0 || columns[i - 1].field != c.field;
