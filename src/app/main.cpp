@@ -62,12 +62,16 @@ bool ParseArgs(int argc, char** argv, Options& out) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") {
             out.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], out.frames)) {
+        } else if (arg == "--frames") {
+            if (i + 1 >= argc || !ParseCount(argv[++i], out.frames)) {
                 std::cerr << "quillfen: --frames takes a number of frames, 0 or more\n";
                 return false;
             }
-        } else if (arg == "--screenshot" && i + 1 < argc) {
+        } else if (arg == "--screenshot") {
+            if (i + 1 >= argc) {
+                std::cerr << "quillfen: --screenshot takes the PNG file to write\n";
+                return false;
+            }
             out.screenshot = argv[++i];
         } else if (arg == "--help") {
             std::cout << "usage: quillfen [--headless] [--frames N] [--screenshot FILE.png]\n"
@@ -191,6 +195,11 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
 int main(int argc, char** argv) {
     Options options;
     if (!ParseArgs(argc, argv, options)) return 2;
+    if (options.headless && !options.screenshot.empty()) {
+        // Headless there is no window to read a frame back from: say so rather than ignore the request.
+        std::cerr << "quillfen: --screenshot needs the window; it cannot be taken with --headless\n";
+        return 2;
+    }
     const std::string bundles = BundleFolder();
     if (options.headless) return RunHeadless(options.frames, bundles);
 
