@@ -7,41 +7,27 @@
 #include "battle/board/RoleHandler.h"
 #include "battle/board/SellGridHandler.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/prefab/PrefabTypeList.h"
 
 namespace quillfen {
 
 namespace {
 
-template <class T>
-std::shared_ptr<engine::Component> Plain(const engine::PrefabProperties&) {
-    return std::make_shared<T>();
-}
-
-struct Entry {
-    std::string_view name;
-    engine::PrefabRegistry::Factory factory;
-};
-
-std::vector<Entry> Entries() {
-    return {{ModelGridHandler::ClassName, &Plain<ModelGridHandler>},
-            {KeepGridHandler::ClassName, &Plain<KeepGridHandler>},
-            {SellGridHandler::ClassName, &Plain<SellGridHandler>},
-            {RoleHandler::ClassName, &Plain<RoleHandler>}};
+std::vector<engine::PrefabType> Entries() {
+    return {{ModelGridHandler::ClassName, &engine::PrefabTypeList::Plain<ModelGridHandler>},
+            {KeepGridHandler::ClassName, &engine::PrefabTypeList::Plain<KeepGridHandler>},
+            {SellGridHandler::ClassName, &engine::PrefabTypeList::Plain<SellGridHandler>},
+            {RoleHandler::ClassName, &engine::PrefabTypeList::Plain<RoleHandler>}};
 }
 
 }  // namespace
 
 void BoardPrefabTypes::Register() {
-    for (Entry& entry : Entries()) {
-        if (engine::PrefabRegistry::IsRegistered(entry.name)) continue;
-        engine::PrefabRegistry::Register(std::string(entry.name), std::move(entry.factory));
-    }
+    engine::PrefabTypeList::RegisterAll(Entries());
 }
 
 std::vector<std::string> BoardPrefabTypes::Names() {
-    std::vector<std::string> names;
-    for (const Entry& entry : Entries()) names.emplace_back(entry.name);
-    return names;
+    return engine::PrefabTypeList::NamesOf(Entries());
 }
 
 }  // namespace quillfen

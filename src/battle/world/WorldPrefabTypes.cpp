@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/prefab/PrefabTypeList.h"
 
 namespace quillfen {
 
@@ -64,35 +65,20 @@ std::shared_ptr<engine::Component> MakeAnimator(const engine::PrefabProperties& 
     return animator;
 }
 
-template <class T>
-std::shared_ptr<engine::Component> Plain(const engine::PrefabProperties&) {
-    return std::make_shared<T>();
-}
-
-struct Entry {
-    std::string_view name;
-    engine::PrefabRegistry::Factory factory;
-};
-
-std::vector<Entry> Entries() {
-    return {{LogicGameObject::ClassName, &Plain<LogicGameObject>},
-            {AnimCaller::ClassName, &Plain<AnimCaller>},
+std::vector<engine::PrefabType> Entries() {
+    return {{LogicGameObject::ClassName, &engine::PrefabTypeList::Plain<LogicGameObject>},
+            {AnimCaller::ClassName, &engine::PrefabTypeList::Plain<AnimCaller>},
             {"Animator", &MakeAnimator}};
 }
 
 }  // namespace
 
 void WorldPrefabTypes::Register() {
-    for (Entry& entry : Entries()) {
-        if (engine::PrefabRegistry::IsRegistered(entry.name)) continue;
-        engine::PrefabRegistry::Register(std::string(entry.name), std::move(entry.factory));
-    }
+    engine::PrefabTypeList::RegisterAll(Entries());
 }
 
 std::vector<std::string> WorldPrefabTypes::Names() {
-    std::vector<std::string> names;
-    for (const Entry& entry : Entries()) names.emplace_back(entry.name);
-    return names;
+    return engine::PrefabTypeList::NamesOf(Entries());
 }
 
 void WorldPrefabTypes::SetControllerSource(TextSource source) {

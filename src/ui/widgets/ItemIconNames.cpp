@@ -1,21 +1,19 @@
 #include "ui/widgets/ItemIconNames.h"
 
-#include "core/Localization.h"
+#include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
 
 std::string ItemIconNames::GetItemText(BattleItemType type) {
+    // The same names as the display formats' item names; only an item that has none reads as empty here
+    // (the formats fall back to the coin's name).
     switch (type) {
         case BattleItemType::Coin:
-            return Localization::GetText("ITEM_Coin");
         case BattleItemType::HP:
-            return Localization::GetText("ITEM_HP");
         case BattleItemType::BaseIncome:
-            return Localization::GetText("ITEM_Income");
         case BattleItemType::Interest:
-            return Localization::GetText("ITEM_Interest");
         case BattleItemType::Exp:
-            return Localization::GetText("ITEM_Exp");
+            return UiFormat::GetItemName(type);
         default:
             return {};
     }

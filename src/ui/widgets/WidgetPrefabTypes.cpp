@@ -4,6 +4,7 @@
 
 #include "battle/fx/FxPrefabTypes.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/prefab/PrefabTypeList.h"
 #include "engine/ui/UiPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/roles/RoleCardItem.h"
@@ -30,13 +31,6 @@
 
 namespace quillfen {
 namespace {
-
-using Factory = engine::PrefabRegistry::Factory;
-
-template <class T>
-Factory Plain() {
-    return [](const engine::PrefabProperties&) { return std::make_shared<T>(); };
-}
 
 std::shared_ptr<engine::Component> MakeRadar(const engine::PrefabProperties& p) {
     auto radar = std::make_shared<RadarView>();
@@ -82,34 +76,29 @@ std::shared_ptr<engine::Component> MakeTextBinder(const engine::PrefabProperties
     return binder;
 }
 
-struct Entry {
-    std::string_view name;
-    Factory factory;
-};
-
-std::vector<Entry> Entries() {
+std::vector<engine::PrefabType> Entries() {
     return {
-        {CommonCurrencyBar::ClassName, Plain<CommonCurrencyBar>()},
-        {CommonPlayerLevelBar::ClassName, Plain<CommonPlayerLevelBar>()},
-        {ModelRotationView::ClassName, Plain<ModelRotationView>()},
-        {UI_Prefab::ClassName, Plain<UI_Prefab>()},
-        {UI_CenterMono::ClassName, Plain<UI_CenterMono>()},
-        {EventThroughView::ClassName, Plain<EventThroughView>()},
-        {UIArrow::ClassName, Plain<UIArrow>()},
-        {Arrow::ClassName, Plain<Arrow>()},
-        {ImageBg::ClassName, Plain<ImageBg>()},
-        {UIButtonEffect::ClassName, Plain<UIButtonEffect>()},
+        {CommonCurrencyBar::ClassName, &engine::PrefabTypeList::Plain<CommonCurrencyBar>},
+        {CommonPlayerLevelBar::ClassName, &engine::PrefabTypeList::Plain<CommonPlayerLevelBar>},
+        {ModelRotationView::ClassName, &engine::PrefabTypeList::Plain<ModelRotationView>},
+        {UI_Prefab::ClassName, &engine::PrefabTypeList::Plain<UI_Prefab>},
+        {UI_CenterMono::ClassName, &engine::PrefabTypeList::Plain<UI_CenterMono>},
+        {EventThroughView::ClassName, &engine::PrefabTypeList::Plain<EventThroughView>},
+        {UIArrow::ClassName, &engine::PrefabTypeList::Plain<UIArrow>},
+        {Arrow::ClassName, &engine::PrefabTypeList::Plain<Arrow>},
+        {ImageBg::ClassName, &engine::PrefabTypeList::Plain<ImageBg>},
+        {UIButtonEffect::ClassName, &engine::PrefabTypeList::Plain<UIButtonEffect>},
         {RadarView::ClassName, &MakeRadar},
-        {ProgressBar::ClassName, Plain<ProgressBar>()},
+        {ProgressBar::ClassName, &engine::PrefabTypeList::Plain<ProgressBar>},
         {TextSizeFitter::ClassName, &MakeTextSizeFitter},
-        {SliderButton::ClassName, Plain<SliderButton>()},
+        {SliderButton::ClassName, &engine::PrefabTypeList::Plain<SliderButton>},
         {LongTouchButton::ClassName, &MakeLongTouch},
         {UITextBinder::ClassName, &MakeTextBinder},
-        {ItemView::ClassName, Plain<ItemView>()},
-        {RoleView::ClassName, Plain<RoleView>()},
-        {RoleStarView::ClassName, Plain<RoleStarView>()},
-        {RoleCardItem::ClassName, Plain<RoleCardItem>()},
-        {RoleChipView::ClassName, Plain<RoleChipView>()},
+        {ItemView::ClassName, &engine::PrefabTypeList::Plain<ItemView>},
+        {RoleView::ClassName, &engine::PrefabTypeList::Plain<RoleView>},
+        {RoleStarView::ClassName, &engine::PrefabTypeList::Plain<RoleStarView>},
+        {RoleCardItem::ClassName, &engine::PrefabTypeList::Plain<RoleCardItem>},
+        {RoleChipView::ClassName, &engine::PrefabTypeList::Plain<RoleChipView>},
     };
 }
 
@@ -119,17 +108,11 @@ void WidgetPrefabTypes::Register() {
     engine::UiPrefabTypes::Register();
     UIFrameworkPrefabTypes::Register();
     FxPrefabTypes::Register();
-    for (Entry& entry : Entries()) {
-        if (!engine::PrefabRegistry::IsRegistered(entry.name)) {
-            engine::PrefabRegistry::Register(std::string(entry.name), std::move(entry.factory));
-        }
-    }
+    engine::PrefabTypeList::RegisterAll(Entries());
 }
 
 std::vector<std::string> WidgetPrefabTypes::Names() {
-    std::vector<std::string> names;
-    for (const Entry& entry : Entries()) names.emplace_back(entry.name);
-    return names;
+    return engine::PrefabTypeList::NamesOf(Entries());
 }
 
 }  // namespace quillfen
