@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/roles/RoleView.h"
 #include "ui/widgets/ItemView.h"
 
@@ -42,8 +43,15 @@ W* Counterpart(const engine::Node& source, engine::Node& copy, W* widget) {
 // A copy of the template's node without its view component (which the
 // caller replaces), made the last child of parent at local (0, 0, 0), scale 1,
 // active. The children copy as the scene graph copies them.
+void SettleRects(const engine::Node& source) {
+    for (const engine::RectTransform* rect : source.GetComponentsInChildren<engine::RectTransform>(true)) {
+        (void)rect->AnchoredPosition();
+    }
+}
+
 template <class View>
 engine::Node* Place(const engine::Node& source, engine::Node& parent) {
+    SettleRects(source);
     engine::Node::Ptr copy = engine::Node::Create(source.Name());
     copy->SetTag(source.Tag());
     copy->SetLocalRotation(source.LocalRotation());
@@ -70,6 +78,11 @@ engine::Node* Place(const engine::Node& source, engine::Node& parent) {
 }
 
 }  // namespace
+
+engine::Node::Ptr CloneTemplate(const engine::Node& source) {
+    SettleRects(source);
+    return source.Clone();
+}
 
 std::string FormatText(std::string_view format, std::string_view value) {
     std::string out;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "explore/ExploreEventKeys.h"
 #include "explore/dialog/ExploreDialogSystem.h"
+#include "ui/explore/DialogTexts.h"
 #include "ui/explore/ExploreDialogScreens.h"
 
 namespace quillfen {
@@ -53,7 +54,7 @@ void DialogUI::Setup(const DialogInfoCfg& dialog, const std::vector<std::string>
     engine::Node* content = choiceContent.Get();
     if (!source || !content) return;
     for (const std::string& id : options) {
-        engine::Node* copy = content->AddChild(source->Clone(), true);
+        engine::Node* copy = content->AddChild(dialogscreens::CloneTemplate(*source), true);
         copy->SetAsLastSibling();
         copy->SetLocalPosition({0.0f, 0.0f, 0.0f});
         copy->SetLocalScale({1.0f, 1.0f, 1.0f});

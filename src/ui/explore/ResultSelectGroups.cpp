@@ -39,7 +39,7 @@ void CandidatePicks::Pick(int index, engine::Node& item, engine::Image* markerTe
         pool_.pop_back();
         if (engine::Image* m = marker.Get()) m->GetNode().SetActive(true);
     } else if (markerTemplate && markerParent) {
-        engine::Node* copy = markerParent->AddChild(markerTemplate->GetNode().Clone(), true);
+        engine::Node* copy = markerParent->AddChild(dialogscreens::CloneTemplate(markerTemplate->GetNode()), true);
         copy->SetActive(true);
         copy->SetLocalScale({1.0f, 1.0f, 1.0f});
         marker = copy->GetComponent<engine::Image>();
