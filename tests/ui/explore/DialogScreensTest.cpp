@@ -9,7 +9,10 @@
 #include <algorithm>
 
 #include "assets/AssetBundleManager.h"
+#include "config/DialogInfoCfg.h"
 #include "config/EquipmentCfg.h"
+#include "config/TraderInfoCfg.h"
+#include "engine/ui/RectTransform.h"
 #include "config/HonorCfg.h"
 #include "config/RoleCfg.h"
 #include "engine/ui/Button.h"
@@ -491,6 +494,54 @@ TEST_F(BrokenGroupTemplates, ATemplateWithoutItsGroupShowsNoEffectAndFinishes) {
     Settle();
     EXPECT_EQ(Result(), nullptr);
     EXPECT_EQ(mode->completed, 1);
+}
+
+}  // namespace
+}  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+TEST_F(DialogScreens, InstallSetsTheDialogHandlersAndKeepsTheOthers) {
+    ExploreServices::Handlers others;
+    int trader = 0;
+    others.showTrader = [&trader](const TraderInfoCfg&, const std::vector<std::string>&, float) { ++trader; };
+    ExploreServices::SetHandlers(others);
+    ExploreDialogScreens::Install();
+    const ExploreServices::Handlers& installed = ExploreServices::Get();
+    ASSERT_TRUE(installed.showTrader && installed.showDialog && installed.showDialogResult);
+    installed.showTrader(TraderInfoCfg{}, {}, 1.0f);
+    EXPECT_EQ(trader, 1);
+    // With the screen not open, the set-up does nothing.
+    DialogInfoCfg dialog;
+    installed.showDialog(dialog, {"C3"});
+    EXPECT_EQ(Dialog(), nullptr);
+    for (const std::string& name : ExploreDialogScreens::PrefabTypeNames()) {
+        EXPECT_TRUE(engine::PrefabRegistry::IsRegistered(name)) << name;
+    }
+}
+
+TEST_F(DialogScreens, BothScreensFitTheDisplayAtEverySize) {
+    const std::pair<int, int> sizes[] = {{1920, 1080}, {1280, 960}, {2400, 1080}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        SetResolution(width, height);
+        dialogs->StartDialog("DEquip");
+        Settle();
+        pointer->ClickOn(*OptionButtons().at(0));
+        Settle();
+        for (UIBase* screen : std::initializer_list<UIBase*>{Dialog(), Result()}) {
+            ASSERT_NE(screen, nullptr);
+            const auto corners = engine::RectTransform::Of(screen->Frame())->GetWorldCorners();
+            EXPECT_GE(corners[0].x, 0.0f);
+            EXPECT_GE(corners[0].y, 0.0f);
+            EXPECT_LE(corners[2].x, static_cast<float>(width));
+            EXPECT_LE(corners[2].y, static_cast<float>(height));
+        }
+        dialogs->ApplyChoice(std::vector<int>{0, 1});
+        Settle();
+        EXPECT_EQ(Result(), nullptr);
+    }
 }
 
 }  // namespace
