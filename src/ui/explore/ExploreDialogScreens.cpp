@@ -1,0 +1,101 @@
+#include "ui/explore/ExploreDialogScreens.h"
+
+#include <memory>
+
+#include "battle/world/BattleMono.h"
+#include "engine/prefab/PrefabRegistry.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "explore/ExploreServices.h"
+#include "explore/dialog/ExploreDialogSystem.h"
+#include "ui/explore/DialogResultUI.h"
+#include "ui/explore/DialogUI.h"
+#include "ui/explore/ResultSelectGroups.h"
+#include "ui/explore/ResultShowGroups.h"
+#include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/WidgetPrefabTypes.h"
+
+namespace quillfen {
+namespace {
+
+ExploreDialogScreens::SystemSource& Source() {
+    static ExploreDialogScreens::SystemSource source;
+    return source;
+}
+
+template <class T>
+void RegisterGroup() {
+    if (engine::PrefabRegistry::IsRegistered(T::ClassName)) return;
+    engine::PrefabRegistry::Register(std::string(T::ClassName),
+                                     [](const engine::PrefabProperties&) { return std::make_shared<T>(); });
+}
+
+// A row or column that keeps its children's own sizes, centred: the option
+// buttons, the candidate views and the stars stand in it. Property: spacing.
+template <class T>
+void RegisterLayout(const std::string& name) {
+    if (engine::PrefabRegistry::IsRegistered(name)) return;
+    engine::PrefabRegistry::Register(name, [](const engine::PrefabProperties& p) {
+        auto layout = std::make_shared<T>();
+        layout->SetSpacing(p.GetFloat("spacing", 0.0f));
+        layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        layout->SetChildControlWidth(false);
+        layout->SetChildControlHeight(false);
+        layout->SetChildForceExpandWidth(false);
+        layout->SetChildForceExpandHeight(false);
+        return layout;
+    });
+}
+
+}  // namespace
+
+void ExploreDialogScreens::RegisterPrefabTypes() {
+    // The groups place role and item views.
+    WidgetPrefabTypes::Register();
+    RegisterLayout<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    RegisterLayout<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
+    UIFrameworkPrefabTypes::RegisterScreen<DialogUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<DialogResultUI>();
+    RegisterGroup<ResultResourceGroup>();
+    RegisterGroup<ResultAddHonorGroup>();
+    RegisterGroup<ResultRandomRoleGroup>();
+    RegisterGroup<ResultSelectRoleGroup>();
+    RegisterGroup<ResultSelectRoleRewardGroup>();
+    RegisterGroup<ResultSelectEquipmentGroup>();
+}
+
+std::vector<std::string> ExploreDialogScreens::PrefabTypeNames() {
+    return {std::string(DialogUI::ClassName),
+            std::string(DialogResultUI::ClassName),
+            std::string(ResultResourceGroup::ClassName),
+            std::string(ResultAddHonorGroup::ClassName),
+            std::string(ResultRandomRoleGroup::ClassName),
+            std::string(ResultSelectRoleGroup::ClassName),
+            std::string(ResultSelectRoleRewardGroup::ClassName),
+            std::string(ResultSelectEquipmentGroup::ClassName)};
+}
+
+void ExploreDialogScreens::Install() {
+    RegisterPrefabTypes();
+    ExploreServices::Handlers handlers = ExploreServices::Get();
+    // The system has opened the screen by name just before; a screen that did not open is left alone.
+    handlers.showDialog = [](const DialogInfoCfg& dialog, const std::vector<std::string>& options) {
+        if (DialogUI* screen = UIManager::Get<DialogUI>()) screen->Setup(dialog, options);
+    };
+    handlers.showDialogResult = [](const DialogInfoCfg* dialog, const DialogResultInfo& result) {
+        if (DialogResultUI* screen = UIManager::Get<DialogResultUI>()) screen->Setup(dialog, result);
+    };
+    ExploreServices::SetHandlers(std::move(handlers));
+}
+
+void ExploreDialogScreens::SetSystemSource(SystemSource source) {
+    Source() = std::move(source);
+}
+
+ExploreDialogSystem* ExploreDialogScreens::DialogSystem() {
+    if (const SystemSource& source = Source()) return source();
+    return BattleMono::GetSystem<ExploreDialogSystem>();
+}
+
+}  // namespace quillfen
