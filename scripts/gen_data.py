@@ -1413,6 +1413,25 @@ UI_TEXTS = {
                       "Спасибо за терпение!\\nПримите 1000 самоцветов в качестве извинения.", "Cảm ơn bạn đã kiên nhẫn!\\nXin nhận 1000 đá quý đền bù."),
     "Bug_gift_error": ("你已经领取过补偿礼包了。", "You have already claimed this gift.", "Вы уже получили этот подарок.", "Bạn đã nhận quà này rồi."),
     "Bug_gift_tip": ("已获得1000宝石！", "You received 1000 gems!", "Вы получили 1000 самоцветов!", "Bạn đã nhận 1000 đá quý!"),
+    # The battle HUD and the battle result screen.
+    "UI_BattleHud_Stage": ("关卡", "Stage", "Этап", "Màn"),
+    "UI_BattleHud_Wins": ("胜", "Wins", "Победы", "Thắng"),
+    "UI_BattleHud_Losses": ("负", "Losses", "Поражения", "Thua"),
+    "UI_BattleHud_Board": ("上阵", "On board", "На поле", "Trên sân"),
+    "UI_BattleHud_Waiting": ("准备中", "Get ready", "Готовьтесь", "Chuẩn bị"),
+    "UI_BattleHud_BuyExp": ("购买经验", "Buy XP", "Купить опыт", "Mua KN"),
+    "UI_BattleHud_Shop": ("商店", "Shop", "Лавка", "Cửa hàng"),
+    "UI_BattleHud_StartFight": ("开战", "Fight", "В бой", "Chiến đấu"),
+    "UI_BattleHud_Equipment": ("装备", "Gear", "Снаряжение", "Trang bị"),
+    "UI_BattleHud_Settings": ("设置", "Settings", "Настройки", "Cài đặt"),
+    "UI_BattleHud_Guide": ("指南", "Guide", "Справка", "Hướng dẫn"),
+    "UI_BattleHud_WatchAd": ("免费金币", "Free coins", "Монеты даром", "Xu miễn phí"),
+    "UI_BattleResult_Win": ("胜利！", "Victory!", "Победа!", "Chiến thắng!"),
+    "UI_BattleResult_Lose": ("失败", "Defeat", "Поражение", "Thất bại"),
+    "UI_BattleResult_Reached": ("通过关卡", "Stages cleared", "Пройдено этапов", "Màn đã qua"),
+    "UI_BattleResult_Continue": ("继续", "Continue", "Дальше", "Tiếp tục"),
+    "UI_BattleResult_Lobby": ("返回大厅", "Lobby", "В лобби", "Về sảnh"),
+    "UI_BattleResult_Store": ("商城", "Store", "Магазин", "Cửa hàng"),
 }
 
 PROPERTY_NAMES = {

@@ -19,6 +19,7 @@
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
+#include "ui/battle/BattleStatusPrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -29,7 +30,11 @@ struct Resolution {
 class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
 
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
+    BattleStatusPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
+    // Screens live in a loaded scene: the battle info layer pools its widgets there.
+    engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
     ASSERT_FALSE(names.empty());
@@ -65,6 +70,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     UIFrameworkPrefabTypes::Register();
     FxPrefabTypes::Register();
     WidgetPrefabTypes::Register();
+    BattleStatusPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
