@@ -17,9 +17,9 @@
 #include "engine/ui/UiPrefabTypes.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
+#include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
-#include "ui/battle/BattleStatusPrefabTypes.h"
 
 namespace quillfen {
 namespace {

@@ -8,4 +8,12 @@ void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, 
     canvasRect = rect;
 }
 
+void BattleInfoBase::PlaceAt(engine::Vector2 local) {
+    // A copy fresh from its template takes its rectangle's position at the first
+    // layout; settle that first, so the point set here is the one that stays.
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(&GetNode())) rect->Resolve();
+    const engine::Vector3 at = GetNode().LocalPosition();
+    GetNode().SetLocalPosition({local.x, local.y, at.z});
+}
+
 }  // namespace quillfen

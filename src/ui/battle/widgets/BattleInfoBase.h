@@ -37,6 +37,9 @@ public:
     engine::RectTransform* CanvasRect() const { return canvasRect.Get(); }
 
 protected:
+    // Puts the widget at a local point of its parent (the layer's frame, laid over the canvas rectangle).
+    void PlaceAt(engine::Vector2 local);
+
     bool removed = false;
     engine::NodeHandle target;
     engine::ComponentRef<engine::RectTransform> canvasRect;

@@ -97,8 +97,7 @@ void LifeBarInfo::Place() {
     engine::Node* object = view ? view->GetNode().Get() : nullptr;
     if (!canvas || !object) return;
     const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
-    const engine::Vector3 local = GetNode().LocalPosition();
-    GetNode().SetLocalPosition({point.x, point.y + Lift, local.z});
+    PlaceAt({point.x, point.y + Lift});
 }
 
 void LifeBarInfo::PlaceMarks(float maxHealth) {

@@ -43,7 +43,7 @@ void PopInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const s
     engine::RectTransform* canvas = canvasRect.Get();
     if (!object || !canvas) return;
     const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
-    GetNode().SetLocalPosition({point.x + rx, point.y + ry + Lift, GetNode().LocalPosition().z});
+    PlaceAt({point.x + rx, point.y + ry + Lift});
 }
 
 void PopInfo::OnUpdate() {
@@ -56,7 +56,7 @@ void PopInfo::OnUpdate() {
     engine::RectTransform* canvas = canvasRect.Get();
     if (!canvas) return;
     const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
-    GetNode().SetLocalPosition({point.x, point.y + Lift, GetNode().LocalPosition().z});
+    PlaceAt({point.x, point.y + Lift});
 }
 
 }  // namespace quillfen
