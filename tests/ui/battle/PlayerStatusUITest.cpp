@@ -14,7 +14,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/battle/BattleHudFixture.h"
+#include "services/AdOfferScreen.h"
+#include "ui/battle/BattleInfoUI.h"
 #include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/widgets/LifeBarInfo.h"
 
 namespace quillfen::test {
 namespace {
@@ -33,9 +36,23 @@ protected:
         return c && c->GetNode().ActiveSelf();
     }
     RunStats& Stats() { return mode->GetRunStats(); }
+    // The roles of the list that have a life bar shown on the layer.
+    static int WithBars(const BattleInfoUI& layer, const std::vector<std::shared_ptr<RoleEntity>>& roles) {
+        int n = 0;
+        for (const auto& role : roles) {
+            for (const auto& ref : layer.ActiveInfos()) {
+                const auto* bar = dynamic_cast<const LifeBarInfo*>(ref.Get());
+                if (bar && !bar->IsRemoved() && bar->Role() == role) ++n;
+            }
+        }
+        return n;
+    }
 };
 
 TEST_F(PlayerStatusUITest, TheRoundsKeysFromTheRunSystemsDriveTheDisplay) {
+    // The info layer opens with the scene, before any role is spawned.
+    auto* layer = dynamic_cast<BattleInfoUI*>(ui.Ui().Open(BattleInfoUI::ClassName));
+    ASSERT_NE(layer, nullptr);
     StartBattle();
     PlayerStatusUI* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
@@ -82,6 +99,11 @@ TEST_F(PlayerStatusUITest, TheRoundsKeysFromTheRunSystemsDriveTheDisplay) {
     // The fight: timer shown and ticking with the state timer.
     ASSERT_TRUE(StepUntil<RoundFightState>());
     EXPECT_TRUE(hud->IsFighting());
+    // Every role on the board, of both sides, fights under its life bar.
+    ASSERT_FALSE(world->playerRoles.empty());
+    ASSERT_FALSE(world->monsterRoles.empty());
+    EXPECT_EQ(WithBars(*layer, world->playerRoles), static_cast<int>(world->playerRoles.size()));
+    EXPECT_EQ(WithBars(*layer, world->monsterRoles), static_cast<int>(world->monsterRoles.size()));
     EXPECT_FALSE(Shown(hud->waitImg.Get()));
     EXPECT_TRUE(Shown(hud->timeTxt));
     const std::string atStart = Text(hud->timeTxt);
@@ -94,6 +116,7 @@ TEST_F(PlayerStatusUITest, TheRoundsKeysFromTheRunSystemsDriveTheDisplay) {
 
     // The settle grants the rewards while the HUD keeps its shown coins.
     const std::string coinsShown = Text(hud->coinTxt);
+    const std::vector<std::shared_ptr<RoleEntity>> foes = world->monsterRoles;
     for (const auto& foe : world->monsterRoles) foe->SetDead(true);
     for (int i = 0; i < 400 && shownRewards.empty(); ++i) Step();
     ASSERT_FALSE(shownRewards.empty());
@@ -106,6 +129,7 @@ TEST_F(PlayerStatusUITest, TheRoundsKeysFromTheRunSystemsDriveTheDisplay) {
     EXPECT_EQ(Text(hud->winNumTxt), std::to_string(Stats().GetAllWinCount()));
     EXPECT_EQ(Text(hud->lossNumTxt), std::to_string(Stats().GetAllLoseCount()));
     EXPECT_EQ(Stats().GetAllWinCount(), 1);
+    EXPECT_EQ(WithBars(*layer, foes), 0) << "the last wave's roles left the board with their bars";
     EXPECT_TRUE(Shown(hud->startFightBtn));
 }
 
@@ -213,6 +237,8 @@ TEST_F(PlayerStatusUITest, TheAdOfferIsOwedFromEveryFourthWaveUntilAnAdIsWatched
     ASSERT_TRUE(StepUntil<RoundWaitState>());
     PlayerStatusUI* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
+    // The ad reward system finds the open HUD by name as a screen that lays out an offer.
+    EXPECT_EQ(dynamic_cast<AdOfferScreen*>(ui.Ui().Get(AdOfferScreen::kPlayerStatusScreen)), hud);
     BattleData* data = mode->GetBattleData();
     for (const auto& [wave, owed] :
          {std::pair{1, false}, std::pair{3, false}, std::pair{4, true}, std::pair{5, true}, std::pair{8, true}}) {
