@@ -19,6 +19,7 @@
 #include "engine/ui/UiPrefabTypes.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
+#include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
@@ -33,7 +34,11 @@ class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithPa
 
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ExploreDialogScreens::RegisterPrefabTypes();
+    BattleStatusPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
+    // Screens live in a loaded scene: the battle info layer pools its widgets there.
+    engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
     ASSERT_FALSE(names.empty());
@@ -72,6 +77,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     BoardPrefabTypes::Register();
     WorldPrefabTypes::Register();
     ExploreDialogScreens::RegisterPrefabTypes();
+    BattleStatusPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

@@ -1,0 +1,130 @@
+#include "ui/battle/BattleInfoUI.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/ObjectPool.h"
+#include "assets/Poolable.h"
+#include "battle/role/LogicTransformLerp.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "ui/battle/widgets/BattleInfoBase.h"
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::array<std::string_view, static_cast<int>(HudItemKind::MaxCount)> kInfoPaths = {
+    "Prefab/UI/PlayerRoleBar",        "Prefab/UI/EnemyRoleBar", "Prefab/UI/Info_Damage",
+    "Prefab/UI/Info_Damage_Critical", "Prefab/UI/Info_Miss",    "Prefab/UI/Info_Heal"};
+
+// The kind as the senders carry it: the enumeration, or its int value.
+int KindOf(const std::any& value) {
+    if (const auto* kind = std::any_cast<HudItemKind>(&value)) return static_cast<int>(*kind);
+    if (const auto* number = std::any_cast<int>(&value)) return *number;
+    return -1;
+}
+
+// The scene object the widget follows: the owner of the role's logic transform.
+engine::Node* FollowedNode(const std::any& value) {
+    LogicTransformLerp* transform = nullptr;
+    if (const auto* raw = std::any_cast<LogicTransformLerp*>(&value)) transform = *raw;
+    if (const auto* shared = std::any_cast<std::shared_ptr<LogicTransformLerp>>(&value)) transform = shared->get();
+    return transform ? transform->GetLogicGameObject().Get() : nullptr;
+}
+
+}  // namespace
+
+void BattleInfoUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("infoParent", infoParent);
+}
+
+std::string_view BattleInfoUI::GetInfoPath(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(kInfoPaths.size())) return {};
+    return kInfoPaths[static_cast<std::size_t>(kind)];
+}
+
+std::string_view BattleInfoUI::GetInfoPath(HudItemKind kind) {
+    return GetInfoPath(static_cast<int>(kind));
+}
+
+void BattleInfoUI::OnOpen() {
+    UIBase::OnOpen();
+    CreateInfoPools();
+    EventCenter::Instance().AddListener(ShowInfoKey, EventCallback(this, &BattleInfoUI::OnShowInfo));
+}
+
+void BattleInfoUI::OnClose() {
+    UIBase::OnClose();
+    DestroyInfoPools();
+    EventCenter::Instance().RemoveListener(ShowInfoKey, EventCallback(this, &BattleInfoUI::OnShowInfo));
+    // A role can outlive the layer (it is shared with the battle), so the
+    // widgets still shown let go of their roles before they go with the screen.
+    for (const auto& ref : activeInfos) {
+        if (BattleInfoBase* info = ref.Get(); info && !info->IsRemoved()) info->Remove();
+    }
+    activeInfos.clear();
+}
+
+void BattleInfoUI::CreateInfoPools() {
+    ObjectPool& pools = ObjectPool::Instance();
+    for (int kind = 0; kind < static_cast<int>(HudItemKind::MaxCount); ++kind) {
+        const std::string_view path = GetInfoPath(kind);
+        if (pools.HasPool(path)) continue;
+        std::shared_ptr<const engine::Prefab> prefab = AssetBundleManager::LoadPrefab(path);
+        if (!prefab) {
+            engine::Log::Error("BattleInfo", "no widget template at " + std::string(path));
+            continue;
+        }
+        pools.CreatePool(path, std::move(prefab), PoolPrewarm, PoolMaxKept);
+    }
+}
+
+void BattleInfoUI::DestroyInfoPools() {
+    ObjectPool& pools = ObjectPool::Instance();
+    for (int kind = 0; kind < static_cast<int>(HudItemKind::MaxCount); ++kind) pools.DestroyPool(GetInfoPath(kind));
+}
+
+void BattleInfoUI::OnShowInfo(const EventArgs& args) {
+    if (args.size() < 3) return;
+    const std::string_view path = GetInfoPath(KindOf(args[0]));
+    if (path.empty()) return;
+    engine::Node* frame = Frame();
+    Poolable* copy = ObjectPool::Instance().Dequeue(path);
+    if (!copy || !frame) return;
+    engine::Node& object = copy->GetNode();
+    BattleInfoBase* widget = object.GetComponent<BattleInfoBase>();
+    if (!widget) {
+        engine::Log::Error("BattleInfo", "the template at " + std::string(path) + " carries no battle widget");
+        ObjectPool::Instance().Enqueue(copy);
+        return;
+    }
+    object.SetActive(true);
+    object.SetParent(frame, true);
+    object.SetLocalScale({1.0f, 1.0f, 1.0f});
+    widget->Setup(infoParent.Get(), FollowedNode(args[1]), args[2]);
+    activeInfos.emplace_back(widget);
+}
+
+void BattleInfoUI::Update(float /*deltaSeconds*/) {
+    UpdateInfos();
+}
+
+void BattleInfoUI::UpdateInfos() {
+    std::size_t i = 0;
+    while (i < activeInfos.size()) {
+        BattleInfoBase* widget = activeInfos[i].Get();
+        if (!widget || widget->IsRemoved()) {
+            if (widget) ObjectPool::Instance().Enqueue(widget->GetNode().GetComponent<Poolable>());
+            activeInfos[i] = activeInfos.back();
+            activeInfos.pop_back();
+            continue;
+        }
+        widget->OnUpdate();
+        ++i;
+    }
+}
+
+}  // namespace quillfen

@@ -1,0 +1,58 @@
+// BattleInfoUI: the battle scene's layer of floating widgets over the roles:
+// the life bar of every role on the board and the pop-up texts of damage,
+// critical damage, misses and healing. The board slots and the roles announce
+// a widget with the show-widget event ([0] its kind, [1] the logic transform
+// of the role's scene object, [2] its data); the layer takes an object of
+// that kind from its pool, sets it up under its frame, updates it once per
+// rendered frame and gives it back to the pool once it marked itself removed.
+// It never decides when a widget shows or goes.
+//
+// The battle scene opens it when the scene is created (before any role is
+// spawned) and closes it with the scene. Template reference: "infoParent",
+// the rectangle every widget positions itself in (laid out over the frame).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "battle/role/HudItemKind.h"
+#include "core/EventCenter.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UIBase.h"
+
+namespace quillfen {
+
+class BattleInfoBase;
+
+class BattleInfoUI : public UIBase {
+public:
+    static constexpr std::string_view ClassName = "BattleInfoUI";
+    static constexpr std::string_view ShowInfoKey = "5f76975c7d81cf840a4ac61984d14024";
+    static constexpr int PoolPrewarm = 5;
+    static constexpr int PoolMaxKept = 100;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    void OnOpen() override;
+    void OnClose() override;
+    void Update(float deltaSeconds) override;
+
+    // The template path of a widget kind (also its pool's key); empty for a value that names no widget.
+    static std::string_view GetInfoPath(HudItemKind kind);
+    static std::string_view GetInfoPath(int kind);
+
+    void CreateInfoPools();
+    void DestroyInfoPools();
+    void OnShowInfo(const EventArgs& args);
+    // One pass over the shown widgets: removed ones go back to their pools, the others update.
+    void UpdateInfos();
+
+    const std::vector<engine::ComponentRef<BattleInfoBase>>& ActiveInfos() const { return activeInfos; }
+
+    engine::ComponentRef<engine::RectTransform> infoParent;
+
+private:
+    std::vector<engine::ComponentRef<BattleInfoBase>> activeInfos;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,78 @@
+#include "ui/battle/BattleResultUI.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/modes/RunModeSystem.h"
+
+namespace quillfen {
+
+namespace {
+
+BattleResultUI::Flow& InstalledFlow() {
+    static BattleResultUI::Flow flow;
+    return flow;
+}
+
+void RunStep(const std::function<void()>& step, std::string_view what) {
+    if (step) {
+        step();
+    } else {
+        engine::Log::Error("BattleResult", std::string("no scene flow to ") + std::string(what));
+    }
+}
+
+}  // namespace
+
+void BattleResultUI::SetFlow(Flow flow) {
+    InstalledFlow() = std::move(flow);
+}
+
+void BattleResultUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("winGroup", winGroup);
+    r.Bind("loseGroup", loseGroup);
+    r.Bind("winTxt", winTxt);
+    r.Bind("loseTxt", loseTxt);
+    r.Bind("continueBtn", continueBtn);
+    r.Bind("restartBtn", restartBtn);
+    r.Bind("backLobbyBtn", backLobbyBtn);
+    r.Bind("storeBtn", storeBtn);
+}
+
+void BattleResultUI::OnOpen() {
+    UIBase::OnOpen();
+    if (buttonsConnected) return;
+    buttonsConnected = true;
+    if (engine::Button* b = continueBtn.Get()) b->OnClick().AddListener([this] { OnClickContinueBtn(); });
+    if (engine::Button* b = restartBtn.Get()) b->OnClick().AddListener([this] { OnClickRestartBtn(); });
+    if (engine::Button* b = backLobbyBtn.Get()) b->OnClick().AddListener([this] { OnClickBackLobby(); });
+    if (engine::Button* b = storeBtn.Get()) b->OnClick().AddListener([this] { OnClickStoreBtn(); });
+}
+
+void BattleResultUI::Setup(bool win) {
+    if (engine::Node* n = winGroup.Get()) n->SetActive(win);
+    if (engine::Node* n = loseGroup.Get()) n->SetActive(!win);
+    auto* mode = dynamic_cast<RunModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+    const std::string reached = std::to_string(mode ? mode->GetCurrentStage() - 1 : 0);
+    if (engine::Text* t = (win ? winTxt : loseTxt).Get()) t->SetText(reached);
+}
+
+void BattleResultUI::OnClickContinueBtn() {
+    Close();
+}
+
+void BattleResultUI::OnClickRestartBtn() {
+    RunStep(InstalledFlow().restartRun, "restart the run");
+    Close();
+}
+
+void BattleResultUI::OnClickBackLobby() {
+    RunStep(InstalledFlow().returnToLobby, "return to the lobby");
+    Close();
+}
+
+}  // namespace quillfen

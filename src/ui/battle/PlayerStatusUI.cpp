@@ -1,0 +1,440 @@
+#include "ui/battle/PlayerStatusUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assets/AudioManager.h"
+#include "battle/board/BoardEventIds.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RoundEventKeys.h"
+#include "battle/world/RunEventKeys.h"
+#include "config/BattleItemType.h"
+#include "core/EventIds.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/modes/RunModeSystem.h"
+#include "services/AdService.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+
+namespace {
+
+// A ratio shown on a bar: 0 over a span of 0 (or less), never NaN.
+float Ratio(float value, float span) {
+    return span > 0.0f ? value / span : 0.0f;
+}
+
+void BindFill(engine::Slider* slider) {
+    if (!slider || slider->FillRect()) return;
+    for (const auto& child : slider->GetNode().Children()) {
+        if (child->Name() == "Fill") slider->SetFillRect(engine::RectTransform::Of(child.get()));
+    }
+}
+
+void SetText(const engine::ComponentRef<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->SetText(value);
+}
+
+void SetSlider(const engine::ComponentRef<engine::Slider>& slider, float value) {
+    if (engine::Slider* s = slider.Get()) s->SetValueWithoutNotify(value);
+}
+
+void SetActive(engine::Node* node, bool on) {
+    if (node) node->SetActive(on);
+}
+
+int Entry(const BattleData* data, int level) {
+    if (!data) return 0;
+    const auto found = data->ExpLevels.find(level);
+    return found == data->ExpLevels.end() ? 0 : found->second;
+}
+
+int TopLevel(const BattleData* data) {
+    int top = 0;
+    if (data) {
+        for (const auto& [level, total] : data->ExpLevels) top = std::max(top, level);
+    }
+    return top;
+}
+
+BattleModeSystem* Mode() {
+    return BattleMono::GetSystem<BattleModeSystem>();
+}
+
+BattleWorld* World() {
+    return BattleMono::GetSystem<BattleWorld>();
+}
+
+BattleData* Data() {
+    BattleModeSystem* mode = Mode();
+    return mode ? mode->GetBattleData() : nullptr;
+}
+
+const RunStats* Stats() {
+    BattleModeSystem* mode = Mode();
+    return mode ? &mode->GetRunStats() : nullptr;
+}
+
+void Connect(const engine::ComponentRef<engine::Button>& button, PlayerStatusUI* screen,
+             void (PlayerStatusUI::*handler)()) {
+    if (engine::Button* b = button.Get()) b->OnClick().AddListener([screen, handler] { (screen->*handler)(); });
+}
+
+}  // namespace
+
+const PlayerStatusUI::Listener (&PlayerStatusUI::Listeners())[14] {
+    static const Listener listeners[14] = {
+        {RunEventKeys::ExpChanged, &PlayerStatusUI::OnExpChanged},
+        {RunEventKeys::HpChanged, &PlayerStatusUI::RefreshHp},
+        {RunEventKeys::CoinChanged, &PlayerStatusUI::OnCoinChanged},
+        {RoundEventKeys::IncomeChanged, &PlayerStatusUI::RefreshIncome},
+        {RoundEventKeys::FightClockTick, &PlayerStatusUI::OnFightTimerTick},
+        {RoundEventKeys::WaveChanged, &PlayerStatusUI::RefreshWave},
+        {RoundEventKeys::RoundWaitStarted, &PlayerStatusUI::OnRoundWaitStarted},
+        {RoundEventKeys::FightStarted, &PlayerStatusUI::OnFightStarted},
+        {RoundEventKeys::CountdownStarted, &PlayerStatusUI::OnCountdownStarted},
+        {EventIds::AdRewarded, &PlayerStatusUI::OnAdRewardPaid},
+        {RewardLandedKey, &PlayerStatusUI::OnRewardLanded},
+        {RoundEventKeys::RoundOverEnded, &PlayerStatusUI::RefreshWinLoss},
+        {BoardEventIds::BoardCountChanged, &PlayerStatusUI::RefreshBoardCount},
+        {RoundEventKeys::RoundSettleStarted, &PlayerStatusUI::OnSettleStarted},
+    };
+    return listeners;
+}
+
+void PlayerStatusUI::ReadProperties(const engine::PrefabProperties& p) {
+    UIBase::ReadProperties(p);
+    usableColor = p.GetColor("usableColor", usableColor);
+    disableColor = p.GetColor("disableColor", disableColor);
+}
+
+void PlayerStatusUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("upGroup", upGroup);
+    r.Bind("timeTxt", timeTxt);
+    r.Bind("waitImg", waitImg);
+    r.Bind("waveTxt", waveTxt);
+    r.Bind("startFightBtn", startFightBtn);
+    r.Bind("showADGroup", showADGroup);
+    r.Bind("expSlider", expSlider);
+    r.Bind("levelTxt", levelTxt);
+    r.Bind("expTxt", expTxt);
+    r.Bind("hpSlider", hpSlider);
+    r.Bind("hpTxt", hpTxt);
+    r.Bind("coinTxt", coinTxt);
+    r.Bind("incomeTxt", incomeTxt);
+    r.Bind("debugBtn", debugBtn);
+    r.Bind("honorInfoGroup", honorInfoGroup);
+    r.Bind("expCostTxt", expCostTxt);
+    r.Bind("equipmentRedPoint", equipmentRedPoint);
+    r.Bind("winNumTxt", winNumTxt);
+    r.Bind("lossNumTxt", lossNumTxt);
+    r.Bind("chessNumTxt", chessNumTxt);
+    r.Bind("speedBtn", speedBtn);
+    r.Bind("addExpBtn", addExpBtn);
+    r.Bind("shopBtn", shopBtn);
+    r.Bind("equipmentsBtn", equipmentsBtn);
+    r.Bind("settingBtn", settingBtn);
+    r.Bind("guideBtn", guideBtn);
+    r.Bind("showRewardAdsBtn", showRewardAdsBtn);
+}
+
+void PlayerStatusUI::ConnectButtons() {
+    // The buttons belong to this screen object: connected once, gone with it.
+    if (buttonsConnected) return;
+    buttonsConnected = true;
+    Connect(addExpBtn, this, &PlayerStatusUI::OnClickAddExpBtn);
+    Connect(shopBtn, this, &PlayerStatusUI::OnClickShopBtn);
+    Connect(startFightBtn, this, &PlayerStatusUI::OnClickStartFightBtn);
+    Connect(speedBtn, this, &PlayerStatusUI::OnClickSpeed);
+    Connect(equipmentsBtn, this, &PlayerStatusUI::OnClickEquipmentsBtn);
+    Connect(settingBtn, this, &PlayerStatusUI::OnClickSettingBtn);
+    Connect(guideBtn, this, &PlayerStatusUI::OnClickGuideBtn);
+    Connect(showRewardAdsBtn, this, &PlayerStatusUI::OnClickShowRewardAds);
+}
+
+void PlayerStatusUI::OnOpen() {
+    UIBase::OnOpen();
+    BindFill(expSlider.Get());
+    BindFill(hpSlider.Get());
+    ConnectButtons();
+    if (engine::Button* b = speedBtn.Get()) b->GetNode().SetActive(true);
+    RefreshSpeedIcon();
+    isFighting = false;
+    for (const Listener& l : Listeners()) EventCenter::Instance().AddListener(l.key, EventCallback(this, l.handler));
+#ifndef NDEBUG
+    // A developer's control: only debug builds have it.
+    if (LongTouchButton* button = debugBtn.Get(); button && !debugListenerAdded) {
+        button->AddListener([this] { OpenDebugPanel(); });
+        debugListenerAdded = true;
+    }
+#endif
+    RefreshAll();
+}
+
+void PlayerStatusUI::OnClose() {
+    UIBase::OnClose();
+    for (const Listener& l : Listeners()) {
+        EventCenter::Instance().RemoveListener(l.key, EventCallback(this, l.handler));
+    }
+}
+
+void PlayerStatusUI::OpenDebugPanel() {
+    UIManager::Current().Open("BattleDebugUI");
+}
+
+void PlayerStatusUI::Update(float /*deltaSeconds*/) {
+    if (!adGroupPending) return;
+    if (engine::Node* group = showADGroup.Get(); group && !group->ActiveInHierarchy()) group->SetActive(true);
+    adGroupPending = false;
+}
+
+bool PlayerStatusUI::Settling() const {
+    const auto* mode = dynamic_cast<const RunModeSystem*>(Mode());
+    return mode && mode->IsSettlingRound();
+}
+
+void PlayerStatusUI::RefreshAll() {
+    SetText(timeTxt, "40");
+    RefreshExp();
+    RefreshHp();
+    RefreshCoin();
+    RefreshWave();
+    OnRoundWaitStarted();
+    ShowADGroup();
+    RefreshWinLoss();
+    RefreshBoardCount();
+}
+
+void PlayerStatusUI::ShowExpProgress(int level, int exp) {
+    const BattleData* data = Data();
+    const int lo = level >= 1 ? Entry(data, level - 1) : 0;
+    const int hi = Entry(data, level);
+    SetSlider(expSlider, Ratio(static_cast<float>(exp - lo), static_cast<float>(hi - lo)));
+    SetText(expTxt, std::to_string(exp - lo) + "/" + std::to_string(hi - lo));
+}
+
+void PlayerStatusUI::RefreshExp() {
+    const RunStats* stats = Stats();
+    if (!stats) return;
+    const int level = stats->GetLevel();
+    SetText(levelTxt, "Lv." + std::to_string(level));
+    if (level < ExpTextLevelCap) {
+        ShowExpProgress(level, stats->GetExp());
+        shownExp = stats->GetExp();
+    } else {
+        SetSlider(expSlider, 1.0f);
+        SetText(expTxt, "");
+    }
+    shownLevel = level;
+}
+
+void PlayerStatusUI::RefreshHp(const EventArgs& /*args*/) {
+    const RunStats* stats = Stats();
+    if (!stats) return;
+    SetSlider(hpSlider,
+              Ratio(static_cast<float>(stats->GetHp()), static_cast<float>(stats->GetTempMaxHP() + stats->GetMaxHp())));
+    SetText(hpTxt, std::to_string(stats->GetHp()));
+}
+
+void PlayerStatusUI::ColourExpPrice(int coins) {
+    if (engine::Text* t = expCostTxt.Get()) t->SetColor(coins < ExpPrice ? disableColor : usableColor);
+}
+
+void PlayerStatusUI::RefreshCoin() {
+    const RunStats* stats = Stats();
+    if (!stats) return;
+    shownCoin = stats->GetCoin();
+    SetText(coinTxt, std::to_string(shownCoin));
+    ColourExpPrice(shownCoin);
+    RefreshIncome();
+}
+
+void PlayerStatusUI::RefreshIncome(const EventArgs& /*args*/) {
+    if (BattleModeSystem* mode = Mode()) SetText(incomeTxt, "+" + std::to_string(mode->GetRoundIncome()));
+}
+
+void PlayerStatusUI::RefreshWave(const EventArgs& /*args*/) {
+    if (auto* mode = dynamic_cast<RunModeSystem*>(Mode())) SetText(waveTxt, std::to_string(mode->GetCurrentStage()));
+}
+
+void PlayerStatusUI::RefreshWinLoss(const EventArgs& /*args*/) {
+    const RunStats* stats = Stats();
+    if (!stats) return;
+    SetText(winNumTxt, std::to_string(stats->GetAllWinCount()));
+    SetText(lossNumTxt, std::to_string(stats->GetAllLoseCount()));
+}
+
+void PlayerStatusUI::RefreshBoardCount(const EventArgs& /*args*/) {
+    const RunStats* stats = Stats();
+    const BattleWorld* world = World();
+    if (!stats || !world) return;
+    SetText(chessNumTxt, std::to_string(world->playerRoles.size()) + "/" +
+                             std::to_string(stats->GetTempPopulation() + stats->GetPopulation()));
+}
+
+void PlayerStatusUI::RefreshSpeedIcon() {
+    engine::Button* button = speedBtn.Get();
+    if (!button) return;
+    const BattleWorld* world = World();
+    const bool fast = world && world->IsSpeeding();
+    const auto& icons = button->GetNode().Children();
+    if (!icons.empty()) icons[0]->SetActive(!fast);
+    if (icons.size() > 1) icons[1]->SetActive(fast);
+}
+
+void PlayerStatusUI::ShowADGroup() {
+    BattleData* data = Data();
+    if (!data || !data->NeedShowAD) return;
+    BattleModeSystem* mode = Mode();
+    if (mode && mode->IsSimulator()) return;
+    AdService& ads = AdService::Instance();
+    if (ads.IsRewardedVideoReady()) {
+        adGroupPending = true;
+    } else {
+        // The ad reward system asks again once the video has loaded.
+        ads.LoadRewardedVideo();
+    }
+}
+
+void PlayerStatusUI::SetUpPadding(float top) {
+    if (engine::RectTransform* group = upGroup.Get()) group->SetOffsetMax({group->OffsetMin().x, -top});
+}
+
+void PlayerStatusUI::OnClickAddExpBtn() {
+    if (BattleModeSystem* mode = Mode()) mode->BuyExp();
+}
+
+void PlayerStatusUI::OnClickShopBtn() {
+    UIManager::Current().Open("ShopUI");
+}
+
+void PlayerStatusUI::OnClickStartFightBtn() {
+    if (BattleWorld* world = World()) world->StartBattle();
+}
+
+void PlayerStatusUI::OnClickSpeed() {
+    BattleWorld* world = World();
+    if (!world) return;
+    std::string_view sound;
+    if (world->IsSpeeding()) {
+        world->SetSpeeding(false, true);
+        UIManager::ShowTip("Speed x1");
+        sound = "UI_CommonClose";
+    } else {
+        world->SetSpeeding(true, isFighting);
+        UIManager::ShowTip("Speed x2");
+        sound = "UI_CommonOpen";
+    }
+    AudioManager::Instance().PlaySound(sound);
+    RefreshSpeedIcon();
+}
+
+void PlayerStatusUI::OnClickEquipmentsBtn() {
+    SetActive(equipmentRedPoint.Get(), false);
+    UIManager::Current().Open("EquipmentBagUI");
+    UIManager::Current().Open("EquipRoleUI");
+}
+
+void PlayerStatusUI::OnClickSettingBtn() {
+    UIManager::Current().Open("SettingUI");
+}
+
+void PlayerStatusUI::OnClickGuideBtn() {
+    UIManager::Current().Open("GameGuideUI");
+}
+
+void PlayerStatusUI::OnClickShowRewardAds() {
+    EventCenter::Instance().Dispatch(EventIds::ShowAdRequested, {});
+}
+
+void PlayerStatusUI::OnExpChanged(const EventArgs& /*args*/) {
+    if (!Settling()) RefreshExp();
+}
+
+void PlayerStatusUI::OnCoinChanged(const EventArgs& /*args*/) {
+    if (!Settling()) RefreshCoin();
+}
+
+std::string PlayerStatusUI::TimerText(int milliseconds) {
+    const int ms = std::max(milliseconds, 0);
+    return std::to_string((ms + 999) / 1000);
+}
+
+void PlayerStatusUI::OnFightTimerTick(const EventArgs& /*args*/) {
+    if (const BattleWorld* world = World()) SetText(timeTxt, TimerText(world->stateTimerMs));
+}
+
+void PlayerStatusUI::OnRoundWaitStarted(const EventArgs& /*args*/) {
+    if (engine::Button* b = startFightBtn.Get()) b->GetNode().SetActive(true);
+    const RunStats* stats = Stats();
+    BattleData* data = Data();
+    if (stats && data && (stats->GetWave() & 3) == 0) data->NeedShowAD = true;
+    ShowADGroup();
+    SetActive(waitImg.Get(), true);
+    if (engine::Text* t = timeTxt.Get()) t->GetNode().SetActive(false);
+}
+
+void PlayerStatusUI::OnCountdownStarted(const EventArgs& /*args*/) {
+    if (engine::Button* b = startFightBtn.Get()) b->GetNode().SetActive(false);
+}
+
+void PlayerStatusUI::OnFightStarted(const EventArgs& /*args*/) {
+    SetActive(waitImg.Get(), false);
+    if (engine::Text* t = timeTxt.Get()) t->GetNode().SetActive(true);
+    RefreshSpeedIcon();
+    isFighting = true;
+}
+
+void PlayerStatusUI::OnSettleStarted(const EventArgs& /*args*/) {
+    isFighting = false;
+}
+
+void PlayerStatusUI::OnAdRewardPaid(const EventArgs& /*args*/) {
+    if (BattleData* data = Data()) data->NeedShowAD = false;
+    adGroupPending = false;
+    SetActive(showADGroup.Get(), false);
+}
+
+void PlayerStatusUI::OnRewardLanded(const EventArgs& args) {
+    if (args.empty()) return;
+    BattleItemType type = BattleItemType::None;
+    if (const auto* t = std::any_cast<BattleItemType>(&args[0]))
+        type = *t;
+    else if (const auto* n = std::any_cast<int>(&args[0]))
+        type = static_cast<BattleItemType>(*n);
+    int count = 0;
+    if (args.size() > 1) {
+        if (const auto* c = std::any_cast<int>(&args[1])) count = *c;
+    }
+    switch (type) {
+        case BattleItemType::Equipment:
+            SetActive(equipmentRedPoint.Get(), true);
+            break;
+        case BattleItemType::Exp: {
+            const BattleData* data = Data();
+            const int top = TopLevel(data);
+            shownExp += count;
+            while (shownLevel < top && shownExp >= Entry(data, shownLevel)) ++shownLevel;
+            SetText(levelTxt, "Lv." + std::to_string(shownLevel));
+            if (shownLevel >= top) {
+                SetSlider(expSlider, 1.0f);
+                if (engine::Text* t = expTxt.Get()) t->GetNode().SetActive(false);
+            } else {
+                ShowExpProgress(shownLevel, shownExp);
+            }
+            break;
+        }
+        case BattleItemType::Coin:
+            shownCoin = std::min(shownCoin + count, ShownCoinCap);
+            SetText(coinTxt, std::to_string(shownCoin));
+            ColourExpPrice(shownCoin);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace quillfen

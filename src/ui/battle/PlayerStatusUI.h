@@ -1,0 +1,155 @@
+// PlayerStatusUI: the heads-up display of a run during a battle: level and
+// experience, hit points, coins and the next round's income, the stage, the
+// fight timer, fights won and lost, roles on the board against the population
+// cap, and the round's controls (buy experience, shop, start the fight, speed,
+// equipment bag, settings, guide, the rewarded-ad offer; in debug builds a long
+// press on the debug button opens the battle debug panel).
+//
+// The battle scene opens it when the scene starts, after the battle mode has
+// started, and closes it with the scene. It reads the run through the running
+// battle's systems and changes the game only through what its buttons call; the
+// round states, the battle mode, the board and the fight rewards screen tell it
+// what changed through the event centre. Coins, experience and level are kept as
+// shown copies: while the battle mode grants a finished fight's rewards the
+// change keys are ignored, and the rewards count in as they fly to the HUD.
+//
+// Template references: "upGroup", "timeTxt", "waitImg", "waveTxt",
+// "startFightBtn", "showADGroup", "expSlider", "levelTxt", "expTxt", "hpSlider",
+// "hpTxt", "coinTxt", "incomeTxt", "debugBtn", "honorInfoGroup" (a node; it runs
+// by itself), "expCostTxt", "equipmentRedPoint", "winNumTxt", "lossNumTxt",
+// "chessNumTxt", "speedBtn" (first child: normal speed icon, second: fast), and
+// the buttons "addExpBtn", "shopBtn", "equipmentsBtn", "settingBtn", "guideBtn",
+// "showRewardAdsBtn". Properties: "usableColor", "disableColor".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/EventCenter.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "services/AdOfferScreen.h"
+#include "ui/framework/UIBase.h"
+#include "ui/widgets/LongTouchButton.h"
+
+namespace quillfen {
+
+class BattleData;
+class BattleModeSystem;
+class BattleWorld;
+class RunModeSystem;
+
+class PlayerStatusUI : public UIBase, public AdOfferScreen {
+public:
+    static constexpr std::string_view ClassName = "PlayerStatusUI";
+    // Sent by the fight rewards screen when a reward reaches the HUD: [0] BattleItemType, [1] int count.
+    static constexpr std::string_view RewardLandedKey = "e15591fead64ff477410d3625b0c9851";
+    static constexpr int ExpPrice = 5;
+    static constexpr int ShownCoinCap = 100;
+    static constexpr int ExpTextLevelCap = 10;
+
+    std::string_view TypeName() const override { return ClassName; }
+    // The screen base's fields, then "usableColor" and "disableColor".
+    void ReadProperties(const engine::PrefabProperties& properties);
+    void BindReferences(engine::PrefabReferences& references) override;
+    void OnOpen() override;
+    void OnClose() override;
+    void Update(float deltaSeconds) override;
+
+    void RefreshAll();
+    void RefreshExp();
+    void RefreshHp(const EventArgs& args = {});
+    void RefreshCoin();
+    void RefreshIncome(const EventArgs& args = {});
+    void RefreshWave(const EventArgs& args = {});
+    void RefreshWinLoss(const EventArgs& args = {});
+    void RefreshBoardCount(const EventArgs& args = {});
+    void RefreshSpeedIcon();
+    void ShowADGroup() override;
+    void SetUpPadding(float top);
+
+    void OnClickAddExpBtn();
+    void OnClickShopBtn();
+    void OnClickStartFightBtn();
+    void OnClickSpeed();
+    void OnClickEquipmentsBtn();
+    void OnClickSettingBtn();
+    void OnClickGuideBtn();
+    void OnClickShowRewardAds();
+
+    void OnExpChanged(const EventArgs& args);
+    void OnCoinChanged(const EventArgs& args);
+    void OnFightTimerTick(const EventArgs& args);
+    void OnRoundWaitStarted(const EventArgs& args = {});
+    void OnFightStarted(const EventArgs& args);
+    void OnCountdownStarted(const EventArgs& args);
+    void OnAdRewardPaid(const EventArgs& args);
+    void OnRewardLanded(const EventArgs& args);
+    void OnSettleStarted(const EventArgs& args);
+
+    int ShownCoin() const { return shownCoin; }
+    int ShownExp() const { return shownExp; }
+    int ShownLevel() const { return shownLevel; }
+    bool IsFighting() const { return isFighting; }
+    bool AdGroupPending() const { return adGroupPending; }
+    bool HasDebugListener() const { return debugListenerAdded; }
+
+    // The timer text for a state timer: milliseconds rounded up to whole seconds.
+    static std::string TimerText(int milliseconds);
+
+    engine::ComponentRef<engine::RectTransform> upGroup;
+    engine::Color usableColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color disableColor{1.0f, 0.3f, 0.3f, 1.0f};
+    engine::ComponentRef<engine::Text> timeTxt;
+    engine::NodeHandle waitImg;
+    engine::ComponentRef<engine::Text> waveTxt;
+    engine::ComponentRef<engine::Button> startFightBtn;
+    engine::NodeHandle showADGroup;
+    engine::ComponentRef<engine::Slider> expSlider;
+    engine::ComponentRef<engine::Text> levelTxt;
+    engine::ComponentRef<engine::Text> expTxt;
+    engine::ComponentRef<engine::Slider> hpSlider;
+    engine::ComponentRef<engine::Text> hpTxt;
+    engine::ComponentRef<engine::Text> coinTxt;
+    engine::ComponentRef<engine::Text> incomeTxt;
+    engine::ComponentRef<LongTouchButton> debugBtn;
+    engine::NodeHandle honorInfoGroup;
+    engine::ComponentRef<engine::Text> expCostTxt;
+    engine::NodeHandle equipmentRedPoint;
+    engine::ComponentRef<engine::Text> winNumTxt;
+    engine::ComponentRef<engine::Text> lossNumTxt;
+    engine::ComponentRef<engine::Text> chessNumTxt;
+    engine::ComponentRef<engine::Button> speedBtn;
+    engine::ComponentRef<engine::Button> addExpBtn;
+    engine::ComponentRef<engine::Button> shopBtn;
+    engine::ComponentRef<engine::Button> equipmentsBtn;
+    engine::ComponentRef<engine::Button> settingBtn;
+    engine::ComponentRef<engine::Button> guideBtn;
+    engine::ComponentRef<engine::Button> showRewardAdsBtn;
+
+private:
+    using Handler = void (PlayerStatusUI::*)(const EventArgs&);
+    struct Listener {
+        std::string_view key;
+        Handler handler;
+    };
+    static const Listener (&Listeners())[14];
+
+    void ConnectButtons();
+    bool Settling() const;
+    void ColourExpPrice(int coins);
+    void ShowExpProgress(int level, int exp);
+    void OpenDebugPanel();
+
+    int shownCoin = 0;
+    int shownExp = 0;
+    int shownLevel = 0;
+    bool isFighting = false;
+    bool adGroupPending = false;
+    bool buttonsConnected = false;
+    bool debugListenerAdded = false;
+};
+
+}  // namespace quillfen

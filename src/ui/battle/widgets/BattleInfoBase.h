@@ -1,0 +1,48 @@
+// BattleInfoBase: the base of the floating widgets the battle info layer
+// draws over roles (life bars, pop-up texts). It sits on the root of each
+// widget template. The layer hands a widget its canvas rectangle, the scene
+// object to follow and its data in Setup, calls OnUpdate once per rendered
+// frame while the widget is not removed, and gives the object back to its
+// pool at the first pass after the widget marked itself removed. A widget
+// places itself and decides itself when it is done; it never destroys or
+// pools itself.
+#pragma once
+
+#include <any>
+#include <string_view>
+
+#include "engine/prefab/PrefabBindable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+
+namespace quillfen {
+
+class BattleInfoBase : public engine::Component, public engine::PrefabBindable {
+public:
+    static constexpr std::string_view ClassName = "BattleInfoBase";
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& /*references*/) override {}
+
+    // Called again every time a pooled object is reused: overrides call the base
+    // first and then reset everything they show from `data`.
+    virtual void Setup(engine::RectTransform* canvasRect, engine::Node* target, const std::any& data);
+    virtual void OnUpdate() {}
+    // Marks the widget done; calling it again changes nothing.
+    virtual void Remove() { removed = true; }
+
+    bool IsRemoved() const { return removed; }
+    engine::Node* Target() const { return target.Get(); }
+    engine::RectTransform* CanvasRect() const { return canvasRect.Get(); }
+
+protected:
+    // Puts the widget at a local point of its parent (the layer's frame, laid over the canvas rectangle).
+    void PlaceAt(engine::Vector2 local);
+
+    bool removed = false;
+    engine::NodeHandle target;
+    engine::ComponentRef<engine::RectTransform> canvasRect;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,62 @@
+#include "ui/battle/widgets/PopInfo.h"
+
+#include <string>
+
+#include "core/FrameClock.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "ui/widgets/WorldToCanvas.h"
+
+namespace quillfen {
+
+void PopInfo::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("infoTxt", infoTxt);
+    // Templates without an animation leave it out.
+    if (r.Has("animator")) r.Bind("animator", animator);
+}
+
+engine::RandomSource& PopInfo::Random() {
+    static engine::XorShift128 source(20240611);
+    return source;
+}
+
+void PopInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const std::any& data) {
+    BattleInfoBase::Setup(rect, followed, data);
+    lifetime = Lifetime;
+    std::string text;
+    if (const auto* s = std::any_cast<std::string>(&data)) {
+        text = *s;
+    } else if (const auto* c = std::any_cast<const char*>(&data)) {
+        text = *c ? *c : "";
+    } else {
+        // Every sender passes a string; anything else shows nothing rather than stopping the fight.
+        engine::Log::Error("PopInfo", "a pop-up text was shown without a text");
+    }
+    if (engine::Text* t = infoTxt.Get()) t->SetText(text);
+    engine::RandomSource& random = Random();
+    if (engine::Animator* a = animator.Get()) {
+        a->SetFloat("Blend", static_cast<float>(random.Range(0, BlendVariants)));
+    }
+    const float rx = random.Range(-Spread, Spread);
+    const float ry = random.Range(-Spread, Spread);
+    engine::Node* object = target.Get();
+    engine::RectTransform* canvas = canvasRect.Get();
+    if (!object || !canvas) return;
+    const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
+    PlaceAt({point.x + rx, point.y + ry + Lift});
+}
+
+void PopInfo::OnUpdate() {
+    lifetime -= FrameClock::DeltaTime();
+    engine::Node* object = target.Get();
+    if (lifetime <= 0.0f || !object) {
+        Remove();
+        return;
+    }
+    engine::RectTransform* canvas = canvasRect.Get();
+    if (!canvas) return;
+    const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
+    PlaceAt({point.x, point.y + Lift});
+}
+
+}  // namespace quillfen

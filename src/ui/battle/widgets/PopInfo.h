@@ -1,0 +1,50 @@
+// PopInfo: the short text that rises over a role in battle: damage, critical
+// damage, a miss, healing. A widget of the battle info layer; its look and
+// motion belong to its template and animator. It lives two seconds of scaled
+// frame time from each Setup, stands 50 units above its role's point (with a
+// small random offset on the first frame only) and removes itself when its
+// time is up or its role's object is gone.
+//
+// The offsets and the animation variant come from the pop-ups' own random
+// source, never from the battle's shared one: pop-ups are shown inside the
+// logic step, and what the screen draws must not change how a fight goes.
+//
+// Template references: "infoTxt", "animator" (may be unset).
+#pragma once
+
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "ui/battle/widgets/BattleInfoBase.h"
+
+namespace quillfen {
+
+class PopInfo : public BattleInfoBase {
+public:
+    static constexpr std::string_view ClassName = "PopInfo";
+    static constexpr float Lifetime = 2.0f;
+    static constexpr float Lift = 50.0f;
+    static constexpr float Spread = 10.0f;
+    static constexpr int BlendVariants = 4;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+
+    // `data` is the text to show (a string).
+    void Setup(engine::RectTransform* canvasRect, engine::Node* target, const std::any& data) override;
+    void OnUpdate() override;
+
+    float TimeLeft() const { return lifetime; }
+    // The pop-ups' own source of offsets and variants.
+    static engine::RandomSource& Random();
+
+    engine::ComponentRef<engine::Text> infoTxt;
+    engine::ComponentRef<engine::Animator> animator;
+
+private:
+    float lifetime = Lifetime;
+};
+
+}  // namespace quillfen

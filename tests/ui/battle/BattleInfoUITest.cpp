@@ -1,0 +1,224 @@
+// The battle info layer with its shipped widget templates: pooled life bars
+// and pop-up texts over real roles, the bars' marks, stars, Power and cooldown,
+// and how widgets go back to their pools.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "assets/ObjectPool.h"
+#include "battle/role/HudItemKind.h"
+#include "battle/role/PropertyId.h"
+#include "battle/role/RoleProperties.h"
+#include "core/EventCenter.h"
+#include "core/FrameClock.h"
+#include "tests/ui/battle/BattleHudFixture.h"
+#include "ui/battle/BattleInfoUI.h"
+#include "ui/battle/widgets/LifeBarInfo.h"
+#include "ui/battle/widgets/PopInfo.h"
+#include "ui/widgets/WorldToCanvas.h"
+
+namespace quillfen::test {
+namespace {
+
+class BattleInfoUITest : public BattleHudFixture {
+protected:
+    BattleInfoUI* OpenLayer() {
+        auto* layer = dynamic_cast<BattleInfoUI*>(ui.Ui().Open(BattleInfoUI::ClassName));
+        EXPECT_NE(layer, nullptr);
+        return layer;
+    }
+    static LogicTransformLerp* TransformOf(const std::shared_ptr<RoleEntity>& role) {
+        return role->GetLogicGameObject() ? &role->GetLogicGameObject()->GetTransform() : nullptr;
+    }
+    void Show(HudItemKind kind, const std::shared_ptr<RoleEntity>& role, std::any data) {
+        EventCenter::Instance().Dispatch(BattleInfoUI::ShowInfoKey, {kind, TransformOf(role), std::move(data)});
+    }
+    LifeBarInfo* ShowBar(const std::shared_ptr<RoleEntity>& role, BattleInfoUI& layer) {
+        Show(HudItemKind::PlayerLifeBar, role, role);
+        return layer.ActiveInfos().empty() ? nullptr : dynamic_cast<LifeBarInfo*>(layer.ActiveInfos().back().Get());
+    }
+    std::shared_ptr<RoleEntity> RoleWithHealth(float maxHealth) {
+        std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {1, 0, 1}, "Pup_1");
+        role->GetProperties().GetValues()[PropertyId::Health] = maxHealth;
+        role->GetProperties().GetCurrentValues()[PropertyId::Health] = maxHealth;
+        return role;
+    }
+    static std::size_t Waiting(int kind) { return ObjectPool::Instance().WaitingCount(BattleInfoPath(kind)); }
+    void Frame(float seconds = 0.034f) {
+        clock.Frame(seconds);
+        ui.Engine().AdvanceFrames(1);
+    }
+};
+
+TEST_F(BattleInfoUITest, WidgetsComeFromThePoolsAndGoBackWhenRemoved) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(Waiting(kind), 5u) << kind;
+    EXPECT_EQ(BattleInfoUI::GetInfoPath(HudItemKind::MaxCount), "");
+    EXPECT_EQ(BattleInfoUI::GetInfoPath(-1), "");
+    EXPECT_EQ(BattleInfoUI::GetInfoPath(HudItemKind::Heal), "Prefab/UI/Info_Heal");
+
+    // Six pop-ups of one kind: the sixth is a new copy.
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {}, "Pup_1");
+    for (int i = 0; i < 6; ++i) Show(HudItemKind::Damage, role, std::string("-" + std::to_string(i)));
+    Show(HudItemKind::MaxCount, role, std::string("ignored"));
+    ASSERT_EQ(layer->ActiveInfos().size(), 6u);
+    EXPECT_EQ(Waiting(static_cast<int>(HudItemKind::Damage)), 0u);
+    auto* first = dynamic_cast<PopInfo*>(layer->ActiveInfos()[0].Get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->infoTxt->GetText(), "-0");
+    EXPECT_EQ(first->GetNode().Parent(), layer->Frame());
+
+    // They live two seconds, then all six wait in the pool.
+    for (int i = 0; i < 5; ++i) Frame(0.5f);
+    EXPECT_TRUE(layer->ActiveInfos().empty());
+    EXPECT_EQ(Waiting(static_cast<int>(HudItemKind::Damage)), 6u);
+
+    // Closing destroys the pools; opening again makes them anew.
+    ui.Ui().Close(BattleInfoUI::ClassName);
+    EXPECT_FALSE(ObjectPool::Instance().HasPool(BattleInfoPath(0)));
+    ui.Engine().AdvanceSeconds(0.3);
+    ASSERT_NE(OpenLayer(), nullptr);
+    EXPECT_EQ(Waiting(static_cast<int>(HudItemKind::Damage)), 5u);
+}
+
+TEST_F(BattleInfoUITest, APopUpLivesTwoSecondsOfFrameTimeAndStandsOverItsRole) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {}, "Pup_1");
+    Show(HudItemKind::Heal, role, std::string("+12"));
+    auto* pop = dynamic_cast<PopInfo*>(layer->ActiveInfos().at(0).Get());
+    ASSERT_NE(pop, nullptr);
+    const engine::Vector2 point =
+        WorldToCanvas::WorldToCanvasPoint(*layer->infoParent.Get(), role->GetLogicGameObject()->GetNode()->Position());
+    const engine::Vector3 start = pop->GetNode().LocalPosition();
+    EXPECT_LE(std::abs(start.x - point.x), 10.0f);
+    EXPECT_GE(start.y - point.y, 40.0f);
+    EXPECT_LE(start.y - point.y, 60.0f);
+    // Frames of 0.5 s: 1.5, 1.0 and 0.5 left, removed at the fourth.
+    for (float left : {1.5f, 1.0f, 0.5f}) {
+        clock.Frame(0.5f);
+        layer->UpdateInfos();
+        EXPECT_FLOAT_EQ(pop->TimeLeft(), left);
+        EXPECT_FALSE(pop->IsRemoved());
+        EXPECT_FLOAT_EQ(pop->GetNode().LocalPosition().x, point.x);
+        EXPECT_FLOAT_EQ(pop->GetNode().LocalPosition().y, point.y + 50.0f);
+    }
+    clock.Frame(0.5f);
+    layer->UpdateInfos();
+    EXPECT_TRUE(pop->IsRemoved());
+    // A pop-up whose followed object went before its first update goes at that update.
+    engine::Node::Ptr gone = engine::Node::Create("Gone");
+    pop->Setup(layer->infoParent.Get(), gone.get(), std::string("Miss"));
+    EXPECT_EQ(pop->infoTxt->GetText(), "Miss");
+    gone.reset();
+    pop->OnUpdate();
+    EXPECT_TRUE(pop->IsRemoved());
+}
+
+TEST_F(BattleInfoUITest, TheMarksDivideTheHealthBarEveryThousandPoints) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        float maxHealth;
+        std::vector<float> at;  // fractions of the bar's width
+    };
+    const Case cases[] = {
+        {999, {}},
+        {1000, {1.0f}},
+        {2500, {0.4f, 0.8f}},
+        {5000, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}},
+        {2500, {0.4f, 0.8f}},  // a bar reused after five marks moves two and hides three
+        {25000,
+         [] {
+             std::vector<float> v;
+             for (int i = 1; i <= 20; ++i) v.push_back(static_cast<float>(i) / 20.0f);
+             return v;
+         }()},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<RoleEntity> role = RoleWithHealth(c.maxHealth);
+        LifeBarInfo* bar = ShowBar(role, *layer);
+        ASSERT_NE(bar, nullptr) << c.maxHealth;
+        const float width = bar->divisionsGroup->Width();
+        ASSERT_GT(width, 0.0f);
+        std::vector<float> shown;
+        for (const auto& mark : bar->DivisionMarks()) {
+            if (mark->GetNode().ActiveSelf()) shown.push_back(mark->AnchoredPosition().x / width);
+        }
+        ASSERT_EQ(shown.size(), c.at.size()) << c.maxHealth;
+        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], c.at[i], 1e-4f) << c.maxHealth;
+        // Give the bar back so the next case reuses it.
+        bar->Remove();
+        layer->UpdateInfos();
+    }
+}
+
+TEST_F(BattleInfoUITest, ABarFollowsItsRolesHealthAndGoesWhenTheRoleDies) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = RoleWithHealth(2000);
+    LifeBarInfo* bar = ShowBar(role, *layer);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->hpSlider->Value(), 1.0f);
+    EXPECT_EQ(bar->powerSlider->Value(), 0.0f);
+    // Stars of the row (star 1 of five children).
+    std::vector<bool> stars;
+    for (const auto& s : bar->starGroup.Get()->Children()) stars.push_back(s->ActiveSelf());
+    EXPECT_EQ(stars, (std::vector<bool>{true, false, false, false, false}));
+    // A role without an active skill: set up completely, no Power and no cooldown, and its updates run.
+    EXPECT_FALSE(bar->ShowsCooldown());
+    EXPECT_FALSE(bar->cdGroup.Get()->ActiveSelf());
+    EXPECT_FALSE(bar->powerGroup.Get()->ActiveSelf());
+
+    // Two hits: the bar drops at once, the follow bar waits 0.2 s, then closes the gap by 4 x frame time.
+    role->GetProperties().SubtractCurrentValue(PropertyId::Health, 500);
+    clock.Frame(0.1f);
+    layer->UpdateInfos();
+    role->GetProperties().SubtractCurrentValue(PropertyId::Health, 500);
+    EXPECT_FLOAT_EQ(bar->hpSlider->Value(), 0.5f);
+    EXPECT_FLOAT_EQ(bar->followSlider->Value(), 1.0f);
+    clock.Frame(0.1f);
+    layer->UpdateInfos();
+    EXPECT_NEAR(bar->followSlider->Value(), 1.0f, 1e-6f) << "still waiting";
+    clock.Frame(0.1f);
+    layer->UpdateInfos();
+    EXPECT_NEAR(bar->followSlider->Value(), 1.0f - 0.5f * 0.4f, 1e-5f);
+    EXPECT_FALSE(bar->cdGroup.Get()->ActiveSelf());
+
+    // A Health or Power maximum of 0 reads 0, never NaN.
+    role->GetProperties().GetValues()[PropertyId::Health] = 0.0f;
+    role->GetProperties().GetValues()[PropertyId::Power] = 0.0f;
+    bar->OnHealthChanged(10.0f);
+    bar->OnPowerChanged(10.0f);
+    EXPECT_EQ(bar->hpSlider->Value(), 0.0f);
+    EXPECT_EQ(bar->powerSlider->Value(), 0.0f);
+
+    // Death removes the bar; the next pass gives it back.
+    role->onDeath.Invoke();
+    EXPECT_TRUE(bar->IsRemoved());
+    layer->UpdateInfos();
+    EXPECT_TRUE(layer->ActiveInfos().empty());
+    // Its callbacks left the role with it.
+    role->GetProperties().GetValues()[PropertyId::Health] = 2000.0f;
+    role->GetProperties().AddCurrentValue(PropertyId::Health, 100);
+    EXPECT_FLOAT_EQ(bar->hpSlider->Value(), 0.0f);
+}
+
+TEST_F(BattleInfoUITest, ClosingTheLayerLetsGoOfTheRolesItStillShows) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = RoleWithHealth(1000);
+    ASSERT_NE(ShowBar(role, *layer), nullptr);
+    ui.Ui().Close(BattleInfoUI::ClassName);
+    ui.Engine().AdvanceSeconds(0.3);
+    // The role outlives the screen: its changes and its death reach nothing that is gone.
+    role->GetProperties().SubtractCurrentValue(PropertyId::Health, 100);
+    role->onDeath.Invoke();
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace quillfen::test
