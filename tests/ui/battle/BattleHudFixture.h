@@ -74,7 +74,7 @@ protected:
         ui.Engine().Scenes().Register("Battle", 5, [](engine::Scene&) {});
         ASSERT_TRUE(ui.Engine().Scenes().LoadScene("Battle"));
         for (const auto& [id, upgrade, star] : {std::tuple{"Pup_1", "Pup_2", 1}, std::tuple{"Pup_2", "", 2}}) {
-            RoleRowSpec row;
+            RoleRowBuilder row;
             row.id = id;
             row.className = "Pup";
             row.star = star;
