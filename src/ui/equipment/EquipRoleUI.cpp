@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/equipment/EquipRoleItem.h"
 #include "ui/equipment/EquipmentScreenParts.h"
 
@@ -24,6 +26,18 @@ void EquipRoleUI::BindReferences(engine::PrefabReferences& r) {
 
 void EquipRoleUI::Awake() {
     if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    // The sections sit in a scroll view: a full board and bench are taller than the screen.
+    engine::RectTransform* field = fieldParent.Get();
+    engine::Node* content = field ? field->GetNode().Parent() : nullptr;
+    engine::Node* view = content ? content->Parent() : nullptr;
+    if (view && engine::RectTransform::Of(view) && engine::RectTransform::Of(content)) {
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->SetViewport(engine::RectTransform::Of(view));
+        scroll->SetContent(engine::RectTransform::Of(content));
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+        view->AddComponent<engine::RectMask2D>();
+    }
 }
 
 void EquipRoleUI::OnOpen() {
@@ -52,6 +66,25 @@ void EquipRoleUI::Setup(const std::shared_ptr<EquipmentItem>& equipment) {
     for (std::size_t i = static_cast<std::size_t>(usedRows_); i < rows_.size(); ++i) {
         if (EquipRoleItem* row = rows_[i].Get()) row->GetNode().SetActive(false);
     }
+    StackSections();
+}
+
+void EquipRoleUI::StackSections() {
+    // Top down: each shown title, then its rows; the content grows to hold them.
+    float y = 0.0f;
+    auto place = [&y](engine::RectTransform* rect, bool shown) {
+        if (!rect || !shown) return;
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -y});
+        y += rect->SizeDelta().y;
+    };
+    engine::Node* field = fieldTitle.Get();
+    engine::Node* keep = keepTitle.Get();
+    place(engine::RectTransform::Of(field), field && field->ActiveSelf());
+    place(fieldParent.Get(), true);
+    place(engine::RectTransform::Of(keep), keep && keep->ActiveSelf());
+    place(keepParent.Get(), true);
+    engine::Node* content = fieldParent ? fieldParent->GetNode().Parent() : nullptr;
+    if (engine::RectTransform* rect = engine::RectTransform::Of(content)) rect->SetSizeWithCurrentAnchors(1, y);
 }
 
 EquipRoleItem* EquipRoleUI::NextRow() {
@@ -81,6 +114,10 @@ void EquipRoleUI::BuildRows(const std::vector<IBoardCell*>& cells, engine::RectT
         const engine::Vector3 p = node.LocalPosition();
         node.SetLocalPosition({p.x, p.y, 0});
         node.SetLocalScale({1, 1, 1});
+        // One row under the other from the section's top.
+        if (engine::RectTransform* rect = engine::RectTransform::Of(&node)) {
+            rect->SetAnchoredPosition({0, -rowHeight_ * static_cast<float>(count)});
+        }
         row->Setup(equipment_, role);
         row->onEquipDone = [this] { HideAllRowButtons(); };
         row->onEquipClick = [this] { HideAllRowButtons(); };

@@ -52,6 +52,7 @@ private:
     void BuildRows(const std::vector<IBoardCell*>& cells, engine::RectTransform* parent, engine::Node* title);
     EquipRoleItem* NextRow();
     void HideAllRowButtons();
+    void StackSections();
 
     float rowHeight_ = 0.0f;
     std::shared_ptr<EquipmentItem> equipment_;

@@ -19,6 +19,7 @@
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
+#include "ui/equipment/EquipmentPrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -65,6 +66,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     UIFrameworkPrefabTypes::Register();
     FxPrefabTypes::Register();
     WidgetPrefabTypes::Register();
+    EquipmentPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
