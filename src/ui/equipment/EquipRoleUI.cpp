@@ -26,6 +26,10 @@ void EquipRoleUI::BindReferences(engine::PrefabReferences& r) {
 
 void EquipRoleUI::Awake() {
     if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+}
+
+void EquipRoleUI::OnCreated() {
+    UIBase::OnCreated();
     // The sections sit in a scroll view: a full board and bench are taller than the screen.
     engine::RectTransform* field = fieldParent.Get();
     engine::Node* content = field ? field->GetNode().Parent() : nullptr;

@@ -38,6 +38,10 @@ void EquipmentBagUI::BindReferences(engine::PrefabReferences& r) {
 
 void EquipmentBagUI::Awake() {
     if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+}
+
+void EquipmentBagUI::OnCreated() {
+    UIBase::OnCreated();
     list_ = engine::ComponentRef<engine::RecyclingList>(
         equipment_parts::MakeScrollList(bagList.Get(), kCellsPerLine, kCellSpacing));
 }

@@ -25,6 +25,10 @@ void EquipmentChoseUI::BindReferences(engine::PrefabReferences& r) {
 void EquipmentChoseUI::Awake() {
     if (engine::Button* b = equipBtn.Get()) b->OnClick().AddListener([this] { OnClickEquip(); });
     if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+}
+
+void EquipmentChoseUI::OnCreated() {
+    UIBase::OnCreated();
     list_ = engine::ComponentRef<engine::RecyclingList>(
         equipment_parts::MakeScrollList(itemList.Get(), EquipmentBagUI::kCellsPerLine, EquipmentBagUI::kCellSpacing));
 }

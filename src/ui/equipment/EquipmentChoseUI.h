@@ -37,6 +37,8 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    // Builds the scroll view once the whole template is in place.
+    void OnCreated() override;
     void OnOpen() override;
     void OnClose() override;
 

@@ -100,7 +100,8 @@ void SetSprite(engine::Image* image, std::string_view path) {
 void Empty(ItemView& view) {
     view.SetupEmpty();
     view.ExtraInfo.reset();
-    view.onClickEvent = nullptr;
+    // Not a null callback: the item view would then open the tip of the row it showed before.
+    view.onClickEvent = [](engine::Node*, const std::any&) { return true; };
 }
 
 }  // namespace quillfen::equipment_parts

@@ -52,7 +52,8 @@ engine::RecyclingList* MakeScrollList(engine::Node* view, int cellsPerLine, floa
 // The image shows the atlas sprite of the path (nothing when the atlases lack it).
 void SetSprite(engine::Image* image, std::string_view path);
 
-// An emptied view opens nothing: its empty look, with its payload and click callback cleared.
+// An emptied view opens nothing: its empty look, its payload cleared and its click callback replaced by one
+// that takes the tap and does nothing.
 void Empty(ItemView& view);
 
 }  // namespace equipment_parts

@@ -26,15 +26,21 @@ void EquipmentSlotItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentSlotItem::Awake() {
-    if (engine::Button* b = GetNode().GetComponent<engine::Button>()) {
-        button_ = engine::ComponentRef<engine::Button>(b);
-        b->OnClick().AddListener([this] { OnClickEquipmentSlot(); });
-    }
     EventCenter::Instance().AddListener(EquipmentEventKeys::SlotChanged,
                                         EventCallback(this, &EquipmentSlotItem::OnEquipmentChanged));
     EventCenter::Instance().AddListener(EquipmentEventKeys::SlotUnlocked,
                                         EventCallback(this, &EquipmentSlotItem::OnSlotUnlocked));
     listening_ = true;
+}
+
+void EquipmentSlotItem::Start() { BindButton(); }
+
+void EquipmentSlotItem::BindButton() {
+    if (button_) return;
+    if (engine::Button* b = GetNode().GetComponent<engine::Button>()) {
+        button_ = engine::ComponentRef<engine::Button>(b);
+        b->OnClick().AddListener([this] { OnClickEquipmentSlot(); });
+    }
 }
 
 void EquipmentSlotItem::OnDestroy() {
@@ -61,6 +67,7 @@ void EquipmentSlotItem::HideView() {
 }
 
 void EquipmentSlotItem::Setup(const std::shared_ptr<RoleEntity>& role, int slot) {
+    BindButton();
     role_ = role;
     slot_ = slot;
     engine::Button* button = button_.Get();

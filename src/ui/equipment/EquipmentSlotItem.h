@@ -35,6 +35,7 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void Setup(const std::shared_ptr<RoleEntity>& role, int slot);
@@ -53,6 +54,8 @@ public:
 private:
     bool OnPlayerSide(const RoleEntity& role) const;
     void HideView();
+    // The Button of the slot's own node runs OnClickEquipmentSlot (bound once, on first need).
+    void BindButton();
 
     std::weak_ptr<RoleEntity> role_;
     int slot_ = 0;
