@@ -11,7 +11,6 @@
 #include "core/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/prefab/PrefabReferences.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
@@ -57,19 +56,19 @@ void EquipmentDetailUI::Update(float /*deltaSeconds*/) {
     if (PressedOutside()) Close();
 }
 
-bool EquipmentDetailUI::PressedOutside() const {
+bool EquipmentDetailUI::PressedOutside() {
     if (!engine::Input::GetMouseButtonDown(0)) return false;
-    const engine::EventSystem* events = engine::EventSystem::Current();
     const engine::Node* frame = Frame();
-    if (!events || !frame) return false;
+    if (!raycaster_) raycaster_ = GetNode().GetComponent<engine::GraphicRaycaster>();
+    if (!frame || !raycaster_) return false;
     engine::PointerEventData data;
     data.position = engine::Input::MousePosition();
     data.pressPosition = data.position;
-    std::vector<engine::RaycastResult> hits;
-    events->RaycastAll(data, hits);
-    for (const engine::RaycastResult& hit : hits) {
+    hits_.clear();
+    raycaster_->Raycast(data, hits_);
+    for (const engine::RaycastResult& hit : hits_) {
         const engine::Node* node = hit.GetNode();
-        // Only this screen's graphics count; a hit on the frame or anything on it keeps the popup.
+        // A hit on the frame or anything on it keeps the popup.
         if (node && (node == frame || node->IsChildOf(frame))) return false;
     }
     return true;

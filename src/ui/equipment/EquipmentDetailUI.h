@@ -6,16 +6,19 @@
 // outside its frame closes it at once; its close control fades it out.
 //
 // Template references: "frameCanvas" (on "Frame", whose image takes the
-// outside-press raycasts), "nameTxt", "levelTxt", "desTxt", "effectTxt",
+// outside-press raycasts; the screen object carries a GraphicRaycaster), "nameTxt", "levelTxt", "desTxt", "effectTxt",
 // "sellTxt", "upgradeBtn", "unequipBtn", "sellBtn", "sellGroup", optional "closeBtn".
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
@@ -67,7 +70,7 @@ public:
 
 private:
     void FillTexts(const EquipmentItem& item);
-    bool PressedOutside() const;
+    bool PressedOutside();
 
     std::shared_ptr<EquipmentItem> shownItem_;
     std::weak_ptr<RoleEntity> role_;
@@ -75,6 +78,9 @@ private:
     // The close-next-frame step: armed, and whether its one frame of waiting is over.
     bool closeArmed_ = false;
     bool closeWaited_ = false;
+    // The screen's own raycaster (found at the first press) and the hits of the last press.
+    engine::ComponentRef<engine::GraphicRaycaster> raycaster_;
+    std::vector<engine::RaycastResult> hits_;
 };
 
 }  // namespace quillfen

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/PointerDriver.h"
 #include "support/RunShopFixture.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/equipment/EquipmentPrefabTypes.h"
@@ -74,6 +75,7 @@ protected:
     }
     // A press (and release) at a screen point, in a frame of the game.
     void PressAt(engine::Vector2 at) {
+        test::PointerDriver pointer;
         engine::Input::PushMouseButton(true, at);
         Frames(1);
         engine::Input::PushMouseButton(false, at);
