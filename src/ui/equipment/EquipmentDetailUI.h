@@ -17,9 +17,9 @@
 
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 

@@ -33,7 +33,9 @@ void EquipmentSlotItem::Awake() {
     listening_ = true;
 }
 
-void EquipmentSlotItem::Start() { BindButton(); }
+void EquipmentSlotItem::Start() {
+    BindButton();
+}
 
 void EquipmentSlotItem::BindButton() {
     if (button_) return;

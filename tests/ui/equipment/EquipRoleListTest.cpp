@@ -3,7 +3,6 @@
 // through equip, unequip and a tapped worn item, and the slot purchase.
 
 #include "tests/ui/equipment/EquipmentScreensFixture.h"
-
 #include "ui/equipment/EquipRoleItem.h"
 #include "ui/equipment/EquipRoleUI.h"
 #include "ui/equipment/EquipmentDetailUI.h"
@@ -83,7 +82,8 @@ TEST_F(EquipRoleList, SlotStatesFollowTheRunsSlotCountAndThePurchaseOpensOneForE
     ASSERT_TRUE(equipment->EquipNew(knight, "Shield", 1));
     EquipRoleUI* list = OpenList();
     EXPECT_EQ(Slots(Row(list, 0)), (std::vector<std::string>{"empty", "worn", "unlock", "locked", "locked", "locked"}));
-    EXPECT_EQ(Slots(Row(list, 1)), (std::vector<std::string>{"empty", "empty", "unlock", "locked", "locked", "locked"}));
+    EXPECT_EQ(Slots(Row(list, 1)),
+              (std::vector<std::string>{"empty", "empty", "unlock", "locked", "locked", "locked"}));
 
     // The ready slot offers the next slot at 10 coins; confirming with too few coins opens nothing.
     SetCoins(9);

@@ -4,9 +4,8 @@
 // scroll rule, selling (paid once, only for an item that left the bag), and
 // the shop's prices, colours, purchases and refreshes.
 
-#include "tests/ui/equipment/EquipmentScreensFixture.h"
-
 #include "engine/ui/RectTransform.h"
+#include "tests/ui/equipment/EquipmentScreensFixture.h"
 #include "ui/equipment/EquipRoleItem.h"
 #include "ui/equipment/EquipRoleUI.h"
 #include "ui/equipment/EquipmentBagShopGroup.h"

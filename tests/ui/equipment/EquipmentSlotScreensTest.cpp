@@ -3,11 +3,10 @@
 // unlock offer, opening the popup or the choice screen, the popup's buttons
 // and its close rules, and equipping from the choice list.
 
-#include "tests/ui/equipment/EquipmentScreensFixture.h"
-
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
+#include "tests/ui/equipment/EquipmentScreensFixture.h"
 #include "ui/equipment/EquipmentChoseUI.h"
 #include "ui/equipment/EquipmentDetailUI.h"
 #include "ui/equipment/EquipmentSlotItem.h"
@@ -26,11 +25,12 @@ protected:
     std::vector<EquipmentSlotItem*> MakeSlots() {
         std::string children;
         for (int i = 0; i < 6; ++i) {
-            children += std::string(i ? "," : "") + R"({"name": "Slot)" + std::to_string(i) +
-                        R"(", "components": [{"type": "RectTransform", "properties": {"sizeDelta": [130, 130], "anchoredPosition": [)" +
-                        std::to_string(-400 + i * 140) + R"(, 0]}}, {"type": "Image", "properties": {"raycastTarget": true}},
+            children +=
+                std::string(i ? "," : "") + R"({"name": "Slot)" + std::to_string(i) +
+                R"(", "components": [{"type": "RectTransform", "properties": {"sizeDelta": [130, 130], "anchoredPosition": [)" +
+                std::to_string(-400 + i * 140) + R"(, 0]}}, {"type": "Image", "properties": {"raycastTarget": true}},
                 {"type": "Button"}, {"type": "EquipmentSlotItem", "references": {"iconImg": "Slot)" +
-                        std::to_string(i) + R"(/Overlay"}}],
+                std::to_string(i) + R"(/Overlay"}}],
                 "children": [{"name": "Overlay", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
         }
         const auto prefab = engine::Prefab::Parse(
@@ -205,6 +205,10 @@ TEST_F(EquipmentSlots, ThePopupIsKeptInsideAtTheEdge) {
         EXPECT_LE(rect->AnchoredPosition().x + rect->SizeDelta().x, 0.01f) << at.x;
         EXPECT_LE(rect->AnchoredPosition().y + rect->SizeDelta().y, 0.01f) << at.x;
         EXPECT_FLOAT_EQ(detail->Frame()->LocalPosition().z, 0.0f);
+        if (at.x < 1000) {  // room around the point: the frame's corner sits on it
+            EXPECT_NEAR(detail->Frame()->Position().x, at.x, 0.5f);
+            EXPECT_NEAR(detail->Frame()->Position().y, at.y, 0.5f);
+        }
     }
 }
 

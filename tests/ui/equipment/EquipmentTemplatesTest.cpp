@@ -2,11 +2,10 @@
 // screen opens at the reference size and at the narrow and wide displays with
 // its named texts and controls inside the screen.
 
-#include "tests/ui/equipment/EquipmentScreensFixture.h"
-
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
+#include "tests/ui/equipment/EquipmentScreensFixture.h"
 
 namespace quillfen {
 namespace {

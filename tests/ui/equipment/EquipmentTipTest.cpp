@@ -3,10 +3,9 @@
 // once the effect text is fitted (pulled back inside at the frame's edge),
 // and the fades that open it, close it and cancel a close.
 
-#include "tests/ui/equipment/EquipmentScreensFixture.h"
-
 #include "config/EquipmentCfg.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/ui/equipment/EquipmentScreensFixture.h"
 #include "ui/equipment/EquipmentTipUI.h"
 
 namespace quillfen {
@@ -19,7 +18,9 @@ protected:
         cfg.skillId = skill;
         return cfg;
     }
-    engine::RectTransform* Panel(EquipmentTipUI* tip) { return engine::RectTransform::Of(&tip->frameCanvas->GetNode()); }
+    engine::RectTransform* Panel(EquipmentTipUI* tip) {
+        return engine::RectTransform::Of(&tip->frameCanvas->GetNode());
+    }
 };
 
 TEST_F(EquipmentTip, ShowsTheRowAndHidesTheSkillGroupOnlyWhenNoSkillIsNamed) {
