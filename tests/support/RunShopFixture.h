@@ -26,6 +26,7 @@
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
+#include "battle/world/RunEventKeys.h"
 #include "config/EquipmentCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -43,7 +44,7 @@
 namespace quillfen::test {
 
 // A mode controller as the shops see it: coins in RunStats, spent as asked,
-// gained up to 100 and not at all above 99.
+// gained up to 100 and not at all above 99, each change told as the mode tells it.
 class CoinMode final : public BattleModeSystem, public IModeCoins {
 public:
     BattleData* GetBattleData() override { return data.get(); }
@@ -53,11 +54,13 @@ public:
     void SpendCoin(int price) override {
         GetRunStats().SetGold(GetRunStats().GetCoin() - price);
         spent.push_back(price);
+        EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
     }
     void GainCoin(int amount) override {
         const int coins = GetRunStats().GetCoin();
         if (coins > 99) return;
         GetRunStats().SetGold(std::min(100, coins + amount));
+        EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
     }
 
     std::shared_ptr<BattleData> data = std::make_shared<BattleData>();

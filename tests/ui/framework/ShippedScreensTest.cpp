@@ -23,6 +23,7 @@
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
+#include "ui/equipment/EquipmentPrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -78,6 +79,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     WorldPrefabTypes::Register();
     ExploreDialogScreens::RegisterPrefabTypes();
     BattleStatusPrefabTypes::Register();
+    EquipmentPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

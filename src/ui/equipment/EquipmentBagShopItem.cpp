@@ -1,0 +1,102 @@
+#include "ui/equipment/EquipmentBagShopItem.h"
+
+#include <string>
+
+#include "battle/world/RunEventKeys.h"
+#include "config/EquipmentCfg.h"
+#include "core/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/equipment/EquipmentShopSystem.h"
+#include "ui/equipment/EquipmentScreenParts.h"
+#include "ui/equipment/EquipmentTipUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+
+namespace {
+constexpr engine::Color kAffordable{1, 1, 1, 1};
+constexpr engine::Color kUnaffordable{1, 0, 0, 1};
+}  // namespace
+
+void EquipmentBagShopItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("icon", icon);
+    r.Bind("iconBtn", iconBtn);
+    r.Bind("buyBtn", buyBtn);
+    r.Bind("costTxt", costTxt);
+    r.Bind("levelTxt", levelTxt);
+    r.Bind("iconGroup", iconGroup);
+    r.Bind("costGroup", costGroup);
+    r.Bind("buyGroup", buyGroup);
+}
+
+void EquipmentBagShopItem::Awake() {
+    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged,
+                                        EventCallback(this, &EquipmentBagShopItem::OnCoinChanged));
+    listening_ = true;
+}
+
+void EquipmentBagShopItem::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged,
+                                           EventCallback(this, &EquipmentBagShopItem::OnCoinChanged));
+}
+
+void EquipmentBagShopItem::Setup(std::string_view equipmentId, int index) {
+    index_ = index;
+    if (equipmentId.empty()) {
+        SetEmpty(true);
+        return;
+    }
+    const EquipmentCfg* cfg = ConfigTables::Get<EquipmentCfg>(equipmentId);
+    if (!cfg) {
+        // The shop draws only from the table; an id without a row shows as a bought offer.
+        engine::Log::Error("ui", "EquipmentBagShopItem: no equipment row " + std::string(equipmentId));
+        SetEmpty(true);
+        return;
+    }
+    SetEmpty(false);
+    cfg_ = cfg;
+    equipment_parts::SetSprite(icon.Get(), cfg->icon);
+    if (engine::Text* t = costTxt.Get()) t->SetText(std::to_string(cfg->shopPrice));
+    ColourCost();
+    if (engine::Text* t = levelTxt.Get()) t->SetText("Lv." + std::to_string(cfg->level));
+    if (engine::Button* b = buyBtn.Get()) {
+        b->OnClick().RemoveAllListeners();
+        b->OnClick().AddListener([this] { OnClickBuy(); });
+    }
+    if (engine::Button* b = iconBtn.Get()) {
+        b->OnClick().RemoveAllListeners();
+        b->OnClick().AddListener([this] { OnClickIcon(); });
+    }
+}
+
+void EquipmentBagShopItem::SetEmpty(bool empty) {
+    isEmpty_ = empty;
+    for (const engine::NodeHandle& group : {iconGroup, costGroup, buyGroup}) {
+        if (engine::Node* node = group.Get()) node->SetActive(!empty);
+    }
+}
+
+void EquipmentBagShopItem::ColourCost() {
+    if (engine::Text* t = costTxt.Get(); t && cfg_) {
+        t->SetColor(equipment_parts::CanAfford(cfg_->shopPrice) ? kAffordable : kUnaffordable);
+    }
+}
+
+void EquipmentBagShopItem::OnClickBuy() {
+    EquipmentShopSystem* shop = equipment_parts::Battle<EquipmentShopSystem>();
+    if (shop && shop->Buy(index_)) SetEmpty(true);
+}
+
+void EquipmentBagShopItem::OnClickIcon() {
+    if (!cfg_) return;
+    if (auto* tip = UIManager::Open<EquipmentTipUI>()) tip->Setup(*cfg_, GetNode().Position());
+}
+
+void EquipmentBagShopItem::OnCoinChanged(const EventArgs& /*args*/) {
+    if (!isEmpty_) ColourCost();
+}
+
+}  // namespace quillfen

@@ -1,0 +1,133 @@
+#include "ui/equipment/EquipmentChoseUI.h"
+
+#include <cmath>
+
+#include "battle/role/EquipmentItem.h"
+#include "battle/role/RoleEntity.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/equipment/EquipmentEventKeys.h"
+#include "run/equipment/EquipmentSystem.h"
+#include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentScreenParts.h"
+#include "ui/widgets/ItemView.h"
+
+namespace quillfen {
+
+void EquipmentChoseUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("itemList", itemList);
+    r.Bind("item", item);
+    r.Bind("selectGroup", selectGroup);
+    r.Bind("frameCanvas", frameCanvas);
+    r.Bind("equipBtn", equipBtn);
+    if (r.Has("closeBtn")) r.Bind("closeBtn", closeBtn);
+}
+
+void EquipmentChoseUI::Awake() {
+    if (engine::Button* b = equipBtn.Get()) b->OnClick().AddListener([this] { OnClickEquip(); });
+    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+}
+
+void EquipmentChoseUI::OnCreated() {
+    UIBase::OnCreated();
+    list_ = engine::ComponentRef<engine::RecyclingList>(
+        equipment_parts::MakeScrollList(itemList.Get(), EquipmentBagUI::kCellsPerLine, EquipmentBagUI::kCellSpacing));
+}
+
+void EquipmentChoseUI::ReadBag() {
+    bagItems_ = equipmentSystem_ ? &equipmentSystem_->GetBag() : nullptr;
+}
+
+void EquipmentChoseUI::OnOpen() {
+    equipmentSystem_ = equipment_parts::Battle<EquipmentSystem>();
+    if (ItemView* view = item.Get()) view->GetNode().SetActive(false);
+    if (engine::Node* marker = selectGroup.Get()) marker->SetActive(false);
+    ReadBag();
+    if (engine::RecyclingList* list = list_.Get()) {
+        list->SetFillCallback([this](engine::Node& cell, int index) { InitializeListItem(cell, index); });
+        list->Initialize(bagItems_ ? static_cast<int>(bagItems_->size()) : 0);
+        list->SetScrollCallback([this](engine::Vector2 p) { OnListScrolled(p); });
+    }
+    EventCenter::Instance().AddListener(EquipmentEventKeys::BagInserted,
+                                        EventCallback(this, &EquipmentChoseUI::OnBagItemAdded));
+    EventCenter::Instance().AddListener(EquipmentEventKeys::BagRemoved,
+                                        EventCallback(this, &EquipmentChoseUI::OnBagItemRemoved));
+    listening_ = true;
+}
+
+void EquipmentChoseUI::OnClose() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::Instance().RemoveListener(EquipmentEventKeys::BagInserted,
+                                           EventCallback(this, &EquipmentChoseUI::OnBagItemAdded));
+    EventCenter::Instance().RemoveListener(EquipmentEventKeys::BagRemoved,
+                                           EventCallback(this, &EquipmentChoseUI::OnBagItemRemoved));
+}
+
+void EquipmentChoseUI::Setup(const std::shared_ptr<RoleEntity>& role, int slot) {
+    equipment_parts::StopFade(frameCanvas.Get());
+    role_ = role;
+    slot_ = slot;
+}
+
+void EquipmentChoseUI::InitializeListItem(engine::Node& cell, int index) {
+    cell.SetActive(true);
+    ItemView* view = cell.GetComponentInChildren<ItemView>(true);
+    if (!view) view = equipment_parts::MakeItemView(cell);
+    if (!view) return;
+    if (!bagItems_ || index < 0 || index >= static_cast<int>(bagItems_->size())) {
+        equipment_parts::Empty(*view);
+        return;
+    }
+    const std::shared_ptr<EquipmentItem>& shown = (*bagItems_)[static_cast<std::size_t>(index)];
+    view->Setup(*shown);
+    view->ExtraInfo = shown;
+    view->onClickEvent = [this](engine::Node* tapped, const std::any& extra) { return OnClickListItem(tapped, extra); };
+}
+
+bool EquipmentChoseUI::OnClickListItem(engine::Node* view, const std::any& extraInfo) {
+    const auto* held = std::any_cast<std::shared_ptr<EquipmentItem>>(&extraInfo);
+    selectedItem_ = held ? *held : nullptr;
+    if (engine::Node* marker = selectGroup.Get(); marker && view) {
+        marker->SetActive(true);
+        marker->SetPosition(view->TransformPoint({0, -kMarkerDrop, 0}));
+    }
+    equipment_parts::PlaySound("UI_CommonOpen");
+    // Not handled: the item view goes on and opens the item's tip.
+    return false;
+}
+
+void EquipmentChoseUI::OnListScrolled(engine::Vector2 position) {
+    if (std::fabs(position.y - lastScrollPosition_.y) > 0.1f) {
+        lastScrollPosition_ = position;
+        if (engine::Node* marker = selectGroup.Get()) marker->SetActive(false);
+    }
+}
+
+void EquipmentChoseUI::OnBagItemAdded(const EventArgs& args) {
+    ReadBag();
+    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    if (engine::RecyclingList* list = list_.Get(); list && index) list->Insert(*index);
+}
+
+void EquipmentChoseUI::OnBagItemRemoved(const EventArgs& args) {
+    ReadBag();
+    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    if (engine::RecyclingList* list = list_.Get(); list && index) list->Delete(*index);
+}
+
+void EquipmentChoseUI::OnClickEquip() {
+    if (equipmentSystem_) equipmentSystem_->EquipFromBag(role_.lock(), selectedItem_, slot_);
+    if (engine::Node* marker = selectGroup.Get()) marker->SetActive(false);
+    OnClickClose();
+}
+
+void EquipmentChoseUI::OnClickClose() {
+    engine::CanvasGroup* group = frameCanvas.Get();
+    equipment_parts::StopFade(group);
+    engine::ComponentRef<UIBase> self(this);
+    equipment_parts::Fade(group, 0.0f, [self] {
+        if (UIBase* screen = self.Get()) screen->Close();
+    });
+}
+
+}  // namespace quillfen

@@ -1,0 +1,163 @@
+#include "ui/equipment/EquipmentSlotItem.h"
+
+#include "battle/board/GridCell.h"
+#include "battle/role/EquipmentItem.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/role/RoleEquipment.h"
+#include "battle/world/RunStats.h"
+#include "core/CurrencyType.h"
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
+#include "run/equipment/EquipmentEventKeys.h"
+#include "run/equipment/EquipmentSystem.h"
+#include "ui/equipment/EquipRoleItem.h"
+#include "ui/equipment/EquipmentChoseUI.h"
+#include "ui/equipment/EquipmentDetailUI.h"
+#include "ui/equipment/EquipmentScreenParts.h"
+#include "ui/framework/ResourceDialogUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/ItemView.h"
+
+namespace quillfen {
+
+void EquipmentSlotItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("iconImg", iconImg);
+}
+
+void EquipmentSlotItem::Awake() {
+    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotChanged,
+                                        EventCallback(this, &EquipmentSlotItem::OnEquipmentChanged));
+    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotUnlocked,
+                                        EventCallback(this, &EquipmentSlotItem::OnSlotUnlocked));
+    listening_ = true;
+}
+
+void EquipmentSlotItem::Start() {
+    BindButton();
+}
+
+void EquipmentSlotItem::BindButton() {
+    if (button_) return;
+    if (engine::Button* b = GetNode().GetComponent<engine::Button>()) {
+        button_ = engine::ComponentRef<engine::Button>(b);
+        b->OnClick().AddListener([this] { OnClickEquipmentSlot(); });
+    }
+}
+
+void EquipmentSlotItem::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotChanged,
+                                           EventCallback(this, &EquipmentSlotItem::OnEquipmentChanged));
+    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotUnlocked,
+                                           EventCallback(this, &EquipmentSlotItem::OnSlotUnlocked));
+}
+
+ItemView* EquipmentSlotItem::View() const {
+    const engine::Node* node = itemView_.Get();
+    return node ? node->GetComponent<ItemView>() : nullptr;
+}
+
+bool EquipmentSlotItem::OnPlayerSide(const RoleEntity& role) const {
+    const auto* cell = dynamic_cast<const GridCell*>(role.GetGridCell());
+    return cell && (cell->GetKind() == CellKind::keep || cell->GetKind() == CellKind::player);
+}
+
+void EquipmentSlotItem::HideView() {
+    if (engine::Node* node = itemView_.Get()) node->SetActive(false);
+}
+
+void EquipmentSlotItem::Setup(const std::shared_ptr<RoleEntity>& role, int slot) {
+    BindButton();
+    role_ = role;
+    slot_ = slot;
+    engine::Button* button = button_.Get();
+    engine::Image* overlay = iconImg.Get();
+    const int count = role ? role->GetEquipment().GetSlotCount() : 0;
+    const bool playerSide = role && OnPlayerSide(*role);
+    if (slot < count) {
+        if (overlay) overlay->GetNode().SetActive(false);
+        if (const std::shared_ptr<EquipmentItem> worn = role->GetEquipment().GetEquipmentAt(slot)) {
+            if (button) button->SetInteractable(true);
+            state_ = SlotState::used;
+            ItemView* view = View();
+            if (!view && (view = equipment_parts::MakeItemView(GetNode()))) {
+                itemView_ = view->GetNode().Handle();
+                view->onClickEvent = [this](engine::Node* clicked, const std::any& extra) {
+                    return OnClickEquippedItem(clicked, extra);
+                };
+                if (auto* rect = engine::RectTransform::Of(&view->GetNode())) {
+                    rect->SetSizeDelta({kItemViewSize, kItemViewSize});
+                }
+            }
+            if (view) {
+                view->GetNode().SetActive(true);
+                view->Setup(*worn);
+                view->ExtraInfo = worn;
+            }
+            return;
+        }
+        if (button) button->SetInteractable(playerSide);
+        state_ = SlotState::empty;
+    } else if (slot == count && playerSide) {
+        if (button) button->SetInteractable(true);
+        if (overlay) overlay->GetNode().SetActive(true);
+        equipment_parts::SetSprite(overlay, EquipRoleItem::kUnlockSprite);
+        state_ = SlotState::readyForUnlock;
+    } else {
+        if (button) button->SetInteractable(false);
+        if (overlay) overlay->GetNode().SetActive(true);
+        equipment_parts::SetSprite(overlay, EquipRoleItem::kLockSprite);
+        state_ = SlotState::locked;
+    }
+    HideView();
+}
+
+void EquipmentSlotItem::OnClickEquipmentSlot() {
+    if (state_ == SlotState::readyForUnlock) {
+        EquipmentSystem* system = equipment_parts::Battle<EquipmentSystem>();
+        auto* dialog = UIManager::Open<ResourceDialogUI>();
+        if (system && dialog) {
+            const RunStats* stats = equipment_parts::Stats();
+            dialog->Setup(
+                Localization::GetText("UI_Equipment_unlock"),
+                Localization::GetMultilineText("UI_Equipment_unlockDetail"), Localization::GetText("UI_Confirm"),
+                system->GetExtraSlotCost(), stats ? stats->GetCoin() : 0,
+                [] {
+                    if (auto* s = equipment_parts::Battle<EquipmentSystem>()) s->UnlockSlot();
+                    return true;
+                },
+                nullptr, CurrencyType::GameGold, false);
+        }
+    } else if (state_ == SlotState::empty) {
+        if (auto* chose = UIManager::Open<EquipmentChoseUI>()) chose->Setup(role_.lock(), slot_);
+    }
+    if (onClickItem) onClickItem(&GetNode());
+    equipment_parts::PlaySound("UI_CommonOpen");
+}
+
+bool EquipmentSlotItem::OnClickEquippedItem(engine::Node* clicked, const std::any& /*extraInfo*/) {
+    if (auto* detail = UIManager::Open<EquipmentDetailUI>()) {
+        detail->Setup(role_.lock(), slot_, clicked ? clicked->Position() : GetNode().Position());
+    }
+    UIManager::Close<EquipmentChoseUI>();
+    if (onClickItem) onClickItem(clicked);
+    return true;
+}
+
+void EquipmentSlotItem::OnEquipmentChanged(const EventArgs& args) {
+    if (args.size() < 2) return;
+    const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
+    const int* slot = std::any_cast<int>(&args[1]);
+    const std::shared_ptr<RoleEntity> mine = role_.lock();
+    if (role && slot && mine && *role == mine && *slot == slot_) Setup(mine, slot_);
+}
+
+void EquipmentSlotItem::OnSlotUnlocked(const EventArgs& args) {
+    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    if (!index || (*index != slot_ && *index + 1 != slot_)) return;
+    if (const std::shared_ptr<RoleEntity> mine = role_.lock()) Setup(mine, slot_);
+}
+
+}  // namespace quillfen

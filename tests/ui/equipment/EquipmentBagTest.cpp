@@ -1,0 +1,229 @@
+// The equipment bag screen and its shop panel over a real run: the list
+// follows the bag (purchases, merges, equips), a tap opens the detail popup
+// in its sell form and offers the item to the role list, the marker and the
+// scroll rule, selling (paid once, only for an item that left the bag), and
+// the shop's prices, colours, purchases and refreshes.
+
+#include "engine/ui/RectTransform.h"
+#include "tests/ui/equipment/EquipmentScreensFixture.h"
+#include "ui/equipment/EquipRoleItem.h"
+#include "ui/equipment/EquipRoleUI.h"
+#include "ui/equipment/EquipmentBagShopGroup.h"
+#include "ui/equipment/EquipmentBagShopItem.h"
+#include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentDetailUI.h"
+#include "ui/equipment/EquipmentTipUI.h"
+#include "ui/widgets/ItemView.h"
+
+namespace quillfen {
+namespace {
+
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kRed{1, 0, 0, 1};
+
+class EquipmentBag : public test::EquipmentScreens {
+protected:
+    EquipmentBagUI* OpenBag() {
+        auto* bag = Open<EquipmentBagUI>();
+        if (auto* roles = Open<EquipRoleUI>()) roles->Setup();
+        Frames(2);
+        return bag;
+    }
+    // The ids the list's visible cells show in index order ("" for an empty cell).
+    static std::vector<std::string> Cells(EquipmentBagUI* bag) {
+        std::vector<std::string> ids;
+        for (const auto& [index, cell] : bag->List()->VisibleCells()) {
+            const ItemView* view = cell->GetComponentInChildren<ItemView>(true);
+            const auto* item = view ? std::any_cast<EquipmentSystem::ItemPtr>(&view->ExtraInfo) : nullptr;
+            ids.push_back(item ? (*item)->GetCfg().id : "");
+        }
+        return ids;
+    }
+    static ItemView* CellView(EquipmentBagUI* bag, int index) {
+        engine::Node* cell = bag->List()->VisibleCells().at(index);
+        return cell->GetComponentInChildren<ItemView>(true);
+    }
+    EquipmentBagShopGroup* Shop(EquipmentBagUI* bag) { return bag->equipmentBagShopGroup.Get(); }
+    EquipmentBagShopItem* Offer(EquipmentBagUI* bag, int i) {
+        return Shop(bag)->shops.at(static_cast<std::size_t>(i)).Get();
+    }
+    // Puts the ids on offer in the shop at positions 0.. (the rest stays as drawn).
+    void Offers(const std::vector<std::string>& ids) {
+        BattleData& data = Data();
+        data.EquipShops.emplace(ids.begin(), ids.end());
+        while (data.EquipShops->size() < EquipmentShopSystem::OfferCount) data.EquipShops->push_back("");
+        equipShop->Load(data);
+    }
+};
+
+TEST_F(EquipmentBag, TheListFollowsPurchasesMergesAndEquips) {
+    const auto knight = Field(0, "Knight_1");
+    equipment->AddToBag("Shield");
+    EquipmentBagUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(bag->List(), nullptr);
+    EXPECT_EQ(bag->List()->Count(), 1);
+    EXPECT_EQ(Cells(bag).front(), "Shield");
+
+    // Equal ranks: the newer item first. A sword merging with the bag's sword: one Sword2 at its rank.
+    equipment->AddToBag("Ring");
+    equipment->AddToBag("Sword");
+    EXPECT_EQ(bag->List()->Count(), 3);
+    EXPECT_EQ(BagIds(), (std::vector<std::string>{"Sword", "Ring", "Shield"}));
+    played.clear();
+    equipment->AddToBag("Sword");
+    EXPECT_EQ(bag->List()->Count(), 3);
+    Frames(1);
+    std::vector<std::string> shown = Cells(bag);
+    shown.resize(3);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Sword2", "Ring", "Shield"}));
+    EXPECT_EQ(Count("Battle_LevelUp"), 1);
+
+    // Tapping an item shows the marker and offers it; equipping it from the role list takes its cell away.
+    CellView(bag, 1)->OnClickItem();
+    EXPECT_TRUE(Shown(bag->equipmentSelect.Get()));
+    auto* roles = UIManager::Get<EquipRoleUI>();
+    EquipRoleItem* row = roles->Rows().at(0).Get();
+    EXPECT_TRUE(row->equipBtn->GetNode().ActiveSelf());
+    Click(row->equipBtn.Get());
+    EXPECT_EQ(Worn(knight)[0], "Ring");
+    EXPECT_EQ(bag->List()->Count(), 2);
+    EXPECT_FALSE(Shown(bag->equipmentSelect.Get()));
+    Frames(1);
+    EXPECT_FALSE(ui.Ui().IsOpen(EquipmentDetailUI::ClassName));
+}
+
+TEST_F(EquipmentBag, ATapOpensTheSellFormBesideTheCellAndTheMarkerHidesOnlyOnAVerticalScroll) {
+    equipment->AddToBag("Shield");
+    EquipmentBagUI* bag = OpenBag();
+    ItemView* view = CellView(bag, 0);
+    played.clear();
+    view->OnClickItem();
+    auto* detail = UIManager::Get<EquipmentDetailUI>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(TextOf(detail->sellTxt), "2");
+    EXPECT_EQ(TextOf(detail->nameTxt), "T(name)");
+    EXPECT_TRUE(Shown(detail->sellGroup.Get()));
+    EXPECT_FALSE(detail->upgradeBtn->GetNode().ActiveSelf());
+    EXPECT_FALSE(detail->unequipBtn->GetNode().ActiveSelf());
+    EXPECT_FALSE(ui.Ui().IsOpen(EquipmentTipUI::ClassName));  // the bag took the tap
+    EXPECT_EQ(Count("UI_CommonOpen"), 1);
+    EXPECT_EQ(bag->equipmentSelect->Position(), view->GetNode().Position());
+
+    struct Step {
+        engine::Vector2 to;
+        bool markerShown;
+    };
+    for (const Step& s : {Step{{0.9f, 0.05f}, true}, Step{{0.0f, 0.1f}, true}, Step{{0.0f, 0.15f}, false}}) {
+        bag->OnScrollChanged(s.to);
+        EXPECT_EQ(Shown(bag->equipmentSelect.Get()), s.markerShown) << s.to.x << "," << s.to.y;
+    }
+    view->OnClickItem();
+    bag->OnScrollChanged({0.0f, 0.2f});  // within 0.1 of the position recorded last
+    EXPECT_TRUE(Shown(bag->equipmentSelect.Get()));
+}
+
+TEST_F(EquipmentBag, SellingPaysOnceAndOnlyForAnItemThatLeftTheBag) {
+    struct Case {
+        int coins;
+        int after;
+    };
+    for (const Case& c : {Case{98, 100}, Case{100, 100}, Case{10, 12}}) {
+        equipment->AddToBag("Shield");
+        SetCoins(c.coins);
+        EquipmentBagUI* bag = OpenBag();
+        CellView(bag, 0)->OnClickItem();
+        auto* detail = UIManager::Get<EquipmentDetailUI>();
+        ASSERT_NE(detail, nullptr);
+        engine::Button* sell = detail->sellBtn.Get();
+        Click(sell);
+        // A second tap during the close, or the same stale action again: nothing more is paid.
+        Click(sell);
+        EXPECT_EQ(Coins(), c.after) << c.coins;
+        EXPECT_TRUE(BagIds().empty());
+        EXPECT_EQ(bag->List()->Count(), 0);
+        Frames(1);
+        EXPECT_FALSE(ui.Ui().IsOpen(EquipmentDetailUI::ClassName));
+        ui.Ui().Close(EquipmentBagUI::ClassName);
+        Seconds(0.3);
+    }
+}
+
+TEST_F(EquipmentBag, ClosingTheBagFadesOutTheDetailPopupAndTheRoleList) {
+    equipment->AddToBag("Shield");
+    EquipmentBagUI* bag = OpenBag();
+    CellView(bag, 0)->OnClickItem();
+    played.clear();
+    ui.Ui().Close(EquipmentBagUI::ClassName);
+    EXPECT_EQ(Count("UI_CommonClose"), 1);
+    EXPECT_TRUE(ui.Ui().IsOpen(EquipmentDetailUI::ClassName));
+    EXPECT_TRUE(ui.Ui().IsOpen(EquipRoleUI::ClassName));
+    Seconds(0.3);
+    EXPECT_FALSE(ui.Ui().IsOpen(EquipmentDetailUI::ClassName));
+    EXPECT_FALSE(ui.Ui().IsOpen(EquipRoleUI::ClassName));
+}
+
+TEST_F(EquipmentBag, ShopPricesAreRedUntilTheRunCanPayAndFollowEveryCoinChange) {
+    Offers({"Sword", "Shield", "", "Ring", "Boots"});
+    SetCoins(5);
+    EquipmentBagUI* bag = OpenBag();
+    EXPECT_EQ(TextOf(Offer(bag, 0)->costTxt), "6");
+    EXPECT_EQ(TextOf(Offer(bag, 0)->levelTxt), "Lv.1");
+    EXPECT_TRUE(Offer(bag, 2)->IsEmpty());
+    EXPECT_FALSE(Shown(Offer(bag, 2)->buyGroup.Get()));
+    EXPECT_EQ(TextOf(Shop(bag)->refreshCostTxt), "4");
+    EXPECT_EQ(Offer(bag, 0)->costTxt->GetColor(), kRed);    // 6 > 5
+    EXPECT_EQ(Offer(bag, 3)->costTxt->GetColor(), kWhite);  // 5 = 5
+    EXPECT_EQ(Shop(bag)->refreshCostTxt->GetColor(), kWhite);
+
+    // Too few coins: refused by the shop, nothing changes.
+    Click(Offer(bag, 0)->buyBtn.Get());
+    EXPECT_FALSE(Offer(bag, 0)->IsEmpty());
+    EXPECT_TRUE(BagIds().empty());
+    EXPECT_EQ(Coins(), 5);
+
+    // Coins from elsewhere recolour at once; buying empties the slot and the item enters the bag.
+    mode->GainCoin(1);
+    EXPECT_EQ(Offer(bag, 0)->costTxt->GetColor(), kWhite);
+    Click(Offer(bag, 0)->buyBtn.Get());
+    EXPECT_TRUE(Offer(bag, 0)->IsEmpty());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(BagIds(), (std::vector<std::string>{"Sword"}));
+    EXPECT_EQ(bag->List()->Count(), 1);
+    EXPECT_EQ(Offer(bag, 3)->costTxt->GetColor(), kRed);
+    EXPECT_EQ(Shop(bag)->refreshCostTxt->GetColor(), kRed);
+}
+
+TEST_F(EquipmentBag, RefreshesCostFourSevenTenAndRefillEverySlot) {
+    Offers({"", "", "", "", ""});
+    SetCoins(21);
+    EquipmentBagUI* bag = OpenBag();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Offer(bag, i)->IsEmpty());
+    for (const int price : {4, 7, 10}) {
+        const int before = Coins();
+        EXPECT_EQ(TextOf(Shop(bag)->refreshCostTxt), std::to_string(price));
+        Click(Shop(bag)->refreshBtn.Get());
+        EXPECT_EQ(Coins(), before - price);
+    }
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(TextOf(Shop(bag)->refreshCostTxt), "13");
+    EXPECT_EQ(Shop(bag)->refreshCostTxt->GetColor(), kRed);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Offer(bag, i)->IsEmpty()) << i;
+    // Without the coins: refused, the panel keeps its offers and price.
+    const std::vector<std::string> offers = EquipOffers();
+    Click(Shop(bag)->refreshBtn.Get());
+    EXPECT_EQ(EquipOffers(), offers);
+    EXPECT_EQ(TextOf(Shop(bag)->refreshCostTxt), "13");
+}
+
+TEST_F(EquipmentBag, AnOfferIconOpensTheTipAtTheOffer) {
+    Offers({"Ring"});
+    EquipmentBagUI* bag = OpenBag();
+    Click(Offer(bag, 0)->iconBtn.Get());
+    auto* tip = UIManager::Get<EquipmentTipUI>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(TextOf(tip->levelTxt), "LV.1");
+}
+
+}  // namespace
+}  // namespace quillfen
