@@ -4,16 +4,12 @@
 // types they build on. Safe to call more than once.
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace quillfen {
 
 class BattleRoundPrefabTypes {
 public:
     BattleRoundPrefabTypes() = delete;
     static void Register();
-    static std::vector<std::string> Names();
 };
 
 }  // namespace quillfen

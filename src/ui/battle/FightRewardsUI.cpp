@@ -88,6 +88,8 @@ void FightRewardsUI::OnOpen() {
 
 void FightRewardsUI::Setup(const std::vector<BattleItemEntry>& rewards) {
     engine::Node* parent = grid.Get();
+    // The views stand side by side, centred in the grid.
+    const float first = -0.5f * ViewSpacing * static_cast<float>(rewards.empty() ? 0 : rewards.size() - 1);
     for (const BattleItemEntry& entry : rewards) {
         engine::Node::Ptr copy = AssetBundleManager::InstantiateAsset(ItemViewPath);
         ItemView* view = copy ? copy->GetComponent<ItemView>() : nullptr;
@@ -99,6 +101,7 @@ void FightRewardsUI::Setup(const std::vector<BattleItemEntry>& rewards) {
         }
         engine::Node* node = parent->AddChild(std::move(copy), false);
         node->SetLocalScale({1, 1, 1});
+        node->SetLocalPosition({first + ViewSpacing * static_cast<float>(itemViews.size()), 0.0f, 0.0f});
         view->Setup(entry.type, entry.count, entry.id.value_or(""));
         view->ExtraInfo = entry;
         engine::ComponentRef<UIBase> self(this);

@@ -41,6 +41,7 @@ public:
     static constexpr std::string_view RewardLanded = "e15591fead64ff477410d3625b0c9851";
     static constexpr float FlightSeconds = 0.2f;
     static constexpr float LandedWaitSeconds = 0.2f;
+    static constexpr float ViewSpacing = 190.0f;
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

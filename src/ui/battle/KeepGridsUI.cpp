@@ -36,7 +36,7 @@ void KeepGridsUI::OnOpen() {
     engine::Node* row = keepGridsParent.Get();
     engine::Node* cache = keepGridsCache.Get();
     if (!board || !row || !cache) {
-        engine::Log::Error("ui", "The bench bar opened without a board or its row");
+        engine::Log::Warning("ui", "The bench bar opened without a board or its row");
     } else {
         // From the last child to the first, so moving one keeps the places of those not yet visited.
         for (int i = static_cast<int>(row->ChildCount()) - 1; i >= 0; --i) {
@@ -99,6 +99,7 @@ void KeepGridsUI::OnDragStarted(const EventArgs& args) {
         ShowDropMarker(*child, true);
         if (count % 2 == 0) child->SetAsFirstSibling();
     }
+    LayoutRow();
 }
 
 void KeepGridsUI::OnDragEnded(const EventArgs& /*args*/) {
@@ -109,6 +110,15 @@ void KeepGridsUI::OnDragEnded(const EventArgs& /*args*/) {
     for (int i = static_cast<int>(row->ChildCount()) - 1; i >= 0; --i) {
         engine::Node* child = row->Child(static_cast<std::size_t>(i));
         if (child && !HoldsRole(*child)) child->SetParent(cache, true);
+    }
+}
+
+void KeepGridsUI::LayoutRow() const {
+    engine::Node* row = keepGridsParent.Get();
+    if (!row) return;
+    const float first = -0.5f * CellSpacing * static_cast<float>(row->ChildCount() - (row->ChildCount() > 0 ? 1 : 0));
+    for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+        row->Child(i)->SetLocalPosition({first + CellSpacing * static_cast<float>(i), 0.0f, 0.0f});
     }
 }
 
@@ -138,6 +148,7 @@ void KeepGridsUI::ArrangeCells() {
         child->SetAsLastSibling();
         child->SetLocalScale({1, 1, 1});
     }
+    LayoutRow();
     if (engine::Text* text = cardsNum.Get()) {
         const BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
         const int held = board ? board->GetKeepRoleCount() : 0;

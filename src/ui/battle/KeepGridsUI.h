@@ -28,6 +28,8 @@ class KeepGridHandler;
 class KeepGridsUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "KeepGridsUI";
+    // The distance between the centres of two neighbouring cells of the row.
+    static constexpr float CellSpacing = 150.0f;
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -47,6 +49,8 @@ public:
     engine::ComponentRef<engine::Text> cardsNum;
 
 private:
+    // Places the row's children side by side in child order, centred.
+    void LayoutRow() const;
     static bool HoldsRole(const engine::Node& handlerNode);
     static void ShowDropMarker(const engine::Node& handlerNode, bool shown);
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UiPrefabTypes.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
+#include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
@@ -29,6 +30,7 @@ struct Resolution {
 class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
 
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
+    BattleRoundPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
@@ -65,6 +67,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     UIFrameworkPrefabTypes::Register();
     FxPrefabTypes::Register();
     WidgetPrefabTypes::Register();
+    BattleRoundPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
