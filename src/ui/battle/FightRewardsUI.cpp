@@ -9,6 +9,7 @@
 #include "core/EventIds.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -101,7 +102,12 @@ void FightRewardsUI::Setup(const std::vector<BattleItemEntry>& rewards) {
         }
         engine::Node* node = parent->AddChild(std::move(copy), false);
         node->SetLocalScale({1, 1, 1});
-        node->SetLocalPosition({first + ViewSpacing * static_cast<float>(itemViews.size()), 0.0f, 0.0f});
+        const float x = first + ViewSpacing * static_cast<float>(itemViews.size());
+        if (engine::RectTransform* rect = engine::RectTransform::Of(node)) {
+            rect->SetAnchoredPosition({x, 0.0f});
+        } else {
+            node->SetLocalPosition({x, 0.0f, 0.0f});
+        }
         view->Setup(entry.type, entry.count, entry.id.value_or(""));
         view->ExtraInfo = entry;
         engine::ComponentRef<UIBase> self(this);

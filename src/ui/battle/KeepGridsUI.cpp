@@ -10,6 +10,7 @@
 #include "battle/world/BattleMono.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/roles/RoleCardItem.h"
 
 namespace quillfen {
@@ -118,7 +119,13 @@ void KeepGridsUI::LayoutRow() const {
     if (!row) return;
     const float first = -0.5f * CellSpacing * static_cast<float>(row->ChildCount() - (row->ChildCount() > 0 ? 1 : 0));
     for (std::size_t i = 0; i < row->ChildCount(); ++i) {
-        row->Child(i)->SetLocalPosition({first + CellSpacing * static_cast<float>(i), 0.0f, 0.0f});
+        engine::Node* child = row->Child(i);
+        const float x = first + CellSpacing * static_cast<float>(i);
+        if (engine::RectTransform* rect = engine::RectTransform::Of(child)) {
+            rect->SetAnchoredPosition({x, 0.0f});
+        } else {
+            child->SetLocalPosition({x, 0.0f, 0.0f});
+        }
     }
 }
 
