@@ -12,7 +12,7 @@
 //
 // Template references: "shopItems" (the five slot objects, each with an
 // offer slot component), "refreshBtn", "refreshTxt", "lockBtn", "lockImg";
-// properties "lockSprite" and "unLockSprite" (atlas sprite paths).
+// properties "lockSprite" and "unLockSprite" (atlas sprite paths; empty: the image's plain colour).
 #pragma once
 
 #include <string>
