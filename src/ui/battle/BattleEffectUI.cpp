@@ -51,7 +51,8 @@ void BattleEffectUI::OnOpen() {
     UIBase::OnOpen();
     ownSteps = 0;
     ownClock = 0.0f;
-    for (const Subscription& s : kSubscriptions) EventCenter::Instance().AddListener(s.key, EventCallback(this, s.listener));
+    for (const Subscription& s : kSubscriptions)
+        EventCenter::Instance().AddListener(s.key, EventCallback(this, s.listener));
 }
 
 void BattleEffectUI::OnClose() {
@@ -91,7 +92,8 @@ void BattleEffectUI::Update(float deltaSeconds) {
     if (!shown || !frame || !shown->IsActiveAndEnabled()) return;
     const engine::RectTransform* rect = engine::RectTransform::Of(frame);
     engine::Vector2 local{0.0f, 0.0f};
-    if (!rect || !engine::RectTransform::ScreenPointToLocalPointInRectangle(*rect, engine::Input::MousePosition(), local)) {
+    if (!rect ||
+        !engine::RectTransform::ScreenPointToLocalPointInRectangle(*rect, engine::Input::MousePosition(), local)) {
         local = {0.0f, 0.0f};
     }
     shown->SetEnd({local.x, local.y, 0.0f});
@@ -123,8 +125,9 @@ void BattleEffectUI::ShowDragArrow(const EventArgs& args) {
         shown->SetStart(frame->InverseTransformPoint(*position));
     } else {
         const engine::RectTransform* rect = engine::RectTransform::Of(frame);
-        const engine::Vector2 p = rect ? WorldToCanvas::WorldToCanvasPoint(*rect, *position + engine::Vector3{0, ArrowLift, 0})
-                                       : engine::Vector2{0, 0};
+        const engine::Vector2 p =
+            rect ? WorldToCanvas::WorldToCanvasPoint(*rect, *position + engine::Vector3{0, ArrowLift, 0})
+                 : engine::Vector2{0, 0};
         shown->SetStart({p.x, p.y, 0.0f});
     }
 }
@@ -237,14 +240,14 @@ void BattleEffectUI::LandFlights(bool all) {
 }
 
 void BattleEffectUI::PositionCard(engine::NodeHandle card, engine::Vector3 position, bool isUiPosition) {
-    BattleEffectUI* layer = UIManager::IsOpen<BattleEffectUI>() ? UIManager::Get<BattleEffectUI>()
-                                                                : UIManager::Open<BattleEffectUI>();
+    BattleEffectUI* layer =
+        UIManager::IsOpen<BattleEffectUI>() ? UIManager::Get<BattleEffectUI>() : UIManager::Open<BattleEffectUI>();
     if (layer) layer->PositonRoleCard(std::move(card), position, isUiPosition);
 }
 
 void BattleEffectUI::MoveCard(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone) {
-    BattleEffectUI* layer = UIManager::IsOpen<BattleEffectUI>() ? UIManager::Get<BattleEffectUI>()
-                                                                : UIManager::Open<BattleEffectUI>();
+    BattleEffectUI* layer =
+        UIManager::IsOpen<BattleEffectUI>() ? UIManager::Get<BattleEffectUI>() : UIManager::Open<BattleEffectUI>();
     if (layer) {
         layer->MoveRoleCardToGrid(std::move(card), cell, std::move(onDone));
     } else if (onDone) {

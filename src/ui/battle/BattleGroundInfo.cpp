@@ -51,7 +51,8 @@ void BattleGroundInfo::Start() {
         engine::Log::Error("ui", "The battle ground info started without a board or its sell area");
     }
     RefreshRoleCount({});
-    for (const Subscription& s : kSubscriptions) EventCenter::Instance().AddListener(s.key, EventCallback(this, s.listener));
+    for (const Subscription& s : kSubscriptions)
+        EventCenter::Instance().AddListener(s.key, EventCallback(this, s.listener));
     listening = true;
 }
 

@@ -26,8 +26,9 @@ void BattleRoundPrefabTypes::Register() {
     UIFrameworkPrefabTypes::RegisterScreen<RoundResultUI>();
     UIFrameworkPrefabTypes::RegisterScreen<FightRewardsUI>();
     if (!engine::PrefabRegistry::IsRegistered(BattleGroundInfo::ClassName)) {
-        engine::PrefabRegistry::Register(std::string(BattleGroundInfo::ClassName),
-                                         [](const engine::PrefabProperties&) { return std::make_shared<BattleGroundInfo>(); });
+        engine::PrefabRegistry::Register(std::string(BattleGroundInfo::ClassName), [](const engine::PrefabProperties&) {
+            return std::make_shared<BattleGroundInfo>();
+        });
     }
 }
 

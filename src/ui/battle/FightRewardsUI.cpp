@@ -3,17 +3,17 @@
 #include <string>
 
 #include "assets/AssetBundleManager.h"
-#include "battle/world/BattleMono.h"
 #include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "run/modes/RunModeSystem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/ItemView.h"
@@ -172,7 +172,8 @@ bool FightRewardsUI::StartFlight(const BattleItemEntry& entry, engine::Node* vie
     engine::Node* parent = effectParent.Get();
     if (effectName.empty() || !parent) return false;
     engine::Node* point = parent->FindChild(PointName(entry.type));
-    engine::Node::Ptr copy = AssetBundleManager::InstantiateAsset(std::string(EffectPathPrefix) + std::string(effectName));
+    engine::Node::Ptr copy =
+        AssetBundleManager::InstantiateAsset(std::string(EffectPathPrefix) + std::string(effectName));
     if (!copy || !point) {
         engine::Log::Warning(Channel, "No flight for " + std::string(effectName) + "; the reward lands at once");
         return false;

@@ -20,7 +20,8 @@ void FightStartUI::OnOpen() {
 }
 
 void FightStartUI::Setup(bool newRound) {
-    if (engine::Text* text = infoTxt.Get()) text->SetText(Localization::GetText(newRound ? NewRoundKey : FightStartKey));
+    if (engine::Text* text = infoTxt.Get())
+        text->SetText(Localization::GetText(newRound ? NewRoundKey : FightStartKey));
 }
 
 void FightStartUI::Show(bool newRound) {

@@ -37,7 +37,9 @@ public:
 // Records the rewards that reach the HUD while it lives.
 struct Landing {
     Landing() { EventCenter::Instance().AddListener(FightRewardsUI::RewardLanded, EventCallback(this, &Landing::On)); }
-    ~Landing() { EventCenter::Instance().RemoveListener(FightRewardsUI::RewardLanded, EventCallback(this, &Landing::On)); }
+    ~Landing() {
+        EventCenter::Instance().RemoveListener(FightRewardsUI::RewardLanded, EventCallback(this, &Landing::On));
+    }
     Landing(const Landing&) = delete;
     Landing& operator=(const Landing&) = delete;
     std::vector<std::pair<BattleItemType, int>> seen;

@@ -10,9 +10,9 @@
 
 #include "battle/board/KeepGridHandler.h"
 #include "battle/board/SellGridHandler.h"
-#include "battle/world/RunEventKeys.h"
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundWaitState.h"
+#include "battle/world/RunEventKeys.h"
 #include "core/EventIds.h"
 #include "engine/tween/TweenManager.h"
 #include "support/PointerDriver.h"
@@ -37,7 +37,8 @@ public:
         }
     }
     ~KeyLog() {
-        for (const auto& [key, hook] : keys_) EventCenter::Instance().RemoveListener(key, EventCallback(hook, &Hook::On));
+        for (const auto& [key, hook] : keys_)
+            EventCenter::Instance().RemoveListener(key, EventCallback(hook, &Hook::On));
     }
     KeyLog(const KeyLog&) = delete;
     KeyLog& operator=(const KeyLog&) = delete;
@@ -52,7 +53,8 @@ private:
             std::string entry = name;
             for (const std::any& a : args) {
                 if (const int* v = std::any_cast<int>(&a)) entry += " " + std::to_string(*v);
-                if (const auto* t = std::any_cast<BattleItemType>(&a)) entry += " " + std::to_string(static_cast<int>(*t));
+                if (const auto* t = std::any_cast<BattleItemType>(&a))
+                    entry += " " + std::to_string(static_cast<int>(*t));
             }
             log->push_back(entry);
         }
@@ -71,9 +73,7 @@ protected:
         Step();
     }
     // Round completions: each one starts the next endless round, which asks for a new round banner.
-    int Completions() const {
-        return static_cast<int>(std::count(banners.begin(), banners.end(), "new round")) - 1;
-    }
+    int Completions() const { return static_cast<int>(std::count(banners.begin(), banners.end(), "new round")) - 1; }
     FightRewardsUI* ShowRewards(const std::vector<BattleItemEntry>& rewards) {
         FightRewardsUI::Show(rewards);
         Step();
@@ -110,7 +110,8 @@ TEST_F(BattleScreensTest, RewardsTappedOneByOneFlyLandAndCompleteTheRoundOnce) {
     }
     EXPECT_EQ(Completions(), 0) << "the last flight is still under way";
     Step(12);
-    EXPECT_EQ(keys.log, (std::vector<std::string>{"landed 1 3", "gain 3", "landed 1 4", "gain 4", "landed 1 5", "gain 5"}));
+    EXPECT_EQ(keys.log,
+              (std::vector<std::string>{"landed 1 3", "gain 3", "landed 1 4", "gain 4", "landed 1 5", "gain 5"}));
     EXPECT_FALSE(UIManager::IsOpen<FightRewardsUI>());
     EXPECT_EQ(Completions(), 1);
 }
@@ -133,8 +134,8 @@ TEST_F(BattleScreensTest, TheMaskCollectsTheRestAndARewardWithoutFlightLastCompl
 
 TEST_F(BattleScreensTest, RewardsClosedByTheSceneTeardownLandWithoutFlightsAndCompleteNothing) {
     KeyLog keys{{FightRewardsUI::RewardLanded, "landed"}};
-    FightRewardsUI* screen = ShowRewards({Entry(BattleItemType::Coin, 3), Entry(BattleItemType::HP, 2),
-                                          Entry(BattleItemType::Role, 1)});
+    FightRewardsUI* screen =
+        ShowRewards({Entry(BattleItemType::Coin, 3), Entry(BattleItemType::HP, 2), Entry(BattleItemType::Role, 1)});
     ASSERT_NE(screen, nullptr);
     PointerDriver pointer;
     pointer.ClickOn(*View(*screen, 0));
@@ -225,8 +226,8 @@ TEST_F(BattleScreensTest, ADragFromTheBoardSpreadsTheFreeBenchCellsToBothSides) 
     EXPECT_EQ(row->ChildCount(), 2u) << "a drag from the bench brings nothing back";
     EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
     EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {false, engine::Vector3{}});
-    EXPECT_EQ(names(row), (std::vector<std::string>{"Cell7", "Cell5", "Cell3", "Cell0", "Cell1", "Cell2", "Cell4",
-                                                    "Cell6"}));
+    EXPECT_EQ(names(row),
+              (std::vector<std::string>{"Cell7", "Cell5", "Cell3", "Cell0", "Cell1", "Cell2", "Cell4", "Cell6"}));
     EXPECT_TRUE(Keep(7).GetHandler()->GetNode(1)->ActiveSelf()) << "the free cells show their drop markers";
     Step(3);
     EXPECT_EQ(row->ChildCount(), 8u) << "nothing is parked while the drag lasts";
@@ -241,8 +242,9 @@ TEST_F(BattleScreensTest, TheRoleCounterTurnsRedOverTheCapAndTheSellAreaShowsThe
         int onBoard, population, temp;
         engine::Color color;
     };
-    for (const Case& c : {Case{3, 3, 0, BattleGroundInfo::WithinCapColor}, Case{4, 3, 0, BattleGroundInfo::OverCapColor},
-                          Case{4, 3, 1, BattleGroundInfo::WithinCapColor}}) {
+    for (const Case& c :
+         {Case{3, 3, 0, BattleGroundInfo::WithinCapColor}, Case{4, 3, 0, BattleGroundInfo::OverCapColor},
+          Case{4, 3, 1, BattleGroundInfo::WithinCapColor}}) {
         world->playerRoles.clear();
         for (int i = 0; i < c.onBoard; ++i) world->playerRoles.push_back(MakeRole("Pup_1"));
         mode->GetRunStats().SetPopulation(c.population);
