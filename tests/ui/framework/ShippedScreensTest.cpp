@@ -20,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
+#include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
@@ -36,6 +37,7 @@ class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithPa
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ExploreDialogScreens::RegisterPrefabTypes();
     BattleStatusPrefabTypes::Register();
+    BattleRoundPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
@@ -80,6 +82,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     ExploreDialogScreens::RegisterPrefabTypes();
     BattleStatusPrefabTypes::Register();
     EquipmentPrefabTypes::Register();
+    BattleRoundPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

@@ -1,0 +1,104 @@
+#include "ui/battle/BattleGroundInfo.h"
+
+#include <memory>
+#include <string>
+
+#include "battle/board/BoardEventIds.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/SellGridHandler.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RoundEventKeys.h"
+#include "core/EventIds.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/shop/BattleShopSystem.h"
+
+namespace quillfen {
+namespace {
+
+struct Subscription {
+    std::string_view key;
+    void (BattleGroundInfo::*listener)(const EventArgs&);
+};
+
+// Added in this order and removed in the same order.
+constexpr Subscription kSubscriptions[] = {
+    {RoundEventKeys::RoundWaitStarted, &BattleGroundInfo::ShowRoleCount},
+    {EventIds::FightCountdown, &BattleGroundInfo::HideRoleCount},
+    {BoardEventIds::BoardCountChanged, &BattleGroundInfo::RefreshRoleCount},
+    {BoardEventIds::RoleDragStarted, &BattleGroundInfo::ShowSellArea},
+    {BoardEventIds::RoleDropped, &BattleGroundInfo::HideSellArea},
+};
+
+}  // namespace
+
+void BattleGroundInfo::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("roleCountGroup", roleCountGroup);
+    r.Bind("sellGroup", sellGroup);
+    r.Bind("curTxt", curTxt);
+    r.Bind("maxTxt", maxTxt);
+    r.Bind("priceTxt", priceTxt);
+}
+
+void BattleGroundInfo::Start() {
+    SetSellAreaShown(false);
+    if (BoardSystem* board = BattleMono::GetSystem<BoardSystem>(); board && sellGroup) {
+        board->RegisterCell(CellKind::sale, *sellGroup.Get(), 0);
+    } else {
+        engine::Log::Error("ui", "The battle ground info started without a board or its sell area");
+    }
+    RefreshRoleCount({});
+    for (const Subscription& s : kSubscriptions)
+        EventCenter::Instance().AddListener(s.key, EventCallback(this, s.listener));
+    listening = true;
+}
+
+void BattleGroundInfo::OnDestroy() {
+    if (!listening) return;
+    for (const Subscription& s : kSubscriptions) {
+        EventCenter::Instance().RemoveListener(s.key, EventCallback(this, s.listener));
+    }
+    listening = false;
+}
+
+void BattleGroundInfo::RefreshRoleCount(const EventArgs& /*args*/) {
+    const BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    const int onBoard = world ? static_cast<int>(world->playerRoles.size()) : 0;
+    const int cap = mode ? mode->GetRunStats().GetPopulation() + mode->GetRunStats().GetTempPopulation() : 0;
+    if (engine::Text* text = curTxt.Get()) {
+        text->SetText(std::to_string(onBoard));
+        text->SetColor(onBoard <= cap ? WithinCapColor : OverCapColor);
+    }
+    if (engine::Text* text = maxTxt.Get()) text->SetText(std::to_string(cap));
+}
+
+void BattleGroundInfo::ShowRoleCount(const EventArgs& /*args*/) {
+    if (engine::Node* group = roleCountGroup.Get()) group->SetActive(true);
+}
+
+void BattleGroundInfo::HideRoleCount(const EventArgs& /*args*/) {
+    if (engine::Node* group = roleCountGroup.Get()) group->SetActive(false);
+}
+
+void BattleGroundInfo::ShowSellArea(const EventArgs& args) {
+    SetSellAreaShown(true);
+    int price = 0;
+    const auto* role = args.empty() ? nullptr : std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
+    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    if (role && *role && shop) price = shop->GetSellPrice(**role);
+    if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price));
+}
+
+void BattleGroundInfo::HideSellArea(const EventArgs& /*args*/) {
+    SetSellAreaShown(false);
+}
+
+void BattleGroundInfo::SetSellAreaShown(bool shown) const {
+    if (const SellGridHandler* handler = sellGroup.Get()) handler->GetNode().SetActive(shown);
+}
+
+}  // namespace quillfen

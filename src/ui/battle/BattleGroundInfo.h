@@ -1,0 +1,57 @@
+// BattleGroundInfo: the information beside the board on the battle ground:
+// the role counter (roles on the player's board against the population cap,
+// the count in red once it is over the cap), shown while the player prepares
+// a round, and the sell area, the drop target of the board's one sell cell,
+// shown only while a role is dragged, with the price selling it would pay.
+//
+// A component of the battle scene, not a screen: it sets itself up when its
+// object starts (the battle systems must exist by then) and tears down when
+// the object goes. It reads the board, the battle world, the run's
+// statistics and the role shop; it holds no rule of its own.
+//
+// Template references: "roleCountGroup", "sellGroup" (the sell cell's
+// handler; its object is the sell area), "curTxt", "maxTxt", "priceTxt".
+#pragma once
+
+#include <string_view>
+
+#include "core/EventCenter.h"
+#include "engine/math/Color.h"
+#include "engine/prefab/PrefabBindable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+
+namespace quillfen {
+
+class SellGridHandler;
+
+class BattleGroundInfo : public engine::Component, public engine::PrefabBindable {
+public:
+    static constexpr std::string_view ClassName = "BattleGroundInfo";
+    static constexpr engine::Color WithinCapColor{1.0f, 1.0f, 1.0f, 0.5f};
+    static constexpr engine::Color OverCapColor{1.0f, 0.0f, 0.0f, 0.5f};
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void RefreshRoleCount(const EventArgs& args);
+    void ShowRoleCount(const EventArgs& args);
+    void HideRoleCount(const EventArgs& args);
+    void ShowSellArea(const EventArgs& args);
+    void HideSellArea(const EventArgs& args);
+
+    engine::NodeHandle roleCountGroup;
+    engine::ComponentRef<SellGridHandler> sellGroup;
+    engine::ComponentRef<engine::Text> curTxt;
+    engine::ComponentRef<engine::Text> maxTxt;
+    engine::ComponentRef<engine::Text> priceTxt;
+
+private:
+    void SetSellAreaShown(bool shown) const;
+    bool listening = false;
+};
+
+}  // namespace quillfen

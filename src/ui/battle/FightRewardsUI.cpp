@@ -1,0 +1,258 @@
+#include "ui/battle/FightRewardsUI.h"
+
+#include <string>
+
+#include "assets/AssetBundleManager.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "core/EventCenter.h"
+#include "core/EventIds.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "run/modes/RunModeSystem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/ItemView.h"
+
+namespace quillfen {
+namespace {
+
+constexpr std::string_view Channel = "ui";
+
+// The run's mode while its battle scene lives; null once the scene is being
+// torn down (its systems are destroyed then) or outside a run.
+RunModeSystem* RunMode() {
+    const BattleMono* battle = BattleMono::Instance();
+    if (!battle || battle->IsDestroyed()) return nullptr;
+    return dynamic_cast<RunModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+}
+
+}  // namespace
+
+void FightRewardsUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("grid", grid);
+    r.Bind("effectParent", effectParent);
+}
+
+std::string_view FightRewardsUI::PointName(BattleItemType type) {
+    switch (type) {
+        case BattleItemType::Coin:
+        case BattleItemType::BaseIncome:
+        case BattleItemType::Interest:
+            return "coin_point";
+        case BattleItemType::HP:
+            return "hp_point";
+        case BattleItemType::Exp:
+            return "exp_point";
+        case BattleItemType::Equipment:
+            return "equipment_point";
+        default:
+            return {};
+    }
+}
+
+std::string_view FightRewardsUI::EffectName(BattleItemType type) {
+    switch (type) {
+        case BattleItemType::Coin:
+        case BattleItemType::BaseIncome:
+            return "VFX_UI_FlyingItem_Coin";
+        case BattleItemType::HP:
+            return "VFX_UI_FlyingItem_Hp";
+        case BattleItemType::Interest:
+            return "VFX_UI_FlyingItem_Interest";
+        case BattleItemType::Exp:
+            return "VFX_UI_FlyingItem_Exp";
+        case BattleItemType::Equipment:
+            return "VFX_UI_FlyingItem_Equipment";
+        default:
+            return {};
+    }
+}
+
+void FightRewardsUI::OnOpen() {
+    UIBase::OnOpen();
+    engine::Node* mask = GetNode().Find(MaskPath);
+    engine::Button* button = mask ? mask->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        engine::Log::Warning(Channel, "The fight rewards screen has no mask button");
+        return;
+    }
+    engine::ComponentRef<UIBase> self(this);
+    button->OnClick().AddListener([self] {
+        if (auto* screen = dynamic_cast<FightRewardsUI*>(self.Get())) screen->CollectAll();
+    });
+}
+
+void FightRewardsUI::Setup(const std::vector<BattleItemEntry>& rewards) {
+    engine::Node* parent = grid.Get();
+    // The views stand side by side, centred in the grid.
+    const float first = -0.5f * ViewSpacing * static_cast<float>(rewards.empty() ? 0 : rewards.size() - 1);
+    for (const BattleItemEntry& entry : rewards) {
+        engine::Node::Ptr copy = AssetBundleManager::InstantiateAsset(ItemViewPath);
+        ItemView* view = copy ? copy->GetComponent<ItemView>() : nullptr;
+        if (!view || !parent) {
+            // The reward is granted already: without a view it only lands.
+            engine::Log::Error(Channel, "No reward view for a fight reward; it is counted at once");
+            Land(entry);
+            continue;
+        }
+        engine::Node* node = parent->AddChild(std::move(copy), false);
+        node->SetLocalScale({1, 1, 1});
+        const float x = first + ViewSpacing * static_cast<float>(itemViews.size());
+        if (engine::RectTransform* rect = engine::RectTransform::Of(node)) {
+            rect->SetAnchoredPosition({x, 0.0f});
+        } else {
+            node->SetLocalPosition({x, 0.0f, 0.0f});
+        }
+        view->Setup(entry.type, entry.count, entry.id.value_or(""));
+        view->ExtraInfo = entry;
+        engine::ComponentRef<UIBase> self(this);
+        view->onClickEvent = [self](engine::Node* item, const std::any& extra) {
+            auto* screen = dynamic_cast<FightRewardsUI*>(self.Get());
+            return screen ? screen->OnSelectReward(item, extra) : true;
+        };
+        itemViews.push_back({node->Handle(), false});
+        ++remainingRewards;
+    }
+}
+
+void FightRewardsUI::Show(const std::vector<BattleItemEntry>& rewards) {
+    if (FightRewardsUI* screen = UIManager::Open<FightRewardsUI>()) screen->Setup(rewards);
+}
+
+int FightRewardsUI::ShownRewards() const {
+    int n = 0;
+    for (const Shown& shown : itemViews) n += shown.collected ? 0 : 1;
+    return n;
+}
+
+void FightRewardsUI::CollectAll() {
+    // By index: a collection may close the screen, whose close collects (and clears) too.
+    for (std::size_t i = 0; i < itemViews.size(); ++i) {
+        if (itemViews[i].collected) continue;
+        engine::Node* node = itemViews[i].view.Get();
+        ItemView* view = node ? node->GetComponent<ItemView>() : nullptr;
+        if (view) {
+            view->OnClickItem();
+        } else {
+            itemViews[i].collected = true;
+        }
+    }
+    itemViews.clear();
+}
+
+bool FightRewardsUI::OnSelectReward(engine::Node* view, const std::any& extraInfo) {
+    Shown* shown = nullptr;
+    for (Shown& s : itemViews) {
+        if (s.view.Get() == view) shown = &s;
+    }
+    if (!shown || shown->collected) return true;
+    shown->collected = true;
+    const BattleItemEntry* found = std::any_cast<BattleItemEntry>(&extraInfo);
+    const BattleItemEntry entry = found ? *found : BattleItemEntry{};
+    const bool flying = !closing && StartFlight(entry, view);
+    if (!flying) {
+        Land(entry);
+        --remainingRewards;
+        if (remainingRewards <= 0 && !closing) {
+            FinishRound();
+            EventCenter::Instance().Dispatch(EventIds::CoinsGained, {entry.count});
+        }
+    }
+    if (view) view->Destroy();
+    return true;
+}
+
+bool FightRewardsUI::StartFlight(const BattleItemEntry& entry, engine::Node* view) {
+    const std::string_view effectName = EffectName(entry.type);
+    engine::Node* parent = effectParent.Get();
+    if (effectName.empty() || !parent) return false;
+    engine::Node* point = parent->FindChild(PointName(entry.type));
+    engine::Node::Ptr copy =
+        AssetBundleManager::InstantiateAsset(std::string(EffectPathPrefix) + std::string(effectName));
+    if (!copy || !point) {
+        engine::Log::Warning(Channel, "No flight for " + std::string(effectName) + "; the reward lands at once");
+        return false;
+    }
+    engine::Node* effect = parent->AddChild(std::move(copy), false);
+    effect->SetLocalScale({1, 1, 1});
+    if (view) effect->SetPosition(view->Position());
+    const std::size_t index = flights.size();
+    engine::ComponentRef<UIBase> self(this);
+    engine::Sequence sequence = engine::Tweens::NewSequence();
+    sequence.Append(engine::Tweens::Move(*effect, point->Position(), FlightSeconds))
+        .AppendCallback([self, index] {
+            if (auto* screen = dynamic_cast<FightRewardsUI*>(self.Get())) screen->OnRewardArrived(index);
+        })
+        .AppendInterval(LandedWaitSeconds)
+        .AppendCallback([self] {
+            if (auto* screen = dynamic_cast<FightRewardsUI*>(self.Get())) screen->OnRewardCollected();
+        });
+    sequence.SetTarget(static_cast<const void*>(this)).SetLink(*this);
+    flights.push_back({entry, effect->Handle(), sequence, false});
+    return true;
+}
+
+void FightRewardsUI::OnRewardArrived(std::size_t index) {
+    if (index >= flights.size() || flights[index].landed) return;
+    Flight& flight = flights[index];
+    flight.landed = true;
+    if (engine::Node* effect = flight.effect.Get()) effect->Destroy();
+    const BattleItemEntry entry = flight.entry;
+    Land(entry);
+    EventCenter::Instance().Dispatch(EventIds::CoinsGained, {entry.count});
+}
+
+void FightRewardsUI::OnRewardCollected() {
+    if (closing) return;
+    --remainingRewards;
+    if (remainingRewards <= 0) FinishRound();
+}
+
+void FightRewardsUI::FinishRound() {
+    if (roundCompleted) return;
+    roundCompleted = true;
+    RunModeSystem* mode = RunMode();
+    Close();
+    if (mode) mode->CompleteRound();
+}
+
+void FightRewardsUI::Land(const BattleItemEntry& entry) {
+    EventCenter::Instance().Dispatch(RewardLanded, {entry.type, static_cast<int>(entry.count)});
+}
+
+void FightRewardsUI::OnClose() {
+    UIBase::OnClose();
+    if (roundCompleted) {
+        CollectAll();
+        return;
+    }
+    // Closed from outside: nothing more flies; every reward still shown or on
+    // its way reaches the HUD now, so the shown values end where the run is.
+    closing = true;
+    CollectAll();
+    for (Flight& flight : flights) {
+        flight.sequence.Kill();
+        if (engine::Node* effect = flight.effect.Get()) effect->Destroy();
+        if (!flight.landed) {
+            flight.landed = true;
+            Land(flight.entry);
+        }
+    }
+    remainingRewards = 0;
+    roundCompleted = true;
+    // The battle scene being torn down takes its mode with it: then there is no round left to complete.
+    if (RunModeSystem* mode = RunMode()) mode->CompleteRound();
+}
+
+void FightRewardsUI::OnDestroy() {
+    engine::TweenManager::Shared().KillTarget(static_cast<const void*>(this));
+    for (Flight& flight : flights) flight.sequence.Kill();
+    UIBase::OnDestroy();
+}
+
+}  // namespace quillfen

@@ -1,0 +1,166 @@
+#include "ui/battle/KeepGridsUI.h"
+
+#include <string>
+
+#include "battle/board/BoardEventIds.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/board/KeepGridHandler.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/BattleMono.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/roles/RoleCardItem.h"
+
+namespace quillfen {
+
+void KeepGridsUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("keepGridsParent", keepGridsParent);
+    r.Bind("keepGridsCache", keepGridsCache);
+    r.Bind("cardsNum", cardsNum);
+}
+
+void KeepGridsUI::OnOpen() {
+    UIBase::OnOpen();
+    dragging = false;
+    // The cards of bench roles live under the bar while it is open.
+    engine::NodeHandle self = GetNode().Handle();
+    BattleRuntime::SetCardFactory([self](RoleEntity& role, engine::Vector3 position) {
+        engine::Node* parent = self.Get();
+        RoleCardItem* card = parent ? RoleCardItem::Create(role, *parent, position) : nullptr;
+        return card ? card->GetNode().Handle() : engine::NodeHandle{};
+    });
+    installedCardFactory = true;
+
+    BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+    engine::Node* row = keepGridsParent.Get();
+    engine::Node* cache = keepGridsCache.Get();
+    if (!board || !row || !cache) {
+        engine::Log::Warning("ui", "The bench bar opened without a board or its row");
+    } else {
+        // From the last child to the first, so moving one keeps the places of those not yet visited.
+        for (int i = static_cast<int>(row->ChildCount()) - 1; i >= 0; --i) {
+            engine::Node* child = row->Child(static_cast<std::size_t>(i));
+            KeepGridHandler* handler = child ? child->GetComponent<KeepGridHandler>() : nullptr;
+            if (!handler) continue;
+            board->RegisterCell(CellKind::keep, *handler, i);
+            const auto& cells = board->KeepGridCells();
+            GridCell* cell = static_cast<std::size_t>(i) < cells.size() ? cells[static_cast<std::size_t>(i)] : nullptr;
+            if (cell && cell->GetRole()) {
+                // A role benched before the bar opened (a stored run) gets its card now.
+                cell->PlaceAgain();
+            } else {
+                child->SetParent(cache, true);
+            }
+        }
+    }
+    auto& events = EventCenter::Instance();
+    events.AddListener(BoardEventIds::DragGestureStarted, EventCallback(this, &KeepGridsUI::OnDragStarted));
+    events.AddListener(BoardEventIds::DragGestureEnded, EventCallback(this, &KeepGridsUI::OnDragEnded));
+}
+
+void KeepGridsUI::OnClose() {
+    UIBase::OnClose();
+    auto& events = EventCenter::Instance();
+    events.RemoveListener(BoardEventIds::DragGestureStarted, EventCallback(this, &KeepGridsUI::OnDragStarted));
+    events.RemoveListener(BoardEventIds::DragGestureEnded, EventCallback(this, &KeepGridsUI::OnDragEnded));
+    if (installedCardFactory) BattleRuntime::SetCardFactory({});
+    installedCardFactory = false;
+}
+
+bool KeepGridsUI::HoldsRole(const engine::Node& handlerNode) {
+    const KeepGridHandler* handler = handlerNode.GetComponent<KeepGridHandler>();
+    const GridCell* cell = handler ? handler->Grid() : nullptr;
+    return cell && cell->GetRole();
+}
+
+void KeepGridsUI::ShowDropMarker(const engine::Node& handlerNode, bool shown) {
+    const KeepGridHandler* handler = handlerNode.GetComponent<KeepGridHandler>();
+    if (engine::Node* marker = handler ? handler->GetNode(1) : nullptr) marker->SetActive(shown);
+}
+
+void KeepGridsUI::OnDragStarted(const EventArgs& args) {
+    dragging = true;
+    const bool* fromBench = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
+    if (!fromBench || *fromBench) return;
+    engine::Node* row = keepGridsParent.Get();
+    engine::Node* cache = keepGridsCache.Get();
+    if (!row || !cache) return;
+    // Brought back alternately to the end and the start of the row, so the
+    // free cells spread to both sides of the waiting roles.
+    int count = 0;
+    for (int i = static_cast<int>(cache->ChildCount()) - 1; i >= 0; --i) {
+        engine::Node* child = cache->Child(static_cast<std::size_t>(i));
+        if (!child) continue;
+        ++count;
+        child->SetParent(row, true);
+        child->SetAsLastSibling();
+        child->SetLocalScale({1, 1, 1});
+        ShowDropMarker(*child, true);
+        if (count % 2 == 0) child->SetAsFirstSibling();
+    }
+    LayoutRow();
+}
+
+void KeepGridsUI::OnDragEnded(const EventArgs& /*args*/) {
+    dragging = false;
+    engine::Node* row = keepGridsParent.Get();
+    engine::Node* cache = keepGridsCache.Get();
+    if (!row || !cache) return;
+    for (int i = static_cast<int>(row->ChildCount()) - 1; i >= 0; --i) {
+        engine::Node* child = row->Child(static_cast<std::size_t>(i));
+        if (child && !HoldsRole(*child)) child->SetParent(cache, true);
+    }
+}
+
+void KeepGridsUI::LayoutRow() const {
+    engine::Node* row = keepGridsParent.Get();
+    if (!row) return;
+    const float first = -0.5f * CellSpacing * static_cast<float>(row->ChildCount() - (row->ChildCount() > 0 ? 1 : 0));
+    for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+        engine::Node* child = row->Child(i);
+        const float x = first + CellSpacing * static_cast<float>(i);
+        if (engine::RectTransform* rect = engine::RectTransform::Of(child)) {
+            rect->SetAnchoredPosition({x, 0.0f});
+        } else {
+            child->SetLocalPosition({x, 0.0f, 0.0f});
+        }
+    }
+}
+
+void KeepGridsUI::Update(float /*deltaSeconds*/) {
+    ArrangeCells();
+}
+
+void KeepGridsUI::ArrangeCells() {
+    if (dragging) return;
+    engine::Node* row = keepGridsParent.Get();
+    engine::Node* cache = keepGridsCache.Get();
+    if (!row || !cache) return;
+    for (int i = static_cast<int>(row->ChildCount()) - 1; i >= 0; --i) {
+        engine::Node* child = row->Child(static_cast<std::size_t>(i));
+        if (!child) continue;
+        if (HoldsRole(*child)) {
+            ShowDropMarker(*child, false);
+        } else {
+            child->SetParent(cache, true);
+        }
+    }
+    for (int i = static_cast<int>(cache->ChildCount()) - 1; i >= 0; --i) {
+        engine::Node* child = cache->Child(static_cast<std::size_t>(i));
+        if (!child || !HoldsRole(*child)) continue;
+        ShowDropMarker(*child, false);
+        child->SetParent(row, true);
+        child->SetAsLastSibling();
+        child->SetLocalScale({1, 1, 1});
+    }
+    LayoutRow();
+    if (engine::Text* text = cardsNum.Get()) {
+        const BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+        const int held = board ? board->GetKeepRoleCount() : 0;
+        text->SetText(std::to_string(held) + "/" + std::to_string(BoardSystem::KeepCellCount));
+    }
+}
+
+}  // namespace quillfen

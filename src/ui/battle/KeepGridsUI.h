@@ -1,0 +1,61 @@
+// KeepGridsUI: the bench bar of the battle screen. Its children are the
+// handlers of the eight bench cells; opening the bar binds each to its bench
+// cell on the board. The row shows only the cells that hold a role, side by
+// side; the empty ones wait out of sight in a cache. While a role is dragged
+// from the board, the empty cells come back into the row with their drop
+// markers, spread to both sides, so the role can be dropped on one; the drag's
+// end parks them again. The bar is also the parent of every role card while
+// it is open (the card factory of the battle runtime), and shows how many
+// bench cells hold a role ("3/8").
+//
+// What a drop does belongs to the cells and their handlers; the bar only
+// arranges them. The arrangement runs every frame while no drag runs.
+//
+// Template references: "keepGridsParent" (the row, holding the eight handler
+// objects in cell order), "keepGridsCache" (hidden), "cardsNum".
+#pragma once
+
+#include <string_view>
+
+#include "core/EventCenter.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+
+namespace quillfen {
+
+class KeepGridHandler;
+
+class KeepGridsUI : public UIBase {
+public:
+    static constexpr std::string_view ClassName = "KeepGridsUI";
+    // The distance between the centres of two neighbouring cells of the row.
+    static constexpr float CellSpacing = 150.0f;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    void OnOpen() override;
+    void OnClose() override;
+    void Update(float deltaSeconds) override;
+
+    void OnDragStarted(const EventArgs& args);
+    void OnDragEnded(const EventArgs& args);
+    // Packs the occupied cells into the row, parks the empty ones, redraws the count.
+    void ArrangeCells();
+
+    bool IsDragging() const { return dragging; }
+
+    engine::NodeHandle keepGridsParent;
+    engine::NodeHandle keepGridsCache;
+    engine::ComponentRef<engine::Text> cardsNum;
+
+private:
+    // Places the row's children side by side in child order, centred.
+    void LayoutRow() const;
+    static bool HoldsRole(const engine::Node& handlerNode);
+    static void ShowDropMarker(const engine::Node& handlerNode, bool shown);
+
+    bool dragging = false;
+    bool installedCardFactory = false;
+};
+
+}  // namespace quillfen

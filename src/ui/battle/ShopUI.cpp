@@ -1,0 +1,119 @@
+#include "ui/battle/ShopUI.h"
+
+#include <map>
+
+#include "battle/board/BoardSystem.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/RunEventKeys.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabProperties.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/shop/ShopEventKeys.h"
+#include "ui/battle/IShopOfferSlot.h"
+
+namespace quillfen {
+namespace {
+
+std::map<std::string, int> OwnedCounts() {
+    const BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+    return board ? board->CountPlayerRoles() : std::map<std::string, int>{};
+}
+
+}  // namespace
+
+void ShopUI::ReadProperties(const engine::PrefabProperties& p) {
+    UIBase::ReadProperties(p);
+    lockSprite = p.GetString("lockSprite", "");
+    unLockSprite = p.GetString("unLockSprite", "");
+}
+
+void ShopUI::BindReferences(engine::PrefabReferences& r) {
+    r.BindList("shopItems", shopItems);
+    r.Bind("refreshBtn", refreshBtn);
+    r.Bind("refreshTxt", refreshTxt);
+    r.Bind("lockBtn", lockBtn);
+    r.Bind("lockImg", lockImg);
+}
+
+IShopOfferSlot* ShopUI::Slot(std::size_t index) const {
+    engine::Node* node = index < shopItems.size() ? shopItems[index].Get() : nullptr;
+    if (!node) return nullptr;
+    for (const auto& component : node->Components()) {
+        if (auto* slot = dynamic_cast<IShopOfferSlot*>(component.get())) return slot;
+    }
+    return nullptr;
+}
+
+void ShopUI::OnOpen() {
+    UIBase::OnOpen();
+    auto& events = EventCenter::Instance();
+    events.AddListener(ShopEventKeys::OfferChanged, EventCallback(this, &ShopUI::ObserverRefreshItem));
+    events.AddListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopUI::ObserverRefreshCoin));
+    engine::ComponentRef<UIBase> self(this);
+    if (engine::Button* button = refreshBtn.Get()) {
+        button->OnClick().AddListener([self] {
+            if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickRefresh();
+        });
+    }
+    if (engine::Button* button = lockBtn.Get()) {
+        button->OnClick().AddListener([self] {
+            if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickLock();
+        });
+    }
+    RefreshShopItems();
+}
+
+void ShopUI::OnClose() {
+    UIBase::OnClose();
+    auto& events = EventCenter::Instance();
+    events.RemoveListener(ShopEventKeys::OfferChanged, EventCallback(this, &ShopUI::ObserverRefreshItem));
+    events.RemoveListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopUI::ObserverRefreshCoin));
+}
+
+void ShopUI::RefreshShopItems() {
+    const std::map<std::string, int> counts = OwnedCounts();
+    for (std::size_t i = 0; i < shopItems.size(); ++i) {
+        if (IShopOfferSlot* slot = Slot(i)) slot->Setup(static_cast<int>(i), counts);
+    }
+    ShowLock();
+    ObserverRefreshCoin({});
+}
+
+void ShopUI::ObserverRefreshItem(const EventArgs& args) {
+    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= shopItems.size()) return;
+    if (IShopOfferSlot* slot = Slot(static_cast<std::size_t>(*index))) slot->Setup(*index, OwnedCounts());
+}
+
+void ShopUI::ObserverRefreshCoin(const EventArgs& /*args*/) {
+    const BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    const bool affordable = mode && mode->CanAfford(BattleShopSystem::RefreshPrice);
+    if (engine::Text* text = refreshTxt.Get()) text->SetColor(affordable ? AffordColor : ShortColor);
+}
+
+void ShopUI::OnClickLock() {
+    if (BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>()) shop->SetLocked(!shop->IsLocked());
+    ShowLock();
+}
+
+void ShopUI::OnClickRefresh() {
+    if (BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>()) shop->BuyRefresh();
+    ShowLock();
+}
+
+bool ShopUI::ShowsLocked() const {
+    const engine::Image* image = lockImg.Get();
+    return image && !lockSprite.empty() && image->Sprite() == engine::SpriteRef::FromPath(lockSprite);
+}
+
+void ShopUI::ShowLock() {
+    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    const bool locked = shop && shop->IsLocked();
+    engine::Image* image = lockImg.Get();
+    if (!image) return;
+    image->SetSprite(engine::SpriteRef::FromPath(locked ? lockSprite : unLockSprite));
+}
+
+}  // namespace quillfen

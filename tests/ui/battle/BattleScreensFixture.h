@@ -1,0 +1,253 @@
+// A battle scene for the battle screens: the UI manager of the widget fixture
+// (texts "T(<key>)", the game's templates) and, on the same headless engine,
+// an endless run's battle root with every real battle and run system, its
+// board cells as images on the UI canvas so the pointer driver can drag onto
+// them, and the battleground info from its template. The scene's screen
+// requests go to the UI manager as the game's do; every request is recorded.
+// The round banners, the rewards screen and the card flights are wired to
+// their screens as the game wires them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/AssetBundleManager.h"
+#include "battle/board/BoardCatalogEntries.h"
+#include "battle/board/BoardFeedback.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/board/ModelGridHandler.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/BoardCellCounts.h"
+#include "battle/world/ScreenRequests.h"
+#include "config/FateEffectType.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/fates/RegisterFateSystems.h"
+#include "run/modes/EndlessModeSystem.h"
+#include "run/modes/ModeServices.h"
+#include "run/modes/RegisterRunModeSystems.h"
+#include "run/rewards/RegisterRewardSystems.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/shop/DeckRolePools.h"
+#include "run/shop/RegisterShopSystems.h"
+#include "run/uievents/BattleScreens.h"
+#include "support/RoleFixture.h"
+#include "support/ScopedBattleCatalog.h"
+#include "support/ScopedFrameClock.h"
+#include "support/ScopedValue.h"
+#include "ui/battle/BattleEffectUI.h"
+#include "ui/battle/BattleRoundPrefabTypes.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/battle/FightStartUI.h"
+#include "ui/battle/RoundResultUI.h"
+#include "ui/widgets/WidgetFixture.h"
+
+namespace quillfen::test {
+
+// The widget fixture's UI manager, held by a battle test (it is a test fixture of its own).
+class BattleUiHost : public WidgetFixture {
+public:
+    void TestBody() override {}
+    void Up() {
+        BattleRoundPrefabTypes::Register();
+        SetUp();
+    }
+    void Down() { TearDown(); }
+    UIManager& Ui() { return *ui_; }
+    HeadlessEngine& Engine() { return *engine_; }
+    engine::Node& Host() { return *host_; }
+    std::vector<std::string> Heard() const { return Effects(); }
+    void Resolution(int w, int h) { SetResolution(w, h); }
+};
+
+class BattleScreensFixture : public RoleFixture {
+protected:
+    static constexpr int kPlayerCells = 4;
+    static constexpr int kEnemyCells = 3;
+
+    void SetUp() override {
+        RoleFixture::SetUp();
+        // The UI manager's loader takes over the tables; the test's own rows come back after it.
+        ui.Up();
+        ConfigTables::SetSource(std::shared_ptr<MemoryTextSource>(&tables.Source(), [](MemoryTextSource*) {}));
+        RoleRowSpec pup;
+        pup.id = "Pup_1";
+        pup.className = "Pup";
+        pup.health = 100000;
+        pup.fates = "Gold||";
+        AddRoleRow(pup);
+        AddFoeRows();
+        // One surviving member earns the fate's reward: 5 coins.
+        tables.Set("FateCfg", "Gold|i|n|d|e|g|Gold|" +
+                                  std::to_string(static_cast<int>(FateEffectType::SurviveRewards)) + "|1|1,5||||||");
+        tables.Set("EndlessCfg", "E1|M1|W1");
+        tables.Set("WaveCfg", "W1|||1|1|1|0|1|0|1|99|0|99|99|0||1|FG1|2|0|0|0");
+        tables.Set("FightGroupCfg", "FG1|0|0|0|||famFoe");
+        tables.Set("FightEnemyInfoCfg", "Foe|1|0|1|famFoe");
+        MakeRole("Foe_1");  // commits the tables
+        ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
+        DeckRolePools::SetSource([](int) {
+            DeckRolePools::Pools pools = DeckRolePools::Empty();
+            for (int tier = 1; tier <= 5; ++tier) DeckRolePools::Enter(pools, tier, "Pup_1");
+            return pools;
+        });
+        BattleSystemCatalog::Clear();
+        BoardCatalogEntries::Add();
+        RegisterShopSystems();
+        RegisterFateSystems();
+        RegisterRewardSystems();
+        RegisterRunModeSystems();
+        BattleSystemCatalog::Add("BattlePoolRegistry", [this](ISystemContainer& c, std::string_view) {
+            c.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
+                                          IRoleViewSource::SystemKey);
+        });
+        BattleSystemCatalog::Add("EffectSystem", [this](ISystemContainer& c, std::string_view) {
+            c.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
+                                            IEffectSystem::SystemKey);
+        });
+        BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Endless); });
+        ModeServices::Handlers handlers;
+        handlers.getMode = [] { return GameMode::Endless; };
+        handlers.getEndlessCfgId = [] { return std::string("E1"); };
+        handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
+        handlers.showRoundResult = [](bool win) { RoundResultUI::Show(win); };
+        handlers.showFightRewards = [](const std::vector<BattleItemEntry>& items) { FightRewardsUI::Show(items); };
+        ModeServices::SetHandlers(handlers);
+        ScreenRequests::SetHandlers(
+            [this](std::string_view s) {
+                requests.push_back("open " + std::string(s));
+                ui.Ui().Open(s);
+            },
+            [this](std::string_view s) {
+                requests.push_back("close " + std::string(s));
+                ui.Ui().Close(s);
+            });
+        BattleScreens::Handlers screens;
+        screens.fightStart = [this](bool newRound) {
+            banners.push_back(newRound ? "new round" : "fight");
+            FightStartUI::Show(newRound);
+        };
+        screens.positionRoleCard = &BattleEffectUI::PositionCard;
+        screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
+        BattleScreens::SetHandlers(screens);
+        saveDir_ = std::filesystem::temp_directory_path() /
+                   ("quillfen-battle-screens-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveDir_);
+        saves = std::make_unique<SaveFileManager>(SaveFileCodec("31415926535897932384626433832795"));
+        saves->Init(saveDir_, "battle-screens-test-device");
+    }
+
+    void TearDown() override {
+        Drop();
+        BattleScreens::SetHandlers({});
+        BattleMono::SetModeSource({});
+        ModeServices::SetHandlers({});
+        ScreenRequests::SetHandlers({}, {});
+        BoardFeedback::SetHandlers({});
+        DeckRolePools::SetSource({});
+        ui.Down();
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir_, ec);
+        RoleFixture::TearDown();
+    }
+
+    // The battle scene: board cells on the canvas, the root woken, the ground info from its template.
+    void StartBattle() {
+        engine::Node* canvas = ui.Ui().CanvasRoot();
+        BattleMono::Settings settings;
+        settings.groupNodes.resize(2);
+        for (int i = 0; i < kPlayerCells + kEnemyCells; ++i) {
+            engine::Node* cell = canvas->CreateChild("Cell" + std::to_string(i));
+            auto* rect = cell->AddComponent<engine::RectTransform>();
+            rect->SetSizeDelta({120, 120});
+            rect->SetAnchoredPosition({-400.0f + 150.0f * static_cast<float>(i), 330.0f});
+            cell->AddComponent<engine::Image>();
+            cell->AddComponent<ModelGridHandler>();
+            settings.groupNodes[i < kPlayerCells ? 0 : 1].Nodes.push_back(cell->Handle());
+            cells.push_back(cell);
+        }
+        settings.unitParent = unitParent->Handle();
+        engine::Node* root = ui.Host().CreateChild("Battle");
+        mono = root->AddComponent<BattleMono>(std::move(settings));
+        battleRoot = root->Handle();
+        mode = dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+        ASSERT_NE(mode, nullptr);
+        mode->UseSaveFiles(*saves);
+        engine::Node::Ptr info = AssetBundleManager::InstantiateAsset("Prefab/UI/BattleGroundInfo");
+        ASSERT_NE(info, nullptr);
+        groundInfo = canvas->AddChild(std::move(info));
+        Step();  // the root and the ground info start
+        world = BattleMono::GetSystem<BattleWorld>();
+        board = BattleMono::GetSystem<BoardSystem>();
+        shop = BattleMono::GetSystem<BattleShopSystem>();
+        ASSERT_TRUE(world && board && shop);
+    }
+
+    // The battle scene goes, as a scene change takes it.
+    void Drop() {
+        if (engine::Node* root = battleRoot.Get()) root->DestroyImmediate();
+        if (groundInfo) groundInfo->DestroyImmediate();
+        for (engine::Node* cell : cells) cell->DestroyImmediate();
+        cells.clear();
+        groundInfo = nullptr;
+        mono = nullptr;
+        mode = nullptr;
+    }
+
+    void Step(int frames = 1, float dt = 0.034f) {
+        for (int i = 0; i < frames; ++i) {
+            clock.Frame(dt);
+            ui.Engine().AdvanceFrames(1, dt);
+        }
+        // Laid out as the next rendered frame would: the pointer reads positions from it.
+        engine::Canvas::UpdateCanvases();
+    }
+    template <class State>
+    bool StepUntil(int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            if (world->GetStateMachine().IsInState<State>()) return true;
+            Step();
+        }
+        return world->GetStateMachine().IsInState<State>();
+    }
+    GridCell& Keep(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& Field(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
+    int Opened(const std::string& screen) const {
+        return static_cast<int>(std::count(requests.begin(), requests.end(), "open " + screen));
+    }
+
+    BattleUiHost ui;
+    ScopedBattleCatalog catalog;
+    ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
+    ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
+    ScopedFrameClock clock;
+    std::unique_ptr<SaveFileManager> saves;
+    engine::Node::Ptr unitParent = engine::Node::Create("Units");
+    std::vector<engine::Node*> cells;
+    engine::NodeHandle battleRoot;
+    engine::Node* groundInfo = nullptr;
+    BattleMono* mono = nullptr;
+    EndlessModeSystem* mode = nullptr;
+    BattleWorld* world = nullptr;
+    BoardSystem* board = nullptr;
+    BattleShopSystem* shop = nullptr;
+    std::vector<std::string> requests;
+    std::vector<std::string> banners;
+
+private:
+    std::filesystem::path saveDir_;
+};
+
+}  // namespace quillfen::test

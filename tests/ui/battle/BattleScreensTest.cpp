@@ -1,0 +1,338 @@
+// The battle screens of the round one by one, on a running battle scene with
+// the real systems: the rewards screen's collection and its close from
+// outside, the card flights on the logic steps, the drag arrow's round
+// changes, the bench row, the role counter and sell price, the shop's
+// refresh and lock, and the banners' timeline.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/board/KeepGridHandler.h"
+#include "battle/board/SellGridHandler.h"
+#include "battle/world/RoundEventKeys.h"
+#include "battle/world/RoundWaitState.h"
+#include "battle/world/RunEventKeys.h"
+#include "core/EventIds.h"
+#include "engine/tween/TweenManager.h"
+#include "support/PointerDriver.h"
+#include "tests/ui/battle/BattleScreensFixture.h"
+#include "ui/battle/BattleGroundInfo.h"
+#include "ui/battle/KeepGridsUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/widgets/ItemView.h"
+#include "ui/widgets/UIArrow.h"
+
+namespace quillfen::test {
+namespace {
+
+// Records every dispatch of the keys while it lives, as "<name> <first int argument>".
+class KeyLog {
+public:
+    KeyLog(std::initializer_list<std::pair<std::string_view, std::string>> keys) {
+        for (const auto& [key, name] : keys) {
+            hooks_.push_back(std::make_unique<Hook>(Hook{name, &log}));
+            keys_.emplace_back(key, hooks_.back().get());
+            EventCenter::Instance().AddListener(key, EventCallback(hooks_.back().get(), &Hook::On));
+        }
+    }
+    ~KeyLog() {
+        for (const auto& [key, hook] : keys_)
+            EventCenter::Instance().RemoveListener(key, EventCallback(hook, &Hook::On));
+    }
+    KeyLog(const KeyLog&) = delete;
+    KeyLog& operator=(const KeyLog&) = delete;
+    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+    std::vector<std::string> log;
+
+private:
+    struct Hook {
+        std::string name;
+        std::vector<std::string>* log;
+        void On(const EventArgs& args) {
+            std::string entry = name;
+            for (const std::any& a : args) {
+                if (const int* v = std::any_cast<int>(&a)) entry += " " + std::to_string(*v);
+                if (const auto* t = std::any_cast<BattleItemType>(&a))
+                    entry += " " + std::to_string(static_cast<int>(*t));
+            }
+            log->push_back(entry);
+        }
+    };
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    std::vector<std::pair<std::string_view, Hook*>> keys_;
+};
+
+class BattleScreensTest : public BattleScreensFixture {
+protected:
+    void SetUp() override {
+        BattleScreensFixture::SetUp();
+        StartBattle();
+        ASSERT_TRUE(StepUntil<RoundWaitState>());
+        UIManager::Close<ShopUI>();
+        Step();
+    }
+    // Round completions: each one starts the next endless round, which asks for a new round banner.
+    int Completions() const { return static_cast<int>(std::count(banners.begin(), banners.end(), "new round")) - 1; }
+    FightRewardsUI* ShowRewards(const std::vector<BattleItemEntry>& rewards) {
+        FightRewardsUI::Show(rewards);
+        Step();
+        return UIManager::Get<FightRewardsUI>();
+    }
+    // The i-th reward view still shown, from the left.
+    static engine::Node* View(FightRewardsUI& screen, std::size_t i) {
+        std::vector<engine::Node*> views;
+        for (ItemView* view : screen.grid->GetComponentsInChildren<ItemView>()) {
+            if (!view->GetNode().IsDestroyed()) views.push_back(&view->GetNode());
+        }
+        engine::Canvas::UpdateCanvases();
+        std::sort(views.begin(), views.end(), [](engine::Node* a, engine::Node* b) {
+            return PointerDriver::CenterOf(*a).x < PointerDriver::CenterOf(*b).x;
+        });
+        return i < views.size() ? views[i] : nullptr;
+    }
+};
+
+BattleItemEntry Entry(BattleItemType type, int count) {
+    return BattleItemEntry{type, std::nullopt, count};
+}
+
+TEST_F(BattleScreensTest, RewardsTappedOneByOneFlyLandAndCompleteTheRoundOnce) {
+    KeyLog keys{{FightRewardsUI::RewardLanded, "landed"}, {EventIds::CoinsGained, "gain"}};
+    FightRewardsUI* screen =
+        ShowRewards({Entry(BattleItemType::Coin, 3), Entry(BattleItemType::Coin, 4), Entry(BattleItemType::Coin, 5)});
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ShownRewards(), 3);
+    PointerDriver pointer;
+    for (int i = 0; i < 3; ++i) {
+        pointer.ClickOn(*View(*screen, 0));  // the first view still shown
+        Step(4);
+    }
+    EXPECT_EQ(Completions(), 0) << "the last flight is still under way";
+    Step(12);
+    EXPECT_EQ(keys.log,
+              (std::vector<std::string>{"landed 1 3", "gain 3", "landed 1 4", "gain 4", "landed 1 5", "gain 5"}));
+    EXPECT_FALSE(UIManager::IsOpen<FightRewardsUI>());
+    EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(BattleScreensTest, TheMaskCollectsTheRestAndARewardWithoutFlightLastCompletesAtOnce) {
+    KeyLog keys{{FightRewardsUI::RewardLanded, "landed"}, {EventIds::CoinsGained, "gain"}};
+    FightRewardsUI* screen = ShowRewards({Entry(BattleItemType::Exp, 2), Entry(BattleItemType::Role, 1)});
+    ASSERT_NE(screen, nullptr);
+    PointerDriver pointer;
+    pointer.ClickOn(*View(*screen, 0));
+    Step(15);
+    EXPECT_EQ(keys.log, (std::vector<std::string>{"landed 5 2", "gain 2"}));
+    EXPECT_EQ(Completions(), 0);
+    pointer.Click({40, 40});  // the mask
+    EXPECT_FALSE(UIManager::IsOpen<FightRewardsUI>()) << "the last reward needs no flight: the screen closes at once";
+    EXPECT_EQ(keys.log, (std::vector<std::string>{"landed 5 2", "gain 2", "landed 11 1", "gain 1"}));
+    Step(20);
+    EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(BattleScreensTest, RewardsClosedByTheSceneTeardownLandWithoutFlightsAndCompleteNothing) {
+    KeyLog keys{{FightRewardsUI::RewardLanded, "landed"}};
+    FightRewardsUI* screen =
+        ShowRewards({Entry(BattleItemType::Coin, 3), Entry(BattleItemType::HP, 2), Entry(BattleItemType::Role, 1)});
+    ASSERT_NE(screen, nullptr);
+    PointerDriver pointer;
+    pointer.ClickOn(*View(*screen, 0));
+    Step(2);  // the coin is on its way
+    const std::size_t requestsBefore = requests.size();
+    Drop();
+    EXPECT_EQ(keys.log, (std::vector<std::string>{"landed 2 2", "landed 11 1", "landed 1 3"}))
+        << "the shown rewards, then the one in flight";
+    EXPECT_FALSE(UIManager::IsOpen<FightRewardsUI>());
+    for (std::size_t i = requestsBefore; i < requests.size(); ++i) {
+        EXPECT_NE(requests[i], "close EquipmentDetailUI") << "no round was completed by a scene going away";
+    }
+    EXPECT_EQ(Completions(), 0);
+    ui.Engine().AdvanceFrames(30);
+    EXPECT_FALSE(engine::TweenManager::Shared().IsTweening(screen)) << "its flights ended with it";
+    EXPECT_EQ(keys.log.size(), 3u);
+}
+
+// A role dragged onto the board lands there after the same number of logic steps at any frame rate.
+class CardFlightSteps : public BattleScreensTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CardFlightSteps, APlacedRoleReachesTheBoardAfterTheSameLogicSteps) {
+    mode->GetRunStats().SetGold(10);
+    shop->BuyOffer(0, {});
+    Step(15);
+    ASSERT_NE(Keep(0).GetRole(), nullptr);
+    PointerDriver pointer;
+    pointer.DragOnto(Keep(0).GetHandler()->GetNode(), *cells[1]);
+    const int dropped = BattleRuntime::GetLogicFrameCount();
+    // The logic step count when the role reaches the board: the next step is the first to see it.
+    struct Spawned {
+        int step = -1;
+        void On(const EventArgs&) { step = BattleRuntime::GetLogicFrameCount(); }
+    } spawned;
+    EventCenter::Instance().AddListener(BoardEventIds::BoardRoleSpawned, EventCallback(&spawned, &Spawned::On));
+    for (int frames = 0; spawned.step < 0 && frames < 200; ++frames) Step(1, GetParam());
+    EventCenter::Instance().RemoveListener(BoardEventIds::BoardRoleSpawned, EventCallback(&spawned, &Spawned::On));
+    ASSERT_EQ(world->playerRoles.size(), 1u);
+    EXPECT_EQ(spawned.step - dropped, 10) << "0.3 s of 33 ms steps, at " << GetParam() << " s a frame";
+    EXPECT_EQ(Field(1).GetRole(), world->playerRoles[0]);
+}
+INSTANTIATE_TEST_SUITE_P(FrameTimes, CardFlightSteps, ::testing::Values(0.034f, 0.02f, 0.011f));
+
+TEST_F(BattleScreensTest, ARoundChangeCancelsADragOnlyOnceTheArrowExists) {
+    KeyLog keys{{BoardEventIds::RoleDropped, "dropped"}, {BoardEventIds::CellHoverCleared, "hover"}};
+    auto* overlay = UIManager::Get<BattleEffectUI>();
+    ASSERT_NE(overlay, nullptr);
+    EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});
+    EXPECT_TRUE(keys.log.empty()) << "no drag yet";
+    EXPECT_EQ(overlay->Arrow(), nullptr);
+
+    const engine::Vector3 benchPoint{300, 200, 0};
+    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {true, benchPoint});
+    UIArrow* arrow = overlay->Arrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->GetNode().ActiveSelf());
+    const engine::Vector3 start = arrow->StartPoint();
+    const engine::Vector3 back = overlay->Frame()->TransformPoint(start);
+    EXPECT_NEAR(back.x, benchPoint.x, 1e-3f);
+    EXPECT_NEAR(back.y, benchPoint.y, 1e-3f);
+    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EXPECT_FALSE(arrow->GetNode().ActiveSelf());
+    EventCenter::Instance().Dispatch(EventIds::FightCountdown, {});
+    EXPECT_EQ(keys.log, (std::vector<std::string>{"dropped", "hover"}));
+    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {true, benchPoint});
+    EXPECT_EQ(overlay->Arrow(), arrow) << "one arrow for the screen's life";
+}
+
+TEST_F(BattleScreensTest, ADragFromTheBoardSpreadsTheFreeBenchCellsToBothSides) {
+    auto* bench = UIManager::Get<KeepGridsUI>();
+    ASSERT_NE(bench, nullptr);
+    board->AddRoleToKeep("Pup_1");
+    board->AddRoleToKeep("Pup_1");
+    Step(15);
+    engine::Node* row = bench->keepGridsParent.Get();
+    ASSERT_EQ(row->ChildCount(), 2u);
+    EXPECT_EQ(bench->cardsNum->GetText(), "2/8");
+    const auto names = [](engine::Node* parent) {
+        std::vector<std::string> out;
+        for (const auto& child : parent->Children()) out.push_back(child->Name());
+        return out;
+    };
+    // Parked from the last cell to the first; brought back from the cache's last, alternately at the end and the start.
+    ASSERT_EQ(names(bench->keepGridsCache.Get()),
+              (std::vector<std::string>{"Cell7", "Cell6", "Cell5", "Cell4", "Cell3", "Cell2"}));
+    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {true, engine::Vector3{}});
+    Step();
+    EXPECT_EQ(row->ChildCount(), 2u) << "a drag from the bench brings nothing back";
+    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {false, engine::Vector3{}});
+    EXPECT_EQ(names(row),
+              (std::vector<std::string>{"Cell7", "Cell5", "Cell3", "Cell0", "Cell1", "Cell2", "Cell4", "Cell6"}));
+    EXPECT_TRUE(Keep(7).GetHandler()->GetNode(1)->ActiveSelf()) << "the free cells show their drop markers";
+    Step(3);
+    EXPECT_EQ(row->ChildCount(), 8u) << "nothing is parked while the drag lasts";
+    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EXPECT_EQ(names(row), (std::vector<std::string>{"Cell0", "Cell1"}));
+}
+
+TEST_F(BattleScreensTest, TheRoleCounterTurnsRedOverTheCapAndTheSellAreaShowsThePrice) {
+    auto* info = groundInfo->GetComponent<BattleGroundInfo>();
+    ASSERT_NE(info, nullptr);
+    struct Case {
+        int onBoard, population, temp;
+        engine::Color color;
+    };
+    for (const Case& c :
+         {Case{3, 3, 0, BattleGroundInfo::WithinCapColor}, Case{4, 3, 0, BattleGroundInfo::OverCapColor},
+          Case{4, 3, 1, BattleGroundInfo::WithinCapColor}}) {
+        world->playerRoles.clear();
+        for (int i = 0; i < c.onBoard; ++i) world->playerRoles.push_back(MakeRole("Pup_1"));
+        mode->GetRunStats().SetPopulation(c.population);
+        mode->GetRunStats().SetTempPopulation(c.temp);
+        EventCenter::Instance().Dispatch(BoardEventIds::BoardCountChanged, {});
+        EXPECT_EQ(info->curTxt->GetText(), std::to_string(c.onBoard));
+        EXPECT_EQ(info->maxTxt->GetText(), std::to_string(c.population + c.temp));
+        EXPECT_EQ(info->curTxt->GetColor(), c.color) << c.onBoard << " on " << c.population << "+" << c.temp;
+    }
+    world->playerRoles.clear();
+    EventCenter::Instance().Dispatch(EventIds::FightCountdown, {});
+    EXPECT_FALSE(info->roleCountGroup->ActiveSelf());
+    EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});
+    EXPECT_TRUE(info->roleCountGroup->ActiveSelf());
+
+    for (const auto& [argument, price] : std::vector<std::pair<std::any, std::string>>{
+             {std::any(MakeRole("Pup_1")), "1"}, {std::any(), "0"}, {std::any(7), "0"}}) {
+        EventCenter::Instance().Dispatch(BoardEventIds::RoleDragStarted, {argument});
+        EXPECT_TRUE(info->sellGroup->GetNode().ActiveSelf());
+        EXPECT_EQ(info->priceTxt->GetText(), price);
+        EventCenter::Instance().Dispatch(BoardEventIds::RoleDropped, {});
+        EXPECT_FALSE(info->sellGroup->GetNode().ActiveSelf());
+    }
+}
+
+TEST_F(BattleScreensTest, TheShopScreenRefreshesAndLocksThroughTheShop) {
+    mode->GetRunStats().SetGold(2);
+    ShopUI* screen = UIManager::Open<ShopUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->refreshTxt->GetColor(), ShopUI::AffordColor);
+    EXPECT_FALSE(screen->ShowsLocked());
+    PointerDriver pointer;
+    pointer.ClickOn(*screen->lockBtn->NodePtr());
+    EXPECT_TRUE(shop->IsLocked());
+    EXPECT_TRUE(screen->ShowsLocked());
+    const int seed = shop->GetRandomSeed();
+    pointer.ClickOn(*screen->refreshBtn->NodePtr());
+    EXPECT_EQ(mode->GetRunStats().GetCoin(), 0);
+    EXPECT_NE(shop->GetRandomSeed(), seed) << "the offers were drawn anew";
+    EXPECT_FALSE(shop->IsLocked());
+    EXPECT_FALSE(screen->ShowsLocked());
+    EXPECT_EQ(screen->refreshTxt->GetColor(), ShopUI::ShortColor) << "the coin event recoloured the price";
+
+    // Without the coins nothing changes.
+    pointer.ClickOn(*screen->lockBtn->NodePtr());
+    const std::string offer = shop->GetOffer(0);
+    const int seedAfter = shop->GetRandomSeed();
+    pointer.ClickOn(*screen->refreshBtn->NodePtr());
+    EXPECT_EQ(shop->GetRandomSeed(), seedAfter);
+    EXPECT_EQ(shop->GetOffer(0), offer);
+    EXPECT_TRUE(shop->IsLocked());
+    EXPECT_TRUE(screen->ShowsLocked());
+    const std::size_t listeners = EventCenter::Instance().ListenerCount(RunEventKeys::CoinChanged);
+    UIManager::Open<ShopUI>();
+    EXPECT_EQ(EventCenter::Instance().ListenerCount(RunEventKeys::CoinChanged), listeners)
+        << "opening the open shop subscribes nothing twice";
+}
+
+TEST_F(BattleScreensTest, TheBannersFadeInHoldAndCloseThemselvesOnTime) {
+    ui.Engine().AdvanceSeconds(2.0);  // the round's own banner is over
+    ASSERT_FALSE(UIManager::IsOpen<FightStartUI>());
+    FightStartUI::Show(true);
+    FightStartUI* banner = UIManager::Get<FightStartUI>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->infoTxt->GetText(), "T(UI_NewTurn)");
+    EXPECT_FLOAT_EQ(banner->canvasGroup->Alpha(), 0.0f) << "transparent on its first frame";
+    ui.Engine().AdvanceSeconds(0.5);
+    EXPECT_FLOAT_EQ(banner->canvasGroup->Alpha(), 1.0f);
+    EXPECT_NEAR(banner->canvasGroup->GetNode().LocalPosition().x, 0.0f, 1e-3f);
+    FightStartUI::Show(false);  // the countdown began soon after: the same banner takes the new text
+    EXPECT_EQ(UIManager::Get<FightStartUI>(), banner);
+    EXPECT_EQ(banner->infoTxt->GetText(), "T(UI_BattleStart)");
+    ui.Engine().AdvanceSeconds(0.85);
+    EXPECT_TRUE(UIManager::IsOpen<FightStartUI>());
+    EXPECT_NEAR(banner->canvasGroup->GetNode().LocalPosition().x, 100.0f, 1e-3f);
+    ui.Engine().AdvanceSeconds(0.3);
+    EXPECT_FALSE(UIManager::IsOpen<FightStartUI>()) << "closed 1.5 s after its first opening";
+
+    for (const bool win : {true, false}) {
+        RoundResultUI::Show(win);
+        RoundResultUI* result = UIManager::Get<RoundResultUI>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->winGroup->ActiveSelf(), win);
+        EXPECT_EQ(result->loseGroup->ActiveSelf(), !win);
+        ui.Engine().AdvanceSeconds(1.6);
+        EXPECT_FALSE(UIManager::IsOpen<RoundResultUI>());
+    }
+}
+
+}  // namespace
+}  // namespace quillfen::test

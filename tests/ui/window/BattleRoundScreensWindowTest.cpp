@@ -1,0 +1,127 @@
+// The battle screens of a round in a real window (a private X server) at the
+// reference size and two others: the shop, the bench count, the banner, the
+// role counter and the rewards screen each draw their panels, texts and icons
+// where their templates put them (no golden image: the regions are read back
+// and must not be blank).
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/AudioManager.h"
+#include "core/Localization.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "support/SdlWindowFixture.h"
+#include "ui/battle/BattleGroundInfo.h"
+#include "ui/battle/BattleRoundPrefabTypes.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/battle/FightStartUI.h"
+#include "ui/battle/KeepGridsUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+namespace {
+
+using engine::Rect;
+using engine::Rgba8;
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+struct Size {
+    int width, height;
+};
+
+class BattleRoundWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        width_ = GetParam().width;
+        height_ = GetParam().height;
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        BattleRoundPrefabTypes::Register();
+        engine::TweenManager::Install();
+        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
+        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
+        AssetBundleManager::Instance().Init(*host_);
+        Localization::SetTextRows({[] {},
+                                   [this](std::string_view key, TextLanguage) -> const std::string* {
+                                       return &texts_.try_emplace(std::string(key), "Reward").first->second;
+                                   }});
+        audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
+        audio_->Init(*host_);
+        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), *audio_, localization_);
+        ui_->Init(*host_);
+    }
+    void TearDown() override {
+        Localization::SetTextRows({});
+        engine::TweenManager::Shared().KillAll();
+        engine::TweenManager::Uninstall();
+        ui_.reset();
+        audio_.reset();
+        SdlWindowFixture::TearDown();
+    }
+    // A region given in reference units (1920 x 1080, from the lower left) around a point relative to
+    // an anchor of the screen, in window pixels.
+    Rect Region(float anchorX, float anchorY, float x, float y, float w, float h) const {
+        const float scale = ScaleOf();
+        const float cx = anchorX * static_cast<float>(width_) + x * scale;
+        const float cy = anchorY * static_cast<float>(height_) + y * scale;
+        return {cx - w * scale / 2, cy - h * scale / 2, w * scale, h * scale};
+    }
+    float ScaleOf() const {
+        engine::Canvas* canvas = ui_->RootCanvas();
+        return canvas ? canvas->GetNode().LossyScale().x : 1.0f;
+    }
+    int Drawn(const Rect& r) const { return frame_.CountDifferent(r, kBlack, 24); }
+
+    engine::Node* host_ = nullptr;
+    Localization localization_{"English"};
+    std::map<std::string, std::string> texts_;
+    std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<UIManager> ui_;
+    engine::RgbaImage frame_;
+};
+
+TEST_P(BattleRoundWindow, TheRoundScreensDrawTheirPanelsTextsAndIcons) {
+    ASSERT_NE(UIManager::Open<ShopUI>(), nullptr);
+    ASSERT_NE(UIManager::Open<KeepGridsUI>(), nullptr);
+    FightStartUI::Show(true);
+    engine::Node::Ptr ground = AssetBundleManager::InstantiateAsset("Prefab/UI/BattleGroundInfo");
+    ASSERT_NE(ground, nullptr);
+    ui_->CanvasRoot()->AddChild(std::move(ground));
+    for (int i = 0; i < 30; ++i) RunFrame();  // the banner is fully shown from 0.2 s on
+    engine::Canvas::UpdateCanvases();
+    frame_ = RenderFrame();
+    const float slotWidth = 250, slotHeight = 330;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GT(Drawn(Region(0.5f, 0.0f, -140 + (i - 2) * 270.0f, 440, slotWidth - 20, slotHeight - 20)), 500)
+            << "offer slot " << i;
+    }
+    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 720, 510, 180, 130)), 500) << "the refresh button with its price";
+    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 720, 340, 100, 100)), 500) << "the lock button";
+    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 640, 110, 120, 50)), 40) << "the bench count";
+    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 0, 320, 860, 120)), 2000) << "the banner";
+    EXPECT_GT(Drawn(Region(0.5f, 1.0f, 0, -150, 200, 60)), 100) << "the role counter";
+
+    UIManager::Close<ShopUI>();
+    FightRewardsUI::Show({BattleItemEntry{BattleItemType::Coin, std::nullopt, 5},
+                          BattleItemEntry{BattleItemType::Exp, std::nullopt, 2}});
+    for (int i = 0; i < 100; ++i) RunFrame();  // the banner has closed itself
+    EXPECT_FALSE(UIManager::IsOpen<FightStartUI>());
+    engine::Canvas::UpdateCanvases();
+    frame_ = RenderFrame();
+    for (const float x : {-95.0f, 95.0f}) {
+        EXPECT_GT(Drawn(Region(0.5f, 0.5f, x, 0, 120, 120)), 800) << "a reward view at " << x;
+    }
+    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 0, 200, 600, 70)), 300) << "the rewards title";
+}
+INSTANTIATE_TEST_SUITE_P(Displays, BattleRoundWindow,
+                         ::testing::Values(Size{1920, 1080}, Size{1280, 960}, Size{2400, 1080}));
+
+}  // namespace
+}  // namespace quillfen
