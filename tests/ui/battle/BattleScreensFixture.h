@@ -81,7 +81,7 @@ protected:
         // The UI manager's loader takes over the tables; the test's own rows come back after it.
         ui.Up();
         ConfigTables::SetSource(std::shared_ptr<MemoryTextSource>(&tables.Source(), [](MemoryTextSource*) {}));
-        RoleRowSpec pup;
+        RoleRowBuilder pup;
         pup.id = "Pup_1";
         pup.className = "Pup";
         pup.health = 100000;
