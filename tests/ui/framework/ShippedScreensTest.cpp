@@ -18,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/roles/RolesPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -29,6 +30,7 @@ struct Resolution {
 class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
 
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
+    RolesPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
@@ -65,6 +67,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     UIFrameworkPrefabTypes::Register();
     FxPrefabTypes::Register();
     WidgetPrefabTypes::Register();
+    RolesPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
