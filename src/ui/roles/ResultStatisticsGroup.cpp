@@ -34,12 +34,17 @@ void ResultStatisticsGroup::Setup() {
         engine::Log::Warning("ui", "ResultStatisticsGroup: no running battle mode; the statistics stay as they were");
         return;
     }
-    const RunStats& stats = mode->GetRunStats();
+    Setup(*mode);
+}
+
+void ResultStatisticsGroup::Setup(BattleModeSystem& mode) {
+    shown_ = false;
+    const RunStats& stats = mode.GetRunStats();
     Write(hpTxt, std::to_string(stats.GetHp()) + "/" + std::to_string(stats.GetMaxHp() + stats.GetTempMaxHP()));
     Write(levelTxt, std::to_string(stats.GetLevel()));
     Write(coinTxt, std::to_string(stats.GetCoin()));
-    Write(incomeTxt, std::to_string(mode->GetBaseIncome()));
-    const float percent = mode->GetInterestRate() * 100.0f;
+    Write(incomeTxt, std::to_string(mode.GetBaseIncome()));
+    const float percent = mode.GetInterestRate() * 100.0f;
     Write(interestTxt, std::to_string(FloatRounding::RoundHalfEvenToInt(percent)) + "%");
 }
 

@@ -15,6 +15,8 @@
 
 namespace quillfen {
 
+class BattleModeSystem;
+
 class ResultStatisticsGroup : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "ResultStatisticsGroup";
@@ -25,6 +27,8 @@ public:
 
     // Fills the texts from the running battle's mode; without one (logged) they stay.
     void Setup();
+    // The same from a given battle mode.
+    void Setup(BattleModeSystem& mode);
     void Show();
     void Hide();
     bool IsShown() const { return shown_; }
