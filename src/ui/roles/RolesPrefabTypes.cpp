@@ -7,6 +7,7 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/roles/FateDetailItem.h"
@@ -61,10 +62,14 @@ void RegisterLine(std::string_view name) {
     });
 }
 
-// The layout groups the talent screens' templates carry (any template may use them).
+// The layout groups and the clipping mask the talent screens' templates carry (any template may use them).
 void RegisterLayoutGroups() {
     RegisterLine<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     RegisterLine<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
+    if (!engine::PrefabRegistry::IsRegistered("RectMask2D")) {
+        engine::PrefabRegistry::Register(
+            "RectMask2D", [](const engine::PrefabProperties&) { return std::make_shared<engine::RectMask2D>(); });
+    }
     if (engine::PrefabRegistry::IsRegistered("GridLayoutGroup")) return;
     engine::PrefabRegistry::Register("GridLayoutGroup", [](const engine::PrefabProperties& p) {
         auto grid = std::make_shared<engine::GridLayoutGroup>();

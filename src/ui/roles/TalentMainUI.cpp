@@ -125,6 +125,8 @@ void TalentMainUI::BuildRows() {
         engine::Log::Warning("ui", "TalentMainUI: no lobby or an incomplete template; no tree is shown");
         return;
     }
+    views::SettleTemplate(*rowTemplate);
+    views::SettleTemplate(cellTemplate->GetNode());
     // The profile keeps the tier order (the next save writes it); a tier keeps the order it had.
     auto& records = data->GetProfile().talentRecords;
     std::stable_sort(records.begin(), records.end(),
@@ -178,6 +180,8 @@ void TalentMainUI::CreateRowLines(engine::Node& rows) {
     engine::GridLayoutGroup* strip = linePointContent.Get();
     const TalentSystem* talents = LobbySystems::Get<TalentSystem>();
     if (!dotTemplate || !strip) return;
+    views::SettleTemplate(strip->GetNode());
+    views::SettleTemplate(dotTemplate->GetNode());
     const float dotStep = strip->CellSize().x + strip->Spacing().x;
     for (std::size_t r = 0; r < rows.ChildCount(); ++r) {
         engine::Node* row = rows.Child(r);

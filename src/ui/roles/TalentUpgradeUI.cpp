@@ -74,6 +74,7 @@ void TalentUpgradeUI::Setup(const TalentRecord& talent) {
     if (content && lineTemplate) {
         const std::string effect = Localization::GetText(talentCfg_->detail);
         const auto* grid = content->GetComponent<engine::GridLayoutGroup>();
+        views::SettleTemplate(lineTemplate->GetNode());
         for (std::int32_t i = 1; i <= talentCfg_->maxLevel; ++i) {
             engine::Node* line = content->AddChild(lineTemplate->GetNode().Clone());
             line->SetLocalPosition({0, 0, 0});

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 
 namespace quillfen::views {
 
@@ -32,6 +33,14 @@ inline engine::NodeHandle Remap(const engine::NodeHandle& ref, const engine::Clo
     if (!source) return {};
     const auto found = map.find(source);
     return found == map.end() ? ref : found->second->Handle();
+}
+
+// A template that was never laid out (it stays inactive) still holds the
+// positions its data gave; reading them once writes them to its nodes, so
+// that every copy starts where the template's data places it.
+inline void SettleTemplate(engine::Node& node) {
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(&node)) (void)rect->AnchoredPosition();
+    for (const auto& child : node.Children()) SettleTemplate(*child);
 }
 
 // The format with its first placeholder "{0}" replaced by the value.

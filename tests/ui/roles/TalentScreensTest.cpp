@@ -110,6 +110,9 @@ TEST_F(TalentScreens, TheTreeOpensByNameWithOneRowPerTierAndItsPoints) {
     EXPECT_TRUE(Cell(tree, "C")->IsLocked());
     // One connector per pair of neighbours (a gap of 170 over 24 per dot: 8 dots); the lone tier 3 has none.
     EXPECT_EQ(Dots(tree), (std::map<int, std::pair<int, int>>{{0, {8, 8}}, {1, {0, 8}}}));
+    // The first copy of the cell template is laid out like every other.
+    EXPECT_EQ(Cell(tree, "A")->levelTxt->GetNode().LocalPosition(),
+              Cell(tree, "B")->levelTxt->GetNode().LocalPosition());
     // Connectors are drawn behind the cells.
     EXPECT_EQ(Rows(tree)->Child(0)->Child(0)->Name(), "LineStrip");
 }
