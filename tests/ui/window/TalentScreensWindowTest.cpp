@@ -13,8 +13,12 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
 #include "battle/talents/RegisterTalentKinds.h"
+#include "config/FateCfg.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
 #include "core/Localization.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +29,9 @@
 #include "support/ScopedLobby.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/framework/UIManager.h"
+#include "ui/roles/FateDetailItem.h"
+#include "ui/roles/RolePropretyGroup.h"
+#include "ui/roles/RoleSkillGroup.h"
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/roles/TalentItem.h"
 #include "ui/roles/TalentMainUI.h"
@@ -176,6 +183,73 @@ TEST_P(TalentScreensWindow, TheTreeAndThePopupDrawEveryPart) {
     EXPECT_EQ(frame_.CountNear({bar.x + bar.width * 0.8f, bar.y + 2, bar.width * 0.18f, bar.height - 4},
                                {242, 191, 64, 255}, 16),
               0);
+}
+
+// The role panels the other screens hold, filled from the shipped rows, each in a box of its own.
+TEST_P(TalentScreensWindow, TheRolePanelsDrawTheirTextsAndIcons) {
+    if (width_ != 1920) GTEST_SKIP() << "the panels are laid out by the screens that hold them";
+    engine::Node* canvas = ui_->CanvasRoot();
+    auto place = [&](const std::string& json) {
+        const auto prefab = engine::Prefab::Parse("{\"format\": 1, \"root\": " + json + "}", "panel");
+        std::vector<std::string> errors;
+        engine::Node::Ptr node = prefab ? prefab->Instantiate(&errors) : nullptr;
+        EXPECT_TRUE(node && errors.empty()) << (errors.empty() ? "" : errors.front());
+        return node ? canvas->AddChild(std::move(node)) : nullptr;
+    };
+    auto box = [](float x, float y, float w, float h) {
+        return "{\"type\": \"RectTransform\", \"properties\": {\"sizeDelta\": [" + std::to_string(w) + ", " +
+               std::to_string(h) + "], \"anchoredPosition\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}}";
+    };
+    auto text = [&](const std::string& name, float x, float y) {
+        return "{\"name\": \"" + name + "\", \"components\": [" + box(x, y, 200, 40) +
+               ", {\"type\": \"Text\", \"properties\": {\"fontSize\": 28, \"font\": \"Fonts/font_eu\", "
+               "\"alignment\": \"MiddleCenter\"}}]}";
+    };
+    auto icon = [&](const std::string& name, float x, float y, const std::string& more = "") {
+        return "{\"name\": \"" + name + "\", \"components\": [" + box(x, y, 80, 80) + ", {\"type\": \"Image\"}" + more +
+               "]}";
+    };
+    // Property values in a column on the left.
+    std::string values;
+    const char* names[] = {"Health", "Attack", "Armor", "Dodge", "CritDmg", "Speed", "Range", "Crit"};
+    for (int i = 0; i < 8; ++i) values += (i ? ", " : "") + text(names[i], 0, 140.0f - 40.0f * i);
+    engine::Node* properties =
+        place("{\"name\": \"Properties\", \"components\": [" + box(-700, 0, 240, 360) +
+              ", {\"type\": \"RolePropretyGroup\", \"references\": {\"healthTxt\": \"Health\", \"attackTxt\": "
+              "\"Attack\", \"armorTxt\": \"Armor\", \"dodgeTxt\": \"Dodge\", \"criticalDmgTxt\": \"CritDmg\", "
+              "\"attackSpeedTxt\": \"Speed\", \"attackRangeTxt\": \"Range\", \"criticalTxt\": \"Crit\"}}], "
+              "\"children\": [" +
+              values + "]}");
+    const RoleCfg* role = ConfigTables::Get<RoleCfg>("ThunderCaller_2");
+    ASSERT_NE(role, nullptr);
+    properties->GetComponent<RolePropretyGroup>()->Setup(*role, 5);
+    // The skill and its fates in a row.
+    engine::Node* skills = place(
+        "{\"name\": \"Skills\", \"components\": [" + box(-200, 200, 400, 100) +
+        ", {\"type\": \"RoleSkillGroup\", \"references\": {\"skillItem\": \"Skill\", \"fateItems\": "
+        "[\"Fate1\", \"Fate2\"], \"skillDetailPoint\": \".\"}}], \"children\": [" +
+        icon("Skill", -120, 0, ", {\"type\": \"RoleDetailSkillItem\", \"references\": {\"iconImg\": \"Skill\"}}") +
+        ", " + icon("Fate1", 0, 0, ", {\"type\": \"RoleDetailSkillItem\", \"references\": {\"iconImg\": \"Fate1\"}}") +
+        ", " +
+        icon("Fate2", 120, 0, ", {\"type\": \"RoleDetailSkillItem\", \"references\": {\"iconImg\": \"Fate2\"}}") +
+        "]}");
+    skills->GetComponent<RoleSkillGroup>()->Setup(*role);
+    // A fate row with two of three steps reached.
+    engine::Node* fate =
+        place("{\"name\": \"Fate\", \"components\": [" + box(-200, -100, 420, 100) +
+              ", {\"type\": \"FateDetailItem\", \"references\": {\"icon\": \"Icon\", \"countTxt\": \"Count\", "
+              "\"nameTxt\": \"Name\", \"levelList\": [\"P1\", \"P2\", \"P3\"], \"levelListFull\": [\"F1\", "
+              "\"F2\", \"F3\"]}}], \"children\": [" +
+              icon("Icon", -160, 0) + ", " + text("Name", 0, 20) + ", " + text("Count", 0, -25) + ", " +
+              "{\"name\": \"P1\"}, {\"name\": \"P2\"}, {\"name\": \"P3\"}, {\"name\": \"F1\"}, {\"name\": \"F2\"}, "
+              "{\"name\": \"F3\"}]}");
+    fate->GetComponent<FateDetailItem>()->Setup(*ConfigTables::Get<FateCfg>("Fate_Human"), 5, 1);
+    Settle();
+    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) frame_.SavePng(std::string(dir) + "/role-panels.png");
+    const engine::Rgba8 back{0, 0, 0, 255};
+    for (const char* name : names) EXPECT_GT(DrawnOver(*properties->Find(name), back), 60) << name;
+    for (const char* name : {"Skill", "Fate1", "Fate2"}) EXPECT_GT(DrawnOver(*skills->Find(name), back), 800) << name;
+    for (const char* name : {"Icon", "Name", "Count"}) EXPECT_GT(DrawnOver(*fate->Find(name), back), 60) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, TalentScreensWindow,
