@@ -72,6 +72,13 @@ void TalentUpgradeUI::Setup(const TalentRecord& talent) {
     engine::Node* content = effectDescContent.Get();
     engine::Text* lineTemplate = effectDescItem.Get();
     if (content && lineTemplate) {
+        // Set up again while open: the lines and the list's place start afresh.
+        while (content->ChildCount() > 0) content->Child(content->ChildCount() - 1)->DestroyImmediate();
+        auto* contentRect = content->GetComponent<engine::RectTransform>();
+        if (contentRect) {
+            if (!listHome_) listHome_ = contentRect->AnchoredPosition();
+            contentRect->SetAnchoredPosition(*listHome_);
+        }
         const std::string effect = Localization::GetText(talentCfg_->detail);
         const auto* grid = content->GetComponent<engine::GridLayoutGroup>();
         views::SettleTemplate(lineTemplate->GetNode());

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/EventCenter.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -63,6 +65,7 @@ private:
 
     const TalentCfg* talentCfg_ = nullptr;
     std::int32_t currentLevel_ = 0;
+    std::optional<engine::Vector2> listHome_;
     bool listening_ = false;
 };
 

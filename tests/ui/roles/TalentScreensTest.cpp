@@ -149,6 +149,9 @@ TEST_F(TalentScreens, TappingCellsMovesTheMarkerAndOpensThePopup) {
     EXPECT_EQ(TextOf(Popup()->levelText->NodePtr()), "0/3");
     EXPECT_EQ(Popup()->lvProgress->FillAmount(), 0.0f);
     EXPECT_EQ(Popup()->icon->Sprite().Path(), "Talent/icon_Talent_Attack");
+    // Set up again while open: the lines start afresh.
+    Popup()->Setup(*Cell(tree, "A")->Record());
+    EXPECT_EQ(PopupLines().size(), 3u);
 }
 
 TEST_F(TalentScreens, BuyingLevelsMovesTheWhiteLineUntilTheTopIsReached) {
