@@ -113,6 +113,10 @@ TipMessageUI* UIManager::ShowTip(std::string_view message) {
     return Current().MakeTip(message);
 }
 
+void UIManager::PlaySound(std::string_view clipName) {
+    Current().audio_->PlaySound(clipName);
+}
+
 void UIManager::ShowWaiting(float seconds, std::function<void()> onTimeout) {
     if (WaittingUI* waiting = Open<WaittingUI>()) waiting->Setup(seconds, std::move(onTimeout));
 }

@@ -92,6 +92,8 @@ public:
     // Opens the waiting overlay (or takes the open one) and arms its time-out.
     static void ShowWaiting(float seconds, std::function<void()> onTimeout);
     static void HideWaiting();
+    // Plays a one-shot sound through the audio manager the screens were made with.
+    static void PlaySound(std::string_view clipName);
 
     // --- instance operations ---
     // The open screen of the name, or a new one; null (with an error) when the
