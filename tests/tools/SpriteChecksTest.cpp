@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "config/ConfigRowTypes.h"
 #include "tools/SpriteChecks.h"
 
 namespace quillfen {
@@ -16,6 +17,8 @@ protected:
         std::filesystem::temp_directory_path() /
         (std::string("quillfen_sprites_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
+        // The problems name their columns from the row classes' layouts.
+        ConfigRowTypes::RegisterAll();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Config");
     }

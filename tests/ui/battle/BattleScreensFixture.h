@@ -56,7 +56,7 @@
 namespace quillfen::test {
 
 // The widget fixture's UI manager, held by a battle test (it is a test fixture of its own).
-class BattleUiHost : public WidgetFixture {
+class BattleRoundUiHost : public WidgetFixture {
 public:
     void TestBody() override {}
     void Up() {
@@ -228,7 +228,7 @@ protected:
         return static_cast<int>(std::count(requests.begin(), requests.end(), "open " + screen));
     }
 
-    BattleUiHost ui;
+    BattleRoundUiHost ui;
     ScopedBattleCatalog catalog;
     ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
     ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
