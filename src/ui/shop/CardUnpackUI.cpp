@@ -14,6 +14,7 @@
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/LobbySystems.h"
 #include "ui/framework/UIManager.h"
+#include "ui/shop/CloneRefs.h"
 #include "ui/shop/ShopCardGroup.h"
 #include "ui/shop/ShopCardItem.h"
 #include "ui/shop/ShopText.h"
@@ -116,7 +117,7 @@ void CardUnpackUI::DealCards() {
         const std::string& roleId = pack_.packItems[i];
         if (static_cast<std::size_t>(dealtCount_) >= cardItems_.size()) {
             if (!tmpl) break;
-            engine::Node* made = tmpl->NodePtr()->Parent()->AddChild(tmpl->NodePtr()->Clone(), false);
+            engine::Node* made = tmpl->NodePtr()->Parent()->AddChild(CloneRefs::CloneTemplate(*tmpl->NodePtr()), false);
             cardItems_.push_back(made->GetComponent<ShopCardItem>());
         }
         ShopCardItem* card = cardItems_[static_cast<std::size_t>(dealtCount_)];

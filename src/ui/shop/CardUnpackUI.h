@@ -41,7 +41,9 @@ public:
     static constexpr bool kDeveloperReplay = true;
 #endif
 
-    std::string_view TypeName() const override { return ClassName; }
+    std::string_view TypeName() const override {
+        return ClassName;
+    }
     void BindReferences(engine::PrefabReferences& references) override;
     void Update(float deltaSeconds) override;
 
@@ -53,14 +55,22 @@ public:
     void RefreshKeepText();
     void RaiseCardSortingOrder(ShopCardItem& card);
 
-    int DealtCount() const { return dealtCount_; }
+    int DealtCount() const {
+        return dealtCount_;
+    }
     int KeepCount() const;
-    const std::vector<ShopCardItem*>& CardItems() const { return cardItems_; }
-    const CardPackRecord& Pack() const { return pack_; }
+    const std::vector<ShopCardItem*>& CardItems() const {
+        return cardItems_;
+    }
+    const CardPackRecord& Pack() const {
+        return pack_;
+    }
 
     // Development builds: asked once per frame whether the replay key is held (the app's
     // keyboard installs it; none means never).
-    static void SetReplayKeyProbe(std::function<bool()> probe) { replayKeyHeld_ = std::move(probe); }
+    static void SetReplayKeyProbe(std::function<bool()> probe) {
+        replayKeyHeld_ = std::move(probe);
+    }
 
     engine::ComponentRef<ShopCardGroup> packGroup;
     engine::ComponentRef<ShopCardGroup> keepGroup;

@@ -31,8 +31,8 @@ bool DocumentLinks::IsOpenable(std::string_view address) {
         if (c <= 0x20 || c == 0x7f) return false;
     }
     const std::size_t hostEnd = address.find_first_of("/?#", hostStart);
-    const std::string_view host = address.substr(hostStart, hostEnd == std::string_view::npos ? std::string_view::npos
-                                                                                             : hostEnd - hostStart);
+    const std::string_view host =
+        address.substr(hostStart, hostEnd == std::string_view::npos ? std::string_view::npos : hostEnd - hostStart);
     return !host.empty() && host.find('@') == std::string_view::npos;
 }
 

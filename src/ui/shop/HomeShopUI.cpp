@@ -7,6 +7,7 @@
 #include "core/ConfigTables.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/framework/UIManager.h"
+#include "ui/shop/CloneRefs.h"
 #include "ui/shop/DocumentLinks.h"
 #include "ui/shop/HomeShopItem.h"
 
@@ -67,7 +68,7 @@ void HomeShopUI::ShowGoods(ShopGoodType kind) {
     for (const ShopCfg* row : goodsList_) {
         if (i >= itemPool_.size()) {
             if (!tmpl || !grid) break;
-            engine::Node* made = grid->AddChild(tmpl->NodePtr()->Clone(), false);
+            engine::Node* made = grid->AddChild(CloneRefs::CloneTemplate(*tmpl->NodePtr()), false);
             itemPool_.push_back(made->GetComponent<HomeShopItem>());
         }
         HomeShopItem* item = itemPool_[i++];

@@ -179,7 +179,8 @@ void ShopItem::Setup(int index) {
     const std::string roleId = shop ? shop->GetOffer(index) : std::string();
     Show(tmplFateItem.Get(), false);
     const RoleCfg* row = roleId.empty() ? nullptr : ConfigTables::Get<RoleCfg>(roleId);
-    if (!roleId.empty() && !row) engine::Log::Error("ui", "No role row " + roleId + " for shop offer " + std::to_string(index));
+    if (!roleId.empty() && !row)
+        engine::Log::Error("ui", "No role row " + roleId + " for shop offer " + std::to_string(index));
     if (!row) {
         Show(nameTxt.Get(), false);
         Show(nodeBtn.Get(), false);
@@ -223,7 +224,7 @@ void ShopItem::Setup(int index) {
             ShopFateItem* tmpl = tmplFateItem.Get();
             engine::Node* group = skillGroup.Get();
             if (!tmpl || !group) break;
-            engine::Node* made = group->AddChild(tmpl->NodePtr()->Clone(), false);
+            engine::Node* made = group->AddChild(CloneRefs::CloneTemplate(*tmpl->NodePtr()), false);
             fateItems_.push_back(made->GetComponent<ShopFateItem>());
         }
         ShopFateItem* item = fateItems_[shown++];
@@ -238,7 +239,8 @@ void ShopItem::SetOwnedCount(int count) {
     ownedCount_ = count;
     if (engine::Node* owned = ownedGroup.Get()) owned->SetActive(count >= 1);
     if (count >= 1) {
-        if (engine::Text* text = numOwnedTxt.Get()) text->SetText(Localization::GetText("UI_Onwed") + std::to_string(count));
+        if (engine::Text* text = numOwnedTxt.Get())
+            text->SetText(Localization::GetText("UI_Onwed") + std::to_string(count));
     }
     const BattleWorld* world = Battle<BattleWorld>();
     const bool fighting = world && world->GetPhase() == BattlePhase::Fighting;

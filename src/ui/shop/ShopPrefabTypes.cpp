@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/HomeShopConfirmUI.h"
@@ -64,6 +66,25 @@ std::shared_ptr<engine::Component> MakeToggleGroup(const engine::PrefabPropertie
     return group;
 }
 
+std::shared_ptr<engine::Component> MakeGrid(const engine::PrefabProperties& p) {
+    auto grid = std::make_shared<engine::GridLayoutGroup>();
+    grid->SetCellSize(p.GetVector2("cellSize", grid->CellSize()));
+    grid->SetSpacing(p.GetVector2("spacing", grid->Spacing()));
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    return grid;
+}
+
+std::shared_ptr<engine::Component> MakeVertical(const engine::PrefabProperties& p) {
+    auto list = std::make_shared<engine::VerticalLayoutGroup>();
+    list->SetSpacing(p.GetFloat("spacing", 0.0f));
+    list->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    list->SetChildControlWidth(false);
+    list->SetChildControlHeight(false);
+    list->SetChildForceExpandWidth(false);
+    list->SetChildForceExpandHeight(false);
+    return list;
+}
+
 struct Entry {
     std::string_view name;
     Factory factory;
@@ -71,12 +92,9 @@ struct Entry {
 
 std::vector<Entry> Entries() {
     return {
-        {ShopItem::ClassName, &MakeShopItem},
-        {ShopFateItem::ClassName, Plain<ShopFateItem>()},
-        {TraderItem::ClassName, Plain<TraderItem>()},
-        {HomeShopItem::ClassName, Plain<HomeShopItem>()},
-        {ShopCardGroup::ClassName, &MakeCardGroup},
-        {ShopCardItem::ClassName, Plain<ShopCardItem>()},
+        {ShopItem::ClassName, &MakeShopItem},         {ShopFateItem::ClassName, Plain<ShopFateItem>()},
+        {TraderItem::ClassName, Plain<TraderItem>()}, {HomeShopItem::ClassName, Plain<HomeShopItem>()},
+        {ShopCardGroup::ClassName, &MakeCardGroup},   {ShopCardItem::ClassName, Plain<ShopCardItem>()},
     };
 }
 
@@ -92,6 +110,12 @@ void ShopPrefabTypes::Register() {
     if (!engine::PrefabRegistry::IsRegistered("Toggle")) engine::PrefabRegistry::Register("Toggle", &MakeToggle);
     if (!engine::PrefabRegistry::IsRegistered("ToggleGroup")) {
         engine::PrefabRegistry::Register("ToggleGroup", &MakeToggleGroup);
+    }
+    if (!engine::PrefabRegistry::IsRegistered("GridLayoutGroup")) {
+        engine::PrefabRegistry::Register("GridLayoutGroup", &MakeGrid);
+    }
+    if (!engine::PrefabRegistry::IsRegistered("VerticalLayoutGroup")) {
+        engine::PrefabRegistry::Register("VerticalLayoutGroup", &MakeVertical);
     }
     UIFrameworkPrefabTypes::RegisterScreen<HomeShopUI>();
     UIFrameworkPrefabTypes::RegisterScreen<HomeShopConfirmUI>();

@@ -54,7 +54,8 @@ void TraderItem::OnCloned(const engine::CloneMap& map) {
 }
 
 void TraderItem::Awake() {
-    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged, EventCallback(this, &TraderItem::ObserverRefreshCoin));
+    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged,
+                                        EventCallback(this, &TraderItem::ObserverRefreshCoin));
 }
 
 void TraderItem::OnDestroy() {
@@ -71,7 +72,8 @@ void TraderItem::Setup(int index, const std::string& battleItemId, float priceFa
     SetIconAlpha(1.0f);
     Show(countTxt.Get(), true);
     itemCfg_ = ConfigTables::Get<BattleItemCfg>(battleItemId);
-    if (!itemCfg_) engine::Log::Error("ui", "No battle item row " + battleItemId + " for trader good " + std::to_string(index));
+    if (!itemCfg_)
+        engine::Log::Error("ui", "No battle item row " + battleItemId + " for trader good " + std::to_string(index));
     if (ItemView* view = itemView.Get()) {
         if (itemCfg_) {
             view->Setup(*itemCfg_);
@@ -86,7 +88,8 @@ void TraderItem::Setup(int index, const std::string& battleItemId, float priceFa
     if (engine::Button* button = buyBtn.Get()) {
         button->OnClick().RemoveAllListeners();
         button->OnClick().AddListener([index] {
-            if (TraderSystem* trader = BattleRuntime::GetSystem<TraderSystem>(TraderSystem::ClassName)) trader->Buy(index);
+            if (TraderSystem* trader = BattleRuntime::GetSystem<TraderSystem>(TraderSystem::ClassName))
+                trader->Buy(index);
         });
     }
 }
