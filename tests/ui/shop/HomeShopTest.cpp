@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ShopFixture.h"
 #include "config/ShopCfg.h"
 #include "core/ConfigTables.h"
 #include "core/DelayedCallScheduler.h"
@@ -15,7 +16,6 @@
 #include "ui/shop/HomeShopItem.h"
 #include "ui/shop/HomeShopUI.h"
 #include "ui/widgets/UiFormat.h"
-#include "ShopFixture.h"
 
 namespace quillfen {
 namespace {
@@ -80,8 +80,8 @@ TEST_F(HomeShopTest, NamesShowTheAmountLineForGemAndCoinPacks) {
     const ShopCfg* coin = ConfigTables::Get<ShopCfg>("Shop_Coin_Small");
     ASSERT_NE(coin, nullptr);
     pack->Setup(*coin);
-    EXPECT_EQ(TextOf(pack->nameTxt), std::to_string(coin->count) + "\n<color=#FFE347><size=26>T(" + coin->name +
-                                         ")</size></color>");
+    EXPECT_EQ(TextOf(pack->nameTxt),
+              std::to_string(coin->count) + "\n<color=#FFE347><size=26>T(" + coin->name + ")</size></color>");
     ShopCfg gems = *coin;
     gems.type = ShopGoodType::GemPack;
     gems.count = 500;
@@ -134,7 +134,8 @@ TEST_F(HomeShopTest, ConfirmRefusesShortGemsAndGoodsItDoesNotSell) {
         Tap(confirm->confirmBtn.Get());
         EXPECT_EQ(lobby_->Gems(), c.gems) << c.good;
         EXPECT_TRUE(UIManager::IsOpen<HomeShopConfirmUI>()) << c.good;
-        EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{"T(Tip_NeedMoreGem)"} : std::vector<std::string>{}) << c.good;
+        EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{"T(Tip_NeedMoreGem)"} : std::vector<std::string>{})
+            << c.good;
         EXPECT_EQ(lobby_->Packs().GetNewestPackUid(), -1) << c.good;
         engine_->AdvanceSeconds(2.0);
     }
@@ -146,10 +147,15 @@ TEST_F(HomeShopTest, DocumentLinksOpenOnlyWebAddresses) {
     shop->OnClickService();
     EXPECT_EQ(opened, (std::vector<std::string>{std::string(UiFormat::PrivacyPolicyUrl()),
                                                 std::string(UiFormat::TermsOfServiceUrl())}));
-    const std::pair<const char*, bool> addresses[] = {
-        {"https://quillfen.example/privacy", true}, {"HTTP://host/terms?x=1", true}, {"", false},
-        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://", false},
-        {"https://host/a b", false}, {"https://user@host/", false}, {"ftp://host/", false}};
+    const std::pair<const char*, bool> addresses[] = {{"https://quillfen.example/privacy", true},
+                                                      {"HTTP://host/terms?x=1", true},
+                                                      {"", false},
+                                                      {"file:///etc/passwd", false},
+                                                      {"javascript:alert(1)", false},
+                                                      {"https://", false},
+                                                      {"https://host/a b", false},
+                                                      {"https://user@host/", false},
+                                                      {"ftp://host/", false}};
     for (const auto& [address, ok] : addresses) EXPECT_EQ(DocumentLinks::IsOpenable(address), ok) << address;
     opened.clear();
     EXPECT_FALSE(DocumentLinks::Open("file:///etc/passwd"));
