@@ -8,6 +8,7 @@
 #include "run/modes/RunAdRewardLink.h"
 #include "services/AdRewardSystem.h"
 #include "services/AnalyticsFacade.h"
+#include "ui/shop/ShopScreens.h"
 
 namespace quillfen {
 
@@ -40,9 +41,13 @@ void AppServices::Install() {
         if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) facade->AnalyticsHomeShopBuy(itemId);
     };
     ProgressionServices::SetHandlers(std::move(lobby));
+
+    ShopScreens::Install();
 }
 
 void AppServices::Remove() {
+    ShopScreens::Remove();
+
     AdRewardSystem::Links links = AdRewardSystem::GetLinks();
     links.grantRunReward = {};
     AdRewardSystem::SetLinks(std::move(links));

@@ -16,4 +16,10 @@ void ShopScreens::Install() {
     ProgressionServices::SetHandlers(std::move(handlers));
 }
 
+void ShopScreens::Remove() {
+    ProgressionServices::Handlers handlers = ProgressionServices::Get();
+    handlers.showUnpack = {};
+    ProgressionServices::SetHandlers(std::move(handlers));
+}
+
 }  // namespace quillfen

@@ -10,6 +10,8 @@ class ShopScreens {
 public:
     ShopScreens() = delete;
     static void Install();
+    // Takes the unpack handler away again (the app's shut-down).
+    static void Remove();
 };
 
 }  // namespace quillfen

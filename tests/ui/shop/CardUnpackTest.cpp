@@ -193,7 +193,10 @@ TEST_F(CardUnpackTest, RegistrationOpensTheScreenAndKeepsTheOtherHandlers) {
     EXPECT_EQ(screen->Pack().uid, uid);
     ShopScreens::Install();
     lobby_->Packs().ShowUnpack(uid);
-    EXPECT_EQ(UIManager::Get<CardUnpackUI>(), screen);
+    EXPECT_EQ(UIManager::Get<CardUnpackUI>(), screen) << "installing twice opens one screen";
+    ShopScreens::Remove();
+    EXPECT_FALSE(ProgressionServices::Get().showUnpack);
+    EXPECT_TRUE(ProgressionServices::Get().showTip);
 }
 
 }  // namespace
