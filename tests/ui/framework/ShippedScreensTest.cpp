@@ -17,6 +17,8 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPrefabTypes.h"
+#include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
@@ -34,6 +36,8 @@ class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithPa
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ShopPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
+    // Screens that list table rows when they open read the shipped tables.
+    test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
     ASSERT_FALSE(names.empty());
