@@ -53,6 +53,11 @@ void HomeShopItem::Awake() {
                        EventCallback(this, &HomeShopItem::OnShopPurchaseRecorded));
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+HomeShopItem::~HomeShopItem() {
+    HomeShopItem::OnDestroy();
+}
+
 void HomeShopItem::OnDestroy() {
     EventCenter& events = EventCenter::Instance();
     events.RemoveListener(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &HomeShopItem::OnGemsChanged));

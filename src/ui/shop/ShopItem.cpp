@@ -133,6 +133,11 @@ void ShopItem::Awake() {
     events.AddListener(EventIds::FightCountdown, EventCallback(this, &ShopItem::ObserverEnterFight));
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+ShopItem::~ShopItem() {
+    ShopItem::OnDestroy();
+}
+
 void ShopItem::OnDestroy() {
     EventCenter& events = EventCenter::Instance();
     events.RemoveListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopItem::ObserverRefreshCoin));

@@ -71,6 +71,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     std::shared_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
+    ~ShopItem() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -58,6 +58,11 @@ void TraderItem::Awake() {
                                         EventCallback(this, &TraderItem::ObserverRefreshCoin));
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+TraderItem::~TraderItem() {
+    TraderItem::OnDestroy();
+}
+
 void TraderItem::OnDestroy() {
     EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged,
                                            EventCallback(this, &TraderItem::ObserverRefreshCoin));

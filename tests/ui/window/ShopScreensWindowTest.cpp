@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ TEST_F(ShopScreensWindow, EveryShopScreenDrawsItsTextsAndPictures) {
         }
         for (int i = 0; i < 5; ++i) RunFrame();
         const engine::RgbaImage frame = RenderFrame();
+        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) {
+            const std::string name(s.path);
+            frame.SavePng(std::string(dir) + "/" + name.substr(name.rfind('/') + 1) + ".png");
+        }
         for (const auto* list : {&s.texts, &s.images}) {
             for (const char* path : *list) {
                 engine::Node* node = screen->Find(path);
