@@ -10,6 +10,7 @@
 #include "services/AdRewardSystem.h"
 #include "services/AnalyticsFacade.h"
 #include "ui/framework/UIManager.h"
+#include "ui/shop/ShopScreens.h"
 
 namespace quillfen {
 
@@ -45,10 +46,14 @@ void AppServices::Install() {
         if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) facade->AnalyticsHomeShopBuy(itemId);
     };
     ProgressionServices::SetHandlers(std::move(lobby));
+
+    ShopScreens::Install();
 }
 
 void AppServices::Remove() {
     ScreenRequests::SetHandlers({}, {});
+    ShopScreens::Remove();
+
     AdRewardSystem::Links links = AdRewardSystem::GetLinks();
     links.grantRunReward = {};
     AdRewardSystem::SetLinks(std::move(links));

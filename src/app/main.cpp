@@ -39,6 +39,8 @@
 #include "engine/time/ManualClock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/shop/CardUnpackUI.h"
+#include "ui/shop/DocumentLinks.h"
 
 namespace {
 
@@ -141,6 +143,10 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     AudioSystem::Install();
     TweenManager::Install();
     AnimationSystem::Install();
+    // The shop's document links open in the system's browser; development builds replay
+    // the card-pack deal while W is held.
+    quillfen::DocumentLinks::SetOpener([](const std::string& address) { SDL_OpenURL(address.c_str()); });
+    quillfen::CardUnpackUI::SetReplayKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0; });
     AudioSystem::SetClipLoader([bundles](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
         if (!BundleNaming::IsSafeResourcePath(path)) return std::nullopt;
         const BundleStorage storage(bundles);

@@ -109,6 +109,8 @@ public:
     // The UI needs no camera of its own: every canvas is a screen overlay, so
     // screen points are canvas-world points. Null.
     engine::Node* GetCamera() const { return nullptr; }
+    // The audio manager the screens play their own sounds on.
+    AudioManager& Audio() const { return *audio_; }
     engine::Node* UiRoot() const { return uiRoot_.Get(); }
     engine::Node* CanvasRoot() const { return canvasRoot_.Get(); }
     engine::Canvas* RootCanvas() const { return rootCanvas_.Get(); }

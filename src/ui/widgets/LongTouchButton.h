@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,12 @@ public:
     static constexpr std::string_view ClassName = "LongTouchButton";
 
     std::string_view TypeName() const override { return ClassName; }
+    // A copy holds the hold time; listeners stay with the original.
+    std::shared_ptr<engine::Component> Clone() const override {
+        auto copy = std::make_shared<LongTouchButton>();
+        copy->longTouchTime = longTouchTime;
+        return copy;
+    }
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
     void Update(float deltaSeconds) override;

@@ -17,6 +17,8 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPrefabTypes.h"
+#include "core/FolderTextSource.h"
+#include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
@@ -26,6 +28,7 @@
 #include "ui/widgets/WidgetPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/equipment/EquipmentPrefabTypes.h"
+#include "ui/shop/ShopPrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -40,10 +43,13 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     BattleStatusPrefabTypes::Register();
     BattleRoundPrefabTypes::Register();
     RolesPrefabTypes::Register();
+    ShopPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
     ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
+    // Screens that list table rows when they open read the shipped tables.
+    test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
     ASSERT_FALSE(names.empty());
@@ -86,6 +92,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     EquipmentPrefabTypes::Register();
     BattleRoundPrefabTypes::Register();
     RolesPrefabTypes::Register();
+    ShopPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

@@ -1,0 +1,70 @@
+#include "ui/shop/ShopCardItem.h"
+
+#include "assets/AtlasCache.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "ui/framework/UIManager.h"
+#include "ui/shop/CloneRefs.h"
+#include "ui/widgets/LongTouchButton.h"
+#include "ui/widgets/UiFormat.h"
+
+namespace quillfen {
+
+void ShopCardItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("itemBtn", itemBtn);
+    r.Bind("frameImg", frameImg);
+    r.Bind("iconImg", iconImg);
+    r.Bind("infoBtn", infoBtn);
+}
+
+std::shared_ptr<engine::Component> ShopCardItem::Clone() const {
+    auto copy = std::make_shared<ShopCardItem>();
+    copy->itemBtn = itemBtn;
+    copy->frameImg = frameImg;
+    copy->iconImg = iconImg;
+    copy->infoBtn = infoBtn;
+    return copy;
+}
+
+void ShopCardItem::OnCloned(const engine::CloneMap& map) {
+    CloneRefs::Follow(itemBtn, map);
+    CloneRefs::Follow(frameImg, map);
+    CloneRefs::Follow(iconImg, map);
+    CloneRefs::Follow(infoBtn, map);
+}
+
+void ShopCardItem::Setup(int index, const std::string& roleId) {
+    roleCfg_ = ConfigTables::Get<RoleCfg>(roleId + "_1");
+    if (!roleCfg_) engine::Log::Error("ui", "No base role row for the card " + roleId);
+    if (engine::Image* icon = iconImg.Get()) {
+        const AtlasSprite* sprite = roleCfg_ ? AtlasCache::GetSprite(roleCfg_->icon) : nullptr;
+        icon->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
+    }
+    if (engine::Image* frame = frameImg.Get()) UiFormat::SetCardFrame(roleCfg_ ? roleCfg_->cost : 0, *frame);
+    if (engine::Button* button = itemBtn.Get()) {
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener([this] { OnItemClicked(); });
+    }
+    if (LongTouchButton* info = infoBtn.Get()) {
+        info->RemoveAllListeners();
+        info->AddListener([this] { OnInfoLongPressed(); });
+    }
+    index_ = index;
+}
+
+void ShopCardItem::OnItemClicked() {
+    if (onClickAction) onClickAction(*this);
+}
+
+void ShopCardItem::OnInfoLongPressed() {
+    if (!roleCfg_) return;
+    if (growthOpener_) {
+        growthOpener_(*roleCfg_);
+    } else {
+        UIManager::Current().Open(kGrowthScreen);
+    }
+}
+
+}  // namespace quillfen

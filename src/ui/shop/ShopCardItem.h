@@ -1,0 +1,63 @@
+// ShopCardItem: one role card of the card-pack unpacking screen: the icon of
+// the role's base star row on a frame of its rarity. A tap on the face tells
+// the owner (onClickAction); a long press on the info button opens the role
+// growth view. The card remembers the row that holds it (see ShopCardGroup).
+//
+// Template references: "itemBtn", "frameImg", "iconImg", "infoBtn".
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefab/PrefabBindable.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace quillfen {
+
+class LongTouchButton;
+class RoleCfg;
+class ShopCardGroup;
+
+class ShopCardItem : public engine::Component, public engine::PrefabBindable {
+public:
+    static constexpr std::string_view ClassName = "ShopCardItem";
+    static constexpr std::string_view kGrowthScreen = "RoleGrowthUI";
+    using GrowthOpener = std::function<void(const RoleCfg& role)>;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+    // Shows the base row roleId + "_1" (which must exist) and binds both buttons once; keeps
+    // the card's row, place and visibility.
+    void Setup(int index, const std::string& roleId);
+    int Index() const { return index_; }
+    ShopCardGroup* Group() const { return group_; }
+    void SetGroup(ShopCardGroup* group) { group_ = group; }
+    const RoleCfg* GetRoleCfg() const { return roleCfg_; }
+
+    void OnItemClicked();
+    void OnInfoLongPressed();
+
+    // Who opens the role growth view for a role: the growth screen installs itself; without
+    // it the screen is opened by name through the UI manager.
+    static void SetGrowthOpener(GrowthOpener opener) { growthOpener_ = std::move(opener); }
+
+    engine::ComponentRef<engine::Button> itemBtn;
+    engine::ComponentRef<engine::Image> frameImg;
+    engine::ComponentRef<engine::Image> iconImg;
+    engine::ComponentRef<LongTouchButton> infoBtn;
+    std::function<void(ShopCardItem&)> onClickAction;
+
+private:
+    ShopCardGroup* group_ = nullptr;
+    int index_ = 0;
+    const RoleCfg* roleCfg_ = nullptr;
+    static inline GrowthOpener growthOpener_;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,289 @@
+#include "ui/shop/ShopItem.h"
+
+#include "assets/AssetBundleManager.h"
+#include "assets/AtlasCache.h"
+#include "battle/board/BoardEventIds.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RunEventKeys.h"
+#include "config/FateCfg.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/EventIds.h"
+#include "core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/shop/ShopEventKeys.h"
+#include "run/uievents/BattleUiEventSystem.h"
+#include "ui/shop/CloneRefs.h"
+
+namespace quillfen {
+namespace {
+
+void Show(engine::Component* c, bool on) {
+    if (c && c->NodePtr()) c->NodePtr()->SetActive(on);
+}
+
+void SetSprite(engine::Image* image, const std::string& path) {
+    if (!image) return;
+    const AtlasSprite* sprite = AtlasCache::GetSprite(path);
+    image->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
+}
+
+template <class T>
+T* Battle() {
+    return BattleRuntime::GetSystem<T>(T::ClassName);
+}
+
+}  // namespace
+
+// --- fate item ---
+
+void ShopFateItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("icon", icon);
+    r.Bind("nameTxt", nameTxt);
+    r.Bind("btn", btn);
+}
+
+std::shared_ptr<engine::Component> ShopFateItem::Clone() const {
+    auto copy = std::make_shared<ShopFateItem>();
+    copy->icon = icon;
+    copy->nameTxt = nameTxt;
+    copy->btn = btn;
+    return copy;
+}
+
+void ShopFateItem::OnCloned(const engine::CloneMap& map) {
+    CloneRefs::Follow(icon, map);
+    CloneRefs::Follow(nameTxt, map);
+    CloneRefs::Follow(btn, map);
+}
+
+void ShopFateItem::Setup(const FateCfg* fate) {
+    fateCfg_ = fate;
+    if (fate) {
+        SetSprite(icon.Get(), fate->icon);
+        if (engine::Text* text = nameTxt.Get()) text->SetText(Localization::GetText(fate->name));
+    }
+    if (engine::Button* button = btn.Get()) {
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener([this] { OnClickFate(); });
+    }
+}
+
+void ShopFateItem::OnClickFate() {
+    if (!fateCfg_ || !NodePtr()) return;
+    EventCenter::Instance().Dispatch(BattleUiEventSystem::SkillTipRequested, {fateCfg_, NodePtr()->Position()});
+}
+
+// --- offer slot ---
+
+void ShopItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("nameTxt", nameTxt);
+    r.Bind("headImg", headImg);
+    r.Bind("coinImg", coinImg);
+    r.Bind("coinTxt", coinTxt);
+    r.Bind("buyBtn", buyBtn);
+    r.Bind("upgradeBtn", upgradeBtn);
+    r.Bind("nodeBtn", nodeBtn);
+    r.Bind("skillGroup", skillGroup);
+    r.Bind("ownedGroup", ownedGroup);
+    r.Bind("numOwnedTxt", numOwnedTxt);
+    r.Bind("tmplFateItem", tmplFateItem);
+}
+
+std::shared_ptr<engine::Component> ShopItem::Clone() const {
+    auto copy = std::make_shared<ShopItem>();
+    copy->nameTxt = nameTxt;
+    copy->headImg = headImg;
+    copy->coinImg = coinImg;
+    copy->coinTxt = coinTxt;
+    copy->buyBtn = buyBtn;
+    copy->upgradeBtn = upgradeBtn;
+    copy->nodeBtn = nodeBtn;
+    copy->skillGroup = skillGroup;
+    copy->ownedGroup = ownedGroup;
+    copy->numOwnedTxt = numOwnedTxt;
+    copy->tmplFateItem = tmplFateItem;
+    copy->nameColors = nameColors;
+    return copy;
+}
+
+void ShopItem::OnCloned(const engine::CloneMap& map) {
+    CloneRefs::Follow(nameTxt, map);
+    CloneRefs::Follow(headImg, map);
+    CloneRefs::Follow(coinImg, map);
+    CloneRefs::Follow(coinTxt, map);
+    CloneRefs::Follow(buyBtn, map);
+    CloneRefs::Follow(upgradeBtn, map);
+    CloneRefs::Follow(nodeBtn, map);
+    CloneRefs::Follow(skillGroup, map);
+    CloneRefs::Follow(ownedGroup, map);
+    CloneRefs::Follow(numOwnedTxt, map);
+    CloneRefs::Follow(tmplFateItem, map);
+}
+
+void ShopItem::Awake() {
+    EventCenter& events = EventCenter::Instance();
+    events.AddListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopItem::ObserverRefreshCoin));
+    events.AddListener(ShopEventKeys::RoleBought, EventCallback(this, &ShopItem::ObserverShopPurchaseItem));
+    events.AddListener(EventIds::FightCountdown, EventCallback(this, &ShopItem::ObserverEnterFight));
+}
+
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+ShopItem::~ShopItem() {
+    ShopItem::OnDestroy();
+}
+
+void ShopItem::OnDestroy() {
+    EventCenter& events = EventCenter::Instance();
+    events.RemoveListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopItem::ObserverRefreshCoin));
+    events.RemoveListener(ShopEventKeys::RoleBought, EventCallback(this, &ShopItem::ObserverShopPurchaseItem));
+    events.RemoveListener(EventIds::FightCountdown, EventCallback(this, &ShopItem::ObserverEnterFight));
+}
+
+ShopItem* ShopItem::Create(engine::Node& parent) {
+    engine::Node::Ptr copy = AssetBundleManager::InstantiateAsset(TemplatePath);
+    ShopItem* item = copy ? copy->GetComponent<ShopItem>() : nullptr;
+    if (!item) {
+        engine::Log::Error("ui", "No shop offer slot at " + std::string(TemplatePath));
+        return nullptr;
+    }
+    parent.AddChild(std::move(copy), false);
+    return item;
+}
+
+void ShopItem::BindButtons() {
+    // Each button carries exactly one action, however often the slot is filled.
+    auto bind = [](engine::Button* button, std::function<void()> action) {
+        if (!button) return;
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener(std::move(action));
+    };
+    bind(buyBtn.Get(), [this] { OnClickBuy(); });
+    bind(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
+    bind(nodeBtn.Get(), [this] { OnClickDetail(); });
+}
+
+void ShopItem::Setup(int index, const std::map<std::string, int>& ownedCounts) {
+    Setup(index);
+    int count = 0;
+    if (roleCfg_) {
+        if (auto it = ownedCounts.find(roleCfg_->className); it != ownedCounts.end()) count = it->second;
+    }
+    SetOwnedCount(count);
+}
+
+void ShopItem::Setup(int index) {
+    offerIndex_ = index;
+    BindButtons();
+    const BattleShopSystem* shop = Battle<BattleShopSystem>();
+    const std::string roleId = shop ? shop->GetOffer(index) : std::string();
+    Show(tmplFateItem.Get(), false);
+    const RoleCfg* row = roleId.empty() ? nullptr : ConfigTables::Get<RoleCfg>(roleId);
+    if (!roleId.empty() && !row)
+        engine::Log::Error("ui", "No role row " + roleId + " for shop offer " + std::to_string(index));
+    if (!row) {
+        Show(nameTxt.Get(), false);
+        Show(nodeBtn.Get(), false);
+        Show(coinImg.Get(), false);
+        Show(coinTxt.Get(), false);
+        Show(buyBtn.Get(), false);
+        if (engine::Node* owned = ownedGroup.Get()) owned->SetActive(false);
+        if (engine::Button* detail = nodeBtn.Get()) detail->SetInteractable(false);
+        for (ShopFateItem* fate : fateItems_) Show(fate, false);
+        roleCfg_ = nullptr;
+        roleEntity_.reset();
+        return;
+    }
+    roleCfg_ = row;
+    const BattleWorld* world = Battle<BattleWorld>();
+    roleEntity_ = RoleEntity::Create(*row, world ? world->GetOwnedRoleLevel(*row) : 0);
+    Show(coinImg.Get(), true);
+    Show(coinTxt.Get(), true);
+    if (engine::Text* name = nameTxt.Get()) {
+        Show(name, true);
+        const int tier = row->cost - 1;
+        if (tier >= 0 && static_cast<std::size_t>(tier) < nameColors.size()) {
+            name->SetColor(nameColors[static_cast<std::size_t>(tier)]);
+        } else {
+            engine::Log::Warning("ui", "No name colour for cost " + std::to_string(row->cost) + " of " + row->id);
+        }
+        name->SetText(Localization::GetText(row->name));
+    }
+    Show(nodeBtn.Get(), true);
+    SetSprite(headImg.Get(), row->icon);
+    if (engine::Text* price = coinTxt.Get()) price->SetText(std::to_string(row->cost));
+    Show(buyBtn.Get(), true);
+    if (engine::Button* detail = nodeBtn.Get()) detail->SetInteractable(true);
+
+    const std::vector<std::string> none;
+    const std::vector<std::string>& fates = row->fateIds ? *row->fateIds : none;
+    std::size_t shown = 0;
+    for (const std::string& fateId : fates) {
+        const FateCfg* fate = ConfigTables::Get<FateCfg>(fateId);
+        if (shown >= fateItems_.size()) {
+            ShopFateItem* tmpl = tmplFateItem.Get();
+            engine::Node* group = skillGroup.Get();
+            if (!tmpl || !group) break;
+            engine::Node* made = group->AddChild(CloneRefs::CloneTemplate(*tmpl->NodePtr()), false);
+            fateItems_.push_back(made->GetComponent<ShopFateItem>());
+        }
+        ShopFateItem* item = fateItems_[shown++];
+        Show(item, true);
+        item->Setup(fate);
+    }
+    for (std::size_t i = shown; i < fateItems_.size(); ++i) Show(fateItems_[i], false);
+    ObserverRefreshCoin({});
+}
+
+void ShopItem::SetOwnedCount(int count) {
+    ownedCount_ = count;
+    if (engine::Node* owned = ownedGroup.Get()) owned->SetActive(count >= 1);
+    if (count >= 1) {
+        if (engine::Text* text = numOwnedTxt.Get())
+            text->SetText(Localization::GetText("UI_Onwed") + std::to_string(count));
+    }
+    const BattleWorld* world = Battle<BattleWorld>();
+    const bool fighting = world && world->GetPhase() == BattlePhase::Fighting;
+    Show(upgradeBtn.Get(), !fighting && count >= 0 && (count + 1) % 3 == 0);
+}
+
+void ShopItem::ObserverRefreshCoin(const EventArgs&) {
+    if (!roleCfg_) return;
+    BattleModeSystem* mode = Battle<BattleModeSystem>();
+    const int coins = mode ? mode->GetRunStats().GetCoin() : 0;
+    if (engine::Text* price = coinTxt.Get()) price->SetColor(coins < roleCfg_->cost ? kUnaffordable : kAffordable);
+}
+
+void ShopItem::ObserverShopPurchaseItem(const EventArgs& args) {
+    if (!roleCfg_ || args.empty()) return;
+    const RoleCfg* bought = nullptr;
+    if (const auto* p = std::any_cast<const RoleCfg*>(&args[0])) bought = *p;
+    if (const auto* p = std::any_cast<RoleCfg*>(&args[0])) bought = *p;
+    if (bought && bought->className == roleCfg_->className) SetOwnedCount(ownedCount_ + 1);
+}
+
+void ShopItem::ObserverEnterFight(const EventArgs&) {
+    Show(upgradeBtn.Get(), false);
+}
+
+void ShopItem::OnClickBuy() {
+    if (BattleShopSystem* shop = Battle<BattleShopSystem>()) {
+        shop->BuyOffer(offerIndex_, headImg ? headImg->NodePtr()->Position() : engine::Vector3{});
+    }
+}
+
+void ShopItem::OnClickUpgrade() {
+    if (BattleShopSystem* shop = Battle<BattleShopSystem>()) shop->BuyOfferToUpgrade(offerIndex_);
+}
+
+void ShopItem::OnClickDetail() {
+    if (!roleEntity_) return;
+    EventCenter::Instance().Dispatch(BoardEventIds::RoleInfoRequested, {roleEntity_});
+}
+
+}  // namespace quillfen

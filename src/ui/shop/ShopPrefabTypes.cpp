@@ -1,0 +1,131 @@
+#include "ui/shop/ShopPrefabTypes.h"
+
+#include <memory>
+
+#include "engine/prefab/PrefabRegistry.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/shop/CardUnpackUI.h"
+#include "ui/shop/HomeShopConfirmUI.h"
+#include "ui/shop/HomeShopItem.h"
+#include "ui/shop/HomeShopUI.h"
+#include "ui/shop/ShopCardGroup.h"
+#include "ui/shop/ShopCardItem.h"
+#include "ui/shop/ShopItem.h"
+#include "ui/shop/TraderItem.h"
+#include "ui/widgets/WidgetPrefabTypes.h"
+
+namespace quillfen {
+namespace {
+
+using Factory = engine::PrefabRegistry::Factory;
+
+template <class T>
+Factory Plain() {
+    return [](const engine::PrefabProperties&) { return std::make_shared<T>(); };
+}
+
+std::shared_ptr<engine::Component> MakeShopItem(const engine::PrefabProperties& p) {
+    auto item = std::make_shared<ShopItem>();
+    if (!p.Has("nameColors")) return item;
+    const nlohmann::json& list = p.Json().at("nameColors");
+    bool ok = list.is_array();
+    for (const nlohmann::json& c : ok ? list : nlohmann::json::array()) {
+        ok = ok && c.is_array() && c.size() == 4;
+        for (const nlohmann::json& v : ok ? c : nlohmann::json::array()) ok = ok && v.is_number();
+    }
+    if (!ok) {
+        p.Warn("nameColors", "expected an array of [r, g, b, a] colours");
+        return item;
+    }
+    for (const nlohmann::json& c : list) {
+        item->nameColors.push_back({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()});
+    }
+    return item;
+}
+
+std::shared_ptr<engine::Component> MakeCardGroup(const engine::PrefabProperties& p) {
+    auto group = std::make_shared<ShopCardGroup>();
+    group->cardSapce = p.GetFloat("cardSapce", group->cardSapce);
+    return group;
+}
+
+std::shared_ptr<engine::Component> MakeToggle(const engine::PrefabProperties& p) {
+    auto toggle = std::make_shared<engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(p.GetBool("isOn", toggle->IsOn()));
+    toggle->SetInteractable(p.GetBool("interactable", toggle->Interactable()));
+    return toggle;
+}
+
+std::shared_ptr<engine::Component> MakeToggleGroup(const engine::PrefabProperties& p) {
+    auto group = std::make_shared<engine::ToggleGroup>();
+    group->SetAllowSwitchOff(p.GetBool("allowSwitchOff", group->AllowSwitchOff()));
+    return group;
+}
+
+std::shared_ptr<engine::Component> MakeGrid(const engine::PrefabProperties& p) {
+    auto grid = std::make_shared<engine::GridLayoutGroup>();
+    grid->SetCellSize(p.GetVector2("cellSize", grid->CellSize()));
+    grid->SetSpacing(p.GetVector2("spacing", grid->Spacing()));
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    return grid;
+}
+
+std::shared_ptr<engine::Component> MakeVertical(const engine::PrefabProperties& p) {
+    auto list = std::make_shared<engine::VerticalLayoutGroup>();
+    list->SetSpacing(p.GetFloat("spacing", 0.0f));
+    list->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    list->SetChildControlWidth(false);
+    list->SetChildControlHeight(false);
+    list->SetChildForceExpandWidth(false);
+    list->SetChildForceExpandHeight(false);
+    return list;
+}
+
+struct Entry {
+    std::string_view name;
+    Factory factory;
+};
+
+std::vector<Entry> Entries() {
+    return {
+        {ShopItem::ClassName, &MakeShopItem},         {ShopFateItem::ClassName, Plain<ShopFateItem>()},
+        {TraderItem::ClassName, Plain<TraderItem>()}, {HomeShopItem::ClassName, Plain<HomeShopItem>()},
+        {ShopCardGroup::ClassName, &MakeCardGroup},   {ShopCardItem::ClassName, Plain<ShopCardItem>()},
+    };
+}
+
+}  // namespace
+
+void ShopPrefabTypes::Register() {
+    WidgetPrefabTypes::Register();
+    for (Entry& entry : Entries()) {
+        if (!engine::PrefabRegistry::IsRegistered(entry.name)) {
+            engine::PrefabRegistry::Register(std::string(entry.name), std::move(entry.factory));
+        }
+    }
+    if (!engine::PrefabRegistry::IsRegistered("Toggle")) engine::PrefabRegistry::Register("Toggle", &MakeToggle);
+    if (!engine::PrefabRegistry::IsRegistered("ToggleGroup")) {
+        engine::PrefabRegistry::Register("ToggleGroup", &MakeToggleGroup);
+    }
+    if (!engine::PrefabRegistry::IsRegistered("GridLayoutGroup")) {
+        engine::PrefabRegistry::Register("GridLayoutGroup", &MakeGrid);
+    }
+    if (!engine::PrefabRegistry::IsRegistered("VerticalLayoutGroup")) {
+        engine::PrefabRegistry::Register("VerticalLayoutGroup", &MakeVertical);
+    }
+    UIFrameworkPrefabTypes::RegisterScreen<HomeShopUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<HomeShopConfirmUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<CardUnpackUI>();
+}
+
+std::vector<std::string> ShopPrefabTypes::Names() {
+    std::vector<std::string> names;
+    for (const Entry& entry : Entries()) names.emplace_back(entry.name);
+    return names;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,118 @@
+#include "ui/shop/TraderItem.h"
+
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/RunEventKeys.h"
+#include "config/BattleItemCfg.h"
+#include "config/TraderRules.h"
+#include "core/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "explore/trader/TraderSystem.h"
+#include "ui/shop/CloneRefs.h"
+#include "ui/widgets/ItemView.h"
+
+namespace quillfen {
+namespace {
+
+void Show(engine::Component* c, bool on) {
+    if (c && c->NodePtr()) c->NodePtr()->SetActive(on);
+}
+
+}  // namespace
+
+void TraderItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("itemView", itemView);
+    r.Bind("iconImg", iconImg);
+    r.Bind("countTxt", countTxt);
+    r.Bind("coinImg", coinImg);
+    r.Bind("soldOutTxt", soldOutTxt);
+    r.Bind("priceTxt", priceTxt);
+    r.Bind("buyBtn", buyBtn);
+}
+
+std::shared_ptr<engine::Component> TraderItem::Clone() const {
+    auto copy = std::make_shared<TraderItem>();
+    copy->itemView = itemView;
+    copy->iconImg = iconImg;
+    copy->countTxt = countTxt;
+    copy->coinImg = coinImg;
+    copy->soldOutTxt = soldOutTxt;
+    copy->priceTxt = priceTxt;
+    copy->buyBtn = buyBtn;
+    return copy;
+}
+
+void TraderItem::OnCloned(const engine::CloneMap& map) {
+    CloneRefs::Follow(itemView, map);
+    CloneRefs::Follow(iconImg, map);
+    CloneRefs::Follow(countTxt, map);
+    CloneRefs::Follow(coinImg, map);
+    CloneRefs::Follow(soldOutTxt, map);
+    CloneRefs::Follow(priceTxt, map);
+    CloneRefs::Follow(buyBtn, map);
+}
+
+void TraderItem::Awake() {
+    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged,
+                                        EventCallback(this, &TraderItem::ObserverRefreshCoin));
+}
+
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+TraderItem::~TraderItem() {
+    TraderItem::OnDestroy();
+}
+
+void TraderItem::OnDestroy() {
+    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged,
+                                           EventCallback(this, &TraderItem::ObserverRefreshCoin));
+}
+
+void TraderItem::SetIconAlpha(float alpha) {
+    if (engine::Image* icon = iconImg.Get()) icon->SetAlpha(alpha);
+}
+
+void TraderItem::Setup(int index, const std::string& battleItemId, float priceFactor) {
+    Show(soldOutTxt.Get(), false);
+    SetIconAlpha(1.0f);
+    Show(countTxt.Get(), true);
+    itemCfg_ = ConfigTables::Get<BattleItemCfg>(battleItemId);
+    if (!itemCfg_)
+        engine::Log::Error("ui", "No battle item row " + battleItemId + " for trader good " + std::to_string(index));
+    if (ItemView* view = itemView.Get()) {
+        if (itemCfg_) {
+            view->Setup(*itemCfg_);
+        } else {
+            view->SetupEmpty();
+        }
+    }
+    // The trader system sells at this same price.
+    price_ = itemCfg_ ? TraderRules::SellingPrice(itemCfg_->price, priceFactor) : 0;
+    if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price_));
+    ObserverRefreshCoin({});
+    if (engine::Button* button = buyBtn.Get()) {
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener([index] {
+            if (TraderSystem* trader = BattleRuntime::GetSystem<TraderSystem>(TraderSystem::ClassName))
+                trader->Buy(index);
+        });
+    }
+}
+
+void TraderItem::Clear() {
+    Show(coinImg.Get(), false);
+    Show(priceTxt.Get(), false);
+    Show(buyBtn.Get(), false);
+    Show(countTxt.Get(), false);
+    Show(soldOutTxt.Get(), true);
+    SetIconAlpha(0.5f);
+}
+
+void TraderItem::ObserverRefreshCoin(const EventArgs&) {
+    if (!itemCfg_) return;
+    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
+    const bool affordable = mode && mode->CanAfford(price_);
+    if (engine::Text* text = priceTxt.Get()) text->SetColor(affordable ? kAffordable : kUnaffordable);
+}
+
+}  // namespace quillfen

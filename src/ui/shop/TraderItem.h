@@ -1,0 +1,66 @@
+// TraderItem: one good on the trader screen: the battle item through an item
+// view, its price at this visit (white while the run's coins cover it, red
+// otherwise, following every coin change) and a buy button that asks the
+// trader system to sell it. The trader screen calls Clear on the slot whose
+// good was sold: the slot then shows only the item, dimmed, and a sold-out label.
+//
+// Template references: "itemView", "iconImg", "countTxt", "coinImg",
+// "soldOutTxt", "priceTxt", "buyBtn".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/EventCenter.h"
+#include "engine/math/Color.h"
+#include "engine/prefab/PrefabBindable.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace quillfen {
+
+class BattleItemCfg;
+class ItemView;
+
+class TraderItem : public engine::Component, public engine::PrefabBindable {
+public:
+    static constexpr std::string_view ClassName = "TraderItem";
+    static constexpr engine::Color kAffordable{1, 1, 1, 1};
+    static constexpr engine::Color kUnaffordable{1, 0, 0, 1};
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
+    ~TraderItem() override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Good `index` of the visit, the row battleItemId, priced with the visit's factor.
+    void Setup(int index, const std::string& battleItemId, float priceFactor);
+    // The sold-out state.
+    void Clear();
+    void ObserverRefreshCoin(const EventArgs& args);
+
+    int Price() const { return price_; }
+    const BattleItemCfg* GetItemCfg() const { return itemCfg_; }
+
+    engine::ComponentRef<ItemView> itemView;
+    engine::ComponentRef<engine::Image> iconImg;
+    engine::ComponentRef<engine::Text> countTxt;
+    engine::ComponentRef<engine::Image> coinImg;
+    engine::ComponentRef<engine::Text> soldOutTxt;
+    engine::ComponentRef<engine::Text> priceTxt;
+    engine::ComponentRef<engine::Button> buyBtn;
+
+private:
+    void SetIconAlpha(float alpha);
+
+    int price_ = 0;
+    const BattleItemCfg* itemCfg_ = nullptr;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,166 @@
+// The home shop over the shipped shop rows and a real lobby: tabs and their
+// order, item reuse, names, day prices and their colours, the purchase
+// confirmation, and the document links.
+
+#include <gtest/gtest.h>
+
+#include "ShopFixture.h"
+#include "config/ShopCfg.h"
+#include "core/ConfigTables.h"
+#include "core/DelayedCallScheduler.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/progression/CardPackSystem.h"
+#include "ui/shop/CardUnpackUI.h"
+#include "ui/shop/DocumentLinks.h"
+#include "ui/shop/HomeShopConfirmUI.h"
+#include "ui/shop/HomeShopItem.h"
+#include "ui/shop/HomeShopUI.h"
+#include "ui/widgets/UiFormat.h"
+
+namespace quillfen {
+namespace {
+
+class HomeShopTest : public test::ShopFixture {
+protected:
+    void SetUp() override {
+        test::ShopFixture::SetUp();
+        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return now; });
+    }
+    void TearDown() override {
+        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        test::ShopFixture::TearDown();
+    }
+    void SetGems(int gems) {
+        PlayerCurrencySystem& currency = lobby_->Currency();
+        currency.SpendGems(currency.GetGems());
+        currency.AddGems(gems);
+    }
+    static std::vector<std::string> Listed(const HomeShopUI& shop) {
+        std::vector<std::string> ids;
+        for (const HomeShopItem* item : shop.ItemPool()) {
+            if (item->NodePtr()->ActiveSelf()) ids.push_back(item->Good()->id);
+        }
+        return ids;
+    }
+    HomeShopItem* ItemOf(const HomeShopUI& shop, const std::string& id) {
+        for (HomeShopItem* item : shop.ItemPool()) {
+            if (item->NodePtr()->ActiveSelf() && item->Good()->id == id) return item;
+        }
+        ADD_FAILURE() << "no item " << id;
+        return nullptr;
+    }
+
+    DateTime now = DateTime::FromCalendar(2026, 3, 14, 23, 0);
+};
+
+TEST_F(HomeShopTest, TabsListTheirGoodsInSortOrderAndReuseTheItems) {
+    HomeShopUI* shop = UIManager::Open<HomeShopUI>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Listed(*shop),
+              (std::vector<std::string>{"Shop_Pack_Small", "Shop_Pack_Middle", "Shop_Pack_Large", "Shop_Pack_Elite"}));
+    EXPECT_FALSE(Shown(shop->shopItemTmpl.Get()));
+    EXPECT_FALSE(shop->iosDetailGroup->ActiveSelf());
+    const std::vector<HomeShopItem*> pool = shop->ItemPool();
+
+    Tap(shop->coinToggle.Get());
+    EXPECT_EQ(Listed(*shop), (std::vector<std::string>{"Shop_Coin_Small", "Shop_Coin_Large"}));
+    EXPECT_TRUE(Heard("UI_CommonOpen"));
+    Tap(shop->specificToggle.Get());
+    EXPECT_EQ(Listed(*shop), (std::vector<std::string>{"Shop_Special_Starter", "Shop_Special_Weekly"}));
+    EXPECT_FALSE(shop->coinToggle->IsOn()) << "the tabs are exclusive";
+    Tap(shop->cardPackToggle.Get());
+    EXPECT_EQ(Listed(*shop).size(), 4u);
+    EXPECT_EQ(shop->ItemPool(), pool) << "no item is made again";
+}
+
+TEST_F(HomeShopTest, NamesShowTheAmountLineForGemAndCoinPacks) {
+    HomeShopUI* shop = UIManager::Open<HomeShopUI>();
+    HomeShopItem* pack = ItemOf(*shop, "Shop_Pack_Small");
+    EXPECT_EQ(TextOf(pack->nameTxt), "T(Shop_Pack_Small_Name)");
+    const ShopCfg* coin = ConfigTables::Get<ShopCfg>("Shop_Coin_Small");
+    ASSERT_NE(coin, nullptr);
+    pack->Setup(*coin);
+    EXPECT_EQ(TextOf(pack->nameTxt),
+              std::to_string(coin->count) + "\n<color=#FFE347><size=26>T(" + coin->name + ")</size></color>");
+    ShopCfg gems = *coin;
+    gems.type = ShopGoodType::GemPack;
+    gems.count = 500;
+    pack->Setup(gems);
+    EXPECT_EQ(TextOf(pack->nameTxt), "500\n<color=#F688F3><size=26>T(" + coin->name + ")</size></color>");
+    EXPECT_EQ(pack->currencyImg->Sprite().Path(), UiFormat::CurrencyIconPath(coin->currency));
+}
+
+TEST_F(HomeShopTest, PriceColourFollowsTheGemsAndTheDaysPurchases) {
+    SetGems(50);
+    HomeShopUI* shop = UIManager::Open<HomeShopUI>();
+    HomeShopItem* small = ItemOf(*shop, "Shop_Pack_Small");
+    HomeShopItem* middle = ItemOf(*shop, "Shop_Pack_Middle");
+    EXPECT_EQ(TextOf(small->priceTxt), "50");
+    EXPECT_EQ(small->priceTxt->GetColor(), UiFormat::kAffordColor) << "a price equal to the gems is affordable";
+    SetGems(49);
+    EXPECT_EQ(small->priceTxt->GetColor(), UiFormat::GetAffordColor(false));
+
+    SetGems(1000);
+    Tap(small);
+    HomeShopConfirmUI* confirm = UIManager::Get<HomeShopConfirmUI>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(TextOf(confirm->nameTxt), "T(Shop_Pack_Small_Name)");
+    EXPECT_EQ(TextOf(confirm->priceTxt), "50");
+    Tap(confirm->confirmBtn.Get());
+    EXPECT_EQ(lobby_->Gems(), 950);
+    EXPECT_TRUE(UIManager::IsOpen<CardUnpackUI>()) << "the bought pack is opened";
+    EXPECT_TRUE(Heard("UI_Purchase"));
+    EXPECT_FALSE(confirm->confirmBtn->Interactable());
+    EXPECT_EQ(TextOf(small->priceTxt), "80") << "the day's second price";
+    EXPECT_EQ(TextOf(middle->priceTxt), "150");
+
+    now = DateTime::FromCalendar(2026, 3, 15, 0, 30);
+    SetGems(1000);
+    EXPECT_EQ(TextOf(small->priceTxt), "50") << "a new UTC day starts from the first price";
+}
+
+TEST_F(HomeShopTest, ConfirmRefusesShortGemsAndGoodsItDoesNotSell) {
+    struct Case {
+        const char* good;
+        int gems;
+        bool tip;
+    };
+    const Case cases[] = {{"Shop_Pack_Small", 49, true}, {"Shop_Special_Starter", 1000, false}};
+    for (const Case& c : cases) {
+        SetGems(c.gems);
+        HomeShopConfirmUI* confirm = UIManager::Open<HomeShopConfirmUI>();
+        ASSERT_NE(confirm, nullptr);
+        confirm->Setup(*ConfigTables::Get<ShopCfg>(c.good));
+        Tap(confirm->confirmBtn.Get());
+        EXPECT_EQ(lobby_->Gems(), c.gems) << c.good;
+        EXPECT_TRUE(UIManager::IsOpen<HomeShopConfirmUI>()) << c.good;
+        EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{"T(Tip_NeedMoreGem)"} : std::vector<std::string>{})
+            << c.good;
+        EXPECT_EQ(lobby_->Packs().GetNewestPackUid(), -1) << c.good;
+        engine_->AdvanceSeconds(2.0);
+    }
+}
+
+TEST_F(HomeShopTest, DocumentLinksOpenOnlyWebAddresses) {
+    HomeShopUI* shop = UIManager::Open<HomeShopUI>();
+    shop->OnClickPrivacy();
+    shop->OnClickService();
+    EXPECT_EQ(opened, (std::vector<std::string>{std::string(UiFormat::PrivacyPolicyUrl()),
+                                                std::string(UiFormat::TermsOfServiceUrl())}));
+    const std::pair<const char*, bool> addresses[] = {{"https://quillfen.example/privacy", true},
+                                                      {"HTTP://host/terms?x=1", true},
+                                                      {"", false},
+                                                      {"file:///etc/passwd", false},
+                                                      {"javascript:alert(1)", false},
+                                                      {"https://", false},
+                                                      {"https://host/a b", false},
+                                                      {"https://user@host/", false},
+                                                      {"ftp://host/", false}};
+    for (const auto& [address, ok] : addresses) EXPECT_EQ(DocumentLinks::IsOpenable(address), ok) << address;
+    opened.clear();
+    EXPECT_FALSE(DocumentLinks::Open("file:///etc/passwd"));
+    EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
+}  // namespace quillfen

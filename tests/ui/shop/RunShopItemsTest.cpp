@@ -1,0 +1,193 @@
+// The battle shop's offer slot and the trader's good with the real battle
+// shop, trader and a run mode in the battle's system container: what each
+// shows of its offer, the price colour on coin changes, owned counts and the
+// upgrade button, the sold-out state, and what they ask of the systems.
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "ShopFixture.h"
+#include "assets/AssetBundleManager.h"
+#include "battle/board/BoardEventIds.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/RunEventKeys.h"
+#include "config/FateCfg.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/EventIds.h"
+#include "core/SystemContainer.h"
+#include "explore/trader/TraderSystem.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/shop/ShopEventKeys.h"
+#include "run/uievents/BattleUiEventSystem.h"
+#include "support/ScopedBattleRuntime.h"
+#include "ui/shop/ShopItem.h"
+#include "ui/shop/TraderItem.h"
+
+namespace quillfen {
+namespace {
+
+class RunShopItemsTest : public test::ShopFixture {
+protected:
+    void SetUp() override {
+        test::ShopFixture::SetUp();
+        runtime_.emplace();
+        shop = &container.Register<BattleShopSystem>();
+        mode = &container.Register<BattleModeSystem>();
+        trader = &container.Register<TraderSystem>();
+        BattleRuntime::SetSystems(&container);
+        for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
+            EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));
+        }
+    }
+    void TearDown() override {
+        for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
+            EventCenter::Instance().RemoveListener(key, EventCallback(this, &RunShopItemsTest::Record));
+        }
+        ui_->CanvasRoot()->DestroyImmediate();
+        runtime_.reset();
+        test::ShopFixture::TearDown();
+    }
+    void Record(const EventArgs& args) { dispatched.push_back(args); }
+    void SetOffers(std::vector<std::string> offers) {
+        BattleData data;
+        data.Shops = offers;
+        shop->Load(data, -1);
+    }
+    void SetCoins(int coins) {
+        mode->GetRunStats().SetGold(coins);
+        EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
+    }
+    ShopItem* Slot() {
+        ShopItem* item = ShopItem::Create(*ui_->CanvasRoot());
+        engine::Canvas::UpdateCanvases();
+        return item;
+    }
+    TraderItem* Good() {
+        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset("Prefab/UI/TraderItem");
+        TraderItem* item = node ? node->GetComponent<TraderItem>() : nullptr;
+        if (node) ui_->CanvasRoot()->AddChild(std::move(node));
+        engine::Canvas::UpdateCanvases();
+        return item;
+    }
+
+    SystemContainer container;
+    BattleShopSystem* shop = nullptr;
+    BattleModeSystem* mode = nullptr;
+    TraderSystem* trader = nullptr;
+    std::vector<EventArgs> dispatched;
+
+private:
+    std::optional<test::ScopedBattleRuntime> runtime_;
+};
+
+TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {
+    SetOffers({"Witch_1", "", "Archer_1", "", ""});
+    SetCoins(3);
+    ShopItem* slot = Slot();
+    ASSERT_NE(slot, nullptr);
+    slot->Setup(0, {});
+    const RoleCfg* witch = ConfigTables::Get<RoleCfg>("Witch_1");
+    EXPECT_EQ(TextOf(slot->nameTxt), "T(" + witch->name + ")");
+    EXPECT_EQ(slot->nameTxt->GetColor(), slot->nameColors.at(2)) << "cost 3 takes the third colour";
+    EXPECT_EQ(TextOf(slot->coinTxt), "3");
+    EXPECT_EQ(slot->coinTxt->GetColor(), ShopItem::kAffordable);
+    SetCoins(2);
+    EXPECT_EQ(slot->coinTxt->GetColor(), ShopItem::kUnaffordable);
+    EXPECT_EQ(slot->headImg->Sprite().Path(), witch->icon);
+    ASSERT_EQ(slot->FateItems().size(), witch->fateIds->size());
+    for (std::size_t i = 0; i < witch->fateIds->size(); ++i) {
+        EXPECT_EQ(slot->FateItems()[i]->GetFateCfg()->id, (*witch->fateIds)[i]);
+        EXPECT_TRUE(Shown(slot->FateItems()[i]));
+    }
+    EXPECT_FALSE(Shown(slot->tmplFateItem.Get()));
+
+    Tap(slot->FateItems()[0]->btn.Get());
+    Tap(slot->nodeBtn.Get());
+    ASSERT_EQ(dispatched.size(), 2u);
+    EXPECT_EQ(std::any_cast<const FateCfg*>(dispatched[0][0])->id, (*witch->fateIds)[0]);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<RoleEntity>>(dispatched[1][0]), slot->GetRoleEntity());
+
+    const std::vector<ShopFateItem*> fates = slot->FateItems();
+    slot->Setup(1, {});
+    for (engine::Component* shown : std::vector<engine::Component*>{slot->nameTxt.Get(), slot->coinTxt.Get(),
+                                                                    slot->buyBtn.Get(), slot->nodeBtn.Get()}) {
+        EXPECT_FALSE(Shown(shown)) << shown->NodePtr()->Name();
+    }
+    for (ShopFateItem* fate : fates) EXPECT_FALSE(Shown(fate));
+    EXPECT_FALSE(slot->nodeBtn->Interactable());
+    const engine::Color before = slot->coinTxt->GetColor();
+    SetCoins(90);
+    EXPECT_EQ(slot->coinTxt->GetColor(), before) << "an empty slot ignores coin changes";
+    slot->OnClickDetail();
+    EXPECT_EQ(dispatched.size(), 2u);
+    slot->Setup(2, {});
+    EXPECT_EQ(slot->FateItems(), fates) << "fate items are reused";
+}
+
+TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
+    SetOffers({"Archer_1", "", "", "", ""});
+    ShopItem* slot = Slot();
+    const std::pair<int, bool> counts[] = {{0, false}, {1, false}, {2, true}, {3, false},
+                                           {4, false}, {5, true},  {8, true}};
+    for (const auto& [count, upgrade] : counts) {
+        slot->Setup(0, {{"Archer", count}, {"Wolf", 7}});
+        EXPECT_EQ(Shown(slot->upgradeBtn.Get()), upgrade) << count;
+        EXPECT_EQ(slot->ownedGroup->ActiveSelf(), count >= 1) << count;
+        if (count >= 1) {
+            EXPECT_EQ(TextOf(slot->numOwnedTxt), "T(UI_Onwed)" + std::to_string(count));
+        }
+    }
+    slot->Setup(0, {{"Archer", 1}});
+    const RoleCfg* wolf = ConfigTables::Get<RoleCfg>("Wolf_1");
+    EventCenter::Instance().Dispatch(ShopEventKeys::RoleBought, {wolf});
+    EXPECT_EQ(slot->OwnedCount(), 1) << "another role changes nothing";
+    EventCenter::Instance().Dispatch(ShopEventKeys::RoleBought, {ConfigTables::Get<RoleCfg>("Archer_2")});
+    EXPECT_EQ(slot->OwnedCount(), 2);
+    EXPECT_TRUE(Shown(slot->upgradeBtn.Get()));
+    EventCenter::Instance().Dispatch(EventIds::FightCountdown);
+    EXPECT_FALSE(Shown(slot->upgradeBtn.Get())) << "the fight hides it";
+}
+
+TEST_F(RunShopItemsTest, TraderGoodPricesByTheVisitAndTurnsSoldOut) {
+    struct Case {
+        const char* good;
+        float factor;
+        int price;
+    };
+    // Base prices: BI_HP_6 7, BI_Income_1 6, BI_HP_3 4; halves go to the even neighbour.
+    const Case cases[] = {
+        {"BI_HP_6", 0.5f, 4}, {"BI_Income_1", 1.25f, 8}, {"BI_HP_3", 1.625f, 6}, {"BI_HP_3", 1.0f, 4}};
+    for (const Case& c : cases) {
+        TraderItem* good = Good();
+        ASSERT_NE(good, nullptr);
+        good->Setup(0, c.good, c.factor);
+        EXPECT_EQ(TextOf(good->priceTxt), std::to_string(c.price)) << c.good << " x " << c.factor;
+    }
+    TraderItem* good = Good();
+    SetCoins(7);
+    good->Setup(1, "BI_HP_6", 1.0f);
+    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kAffordable);
+    SetCoins(6);
+    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kUnaffordable);
+    SetCoins(7);
+    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kAffordable) << "a coin gain recolours without a tap";
+    EXPECT_TRUE(Shown(good->buyBtn.Get()));
+    EXPECT_FALSE(Shown(good->soldOutTxt.Get()));
+    good->Clear();
+    for (engine::Component* hidden : std::vector<engine::Component*>{good->coinImg.Get(), good->priceTxt.Get(),
+                                                                     good->buyBtn.Get(), good->countTxt.Get()}) {
+        EXPECT_FALSE(Shown(hidden)) << hidden->NodePtr()->Name();
+    }
+    EXPECT_TRUE(Shown(good->soldOutTxt.Get()));
+    EXPECT_FLOAT_EQ(good->iconImg->Alpha(), 0.5f);
+    SetCoins(1);
+    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kUnaffordable) << "the hidden price still follows the coins";
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -1,0 +1,119 @@
+// The shop screens and items in a real window (a private X server), one at a
+// time over the whole window: each draws its texts and pictures where its
+// template places them, with the shipped sprites and the real fonts.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assets/AssetBundleManager.h"
+#include "core/Localization.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/SdlWindowFixture.h"
+#include "ui/shop/ShopPrefabTypes.h"
+#include "ui/widgets/GrayMaterial.h"
+
+namespace quillfen {
+namespace {
+
+constexpr engine::Rgba8 kBlack{0, 0, 0, 255};
+
+class ShopScreensWindow : public test::SdlWindowFixture {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ShopPrefabTypes::Register();
+        engine::TweenManager::Install();
+        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
+        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
+        AssetBundleManager::Instance().Init(*host_);
+        // Every text shows its key, so each label has something to draw.
+        Localization::SetTextRows({[] {},
+                                   [this](std::string_view key, TextLanguage) -> const std::string* {
+                                       return &texts_.try_emplace(std::string(key), std::string(key)).first->second;
+                                   }});
+    }
+    void TearDown() override {
+        Localization::SetTextRows({});
+        GrayMaterial::ResetCache();
+        engine::TweenManager::Shared().KillAll();
+        engine::TweenManager::Uninstall();
+        SdlWindowFixture::TearDown();
+    }
+
+    engine::Rect RectOf(engine::Node& node) const {
+        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+
+    engine::Node* host_ = nullptr;
+    std::map<std::string, std::string> texts_;
+};
+
+TEST_F(ShopScreensWindow, EveryShopScreenDrawsItsTextsAndPictures) {
+    struct Screen {
+        const char* path;
+        std::vector<const char*> show;   // hidden templates and lines shown for the picture
+        std::vector<const char*> texts;  // nodes whose texts must draw
+        std::vector<const char*> images;
+    };
+    const Screen screens[] = {
+        {"Prefab/UI/HomeShopUI",
+         {"Frame/ItemGroup/ShopItemTmpl", "Frame/IosDetailGroup"},
+         {"Frame/Title", "Frame/Tabs/CardPackToggle/Label", "Frame/Tabs/CoinToggle/Label",
+          "Frame/IosDetailGroup/PrivacyBtn/Label"},
+         {"Frame/ItemGroup/ShopItemTmpl/Price/Currency/Icon", "Frame/CloseBtn"}},
+        {"Prefab/UI/HomeShopConfirmUI",
+         {},
+         {"Frame/ConfirmBtn/Label"},
+         {"Frame/Price/Currency/Icon", "Frame/CloseBtn"}},
+        {"Prefab/UI/CardUnpackUI",
+         {"Frame/CardItemTmpl", "Frame/KeepLine"},
+         {"Frame/Title", "Frame/ConfirmBtn/Label", "Frame/PackLabel"},
+         {"Frame/Box", "Frame/CardItemTmpl/Frame"}},
+        {"Prefab/UI/ShopItem", {"Owned"}, {"BuyBtn/Label", "UpgradeBtn/Label"}, {"Price/Coin"}},
+        {"Prefab/UI/TraderItem", {"SoldOut"}, {"BuyBtn/Label", "SoldOut"}, {"Coin", "ItemView"}},
+    };
+    for (const Screen& s : screens) {
+        engine::Node* canvas = scene_->CreateRoot("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::Node::Ptr made = AssetBundleManager::InstantiateAsset(s.path);
+        ASSERT_NE(made, nullptr) << s.path;
+        engine::Node* screen = canvas->AddChild(std::move(made));
+        for (const char* path : s.show) {
+            engine::Node* node = screen->Find(path);
+            ASSERT_NE(node, nullptr) << s.path << " " << path;
+            node->SetActive(true);
+        }
+        if (engine::Node* line = screen->Find("Frame/KeepLine/NumKeepTxt")) {
+            line->GetComponent<engine::Text>()->SetText("UI_CardPack_remain");
+        }
+        for (int i = 0; i < 5; ++i) RunFrame();
+        const engine::RgbaImage frame = RenderFrame();
+        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) {
+            const std::string name(s.path);
+            frame.SavePng(std::string(dir) + "/" + name.substr(name.rfind('/') + 1) + ".png");
+        }
+        for (const auto* list : {&s.texts, &s.images}) {
+            for (const char* path : *list) {
+                engine::Node* node = screen->Find(path);
+                ASSERT_NE(node, nullptr) << s.path << " " << path;
+                EXPECT_GT(frame.CountDifferent(RectOf(*node), kBlack, 24), 50) << s.path << " " << path;
+            }
+        }
+        canvas->DestroyImmediate();
+        RunFrame();
+    }
+}
+
+}  // namespace
+}  // namespace quillfen
