@@ -12,6 +12,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/ShopEventKeys.h"
 #include "ui/battle/IShopOfferSlot.h"
+#include "ui/shop/ShopItem.h"
 
 namespace quillfen {
 namespace {
@@ -40,10 +41,24 @@ void ShopUI::BindReferences(engine::PrefabReferences& r) {
 IShopOfferSlot* ShopUI::Slot(std::size_t index) const {
     engine::Node* node = index < shopItems.size() ? shopItems[index].Get() : nullptr;
     if (!node) return nullptr;
+    // The slot's own offer view, or the offer item placed under it.
     for (const auto& component : node->Components()) {
         if (auto* slot = dynamic_cast<IShopOfferSlot*>(component.get())) return slot;
     }
+    for (const auto& child : node->Children()) {
+        for (const auto& component : child->Components()) {
+            if (auto* slot = dynamic_cast<IShopOfferSlot*>(component.get())) return slot;
+        }
+    }
     return nullptr;
+}
+
+void ShopUI::PlaceOfferItems() {
+    // A slot of the template that holds no offer view gets the shop's offer item.
+    for (std::size_t i = 0; i < shopItems.size(); ++i) {
+        engine::Node* node = shopItems[i].Get();
+        if (node && !Slot(i)) ShopItem::Create(*node);
+    }
 }
 
 void ShopUI::OnOpen() {
@@ -62,6 +77,7 @@ void ShopUI::OnOpen() {
             if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickLock();
         });
     }
+    PlaceOfferItems();
     RefreshShopItems();
 }
 

@@ -40,6 +40,8 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     void OnOpen() override;
     void OnClose() override;
+    // Puts the shop's offer item under every slot that has no offer view yet.
+    void PlaceOfferItems();
 
     void RefreshShopItems();
     void ObserverRefreshItem(const EventArgs& args);

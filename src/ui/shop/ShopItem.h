@@ -27,6 +27,7 @@
 #include "engine/math/Color.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
+#include "ui/battle/IShopOfferSlot.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -60,7 +61,7 @@ private:
     const FateCfg* fateCfg_ = nullptr;
 };
 
-class ShopItem : public engine::Component, public engine::PrefabBindable {
+class ShopItem : public engine::Component, public engine::PrefabBindable, public IShopOfferSlot {
 public:
     static constexpr std::string_view ClassName = "ShopItem";
     static constexpr std::string_view TemplatePath = "Prefab/UI/ShopItem";
@@ -79,7 +80,7 @@ public:
     static ShopItem* Create(engine::Node& parent);
 
     // Shows the offer at the index and the copies held of its role (counts by role key).
-    void Setup(int index, const std::map<std::string, int>& ownedCounts);
+    void Setup(int index, const std::map<std::string, int>& ownedCounts) override;
     void Setup(int index);
     // Shows the copies held; the upgrade button shows while no fight runs and one more copy completes a set of three.
     void SetOwnedCount(int count);
