@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/AppScreens.h"
+#include "app/BattleScene.h"
 #include "app/GameStart.h"
 #include "app/LogoScene.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +61,7 @@ void BuildLogoPicture(engine::Node& root) {
 
 void AppScenes::Register(engine::SceneManager& scenes, Options options) {
     if (!options.root.noise) options.root.noise = MakeNoise();
+    AppScreens::Register();
     auto shared = std::make_shared<Options>(std::move(options));
     scenes.Register("Logo", kLogo, [shared](engine::Scene& scene) {
         engine::Node* root = scene.CreateRoot("Logo");
@@ -76,7 +79,10 @@ void AppScenes::Register(engine::SceneManager& scenes, Options options) {
     scenes.Register("Loading", kLoading, [](engine::Scene& scene) { scene.CreateRoot("Loading"); });
     scenes.Register("Lobby", kLobby, [](engine::Scene& scene) { scene.CreateRoot("Lobby"); });
     scenes.Register("Battle", kBattle, [shared](engine::Scene& scene) {
-        if (shared->buildBattle) shared->buildBattle(scene);
+        if (shared->buildBattle)
+            shared->buildBattle(scene);
+        else
+            BattleScene::Build(scene);
     });
 }
 

@@ -35,7 +35,7 @@ public:
         // Seconds the logo shows before its end event, and the wait after it.
         float logoSeconds = 1.0f;
         float changeSceneDelayAfterAnim = 2.0f;
-        // Fills the battle scene (without one the battle scene stays empty).
+        // Fills the battle scene instead of the game's own (BattleScene::Build).
         std::function<void(engine::Scene&)> buildBattle;
     };
 

@@ -55,7 +55,11 @@ void PaintBar(engine::WorldPainter& painter, Vector3 foot, float above, float he
 
 }  // namespace
 
-BattleView::BattleView(FightScene& fight) : fight_(&fight) {
+BattleView::BattleView(FightScene& fight)
+    : BattleView([&fight]() -> BattleMono* { return fight.IsBuilt() ? &fight.Mono() : nullptr; }, true) {}
+
+BattleView::BattleView(std::function<BattleMono*()> source, bool lifeBars)
+    : source_(std::move(source)), lifeBars_(lifeBars) {
     passId_ = engine::WorldPasses::Add([this](engine::WorldPainter& painter) { Paint(painter); });
 }
 
@@ -95,19 +99,20 @@ BattleView::Pose BattleView::PoseFor(std::string_view state, float normalizedTim
 }
 
 void BattleView::Paint(engine::WorldPainter& painter) const {
-    if (!fight_->IsBuilt()) return;
-    PaintBoard(painter);
-    BattleWorld& world = fight_->World();
-    for (const auto* list : {&world.playerRoles, &world.monsterRoles, &world.deadRoles}) {
+    BattleMono* mono = source_ ? source_() : nullptr;
+    BattleWorld* world = mono ? mono->Context().Get<BattleWorld>() : nullptr;
+    if (!world) return;
+    PaintBoard(painter, *mono);
+    for (const auto* list : {&world->playerRoles, &world->monsterRoles, &world->deadRoles}) {
         for (const auto& role : *list) {
             if (role) PaintRole(painter, *role);
         }
     }
-    PaintShots(painter);
+    PaintShots(painter, *mono);
 }
 
-void BattleView::PaintBoard(engine::WorldPainter& painter) const {
-    const BattlefieldGraph* graph = fight_->Mono().Context().Get<BattlefieldGraph>();
+void BattleView::PaintBoard(engine::WorldPainter& painter, BattleMono& mono) const {
+    const BattlefieldGraph* graph = mono.Context().Get<BattlefieldGraph>();
     if (!graph) return;
     const int width = BattlefieldGraph::width;
     const int count = width * BattlefieldGraph::height;
@@ -150,7 +155,7 @@ void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role
     painter.Billboard(foot, {side, side}, Color(tint, tint, tint, pose.alpha), SpriteOfIcon(role.GetCfg().icon),
                       {0.5f, 0.0f}, RoleLayer);
 
-    if (role.IsDead()) return;
+    if (role.IsDead() || !lifeBars_) return;
     // Life, and under it the Power that fires the role's skill, on a dark frame.
     const float above = side + 0.06f;
     const float frameHeight = BarHeight * 1.6f + 0.04f;
@@ -162,8 +167,8 @@ void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role
              Color(0.40f, 0.62f, 1.0f, 1.0f), BarLayer + 1);
 }
 
-void BattleView::PaintShots(engine::WorldPainter& painter) const {
-    ISystemContainer& systems = fight_->Mono().Context();
+void BattleView::PaintShots(engine::WorldPainter& painter, BattleMono& mono) const {
+    ISystemContainer& systems = mono.Context();
     if (const ProjectileSystem* projectiles = systems.Get<ProjectileSystem>()) {
         for (const auto& motion : projectiles->Motions()) {
             if (!motion || motion->IsDone()) continue;

@@ -5,11 +5,14 @@
 // paints it through one world pass, which the window backend draws through the
 // main camera. Headless the pass is never run unless a test calls Paint.
 //
-// Owned by the fight stage (or a test) next to the FightScene it draws; it
-// registers its pass when made and removes it when destroyed. It never writes
-// to the battle.
+// Owned by the fight stage (or a test) next to the FightScene it draws, or by
+// the game's battle scene next to its battle root; it registers its pass when
+// made and removes it when destroyed. It never writes to the battle. In the
+// game's battle scene the HUD's life bars show each role's Health and Power,
+// so the view draws no bars of its own there.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,7 @@
 
 namespace quillfen {
 
+class BattleMono;
 class FightScene;
 class RoleEntity;
 
@@ -49,6 +53,9 @@ public:
     };
 
     explicit BattleView(FightScene& fight);
+    // The battle the source gives each frame (none: nothing is drawn); `lifeBars`
+    // says whether the view draws each role's Health and Power bars.
+    BattleView(std::function<BattleMono*()> source, bool lifeBars);
     ~BattleView();
     BattleView(const BattleView&) = delete;
     BattleView& operator=(const BattleView&) = delete;
@@ -69,11 +76,12 @@ public:
     static engine::Color TeamColor(bool player);
 
 private:
-    void PaintBoard(engine::WorldPainter& painter) const;
+    void PaintBoard(engine::WorldPainter& painter, BattleMono& mono) const;
     void PaintRole(engine::WorldPainter& painter, const RoleEntity& role) const;
-    void PaintShots(engine::WorldPainter& painter) const;
+    void PaintShots(engine::WorldPainter& painter, BattleMono& mono) const;
 
-    FightScene* fight_;
+    std::function<BattleMono*()> source_;
+    bool lifeBars_ = true;
     int passId_ = 0;
 };
 

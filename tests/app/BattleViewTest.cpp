@@ -100,6 +100,15 @@ TEST_F(BattleViewTest, PaintsTheBoardAndEveryStandingRoleWithItsIconAndBars) {
     // A frame and a life bar per role at full health (no Power gathered yet, so no Power bar).
     EXPECT_EQ(OnLayer(items, BattleView::BarLayer).size(), sprites.size());
     EXPECT_EQ(OnLayer(items, BattleView::BarLayer + 1).size(), sprites.size());
+
+    // Over the battle root with the HUD's life bars on screen: the same board and roles, no bars of its own.
+    BattleView hudView([this]() -> BattleMono* { return &scene.Mono(); }, false);
+    const std::vector<WorldPrimitive> hudItems = Paint(hudView);
+    EXPECT_EQ(OnLayer(hudItems, BattleView::CellLayer).size(), cells.size());
+    EXPECT_EQ(OnLayer(hudItems, BattleView::RoleLayer).size(), sprites.size());
+    EXPECT_TRUE(OnLayer(hudItems, BattleView::BarLayer).empty());
+    EXPECT_TRUE(OnLayer(hudItems, BattleView::BarLayer + 1).empty());
+    EXPECT_TRUE(Paint(BattleView([]() -> BattleMono* { return nullptr; }, false)).empty()) << "no battle root";
 }
 
 TEST_F(BattleViewTest, BarsSitOnTopOfTheirSpriteAndAShortOneKeepsTheLeftEnd) {

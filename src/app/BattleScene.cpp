@@ -1,0 +1,191 @@
+#include "app/BattleScene.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/BattleView.h"
+#include "app/GameModeFlow.h"
+#include "assets/AssetBundleManager.h"
+#include "battle/board/BoardCatalogEntries.h"
+#include "battle/board/BoardPrefabTypes.h"
+#include "battle/board/ModelGridHandler.h"
+#include "battle/buffs/RegisterBuffClasses.h"
+#include "battle/fx/FxCatalogEntries.h"
+#include "battle/fx/FxPrefabTypes.h"
+#include "battle/skills/RegisterSkillClasses.h"
+#include "battle/states/UnitStates.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/CameraRoot.h"
+#include "battle/world/WorldPrefabTypes.h"
+#include "config/MapCfg.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "explore/RegisterExploreSystems.h"
+#include "run/fates/RegisterFateSystems.h"
+#include "run/modes/ModeServices.h"
+#include "run/modes/RegisterRunModeSystems.h"
+#include "run/rewards/RegisterRewardSystems.h"
+#include "run/shop/RegisterShopSystems.h"
+#include "run/uievents/BattleScreens.h"
+#include "ui/battle/BattleEffectUI.h"
+#include "ui/battle/BattleResultUI.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/battle/FightStartUI.h"
+#include "ui/battle/RoundResultUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+
+namespace {
+
+struct BoardSize {
+    int width;
+    int height;
+};
+
+// The run's map gives the board; without a usable row the default map's board.
+BoardSize RunBoard() {
+    const MapCfg* map = GameModeFlow::Instance().GetMap();
+    if (map && map->boardWidth > 0 && map->boardHeight > 1) return {map->boardWidth, map->boardHeight};
+    return {BattleScene::kDefaultBoardWidth, BattleScene::kDefaultBoardHeight};
+}
+
+}  // namespace
+
+void BattleScene::Build(engine::Scene& scene) {
+    scene.CreateRoot("BattleScene")->AddComponent<BattleScene>();
+}
+
+BattleScene::BattleScene() = default;
+
+BattleScene::~BattleScene() = default;
+
+BattleMono* BattleScene::Mono() const {
+    return mono_.Get();
+}
+
+void BattleScene::Awake() {
+    InstallJoins();
+    BuildCamera();
+    BuildBattle();
+}
+
+void BattleScene::OnDestroy() {
+    view_.reset();
+    // The battleground info sits on the UI canvas, which stays for the next scene.
+    if (engine::Node* info = groundInfo_.Get()) info->Destroy();
+    groundInfo_ = {};
+    RemoveJoins();
+}
+
+void BattleScene::InstallJoins() {
+    ModeServices::Handlers services = ModeServices::Get();
+    services.showRoundResult = [](bool win) { RoundResultUI::Show(win); };
+    services.showFightRewards = [](const std::vector<BattleItemEntry>& items) { FightRewardsUI::Show(items); };
+    ModeServices::SetHandlers(std::move(services));
+    // Every handler at once: setting them replaces the whole set.
+    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
+    screens.fightStart = [](bool newRound) { FightStartUI::Show(newRound); };
+    screens.positionRoleCard = &BattleEffectUI::PositionCard;
+    screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
+    BattleScreens::SetHandlers(std::move(screens));
+    BattleResultUI::Flow flow;
+    flow.restartRun = [] { GameModeFlow::Instance().RestartRun(); };
+    flow.returnToLobby = [] { GameModeFlow::Instance().ReturnToLobby(); };
+    BattleResultUI::SetFlow(std::move(flow));
+}
+
+void BattleScene::RemoveJoins() {
+    ModeServices::Handlers services = ModeServices::Get();
+    services.showRoundResult = {};
+    services.showFightRewards = {};
+    ModeServices::SetHandlers(std::move(services));
+    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
+    screens.fightStart = {};
+    screens.positionRoleCard = {};
+    screens.moveRoleCardToGrid = {};
+    BattleScreens::SetHandlers(std::move(screens));
+    BattleResultUI::SetFlow({});
+}
+
+void BattleScene::BuildCamera() {
+    // The rig's root stands where the battle camera's root goes; the camera
+    // below it frames the board from there.
+    engine::Node* rig = GetNode().CreateChild("CameraRoot");
+    engine::Node* eye = rig->CreateChild("Main Camera");
+    eye->SetLocalPosition(kEye - CameraRoot::WidePoint);
+    eye->SetLocalRotation(engine::Quaternion::LookRotation(kLookAt - kEye));
+    eye->SetTag(std::string(engine::Camera::kMainCameraTag));
+    eye->AddComponent<engine::Camera>()->SetFieldOfView(kFieldOfView);
+    rig->AddComponent<CameraRoot>();
+}
+
+void BattleScene::BuildBattle() {
+    // The battle's own classes and every system the battle root's catalog makes.
+    RegisterSkillClasses();
+    RegisterBuffClasses();
+    FxPrefabTypes::Register();
+    BoardPrefabTypes::Register();
+    WorldPrefabTypes::Register();
+    UnitStates::Install();
+    BattleSystemCatalog::Clear();
+    FxCatalogEntries::Add();
+    BoardCatalogEntries::Add();
+    RegisterShopSystems();
+    RegisterFateSystems();
+    RegisterRewardSystems();
+    RegisterRunModeSystems();
+    RegisterExploreSystems();
+
+    // The board's cell groups: one node per cell, in index order, each with its
+    // cell handler and its two markers. Player cell i stands on node i of the
+    // graph (the lower half), enemy cell i on the mirrored node of the upper
+    // half; players look up the board (+z), monsters down it.
+    const BoardSize board = RunBoard();
+    const int nodes = board.width * board.height;
+    const int perSide = std::min(nodes / 2, BattleMono::MaxPlayerCells);
+    engine::Node* root = GetNode().CreateChild("Battle");
+    BattleMono::Settings settings;
+    settings.groupNodes.resize(2);
+    for (int side = 0; side < 2; ++side) {
+        const bool enemy = side == 1;
+        for (int i = 0; i < perSide; ++i) {
+            engine::Node* cell = root->CreateChild((enemy ? "E" : "P") + std::to_string(i));
+            const int node = enemy ? nodes - 1 - i : i;
+            cell->SetPosition({static_cast<float>(node % board.width), 0.0f, static_cast<float>(node / board.width)});
+            if (enemy) cell->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+            auto* handler = cell->AddComponent<ModelGridHandler>();
+            for (const char* marker : {"Hover", "Marker"}) {
+                engine::Node* m = cell->CreateChild(marker);
+                m->SetActive(false);
+                handler->Nodes.push_back(m->Handle());
+            }
+            settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
+        }
+    }
+    settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
+    // Adding the root wakes it: the battle's systems are made here and it asks for its screens.
+    mono_ = root->AddComponent<BattleMono>(std::move(settings));
+
+    // The battleground info (bench, sell area, effect layer) on the canvas the
+    // board's drags hit, once the root has woken.
+    if (engine::Node* canvas = UIManager::Current().CanvasRoot()) {
+        if (engine::Node::Ptr info = AssetBundleManager::InstantiateAsset(kGroundInfoPath)) {
+            groundInfo_ = canvas->AddChild(std::move(info))->Handle();
+        } else {
+            engine::Log::Error(kChannel, "the battleground info " + std::string(kGroundInfoPath) + " did not load");
+        }
+    } else {
+        engine::Log::Error(kChannel, "the UI manager has no canvas: the battle scene has no battleground info");
+    }
+
+    // The HUD's life bars show Health and Power: the world drawing leaves them out.
+    engine::ComponentRef<BattleMono> mono = mono_;
+    view_ = std::make_unique<BattleView>([mono]() { return mono.Get(); }, false);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,69 @@
+// The game's battle scene, built when the game mode flow changes to it: the
+// camera rig over the board, one cell node per board cell on each side (sized
+// by the run's map), the parent of the role views, the battle root with every
+// real battle and run system, the battleground info on the UI manager's canvas
+// and the world drawing of the board and its roles.
+//
+// The `BattleScene` component on the scene's root joins the battle to its
+// screens while the scene lives: the round banners, the round result, the fight
+// rewards, the card flights and the result screen's restart and lobby buttons
+// (through the game mode flow). When the scene goes it takes the joins and the
+// battleground info with it (the UI canvas outlives the scene).
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+
+namespace quillfen {
+
+class BattleMono;
+class BattleView;
+
+namespace engine {
+class Scene;
+}
+
+class BattleScene : public engine::Component {
+public:
+    static constexpr std::string_view ClassName = "BattleScene";
+    static constexpr std::string_view kChannel = "battle scene";
+    static constexpr std::string_view kGroundInfoPath = "Prefab/UI/BattleGroundInfo";
+    // The board of a run with no map row (or a broken one): the default map's.
+    static constexpr int kDefaultBoardWidth = 8;
+    static constexpr int kDefaultBoardHeight = 8;
+    // Where the camera looks from and at: the board seen from behind the player's side.
+    static constexpr engine::Vector3 kEye{3.5f, 11.5f, -3.6f};
+    static constexpr engine::Vector3 kLookAt{3.5f, 0.0f, 3.85f};
+    static constexpr float kFieldOfView = 40.0f;
+
+    // Fills the scene: a root "BattleScene" carrying this component.
+    static void Build(engine::Scene& scene);
+
+    BattleScene();
+    ~BattleScene() override;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void Awake() override;
+    void OnDestroy() override;
+
+    BattleMono* Mono() const;
+    const BattleView* View() const { return view_.get(); }
+    // The battleground info on the UI canvas (none when its template did not load).
+    engine::NodeHandle GroundInfo() const { return groundInfo_; }
+
+private:
+    void InstallJoins();
+    static void RemoveJoins();
+    void BuildCamera();
+    void BuildBattle();
+
+    engine::ComponentRef<BattleMono> mono_;
+    engine::NodeHandle groundInfo_;
+    std::unique_ptr<BattleView> view_;
+};
+
+}  // namespace quillfen

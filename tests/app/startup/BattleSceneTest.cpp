@@ -1,0 +1,163 @@
+// The game's own battle scene (headless): an Endless run started from the
+// lobby through the game mode flow lands in a battle scene whose root holds the
+// real battle and run systems on a board of the run's map, with the HUD, the
+// bench and the battle info open through the UI manager and the battleground
+// info on the UI canvas; the start button plays the round into its fight, and
+// leaving returns to the lobby with the battle's screens, the battleground
+// info and the screen joins gone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AppScenes.h"
+#include "app/BattleScene.h"
+#include "app/GameModeFlow.h"
+#include "app/SceneLoader.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/BoardCellCounts.h"
+#include "battle/world/RoundCountdownState.h"
+#include "battle/world/RoundEventKeys.h"
+#include "battle/world/RoundWaitState.h"
+#include "config/MapCfg.h"
+#include "core/EventCenter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "run/equipment/EquipmentShopSystem.h"
+#include "run/equipment/EquipmentSystem.h"
+#include "run/fates/FateSystem.h"
+#include "run/modes/EndlessModeSystem.h"
+#include "run/modes/ModeServices.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/uievents/BattleScreens.h"
+#include "support/AppStart.h"
+#include "support/HeadlessEngine.h"
+#include "support/LogCapture.h"
+#include "support/PointerDriver.h"
+#include "support/ScopedBattleCatalog.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen::test {
+namespace {
+
+class BattleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<HeadlessEngine>();
+        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
+        ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+        engine_->AdvanceFrames(2);
+        ASSERT_EQ(Active(), "Lobby");
+    }
+    void TearDown() override { engine_.reset(); }
+
+    std::string Active() const { return engine_->Scenes().ActiveScene()->Name(); }
+    void AwaitChange() {
+        engine_->AdvanceSeconds(1.5);
+        ASSERT_FALSE(SceneLoader::Instance().IsBusy());
+    }
+
+    // The errors logged so far, one a line: why a battle that stalls stalls.
+    std::string Errors() const {
+        std::string text;
+        for (const auto& record : logs_.Records()) {
+            if (record.level == engine::LogLevel::Error) text += record.channel + ": " + record.message + "\n";
+        }
+        return text;
+    }
+
+    ScopedBattleCatalog catalog_;
+    AppStart app_;  // after the engine goes
+    std::unique_ptr<HeadlessEngine> engine_;
+    LogCapture logs_;
+};
+
+TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLobby) {
+    GameModeFlow& flow = GameModeFlow::Instance();
+    flow.StartEndless();
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    ASSERT_EQ(Active(), "Battle");
+
+    // The root with the real systems, on the run map's board.
+    BattleMono* mono = BattleMono::Instance();
+    ASSERT_NE(mono, nullptr);
+    EXPECT_NE(dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
+    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    ASSERT_NE(world, nullptr);
+    EXPECT_NE(BattleMono::GetSystem<BoardSystem>(), nullptr);
+    EXPECT_NE(BattleMono::GetSystem<BattleShopSystem>(), nullptr);
+    EXPECT_NE(BattleMono::GetSystem<EquipmentSystem>(), nullptr);
+    EXPECT_NE(BattleMono::GetSystem<EquipmentShopSystem>(), nullptr);
+    EXPECT_NE(BattleMono::GetSystem<FateSystem>(), nullptr);
+    const MapCfg* map = flow.GetMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(BoardCellCounts::PlayerCellCount, map->boardWidth * map->boardHeight / 2);
+    EXPECT_EQ(BoardCellCounts::EnemyCellCount, BoardCellCounts::PlayerCellCount);
+    engine::Node* root = engine_->Scenes().ActiveScene()->Find("BattleScene");
+    ASSERT_NE(root, nullptr);
+    auto* scene = root->GetComponent<BattleScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(scene->View(), nullptr);
+    const engine::NodeHandle info = scene->GroundInfo();
+
+    // The screens the root asked for are open, the ground info is on the canvas
+    // and the battle's screen joins are in.
+    engine_->AdvanceFrames(3);
+    UIManager& ui = UIManager::Current();
+    for (const char* screen : {"PlayerStatusUI", "KeepGridsUI", "BattleInfoUI"}) {
+        EXPECT_TRUE(ui.IsOpen(screen)) << screen;
+    }
+    ASSERT_NE(info.Get(), nullptr);
+    EXPECT_EQ(info.Get()->Parent(), ui.CanvasRoot());
+    EXPECT_TRUE(ModeServices::Get().showRoundResult && ModeServices::Get().showFightRewards);
+    EXPECT_TRUE(BattleScreens::GetHandlers().fightStart && BattleScreens::GetHandlers().positionRoleCard &&
+                BattleScreens::GetHandlers().moveRoleCardToGrid);
+    // The round's setup hands over to the wait, where the shop opens.
+    for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
+        engine_->AdvanceFrames(1, 0.034);
+    }
+    ASSERT_TRUE(world->GetStateMachine().IsInState<RoundWaitState>()) << Errors();
+    EXPECT_TRUE(ui.IsOpen("ShopUI"));
+
+    // The player starts the round from the HUD; a few frames take it into the fight.
+    auto* status = dynamic_cast<PlayerStatusUI*>(ui.Get("PlayerStatusUI"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(status->startFightBtn.Get(), nullptr);
+    ui.Close("ShopUI");  // the player closes the shop to reach the HUD's button
+    engine_->AdvanceFrames(1);
+    engine::Canvas::UpdateCanvases();  // laid out as the next rendered frame would be
+    ASSERT_TRUE(status->startFightBtn->GetNode().ActiveInHierarchy());
+    PointerDriver pointer;
+    pointer.ClickOn(status->startFightBtn->GetNode());
+    EXPECT_TRUE(world->GetStateMachine().IsInState<RoundCountdownState>()) << Errors();
+    // An empty board's fight is over within a step: its start is heard, not seen.
+    struct Heard {
+        int fights = 0;
+        void On(const EventArgs&) { ++fights; }
+    } heard;
+    const EventCallback onFight(&heard, &Heard::On);
+    EventCenter::Instance().AddListener(RoundEventKeys::FightStarted, onFight);
+    for (int i = 0; i < 200 && heard.fights == 0; ++i) engine_->AdvanceFrames(1, 0.034);
+    EventCenter::Instance().RemoveListener(RoundEventKeys::FightStarted, onFight);
+    EXPECT_EQ(heard.fights, 1) << Errors();
+
+    flow.ReturnToLobby();
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    EXPECT_EQ(Active(), "Lobby");
+    EXPECT_EQ(BattleMono::Instance(), nullptr);
+    engine_->AdvanceFrames(1);
+    for (const char* screen : {"PlayerStatusUI", "KeepGridsUI", "BattleInfoUI", "ShopUI"}) {
+        EXPECT_FALSE(ui.IsOpen(screen)) << screen;
+    }
+    EXPECT_EQ(info.Get(), nullptr);
+    EXPECT_FALSE(ModeServices::Get().showRoundResult || BattleScreens::GetHandlers().fightStart);
+    EXPECT_FALSE(logs_.ContainsAny("battleground info"));
+}
+
+}  // namespace
+}  // namespace quillfen::test
