@@ -207,7 +207,7 @@ void StartUI::BtnClickNewPack() {
 }
 
 void StartUI::OnClickStartExploreMode() {
-    const std::shared_ptr<ExploreData> saved = ModeSaves().Load<ExploreData>();
+    const std::shared_ptr<ExploreData> saved = ModeSaves(saves).Load<ExploreData>();
     const ChapterCfg* chapter = nullptr;
     if (saved && !IsBlank(saved->chapter)) {
         chapter = ConfigTables::Get<ChapterCfg>(saved->chapter);
@@ -229,7 +229,7 @@ void StartUI::OnClickStartExploreMode() {
 }
 
 void StartUI::OnClickStartEndlessMode() {
-    const std::shared_ptr<EndlessData> saved = ModeSaves().Load<EndlessData>();
+    const std::shared_ptr<EndlessData> saved = ModeSaves(saves).Load<EndlessData>();
     auto* decks = LobbySystems::Get<DeckSystem>();
     if (saved) {
         if (decks) decks->SelectDeck(saved->DeckId, GameMode::Endless);

@@ -21,6 +21,8 @@
 
 namespace quillfen {
 
+class SaveFileManager;
+
 class StartUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "StartUI";
@@ -60,6 +62,8 @@ public:
     void CheckReviewRequest();
 
     bool IsWaitingForAd() const { return waitingForAd_; }
+    // Where the saved runs are read (null: the app's save files).
+    SaveFileManager* saves = nullptr;
 
     engine::ComponentRef<engine::Button> contactBtn;
     engine::ComponentRef<engine::Button> newPackBtn;
