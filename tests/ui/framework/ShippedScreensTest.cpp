@@ -21,6 +21,7 @@
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
+#include "ui/home/HomePrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -31,6 +32,7 @@ struct Resolution {
 class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
 
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
+    HomePrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
@@ -69,6 +71,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     WidgetPrefabTypes::Register();
     BoardPrefabTypes::Register();
     WorldPrefabTypes::Register();
+    HomePrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
