@@ -10,6 +10,9 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 PANEL = [0.12, 0.13, 0.17, 1]
+# The home screen's own colours: a dusk violet, told apart from the loading screen's near-black.
+HOME_BACK = [0.15, 0.12, 0.25, 1]
+HOME_PANEL = [0.22, 0.17, 0.34, 1]
 BUTTON = [0.22, 0.36, 0.52, 1]
 ACCENT = [0.85, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
@@ -70,9 +73,9 @@ def start_ui():
     top_left, top_right = (0, 1), (1, 1)
     bottom = (0.5, 0)
     children = [
-        node("Background", [stretch(), image([0.07, 0.09, 0.13, 1])]),
-        button("PlayerBtn", "UI_Home_Player", 420, 120, 240, -90, top_left, PANEL, kind="LongTouchButton"),
-        node("StarGroup", [rect(360, 90, 650, -90, amin=top_left), image(PANEL)], [
+        node("Background", [stretch(), image(HOME_BACK)]),
+        button("PlayerBtn", "UI_Home_Player", 420, 120, 240, -90, top_left, HOME_PANEL, kind="LongTouchButton"),
+        node("StarGroup", [rect(360, 90, 650, -90, amin=top_left), image(HOME_PANEL)], [
             node("Icon", [rect(64, 64, -130, 0), image(WHITE, "Common/icon_gem")]),
             node("Label", [rect(200, 80, 10, 0), text("", 30), binder("UI_Home_ExploreStars")]),
             node("Value", [rect(90, 80, 130, 0), text("0", 40)]),
@@ -80,12 +83,12 @@ def start_ui():
         button("RankBtn", "UI_Home_Rank", 220, 90, -560, -90, top_right),
         button("ContactBtn", "UI_Home_Contact", 220, 90, -320, -90, top_right),
         node("ModeGroup", [rect(1200, 420, 0, 40)], [
-            node("Explore", [rect(560, 400, -310, 0), image(PANEL)], [
+            node("Explore", [rect(560, 400, -310, 0), image(HOME_PANEL)], [
                 node("Art", [rect(512, 256, 0, 50), image(WHITE, "Chapter/Chapter_1")]),
                 button("ExploreBtn", "UI_Home_Explore", 400, 100, 0, -130, color=ACCENT, size=44),
                 button("ExploreHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
             ]),
-            node("Endless", [rect(560, 400, 310, 0), image(PANEL)], [
+            node("Endless", [rect(560, 400, 310, 0), image(HOME_PANEL)], [
                 node("Art", [rect(512, 256, 0, 50), image(WHITE, "Chapter/Chapter_3")]),
                 node("Wave", [rect(400, 60, 0, -60), text("", 30)]),
                 button("EndlessBtn", "UI_Home_Endless", 400, 100, 0, -130, color=ACCENT, size=44),
@@ -99,7 +102,7 @@ def start_ui():
                        size=32),
             ]),
         ]),
-        node("BottomBar", [rect(0, 150, 0, 75, amin=(0, 0), amax=(1, 0)), image(PANEL)], [
+        node("BottomBar", [rect(0, 150, 0, 75, amin=(0, 0), amax=(1, 0)), image(HOME_PANEL)], [
             button("UnitsBtn", "UI_Home_Units", 250, 110, -675, 0, bottom, icon="Deck/card_level02", size=32),
             button("TalentsBtn", "UI_Home_Talents", 250, 110, -405, 0, bottom, icon="Talent/icon_Talent_Attack",
                    size=32),
