@@ -185,6 +185,19 @@ def guide_sub_page(number, icon):
     ])}
 
 
+def contact_us_ui():
+    frame = node("Frame", [rect(1000, 640), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
+        node("Title", [rect(800, 80, 0, 260), text("", 44), binder("UI_Home_Contact")]),
+        button("CloseBtn", "UI_Close", 120, 70, 420, 260),
+        node("WcGroup", [rect(900, 200, 0, 60), image([0.18, 0.2, 0.26, 1])], [
+            node("Text", [rect(860, 180), text("", 32), binder("UI_Contact_Group")]),
+        ]),
+        button("FbGoBtn", "UI_Contact_Community", 520, 100, 0, -180, color=ACCENT, size=36),
+    ])
+    refs = {"closeBtn": "Frame/CloseBtn", "wcGroup": "Frame/WcGroup", "fbGoBtn": "Frame/FbGoBtn"}
+    return screen("ContactUsUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
+
+
 def write(name, doc):
     path = os.path.join(ROOT, name + ".prefab.json")
     data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
@@ -198,6 +211,7 @@ def write(name, doc):
 def main():
     write("StartUI", start_ui())
     write("GameGuideUI", game_guide_ui())
+    write("ContactUsUI", contact_us_ui())
     for number, icon in ((1, "Fate/icon_Fate_Beast"), (2, "Shop/icon_Shop_Coin_Large"), (3, "Fate/icon_Fate_Assassin")):
         write("GameGuideSubPage%d" % number, guide_sub_page(number, icon))
 

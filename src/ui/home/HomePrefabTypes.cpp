@@ -6,7 +6,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/home/ContactUsUI.h"
 #include "ui/home/GameGuideUI.h"
+#include "ui/home/HonorInfoGroup.h"
+#include "ui/home/HonorInfoItem.h"
 #include "ui/home/StartUI.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
@@ -42,6 +45,17 @@ void HomePrefabTypes::Register() {
     }
     UIFrameworkPrefabTypes::RegisterScreen<GameGuideUI>();
     UIFrameworkPrefabTypes::RegisterScreen<StartUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<ContactUsUI>();
+    if (!engine::PrefabRegistry::IsRegistered(HonorInfoGroup::ClassName)) {
+        engine::PrefabRegistry::Register(std::string(HonorInfoGroup::ClassName), [](const engine::PrefabProperties&) {
+            return std::make_shared<HonorInfoGroup>();
+        });
+    }
+    if (!engine::PrefabRegistry::IsRegistered(HonorInfoItem::ClassName)) {
+        engine::PrefabRegistry::Register(std::string(HonorInfoItem::ClassName), [](const engine::PrefabProperties&) {
+            return std::make_shared<HonorInfoItem>();
+        });
+    }
 }
 
 }  // namespace quillfen

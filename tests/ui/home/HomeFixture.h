@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         HomePrefabTypes::Register();
         // Screens of other areas the home screens open by name.
-        for (const char* name : {"DeckSelectUI", "ChapterSelectUI", "ContactUsUI", "SettingUI"}) AddScreen(name);
+        for (const char* name : {"DeckSelectUI", "ChapterSelectUI"}) AddScreen(name);
         Start();
         pointer_ = std::make_unique<PointerDriver>();
         Localization::SetTextRows(
