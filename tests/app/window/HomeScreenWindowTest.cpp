@@ -1,7 +1,8 @@
 // The game's start in a real window ends on the home screen: once the lobby
 // is in, the frame shows the start screen's labels in the player's language
 // and its pictures from the shipped atlases, then the new player's guide
-// offer over it; the game guide draws its tabs, its first page and its texts.
+// offer over it; the game guide draws its tabs, its first page and its texts,
+// and the contact screen its buttons.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "support/AppStart.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/ContactUsUI.h"
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/StartUI.h"
 
@@ -130,6 +132,13 @@ TEST_F(HomeScreenWindowTest, TheStartFlowEndsOnTheHomeScreenAndItsGuide) {
         EXPECT_TRUE(guide.texts.count(Shown(key))) << key;
     }
     EXPECT_TRUE(guide.sprites.count("Fate/icon_Fate_Beast"));  // the first page's picture
+    UIManager::Current().CloseAllScreens();
+
+    ASSERT_NE(UIManager::Open<ContactUsUI>(), nullptr);
+    for (int i = 0; i < 30; ++i) RunFrame();
+    const Drawn contact = Collect(RenderFrame());
+    EXPECT_TRUE(contact.texts.count(Shown("UI_Contact_Community")));
+    EXPECT_TRUE(contact.texts.count(Shown("UI_Close")));
 }
 
 }  // namespace
