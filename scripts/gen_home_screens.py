@@ -198,6 +198,50 @@ def contact_us_ui():
     return screen("ContactUsUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
 
 
+def slider(name, key, y):
+    track = node(name, [rect(200, 70, 220, y), image([0.3, 0.3, 0.36, 1], raycast=True), {"type": "Button", "properties": {}},
+                        {"type": "SliderButton", "references": {
+                            "handler": "Frame/%s/Handle" % name, "closeImg": "Frame/%s/Off" % name,
+                            "leftPos": "Frame/%s/Left" % name, "rightPos": "Frame/%s/Right" % name}}], [
+        node("Off", [stretch(), image([0.5, 0.2, 0.2, 1])]),
+        node("Left", [rect(10, 10, -65, 0)]),
+        node("Right", [rect(10, 10, 65, 0)]),
+        node("Handle", [rect(66, 66, 65, 0), image(WHITE)]),
+    ])
+    return [node(name + "Label", [rect(400, 70, -150, y), text("", 36, "MiddleLeft"), binder(key)]), track]
+
+
+def setting_ui():
+    children = [
+        node("Title", [rect(800, 80, 0, 320), text("", 44), binder("UI_Setting_Title")]),
+        button("CloseBtn", "UI_Close", 120, 70, 420, 320),
+        button("GiftSpot", None, 90, 90, -420, 320, color=[0, 0, 0, 0]),
+    ]
+    children += slider("MusicSlider", "UI_Setting_Music", 180)
+    children += slider("AudioSlider", "UI_Setting_Sound", 80)
+    children += slider("ColorSlider", "UI_Setting_ColorAssist", -20)
+    children += [
+        button("RestartBtn", None, 360, 90, -200, -200, color=ACCENT),
+        button("ReturnLobbyBtn", "UI_Setting_ReturnLobby", 360, 90, 200, -200),
+        node("IosDetailGroup", [rect(800, 90, 0, -300)], [
+            button("PrivacyBtn", "UI_Setting_Privacy", 360, 80, -200, 0),
+            button("ServiceBtn", "UI_Setting_Terms", 360, 80, 200, 0),
+        ]),
+    ]
+    children[-3]["children"].append(node("Label", [rect(360, 90), text("", 36)]))
+    frame = node("Frame", [rect(1000, 760), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}],
+                 children)
+    refs = {
+        "musicSliderButton": "Frame/MusicSlider", "audioSliderButton": "Frame/AudioSlider",
+        "colorSliderButton": "Frame/ColorSlider", "restartBtn": "Frame/RestartBtn",
+        "restartTxt": "Frame/RestartBtn/Label", "returnLobbyBtn": "Frame/ReturnLobbyBtn",
+        "iosDetailGroup": "Frame/IosDetailGroup", "iosPrivacyBtn": "Frame/IosDetailGroup/PrivacyBtn",
+        "iosServiceBtn": "Frame/IosDetailGroup/ServiceBtn", "restartButton": "Frame/RestartBtn",
+        "returnLobbyButton": "Frame/ReturnLobbyBtn", "giftSpot": "Frame/GiftSpot", "closeBtn": "Frame/CloseBtn",
+    }
+    return screen("SettingUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
+
+
 def write(name, doc):
     path = os.path.join(ROOT, name + ".prefab.json")
     data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
@@ -212,6 +256,7 @@ def main():
     write("StartUI", start_ui())
     write("GameGuideUI", game_guide_ui())
     write("ContactUsUI", contact_us_ui())
+    write("SettingUI", setting_ui())
     for number, icon in ((1, "Fate/icon_Fate_Beast"), (2, "Shop/icon_Shop_Coin_Large"), (3, "Fate/icon_Fate_Assassin")):
         write("GameGuideSubPage%d" % number, guide_sub_page(number, icon))
 

@@ -129,6 +129,9 @@ void GameModeFlow::InstallSeams() {
     HomeServices::Handlers home = HomeServices::Get();
     home.startExplore = [this](const ChapterCfg& chapter) { StartExplore(chapter); };
     home.startEndless = [this] { StartEndless(); };
+    home.getMode = [this] { return mode_; };
+    home.restartRun = [this] { RestartRun(); };
+    home.returnToLobby = [this] { ReturnToLobby(); };
     HomeServices::SetHandlers(std::move(home));
 }
 
@@ -144,6 +147,9 @@ void GameModeFlow::RemoveSeams() {
     HomeServices::Handlers home = HomeServices::Get();
     home.startExplore = {};
     home.startEndless = {};
+    home.getMode = {};
+    home.restartRun = {};
+    home.returnToLobby = {};
     HomeServices::SetHandlers(std::move(home));
 }
 

@@ -10,6 +10,7 @@
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/HonorInfoGroup.h"
 #include "ui/home/HonorInfoItem.h"
+#include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
@@ -46,6 +47,7 @@ void HomePrefabTypes::Register() {
     UIFrameworkPrefabTypes::RegisterScreen<GameGuideUI>();
     UIFrameworkPrefabTypes::RegisterScreen<StartUI>();
     UIFrameworkPrefabTypes::RegisterScreen<ContactUsUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<SettingUI>();
     if (!engine::PrefabRegistry::IsRegistered(HonorInfoGroup::ClassName)) {
         engine::PrefabRegistry::Register(std::string(HonorInfoGroup::ClassName), [](const engine::PrefabProperties&) {
             return std::make_shared<HonorInfoGroup>();

@@ -39,6 +39,22 @@ void HomeServices::StartEndless() {
     Current().startEndless();
 }
 
+GameMode HomeServices::GetMode() {
+    return Current().getMode ? Current().getMode() : GameMode::Simulator;
+}
+
+void HomeServices::RestartRun() {
+    if (Current().restartRun) Current().restartRun();
+}
+
+void HomeServices::ReturnToLobby() {
+    if (!Current().returnToLobby) {
+        engine::Log::Warning(kChannel, "no run flow installed: the lobby does not open");
+        return;
+    }
+    Current().returnToLobby();
+}
+
 bool HomeServices::OpenDeckSelect(GameMode mode, std::function<void()> onStart) {
     UIBase* screen = UIManager::Current().Open("DeckSelectUI");
     if (!screen) return false;

@@ -23,6 +23,10 @@ public:
     struct Handlers {
         std::function<void(const ChapterCfg&)> startExplore;
         std::function<void()> startEndless;
+        // The run in progress: its mode, giving it up, and going back to the lobby.
+        std::function<GameMode()> getMode;
+        std::function<void()> restartRun;
+        std::function<void()> returnToLobby;
         // Hands the opened deck selection screen its mode and start action.
         std::function<void(UIBase& deckSelect, GameMode mode, std::function<void()> onStart)> setupDeckSelect;
     };
@@ -32,6 +36,9 @@ public:
 
     static void StartExplore(const ChapterCfg& chapter);
     static void StartEndless();
+    static GameMode GetMode();
+    static void RestartRun();
+    static void ReturnToLobby();
     // Opens the deck selection screen by name and sets it up for the mode; false when it did not open.
     static bool OpenDeckSelect(GameMode mode, std::function<void()> onStart);
 };

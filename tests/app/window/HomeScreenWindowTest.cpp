@@ -2,7 +2,7 @@
 // is in, the frame shows the start screen's labels in the player's language
 // and its pictures from the shipped atlases, then the new player's guide
 // offer over it; the game guide draws its tabs, its first page and its texts,
-// and the contact screen its buttons.
+// the contact screen its buttons and the settings screen its switches.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/home/ContactUsUI.h"
 #include "ui/home/GameGuideUI.h"
+#include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 
 namespace quillfen::test {
@@ -139,6 +140,16 @@ TEST_F(HomeScreenWindowTest, TheStartFlowEndsOnTheHomeScreenAndItsGuide) {
     const Drawn contact = Collect(RenderFrame());
     EXPECT_TRUE(contact.texts.count(Shown("UI_Contact_Community")));
     EXPECT_TRUE(contact.texts.count(Shown("UI_Close")));
+    UIManager::Current().CloseAllScreens();
+
+    // In the lobby the settings screen shows its switches and no run buttons.
+    ASSERT_NE(UIManager::Open<SettingUI>(), nullptr);
+    for (int i = 0; i < 30; ++i) RunFrame();
+    const Drawn settings = Collect(RenderFrame());
+    for (const char* key : {"UI_Setting_Title", "UI_Setting_Music", "UI_Setting_Sound", "UI_Setting_ColorAssist"}) {
+        EXPECT_TRUE(settings.texts.count(Shown(key))) << key;
+    }
+    EXPECT_FALSE(settings.texts.count(Shown("UI_Setting_ReturnLobby")));
 }
 
 }  // namespace
