@@ -6,10 +6,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/home/ChapterSelectItem.h"
 #include "ui/home/ContactUsUI.h"
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/HonorInfoGroup.h"
 #include "ui/home/HonorInfoItem.h"
+#include "ui/home/RewardLevelTxt.h"
 #include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
@@ -51,6 +53,19 @@ void HomePrefabTypes::Register() {
     if (!engine::PrefabRegistry::IsRegistered(HonorInfoGroup::ClassName)) {
         engine::PrefabRegistry::Register(std::string(HonorInfoGroup::ClassName), [](const engine::PrefabProperties&) {
             return std::make_shared<HonorInfoGroup>();
+        });
+    }
+    if (!engine::PrefabRegistry::IsRegistered(ChapterSelectItem::ClassName)) {
+        engine::PrefabRegistry::Register(
+            std::string(ChapterSelectItem::ClassName),
+            [](const engine::PrefabProperties&) { return std::make_shared<ChapterSelectItem>(); });
+    }
+    if (!engine::PrefabRegistry::IsRegistered(RewardLevelTxt::ClassName)) {
+        engine::PrefabRegistry::Register(std::string(RewardLevelTxt::ClassName), [](const engine::PrefabProperties& p) {
+            auto line = std::make_shared<RewardLevelTxt>();
+            line->reachedSprite = engine::SpriteRef::FromPath(p.GetString("reachedSprite", ""));
+            line->unreachedSprite = engine::SpriteRef::FromPath(p.GetString("unreachedSprite", ""));
+            return line;
         });
     }
     if (!engine::PrefabRegistry::IsRegistered(HonorInfoItem::ClassName)) {

@@ -4,6 +4,7 @@
 // Properties (all optional):
 //   GameGuideUI  selected, noSelected (colours), descTextIdList (text keys by main-tab position)
 //   Toggle       isOn
+//   RewardLevelTxt reachedSprite, unreachedSprite ("<atlas>/<sprite>")
 #pragma once
 
 namespace quillfen {

@@ -9,18 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/home/HomeServices.h"
+#include "ui/home/HomeText.h"
 
 namespace quillfen {
 namespace {
-
-// The text table's composite form with one number as argument 0.
-std::string WithNumber(std::string format, std::int32_t number) {
-    const std::string value = std::to_string(number);
-    for (std::size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + value.size())) {
-        format.replace(at, 3, value);
-    }
-    return format;
-}
 
 template <class T>
 void Follow(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
@@ -60,14 +52,14 @@ void HonorInfoItem::Setup(const std::string& honorId) {
     std::string line;
     switch (row_->rewardType) {
         case RewardType::GemPerc:
-            line = WithNumber(Localization::GetText("UI_Gem_Add"), first);
+            line = HomeText::WithNumber(Localization::GetText("UI_Gem_Add"), first);
             break;
         case RewardType::ExpPerc:
-            line = WithNumber(Localization::GetText("UI_Exp_Add"), first);
+            line = HomeText::WithNumber(Localization::GetText("UI_Exp_Add"), first);
             break;
         case RewardType::ExtraCard:
-            line = WithNumber(Localization::GetText("UI_Card_Add"),
-                              std::accumulate(values.begin(), values.end(), std::int32_t{0}));
+            line = HomeText::WithNumber(Localization::GetText("UI_Card_Add"),
+                                        std::accumulate(values.begin(), values.end(), std::int32_t{0}));
             break;
         default:
             return;  // no bonus line: the template's text stays

@@ -46,7 +46,10 @@ protected:
              }});
         // After the UI manager's start, whose loader is the table source until then.
         tables_ = std::make_unique<ScopedConfigTables>();
-        tables_->Set("ChapterCfg", "C1|T|d|img|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
+        tables_->Set("ChapterCfg",
+                     "C1|Chapter_1_Name|d|Chapter/Chapter_1|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
+                     "C2|Chapter_2_Name|d|Chapter/Chapter_2|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
+        tables_->Set("ChapterInfoCfg", "C1|0|1|||||\nC2|1|50|||||");
         lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
         saves_ = std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"));
         saves_->Init(folder_.Path("runs"), "device");
