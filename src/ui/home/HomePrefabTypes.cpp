@@ -14,7 +14,6 @@
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
-#include "ui/home/TalentItem.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -67,11 +66,6 @@ void HomePrefabTypes::Register() {
             line->reachedSprite = engine::SpriteRef::FromPath(p.GetString("reachedSprite", ""));
             line->unreachedSprite = engine::SpriteRef::FromPath(p.GetString("unreachedSprite", ""));
             return line;
-        });
-    }
-    if (!engine::PrefabRegistry::IsRegistered(TalentItem::ClassName)) {
-        engine::PrefabRegistry::Register(std::string(TalentItem::ClassName), [](const engine::PrefabProperties&) {
-            return std::make_shared<TalentItem>();
         });
     }
     if (!engine::PrefabRegistry::IsRegistered(HonorInfoItem::ClassName)) {

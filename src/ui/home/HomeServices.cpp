@@ -66,14 +66,4 @@ bool HomeServices::OpenDeckSelect(GameMode mode, std::function<void()> onStart) 
     return true;
 }
 
-void HomeServices::OpenTalentUpgrade(const TalentRecord& talent) {
-    UIBase* screen = UIManager::Current().Open("TalentUpgradeUI");
-    if (!screen) return;
-    if (!Current().setupTalentUpgrade) {
-        engine::Log::Warning(kChannel, "the talent upgrade screen opened without its set-up");
-        return;
-    }
-    Current().setupTalentUpgrade(*screen, talent);
-}
-
 }  // namespace quillfen

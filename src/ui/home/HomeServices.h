@@ -14,7 +14,6 @@
 namespace quillfen {
 
 class ChapterCfg;
-class TalentRecord;
 class UIBase;
 
 class HomeServices {
@@ -30,8 +29,6 @@ public:
         std::function<void()> returnToLobby;
         // Hands the opened deck selection screen its mode and start action.
         std::function<void(UIBase& deckSelect, GameMode mode, std::function<void()> onStart)> setupDeckSelect;
-        // Hands the opened talent upgrade screen the talent it shows.
-        std::function<void(UIBase& talentUpgrade, const TalentRecord& talent)> setupTalentUpgrade;
     };
 
     static void SetHandlers(Handlers handlers);
@@ -44,8 +41,6 @@ public:
     static void ReturnToLobby();
     // Opens the deck selection screen by name and sets it up for the mode; false when it did not open.
     static bool OpenDeckSelect(GameMode mode, std::function<void()> onStart);
-    // Opens the talent upgrade screen by name and sets it up for the talent.
-    static void OpenTalentUpgrade(const TalentRecord& talent);
 };
 
 }  // namespace quillfen

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         HomePrefabTypes::Register();
         // Screens of other areas the home screens open by name.
-        for (const char* name : {"DeckSelectUI", "ChapterSelectUI", "TalentUpgradeUI"}) AddScreen(name);
+        for (const char* name : {"DeckSelectUI", "ChapterSelectUI"}) AddScreen(name);
         Start();
         pointer_ = std::make_unique<PointerDriver>();
         Localization::SetTextRows(
@@ -49,9 +49,6 @@ protected:
         tables_->Set("ChapterCfg",
                      "C1|Chapter_1_Name|d|Chapter/Chapter_1|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
                      "C2|Chapter_2_Name|d|Chapter/Chapter_2|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
-        tables_->Set("TalentCfg",
-                     "T_Atk|n|d|x|1|5|1|1|BattlePropertyTalent|1||0|Talent/icon_Talent_Attack\n"
-                     "T_Far|n|d|x|3|2|1|1|BattlePropertyTalent|1||0|Talent/icon_Talent_Armor");
         tables_->Set("ChapterInfoCfg", "C1|0|1|||||\nC2|1|50|||||");
         lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
         saves_ = std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"));
