@@ -27,6 +27,7 @@
 #include "meta/save/SaveFileManager.h"
 #include "services/AnalyticsFacade.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/HomePrefabTypes.h"
 
 namespace quillfen {
 
@@ -75,6 +76,7 @@ void GameBase::Awake() {
     host.AddComponent<AnalyticsFacade>();
     AppServices::Install();
     GameModeFlow::Instance().InstallSeams();
+    HomePrefabTypes::Register();
     GameModeFlow::OpenStartScreen();
 
     if (options_.logViewer) {

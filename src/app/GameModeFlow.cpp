@@ -22,6 +22,7 @@
 #include "run/rewards/NewbieRewardSystem.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/HomeServices.h"
 
 namespace quillfen {
 
@@ -125,6 +126,13 @@ void GameModeFlow::InstallSeams() {
         progress.chapterProgress = LobbyProgress::ChapterProgress();
         return progress;
     });
+    HomeServices::Handlers home = HomeServices::Get();
+    home.startExplore = [this](const ChapterCfg& chapter) { StartExplore(chapter); };
+    home.startEndless = [this] { StartEndless(); };
+    home.getMode = [this] { return mode_; };
+    home.restartRun = [this] { RestartRun(); };
+    home.returnToLobby = [this] { ReturnToLobby(); };
+    HomeServices::SetHandlers(std::move(home));
 }
 
 void GameModeFlow::RemoveSeams() {
@@ -136,6 +144,13 @@ void GameModeFlow::RemoveSeams() {
     BattleMono::SetModeSource({});
     BattlefieldGraph::SetMapSource({});
     NewbieRewardSystem::SetProgressSource({});
+    HomeServices::Handlers home = HomeServices::Get();
+    home.startExplore = {};
+    home.startEndless = {};
+    home.getMode = {};
+    home.restartRun = {};
+    home.returnToLobby = {};
+    HomeServices::SetHandlers(std::move(home));
 }
 
 }  // namespace quillfen

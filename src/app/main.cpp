@@ -4,10 +4,10 @@
 // engine without a window on a manual clock of 60 frames a second, so a
 // scripted run behaves the same however fast the machine is.
 //
-// Until the lobby exists both show the same scene: a fight between two teams
-// of shipped roles (FightStage), played out on the board, and the next one on
-// a click. The shipped tables, fonts, sprites and sounds come from the bundle
-// folder the build writes next to the executable.
+// Both run the game's own start: the logo, the start scene with the game's
+// root, then the lobby with the home screen. The shipped tables, fonts,
+// sprites and sounds come from the bundle folder the build writes next to the
+// executable.
 #include <SDL.h>
 
 #include <cerrno>
@@ -20,10 +20,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/AppScenes.h"
+#include "app/AppServices.h"
 #include "app/FightScene.h"
-#include "app/FightStage.h"
+#include "app/GameModeFlow.h"
 #include "assets/AssetBundleManager.h"
-#include "assets/AudioManager.h"
+#include "core/FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
@@ -41,6 +43,7 @@
 #include "engine/ui/EventSystem.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/DocumentLinks.h"
+#include "meta/progression/LobbySystems.h"
 
 namespace {
 
@@ -109,10 +112,26 @@ bool LoadTables(const std::string& bundles) {
     return false;
 }
 
-// The fight scene, the same in the window and headless.
-void BuildFightScene(Scene& scene) {
-    scene.CreateRoot("EventSystem")->AddComponent<EventSystem>();
-    scene.CreateRoot("FightStage")->AddComponent<quillfen::FightStage>(quillfen::FightStage::Options{});
+// The game's scenes over the shipped bundles, starting with the logo; a run's
+// battle plays on the game's battle scene (BattleScene).
+bool StartGame(Engine& engine, const std::string& bundles) {
+    // The game's frame clock drives the delayed calls and the regulators.
+    static const int frameClock = quillfen::FrameClock::AttachToFrameLoop();
+    (void)frameClock;
+    TweenManager::Install();
+    AnimationSystem::Install();
+    quillfen::AssetBundleManager::Instance().Reset(bundles + "/");
+    quillfen::AppScenes::Register(engine.Scenes(), {});
+    return engine.Scenes().LoadScene("Logo");
+}
+
+// What the start leaves process-wide goes before the statics do.
+void EndGame() {
+    quillfen::GameModeFlow::RemoveSeams();
+    quillfen::AppServices::Remove();
+    quillfen::LobbySystems::Set(nullptr);
+    TweenManager::Shared().KillAll();
+    TweenManager::Uninstall();
 }
 
 int RunHeadless(long frames, const std::string& bundles) {
@@ -122,14 +141,15 @@ int RunHeadless(long frames, const std::string& bundles) {
     ManualClock& manual = *clock;
     EngineOptions engineOptions;
     engineOptions.clock = std::move(clock);
-    Engine engine(std::move(engineOptions));
-    AnimationSystem::Install();
-    engine.Scenes().Register("Fight", 0, BuildFightScene);
-    if (!engine.Scenes().LoadScene("Fight")) return 1;
-    for (long frame = 0; frame < frames; ++frame) {
-        manual.Advance(1.0 / 60.0);
-        engine.RunFrame();
+    {
+        Engine engine(std::move(engineOptions));
+        if (!StartGame(engine, bundles)) return 1;
+        for (long frame = 0; frame < frames; ++frame) {
+            manual.Advance(1.0 / 60.0);
+            engine.RunFrame();
+        }
     }
+    EndGame();
     Log::Info("app", "ran " + std::to_string(frames) + " frames headless");
     return 0;
 }
@@ -138,11 +158,10 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     SdlBackend& window = *backend;
     EngineOptions engineOptions;
     engineOptions.backend = std::move(backend);
-    Engine engine(std::move(engineOptions));
+    auto engineHolder = std::make_unique<Engine>(std::move(engineOptions));
+    Engine& engine = *engineHolder;
     Input::InstallFrameTask();
     AudioSystem::Install();
-    TweenManager::Install();
-    AnimationSystem::Install();
     // The shop's document links open in the system's browser; development builds replay
     // the card-pack deal while W is held.
     quillfen::DocumentLinks::SetOpener([](const std::string& address) { SDL_OpenURL(address.c_str()); });
@@ -156,18 +175,7 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     });
     BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
     if (!LoadTables(bundles)) return 1;
-    // The managers the battle plays its music and sounds through.
-    engine.Scenes().Register("Fight", 0, [bundles](Scene& scene) {
-        Node* host = scene.CreateRoot("GameBase");
-        quillfen::AssetBundleManager::Instance().Reset(bundles + "/");
-        quillfen::AssetBundleManager::Instance().Init(*host);
-        quillfen::AudioManager::Instance().Init(*host);
-        BuildFightScene(scene);
-    });
-    const int audioTicks = FrameTasks::Add(FramePhase::Update, [](const FrameContext& frame) {
-        quillfen::AudioManager::Instance().FrameUpdate(frame.deltaTime);
-    });
-    if (!engine.Scenes().LoadScene("Fight")) return 1;
+    if (!StartGame(engine, bundles)) return 1;
 
     constexpr Uint64 kFrameMs = 16;  // about 60 frames a second when the display does not pace us
     long frame = 0;
@@ -190,7 +198,8 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
             return 1;
         }
     }
-    FrameTasks::Remove(audioTicks);
+    engineHolder.reset();
+    EndGame();
     AudioSystem::SetClipLoader({});
     Log::Info("app", "window closed after " + std::to_string(frame) + " frames");
     return 0;

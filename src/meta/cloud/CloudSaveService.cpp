@@ -268,4 +268,8 @@ void CloudSaveService::OpenAppPage() {
     if (platform_) platform_->OpenUrl(AppPageSetting());
 }
 
+void CloudSaveService::OpenUrl(const std::string& address) {
+    if (platform_) platform_->OpenUrl(address);
+}
+
 }  // namespace quillfen

@@ -82,6 +82,8 @@ public:
     void ShowLeaderboard();
     std::int64_t GetLeaderboardScore() const { return 0; }
     void OpenAppPage();
+    // A web page of the game's (a setting, never player input) in the system's browser.
+    void OpenUrl(const std::string& address);
 
     CloudOperation GetOperation() const { return operation_; }
     const std::string& LeaderboardId() const { return leaderboardId_; }

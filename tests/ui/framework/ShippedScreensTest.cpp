@@ -29,6 +29,7 @@
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
+#include "ui/home/HomePrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -44,6 +45,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     BattleRoundPrefabTypes::Register();
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
+    HomePrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
@@ -93,6 +95,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     BattleRoundPrefabTypes::Register();
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
+    HomePrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Writes the home screens' templates into data/Prefab/UI (Python 3 standard library).
+
+Run it after changing a layout here and commit what it writes. Layouts are at the
+1920 x 1080 reference; anchors keep them inside 1280 x 960 and 2400 x 1080 too.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
+
+PANEL = [0.12, 0.13, 0.17, 1]
+# The home screen's own colours: a dusk violet, told apart from the loading screen's near-black.
+HOME_BACK = [0.15, 0.12, 0.25, 1]
+HOME_PANEL = [0.22, 0.17, 0.34, 1]
+BUTTON = [0.22, 0.36, 0.52, 1]
+ACCENT = [0.85, 0.55, 0.2, 1]
+WHITE = [1, 1, 1, 1]
+
+
+def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    amax = amax or amin
+    return {"type": "RectTransform", "properties": {
+        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
+
+
+def stretch():
+    return rect(0, 0, amin=(0, 0), amax=(1, 1))
+
+
+def image(color, sprite=None, raycast=False):
+    p = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        p["sprite"] = sprite
+    return {"type": "Image", "properties": p}
+
+
+def text(value="", size=36, align="MiddleCenter", color=WHITE):
+    return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align,
+                                           "color": color, "raycastTarget": False}}
+
+
+def binder(key):
+    return {"type": "UITextBinder", "properties": {"textID": key}}
+
+
+def node(name, components, children=None, active=True):
+    return {"name": name, "active": active, "components": components, "children": children or []}
+
+
+def label(key, w, h, size=36, x=0, y=0, align="MiddleCenter"):
+    return node("Label", [rect(w, h, x, y), text("", size, align), binder(key)])
+
+
+def button(name, key, w, h, x, y, anchor=(0.5, 0.5), color=BUTTON, icon=None, size=36, kind="Button"):
+    children = []
+    if icon:
+        children.append(node("Icon", [rect(h - 24, h - 24, -w / 2 + h / 2, 0), image(WHITE, icon)]))
+        children.append(label(key, w - h, h, size, h / 2 - 12))
+    elif key:
+        children.append(label(key, w, h, size))
+    comp = {"type": kind, "properties": {}}
+    return node(name, [rect(w, h, x, y, amin=anchor), image(color, raycast=True), comp], children)
+
+
+def screen(name, props, refs, children, components=None):
+    comps = [stretch(), {"type": name, "properties": props, "references": refs}] + (components or [])
+    return {"format": 1, "root": node(name, comps, children)}
+
+
+def start_ui():
+    top_left, top_right = (0, 1), (1, 1)
+    bottom = (0.5, 0)
+    children = [
+        node("Background", [stretch(), image(HOME_BACK)]),
+        button("PlayerBtn", "UI_Home_Player", 420, 120, 240, -90, top_left, HOME_PANEL, kind="LongTouchButton"),
+        node("StarGroup", [rect(360, 90, 650, -90, amin=top_left), image(HOME_PANEL)], [
+            node("Icon", [rect(64, 64, -130, 0), image(WHITE, "Common/icon_gem")]),
+            node("Label", [rect(200, 80, 10, 0), text("", 30), binder("UI_Home_ExploreStars")]),
+            node("Value", [rect(90, 80, 130, 0), text("0", 40)]),
+        ]),
+        button("RankBtn", "UI_Home_Rank", 220, 90, -560, -90, top_right),
+        button("ContactBtn", "UI_Home_Contact", 220, 90, -320, -90, top_right),
+        node("ModeGroup", [rect(1200, 420, 0, 40)], [
+            node("Explore", [rect(560, 400, -310, 0), image(HOME_PANEL)], [
+                node("Art", [rect(512, 256, 0, 50), image(WHITE, "Chapter/Chapter_1")]),
+                button("ExploreBtn", "UI_Home_Explore", 400, 100, 0, -130, color=ACCENT, size=44),
+                button("ExploreHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
+            ]),
+            node("Endless", [rect(560, 400, 310, 0), image(HOME_PANEL)], [
+                node("Art", [rect(512, 256, 0, 50), image(WHITE, "Chapter/Chapter_3")]),
+                node("Wave", [rect(400, 60, 0, -60), text("", 30)]),
+                button("EndlessBtn", "UI_Home_Endless", 400, 100, 0, -130, color=ACCENT, size=44),
+                button("EndlessHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
+            ]),
+        ]),
+        node("SideGroup", [rect(320, 400, -200, 40, amin=(1, 0.5))], [
+            button("NewPackBtn", "UI_Home_NewPack", 300, 110, 0, 120, icon="Shop/icon_Shop_Pack_Middle", size=32),
+            node("AdGroup", [rect(300, 110, 0, -20)], [
+                button("AdBtn", "UI_Home_AdPack", 300, 110, 0, 0, color=ACCENT, icon="Shop/icon_Shop_Pack_Middle",
+                       size=32),
+            ]),
+        ]),
+        node("BottomBar", [rect(0, 150, 0, 75, amin=(0, 0), amax=(1, 0)), image(HOME_PANEL)], [
+            button("UnitsBtn", "UI_Home_Units", 250, 110, -675, 0, bottom, icon="Deck/card_level02", size=32),
+            button("TalentsBtn", "UI_Home_Talents", 250, 110, -405, 0, bottom, icon="Talent/icon_Talent_Attack",
+                   size=32),
+            button("StoreBtn", "UI_Home_Store", 250, 110, -135, 0, bottom, icon="Shop/icon_Shop_Coin_Large", size=32),
+            button("BackpackBtn", "UI_Home_Backpack", 250, 110, 135, 0, bottom, size=32),
+            button("CoinBtn", "UI_Home_Coin", 250, 110, 405, 0, bottom, icon="Common/icon_coin", size=32),
+            button("GemBtn", "UI_Home_Gem", 250, 110, 675, 0, bottom, icon="Common/icon_gem", size=32),
+        ]),
+        button("RuneBtn", "UI_Home_Rune", 220, 90, -800, -90, top_right),
+    ]
+    # Bottom-bar buttons are placed from the bar's centre.
+    for b in children[7]["children"]:
+        b["components"][0]["properties"]["anchorMin"] = [0.5, 0.5]
+        b["components"][0]["properties"]["anchorMax"] = [0.5, 0.5]
+    refs = {
+        "contactBtn": "ContactBtn", "newPackBtn": "SideGroup/NewPackBtn", "adGroup": "SideGroup/AdGroup",
+        "rankBtn": "RankBtn", "adBtn": "SideGroup/AdGroup/AdBtn", "playerBtn": "PlayerBtn",
+        "endlessWaveText": "ModeGroup/Endless/Wave", "exploreStarText": "StarGroup/Value",
+        "endlessHelp": "ModeGroup/Endless/EndlessHelp", "exploreHelp": "ModeGroup/Explore/ExploreHelp",
+        "exploreBtn": "ModeGroup/Explore/ExploreBtn", "endlessBtn": "ModeGroup/Endless/EndlessBtn",
+        "unitsBtn": "BottomBar/UnitsBtn", "talentsBtn": "BottomBar/TalentsBtn", "storeBtn": "BottomBar/StoreBtn",
+        "backpackBtn": "BottomBar/BackpackBtn", "coinBtn": "BottomBar/CoinBtn", "gemBtn": "BottomBar/GemBtn",
+        "runeBtn": "RuneBtn",
+    }
+    return screen("StartUI", {"UIStack": "StackNormal", "UIType": "TypeNormal"}, refs, children)
+
+
+def tab(name, key, w, h, x, y, icon=None):
+    inner = [node("Back", [stretch(), image(PANEL)]), label(key, w - 20, h, 32)]
+    if icon:
+        inner.append(node("Icon", [rect(48, 48, -w / 2 + 36, 0), image(WHITE, icon)]))
+        inner[1]["components"][0]["properties"]["anchoredPosition"] = [24, 0]
+    return node(name, [rect(w, h, x, y), image([0, 0, 0, 0], raycast=True), {"type": "Toggle", "properties": {}}],
+                [node("Inner", [stretch()], inner)])
+
+
+def game_guide_ui():
+    main_keys = ["UI_Guide_Tab_Basics", "UI_Guide_Tab_Explore", "UI_Guide_Tab_Endless", "UI_Guide_Tab_Roles"]
+    icons = ["Talent/icon_Talent_Attack", "Chapter/Chapter_1", "Chapter/Chapter_3", "Deck/card_level02"]
+    sub_keys = ["UI_Guide_Sub_Board", "UI_Guide_Sub_Shop", "UI_Guide_Sub_Fates"]
+    main_tabs = [tab("Tab%d" % i, k, 300, 90, -480 + 320 * i, 0, icons[i]) for i, k in enumerate(main_keys)]
+    sub_tabs = [tab("Sub%d" % i, k, 260, 70, -290 + 290 * i, 0) for i, k in enumerate(sub_keys)]
+    frame = node("Frame", [rect(1500, 900), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
+        node("Title", [rect(800, 80, 0, 400), text("", 44), binder("UI_Guide_Title")]),
+        button("CloseBtn", "UI_Close", 120, 70, 660, 400),
+        node("Tabs", [rect(1300, 90, 0, 300)], main_tabs),
+        node("ContentRoot1", [rect(1400, 620, 0, -90), image([0.09, 0.1, 0.13, 1])], [
+            node("Viewport", [stretch()], [
+                node("Content", [rect(0, 620, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1))], [
+                    node("Desc", [rect(-80, 560, 0, -20, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+                                  text("", 32, "UpperLeft")]),
+                ]),
+            ]),
+        ], active=False),
+        node("ContentRoot2", [rect(1400, 620, 0, -90)], [
+            node("SubTabs", [rect(900, 70, 0, 270)], sub_tabs),
+            node("Content2", [rect(1400, 520, 0, -50)]),
+        ]),
+    ])
+    refs = {
+        "closeBtn": "Frame/CloseBtn",
+        "toggleList": ["Frame/Tabs/Tab%d" % i for i in range(len(main_keys))],
+        "subToggleList": ["Frame/ContentRoot2/SubTabs/Sub%d" % i for i in range(len(sub_keys))],
+        "scrollContentDesc": "Frame/ContentRoot1/Viewport/Content/Desc",
+        "scrollContent": "Frame/ContentRoot1/Viewport/Content",
+        "contentRoot1": "Frame/ContentRoot1", "contentRoot2": "Frame/ContentRoot2",
+        "content2": "Frame/ContentRoot2/Content2",
+    }
+    props = {"UIStack": "StackNormal", "UIType": "TypeModel",
+             "selected": [1, 0.85, 0.35, 1], "noSelected": [0.75, 0.75, 0.78, 1],
+             "descTextIdList": ["", "UI_Guide_Desc_Explore", "UI_Guide_Desc_Endless", "UI_Guide_Desc_Roles"]}
+    return screen("GameGuideUI", props, refs, [frame])
+
+
+def guide_sub_page(number, icon):
+    key = "UI_Guide_Page_%d" % number
+    return {"format": 1, "root": node("GameGuideSubPage%d" % number, [stretch()], [
+        node("Art", [rect(256, 256, -450, 0), image(WHITE, icon)]),
+        node("Text", [rect(800, 480, 180, 0), text("", 32, "UpperLeft"), binder(key)]),
+    ])}
+
+
+def contact_us_ui():
+    frame = node("Frame", [rect(1000, 640), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
+        node("Title", [rect(800, 80, 0, 260), text("", 44), binder("UI_Home_Contact")]),
+        button("CloseBtn", "UI_Close", 120, 70, 420, 260),
+        node("WcGroup", [rect(900, 200, 0, 60), image([0.18, 0.2, 0.26, 1])], [
+            node("Text", [rect(860, 180), text("", 32), binder("UI_Contact_Group")]),
+        ]),
+        button("FbGoBtn", "UI_Contact_Community", 520, 100, 0, -180, color=ACCENT, size=36),
+    ])
+    refs = {"closeBtn": "Frame/CloseBtn", "wcGroup": "Frame/WcGroup", "fbGoBtn": "Frame/FbGoBtn"}
+    return screen("ContactUsUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
+
+
+def slider(name, key, y):
+    track = node(name, [rect(200, 70, 220, y), image([0.3, 0.3, 0.36, 1], raycast=True), {"type": "Button", "properties": {}},
+                        {"type": "SliderButton", "references": {
+                            "handler": "Frame/%s/Handle" % name, "closeImg": "Frame/%s/Off" % name,
+                            "leftPos": "Frame/%s/Left" % name, "rightPos": "Frame/%s/Right" % name}}], [
+        node("Off", [stretch(), image([0.5, 0.2, 0.2, 1])]),
+        node("Left", [rect(10, 10, -65, 0)]),
+        node("Right", [rect(10, 10, 65, 0)]),
+        node("Handle", [rect(66, 66, 65, 0), image(WHITE)]),
+    ])
+    return [node(name + "Label", [rect(400, 70, -150, y), text("", 36, "MiddleLeft"), binder(key)]), track]
+
+
+def setting_ui():
+    children = [
+        node("Title", [rect(800, 80, 0, 320), text("", 44), binder("UI_Setting_Title")]),
+        button("CloseBtn", "UI_Close", 120, 70, 420, 320),
+        button("GiftSpot", None, 90, 90, -420, 320, color=[0, 0, 0, 0]),
+    ]
+    children += slider("MusicSlider", "UI_Setting_Music", 180)
+    children += slider("AudioSlider", "UI_Setting_Sound", 80)
+    children += slider("ColorSlider", "UI_Setting_ColorAssist", -20)
+    children += [
+        button("RestartBtn", None, 360, 90, -200, -200, color=ACCENT),
+        button("ReturnLobbyBtn", "UI_Setting_ReturnLobby", 360, 90, 200, -200),
+        node("IosDetailGroup", [rect(800, 90, 0, -300)], [
+            button("PrivacyBtn", "UI_Setting_Privacy", 360, 80, -200, 0),
+            button("ServiceBtn", "UI_Setting_Terms", 360, 80, 200, 0),
+        ]),
+    ]
+    children[-3]["children"].append(node("Label", [rect(360, 90), text("", 36)]))
+    frame = node("Frame", [rect(1000, 760), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}],
+                 children)
+    refs = {
+        "musicSliderButton": "Frame/MusicSlider", "audioSliderButton": "Frame/AudioSlider",
+        "colorSliderButton": "Frame/ColorSlider", "restartBtn": "Frame/RestartBtn",
+        "restartTxt": "Frame/RestartBtn/Label", "returnLobbyBtn": "Frame/ReturnLobbyBtn",
+        "iosDetailGroup": "Frame/IosDetailGroup", "iosPrivacyBtn": "Frame/IosDetailGroup/PrivacyBtn",
+        "iosServiceBtn": "Frame/IosDetailGroup/ServiceBtn", "restartButton": "Frame/RestartBtn",
+        "returnLobbyButton": "Frame/ReturnLobbyBtn", "giftSpot": "Frame/GiftSpot", "closeBtn": "Frame/CloseBtn",
+    }
+    return screen("SettingUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
+
+
+def write(name, doc):
+    path = os.path.join(ROOT, name + ".prefab.json")
+    data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old != data:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(data)
+        print("wrote", path)
+
+
+def main():
+    write("StartUI", start_ui())
+    write("GameGuideUI", game_guide_ui())
+    write("ContactUsUI", contact_us_ui())
+    write("SettingUI", setting_ui())
+    for number, icon in ((1, "Fate/icon_Fate_Beast"), (2, "Shop/icon_Shop_Coin_Large"), (3, "Fate/icon_Fate_Assassin")):
+        write("GameGuideSubPage%d" % number, guide_sub_page(number, icon))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,37 @@
+#include "ui/home/ContactUsUI.h"
+
+#include <string>
+
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "meta/cloud/CloudSaveService.h"
+
+#ifndef QUILLFEN_COMMUNITY_URL
+#define QUILLFEN_COMMUNITY_URL "https://quillfen.example/community"
+#endif
+
+namespace quillfen {
+
+std::string_view ContactUsUI::CommunityPageUrl() {
+    return QUILLFEN_COMMUNITY_URL;
+}
+
+void ContactUsUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("closeBtn", closeBtn);
+    r.Bind("wcGroup", wcGroup);
+    r.Bind("fbGoBtn", fbGoBtn);
+}
+
+void ContactUsUI::OnOpen() {
+    UIBase::OnOpen();
+    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    if (engine::Node* group = wcGroup.Get())
+        group->SetActive(Localization::Instance().GetLanguage() == TextLanguage::cn);
+    if (engine::Button* b = fbGoBtn.Get()) b->OnClick().AddListener([this] { OpenCommunityPage(); });
+}
+
+void ContactUsUI::OpenCommunityPage() {
+    CloudSaveService::Instance().OpenUrl(std::string(CommunityPageUrl()));
+}
+
+}  // namespace quillfen

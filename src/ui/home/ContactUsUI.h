@@ -1,0 +1,31 @@
+// ContactUsUI: where to reach the game's makers and other players: the social
+// group panel (for players who play in Chinese) and a button that opens the
+// game's community page, a build setting handed on unchanged.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/UIBase.h"
+
+namespace quillfen {
+
+class ContactUsUI : public UIBase {
+public:
+    static constexpr std::string_view ClassName = "ContactUsUI";
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    void OnOpen() override;
+    void OpenCommunityPage();
+
+    // The build's community page (QUILLFEN_COMMUNITY_URL, else the game's own).
+    static std::string_view CommunityPageUrl();
+
+    engine::ComponentRef<engine::Button> closeBtn;
+    engine::NodeHandle wcGroup;
+    engine::ComponentRef<engine::Button> fbGoBtn;
+};
+
+}  // namespace quillfen

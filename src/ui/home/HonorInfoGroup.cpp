@@ -1,0 +1,92 @@
+#include "ui/home/HonorInfoGroup.h"
+
+#include <any>
+
+#include "battle/world/BattleMono.h"
+#include "engine/input/Input.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/routine/RoutineRunner.h"
+#include "run/honors/HonorSystem.h"
+
+namespace quillfen {
+
+void HonorInfoGroup::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("newAlert", newAlert);
+    r.Bind("honorBtn", honorBtn);
+    r.Bind("honorList", honorList);
+    r.Bind("honorInfoContent", honorInfoContent);
+    r.Bind("honorInfoItemTmpl", honorInfoItemTmpl);
+    r.Bind("graphicRaycaster", graphicRaycaster);
+}
+
+void HonorInfoGroup::Awake() {
+    EventCenter::Instance().AddListener(HonorSystem::HonorAdded, EventCallback(this, &HonorInfoGroup::OnHonorAdded));
+    listening_ = true;
+}
+
+void HonorInfoGroup::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::Instance().RemoveListener(HonorSystem::HonorAdded, EventCallback(this, &HonorInfoGroup::OnHonorAdded));
+}
+
+void HonorInfoGroup::Setup() {
+    if (engine::Node* list = honorList.Get()) list->SetActive(false);
+    if (engine::Node* alert = newAlert.Get()) alert->SetActive(false);
+    if (engine::Button* b = honorBtn.Get()) b->OnClick().AddListener([this] { OnHonorBtnClick(); });
+    engine::StartRoutine(*this, RebuildHonorList());
+}
+
+engine::Routine HonorInfoGroup::RebuildHonorList() {
+    if (engine::Node* content = honorInfoContent.Get()) {
+        while (content->ChildCount() > 0) content->Child(content->ChildCount() - 1)->DestroyImmediate();
+    }
+    co_await engine::NextFrame{};
+    // Outside an Explore run the battle has no honor system: the list stays empty.
+    auto* honors = BattleMono::GetSystem<HonorSystem>();
+    const std::vector<std::string>* ids = honors ? honors->GetHonors() : nullptr;
+    if (!ids) co_return;
+    const std::vector<std::string> gained = *ids;  // entries may be added while this walks
+    for (const std::string& id : gained) AddEntry(id);
+}
+
+void HonorInfoGroup::AddEntry(const std::string& honorId) {
+    HonorInfoItem* tmpl = honorInfoItemTmpl.Get();
+    engine::Node* content = honorInfoContent.Get();
+    if (!tmpl || !content) return;
+    engine::Node* entry = content->AddChild(tmpl->GetNode().Clone());
+    entry->SetLocalPosition({0, 0, 0});
+    entry->SetLocalScale({1, 1, 1});
+    entry->SetActive(true);
+    if (auto* item = entry->GetComponent<HonorInfoItem>()) item->Setup(honorId);
+}
+
+void HonorInfoGroup::OnHonorAdded(const EventArgs& args) {
+    const std::string* id = args.empty() ? nullptr : std::any_cast<std::string>(&args[0]);
+    if (!id) return;
+    AddEntry(*id);
+    if (engine::Node* alert = newAlert.Get()) alert->SetActive(true);
+}
+
+void HonorInfoGroup::OnHonorBtnClick() {
+    if (engine::Node* alert = newAlert.Get(); alert && alert->ActiveSelf()) alert->SetActive(false);
+    if (engine::Node* list = honorList.Get()) list->SetActive(true);
+}
+
+void HonorInfoGroup::Update(float /*deltaSeconds*/) {
+    engine::Node* list = honorList.Get();
+    engine::GraphicRaycaster* raycaster = graphicRaycaster.Get();
+    if (!list || !list->ActiveSelf() || !raycaster || !engine::Input::GetMouseButtonDown(0)) return;
+    lastPress_ = engine::PointerEventData();
+    lastPress_.pressPosition = engine::Input::MousePosition();
+    lastPress_.position = lastPress_.pressPosition;
+    hits_.clear();
+    raycaster->Raycast(lastPress_, hits_);
+    for (const engine::RaycastResult& hit : hits_) {
+        const engine::Node* node = hit.node.Get();
+        if (node == list || node == &GetNode()) return;
+    }
+    list->SetActive(false);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,169 @@
+#include "ui/home/SettingUI.h"
+
+#include "assets/AudioManager.h"
+#include "assets/ColorAssistSetting.h"
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "meta/cloud/CloudSaveService.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/HomeServices.h"
+#include "ui/widgets/UiFormat.h"
+
+namespace quillfen {
+namespace {
+
+// The gift's OK: the flag is looked at again, so the gift is granted once per profile.
+bool GrantBugGift() {
+    auto* data = LobbySystems::Get<PlayerDataSystem>();
+    auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    if (data && currency && !data->IsBugGiftUsed()) {
+        currency->AddGems(SettingUI::kGiftGems);
+        data->MarkBugGiftUsed();
+        UIManager::ShowTip(Localization::GetText("Bug_gift_tip"));
+    }
+    return true;
+}
+
+bool InLobby() {
+    const engine::Scene* scene = engine::Engine::Current().Scenes().ActiveScene();
+    return scene && scene->Name() == "Lobby";
+}
+
+}  // namespace
+
+void SettingUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("musicSliderButton", musicSliderButton);
+    r.Bind("audioSliderButton", audioSliderButton);
+    r.Bind("colorSliderButton", colorSliderButton);
+    r.Bind("restartBtn", restartBtn);
+    r.Bind("restartTxt", restartTxt);
+    r.Bind("returnLobbyBtn", returnLobbyBtn);
+    r.Bind("iosDetailGroup", iosDetailGroup);
+    r.Bind("iosPrivacyBtn", iosPrivacyBtn);
+    r.Bind("iosServiceBtn", iosServiceBtn);
+    r.Bind("restartButton", restartButton);
+    r.Bind("returnLobbyButton", returnLobbyButton);
+    r.Bind("giftSpot", giftSpot);
+    r.Bind("closeBtn", closeBtn);
+}
+
+void SettingUI::OnOpen() {
+    UIBase::OnOpen();
+    AudioManager& audio = AudioManager::Instance();
+    if (SliderButton* s = musicSliderButton.Get()) {
+        s->SetIsOn(!audio.IsMusicMuted());
+        s->onValueChanged = [this](bool on) { OnClickMusicToggle(on); };
+    }
+    if (SliderButton* s = audioSliderButton.Get()) {
+        s->SetIsOn(!audio.IsSoundMuted());
+        s->onValueChanged = [this](bool on) { OnClickAudioToggle(on); };
+    }
+    if (SliderButton* s = colorSliderButton.Get()) {
+        s->SetIsOn(ColorAssistSetting::Instance().IsOn());
+        s->onValueChanged = [this](bool on) { OnClickColorToggle(on); };
+    }
+    if (engine::Node* n = iosDetailGroup.Get()) n->SetActive(false);
+    const bool lobby = InLobby();
+    if (engine::Node* n = restartBtn.Get()) n->SetActive(!lobby);
+    if (engine::Node* n = returnLobbyBtn.Get()) n->SetActive(!lobby);
+    if (lobby) {
+        if (engine::Button* b = iosPrivacyBtn.Get()) {
+            b->OnClick().RemoveAllListeners();
+            b->OnClick().AddListener([this] { OpenPrivacyPolicy(); });
+        }
+        if (engine::Button* b = iosServiceBtn.Get()) {
+            b->OnClick().RemoveAllListeners();
+            b->OnClick().AddListener([this] { OpenTermsOfService(); });
+        }
+    } else if (engine::Text* t = restartTxt.Get()) {
+        t->SetText(Localization::GetText("UI_GameUP"));
+    }
+    if (engine::Button* b = restartButton.Get()) b->OnClick().AddListener([this] { OnClickRestart(); });
+    if (engine::Button* b = returnLobbyButton.Get()) b->OnClick().AddListener([this] { OnClickReturnLobby(); });
+    if (engine::Button* b = giftSpot.Get()) b->OnClick().AddListener([this] { OnGiftTouch(); });
+    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    audio.PlaySound("UI_CommonOpen");
+    giftTapCount_ = 0;
+    ++giftWindow_;
+}
+
+void SettingUI::OnClose() {
+    UIBase::OnClose();
+    AudioManager::Instance().PlaySoundWithCooldown("UI_CommonClose", 0.2f);
+}
+
+void SettingUI::OnClickMusicToggle(bool on) {
+    AudioManager::Instance().SetMusicMuted(!on);
+}
+
+void SettingUI::OnClickAudioToggle(bool on) {
+    AudioManager::Instance().SetSoundMuted(!on);
+}
+
+void SettingUI::OnClickColorToggle(bool on) {
+    ColorAssistSetting::Instance().SetOn(on);
+}
+
+void SettingUI::OnClickRestart() {
+    const char* key = HomeServices::GetMode() == GameMode::Explore ? "UI_GameUP_Alert" : "UI_EndlessGiveUp";
+    if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
+        dialog->Setup2ButtonDialog(
+            Localization::GetText("UI_Prompt"), Localization::GetText(key),
+            [] {
+                HomeServices::RestartRun();
+                UIManager::Close<SettingUI>();
+                return true;
+            },
+            nullptr);
+    }
+    Close();
+}
+
+void SettingUI::OnClickReturnLobby() {
+    HomeServices::ReturnToLobby();
+    Close();
+}
+
+engine::Routine SettingUI::GiftWindow(std::uint64_t window) {
+    co_await engine::WaitForSecondsRealtime{kGiftWindowSeconds};
+    if (window == giftWindow_) giftTapCount_ = 0;
+}
+
+void SettingUI::OnGiftTouch() {
+    const int before = giftTapCount_;
+    giftTapCount_ = before + 1;
+    if (giftTapCount_ < kGiftTaps) {
+        if (before == 0) engine::StartRoutine(*this, GiftWindow(++giftWindow_));
+        return;
+    }
+    ++giftWindow_;
+    giftTapCount_ = 0;
+    const auto* data = LobbySystems::Get<PlayerDataSystem>();
+    if (!data || data->IsBugGiftUsed()) {
+        UIManager::ShowTip(Localization::GetText("Bug_gift_error"));
+        return;
+    }
+    if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
+        dialog->Setup1ButtonDialog(Localization::GetText("Bug_gift_title"),
+                                   Localization::GetMultilineText("Bug_gift_desc"), [] { return GrantBugGift(); });
+    }
+    Close();
+}
+
+void SettingUI::OpenPrivacyPolicy() {
+    CloudSaveService::Instance().OpenUrl(std::string(UiFormat::PrivacyPolicyUrl()));
+}
+
+void SettingUI::OpenTermsOfService() {
+    CloudSaveService::Instance().OpenUrl(std::string(UiFormat::TermsOfServiceUrl()));
+}
+
+}  // namespace quillfen

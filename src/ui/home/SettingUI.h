@@ -1,0 +1,66 @@
+// SettingUI: the settings screen: music, sound effects and colour assist
+// switches, stored by their services and in effect at once. In the lobby it
+// offers the privacy policy and terms of service pages; during a run, giving
+// the run up and going back to the lobby. Eleven taps on the gift spot within
+// 5 s offer the one-time apology gift.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+#include "ui/widgets/SliderButton.h"
+
+namespace quillfen {
+
+class SettingUI : public UIBase {
+public:
+    static constexpr std::string_view ClassName = "SettingUI";
+    static constexpr int kGiftTaps = 11;
+    static constexpr float kGiftWindowSeconds = 5.0f;
+    static constexpr std::int32_t kGiftGems = 1000;
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    void OnOpen() override;
+    void OnClose() override;
+
+    void OnClickMusicToggle(bool on);
+    void OnClickAudioToggle(bool on);
+    void OnClickColorToggle(bool on);
+    void OnClickRestart();
+    void OnClickReturnLobby();
+    void OnGiftTouch();
+    void OpenPrivacyPolicy();
+    void OpenTermsOfService();
+
+    int GiftTapCount() const { return giftTapCount_; }
+
+    engine::ComponentRef<SliderButton> musicSliderButton;
+    engine::ComponentRef<SliderButton> audioSliderButton;
+    engine::ComponentRef<SliderButton> colorSliderButton;
+    engine::NodeHandle restartBtn;
+    engine::ComponentRef<engine::Text> restartTxt;
+    engine::NodeHandle returnLobbyBtn;
+    engine::NodeHandle iosDetailGroup;
+    engine::ComponentRef<engine::Button> iosPrivacyBtn;
+    engine::ComponentRef<engine::Button> iosServiceBtn;
+    // The buttons the layout binds to the handlers above.
+    engine::ComponentRef<engine::Button> restartButton;
+    engine::ComponentRef<engine::Button> returnLobbyButton;
+    engine::ComponentRef<engine::Button> giftSpot;
+    engine::ComponentRef<engine::Button> closeBtn;
+
+private:
+    engine::Routine GiftWindow(std::uint64_t window);
+
+    int giftTapCount_ = 0;
+    // Raised when a window ends early, so its timer does nothing when it runs out.
+    std::uint64_t giftWindow_ = 0;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,330 @@
+#include "ui/home/StartUI.h"
+
+#include <string>
+
+#include "assets/AudioManager.h"
+#include "config/ChapterCfg.h"
+#include "core/ConfigTables.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/EventIds.h"
+#include "core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/runtime/Engine.h"
+#include "engine/settings/SettingsStore.h"
+#include "meta/cloud/CloudSaveService.h"
+#include "meta/player/ChapterProgressSystem.h"
+#include "meta/player/DeckRecord.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/CardPackSystem.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/ExploreData.h"
+#include "run/modes/ModeSaves.h"
+#include "services/AdService.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/GameGuideUI.h"
+#include "ui/home/HomeServices.h"
+
+namespace quillfen {
+namespace {
+
+constexpr std::string_view kOpenSound = "UI_CommonOpen";
+
+engine::SettingsStore& Settings() {
+    return engine::Engine::Current().Settings();
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+// The guide offer's answer; it may come after the start screen has closed, so it keeps nothing of it.
+void GuideAnswered(bool accepted) {
+    Settings().SetInt(StartUI::kGuideShownKey, 1);
+    if (!accepted) {
+        EventCenter::Instance().Dispatch(StartUI::kGuideDeclinedEvent);
+        return;
+    }
+    if (GameGuideUI* guide = UIManager::Open<GameGuideUI>()) guide->OpenByNewUser = true;
+}
+
+void Bind(engine::Button* button, std::function<void()> handler) {
+    if (button) button->OnClick().AddListener(std::move(handler));
+}
+
+}  // namespace
+
+void StartUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("contactBtn", contactBtn);
+    r.Bind("newPackBtn", newPackBtn);
+    r.Bind("adGroup", adGroup);
+    r.Bind("rankBtn", rankBtn);
+    r.Bind("adBtn", adBtn);
+    r.Bind("playerBtn", playerBtn);
+    r.Bind("endlessWaveText", endlessWaveText);
+    r.Bind("exploreStarText", exploreStarText);
+    r.Bind("endlessHelp", endlessHelp);
+    r.Bind("exploreHelp", exploreHelp);
+    r.Bind("exploreBtn", exploreBtn);
+    r.Bind("endlessBtn", endlessBtn);
+    r.Bind("unitsBtn", unitsBtn);
+    r.Bind("talentsBtn", talentsBtn);
+    r.Bind("storeBtn", storeBtn);
+    r.Bind("backpackBtn", backpackBtn);
+    r.Bind("coinBtn", coinBtn);
+    r.Bind("gemBtn", gemBtn);
+    r.Bind("runeBtn", runeBtn);
+}
+
+void StartUI::OnOpen() {
+    UIBase::OnOpen();
+    open_ = std::make_shared<bool>(true);
+    AudioManager::Instance().PlayMusic(kMusic, false);
+    Bind(contactBtn.Get(), [this] { BtnClickContact(); });
+    Bind(adBtn.Get(), [this] { OnClickADBtn(); });
+    Bind(rankBtn.Get(), [this] { BtnClickRank(); });
+    Bind(exploreBtn.Get(), [this] { OnClickStartExploreMode(); });
+    Bind(endlessBtn.Get(), [this] { OnClickStartEndlessMode(); });
+    Bind(unitsBtn.Get(), [this] { BtnClickUnits(); });
+    Bind(talentsBtn.Get(), [this] { BtnClickTalents(); });
+    Bind(storeBtn.Get(), [this] { BtnClickStore(); });
+    Bind(backpackBtn.Get(), [this] { BtnClickBackpack(); });
+    Bind(coinBtn.Get(), [this] { BtnClickCoin(); });
+    Bind(gemBtn.Get(), [this] { BtnClickGem(); });
+    Bind(runeBtn.Get(), [this] { BtnClickRune(); });
+    Bind(exploreHelp.Get(), [this] { OnClickExploreHelp(); });
+    Bind(endlessHelp.Get(), [this] { OnClickEndlessHelp(); });
+
+    ShowADGroup();
+    RefreshNewPack();
+    Bind(newPackBtn.Get(), [this] { BtnClickNewPack(); });
+
+    EventCenter& events = EventCenter::Instance();
+    events.AddListener(PlayerDataSystem::CardPackAddedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
+    events.AddListener(PlayerDataSystem::CardPackRemovedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
+    events.AddListener(EventIds::AdRewarded, EventCallback(this, &StartUI::OnLobbyAdRewarded));
+    listening_ = true;
+
+#ifndef NDEBUG
+    // Debug builds only: a long press on the player panel opens the debug panel.
+    if (LongTouchButton* player = playerBtn.Get()) {
+        player->AddListener([] { UIManager::Current().Open("DebugUI"); });
+    }
+#endif
+
+    if (engine::Text* stars = exploreStarText.Get()) {
+        const auto* chapters = LobbySystems::Get<ChapterProgressSystem>();
+        stars->SetText(std::to_string(chapters ? chapters->SumChapterStars() : 0));
+    }
+
+    ScheduleCheck(&StartUI::CheckCloudAutoBackup);
+    ScheduleCheck(&StartUI::CheckUserGuide);
+    ScheduleCheck(&StartUI::CheckReviewRequest);
+}
+
+void StartUI::OnClose() {
+    UIBase::OnClose();
+    if (open_) *open_ = false;
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter& events = EventCenter::Instance();
+    events.RemoveListener(PlayerDataSystem::CardPackAddedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
+    events.RemoveListener(PlayerDataSystem::CardPackRemovedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
+    events.RemoveListener(EventIds::AdRewarded, EventCallback(this, &StartUI::OnLobbyAdRewarded));
+}
+
+void StartUI::ScheduleCheck(void (StartUI::*check)()) {
+    std::weak_ptr<bool> open = open_;
+    DelayedCallScheduler::Instance().Schedule(kCheckDelaySeconds, [this, open, check] {
+        const std::shared_ptr<bool> still = open.lock();
+        if (still && *still) (this->*check)();
+    });
+}
+
+void StartUI::Update(float /*deltaSeconds*/) {
+    if (waitingForAd_ && AdService::Instance().IsRewardedVideoReady()) {
+        SetAdGroupShown(true);
+        waitingForAd_ = false;
+    }
+}
+
+void StartUI::SetAdGroupShown(bool shown) {
+    if (engine::Node* group = adGroup.Get()) group->SetActive(shown);
+}
+
+void StartUI::ShowADGroup() {
+    auto* packs = LobbySystems::Get<CardPackSystem>();
+    if (!packs || !packs->CanWatchLobbyAd()) {
+        SetAdGroupShown(false);
+        return;
+    }
+    if (AdService::Instance().IsRewardedVideoReady()) {
+        SetAdGroupShown(true);
+        return;
+    }
+    SetAdGroupShown(false);
+    AdService::Instance().LoadRewardedVideo();
+    waitingForAd_ = true;
+}
+
+void StartUI::RefreshNewPack() {
+    const auto* packs = LobbySystems::Get<CardPackSystem>();
+    if (engine::Button* button = newPackBtn.Get()) {
+        button->GetNode().SetActive(packs && packs->GetNewestPackUid() >= 0);
+    }
+}
+
+void StartUI::RefreshNewPackButton(const EventArgs& /*args*/) {
+    RefreshNewPack();
+}
+
+void StartUI::OnLobbyAdRewarded(const EventArgs& /*args*/) {
+    if (auto* data = LobbySystems::Get<PlayerDataSystem>()) {
+        data->SetLobbyAdWatchCount(data->GetProfile().WatchLobbyADTimes + 1);
+    }
+    if (auto* packs = LobbySystems::Get<CardPackSystem>()) packs->GrantMiddlePack();
+    ShowADGroup();
+}
+
+void StartUI::BtnClickContact() {
+    UIManager::Current().Open("ContactUsUI");
+}
+
+void StartUI::OnClickADBtn() {
+    AdService::Instance().ShowRewardedAd();
+}
+
+void StartUI::BtnClickRank() {
+    CloudSaveService::Instance().ShowLeaderboard();
+    AudioManager::Instance().PlaySound(kOpenSound);
+}
+
+void StartUI::BtnClickNewPack() {
+    if (auto* packs = LobbySystems::Get<CardPackSystem>()) packs->ShowUnpack(packs->GetNewestPackUid());
+}
+
+void StartUI::OnClickStartExploreMode() {
+    const std::shared_ptr<ExploreData> saved = ModeSaves(saves).Load<ExploreData>();
+    const ChapterCfg* chapter = nullptr;
+    if (saved && !IsBlank(saved->chapter)) {
+        chapter = ConfigTables::Get<ChapterCfg>(saved->chapter);
+        // A run saved on a chapter the tables no longer hold cannot resume: the player chooses again.
+        if (!chapter) {
+            engine::Log::Error(HomeServices::kChannel,
+                               "the saved Explore run names no chapter row " + saved->chapter + "; choosing anew");
+        }
+    }
+    if (!chapter) {
+        UIManager::Current().Open("ChapterSelectUI");
+    } else {
+        auto* decks = LobbySystems::Get<DeckSystem>();
+        if (decks && saved->DeckId >= 0) decks->SelectDeck(saved->DeckId, GameMode::Explore);
+        HomeServices::StartExplore(*chapter);
+        Close();
+    }
+    AudioManager::Instance().PlaySound(kOpenSound);
+}
+
+void StartUI::OnClickStartEndlessMode() {
+    const std::shared_ptr<EndlessData> saved = ModeSaves(saves).Load<EndlessData>();
+    auto* decks = LobbySystems::Get<DeckSystem>();
+    if (saved) {
+        if (decks) decks->SelectDeck(saved->DeckId, GameMode::Endless);
+        HomeServices::StartEndless();
+        Close();
+    } else if (decks && decks->GetDecks().size() == 1) {
+        decks->SelectDeck(decks->GetDecks().front()->deckId, GameMode::Endless);
+        HomeServices::StartEndless();
+        Close();
+    } else {
+        HomeServices::OpenDeckSelect(GameMode::Endless, [this] { StartEndlessAfterDeckSelect(); });
+    }
+    AudioManager::Instance().PlaySound(kOpenSound);
+}
+
+void StartUI::StartEndlessAfterDeckSelect() {
+    HomeServices::StartEndless();
+    Close();
+}
+
+void StartUI::BtnClickUnits() {
+    UIManager::Current().Open("RoleDeckUI");
+}
+
+void StartUI::BtnClickTalents() {
+    UIManager::Current().Open("TalentMainUI");
+    AudioManager::Instance().PlaySound(kOpenSound);
+}
+
+void StartUI::BtnClickStore() {
+    UIManager::Current().Open("HomeShopUI");
+}
+
+void StartUI::TipOf(std::string_view key, bool sound) {
+    UIManager::ShowTip(Localization::GetText(key));
+    if (sound) AudioManager::Instance().PlaySound(kOpenSound);
+}
+
+void StartUI::BtnClickBackpack() {
+    TipOf("UI_Lock_Backpack", true);
+}
+void StartUI::BtnClickCoin() {
+    TipOf("UI_Lock_Coin", true);
+}
+void StartUI::BtnClickGem() {
+    TipOf("UI_Lock_Gem", true);
+}
+void StartUI::BtnClickRune() {
+    TipOf("UI_Lock_Rune", true);
+}
+void StartUI::OnClickExploreHelp() {
+    TipOf("UI_TipInfo_Explore", false);
+}
+void StartUI::OnClickEndlessHelp() {
+    TipOf("UI_TipInfo_Endless", false);
+}
+
+void StartUI::CheckCloudAutoBackup() {
+    CloudSaveService::Instance().CheckAutoBackupAfterUpdate();
+}
+
+void StartUI::CheckUserGuide() {
+    if (Settings().GetInt(kGuideShownKey, 0) != 0) return;
+    auto* dialog = UIManager::Open<CommonDialogUI>();
+    if (!dialog) return;
+    dialog->Setup2ButtonDialog(
+        Localization::GetText("UI_First_Guide_Title"), Localization::GetText("UI_First_Guide_Desc"),
+        Localization::GetText("UI_First_Guide_OK"), Localization::GetText("UI_First_Guide_No"),
+        [] {
+            GuideAnswered(true);
+            return true;
+        },
+        [] {
+            GuideAnswered(false);
+            return true;
+        });
+    dialog->closeBtnCallback = [] { GuideAnswered(false); };
+}
+
+void StartUI::CheckReviewRequest() {
+    const std::int32_t first = Settings().GetInt(kFirstDayKey, kNoFirstDay);
+    if (first == kReviewAsked) return;
+    const int today = DelayedCallScheduler::Instance().GetUtcNow().DayOfYear();
+    if (first == kNoFirstDay) {
+        Settings().SetInt(kFirstDayKey, today);
+        return;
+    }
+    if (first == today) return;
+    auto* dialog = UIManager::Open<CommonDialogUI>();
+    if (!dialog) return;
+    dialog->Setup1ButtonDialog("", Localization::GetMultilineText("UI_ReviewRequset"), [] {
+        CloudSaveService::Instance().OpenAppPage();
+        return true;
+    });
+    Settings().SetInt(kFirstDayKey, kReviewAsked);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,102 @@
+// The home screens over their shipped templates: a running UI manager with
+// the home types registered, texts "T(<key>)" for every key, a whole lobby,
+// run saves in a folder of the test's own, a fixed UTC clock, the run
+// starters recorded, and the delayed calls driven by hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ChapterCfg.h"
+#include "core/DateTime.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/Localization.h"
+#include "engine/runtime/Engine.h"
+#include "engine/settings/SettingsStore.h"
+#include "meta/save/SaveFileCodec.h"
+#include "meta/save/SaveFileManager.h"
+#include "support/AssetTestFolder.h"
+#include "support/ConfigFixture.h"
+#include "support/LogCapture.h"
+#include "support/PointerDriver.h"
+#include "support/ScopedFrameClock.h"
+#include "support/ScopedLobby.h"
+#include "support/UiFrameworkFixture.h"
+#include "ui/home/HomePrefabTypes.h"
+#include "ui/home/HomeServices.h"
+
+namespace quillfen::test {
+
+class HomeFixture : public UiFrameworkFixture {
+protected:
+    void SetUp() override {
+        HomePrefabTypes::Register();
+        // Screens of other areas the home screens open by name.
+        for (const char* name : {"DeckSelectUI", "ChapterSelectUI"}) AddScreen(name);
+        Start();
+        pointer_ = std::make_unique<PointerDriver>();
+        Localization::SetTextRows(
+            {[] {},
+             [this](std::string_view key, TextLanguage) -> const std::string* {
+                 return &texts_.try_emplace(std::string(key), "T(" + std::string(key) + ")").first->second;
+             }});
+        // After the UI manager's start, whose loader is the table source until then.
+        tables_ = std::make_unique<ScopedConfigTables>();
+        tables_->Set("ChapterCfg",
+                     "C1|Chapter_1_Name|d|Chapter/Chapter_1|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
+                     "C2|Chapter_2_Name|d|Chapter/Chapter_2|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
+        tables_->Set("ChapterInfoCfg", "C1|0|1|||||\nC2|1|50|||||");
+        lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
+        saves_ = std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"));
+        saves_->Init(folder_.Path("runs"), "device");
+        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return now_; });
+        HomeServices::Handlers handlers;
+        handlers.startExplore = [this](const ChapterCfg& chapter) { started_.push_back("explore " + Id(chapter)); };
+        handlers.startEndless = [this] { started_.push_back("endless"); };
+        handlers.setupDeckSelect = [this](UIBase&, GameMode mode, std::function<void()> onStart) {
+            started_.push_back("deck select " + std::to_string(static_cast<int>(mode)));
+            deckSelectAction_ = std::move(onStart);
+        };
+        HomeServices::SetHandlers(std::move(handlers));
+    }
+    void TearDown() override {
+        HomeServices::SetHandlers({});
+        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        // Calls still pending belong to screens of this test.
+        while (DelayedCallScheduler::Instance().PendingCount() > 0) RunDelayed(10.0f);
+        lobby_.reset();
+        tables_.reset();
+        Localization::SetTextRows({});
+        UiFrameworkFixture::TearDown();
+    }
+
+    static std::string Id(const ChapterCfg& chapter) { return chapter.id; }
+
+    // Game time for the delayed calls: a frame of that length, then the next
+    // frame, on which a call whose time is up runs.
+    void RunDelayed(float seconds) {
+        clock_.Frame(seconds);
+        DelayedCallScheduler::Instance().Tick();
+        clock_.Frame(0.0f);
+        DelayedCallScheduler::Instance().Tick();
+    }
+    engine::SettingsStore& Settings() { return engine::Engine::Current().Settings(); }
+
+    std::unique_ptr<ScopedConfigTables> tables_;
+    AssetTestFolder folder_;
+    std::unique_ptr<ScopedLobby> lobby_;
+    std::unique_ptr<SaveFileManager> saves_;
+    ScopedFrameClock clock_;
+    std::unique_ptr<PointerDriver> pointer_;
+    LogCapture logs_;
+    DateTime now_ = DateTime::FromCalendar(2026, 3, 10, 12);
+    std::map<std::string, std::string> texts_;
+    std::vector<std::string> started_;
+    std::function<void()> deckSelectAction_;
+};
+
+}  // namespace quillfen::test

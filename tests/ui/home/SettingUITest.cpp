@@ -1,0 +1,117 @@
+// The settings screen during a run: give-up and lobby buttons, the give-up
+// question by mode, the colour switch, and the apology gift behind eleven taps.
+#include <gtest/gtest.h>
+
+#include "assets/ColorAssistSetting.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "tests/ui/home/HomeFixture.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/home/SettingUI.h"
+
+namespace quillfen::test {
+namespace {
+
+class SettingUITest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        HomeServices::Handlers handlers = HomeServices::Get();
+        handlers.getMode = [this] { return mode_; };
+        handlers.restartRun = [this] { started_.push_back("restart"); };
+        handlers.returnToLobby = [this] { started_.push_back("lobby"); };
+        HomeServices::SetHandlers(std::move(handlers));
+    }
+    SettingUI* OpenSettings() {
+        auto* settings = UIManager::Open<SettingUI>();
+        EXPECT_NE(settings, nullptr);
+        engine_->AdvanceSeconds(0.25);
+        return settings;
+    }
+    CommonDialogUI* Dialog() { return static_cast<CommonDialogUI*>(ui_->Get(CommonDialogUI::ClassName)); }
+    GameMode mode_ = GameMode::Explore;
+};
+
+TEST_F(SettingUITest, DuringARunTheScreenOffersGivingUpAndTheLobby) {
+    SettingUI* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->restartBtn->ActiveSelf());
+    EXPECT_TRUE(settings->returnLobbyBtn->ActiveSelf());
+    EXPECT_FALSE(settings->iosDetailGroup->ActiveSelf());
+    EXPECT_EQ(settings->restartTxt->GetText(), "T(UI_GameUP)");
+    pointer_->ClickOn(settings->returnLobbyButton->GetNode());
+    EXPECT_EQ(started_, std::vector<std::string>{"lobby"});
+    EXPECT_FALSE(ui_->IsOpen(SettingUI::ClassName));
+}
+
+TEST_F(SettingUITest, GivingUpAsksByModeAndRestartsOnlyOnOk) {
+    struct Case {
+        GameMode mode;
+        const char* message;
+        bool ok;
+    };
+    const Case cases[] = {{GameMode::Explore, "T(UI_GameUP_Alert)", true},
+                          {GameMode::Endless, "T(UI_EndlessGiveUp)", false},
+                          {GameMode::Simulator, "T(UI_EndlessGiveUp)", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        mode_ = c.mode;
+        started_.clear();
+        SettingUI* settings = OpenSettings();
+        ASSERT_NE(settings, nullptr);
+        settings->OnClickRestart();
+        EXPECT_FALSE(ui_->IsOpen(SettingUI::ClassName));  // closed before the answer
+        CommonDialogUI* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->titleTxt->GetText(), "T(UI_Prompt)");
+        EXPECT_EQ(dialog->contentTxt->GetText(), c.message);
+        (c.ok ? dialog->onBtn : dialog->cancelBtn)->OnClick().Invoke();
+        EXPECT_EQ(started_, c.ok ? std::vector<std::string>{"restart"} : std::vector<std::string>{});
+        ui_->CloseAllScreens();
+        engine_->AdvanceSeconds(0.5);
+    }
+}
+
+TEST_F(SettingUITest, TheColourSwitchTakesEffectAtOnce) {
+    ColorAssistSetting::Instance().SetOn(false);
+    SettingUI* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->colorSliderButton->IsOn());
+    pointer_->ClickOn(settings->colorSliderButton->GetNode());
+    engine_->AdvanceSeconds(0.2);  // the slide
+    EXPECT_TRUE(ColorAssistSetting::Instance().IsOn());
+    ColorAssistSetting::Instance().SetOn(false);
+}
+
+TEST_F(SettingUITest, ElevenTapsWithinFiveSecondsOfferTheGiftOnce) {
+    SettingUI* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    // Ten taps, then the window runs out: counting starts again.
+    for (int i = 0; i < 10; ++i) settings->OnGiftTouch();
+    EXPECT_EQ(settings->GiftTapCount(), 10);
+    engine_->AdvanceSeconds(5.2);
+    EXPECT_EQ(settings->GiftTapCount(), 0);
+    EXPECT_EQ(Dialog(), nullptr);
+
+    const int gems = lobby_->Currency().GetGems();
+    for (int i = 0; i < 11; ++i) settings->OnGiftTouch();
+    EXPECT_FALSE(ui_->IsOpen(SettingUI::ClassName));
+    CommonDialogUI* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->titleTxt->GetText(), "T(Bug_gift_title)");
+    dialog->onBtn->OnClick().Invoke();
+    EXPECT_EQ(lobby_->Currency().GetGems(), gems + SettingUI::kGiftGems);
+    EXPECT_TRUE(lobby_->Data().IsBugGiftUsed());
+    engine_->AdvanceSeconds(0.5);
+
+    // Once granted, the eleventh tap only says so.
+    settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    for (int i = 0; i < 11; ++i) settings->OnGiftTouch();
+    EXPECT_TRUE(ui_->IsOpen(SettingUI::ClassName));
+    EXPECT_FALSE(ui_->IsOpen(CommonDialogUI::ClassName));
+    EXPECT_EQ(lobby_->Currency().GetGems(), gems + SettingUI::kGiftGems);
+}
+
+}  // namespace
+}  // namespace quillfen::test
