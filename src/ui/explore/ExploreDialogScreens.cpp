@@ -14,6 +14,7 @@
 #include "ui/explore/ResultShowGroups.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/LayoutPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -33,28 +34,12 @@ void RegisterGroup() {
 
 // A row or column that keeps its children's own sizes, centred: the option
 // buttons, the candidate views and the stars stand in it. Property: spacing.
-template <class T>
-void RegisterLayout(const std::string& name) {
-    if (engine::PrefabRegistry::IsRegistered(name)) return;
-    engine::PrefabRegistry::Register(name, [](const engine::PrefabProperties& p) {
-        auto layout = std::make_shared<T>();
-        layout->SetSpacing(p.GetFloat("spacing", 0.0f));
-        layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-        layout->SetChildControlWidth(false);
-        layout->SetChildControlHeight(false);
-        layout->SetChildForceExpandWidth(false);
-        layout->SetChildForceExpandHeight(false);
-        return layout;
-    });
-}
-
 }  // namespace
 
 void ExploreDialogScreens::RegisterPrefabTypes() {
     // The groups place role and item views.
     WidgetPrefabTypes::Register();
-    RegisterLayout<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    RegisterLayout<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
+    LayoutPrefabTypes::Register();
     UIFrameworkPrefabTypes::RegisterScreen<DialogUI>();
     UIFrameworkPrefabTypes::RegisterScreen<DialogResultUI>();
     RegisterGroup<ResultResourceGroup>();

@@ -1,5 +1,7 @@
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 
+#include "ui/framework/LayoutPrefabTypes.h"
+
 #include <algorithm>
 
 #include "ui/framework/CommonDialogUI.h"
@@ -29,6 +31,7 @@ void RegisterPlain() {
 }  // namespace
 
 void UIFrameworkPrefabTypes::Register() {
+    LayoutPrefabTypes::Register();
     RegisterPlain<UIModelBG>();
     RegisterPlain<TipMessageUI>();
     RegisterPlain<TextVerticalSizeFitter>();

@@ -16,6 +16,7 @@
 #include "ui/shop/ShopCardItem.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/shop/TraderItem.h"
+#include "ui/framework/LayoutPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -66,25 +67,6 @@ std::shared_ptr<engine::Component> MakeToggleGroup(const engine::PrefabPropertie
     return group;
 }
 
-std::shared_ptr<engine::Component> MakeGrid(const engine::PrefabProperties& p) {
-    auto grid = std::make_shared<engine::GridLayoutGroup>();
-    grid->SetCellSize(p.GetVector2("cellSize", grid->CellSize()));
-    grid->SetSpacing(p.GetVector2("spacing", grid->Spacing()));
-    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    return grid;
-}
-
-std::shared_ptr<engine::Component> MakeVertical(const engine::PrefabProperties& p) {
-    auto list = std::make_shared<engine::VerticalLayoutGroup>();
-    list->SetSpacing(p.GetFloat("spacing", 0.0f));
-    list->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    list->SetChildControlWidth(false);
-    list->SetChildControlHeight(false);
-    list->SetChildForceExpandWidth(false);
-    list->SetChildForceExpandHeight(false);
-    return list;
-}
-
 struct Entry {
     std::string_view name;
     Factory factory;
@@ -111,12 +93,7 @@ void ShopPrefabTypes::Register() {
     if (!engine::PrefabRegistry::IsRegistered("ToggleGroup")) {
         engine::PrefabRegistry::Register("ToggleGroup", &MakeToggleGroup);
     }
-    if (!engine::PrefabRegistry::IsRegistered("GridLayoutGroup")) {
-        engine::PrefabRegistry::Register("GridLayoutGroup", &MakeGrid);
-    }
-    if (!engine::PrefabRegistry::IsRegistered("VerticalLayoutGroup")) {
-        engine::PrefabRegistry::Register("VerticalLayoutGroup", &MakeVertical);
-    }
+    LayoutPrefabTypes::Register();
     UIFrameworkPrefabTypes::RegisterScreen<HomeShopUI>();
     UIFrameworkPrefabTypes::RegisterScreen<HomeShopConfirmUI>();
     UIFrameworkPrefabTypes::RegisterScreen<CardUnpackUI>();
