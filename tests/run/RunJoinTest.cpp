@@ -41,6 +41,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
+#include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedFrameClock.h"
@@ -112,33 +113,11 @@ protected:
         }
         ConfigTables::Get<RoleCfg>("Pup_1")->upgradeId = "Pup_2";
         ConfigTables::Get<RoleCfg>("Pup_2")->upgradeId = "Pup_3";
-        DeckRolePools::SetSource([](int) {
-            DeckRolePools::Pools pools = DeckRolePools::Empty();
-            // Every cost tier, so a higher run level still fills each position.
-            for (int tier = 1; tier <= 5; ++tier) DeckRolePools::Enter(pools, tier, "Pup_1");
-            return pools;
-        });
+        UseOneRolePools("Pup_1");
 
-        BattleSystemCatalog::Clear();
-        BoardCatalogEntries::Add();
-        RegisterShopSystems();
-        RegisterFateSystems();
-        RegisterRewardSystems();
-        RegisterRunModeSystems();
-        BattleSystemCatalog::Add("BattlePoolRegistry", [this](ISystemContainer& c, std::string_view) {
-            c.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
-                                          IRoleViewSource::SystemKey);
-        });
-        BattleSystemCatalog::Add("EffectSystem", [this](ISystemContainer& c, std::string_view) {
-            c.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
-                                            IEffectSystem::SystemKey);
-        });
-        BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Endless); });
+        RegisterEndlessRunBattle(views, effects);
 
-        ModeServices::Handlers handlers;
-        handlers.getMode = [] { return GameMode::Endless; };
-        handlers.getEndlessCfgId = [] { return std::string("E1"); };
-        handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
+        ModeServices::Handlers handlers = EndlessRunHandlers();
         handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };
         ModeServices::SetHandlers(handlers);
         ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back(std::string(s)); },

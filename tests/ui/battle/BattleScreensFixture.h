@@ -42,6 +42,7 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
 #include "run/uievents/BattleScreens.h"
+#include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedFrameClock.h"
@@ -97,30 +98,9 @@ protected:
         tables.Set("FightEnemyInfoCfg", "Foe|1|0|1|famFoe");
         MakeRole("Foe_1");  // commits the tables
         ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
-        DeckRolePools::SetSource([](int) {
-            DeckRolePools::Pools pools = DeckRolePools::Empty();
-            for (int tier = 1; tier <= 5; ++tier) DeckRolePools::Enter(pools, tier, "Pup_1");
-            return pools;
-        });
-        BattleSystemCatalog::Clear();
-        BoardCatalogEntries::Add();
-        RegisterShopSystems();
-        RegisterFateSystems();
-        RegisterRewardSystems();
-        RegisterRunModeSystems();
-        BattleSystemCatalog::Add("BattlePoolRegistry", [this](ISystemContainer& c, std::string_view) {
-            c.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
-                                          IRoleViewSource::SystemKey);
-        });
-        BattleSystemCatalog::Add("EffectSystem", [this](ISystemContainer& c, std::string_view) {
-            c.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
-                                            IEffectSystem::SystemKey);
-        });
-        BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Endless); });
-        ModeServices::Handlers handlers;
-        handlers.getMode = [] { return GameMode::Endless; };
-        handlers.getEndlessCfgId = [] { return std::string("E1"); };
-        handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
+        UseOneRolePools("Pup_1");
+        RegisterEndlessRunBattle(views, effects);
+        ModeServices::Handlers handlers = EndlessRunHandlers();
         handlers.showRoundResult = [](bool win) { RoundResultUI::Show(win); };
         handlers.showFightRewards = [](const std::vector<BattleItemEntry>& items) { FightRewardsUI::Show(items); };
         ModeServices::SetHandlers(handlers);
