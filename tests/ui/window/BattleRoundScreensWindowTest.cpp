@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/ScreenWindowAssets.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -44,14 +46,8 @@ protected:
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         BattleRoundPrefabTypes::Register();
-        engine::TweenManager::Install();
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
-        Localization::SetTextRows({[] {},
-                                   [this](std::string_view key, TextLanguage) -> const std::string* {
-                                       return &texts_.try_emplace(std::string(key), "Reward").first->second;
-                                   }});
+        host_ = test::StartScreenAssets(engine_->Scenes());
+        test::UseTestTexts(texts_, "Reward");
         audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
         audio_->Init(*host_);
         ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), *audio_, localization_);

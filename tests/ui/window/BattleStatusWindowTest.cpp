@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/ScreenWindowAssets.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -43,10 +45,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         BattleStatusPrefabTypes::Register();
         Localization::UseTextRows<TextCfg>();
-        engine::TweenManager::Install();
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
+        host_ = test::StartScreenAssets(engine_->Scenes());
         ObjectPool::Instance().Init(*host_);
         audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
         audio_->Init(*host_);

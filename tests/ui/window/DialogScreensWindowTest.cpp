@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/ScreenWindowAssets.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -46,15 +48,9 @@ protected:
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ExploreDialogScreens::RegisterPrefabTypes();
-        engine::TweenManager::Install();
         installed_ = true;
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
-        Localization::SetTextRows({[] {},
-                                   [this](std::string_view key, TextLanguage) -> const std::string* {
-                                       return &texts_.try_emplace(std::string(key), std::string(key)).first->second;
-                                   }});
+        host_ = test::StartScreenAssets(engine_->Scenes());
+        test::UseTestTexts(texts_);
         texts_["UI_dialog_icon_2"] = "Gained {0} coins";
         texts_["UI_Gem_Add"] = "Gems +{0}%";
         texts_["UI_dialog_upgradeRole"] = "{0} gained a star";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/ScreenWindowAssets.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -40,14 +42,8 @@ protected:
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         EquipmentPrefabTypes::Register();
-        engine::TweenManager::Install();
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
-        Localization::SetTextRows({[] {},
-                                   [this](std::string_view key, TextLanguage) -> const std::string* {
-                                       return &texts_.try_emplace(std::string(key), std::string(key)).first->second;
-                                   }});
+        host_ = test::StartScreenAssets(engine_->Scenes());
+        test::UseTestTexts(texts_);
         texts_["Equip_Sword_Name"] = "Longsword";
         texts_["Equip_Sword_Effect"] = "Attack up";
         canvas_ = scene_->CreateRoot("Canvas");

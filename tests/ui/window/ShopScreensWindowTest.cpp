@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/ScreenWindowAssets.h"
+
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -32,15 +34,9 @@ protected:
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ShopPrefabTypes::Register();
-        engine::TweenManager::Install();
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
+        host_ = test::StartScreenAssets(engine_->Scenes());
         // Every text shows its key, so each label has something to draw.
-        Localization::SetTextRows({[] {},
-                                   [this](std::string_view key, TextLanguage) -> const std::string* {
-                                       return &texts_.try_emplace(std::string(key), std::string(key)).first->second;
-                                   }});
+        test::UseTestTexts(texts_);
     }
     void TearDown() override {
         Localization::SetTextRows({});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/ScreenWindowAssets.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,15 +56,9 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         RolesPrefabTypes::Register();
         RegisterTalentKinds();
-        engine::TweenManager::Install();
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
+        host_ = test::StartScreenAssets(engine_->Scenes());
         AudioManager::Instance().Init(*host_);
-        Localization::SetTextRows({[] {},
-                                   [this](std::string_view key, TextLanguage) -> const std::string* {
-                                       return &texts_.try_emplace(std::string(key), std::string(key)).first->second;
-                                   }});
+        test::UseTestTexts(texts_);
         texts_["UI_Talent_UsedPoint"] = "Spent {0}";
         const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
         ASSERT_NE(source, nullptr);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/ScreenWindowAssets.h"
+
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -48,14 +50,8 @@ protected:
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         WidgetPrefabTypes::Register();
-        engine::TweenManager::Install();
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
-        Localization::SetTextRows({[] {},
-                                   [this](std::string_view key, TextLanguage) -> const std::string* {
-                                       return &texts_.try_emplace(std::string(key), std::string(key)).first->second;
-                                   }});
+        host_ = test::StartScreenAssets(engine_->Scenes());
+        test::UseTestTexts(texts_);
         texts_["UI_Gallery"] = "Quillfen";
         canvas_ = scene_->CreateRoot("Canvas");
         canvas_->AddComponent<engine::Canvas>();
