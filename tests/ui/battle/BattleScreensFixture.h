@@ -56,7 +56,7 @@
 namespace quillfen::test {
 
 // The widget fixture's UI manager, held by a battle test (it is a test fixture of its own).
-class BattleUiHost : public WidgetFixture {
+class BattleScreensUiHost : public WidgetFixture {
 public:
     void TestBody() override {}
     void Up() {
@@ -81,7 +81,7 @@ protected:
         // The UI manager's loader takes over the tables; the test's own rows come back after it.
         ui.Up();
         ConfigTables::SetSource(std::shared_ptr<MemoryTextSource>(&tables.Source(), [](MemoryTextSource*) {}));
-        RoleRowSpec pup;
+        RoleRowBuilder pup;
         pup.id = "Pup_1";
         pup.className = "Pup";
         pup.health = 100000;
@@ -228,7 +228,7 @@ protected:
         return static_cast<int>(std::count(requests.begin(), requests.end(), "open " + screen));
     }
 
-    BattleUiHost ui;
+    BattleScreensUiHost ui;
     ScopedBattleCatalog catalog;
     ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
     ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};

@@ -21,6 +21,7 @@
 #include "support/UiFrameworkFixture.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
@@ -38,6 +39,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ExploreDialogScreens::RegisterPrefabTypes();
     BattleStatusPrefabTypes::Register();
     BattleRoundPrefabTypes::Register();
+    BattleInfoPanelPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
@@ -83,6 +85,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     BattleStatusPrefabTypes::Register();
     EquipmentPrefabTypes::Register();
     BattleRoundPrefabTypes::Register();
+    BattleInfoPanelPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
