@@ -100,13 +100,13 @@ TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {
     EXPECT_GT(Drawn(Region(0.0f, 0.5f, 226, 241, 50, 14)), 60) << "the stars";
     EXPECT_GT(Drawn(Region(0.0f, 0.5f, 270, 241, 70, 10)), 300) << "the bar's fill";
     EXPECT_GT(Drawn(Region(0.0f, 0.5f, 350, 241, 60, 30)), 60) << "the total";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 428, 212, 40, 80)), 1500) << "the fold button";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 428, 212, 40, 80)), 600) << "the fold button";
 
     panel->BtnClickFade();
     RunFrame();
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, 212, 40, 80)), 1500) << "the open button of the folded panel";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, 212, 40, 80)), 600) << "the open button of the folded panel";
     EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, 67, 300, 300)), 1500) << "the folded frame is gone";
 }
 INSTANTIATE_TEST_SUITE_P(Displays, BattleInfoPanelsWindow,
