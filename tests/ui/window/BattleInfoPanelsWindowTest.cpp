@@ -1,7 +1,8 @@
 // The battle info panels in a real window (a private X server) at the
 // reference size and two others: the damage panel draws its frame, a row's
 // name, stars, bar and total, and its fold button (no golden image: the
-// regions are read back and must not be blank).
+// regions are read back and must not be blank); the tooltip draws its box
+// and texts.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,15 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
+#include "config/SkillCfg.h"
 #include "core/Localization.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/SkillDetailUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -108,6 +112,24 @@ TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {
     frame_ = RenderFrame();
     EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, 212, 40, 80)), 600) << "the open button of the folded panel";
     EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, 67, 300, 300)), 1500) << "the folded frame is gone";
+}
+TEST_P(BattleInfoPanelsWindow, TheTooltipDrawsItsBoxAndTexts) {
+    SkillCfg skill;
+    skill.name = "Skill_Name";
+    skill.desc = "Skill_Desc";
+    skill.detail = "Skill_Detail";
+    skill.cooldown = 7.5f;
+    // Placed at the screen's centre: the box stands up and to the right of it.
+    SkillDetailUI* tip = UIManager::Open<SkillDetailUI>();
+    ASSERT_NE(tip, nullptr);
+    engine::Canvas::UpdateCanvases();
+    const auto screen = engine::RectTransform::Of(tip->Frame())->GetWorldCorners();
+    SkillDetailUI::ShowSkill(skill, (screen[0] + screen[2]) * 0.5f, false);
+    for (int i = 0; i < 15; ++i) RunFrame();  // faded in
+    engine::Canvas::UpdateCanvases();
+    frame_ = RenderFrame();
+    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 230, 60, 420, 100)), 10000) << "the box";
+    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 100, 150, 160, 30)), 60) << "the name";
 }
 INSTANTIATE_TEST_SUITE_P(Displays, BattleInfoPanelsWindow,
                          ::testing::Values(Size{1920, 1080}, Size{1280, 960}, Size{2400, 1080}));
