@@ -27,19 +27,15 @@ void DamageStatisticsSystem::OnDamage(const EventArgs& args) {
     const RoleEntity& role = **attacker;
     if (role.GetCamp() == Camp::Monster) return;
     const int id = role.GetId();
-    cfgById.try_emplace(id, &role.GetCfg());
-    damageById[id] += *amount;
+    const auto [slot, added] = slotById.try_emplace(id, totals.size());
+    if (added) totals.push_back({&role.GetCfg(), 0.0f});
+    totals[slot->second].damage += *amount;
 }
 
 std::vector<DamageStatEntry> DamageStatisticsSystem::GetStatistics() const {
-    std::vector<DamageStatEntry> entries;
-    entries.reserve(damageById.size());
-    for (const auto& [id, damage] : damageById) {
-        const auto cfg = cfgById.find(id);
-        entries.push_back({cfg == cfgById.end() ? nullptr : cfg->second, damage});
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const DamageStatEntry& a, const DamageStatEntry& b) { return a.damage > b.damage; });
+    std::vector<DamageStatEntry> entries = totals;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DamageStatEntry& a, const DamageStatEntry& b) { return a.damage > b.damage; });
     return entries;
 }
 

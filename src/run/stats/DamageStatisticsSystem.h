@@ -28,12 +28,13 @@ public:
     // [0] the attacker (std::shared_ptr<RoleEntity>), [1] the amount (float).
     // Enemy attackers are left out; arguments of other types are ignored.
     void OnDamage(const EventArgs& args);
-    // One entry per attacker, largest total first (equal totals in no set order).
+    // One entry per attacker, largest total first; equal totals keep the order in
+    // which their attackers first dealt damage, so rows never swap between reads.
     std::vector<DamageStatEntry> GetStatistics() const;
 
 private:
-    std::unordered_map<int, float> damageById;
-    std::unordered_map<int, const RoleCfg*> cfgById;
+    std::unordered_map<int, std::size_t> slotById;
+    std::vector<DamageStatEntry> totals;  // in first-hit order
 };
 
 }  // namespace quillfen

@@ -51,6 +51,27 @@ TEST_F(DamageStatisticsSystemTest, SumsPerAttackerLargestFirstAndLeavesEnemiesOu
     EXPECT_FLOAT_EQ(lines[1].damage, 42.5f);
 }
 
+TEST_F(DamageStatisticsSystemTest, EqualTotalsKeepFirstHitOrder) {
+    // Many attackers with one total: the hash order of their ids must not leak into the list.
+    for (int i = 0; i < 12; ++i) {
+        RoleRowBuilder row;
+        row.id = "Tie" + std::to_string(i);
+        AddRoleRow(row);
+    }
+    std::vector<std::shared_ptr<RoleEntity>> roles;
+    for (int i = 0; i < 12; ++i) roles.push_back(Attacker(Camp::Player, "Tie" + std::to_string(i)));
+    for (auto it = roles.rbegin(); it != roles.rend(); ++it) Damage(*it, 20.0f);
+    Damage(roles[5], 1.0f);  // climbs above the others
+    std::vector<std::string> expected = {"Tie5"};
+    for (int i = 11; i >= 0; --i)
+        if (i != 5) expected.push_back("Tie" + std::to_string(i));
+    for (int read = 0; read < 2; ++read) {
+        const std::vector<DamageStatEntry> lines = stats.GetStatistics();
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].cfg->id, expected[i]) << i;
+    }
+}
+
 TEST_F(DamageStatisticsSystemTest, ListensOnlyBetweenInitAndDestroy) {
     stats.Destroy();
     Damage(Attacker(Camp::Player), 10.0f);

@@ -23,6 +23,7 @@
 #include "support/UiFrameworkFixture.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
@@ -46,6 +47,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
+    BattleInfoPanelPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
@@ -96,6 +98,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
+    BattleInfoPanelPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

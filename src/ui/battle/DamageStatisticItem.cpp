@@ -1,0 +1,83 @@
+#include "ui/battle/DamageStatisticItem.h"
+
+#include <cmath>
+
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/scene/Node.h"
+#include "ui/widgets/UiFormat.h"
+
+namespace quillfen {
+
+namespace {
+
+template <class T>
+void Retarget(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
+    T* old = ref.Get();
+    if (!old) return;
+    const auto copy = map.find(old->NodePtr());
+    ref = copy == map.end() ? nullptr : copy->second->template GetComponent<T>();
+}
+
+}  // namespace
+
+void DamageStatisticItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("nameTxt", nameTxt);
+    r.Bind("slider", slider);
+    r.Bind("valueTxt", valueTxt);
+    r.BindList("starList", starList);
+}
+
+std::shared_ptr<engine::Component> DamageStatisticItem::Clone() const {
+    auto copy = std::make_shared<DamageStatisticItem>();
+    copy->nameTxt = nameTxt;
+    copy->slider = slider;
+    copy->valueTxt = valueTxt;
+    copy->starList = starList;
+    copy->rowIndex = 6;
+    return copy;
+}
+
+void DamageStatisticItem::OnCloned(const engine::CloneMap& map) {
+    Retarget(nameTxt, map);
+    Retarget(slider, map);
+    Retarget(valueTxt, map);
+    for (engine::NodeHandle& star : starList) {
+        engine::Node* old = star.Get();
+        const auto copy = old ? map.find(old) : map.end();
+        star = copy == map.end() ? engine::NodeHandle{} : copy->second->Handle();
+    }
+}
+
+void DamageStatisticItem::SetMax(float max) {
+    maxValue = std::trunc(max);
+    ShowFraction();
+}
+
+void DamageStatisticItem::SetData(const std::string& name, float damage, int stars) {
+    curValue = std::trunc(damage);
+    if (engine::Text* text = nameTxt.Get()) {
+        text->SetRichText(false);
+        text->SetText(name);
+    }
+    ShowFraction();
+    if (engine::Text* text = valueTxt.Get()) text->SetText(UiFormat::Plain(curValue));
+    for (std::size_t i = 0; i < starList.size(); ++i)
+        if (engine::Node* star = starList[i].Get()) star->SetActive(static_cast<int>(i) < stars);
+}
+
+bool DamageStatisticItem::SetIndex(int index) {
+    const bool same = rowIndex == index;
+    rowIndex = index;
+    return same;
+}
+
+float DamageStatisticItem::Fraction() const {
+    if (maxValue < 1.0f) return 0.0f;
+    return curValue / maxValue;
+}
+
+void DamageStatisticItem::ShowFraction() {
+    if (engine::Slider* bar = slider.Get()) bar->SetValueWithoutNotify(Fraction());
+}
+
+}  // namespace quillfen

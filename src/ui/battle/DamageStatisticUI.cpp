@@ -1,0 +1,172 @@
+#include "ui/battle/DamageStatisticUI.h"
+
+#include <any>
+#include <memory>
+
+#include "assets/AudioManager.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/role/RoleEventKeys.h"
+#include "battle/world/RoundEventKeys.h"
+#include "config/RoleCfg.h"
+#include "core/EventIds.h"
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+
+namespace quillfen {
+
+std::unordered_map<int, std::string>& DamageStatisticUI::RoleNames() {
+    static std::unordered_map<int, std::string> names;
+    return names;
+}
+
+void DamageStatisticUI::ReadProperties(const engine::PrefabProperties& p) {
+    UIBase::ReadProperties(p);
+    maxShowCount = p.GetInt("maxShowCount", maxShowCount);
+    const std::string start = p.GetString("startState", std::string(OpenState));
+    startState = start == FadeState ? std::string(FadeState) : std::string(OpenState);
+    state = startState;
+}
+
+void DamageStatisticUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("damageTmpl", damageTmpl);
+    r.Bind("openBtn", openBtn);
+    r.Bind("fadeBtn", fadeBtn);
+}
+
+void DamageStatisticUI::OnOpen() {
+    refreshRegulator.emplace(RefreshPeriod, false);
+    if (DamageStatisticItem* tmpl = damageTmpl.Get()) tmpl->GetNode().SetActive(false);
+    lastRefreshCheck = 0.0;
+    RoleNames().clear();
+    EventCenter& events = EventCenter::Instance();
+    events.AddListener(RoleEventKeys::DamageDealt, EventCallback(this, &DamageStatisticUI::AddDamage));
+    events.AddListener(RoundEventKeys::RoundWaitStarted, EventCallback(this, &DamageStatisticUI::FoldPanel));
+    events.AddListener(EventIds::FightCountdown, EventCallback(this, &DamageStatisticUI::ResetStatistics));
+    if (!buttonsBound) {
+        buttonsBound = true;
+        engine::ComponentRef<DamageStatisticUI> self(this);
+        if (engine::Button* button = openBtn.Get())
+            button->OnClick().AddListener([self] {
+                if (DamageStatisticUI* s = self.Get()) s->BtnClickOpen();
+            });
+        if (engine::Button* button = fadeBtn.Get())
+            button->OnClick().AddListener([self] {
+                if (DamageStatisticUI* s = self.Get()) s->BtnClickFade();
+            });
+    }
+    ShowState();
+}
+
+void DamageStatisticUI::OnClose() {
+    EventCenter& events = EventCenter::Instance();
+    events.RemoveListener(RoleEventKeys::DamageDealt, EventCallback(this, &DamageStatisticUI::AddDamage));
+    events.RemoveListener(RoundEventKeys::RoundWaitStarted, EventCallback(this, &DamageStatisticUI::FoldPanel));
+    events.RemoveListener(EventIds::FightCountdown, EventCallback(this, &DamageStatisticUI::ResetStatistics));
+}
+
+void DamageStatisticUI::Update(float /*deltaSeconds*/) {
+    const double now = engine::Time::UnscaledTime();
+    if (now - lastRefreshCheck < RefreshCheckSeconds) return;
+    lastRefreshCheck = now;
+    const bool ready = refreshRegulator && refreshRegulator->IsReady();
+    if (ready && isDirty) {
+        isDirty = false;
+        RefreshItems();
+    }
+}
+
+void DamageStatisticUI::AddDamage(const EventArgs& args) {
+    if (args.size() < 2) return;
+    const auto* attacker = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
+    const auto* amount = std::any_cast<float>(&args[1]);
+    if (!attacker || !*attacker || !amount) return;
+    if ((*attacker)->GetCamp() == Camp::Monster) return;
+    bool found = false;
+    for (Total& total : roleDamages) {
+        if (total.role == *attacker) {
+            total.damage += *amount;
+            found = true;
+            break;
+        }
+    }
+    if (!found) roleDamages.push_back({*attacker, *amount});
+    isDirty = true;
+}
+
+void DamageStatisticUI::RefreshItems() {
+    // Falling totals; an equal total goes after those already placed, so ties
+    // keep the order of the first hits.
+    std::vector<const Total*> sorted;
+    for (const Total& total : roleDamages) {
+        auto at = sorted.begin();
+        while (at != sorted.end() && (*at)->damage >= total.damage) ++at;
+        sorted.insert(at, &total);
+    }
+    engine::Node* frame = Frame();
+    DamageStatisticItem* tmpl = damageTmpl.Get();
+    for (std::size_t i = 0; i < sorted.size() && static_cast<int>(i) < maxShowCount; ++i) {
+        if (i >= itemList.size()) {
+            if (!tmpl || !frame) return;
+            engine::Node* row = frame->AddChild(tmpl->GetNode().Clone(), true);
+            row->SetLocalScale({1, 1, 1});
+            row->SetLocalPosition({0, 0, 0});
+            if (auto* rect = engine::RectTransform::Of(row))
+                rect->SetAnchoredPosition({rect->AnchoredPosition().x, -RowSpacing * static_cast<float>(i)});
+            itemList.emplace_back(row->GetComponent<DamageStatisticItem>());
+        }
+        DamageStatisticItem* item = itemList[i].Get();
+        if (!item) continue;
+        item->GetNode().SetActive(true);
+        item->SetMax(sorted[0]->damage);
+        const RoleEntity& role = *sorted[i]->role;
+        auto& names = RoleNames();
+        auto name = names.find(role.GetId());
+        if (name == names.end()) name = names.emplace(role.GetId(), Localization::GetText(role.GetCfg().name)).first;
+        item->SetData(name->second, sorted[i]->damage, role.GetCfg().level);
+    }
+}
+
+void DamageStatisticUI::FoldPanel(const EventArgs& /*args*/) {
+    if (state != FadeState) GoTo(FadeState);
+}
+
+void DamageStatisticUI::ResetStatistics(const EventArgs& /*args*/) {
+    roleDamages.clear();
+    for (auto& row : itemList) {
+        if (DamageStatisticItem* item = row.Get()) {
+            item->rowIndex = -1;
+            item->GetNode().SetActive(false);
+        }
+    }
+    if (wantOpen && state != OpenState) GoTo(OpenState);
+}
+
+void DamageStatisticUI::BtnClickOpen() {
+    if (state == OpenState) return;
+    GoTo(OpenState);
+    AudioManager::Instance().PlaySound(OpenSound);
+    wantOpen = true;
+}
+
+void DamageStatisticUI::BtnClickFade() {
+    if (state == FadeState) return;
+    GoTo(FadeState);
+    AudioManager::Instance().PlaySoundWithCooldown(CloseSound, CloseSoundCooldown);
+    wantOpen = false;
+}
+
+void DamageStatisticUI::GoTo(std::string_view next) {
+    state = std::string(next);
+    ShowState();
+}
+
+void DamageStatisticUI::ShowState() {
+    const bool open = state == OpenState;
+    if (engine::Node* frame = Frame()) frame->SetActive(open);
+    if (engine::Button* button = openBtn.Get()) button->GetNode().SetActive(!open);
+    if (engine::Button* button = fadeBtn.Get()) button->GetNode().SetActive(open);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,182 @@
+// The damage panel in a running battle scene: it hears the hits of the
+// player's side, lists them best first within half a second, folds for the
+// shop phase, clears and unfolds for each countdown, and keeps the player's
+// fold choice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/role/RoleEventKeys.h"
+#include "battle/world/RoundCountdownState.h"
+#include "battle/world/RoundEventKeys.h"
+#include "battle/world/RoundWaitState.h"
+#include "core/EventIds.h"
+#include "support/PointerDriver.h"
+#include "tests/ui/battle/BattleScreensFixture.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
+#include "ui/battle/DamageStatisticUI.h"
+
+namespace quillfen::test {
+namespace {
+
+class DamageStatisticUITest : public BattleScreensFixture {
+protected:
+    void SetUp() override {
+        BattleScreensFixture::SetUp();
+        BattleInfoPanelPrefabTypes::Register();
+        StartBattle();
+        ASSERT_TRUE(StepUntil<RoundWaitState>());
+        panel = UIManager::Get<DamageStatisticUI>();
+        ASSERT_NE(panel, nullptr) << "the battle scene opens the damage panel";
+    }
+    std::shared_ptr<RoleEntity> Role(Camp camp, const std::string& row = "Pup_1") {
+        auto role = MakeRole(row);
+        role->SetCamp(camp);
+        made.push_back(role);
+        return role;
+    }
+    static void Hit(const std::shared_ptr<RoleEntity>& attacker, float amount) {
+        EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt, {attacker, amount});
+    }
+    static void Countdown() { EventCenter::Instance().Dispatch(EventIds::FightCountdown, {}); }
+    static void ShopPhase() { EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {}); }
+    // What the player reads: one "name|stars|value|bar" line per shown row.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> lines;
+        for (const auto& ref : panel->Rows()) {
+            const DamageStatisticItem* row = ref.Get();
+            if (!row || !row->GetNode().ActiveSelf()) continue;
+            int stars = 0;
+            for (const auto& star : row->starList) stars += star.Get() && star.Get()->ActiveSelf() ? 1 : 0;
+            char bar[16];
+            std::snprintf(bar, sizeof bar, "%.2f", row->slider->Value());
+            lines.push_back(row->nameTxt->GetText() + "|" + std::to_string(stars) + "|" + row->valueTxt->GetText() +
+                            "|" + bar);
+        }
+        return lines;
+    }
+    std::string Name(const std::shared_ptr<RoleEntity>& role) const { return "T(" + role->GetCfg().name + ")"; }
+
+    DamageStatisticUI* panel = nullptr;
+    std::vector<std::shared_ptr<RoleEntity>> made;
+};
+
+TEST_F(DamageStatisticUITest, FollowsTheRoundsOfARunningFight) {
+    EXPECT_EQ(panel->CurrentState(), "Fade") << "the shop phase folds the panel";
+    EXPECT_TRUE(panel->WantOpen());
+    world->StartBattle();
+    ASSERT_TRUE(world->GetStateMachine().IsInState<RoundCountdownState>());
+    EXPECT_EQ(panel->CurrentState(), "Open") << "the countdown unfolds it";
+    EXPECT_TRUE(Shown().empty());
+
+    auto pup = Role(Camp::Player);
+    auto foe = Role(Camp::Monster);
+    Hit(pup, 40.0f);
+    Hit(foe, 500.0f);
+    EXPECT_TRUE(Shown().empty()) << "rows follow in the frame, not inside the hit";
+    Step(20);
+    EXPECT_EQ(Shown(), std::vector<std::string>{Name(pup) + "|1|40|1.00"}) << "enemy damage is never listed";
+}
+
+TEST_F(DamageStatisticUITest, RowsBestFirstTiesInFirstHitOrderBarsAgainstTheBest) {
+    Countdown();
+    auto a = Role(Camp::Player);
+    auto b = Role(Camp::None);
+    auto c = Role(Camp::Player);
+    Hit(c, 10.0f);
+    Hit(a, 25.0f);
+    Hit(b, 25.0f);
+    Hit(a, 25.0f);
+    Hit(b, 25.9f);  // 50.9 shows and measures as 50
+    Step(20);
+    const std::string n = Name(a);  // one row makes all three: two roles of one row are two rows
+    EXPECT_EQ(Shown(), (std::vector<std::string>{n + "|1|50|1.00", n + "|1|50|1.00", n + "|1|10|0.20"}));
+    // A tie keeps the role that hit first on top: a (first hit before b) then b.
+    Hit(c, 45.0f);
+    Step(20);
+    EXPECT_EQ(Shown()[0], n + "|1|55|1.00");
+    EXPECT_EQ(Shown()[2], n + "|1|50|0.91");
+    for (int i = 0; i < 5; ++i) {
+        Step(20);
+        EXPECT_EQ(Shown().size(), 3u);
+    }
+
+    // The countdown hides every row at once; they come back with the next fight's hits.
+    Countdown();
+    EXPECT_TRUE(Shown().empty());
+    Step(20);
+    EXPECT_TRUE(Shown().empty()) << "a fight without damage shows no rows";
+    Hit(b, 3.0f);
+    Step(20);
+    EXPECT_EQ(Shown(), std::vector<std::string>{n + "|1|3|1.00"});
+}
+
+TEST_F(DamageStatisticUITest, TotalsBelowOneAndLargeTotals) {
+    struct Case {
+        float best, other;
+        std::vector<std::string> bars;  // "value|bar" of both rows
+    } cases[] = {
+        {0.6f, 0.2f, {"0|0.00", "0|0.00"}},  // nothing to measure against: empty bars, no 0/0
+        {1.0f, 0.4f, {"1|1.00", "0|0.00"}},
+        {1234.9f, 617.0f, {"1234|1.00", "617|0.50"}},
+        {12345678.0f, 0.0f, {"1.234568e+07|1.00", "0|0.00"}},
+    };
+    for (const Case& c : cases) {
+        Countdown();
+        Hit(Role(Camp::Player), c.best);
+        Hit(Role(Camp::Player), c.other);
+        Step(20);
+        std::vector<std::string> got;
+        for (const std::string& line : Shown()) got.push_back(line.substr(line.find('|', line.find('|') + 1) + 1));
+        EXPECT_EQ(got, c.bars) << c.best;
+    }
+}
+
+TEST_F(DamageStatisticUITest, ShowsAtMostMaxShowCountRows) {
+    Countdown();
+    std::vector<std::shared_ptr<RoleEntity>> roles;
+    for (int i = 0; i < panel->maxShowCount + 2; ++i) {
+        roles.push_back(Role(Camp::Player));
+        Hit(roles.back(), 100.0f + static_cast<float>(i));
+    }
+    Step(20);
+    ASSERT_EQ(static_cast<int>(Shown().size()), panel->maxShowCount);
+    EXPECT_EQ(Shown().back().substr(Shown().back().find('|', Shown().back().find('|') + 1) + 1, 3), "102");
+    Hit(roles[0], 500.0f);  // the weakest climbs to the top
+    Step(20);
+    EXPECT_EQ(Shown().front().substr(Shown().front().find('|', Shown().front().find('|') + 1) + 1, 3), "600");
+    EXPECT_EQ(static_cast<int>(Shown().size()), panel->maxShowCount);
+}
+
+TEST_F(DamageStatisticUITest, ButtonsKeepThePlayersChoiceOverTheRounds) {
+    PointerDriver pointer;
+    engine::Node& openBtn = panel->openBtn->GetNode();
+    engine::Node& fadeBtn = panel->fadeBtn->GetNode();
+    ASSERT_EQ(panel->CurrentState(), "Fade");
+    EXPECT_TRUE(openBtn.ActiveSelf());
+    EXPECT_FALSE(fadeBtn.ActiveSelf());
+    pointer.ClickOn(openBtn);
+    EXPECT_EQ(panel->CurrentState(), "Open");
+    EXPECT_TRUE(panel->Frame()->ActiveSelf());
+    EXPECT_TRUE(fadeBtn.ActiveSelf());
+    pointer.ClickOn(fadeBtn);
+    EXPECT_EQ(panel->CurrentState(), "Fade");
+    EXPECT_FALSE(panel->WantOpen());
+    EXPECT_FALSE(panel->Frame()->ActiveSelf());
+    Countdown();
+    EXPECT_EQ(panel->CurrentState(), "Fade") << "a countdown leaves a panel the player folded folded";
+    pointer.ClickOn(openBtn);
+    EXPECT_TRUE(panel->WantOpen());
+    ShopPhase();
+    EXPECT_EQ(panel->CurrentState(), "Fade") << "the shop phase folds it";
+    EXPECT_TRUE(panel->WantOpen()) << "without changing the player's choice";
+    Countdown();
+    EXPECT_EQ(panel->CurrentState(), "Open");
+    // Clicking the open button of an open panel does nothing.
+    panel->BtnClickOpen();
+    EXPECT_EQ(panel->CurrentState(), "Open");
+}
+
+}  // namespace
+}  // namespace quillfen::test

@@ -1,0 +1,138 @@
+// The battle info panels in a real window (a private X server) at the
+// reference size and two others: the damage panel draws its frame, a row's
+// name, stars, bar and total, and its fold button (no golden image: the
+// regions are read back and must not be blank); the tooltip draws its box
+// and texts.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/AudioManager.h"
+#include "config/SkillCfg.h"
+#include "core/Localization.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "support/SdlWindowFixture.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
+#include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/SkillDetailUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+namespace {
+
+using engine::Rect;
+using engine::Rgba8;
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+struct Size {
+    int width, height;
+};
+
+class BattleInfoPanelsWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        width_ = GetParam().width;
+        height_ = GetParam().height;
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        BattleInfoPanelPrefabTypes::Register();
+        engine::TweenManager::Install();
+        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
+        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
+        AssetBundleManager::Instance().Init(*host_);
+        Localization::SetTextRows({[] {},
+                                   [this](std::string_view key, TextLanguage) -> const std::string* {
+                                       return &texts_.try_emplace(std::string(key), "Archer").first->second;
+                                   }});
+        audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
+        audio_->Init(*host_);
+        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), *audio_, localization_);
+        ui_->Init(*host_);
+    }
+    void TearDown() override {
+        Localization::SetTextRows({});
+        engine::TweenManager::Shared().KillAll();
+        engine::TweenManager::Uninstall();
+        ui_.reset();
+        audio_.reset();
+        SdlWindowFixture::TearDown();
+    }
+    // A region given in reference units (1920 x 1080, from the lower left) around a point relative to
+    // an anchor of the screen, in window pixels.
+    Rect Region(float anchorX, float anchorY, float x, float y, float w, float h) const {
+        const float scale = ScaleOf();
+        const float cx = anchorX * static_cast<float>(width_) + x * scale;
+        const float cy = anchorY * static_cast<float>(height_) + y * scale;
+        return {cx - w * scale / 2, cy - h * scale / 2, w * scale, h * scale};
+    }
+    float ScaleOf() const {
+        engine::Canvas* canvas = ui_->RootCanvas();
+        return canvas ? canvas->GetNode().LossyScale().x : 1.0f;
+    }
+    int Drawn(const Rect& r) const { return frame_.CountDifferent(r, kBlack, 24); }
+
+    engine::Node* host_ = nullptr;
+    Localization localization_{"English"};
+    std::map<std::string, std::string> texts_;
+    std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<UIManager> ui_;
+    engine::RgbaImage frame_;
+};
+
+TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {
+    DamageStatisticUI* panel = UIManager::Open<DamageStatisticUI>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->CurrentState(), "Open");
+    // The row template itself stands in for the first row.
+    DamageStatisticItem* row = panel->damageTmpl.Get();
+    ASSERT_NE(row, nullptr);
+    row->GetNode().SetActive(true);
+    row->SetMax(200.0f);
+    row->SetData("Archer", 150.0f, 3);
+    for (int i = 0; i < 3; ++i) RunFrame();
+    engine::Canvas::UpdateCanvases();
+    frame_ = RenderFrame();
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 210, 67, 360, 370)), 20000) << "the frame";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 100, 241, 120, 30)), 60) << "the row's name";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 226, 241, 50, 14)), 60) << "the stars";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 270, 241, 70, 10)), 300) << "the bar's fill";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 350, 241, 60, 30)), 60) << "the total";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 428, 212, 40, 80)), 600) << "the fold button";
+
+    panel->BtnClickFade();
+    RunFrame();
+    engine::Canvas::UpdateCanvases();
+    frame_ = RenderFrame();
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, 212, 40, 80)), 600) << "the open button of the folded panel";
+    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, 67, 300, 300)), 1500) << "the folded frame is gone";
+}
+TEST_P(BattleInfoPanelsWindow, TheTooltipDrawsItsBoxAndTexts) {
+    SkillCfg skill;
+    skill.name = "Skill_Name";
+    skill.desc = "Skill_Desc";
+    skill.detail = "Skill_Detail";
+    skill.cooldown = 7.5f;
+    // Placed at the screen's centre: the box stands up and to the right of it.
+    SkillDetailUI* tip = UIManager::Open<SkillDetailUI>();
+    ASSERT_NE(tip, nullptr);
+    engine::Canvas::UpdateCanvases();
+    const auto screen = engine::RectTransform::Of(tip->Frame())->GetWorldCorners();
+    SkillDetailUI::ShowSkill(skill, (screen[0] + screen[2]) * 0.5f, false);
+    for (int i = 0; i < 15; ++i) RunFrame();  // faded in
+    engine::Canvas::UpdateCanvases();
+    frame_ = RenderFrame();
+    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 230, 60, 420, 100)), 10000) << "the box";
+    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 100, 150, 160, 30)), 60) << "the name";
+}
+INSTANTIATE_TEST_SUITE_P(Displays, BattleInfoPanelsWindow,
+                         ::testing::Values(Size{1920, 1080}, Size{1280, 960}, Size{2400, 1080}));
+
+}  // namespace
+}  // namespace quillfen
