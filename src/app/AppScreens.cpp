@@ -1,9 +1,15 @@
 #include "app/AppScreens.h"
 
+#include "run/uievents/BattleScreens.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
+#include "ui/battle/SkillDetailUI.h"
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
+#include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/RolesPrefabTypes.h"
+#include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -13,8 +19,21 @@ void AppScreens::Register() {
     WidgetPrefabTypes::Register();
     BattleStatusPrefabTypes::Register();
     BattleRoundPrefabTypes::Register();
+    BattleInfoPanelPrefabTypes::Register();
     EquipmentPrefabTypes::Register();
+    RolesPrefabTypes::Register();
+    ShopPrefabTypes::Register();
+    HomePrefabTypes::Register();
     ExploreDialogScreens::Install();
+    // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
+    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
+    screens.skillTip = [](const SkillCfg& row, engine::Vector3 position, bool fit) {
+        SkillDetailUI::ShowSkill(row, position, fit);
+    };
+    screens.fateTip = [](const FateCfg& row, engine::Vector3 position, bool fit) {
+        SkillDetailUI::ShowFate(row, position, fit);
+    };
+    BattleScreens::SetHandlers(std::move(screens));
 }
 
 }  // namespace quillfen
