@@ -14,7 +14,7 @@ QUILLFEN_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth libboost-graph-dev python3 clang
+  xvfb xauth libboost-graph-dev python3 clang libclang-rt-14-dev
 )
 # shellcheck disable=SC2034
 QUILLFEN_OPTIONAL_PACKAGES=(
