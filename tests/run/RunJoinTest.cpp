@@ -41,6 +41,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
+#include "support/EndlessBattleRoot.h"
 #include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedBattleCatalog.h"
@@ -54,7 +55,6 @@ namespace {
 constexpr int kPlayerCells = 5;
 constexpr int kEnemyCells = 6;
 constexpr const char* kDevice = "run-join-test-device";
-constexpr const char* kKey = "31415926535897932384626433832795";
 
 // Everything of a run that a player could see, in one comparable record.
 struct RunView {
@@ -76,8 +76,11 @@ std::string ItemRow(const std::string& id, const std::string& upgrade, int rank,
            (inShop ? "1" : "0") + "|" + std::to_string(price) + "|2|1|1|text|";
 }
 
-class RunJoinTest : public RoleFixture {
+class RunJoinTest : public RoleFixture, protected EndlessBattleRoot {
 protected:
+    // The battle root's world, not the role fixture's stand-in.
+    using EndlessBattleRoot::world;
+
     void SetUp() override {
         RoleFixture::SetUp();
         struct Star {
@@ -102,10 +105,7 @@ protected:
         // One member reaches the fate's survive reward: 5 coins.
         tables.Set("FateCfg", "Gold|i|n|d|e|g|Gold|" +
                                   std::to_string(static_cast<int>(FateEffectType::SurviveRewards)) + "|1|1,5||||||");
-        tables.Set("EndlessCfg", "E1|M1|W1");
-        tables.Set("WaveCfg", "W1|||1|1|1|0|1|0|1|99|0|99|99|0||1|FG1|2|0|0|0");
-        tables.Set("FightGroupCfg", "FG1|0|0|0|||famFoe");
-        tables.Set("FightEnemyInfoCfg", "Foe|1|0|1|famFoe");
+        AddOneFoeWave(tables);
         MakeRole("Foe_1");  // commits the tables
         for (const char* id : {"Pup_1", "Pup_2", "Pup_3"}) {
             RoleCfg* row = ConfigTables::Get<RoleCfg>(id);
@@ -122,28 +122,19 @@ protected:
         ModeServices::SetHandlers(handlers);
         ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back(std::string(s)); },
                                     [](std::string_view) {});
-        saveDir_ = std::filesystem::temp_directory_path() /
-                   ("quillfen-run-join-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(saveDir_);
+        MakeSaveFolder("run-join");
     }
 
     void TearDown() override {
         Drop();
-        BattleMono::SetModeSource({});
-        ModeServices::SetHandlers({});
-        ScreenRequests::SetHandlers({}, {});
-        BoardFeedback::SetHandlers({});
-        DeckRolePools::SetSource({});
-        std::error_code ec;
-        std::filesystem::remove_all(saveDir_, ec);
+        ClearRunGlobals();
         RoleFixture::TearDown();
     }
 
     // A battle scene as a new process would make it: a fresh save manager over
     // the same folder, the scene's cells, the root woken and started.
     void Start() {
-        saves = std::make_unique<SaveFileManager>(SaveFileCodec(kKey));
-        saves->Init(saveDir_, kDevice);
+        OpenSaves(kDevice);
         scene = std::make_unique<UiTestScene>();
         engine::Node* canvas = scene->AddCanvas("Board", 0);
         BattleMono::Settings settings;
@@ -156,17 +147,13 @@ protected:
         settings.unitParent = unitParent->Handle();
         root = engine::Node::Create("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
-        mode = dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
-        ASSERT_NE(mode, nullptr);
-        mode->UseSaveFiles(*saves);
+        UseEndlessMode();
         mono->Start();
-        world = BattleMono::GetSystem<BattleWorld>();
-        board = BattleMono::GetSystem<BoardSystem>();
-        shop = BattleMono::GetSystem<BattleShopSystem>();
+        FindSystems();
         equipment = BattleMono::GetSystem<EquipmentSystem>();
         equipmentShop = BattleMono::GetSystem<EquipmentShopSystem>();
         fates = BattleMono::GetSystem<FateSystem>();
-        ASSERT_TRUE(world && board && shop && equipment && equipmentShop && fates);
+        ASSERT_TRUE(equipment && equipmentShop && fates);
     }
 
     // The scene and everything of the run in memory go.
@@ -185,14 +172,7 @@ protected:
             mono->Step(0.034f);
         }
     }
-    template <class State>
-    bool StepUntil(int limit = 400) {
-        for (int i = 0; i < limit; ++i) {
-            if (world->GetStateMachine().IsInState<State>()) return true;
-            Step();
-        }
-        return world->GetStateMachine().IsInState<State>();
-    }
+    void StepFrame() override { Step(); }
     // A round from the shop to the rewards screen, the enemies struck down at once.
     void FightAndWin() {
         ASSERT_TRUE(StepUntil<RoundWaitState>());
@@ -204,8 +184,6 @@ protected:
         ASSERT_FALSE(shownRewards.empty()) << "the round was settled with its rewards";
     }
 
-    GridCell& Keep(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
-    GridCell& Field(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
     static std::string IdOn(const GridCell& cell) { return cell.GetRole() ? cell.GetRole()->GetCfg().id : ""; }
 
     RunView View() {
@@ -237,27 +215,13 @@ protected:
         return v;
     }
 
-    ScopedBattleCatalog catalog;
-    ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
-    ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
-    ScopedFrameClock clock;
-    std::unique_ptr<SaveFileManager> saves;
     std::unique_ptr<UiTestScene> scene;
     engine::Node::Ptr root;
-    engine::Node::Ptr unitParent = engine::Node::Create("Units");
-    BattleMono* mono = nullptr;
-    EndlessModeSystem* mode = nullptr;
-    BattleWorld* world = nullptr;
-    BoardSystem* board = nullptr;
-    BattleShopSystem* shop = nullptr;
     EquipmentSystem* equipment = nullptr;
     EquipmentShopSystem* equipmentShop = nullptr;
     FateSystem* fates = nullptr;
     std::vector<BattleItemEntry> shownRewards;
     std::vector<std::string> screens;
-
-private:
-    std::filesystem::path saveDir_;
 };
 
 TEST_F(RunJoinTest, ARunSavedBetweenRoundsComesBackAsItWasWithEveryRealSystem) {

@@ -36,6 +36,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
+#include "support/EndlessBattleRoot.h"
 #include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedBattleCatalog.h"
@@ -59,8 +60,11 @@ public:
     std::vector<std::string> Sounds() const { return Effects(); }
 };
 
-class BattleHudFixture : public RoleFixture {
+class BattleHudFixture : public RoleFixture, protected EndlessBattleRoot {
 protected:
+    // The battle root's world, not the role fixture's stand-in.
+    using EndlessBattleRoot::world;
+
     static constexpr int kPlayerCells = 5;
     static constexpr int kEnemyCells = 6;
 
@@ -84,10 +88,7 @@ protected:
             (void)upgrade;
         }
         AddFoeRows();
-        tables.Set("EndlessCfg", "E1|M1|W1");
-        tables.Set("WaveCfg", "W1|||1|1|1|0|1|0|1|99|0|99|99|0||1|FG1|2|0|0|0");
-        tables.Set("FightGroupCfg", "FG1|0|0|0|||famFoe");
-        tables.Set("FightEnemyInfoCfg", "Foe|1|0|1|famFoe");
+        AddOneFoeWave(tables);
         MakeRole("Foe_1");  // commits the tables
         ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
         ConfigTables::Get<RoleCfg>("Pup_1")->upgradeId = "Pup_2";
@@ -98,10 +99,7 @@ protected:
         ModeServices::SetHandlers(handlers);
         ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back(std::string(s)); },
                                     [](std::string_view) {});
-        saveDir_ = std::filesystem::temp_directory_path() /
-                   ("quillfen-battle-hud-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveDir_);
+        MakeSaveFolder("battle-hud");
     }
 
     void TearDown() override {
@@ -112,14 +110,8 @@ protected:
         scene.reset();
         saves.reset();
         for (int kind = 0; kind < 6; ++kind) ObjectPool::Instance().DestroyPool(BattleInfoPath(kind));
-        BattleMono::SetModeSource({});
-        ModeServices::SetHandlers({});
-        ScreenRequests::SetHandlers({}, {});
-        BoardFeedback::SetHandlers({});
-        DeckRolePools::SetSource({});
+        ClearRunGlobals();
         ui.End();
-        std::error_code ec;
-        std::filesystem::remove_all(saveDir_, ec);
         RoleFixture::TearDown();
     }
 
@@ -127,8 +119,7 @@ protected:
 
     // The battle scene, woken and started as the app makes it.
     void StartBattle() {
-        saves = std::make_unique<SaveFileManager>(SaveFileCodec("31415926535897932384626433832795"));
-        saves->Init(saveDir_, "battle-hud-test-device");
+        OpenSaves("battle-hud-test-device");
         scene = std::make_unique<UiTestScene>();
         engine::Node* canvas = scene->AddCanvas("Board", 0);
         BattleMono::Settings settings;
@@ -141,14 +132,9 @@ protected:
         settings.unitParent = unitParent->Handle();
         root = engine::Node::Create("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
-        mode = dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
-        ASSERT_NE(mode, nullptr);
-        mode->UseSaveFiles(*saves);
+        UseEndlessMode();
         mono->Start();
-        world = BattleMono::GetSystem<BattleWorld>();
-        board = BattleMono::GetSystem<BoardSystem>();
-        shop = BattleMono::GetSystem<BattleShopSystem>();
-        ASSERT_TRUE(world && board && shop);
+        FindSystems();
     }
 
     // One rendered frame of the battle and of the screens.
@@ -159,37 +145,13 @@ protected:
             ui.Engine().AdvanceFrames(1);
         }
     }
-    template <class State>
-    bool StepUntil(int limit = 400) {
-        for (int i = 0; i < limit; ++i) {
-            if (world->GetStateMachine().IsInState<State>()) return true;
-            Step();
-        }
-        return world->GetStateMachine().IsInState<State>();
-    }
-
-    GridCell& Keep(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
-    GridCell& Field(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
+    void StepFrame() override { Step(); }
 
     BattleUiHost ui;
-    ScopedBattleCatalog catalog;
-    ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
-    ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
-    ScopedFrameClock clock;
-    std::unique_ptr<SaveFileManager> saves;
     std::unique_ptr<UiTestScene> scene;
     engine::Node::Ptr root;
-    engine::Node::Ptr unitParent = engine::Node::Create("Units");
-    BattleMono* mono = nullptr;
-    EndlessModeSystem* mode = nullptr;
-    BattleWorld* world = nullptr;
-    BoardSystem* board = nullptr;
-    BattleShopSystem* shop = nullptr;
     std::vector<BattleItemEntry> shownRewards;
     std::vector<std::string> screens;
-
-private:
-    std::filesystem::path saveDir_;
 };
 
 inline std::string BattleHudFixture::BattleInfoPath(int kind) {

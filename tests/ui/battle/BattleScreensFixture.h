@@ -42,6 +42,7 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
 #include "run/uievents/BattleScreens.h"
+#include "support/EndlessBattleRoot.h"
 #include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedBattleCatalog.h"
@@ -72,8 +73,11 @@ public:
     void Resolution(int w, int h) { SetResolution(w, h); }
 };
 
-class BattleScreensFixture : public RoleFixture {
+class BattleScreensFixture : public RoleFixture, protected EndlessBattleRoot {
 protected:
+    // The battle root's world, not the role fixture's stand-in.
+    using EndlessBattleRoot::world;
+
     static constexpr int kPlayerCells = 4;
     static constexpr int kEnemyCells = 3;
 
@@ -92,10 +96,7 @@ protected:
         // One surviving member earns the fate's reward: 5 coins.
         tables.Set("FateCfg", "Gold|i|n|d|e|g|Gold|" +
                                   std::to_string(static_cast<int>(FateEffectType::SurviveRewards)) + "|1|1,5||||||");
-        tables.Set("EndlessCfg", "E1|M1|W1");
-        tables.Set("WaveCfg", "W1|||1|1|1|0|1|0|1|99|0|99|99|0||1|FG1|2|0|0|0");
-        tables.Set("FightGroupCfg", "FG1|0|0|0|||famFoe");
-        tables.Set("FightEnemyInfoCfg", "Foe|1|0|1|famFoe");
+        AddOneFoeWave(tables);
         MakeRole("Foe_1");  // commits the tables
         ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
         UseOneRolePools("Pup_1");
@@ -121,25 +122,15 @@ protected:
         screens.positionRoleCard = &BattleEffectUI::PositionCard;
         screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
         BattleScreens::SetHandlers(screens);
-        saveDir_ = std::filesystem::temp_directory_path() /
-                   ("quillfen-battle-screens-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveDir_);
-        saves = std::make_unique<SaveFileManager>(SaveFileCodec("31415926535897932384626433832795"));
-        saves->Init(saveDir_, "battle-screens-test-device");
+        MakeSaveFolder("battle-screens");
+        OpenSaves("battle-screens-test-device");
     }
 
     void TearDown() override {
         Drop();
         BattleScreens::SetHandlers({});
-        BattleMono::SetModeSource({});
-        ModeServices::SetHandlers({});
-        ScreenRequests::SetHandlers({}, {});
-        BoardFeedback::SetHandlers({});
-        DeckRolePools::SetSource({});
+        ClearRunGlobals();
         ui.Down();
-        std::error_code ec;
-        std::filesystem::remove_all(saveDir_, ec);
         RoleFixture::TearDown();
     }
 
@@ -162,17 +153,12 @@ protected:
         engine::Node* root = ui.Host().CreateChild("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         battleRoot = root->Handle();
-        mode = dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
-        ASSERT_NE(mode, nullptr);
-        mode->UseSaveFiles(*saves);
+        UseEndlessMode();
         engine::Node::Ptr info = AssetBundleManager::InstantiateAsset("Prefab/UI/BattleGroundInfo");
         ASSERT_NE(info, nullptr);
         groundInfo = canvas->AddChild(std::move(info));
         Step();  // the root and the ground info start
-        world = BattleMono::GetSystem<BattleWorld>();
-        board = BattleMono::GetSystem<BoardSystem>();
-        shop = BattleMono::GetSystem<BattleShopSystem>();
-        ASSERT_TRUE(world && board && shop);
+        FindSystems();
     }
 
     // The battle scene goes, as a scene change takes it.
@@ -194,40 +180,17 @@ protected:
         // Laid out as the next rendered frame would: the pointer reads positions from it.
         engine::Canvas::UpdateCanvases();
     }
-    template <class State>
-    bool StepUntil(int limit = 400) {
-        for (int i = 0; i < limit; ++i) {
-            if (world->GetStateMachine().IsInState<State>()) return true;
-            Step();
-        }
-        return world->GetStateMachine().IsInState<State>();
-    }
-    GridCell& Keep(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
-    GridCell& Field(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
+    void StepFrame() override { Step(); }
     int Opened(const std::string& screen) const {
         return static_cast<int>(std::count(requests.begin(), requests.end(), "open " + screen));
     }
 
     BattleRoundUiHost ui;
-    ScopedBattleCatalog catalog;
-    ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
-    ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
-    ScopedFrameClock clock;
-    std::unique_ptr<SaveFileManager> saves;
-    engine::Node::Ptr unitParent = engine::Node::Create("Units");
     std::vector<engine::Node*> cells;
     engine::NodeHandle battleRoot;
     engine::Node* groundInfo = nullptr;
-    BattleMono* mono = nullptr;
-    EndlessModeSystem* mode = nullptr;
-    BattleWorld* world = nullptr;
-    BoardSystem* board = nullptr;
-    BattleShopSystem* shop = nullptr;
     std::vector<std::string> requests;
     std::vector<std::string> banners;
-
-private:
-    std::filesystem::path saveDir_;
 };
 
 }  // namespace quillfen::test

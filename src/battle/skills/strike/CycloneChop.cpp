@@ -13,9 +13,7 @@ void CycloneChop::OnAttackPoint() {
     ActionSkill::OnAttackPoint();
     const std::shared_ptr<RoleEntity> owner = GetOwner();
     if (!owner) return;
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     const float share = SkillParams::Float(*this, 2);
     const float radius = SkillParams::Float(*this, 3);
     for (const std::shared_ptr<RoleEntity>& role : SkillQueries::GetOpponents(*owner, owner->GetCamp())) {

@@ -14,9 +14,7 @@ void DangerCut::OnAttackPoint() {
     ActionSkill::OnAttackPoint();
     const std::shared_ptr<RoleEntity> target = StrikeCommon::LivingTarget(*this);
     if (!target) return;
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     SkillQueries::SpawnEffectAt(GetHitEffectPath(), *target);
     // The stun lands before the blade, so even a killing cut stunned first.
     StrikeCommon::Stun(*target, StrikeCommon::StunMs(SkillParams::Float(*this, 2)));

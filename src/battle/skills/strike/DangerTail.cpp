@@ -13,9 +13,7 @@ void DangerTail::OnAttackPoint() {
     ActionSkill::OnAttackPoint();
     const std::shared_ptr<RoleEntity> target = StrikeCommon::LivingTarget(*this);
     if (!target) return;
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     target->TakeDamage(CreateDamageInfo(amount));
     // Points, not a share; the drained Power is lost, the caster gains none. A
     // target the blow killed is drained all the same.

@@ -14,9 +14,7 @@ void DeathWave::OnAttackPoint() {
     if (!owner) return;
     // One wave, shown once at the caster, whoever it reaches.
     SkillQueries::SpawnEffectAt(GetHitEffectPath(), *owner);
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     const float radius = SkillParams::Float(*this, 2);
     const std::int32_t stunMs = StrikeCommon::StunMs(SkillParams::Float(*this, 3));
     PlayHitSound();

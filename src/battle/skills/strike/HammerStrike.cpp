@@ -13,9 +13,7 @@ void HammerStrike::OnAttackPoint() {
     const std::shared_ptr<RoleEntity> owner = GetOwner();
     if (!owner) return;
     // One amount for the whole blow, from the caster's attack as it is now.
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     const float share = SkillParams::Float(*this, 2);
     float total = 0.0f;
     for (const std::shared_ptr<RoleEntity>& role : SkillQueries::GetOpponents(*owner, owner->GetCamp())) {

@@ -13,9 +13,7 @@ void HeadStrike::OnAttackPoint() {
     // The target as it stands at the blow, wherever it is: the cast is spent either way.
     const std::shared_ptr<RoleEntity> target = StrikeCommon::LivingTarget(*this);
     if (!target) return;
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     target->TakeDamage(CreateDamageInfo(amount));
     PlayHitSound();
     SkillQueries::SpawnEffectAt(GetHitEffectPath(), *target);

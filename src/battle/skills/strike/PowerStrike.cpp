@@ -14,9 +14,7 @@ void PowerStrike::OnAttackPoint() {
     ActionSkill::OnAttackPoint();
     const std::shared_ptr<RoleEntity> target = StrikeCommon::LivingTarget(*this);
     if (!target) return;
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     target->TakeDamage(CreateDamageInfo(amount));
     // A buff id without a row was logged by the factory; the blow still shows.
     if (std::shared_ptr<BuffBase> buff = BuffBase::Create(SkillParams::Text(*this, 2))) target->AddBuff(buff);

@@ -35,9 +35,7 @@ void SoulTrans::OnAttackPoint() {
     const float share = SkillParams::Float(*this, 2);
     // Shown before the blow, where the target stands.
     SkillQueries::SpawnEffectAt(GetHitEffectPath(), *target);
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     const std::shared_ptr<DamageInfo> hit = target->TakeDamage(CreateDamageInfo(amount));
     if (const std::shared_ptr<RoleEntity> owner = GetOwner()) {
         if (const std::shared_ptr<RoleEntity> ally = WeakestAlly(owner)) ally->Heal(share * hit->amount);

@@ -5,6 +5,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/role/SkillBase.h"
 #include "battle/role/TargetSelector.h"
+#include "battle/skills/core/SkillParams.h"
 #include "battle/skills/core/SkillQueries.h"
 #include "core/FloatRounding.h"
 #include "engine/math/Vector.h"
@@ -17,6 +18,12 @@ std::shared_ptr<RoleEntity> StrikeCommon::LivingTarget(const SkillBase& skill) {
     if (!selector) return nullptr;
     std::shared_ptr<RoleEntity> target = selector->GetTarget();
     return SkillQueries::IsAlive(target) ? target : nullptr;
+}
+
+float StrikeCommon::BlowAmount(const SkillBase& skill) {
+    const float base = SkillParams::Float(skill, 0);
+    const float ratio = SkillParams::Float(skill, 1);
+    return skill.ScaleByAttack(base, ratio);
 }
 
 std::vector<std::shared_ptr<RoleEntity>> StrikeCommon::OwnSide(const RoleEntity& caster) {

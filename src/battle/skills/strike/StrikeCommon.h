@@ -1,5 +1,5 @@
 // StrikeCommon: what the strike skills share at their attack point: the
-// caster's living current target, the round-the-caster test of the area
+// caster's living current target, the blow's amount, the round-the-caster test of the area
 // strikes and the stun rider. Stateless; called by HeadStrike, PowerStrike,
 // TearAttack, SoulTrans, DangerCut, DangerTail, HammerStrike, CycloneChop and
 // DeathWave.
@@ -22,6 +22,9 @@ public:
 
     // The owner's current target as it stands now; null when there is none or it has died.
     static std::shared_ptr<RoleEntity> LivingTarget(const SkillBase& skill);
+    // The blow of a strike whose first two numbers are a base and an attack ratio:
+    // base + the caster's attack scaled by the ratio, as it stands now.
+    static float BlowAmount(const SkillBase& skill);
     // The roles of the caster's own side, a copy in the world's order (dead ones included).
     static std::vector<std::shared_ptr<RoleEntity>> OwnSide(const RoleEntity& caster);
     // Both roles stand on the board and the straight distance between their logic

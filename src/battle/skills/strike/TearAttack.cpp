@@ -12,9 +12,7 @@ void TearAttack::OnAttackPoint() {
     ActionSkill::OnAttackPoint();
     const std::shared_ptr<RoleEntity> target = StrikeCommon::LivingTarget(*this);
     if (!target) return;
-    const float base = SkillParams::Float(*this, 0);
-    const float ratio = SkillParams::Float(*this, 1);
-    const float amount = ScaleByAttack(base, ratio);
+    const float amount = StrikeCommon::BlowAmount(*this);
     const std::shared_ptr<DamageInfo> hit = target->TakeDamage(CreateDamageInfo(amount));
     // The damage after defence, also what went beyond the Health the target had.
     const float dealt = hit->amount;

@@ -1,0 +1,118 @@
+// What every test that stands up a whole endless battle root keeps beside the
+// role fixture: the catalog and board-size guards, the frame clock, the save
+// folder and manager, the root's systems once it has started, and the stepping
+// helpers. A test fixture derives from the role fixture and from this; it says
+// how one frame steps (the root alone, or the whole engine with its screens).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "battle/board/BoardFeedback.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/BoardCellCounts.h"
+#include "battle/world/ScreenRequests.h"
+#include "engine/scene/Node.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/EndlessModeSystem.h"
+#include "run/modes/ModeServices.h"
+#include "run/shop/BattleShopSystem.h"
+#include "run/shop/DeckRolePools.h"
+#include "support/ScopedBattleCatalog.h"
+#include "support/ConfigFixture.h"
+#include "support/ScopedFrameClock.h"
+#include "support/ScopedValue.h"
+
+namespace quillfen::test {
+
+class EndlessBattleRoot {
+public:
+    virtual ~EndlessBattleRoot() = default;
+
+protected:
+    static constexpr const char* kSaveKey = "31415926535897932384626433832795";
+
+    // The endless row "E1": one wave of one group of the role fixture's "Foe" rows.
+    // Set before the fixture commits its tables.
+    static void AddOneFoeWave(ScopedConfigTables& tables) {
+        tables.Set("EndlessCfg", "E1|M1|W1");
+        tables.Set("WaveCfg", "W1|||1|1|1|0|1|0|1|99|0|99|99|0||1|FG1|2|0|0|0");
+        tables.Set("FightGroupCfg", "FG1|0|0|0|||famFoe");
+        tables.Set("FightEnemyInfoCfg", "Foe|1|0|1|famFoe");
+    }
+
+    // A fresh, empty save folder named for the test (and its seed, so parallel runs never share one).
+    void MakeSaveFolder(const std::string& prefix) {
+        const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+        saveDir_ = std::filesystem::temp_directory_path() /
+                   ("quillfen-" + prefix + "-" + std::to_string(unit.random_seed()) + "-" +
+                    unit.current_test_info()->name());
+        std::filesystem::remove_all(saveDir_);
+    }
+    // A save manager over the test's folder, as a new process would open it.
+    void OpenSaves(const std::string& device) {
+        saves = std::make_unique<SaveFileManager>(SaveFileCodec(kSaveKey));
+        saves->Init(saveDir_, device);
+    }
+    // The globals the run's set-up installed go back, and the save folder goes.
+    void ClearRunGlobals() {
+        BattleMono::SetModeSource({});
+        ModeServices::SetHandlers({});
+        ScreenRequests::SetHandlers({}, {});
+        BoardFeedback::SetHandlers({});
+        DeckRolePools::SetSource({});
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir_, ec);
+    }
+
+    // The endless controller of the woken root, told to store into the test's saves.
+    void UseEndlessMode() {
+        mode = dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+        ASSERT_NE(mode, nullptr);
+        mode->UseSaveFiles(*saves);
+    }
+    // The started root's world, board and shop.
+    void FindSystems() {
+        world = BattleMono::GetSystem<BattleWorld>();
+        board = BattleMono::GetSystem<BoardSystem>();
+        shop = BattleMono::GetSystem<BattleShopSystem>();
+        ASSERT_TRUE(world && board && shop);
+    }
+
+    // One frame of the test's battle.
+    virtual void StepFrame() = 0;
+    template <class State>
+    bool StepUntil(int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            if (world->GetStateMachine().IsInState<State>()) return true;
+            StepFrame();
+        }
+        return world->GetStateMachine().IsInState<State>();
+    }
+    GridCell& Keep(int i) { return *board->KeepGridCells()[static_cast<std::size_t>(i)]; }
+    GridCell& Field(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
+
+    ScopedBattleCatalog catalog;
+    ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
+    ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
+    ScopedFrameClock clock;
+    std::unique_ptr<SaveFileManager> saves;
+    engine::Node::Ptr unitParent = engine::Node::Create("Units");
+    BattleMono* mono = nullptr;
+    EndlessModeSystem* mode = nullptr;
+    BattleWorld* world = nullptr;
+    BoardSystem* board = nullptr;
+    BattleShopSystem* shop = nullptr;
+
+private:
+    std::filesystem::path saveDir_;
+};
+
+}  // namespace quillfen::test
