@@ -40,28 +40,6 @@ inline std::string BuiltBundleFolder() {
     return binary ? std::string(binary) + "/AssetBundles" : std::string("AssetBundles");
 }
 
-// The colour of a texel of a shipped atlas sprite, at (fx, fy) of the sprite from its top-left corner.
-inline engine::Rgba8 AtlasTexel(const std::string& atlasName, const std::string& spriteName, float fx, float fy) {
-    const engine::BundleStorage storage(BuiltBundleFolder());
-    const auto bundle = storage.Open(engine::BundleNaming::BundleNameOfPath("Atlases/" + atlasName));
-    if (!bundle) return {};
-    const auto atlas = engine::SpriteAtlas::FromBundle(*bundle, atlasName);
-    if (!atlas || !atlas->Texture()) return {};
-    const engine::SpriteRect* rect = atlas->Find(spriteName);
-    if (!rect) return {};
-    const auto bytes = atlas->Texture()->Bytes();
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!decoded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    const int x = rect->x + static_cast<int>(fx * static_cast<float>(rect->width));
-    const int y = rect->y + static_cast<int>(fy * static_cast<float>(rect->height));
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    const engine::Rgba8 out{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(rgba);
-    return out;
-}
-
 // The pixels of a sprite (rows from its top) of a PNG atlas file and its rectangles, or an empty image.
 inline engine::RgbaImage SpriteImageOf(const std::string& pngBytes, const engine::SpriteRect& rect) {
     SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(pngBytes.data(), static_cast<int>(pngBytes.size())), 1);
@@ -91,6 +69,14 @@ inline engine::RgbaImage AtlasSpriteImage(const std::string& atlasName, const st
     if (!rect) return {};
     const auto bytes = atlas->Texture()->Bytes();
     return SpriteImageOf(std::string(bytes.begin(), bytes.end()), *rect);
+}
+
+// The colour of a texel of a shipped atlas sprite, at (fx, fy) of the sprite from its top-left corner.
+inline engine::Rgba8 AtlasTexel(const std::string& atlasName, const std::string& spriteName, float fx, float fy) {
+    const engine::RgbaImage sprite = AtlasSpriteImage(atlasName, spriteName);
+    if (sprite.Width() == 0 || sprite.Height() == 0) return {};
+    return sprite.At(static_cast<int>(fx * static_cast<float>(sprite.Width())),
+                     static_cast<int>(fy * static_cast<float>(sprite.Height())));
 }
 
 class SdlWindowFixture : public ::testing::Test {
@@ -147,6 +133,15 @@ protected:
         engine::TextMeasurer::ClearCache();
         std::error_code ec;
         std::filesystem::remove_all(temp_, ec);
+    }
+
+    // SetUp for a window of that size, from a test's own SetUp: false when no
+    // window opened (the test is skipped) or the set-up failed.
+    bool OpenWindow(int width, int height) {
+        width_ = width;
+        height_ = height;
+        SdlWindowFixture::SetUp();
+        return !IsSkipped() && !HasFatalFailure();
     }
 
     // Runs one frame and hands back its pixels.

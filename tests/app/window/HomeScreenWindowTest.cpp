@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/AppScenes.h"
+#include "app/window/AppWindowFixture.h"
 #include "core/FrameClock.h"
 #include "core/Localization.h"
 #include "engine/device/Device.h"
@@ -28,29 +29,12 @@ namespace {
 
 constexpr engine::Rgba8 kBackground{38, 31, 64, 255};  // the start screen's backdrop
 
-class HomeScreenWindowTest : public SdlWindowFixture {
+class HomeScreenWindowTest : public AppWindowFixture {
 protected:
-    void SetUp() override {
-        width_ = 960;
-        height_ = 540;
-        windowSceneIndex_ = 99;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        engine::DeviceOverrides overrides;
-        overrides.dataDirectory = temp_ / "data";
-        engine::Device::SetOverrides(overrides);
-        app_ = std::make_unique<AppStart>();
-        AppScenes::Options options;
-        options.logoSeconds = 0.2f;
-        options.changeSceneDelayAfterAnim = 0.2f;
-        options.root.logViewer = false;
-        ASSERT_NO_FATAL_FAILURE(app_->Register(engine_->Scenes(), options));
-    }
+    void SetUp() override { ASSERT_TRUE(StartApp(0.2f, false) || IsSkipped()); }
     void TearDown() override {
         FrameClock::Reset();
-        SdlWindowFixture::TearDown();
-        app_.reset();
-        engine::Device::ClearOverrides();
+        AppWindowFixture::TearDown();
     }
 
     // Without white space: a wrapped text reads the same as its one-line original.
@@ -94,8 +78,6 @@ protected:
         }
         return drawn;
     }
-
-    std::unique_ptr<AppStart> app_;
 };
 
 TEST_F(HomeScreenWindowTest, TheStartFlowEndsOnTheHomeScreenAndItsGuide) {

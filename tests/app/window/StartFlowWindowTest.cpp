@@ -10,6 +10,7 @@
 #include "app/AppScenes.h"
 #include "app/GameModeFlow.h"
 #include "app/SceneLoader.h"
+#include "app/window/AppWindowFixture.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "support/AppStart.h"
@@ -25,36 +26,15 @@ Rgba8 ToRgba8(engine::Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), 255};
 }
 
-class StartFlowWindowTest : public SdlWindowFixture {
+class StartFlowWindowTest : public AppWindowFixture {
 protected:
-    void SetUp() override {
-        width_ = 960;
-        height_ = 540;
-        windowSceneIndex_ = 99;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        engine::DeviceOverrides overrides;
-        overrides.dataDirectory = temp_ / "data";
-        engine::Device::SetOverrides(overrides);
-        app_ = std::make_unique<AppStart>();
-        AppScenes::Options options;
-        options.logoSeconds = 0.5f;
-        options.changeSceneDelayAfterAnim = 0.5f;
-        ASSERT_NO_FATAL_FAILURE(app_->Register(engine_->Scenes(), options));
-    }
-    void TearDown() override {
-        SdlWindowFixture::TearDown();
-        app_.reset();
-        engine::Device::ClearOverrides();
-    }
+    void SetUp() override { ASSERT_TRUE(StartApp(0.5f) || IsSkipped()); }
 
     std::string Active() const { return engine_->Scenes().ActiveScene()->Name(); }
     float Area() const { return static_cast<float>(width_) * static_cast<float>(height_); }
     int Count(const engine::RgbaImage& frame, engine::Color colour) const {
         return frame.CountNear({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, ToRgba8(colour), 24);
     }
-
-    std::unique_ptr<AppStart> app_;
 };
 
 TEST_F(StartFlowWindowTest, TheLogoTheLobbyAndTheLoadingScreenAreDrawn) {

@@ -22,68 +22,23 @@
 #include "ui/battle/DamageStatisticUI.h"
 #include "ui/battle/SkillDetailUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
-
-using engine::Rect;
-using engine::Rgba8;
-
-constexpr Rgba8 kBlack{0, 0, 0, 255};
 
 struct Size {
     int width, height;
 };
 
-class BattleInfoPanelsWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Size> {
+class BattleInfoPanelsWindow : public test::ScreenWindowFixture, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         BattleInfoPanelPrefabTypes::Register();
-        engine::TweenManager::Install();
-        host_ = engine_->Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(test::BuiltBundleFolder() + "/");
-        AssetBundleManager::Instance().Init(*host_);
-        Localization::SetTextRows({[] {},
-                                   [this](std::string_view key, TextLanguage) -> const std::string* {
-                                       return &texts_.try_emplace(std::string(key), "Archer").first->second;
-                                   }});
-        audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
-        audio_->Init(*host_);
-        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), *audio_, localization_);
-        ui_->Init(*host_);
+        StartScreens();
+        test::UseTestTexts(texts_, "Archer");
     }
-    void TearDown() override {
-        Localization::SetTextRows({});
-        engine::TweenManager::Shared().KillAll();
-        engine::TweenManager::Uninstall();
-        ui_.reset();
-        audio_.reset();
-        SdlWindowFixture::TearDown();
-    }
-    // A region given in reference units (1920 x 1080, from the lower left) around a point relative to
-    // an anchor of the screen, in window pixels.
-    Rect Region(float anchorX, float anchorY, float x, float y, float w, float h) const {
-        const float scale = ScaleOf();
-        const float cx = anchorX * static_cast<float>(width_) + x * scale;
-        const float cy = anchorY * static_cast<float>(height_) + y * scale;
-        return {cx - w * scale / 2, cy - h * scale / 2, w * scale, h * scale};
-    }
-    float ScaleOf() const {
-        engine::Canvas* canvas = ui_->RootCanvas();
-        return canvas ? canvas->GetNode().LossyScale().x : 1.0f;
-    }
-    int Drawn(const Rect& r) const { return frame_.CountDifferent(r, kBlack, 24); }
-
-    engine::Node* host_ = nullptr;
-    Localization localization_{"English"};
-    std::map<std::string, std::string> texts_;
-    std::unique_ptr<AudioManager> audio_;
-    std::unique_ptr<UIManager> ui_;
-    engine::RgbaImage frame_;
 };
 
 TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <map>
 #include <memory>
 #include <string>
@@ -25,62 +23,23 @@
 #include "ui/battle/KeepGridsUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
-
-using engine::Rect;
-using engine::Rgba8;
-
-constexpr Rgba8 kBlack{0, 0, 0, 255};
 
 struct Size {
     int width, height;
 };
 
-class BattleRoundWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Size> {
+class BattleRoundWindow : public test::ScreenWindowFixture, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         BattleRoundPrefabTypes::Register();
-        host_ = test::StartScreenAssets(engine_->Scenes());
+        StartScreens();
         test::UseTestTexts(texts_, "Reward");
-        audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
-        audio_->Init(*host_);
-        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), *audio_, localization_);
-        ui_->Init(*host_);
     }
-    void TearDown() override {
-        Localization::SetTextRows({});
-        engine::TweenManager::Shared().KillAll();
-        engine::TweenManager::Uninstall();
-        ui_.reset();
-        audio_.reset();
-        SdlWindowFixture::TearDown();
-    }
-    // A region given in reference units (1920 x 1080, from the lower left) around a point relative to
-    // an anchor of the screen, in window pixels.
-    Rect Region(float anchorX, float anchorY, float x, float y, float w, float h) const {
-        const float scale = ScaleOf();
-        const float cx = anchorX * static_cast<float>(width_) + x * scale;
-        const float cy = anchorY * static_cast<float>(height_) + y * scale;
-        return {cx - w * scale / 2, cy - h * scale / 2, w * scale, h * scale};
-    }
-    float ScaleOf() const {
-        engine::Canvas* canvas = ui_->RootCanvas();
-        return canvas ? canvas->GetNode().LossyScale().x : 1.0f;
-    }
-    int Drawn(const Rect& r) const { return frame_.CountDifferent(r, kBlack, 24); }
-
-    engine::Node* host_ = nullptr;
-    Localization localization_{"English"};
-    std::map<std::string, std::string> texts_;
-    std::unique_ptr<AudioManager> audio_;
-    std::unique_ptr<UIManager> ui_;
-    engine::RgbaImage frame_;
 };
 
 TEST_P(BattleRoundWindow, TheRoundScreensDrawTheirPanelsTextsAndIcons) {

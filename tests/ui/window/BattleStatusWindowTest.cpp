@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -27,46 +25,25 @@
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/widgets/PopInfo.h"
 #include "ui/framework/UIManager.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
 
-using engine::Rect;
-using engine::Rgba8;
-
-constexpr Rgba8 kBlack{0, 0, 0, 255};
-
-class BattleStatusWindow : public test::SdlWindowFixture {
+class BattleStatusWindow : public test::ScreenWindowFixture {
 protected:
     void SetUp() override {
-        width_ = 1280;
-        height_ = 960;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(1280, 960)) return;
         BattleStatusPrefabTypes::Register();
         Localization::UseTextRows<TextCfg>();
-        host_ = test::StartScreenAssets(engine_->Scenes());
+        StartScreens();
         ObjectPool::Instance().Init(*host_);
-        audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
-        audio_->Init(*host_);
-        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), *audio_, localization_);
-        ui_->Init(*host_);
-    }
-    void TearDown() override {
-        if (ui_) ui_->CloseAll();
-        ui_.reset();
-        audio_.reset();
-        Localization::SetTextRows({});
-        engine::TweenManager::Shared().KillAll();
-        engine::TweenManager::Uninstall();
-        SdlWindowFixture::TearDown();
     }
     static std::string TextOf(const engine::ComponentRef<engine::Text>& t) { return t ? t->GetText() : "<none>"; }
     static std::string Label(const engine::ComponentRef<engine::Button>& b) {
         const auto* text = b ? b->GetNode().GetComponentInChildren<engine::Text>() : nullptr;
         return text ? text->GetText() : "<none>";
     }
-    int Drawn(const Rect& r) const { return frame_.CountDifferent(r, kBlack, 24); }
     void Render(const char* name) {
         engine::Canvas::UpdateCanvases();
         RunFrame();
@@ -75,12 +52,6 @@ protected:
             frame_.SavePng(std::string(dir) + "/" + name + ".png");
         }
     }
-
-    engine::Node* host_ = nullptr;
-    Localization localization_{"English"};
-    std::unique_ptr<AudioManager> audio_;
-    std::unique_ptr<UIManager> ui_;
-    engine::RgbaImage frame_;
 };
 
 TEST_F(BattleStatusWindow, TheHudDrawsItsBarsNumbersAndButtons) {

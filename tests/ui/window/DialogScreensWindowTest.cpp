@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +31,7 @@
 #include "ui/explore/ResultShowGroups.h"
 #include "ui/roles/RoleView.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
@@ -43,12 +42,8 @@ using engine::Rgba8;
 class DialogScreensWindow : public test::SdlWindowFixture {
 protected:
     void SetUp() override {
-        width_ = 1920;
-        height_ = 1080;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(1920, 1080)) return;
         ExploreDialogScreens::RegisterPrefabTypes();
-        installed_ = true;
         host_ = test::StartScreenAssets(engine_->Scenes());
         test::UseTestTexts(texts_);
         texts_["UI_dialog_icon_2"] = "Gained {0} coins";
@@ -62,11 +57,7 @@ protected:
         dialog_.content = "Dialog_Desc";
     }
     void TearDown() override {
-        Localization::SetTextRows({});
-        if (installed_) {
-            engine::TweenManager::Shared().KillAll();
-            engine::TweenManager::Uninstall();
-        }
+        test::StopScreenAssets();
         SdlWindowFixture::TearDown();
     }
 
@@ -121,7 +112,6 @@ protected:
     engine::Node* canvas_ = nullptr;
     engine::Node* screen_ = nullptr;
     bool canvasOrigin_ = false;
-    bool installed_ = false;
     DialogInfoCfg dialog_;
     std::map<std::string, std::string> texts_;
     engine::RgbaImage frame_;

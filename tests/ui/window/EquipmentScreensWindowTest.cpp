@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
@@ -37,10 +36,7 @@ constexpr Rgba8 kBlack{0, 0, 0, 255};
 class EquipmentScreensWindow : public test::SdlWindowFixture {
 protected:
     void SetUp() override {
-        width_ = 1280;
-        height_ = 960;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(1280, 960)) return;
         EquipmentPrefabTypes::Register();
         host_ = test::StartScreenAssets(engine_->Scenes());
         test::UseTestTexts(texts_);
@@ -58,9 +54,7 @@ protected:
         sword_.sellPrice = 3;
     }
     void TearDown() override {
-        Localization::SetTextRows({});
-        engine::TweenManager::Shared().KillAll();
-        engine::TweenManager::Uninstall();
+        test::StopScreenAssets();
         SdlWindowFixture::TearDown();
     }
 

@@ -1,19 +1,23 @@
 // What a window test of the game's screens sets up before it loads a template:
 // tweens, the game's asset loader over the built bundles on a persistent
 // "GameBase" host, and a text table that answers from the test's own texts
-// (each missing key with itself, or with a fallback). The tests take these
-// down themselves, as they did before.
+// (each missing key with itself, or with a fallback), and the fixture of the
+// tests that open screens through a UI manager of their own.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/AudioManager.h"
 #include "core/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "support/SdlWindowFixture.h"
+#include "ui/framework/UIManager.h"
 
 namespace quillfen::test {
 
@@ -26,11 +30,61 @@ inline engine::Node* StartScreenAssets(engine::SceneManager& scenes) {
 }
 
 inline void UseTestTexts(std::map<std::string, std::string>& texts, std::string fallback = {}) {
-    Localization::SetTextRows({[] {}, [&texts, fallback](std::string_view key, TextLanguage) -> const std::string* {
-                                   return &texts.try_emplace(std::string(key), fallback.empty() ? std::string(key)
-                                                                                                 : fallback)
-                                               .first->second;
-                               }});
+    Localization::SetTextRows(
+        {[] {},
+         [&texts, fallback](std::string_view key, TextLanguage) -> const std::string* {
+             return &texts.try_emplace(std::string(key), fallback.empty() ? std::string(key) : fallback).first->second;
+         }});
 }
+
+// What StartScreenAssets and a test text table set up goes again.
+inline void StopScreenAssets() {
+    Localization::SetTextRows({});
+    engine::TweenManager::Shared().KillAll();
+    engine::TweenManager::Uninstall();
+}
+
+// A window of the asked size with the screens' assets and a UI manager (with its
+// own audio) on the persistent host; the test picks the texts and registers its
+// area's template types.
+class ScreenWindowFixture : public SdlWindowFixture {
+protected:
+    void StartScreens() {
+        host_ = StartScreenAssets(engine_->Scenes());
+        audio_ = std::make_unique<AudioManager>(AssetBundleManager::Instance());
+        audio_->Init(*host_);
+        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), *audio_, localization_);
+        ui_->Init(*host_);
+    }
+    void TearDown() override {
+        if (ui_) ui_->CloseAll();
+        ui_.reset();
+        audio_.reset();
+        StopScreenAssets();
+        SdlWindowFixture::TearDown();
+    }
+
+    // A region given in reference units (1920 x 1080, from the lower left) around a point relative to
+    // an anchor of the screen, in window pixels.
+    engine::Rect Region(float anchorX, float anchorY, float x, float y, float w, float h) const {
+        const float scale = ScaleOf();
+        const float cx = anchorX * static_cast<float>(width_) + x * scale;
+        const float cy = anchorY * static_cast<float>(height_) + y * scale;
+        return {cx - w * scale / 2, cy - h * scale / 2, w * scale, h * scale};
+    }
+    float ScaleOf() const {
+        engine::Canvas* canvas = ui_ ? ui_->RootCanvas() : nullptr;
+        return canvas ? canvas->GetNode().LossyScale().x : 1.0f;
+    }
+    // How many pixels of the region differ from the black background.
+    int Drawn(const engine::Rect& r) const { return frame_.CountDifferent(r, engine::Rgba8{0, 0, 0, 255}, 24); }
+
+    engine::Node* host_ = nullptr;
+    Localization localization_{"English"};
+    std::map<std::string, std::string> texts_;
+    std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<UIManager> ui_;
+    engine::RgbaImage frame_;
+};
 
 }  // namespace quillfen::test

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -20,6 +18,7 @@
 #include "support/SdlWindowFixture.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/GrayMaterial.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
@@ -29,20 +28,15 @@ constexpr engine::Rgba8 kBlack{0, 0, 0, 255};
 class ShopScreensWindow : public test::SdlWindowFixture {
 protected:
     void SetUp() override {
-        width_ = 1920;
-        height_ = 1080;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(1920, 1080)) return;
         ShopPrefabTypes::Register();
         host_ = test::StartScreenAssets(engine_->Scenes());
         // Every text shows its key, so each label has something to draw.
         test::UseTestTexts(texts_);
     }
     void TearDown() override {
-        Localization::SetTextRows({});
         GrayMaterial::ResetCache();
-        engine::TweenManager::Shared().KillAll();
-        engine::TweenManager::Uninstall();
+        test::StopScreenAssets();
         SdlWindowFixture::TearDown();
     }
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -32,6 +30,7 @@
 #include "ui/widgets/UI_Prefab.h"
 #include "ui/widgets/UiFormat.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
@@ -45,10 +44,7 @@ constexpr float kCellW = 256, kCellH = 180;
 class WidgetGallery : public test::SdlWindowFixture {
 protected:
     void SetUp() override {
-        width_ = 1280;
-        height_ = 900;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(1280, 900)) return;
         WidgetPrefabTypes::Register();
         host_ = test::StartScreenAssets(engine_->Scenes());
         test::UseTestTexts(texts_);
@@ -58,10 +54,8 @@ protected:
         engine::Canvas::UpdateCanvases();
     }
     void TearDown() override {
-        Localization::SetTextRows({});
         GrayMaterial::ResetCache();
-        engine::TweenManager::Shared().KillAll();
-        engine::TweenManager::Uninstall();
+        test::StopScreenAssets();
         SdlWindowFixture::TearDown();
     }
 

@@ -1,0 +1,46 @@
+// The game's own scenes in a real 960 x 540 window: the device's data folder in
+// the test's temporary folder, and the start flow registered with the logo and
+// the lobby's hand-over as short as the test asks. The fixture's own scene is
+// moved out of the way of the game's scene indices.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "app/AppScenes.h"
+#include "engine/device/Device.h"
+#include "support/AppStart.h"
+#include "support/SdlWindowFixture.h"
+
+namespace quillfen::test {
+
+class AppWindowFixture : public SdlWindowFixture {
+protected:
+    // SetUp with the game's scenes (the log viewer as the build has it unless told); false when no window opened or the
+    // set-up failed.
+    bool StartApp(float logoSeconds, std::optional<bool> logViewer = std::nullopt) {
+        windowSceneIndex_ = 99;
+        if (!OpenWindow(960, 540)) return false;
+        engine::DeviceOverrides overrides;
+        overrides.dataDirectory = temp_ / "data";
+        engine::Device::SetOverrides(overrides);
+        app_ = std::make_unique<AppStart>();
+        AppScenes::Options options;
+        options.logoSeconds = logoSeconds;
+        options.changeSceneDelayAfterAnim = logoSeconds;
+        if (logViewer) options.root.logViewer = *logViewer;
+        app_->Register(engine_->Scenes(), options);
+        return !HasFatalFailure();
+    }
+    void TearDown() override {
+        SdlWindowFixture::TearDown();
+        app_.reset();
+        engine::Device::ClearOverrides();
+    }
+
+    std::unique_ptr<AppStart> app_;
+};
+
+}  // namespace quillfen::test
