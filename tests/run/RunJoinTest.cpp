@@ -135,21 +135,7 @@ protected:
     // the same folder, the scene's cells, the root woken and started.
     void Start() {
         OpenSaves(kDevice);
-        scene = std::make_unique<UiTestScene>();
-        engine::Node* canvas = scene->AddCanvas("Board", 0);
-        BattleMono::Settings settings;
-        settings.groupNodes.resize(2);
-        for (int i = 0; i < kPlayerCells + kEnemyCells; ++i) {
-            engine::Node& cell = scene->AddImage(canvas, "C" + std::to_string(i), {60.0f * (i + 1), 300})->GetNode();
-            cell.AddComponent<ModelGridHandler>();
-            settings.groupNodes[i < kPlayerCells ? 0 : 1].Nodes.push_back(cell.Handle());
-        }
-        settings.unitParent = unitParent->Handle();
-        root = engine::Node::Create("Battle");
-        mono = root->AddComponent<BattleMono>(std::move(settings));
-        UseEndlessMode();
-        mono->Start();
-        FindSystems();
+        StartOnTestScene(kPlayerCells, kEnemyCells);
         equipment = BattleMono::GetSystem<EquipmentSystem>();
         equipmentShop = BattleMono::GetSystem<EquipmentShopSystem>();
         fates = BattleMono::GetSystem<FateSystem>();
@@ -157,14 +143,7 @@ protected:
     }
 
     // The scene and everything of the run in memory go.
-    void Drop() {
-        if (mono) mono->OnDestroy();
-        mono = nullptr;
-        mode = nullptr;
-        root.reset();
-        scene.reset();
-        saves.reset();
-    }
+    void Drop() { DropTestScene(); }
 
     void Step(int steps = 1) {
         for (int i = 0; i < steps; ++i) {
@@ -215,8 +194,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<UiTestScene> scene;
-    engine::Node::Ptr root;
     EquipmentSystem* equipment = nullptr;
     EquipmentShopSystem* equipmentShop = nullptr;
     FateSystem* fates = nullptr;

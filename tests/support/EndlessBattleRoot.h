@@ -15,6 +15,7 @@
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
+#include "battle/board/ModelGridHandler.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
@@ -25,10 +26,11 @@
 #include "run/modes/ModeServices.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
-#include "support/ScopedBattleCatalog.h"
 #include "support/ConfigFixture.h"
+#include "support/ScopedBattleCatalog.h"
 #include "support/ScopedFrameClock.h"
 #include "support/ScopedValue.h"
+#include "support/UiTestScene.h"
 
 namespace quillfen::test {
 
@@ -51,9 +53,9 @@ protected:
     // A fresh, empty save folder named for the test (and its seed, so parallel runs never share one).
     void MakeSaveFolder(const std::string& prefix) {
         const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
-        saveDir_ = std::filesystem::temp_directory_path() /
-                   ("quillfen-" + prefix + "-" + std::to_string(unit.random_seed()) + "-" +
-                    unit.current_test_info()->name());
+        saveDir_ =
+            std::filesystem::temp_directory_path() /
+            ("quillfen-" + prefix + "-" + std::to_string(unit.random_seed()) + "-" + unit.current_test_info()->name());
         std::filesystem::remove_all(saveDir_);
     }
     // A save manager over the test's folder, as a new process would open it.
@@ -70,6 +72,35 @@ protected:
         DeckRolePools::SetSource({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
+    }
+
+    // The root woken and started as the app makes it, on a scene of its own whose
+    // canvas holds the board's cells in a row (the player's first).
+    void StartOnTestScene(int playerCellCount, int enemyCellCount) {
+        scene = std::make_unique<UiTestScene>();
+        engine::Node* canvas = scene->AddCanvas("Board", 0);
+        BattleMono::Settings settings;
+        settings.groupNodes.resize(2);
+        for (int i = 0; i < playerCellCount + enemyCellCount; ++i) {
+            engine::Node& cell = scene->AddImage(canvas, "C" + std::to_string(i), {60.0f * (i + 1), 300})->GetNode();
+            cell.AddComponent<ModelGridHandler>();
+            settings.groupNodes[i < playerCellCount ? 0 : 1].Nodes.push_back(cell.Handle());
+        }
+        settings.unitParent = unitParent->Handle();
+        root = engine::Node::Create("Battle");
+        mono = root->AddComponent<BattleMono>(std::move(settings));
+        UseEndlessMode();
+        mono->Start();
+        FindSystems();
+    }
+    // The test scene and everything of the run in memory go, as at a process's end.
+    void DropTestScene() {
+        if (mono) mono->OnDestroy();
+        mono = nullptr;
+        mode = nullptr;
+        root.reset();
+        scene.reset();
+        saves.reset();
     }
 
     // The endless controller of the woken root, told to store into the test's saves.
@@ -105,6 +136,8 @@ protected:
     ScopedFrameClock clock;
     std::unique_ptr<SaveFileManager> saves;
     engine::Node::Ptr unitParent = engine::Node::Create("Units");
+    std::unique_ptr<UiTestScene> scene;  // the test scene's, when the test made one
+    engine::Node::Ptr root;
     BattleMono* mono = nullptr;
     EndlessModeSystem* mode = nullptr;
     BattleWorld* world = nullptr;

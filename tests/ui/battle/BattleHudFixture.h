@@ -104,11 +104,7 @@ protected:
 
     void TearDown() override {
         ui.Ui().CloseAll();
-        if (mono) mono->OnDestroy();
-        mono = nullptr;
-        root.reset();
-        scene.reset();
-        saves.reset();
+        DropTestScene();
         for (int kind = 0; kind < 6; ++kind) ObjectPool::Instance().DestroyPool(BattleInfoPath(kind));
         ClearRunGlobals();
         ui.End();
@@ -120,21 +116,7 @@ protected:
     // The battle scene, woken and started as the app makes it.
     void StartBattle() {
         OpenSaves("battle-hud-test-device");
-        scene = std::make_unique<UiTestScene>();
-        engine::Node* canvas = scene->AddCanvas("Board", 0);
-        BattleMono::Settings settings;
-        settings.groupNodes.resize(2);
-        for (int i = 0; i < kPlayerCells + kEnemyCells; ++i) {
-            engine::Node& cell = scene->AddImage(canvas, "C" + std::to_string(i), {60.0f * (i + 1), 300})->GetNode();
-            cell.AddComponent<ModelGridHandler>();
-            settings.groupNodes[i < kPlayerCells ? 0 : 1].Nodes.push_back(cell.Handle());
-        }
-        settings.unitParent = unitParent->Handle();
-        root = engine::Node::Create("Battle");
-        mono = root->AddComponent<BattleMono>(std::move(settings));
-        UseEndlessMode();
-        mono->Start();
-        FindSystems();
+        StartOnTestScene(kPlayerCells, kEnemyCells);
     }
 
     // One rendered frame of the battle and of the screens.
@@ -148,8 +130,6 @@ protected:
     void StepFrame() override { Step(); }
 
     BattleUiHost ui;
-    std::unique_ptr<UiTestScene> scene;
-    engine::Node::Ptr root;
     std::vector<BattleItemEntry> shownRewards;
     std::vector<std::string> screens;
 };
