@@ -8,14 +8,8 @@ namespace quillfen {
 void ObserverAddBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     PropertyChange::OnAdd(role);
     if (role) {
-        subscription_.Subscribe(*role, EventIds::Critical, true,
-                                EntityEventHandler(this, &ObserverAddBuff::OnObserved));
+        Observe(this, *role, EventIds::Critical, true);
     }
-}
-
-void ObserverAddBuff::OnRemove(bool /*replaced*/) {
-    PropertyChange::OnRemove(false);
-    subscription_.Unsubscribe();
 }
 
 void ObserverAddBuff::OnObserved(std::int32_t /*senderId*/, const std::any& /*extra*/) {}

@@ -12,24 +12,17 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/buffs/status/PropertyChange.h"
-#include "battle/buffs/triggered/ObserverSubscription.h"
+#include "battle/buffs/triggered/ObserverPropertyChange.h"
 
 namespace quillfen {
 
-class ObserverAddBuff : public PropertyChange {
+class ObserverAddBuff : public ObserverPropertyChange {
 public:
     static constexpr std::string_view ClassName = "ObserverAddBuff";
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
     // Receives the owner's id and the role hit critically; answers nothing.
     void OnObserved(std::int32_t senderId, const std::any& extra);
-
-protected:
-    void OnRemove(bool replaced) override;
-
-private:
-    ObserverSubscription subscription_;
 };
 
 }  // namespace quillfen

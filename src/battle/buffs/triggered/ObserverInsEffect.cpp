@@ -19,14 +19,7 @@ void ObserverInsEffect::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     PropertyChange::OnAdd(role);
     if (!role || !cfg->observer || !ObserverReaction::HasEntries(*this, *cfg->observer, EntriesRead)) return;
     const ObserverData& data = *cfg->observer;
-    subscription_.Subscribe(*role, static_cast<std::int32_t>(data.observerType),
-                            data.observerSource == ObserverSource::Self,
-                            EntityEventHandler(this, &ObserverInsEffect::OnObserved));
-}
-
-void ObserverInsEffect::OnRemove(bool /*replaced*/) {
-    PropertyChange::OnRemove(false);
-    subscription_.Unsubscribe();
+    Observe(this, *role, static_cast<std::int32_t>(data.observerType), data.observerSource == ObserverSource::Self);
 }
 
 void ObserverInsEffect::OnObserved(std::int32_t senderId, const std::any& extra) {

@@ -15,24 +15,17 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/buffs/status/PropertyChange.h"
-#include "battle/buffs/triggered/ObserverSubscription.h"
+#include "battle/buffs/triggered/ObserverPropertyChange.h"
 
 namespace quillfen {
 
-class ObserverInsEffect : public PropertyChange {
+class ObserverInsEffect : public ObserverPropertyChange {
 public:
     static constexpr std::string_view ClassName = "ObserverInsEffect";
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
     // The answer to one event raised on the sender, with the role hit or the role that dodged.
     void OnObserved(std::int32_t senderId, const std::any& extra);
-
-protected:
-    void OnRemove(bool replaced) override;
-
-private:
-    ObserverSubscription subscription_;
 };
 
 }  // namespace quillfen

@@ -16,8 +16,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/buffs/status/PropertyChange.h"
-#include "battle/buffs/triggered/ObserverSubscription.h"
+#include "battle/buffs/triggered/ObserverPropertyChange.h"
 
 namespace quillfen {
 
@@ -25,7 +24,7 @@ class BuffCfg;
 class DamageInfo;
 class RoleTransformLink;
 
-class ObserverShoot : public PropertyChange {
+class ObserverShoot : public ObserverPropertyChange {
 public:
     static constexpr std::string_view ClassName = "ObserverShoot";
     // World units per second.
@@ -44,12 +43,6 @@ public:
     void OnObserved(std::int32_t senderId, const std::any& extra);
     // The shot has reached its target: the damage, the effect, the sound.
     static void OnShotArrived(const Shot& shot);
-
-protected:
-    void OnRemove(bool replaced) override;
-
-private:
-    ObserverSubscription subscription_;
 };
 
 }  // namespace quillfen
