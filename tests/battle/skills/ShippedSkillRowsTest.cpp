@@ -21,18 +21,10 @@
 #include "support/LogCapture.h"
 #include "support/ScopedClassFactory.h"
 #include "support/ShippedTables.h"
+#include "support/SkillRowChecks.h"
 
 namespace quillfen::test {
 namespace {
-
-using Check = std::function<void(const SkillBase&)>;
-
-void Floats(const SkillBase& skill, std::initializer_list<std::size_t> entries) {
-    for (std::size_t entry : entries) SkillParams::Float(skill, entry);
-}
-void Path(const SkillBase& skill, std::size_t entry) {
-    if (SkillParams::Text(skill, entry).empty()) throw SkillDataError("empty projectile path");
-}
 
 using ShippedSkillRows = ShippedTablesTest;
 
@@ -40,7 +32,7 @@ TEST_F(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
     const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSkillClasses();
 
-    const std::map<std::string, Check> checks = {
+    const std::map<std::string, SkillRowCheck> checks = {
         {"MeleeAttack", [](const SkillBase&) {}},
         {"ProjectileAttack", [](const SkillBase& s) { Path(s, 0); }},
         {"SputteringAttack",
@@ -88,17 +80,7 @@ TEST_F(ShippedSkillRows, HoldTheEntriesTheirClassesRead) {
     EXPECT_EQ(ownClasses.size(), checks.size());
     for (const std::string& name : ownClasses) EXPECT_TRUE(checks.contains(name)) << name;
     RegisterSkillClasses();
-    std::set<std::string> used;
-    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
-        const auto check = checks.find(row->className);
-        if (check == checks.end()) continue;
-        used.insert(row->className);
-        std::shared_ptr<SkillBase> skill = SkillBase::Factory().Make(row->className);
-        ASSERT_NE(skill, nullptr) << row->className;
-        skill->Init(nullptr, *row);
-        EXPECT_NO_THROW(check->second(*skill)) << row->id;
-    }
-    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+    CheckShippedSkillRows(SkillBase::Factory(), checks);
 }
 
 }  // namespace

@@ -17,22 +17,10 @@
 #include "support/LogCapture.h"
 #include "support/ScopedClassFactory.h"
 #include "support/ShippedTables.h"
+#include "support/SkillRowChecks.h"
 
 namespace quillfen::test {
 namespace {
-
-using Check = std::function<void(const SkillBase&)>;
-
-void Floats(const SkillBase& skill, std::initializer_list<std::size_t> entries) {
-    for (std::size_t entry : entries) SkillParams::Float(skill, entry);
-}
-void Path(const SkillBase& skill, std::size_t entry) {
-    if (SkillParams::Text(skill, entry).empty()) throw SkillDataError("empty path");
-}
-void BuffOfClass(const SkillBase& skill, std::size_t entry, std::string_view className) {
-    const BuffCfg* row = ConfigTables::Get<BuffCfg>(SkillParams::Text(skill, entry));
-    if (!row || row->className != className) throw SkillDataError("no buff row of that class");
-}
 
 using ShippedAreaSkillRows = ShippedTablesTest;
 
@@ -44,7 +32,7 @@ TEST_F(ShippedAreaSkillRows, HoldTheEntriesTheirClassesRead) {
         Path(s, 0);
         Floats(s, {1, 2, 3});
     };
-    const std::map<std::string, Check> checks = {
+    const std::map<std::string, SkillRowCheck> checks = {
         {"Howitzer", shot},
         {"ElectricGrenade", shot},
         {"PoisonBullet",
@@ -93,20 +81,12 @@ TEST_F(ShippedAreaSkillRows, HoldTheEntriesTheirClassesRead) {
          }},
     };
     // Every class the area registers has its check.
-    for (const std::string& name : ClassesRegisteredBy(SkillBase::Factory(), RegisterAreaSkills)) EXPECT_TRUE(checks.contains(name)) << name;
-    std::set<std::string> used;
-    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
-        const auto check = checks.find(row->className);
-        if (check == checks.end()) continue;
-        used.insert(row->className);
-        std::shared_ptr<SkillBase> skill = SkillBase::Factory().Make(row->className);
-        ASSERT_NE(skill, nullptr) << row->className;
-        skill->Init(nullptr, *row);
-        EXPECT_NO_THROW(check->second(*skill)) << row->id;
+    for (const std::string& name : ClassesRegisteredBy(SkillBase::Factory(), RegisterAreaSkills))
+        EXPECT_TRUE(checks.contains(name)) << name;
+    CheckShippedSkillRows(SkillBase::Factory(), checks, [](const SkillCfg& row) {
         // These skills spawn their hit effect without the "0" test: the row must name one.
-        EXPECT_NE(row->hitEffect, "0") << row->id;
-    }
-    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+        EXPECT_NE(row.hitEffect, "0") << row.id;
+    });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/ConfigTables.h"
 #include "support/ShippedTables.h"
 #include "support/ShotSkillFixture.h"
+#include "support/SkillRowChecks.h"
 
 namespace quillfen::test {
 namespace {
@@ -86,48 +87,29 @@ TEST_F(ShotSkillRowsTest, ARowThatDoesNotFitStopsTheCastAfterItsCost) {
 
 // ---------------------------------------------------------------- shipped data
 
-using Check = std::function<void(const SkillBase&)>;
-
-void Floats(const SkillBase& skill, std::initializer_list<std::size_t> entries) {
-    for (std::size_t entry : entries) SkillParams::Float(skill, entry);
-}
-void Path(const SkillBase& skill) {
-    if (SkillParams::Text(skill, 0).empty()) throw SkillDataError("empty projectile path");
-}
-
 using ShippedShotSkillRows = ShippedTablesTest;
 
 TEST_F(ShippedShotSkillRows, HoldTheEntriesTheirClassesRead) {
     SkillFactory factory;
     RegisterShotSkills(factory);
 
-    const Check homing = [](const SkillBase& s) {
-        Path(s);
+    const SkillRowCheck homing = [](const SkillBase& s) {
+        Path(s, 0);
         Floats(s, {1, 2});
     };
-    const Check withCount = [homing](const SkillBase& s) {
+    const SkillRowCheck withCount = [homing](const SkillBase& s) {
         homing(s);
         SkillParams::Int(s, 3);
     };
-    const Check withFourth = [homing](const SkillBase& s) {
+    const SkillRowCheck withFourth = [homing](const SkillBase& s) {
         homing(s);
         Floats(s, {3});
     };
-    const std::map<std::string, Check> checks = {
+    const std::map<std::string, SkillRowCheck> checks = {
         {"BloodShoot", homing},   {"Sniping", homing},       {"FlyingKunai", withFourth}, {"AngerOfSparda", withCount},
         {"SplitShot", withCount}, {"LongShoot", withFourth}, {"Ultrasonic", homing},      {"ShadowBreak", homing},
     };
-    std::set<std::string> used;
-    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
-        const auto check = checks.find(row->className);
-        if (check == checks.end()) continue;
-        used.insert(row->className);
-        std::shared_ptr<SkillBase> skill = factory.Make(row->className);
-        ASSERT_NE(skill, nullptr) << row->className;
-        skill->Init(nullptr, *row);
-        EXPECT_NO_THROW(check->second(*skill)) << row->id;
-    }
-    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+    CheckShippedSkillRows(factory, checks);
     const BuffCfg* stun = ConfigTables::Get<BuffCfg>("StunBuff_1");
     ASSERT_NE(stun, nullptr) << "FlyingKunai and ShadowBreak stun with it";
     EXPECT_EQ(stun->className, "StunBuff");

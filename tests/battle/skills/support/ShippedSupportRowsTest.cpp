@@ -17,11 +17,10 @@
 #include "support/LogCapture.h"
 #include "support/ScopedClassFactory.h"
 #include "support/ShippedTables.h"
+#include "support/SkillRowChecks.h"
 
 namespace quillfen::test {
 namespace {
-
-using Check = std::function<void(const SkillBase&)>;
 
 void Buff(const SkillBase& skill, std::size_t entry) {
     if (!ConfigTables::Has<BuffCfg>(SkillParams::Text(skill, entry))) throw SkillDataError("no buff row");
@@ -33,7 +32,7 @@ TEST_F(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
     const ScopedClassFactory<SkillBase> skillClasses(SkillBase::Factory());
     RegisterSupportSkills();
 
-    const std::map<std::string, Check> checks = {
+    const std::map<std::string, SkillRowCheck> checks = {
         {"HealLight",
          [](const SkillBase& s) {
              SkillParams::Float(s, 0);
@@ -75,18 +74,9 @@ TEST_F(ShippedSupportRows, HoldTheEntriesTheirClassesRead) {
          }},
     };
     // Every class the area registers has its check.
-    for (const std::string& name : ClassesRegisteredBy(SkillBase::Factory(), RegisterSupportSkills)) EXPECT_TRUE(checks.contains(name)) << name;
-    std::set<std::string> used;
-    for (const SkillCfg* row : ConfigTables::GetAll<SkillCfg>()) {
-        const auto check = checks.find(row->className);
-        if (check == checks.end()) continue;
-        used.insert(row->className);
-        std::shared_ptr<SkillBase> skill = SkillBase::Factory().Make(row->className);
-        ASSERT_NE(skill, nullptr) << row->className;
-        skill->Init(nullptr, *row);
-        EXPECT_NO_THROW(check->second(*skill)) << row->id;
-    }
-    for (const auto& [className, check] : checks) EXPECT_TRUE(used.contains(className)) << className;
+    for (const std::string& name : ClassesRegisteredBy(SkillBase::Factory(), RegisterSupportSkills))
+        EXPECT_TRUE(checks.contains(name)) << name;
+    CheckShippedSkillRows(SkillBase::Factory(), checks);
 }
 
 }  // namespace
