@@ -33,4 +33,12 @@ bool LogCapture::ContainsAny(std::string_view text) const {
     return false;
 }
 
+std::string LogCapture::Errors() const {
+    std::string out;
+    for (const auto& r : records_) {
+        if (r.level == engine::LogLevel::Error) out += "[" + r.channel + "] " + r.message + "\n";
+    }
+    return out;
+}
+
 }  // namespace quillfen::test

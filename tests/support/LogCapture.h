@@ -22,6 +22,8 @@ public:
     // True when some record of the level contains the text.
     bool Contains(engine::LogLevel level, std::string_view text) const;
     bool ContainsAny(std::string_view text) const;
+    // The errors, "[channel] message" one a line; empty when there were none.
+    std::string Errors() const;
     void Clear() { records_.clear(); }
 
 private:

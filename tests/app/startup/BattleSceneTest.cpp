@@ -36,6 +36,7 @@
 #include "run/uievents/BattleScreens.h"
 #include "support/AppStart.h"
 #include "support/HeadlessEngine.h"
+#include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 #include "support/PointerDriver.h"
 #include "support/ScopedBattleCatalog.h"
@@ -45,36 +46,9 @@
 namespace quillfen::test {
 namespace {
 
-class BattleSceneTest : public ::testing::Test {
+class BattleSceneTest : public HeadlessGameTest {
 protected:
-    void SetUp() override {
-        engine_ = std::make_unique<HeadlessEngine>();
-        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
-        ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
-        engine_->AdvanceFrames(2);
-        ASSERT_EQ(Active(), "Lobby");
-    }
-    void TearDown() override { engine_.reset(); }
-
-    std::string Active() const { return engine_->Scenes().ActiveScene()->Name(); }
-    void AwaitChange() {
-        engine_->AdvanceSeconds(1.5);
-        ASSERT_FALSE(SceneLoader::Instance().IsBusy());
-    }
-
-    // The errors logged so far, one a line: why a battle that stalls stalls.
-    std::string Errors() const {
-        std::string text;
-        for (const auto& record : logs_.Records()) {
-            if (record.level == engine::LogLevel::Error) text += record.channel + ": " + record.message + "\n";
-        }
-        return text;
-    }
-
-    ScopedBattleCatalog catalog_;
-    AppStart app_;  // after the engine goes
-    std::unique_ptr<HeadlessEngine> engine_;
-    LogCapture logs_;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartGame()); }
 };
 
 TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLobby) {
@@ -121,7 +95,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
         engine_->AdvanceFrames(1, 0.034);
     }
-    ASSERT_TRUE(world->GetStateMachine().IsInState<RoundWaitState>()) << Errors();
+    ASSERT_TRUE(world->GetStateMachine().IsInState<RoundWaitState>()) << logs_.Errors();
     EXPECT_TRUE(ui.IsOpen("ShopUI"));
 
     // The player starts the round from the HUD; a few frames take it into the fight.
@@ -134,7 +108,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     ASSERT_TRUE(status->startFightBtn->GetNode().ActiveInHierarchy());
     PointerDriver pointer;
     pointer.ClickOn(status->startFightBtn->GetNode());
-    EXPECT_TRUE(world->GetStateMachine().IsInState<RoundCountdownState>()) << Errors();
+    EXPECT_TRUE(world->GetStateMachine().IsInState<RoundCountdownState>()) << logs_.Errors();
     // An empty board's fight is over within a step: its start is heard, not seen.
     struct Heard {
         int fights = 0;
@@ -144,7 +118,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     EventCenter::Instance().AddListener(RoundEventKeys::FightStarted, onFight);
     for (int i = 0; i < 200 && heard.fights == 0; ++i) engine_->AdvanceFrames(1, 0.034);
     EventCenter::Instance().RemoveListener(RoundEventKeys::FightStarted, onFight);
-    EXPECT_EQ(heard.fights, 1) << Errors();
+    EXPECT_EQ(heard.fights, 1) << logs_.Errors();
 
     flow.ReturnToLobby();
     ASSERT_NO_FATAL_FAILURE(AwaitChange());

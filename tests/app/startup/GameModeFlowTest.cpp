@@ -30,6 +30,7 @@
 #include "support/AppStart.h"
 #include "support/ConfigFixture.h"
 #include "support/HeadlessEngine.h"
+#include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 #include "support/ScopedBattleCatalog.h"
 
@@ -41,30 +42,19 @@ struct LogLevelText {
     const char* text;
 };
 
-class GameModeFlowTest : public ::testing::Test {
+class GameModeFlowTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        engine_ = std::make_unique<HeadlessEngine>();
         AppScenes::Options options;
         options.buildBattle = [](engine::Scene& scene) {
             BattleMono::Settings settings;
             settings.groupNodes.resize(2);
             scene.CreateRoot("BattleMono")->AddComponent<BattleMono>(settings);
         };
-        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
-        RegisterRunModeSystems();
-        RegisterExploreSystems();
-        ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
-        engine_->AdvanceFrames(2);
-        ASSERT_EQ(Active(), "Lobby");
-    }
-    void TearDown() override { engine_.reset(); }
-
-    std::string Active() const { return engine_->Scenes().ActiveScene()->Name(); }
-    // Through the loading screen's timeline (a little over 1.25 s) and the swap.
-    void AwaitChange() {
-        engine_->AdvanceSeconds(1.5);
-        ASSERT_FALSE(SceneLoader::Instance().IsBusy());
+        ASSERT_NO_FATAL_FAILURE(StartGame(options, [] {
+            RegisterRunModeSystems();
+            RegisterExploreSystems();
+        }));
     }
     template <class T>
     bool RunSaved() const {
@@ -72,11 +62,6 @@ protected:
     }
     // The player's record as the save file holds it.
     SavedPlayer Saved() { return ReadSavedPlayer(engine_->TempDir() / "data"); }
-
-    ScopedBattleCatalog catalog_;
-    AppStart app_;  // after the engine goes
-    std::unique_ptr<HeadlessEngine> engine_;
-    LogCapture logs_;
 };
 
 TEST_F(GameModeFlowTest, AnEndlessRunStartsFromTheLobbyEndsAndPaysIntoTheProfile) {

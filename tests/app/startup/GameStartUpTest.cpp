@@ -15,6 +15,7 @@
 #include "app/LogoScene.h"
 #include "app/MetaSystemHub.h"
 #include "app/SceneLoader.h"
+#include "app/startup/LobbySystemOrder.h"
 #include "battle/world/BattleMono.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
@@ -39,15 +40,6 @@
 
 namespace quillfen::test {
 namespace {
-
-// The errors logged, one a line (empty when none).
-std::string Errors(const LogCapture& logs) {
-    std::string out;
-    for (const auto& r : logs.Records()) {
-        if (r.level == engine::LogLevel::Error) out += "[" + r.channel + "] " + r.message + "\n";
-    }
-    return out;
-}
 
 std::string ActiveName(HeadlessEngine& engine) {
     engine::Scene* scene = engine.Scenes().ActiveScene();
@@ -92,20 +84,12 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     ISystemContainer* lobby = MetaSystemHub::Instance().GetContext();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(LobbySystems::GetContainer(), lobby);
-    std::vector<const ISystem*> systems;
-    for (const auto& system : lobby->GetAll()) systems.push_back(system.get());
-    const std::vector<const ISystem*> order = {lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(),
-                                               lobby->Get<PlayerCurrencySystem>(), lobby->Get<RoleCollectionSystem>(),
-                                               lobby->Get<HomeShopSystem>(),       lobby->Get<CardPackSystem>(),
-                                               lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),
-                                               lobby->Get<AdRewardSystem>()};
-    EXPECT_EQ(systems, order);
-    EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
+    ExpectLobbySystemsInOrder(*lobby);
     // The analytics facade rides on the root.
     EXPECT_NE(AnalyticsFacade::Instance(), nullptr);
     // The run modes and the battle root ask the game mode flow.
     EXPECT_EQ(ModeServices::GetMode(), GameModeFlow::Instance().GetMode());
-    EXPECT_EQ(Errors(logs_), "");
+    EXPECT_EQ(logs_.Errors(), "");
 }
 
 TEST_F(GameStartUpTest, TheLogoLoadsStartAfterItsAnimationAndTheWait) {

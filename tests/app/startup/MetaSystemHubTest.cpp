@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/MetaSystemHub.h"
+#include "app/startup/LobbySystemOrder.h"
 #include "assets/AssetBundleManager.h"
 #include "config/ConfigRowTypes.h"
 #include "core/ConfigTables.h"
@@ -69,14 +70,7 @@ TEST_F(MetaSystemHubTest, TheSystemsStandInTheirOrderAndLiveFromInitToRelease) {
     ISystemContainer* lobby = hub.GetContext();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(LobbySystems::GetContainer(), lobby);
-    std::vector<const ISystem*> systems;
-    for (const auto& system : lobby->GetAll()) systems.push_back(system.get());
-    const std::vector<const ISystem*> order = {lobby->Get<PlayerDataSystem>(),     lobby->Get<ChapterProgressSystem>(),
-                                               lobby->Get<PlayerCurrencySystem>(), lobby->Get<RoleCollectionSystem>(),
-                                               lobby->Get<HomeShopSystem>(),       lobby->Get<CardPackSystem>(),
-                                               lobby->Get<TalentSystem>(),         lobby->Get<DeckSystem>(),
-                                               lobby->Get<AdRewardSystem>()};
-    EXPECT_EQ(systems, order);
+    ExpectLobbySystemsInOrder(*lobby);
     // Initialised in that order: the later systems read the profile the first one loaded.
     EXPECT_FALSE(lobby->Get<DeckSystem>()->GetDecks().empty());
     EXPECT_GT(EventCenter::Instance().ListenerCount(PlayerDataSystem::DataRestoredEvent), restoredListeners);

@@ -28,15 +28,6 @@
 namespace quillfen::test {
 namespace {
 
-// The errors logged, one a line (empty when none).
-std::string Errors(const LogCapture& logs) {
-    std::string out;
-    for (const auto& r : logs.Records()) {
-        if (r.level == engine::LogLevel::Error) out += "[" + r.channel + "] " + r.message + "\n";
-    }
-    return out;
-}
-
 constexpr int kTarget = 5;
 constexpr int kOther = 6;
 
@@ -145,7 +136,7 @@ TEST_F(SceneLoaderTest, AQuickLoadStillShowsTheWholeTimelineBeforeTheTargetComes
     EXPECT_EQ(Active(), "Target");
     engine_->AdvanceSeconds(0.3);
     EXPECT_EQ(Screen(), nullptr);
-    EXPECT_EQ(Errors(logs_), "");
+    EXPECT_EQ(logs_.Errors(), "");
 }
 
 TEST_F(SceneLoaderTest, DuringASlowLoadTheShownPercentageWaitsForTheLoad) {
@@ -233,7 +224,7 @@ TEST_F(SceneLoaderTest, ALoadingScreenClosedByOthersSkipsTheReportsAndTheFade) {
     engine_->AdvanceSeconds(2.0);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(Active(), "Target");
-    EXPECT_EQ(Errors(logs_), "");
+    EXPECT_EQ(logs_.Errors(), "");
 }
 
 }  // namespace
