@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "app/BattleView.h"
+#include "app/BoardCellNodes.h"
 #include "app/GameModeFlow.h"
 #include "assets/AssetBundleManager.h"
 #include "battle/board/BoardCatalogEntries.h"
 #include "battle/board/BoardPrefabTypes.h"
-#include "battle/board/ModelGridHandler.h"
 #include "battle/buffs/RegisterBuffClasses.h"
 #include "battle/fx/FxCatalogEntries.h"
 #include "battle/fx/FxPrefabTypes.h"
@@ -154,16 +154,9 @@ void BattleScene::BuildBattle() {
     for (int side = 0; side < 2; ++side) {
         const bool enemy = side == 1;
         for (int i = 0; i < perSide; ++i) {
-            engine::Node* cell = root->CreateChild((enemy ? "E" : "P") + std::to_string(i));
             const int node = enemy ? nodes - 1 - i : i;
-            cell->SetPosition({static_cast<float>(node % board.width), 0.0f, static_cast<float>(node / board.width)});
-            if (enemy) cell->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-            auto* handler = cell->AddComponent<ModelGridHandler>();
-            for (const char* marker : {"Hover", "Marker"}) {
-                engine::Node* m = cell->CreateChild(marker);
-                m->SetActive(false);
-                handler->Nodes.push_back(m->Handle());
-            }
+            engine::Node* cell =
+                BoardCellNodes::Make(*root, (enemy ? "E" : "P") + std::to_string(i), node, board.width, enemy);
             settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
         }
     }

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <map>
 
+#include "app/BoardCellNodes.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/ObjectPool.h"
 #include "battle/board/BattlefieldGraph.h"
 #include "battle/board/BoardCatalogEntries.h"
 #include "battle/board/BoardPrefabTypes.h"
-#include "battle/board/ModelGridHandler.h"
 #include "battle/buffs/RegisterBuffClasses.h"
 #include "battle/fx/FxCatalogEntries.h"
 #include "battle/fx/FxPrefabTypes.h"
@@ -268,8 +268,8 @@ bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::s
         if (!ConfigTables::LoadByName(name)) {
             // The store keeps why: the reader of this message must learn more than the table's name.
             const ConfigLoadError* error = ConfigTables::ErrorOf(name);
-            message += "table " + std::string(name) + " did not load: " +
-                       (error ? error->ToString() : std::string("no reason was given"));
+            message += "table " + std::string(name) +
+                       " did not load: " + (error ? error->ToString() : std::string("no reason was given"));
             return false;
         }
     }
@@ -343,17 +343,8 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
             const bool enemy = side == 1;
             std::string name = enemy ? "E" : "P";
             name += std::to_string(i);
-            engine::Node* cell = root_->CreateChild(name);
-            // The graph's node n is (n mod width, 0, n div width); the unit parent stays at the origin.
-            const int node = NodeOfCell(enemy, i);
-            cell->SetPosition({static_cast<float>(node % BoardWidth), 0.0f, static_cast<float>(node / BoardWidth)});
-            if (enemy) cell->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-            auto* handler = cell->AddComponent<ModelGridHandler>();
-            for (const char* marker : {"Hover", "Marker"}) {
-                engine::Node* m = cell->CreateChild(marker);
-                m->SetActive(false);
-                handler->Nodes.push_back(m->Handle());
-            }
+            // The unit parent stays at the origin, so a cell's place is its graph node's.
+            engine::Node* cell = BoardCellNodes::Make(*root_, name, NodeOfCell(enemy, i), BoardWidth, enemy);
             settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
         }
     }
