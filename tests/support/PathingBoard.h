@@ -20,6 +20,7 @@
 #include "battle/pathing/IPathRequestQueue.h"
 #include "battle/pathing/ISteeringBody.h"
 #include "battle/pathing/PathPlanner.h"
+#include "battle/board/PathRequestQueue.h"
 #include "battle/pathing/NavGraphNode.h"
 #include "battle/pathing/SparseDigraph.h"
 
@@ -93,33 +94,6 @@ public:
 private:
     int width_;
     int height_;
-};
-
-// The battle's round-robin queue: each tick steps the waiting planners in turn
-// until the step count passes the budget of 100 (so 101 steps) or none is left.
-class FakePathRequestQueue final : public IPathRequestQueue {
-public:
-    void Add(PathPlanner& planner) override {
-        if (std::find(requests.begin(), requests.end(), &planner) == requests.end()) requests.push_back(&planner);
-    }
-    void Remove(PathPlanner& planner) override { std::erase(requests, &planner); }
-    void LogicTick() {
-        int steps = 0;
-        while (!requests.empty()) {
-            if (cursor >= static_cast<int>(requests.size())) cursor = 0;
-            if (requests[static_cast<std::size_t>(cursor)]->StepSearch() != GraphSearchResult::INCOMPLETE) {
-                requests.erase(requests.begin() + cursor);
-                --cursor;
-            }
-            ++steps;
-            ++cursor;
-            if (steps > kMaxStepsPerTick) break;
-        }
-    }
-
-    static constexpr int kMaxStepsPerTick = 100;
-    std::vector<PathPlanner*> requests;
-    int cursor = 0;
 };
 
 // A role as the planner, the navigator and the steering see it. It receives its

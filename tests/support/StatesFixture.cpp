@@ -263,7 +263,7 @@ void StatesFixture::LogicStep() {
         role->Tick(StepMs);
         ++i;
     }
-    fight.queue->LogicTick();
+    fight.queue->LogicTick(0);
 }
 
 int StatesFixture::RunFrames(int frames, const std::function<bool()>& until) {

@@ -82,7 +82,7 @@ public:
     RoleList deadRoles;
     ISystemContainer* context = nullptr;
     std::shared_ptr<TestBattlefield> board;
-    std::shared_ptr<FakePathRequestQueue> queue = std::make_shared<FakePathRequestQueue>();
+    std::shared_ptr<PathRequestQueue> queue = std::make_shared<PathRequestQueue>();
     MessageDispatcher dispatcher{*this};
 };
 

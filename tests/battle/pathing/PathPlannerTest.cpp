@@ -17,7 +17,7 @@ using test::kPlayer;
 class PathPlannerTest : public ::testing::Test {
 protected:
     std::shared_ptr<test::FakePathBoard> board = std::make_shared<test::FakePathBoard>(test::MakeBoardGraph());
-    std::shared_ptr<test::FakePathRequestQueue> queue = std::make_shared<test::FakePathRequestQueue>();
+    std::shared_ptr<PathRequestQueue> queue = std::make_shared<PathRequestQueue>();
     std::shared_ptr<test::FakePathRole> role = std::make_shared<test::FakePathRole>(kPlayer);
     std::unique_ptr<PathPlanner> planner;
     std::vector<std::shared_ptr<test::FakeNavRole>> others;
@@ -42,7 +42,7 @@ TEST_F(PathPlannerTest, IdlePlannerStepsNothingAndHasNoPath) {
 TEST_F(PathPlannerTest, AnswerComesOnTheEndingSliceOnly) {
     Put(2, kMonster);
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, -1));
-    EXPECT_EQ(queue->requests, (std::vector<PathPlanner*>{planner.get()}));
+    EXPECT_EQ(queue->Requests(), (std::vector<PathPlanner*>{planner.get()}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(planner->StepSearch(), GraphSearchResult::INCOMPLETE);
         EXPECT_TRUE(role->telegrams.empty());
@@ -63,15 +63,15 @@ TEST_F(PathPlannerTest, AnswerComesOnTheEndingSliceOnly) {
 
 TEST_F(PathPlannerTest, NoEnemyAnswersNoPathOnce) {
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, -1));
-    queue->LogicTick();
-    EXPECT_TRUE(queue->requests.empty());
+    queue->LogicTick(0);
+    EXPECT_TRUE(queue->Requests().empty());
     EXPECT_EQ(role->telegrams, (std::vector<int>{PathPlanner::kNoPath}));
 }
 
 TEST_F(PathPlannerTest, AdjacentEnemyGivesAOneEdgePath) {
     Put(9, kMonster);
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, -1));
-    queue->LogicTick();
+    queue->LogicTick(0);
     const auto path = planner->GetPath();
     ASSERT_TRUE(path.has_value());
     ASSERT_EQ(path->size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(PathPlannerTest, BlockedNodeReachesTheSearch) {
     Put(2, kMonster);
     Put(5, kMonster);
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, 2));
-    queue->LogicTick();
+    queue->LogicTick(0);
     EXPECT_EQ(planner->GetPath()->back().GetDestination(), (engine::Vector3{5, 0, 0}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(PathPlannerTest, RepeatedRequestDropsTheFirstSearchAndRequeuesAtTheEnd) {
     ASSERT_TRUE(otherPlanner.RequestPathToNearestEnemy(kPlayer, -1));
     planner->StepSearch();
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, -1));
-    EXPECT_EQ(queue->requests, (std::vector<PathPlanner*>{&otherPlanner, planner.get()}));
+    EXPECT_EQ(queue->Requests(), (std::vector<PathPlanner*>{&otherPlanner, planner.get()}));
     // The restarted search needs its five slices again.
     for (int i = 0; i < 4; ++i) EXPECT_EQ(planner->StepSearch(), GraphSearchResult::INCOMPLETE);
     EXPECT_EQ(planner->StepSearch(), GraphSearchResult::FOUND);
@@ -111,14 +111,14 @@ TEST_F(PathPlannerTest, SearchesShareEachTicksBudget) {
     PathPlanner otherPlanner(*other, board, queue);
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, -1));
     ASSERT_TRUE(otherPlanner.RequestPathToNearestEnemy(kPlayer, -1));
-    queue->LogicTick();
+    queue->LogicTick(0);
     EXPECT_TRUE(role->telegrams.empty());
     EXPECT_TRUE(other->telegrams.empty());
-    EXPECT_EQ(queue->requests.size(), 2u);
-    queue->LogicTick();
+    EXPECT_EQ(queue->Requests().size(), 2u);
+    queue->LogicTick(0);
     EXPECT_EQ(role->telegrams, (std::vector<int>{PathPlanner::kNoPath}));
     EXPECT_EQ(other->telegrams, (std::vector<int>{PathPlanner::kNoPath}));
-    EXPECT_TRUE(queue->requests.empty());
+    EXPECT_TRUE(queue->Requests().empty());
 }
 
 TEST_F(PathPlannerTest, CancelledSearchNeverAnswers) {
@@ -128,9 +128,9 @@ TEST_F(PathPlannerTest, CancelledSearchNeverAnswers) {
     // The role leaves its battle world with its request still queued.
     role->inWorld = false;
     planner->CancelSearch();
-    EXPECT_TRUE(queue->requests.empty());
+    EXPECT_TRUE(queue->Requests().empty());
     EXPECT_FALSE(planner->HasSearch());
-    queue->LogicTick();
+    queue->LogicTick(0);
     EXPECT_EQ(planner->StepSearch(), GraphSearchResult::INCOMPLETE);
     EXPECT_TRUE(role->telegrams.empty());
 }
@@ -138,8 +138,8 @@ TEST_F(PathPlannerTest, CancelledSearchNeverAnswers) {
 TEST_F(PathPlannerTest, DestroyedPlannerLeavesTheQueue) {
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, -1));
     planner.reset();
-    EXPECT_TRUE(queue->requests.empty());
-    queue->LogicTick();
+    EXPECT_TRUE(queue->Requests().empty());
+    queue->LogicTick(0);
 }
 
 TEST_F(PathPlannerTest, RequestWithoutABoardPositionOrBattleFails) {
@@ -147,7 +147,7 @@ TEST_F(PathPlannerTest, RequestWithoutABoardPositionOrBattleFails) {
     role->hasSceneObject = false;
     EXPECT_FALSE(planner->RequestPathToNearestEnemy(kPlayer, -1));
     EXPECT_FALSE(planner->HasSearch());
-    EXPECT_TRUE(queue->requests.empty());
+    EXPECT_TRUE(queue->Requests().empty());
     role->hasSceneObject = true;
     queue.reset();
     EXPECT_FALSE(planner->RequestPathToNearestEnemy(kPlayer, -1));
@@ -159,7 +159,7 @@ TEST_F(PathPlannerTest, StartCellIsTheCellUnderTheRole) {
     role->position = board->origin + engine::Vector3{2.5f, 0, -4.0f};
     Put(3, kMonster);
     ASSERT_TRUE(planner->RequestPathToNearestEnemy(kPlayer, -1));
-    queue->LogicTick();
+    queue->LogicTick(0);
     const auto path = planner->GetPath();
     ASSERT_EQ(path->size(), 1u);
     EXPECT_EQ(path->front().GetSource(), (engine::Vector3{2, 0, 0}));

@@ -14,7 +14,7 @@ using test::kPlayer;
 class RoleNavigatorTest : public ::testing::Test {
 protected:
     std::shared_ptr<test::FakePathBoard> board = std::make_shared<test::FakePathBoard>(test::MakeBoardGraph());
-    std::shared_ptr<test::FakePathRequestQueue> queue = std::make_shared<test::FakePathRequestQueue>();
+    std::shared_ptr<PathRequestQueue> queue = std::make_shared<PathRequestQueue>();
     std::shared_ptr<test::FakePathRole> role = std::make_shared<test::FakePathRole>(kPlayer);
     RoleNavigator navigator{*role, *role, board, queue};
     std::vector<std::shared_ptr<test::FakeNavRole>> others;
@@ -28,7 +28,7 @@ protected:
     void FindFrom(int cell) {
         role->position = board->CellToWorld(cell);
         ASSERT_TRUE(navigator.GetPathPlanner().RequestPathToNearestEnemy(kPlayer, navigator.GetTargetNode()));
-        queue->LogicTick();
+        queue->LogicTick(0);
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(RoleNavigatorTest, LeavingTheWorldCancelsTheQueuedSearch) {
     role->position = board->CellToWorld(0);
     ASSERT_TRUE(navigator.GetPathPlanner().RequestPathToNearestEnemy(kPlayer, -1));
     navigator.CancelSearch();
-    queue->LogicTick();
+    queue->LogicTick(0);
     EXPECT_TRUE(role->telegrams.empty());
 }
 

@@ -35,7 +35,7 @@ TEST_F(UnitPathStates, NoPathMakesTheRoleStandFor1000MsThenGoIdle) {
     ASSERT_TRUE(IsIn<UnitFindPathState>(*role));
     EXPECT_EQ(role->GetNavigator()->GetWaitTime(), 0) << "the first visit waits for the answer at once";
     role->GetNavigator()->GetSteering().Seek({1.0f, 0.0f, 0.0f}, StepMs);
-    fight.queue->LogicTick();  // no enemy anywhere: 10002
+    fight.queue->LogicTick(0);  // no enemy anywhere: 10002
     EXPECT_EQ(role->GetNavigator()->GetWaitTime(), UnitFindPathState::NoPathWaitMs);
     EXPECT_EQ(role->GetNavigator()->GetSteering().GetVelocity(), engine::Vector3::Zero());
     EXPECT_EQ(Speed(*role), 0.0f);
@@ -56,7 +56,7 @@ TEST_F(UnitPathStates, PathFoundWalksCellByCellAndStopsWhenTheEnemyIsInRange) {
     monster->StartBattle();
     hero->Tick(StepMs);  // idle: nobody in range, look for a path
     ASSERT_TRUE(IsIn<UnitFindPathState>(*hero));
-    fight.queue->LogicTick();  // 10001
+    fight.queue->LogicTick(0);  // 10001
     ASSERT_TRUE(IsIn<UnitPathStepState>(*hero));
 
     hero->Tick(StepMs);  // the next cell is reserved before the walk
@@ -75,7 +75,7 @@ TEST_F(UnitPathStates, PathFoundWalksCellByCellAndStopsWhenTheEnemyIsInRange) {
     int steps = 0;
     while (!IsIn<quillfen::UnitIdleState>(*hero) && steps < 200) {
         hero->Tick(StepMs);
-        fight.queue->LogicTick();
+        fight.queue->LogicTick(0);
         ++steps;
         if (!IsIn<UnitMoveState>(*hero)) {
             EXPECT_FALSE(hero->IsMoving());
@@ -91,7 +91,7 @@ TEST_F(UnitPathStates, StunWhileMovingClearsTheMovingFlagAndEndsInIdle) {
     auto hero = IdleAt(Camp::Player, 3);
     Spawn(Camp::Monster, 59)->StartBattle();
     hero->Tick(StepMs);
-    fight.queue->LogicTick();
+    fight.queue->LogicTick(0);
     hero->Tick(StepMs);
     ASSERT_TRUE(IsIn<UnitMoveState>(*hero));
     ASSERT_TRUE(hero->IsMoving());
@@ -111,7 +111,7 @@ TEST_F(UnitPathStates, HeldNextCellIsNeverEnteredAndIsAvoidedByTheNextSearch) {
     ally->StartBattle();
     monster->StartBattle();
     hero->Tick(StepMs);
-    fight.queue->LogicTick();
+    fight.queue->LogicTick(0);
     ASSERT_TRUE(IsIn<UnitPathStepState>(*hero));
     const engine::Vector3 next = (*hero->GetNavigator()->GetPathEdge())->GetDestination();
     const int held = board->PositionToIndex(next);
@@ -124,7 +124,7 @@ TEST_F(UnitPathStates, HeldNextCellIsNeverEnteredAndIsAvoidedByTheNextSearch) {
     EXPECT_EQ(board->GetRoleAtCell(held), ally);
     EXPECT_EQ(hero->GetNavigator()->GetCellIndex(), 3);
 
-    fight.queue->LogicTick();
+    fight.queue->LogicTick(0);
     ASSERT_TRUE(IsIn<UnitPathStepState>(*hero));
     EXPECT_NE(board->PositionToIndex((*hero->GetNavigator()->GetPathEdge())->GetDestination()), held);
 }
@@ -134,7 +134,7 @@ TEST_F(UnitPathStates, PathWithoutAnEnemyLeftOnItIsPlannedAgain) {
     auto monster = Spawn(Camp::Monster, 59);
     monster->StartBattle();
     hero->Tick(StepMs);
-    fight.queue->LogicTick();
+    fight.queue->LogicTick(0);
     ASSERT_TRUE(IsIn<UnitPathStepState>(*hero));
     board->ReleaseRoleNode(*monster);  // the enemy has left its cell
     hero->Tick(StepMs);
