@@ -67,23 +67,15 @@ public:
     engine::Vector3 origin{-3.5f, 0.0f, -3.5f};
 };
 
-class StatesWorld : public EntityManager, public IBattleWorld {
+// The role fixture's stand-in world with a board to walk on and the path request queue.
+class StatesWorld : public StandInWorld {
 public:
-    BattleWorld* AsBattleWorld() override { return nullptr; }
-    MessageDispatcher& GetDispatcher() override { return dispatcher; }
-    ISystemContainer* GetContext() const override { return context; }
-    const RoleList& GetPlayerRoles() const override { return playerRoles; }
-    const RoleList& GetMonsterRoles() const override { return monsterRoles; }
     std::weak_ptr<IPathBoard> GetPathBoard() const override { return board; }
     std::weak_ptr<IPathRequestQueue> GetPathRequestQueue() const override { return queue; }
 
-    RoleList playerRoles;
-    RoleList monsterRoles;
     RoleList deadRoles;
-    ISystemContainer* context = nullptr;
     std::shared_ptr<TestBattlefield> board;
     std::shared_ptr<PathRequestQueue> queue = std::make_shared<PathRequestQueue>();
-    MessageDispatcher dispatcher{*this};
 };
 
 // A role's view: a node with an Animator and the model's event relay.
