@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -137,7 +138,17 @@ protected:
         SetUiDisplaySize(static_cast<float>(width), static_cast<float>(height));
     }
 
+    // Every text reads "T(<key>)" unless the test puts its own in texts_, so a shown text names its key.
+    void UseKeyTexts() {
+        Localization::SetTextRows(
+            {[] {},
+             [this](std::string_view key, TextLanguage) -> const std::string* {
+                 return &texts_.try_emplace(std::string(key), "T(" + std::string(key) + ")").first->second;
+             }});
+    }
+
     void TearDown() override {
+        Localization::SetTextRows({});
         engine::TweenManager::Shared().KillAll();
         engine::TweenManager::Uninstall();
         ui_.reset();
@@ -153,6 +164,7 @@ protected:
     std::set<std::string> testScreens_;
     AudioCapture capture_;
     Localization localization_{"English"};
+    std::map<std::string, std::string> texts_;
     AssetTestFolder data_;
     AssetTestFolder out_;
     std::unique_ptr<HeadlessEngine> engine_;

@@ -128,6 +128,12 @@ void StartUI::OnOpen() {
 void StartUI::OnClose() {
     UIBase::OnClose();
     if (open_) *open_ = false;
+    StopListening();
+}
+
+StartUI::~StartUI() { StopListening(); }
+
+void StartUI::StopListening() {
     if (!listening_) return;
     listening_ = false;
     EventCenter& events = EventCenter::Instance();

@@ -25,6 +25,8 @@ class SaveFileManager;
 
 class StartUI : public UIBase {
 public:
+    // A screen destroyed while open (a scene change, the manager going) stops listening too.
+    ~StartUI() override;
     static constexpr std::string_view ClassName = "StartUI";
     static constexpr std::string_view kMusic = "Paranomal_2";
     static constexpr std::string_view kGuideShownKey = "UserGuideShow";
@@ -99,6 +101,7 @@ private:
 
     bool waitingForAd_ = false;
     bool listening_ = false;
+    void StopListening();
     // Cleared at close: the delayed checks still pending then do nothing.
     std::shared_ptr<bool> open_;
 };

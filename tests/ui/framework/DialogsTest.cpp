@@ -24,17 +24,8 @@ protected:
     // Texts "T(<key>)" for every key, so a shown text names its key.
     void SetUp() override {
         Start();
-        Localization::SetTextRows(
-            {[] {},
-             [this](std::string_view key, TextLanguage) -> const std::string* {
-                 return &texts_.try_emplace(std::string(key), "T(" + std::string(key) + ")").first->second;
-             }});
+        UseKeyTexts();
     }
-    void TearDown() override {
-        Localization::SetTextRows({});
-        UiFrameworkFixture::TearDown();
-    }
-    std::map<std::string, std::string> texts_;
 };
 
 TEST_F(DialogsTest, CommonDialogCallbacksDecideWhetherItCloses) {

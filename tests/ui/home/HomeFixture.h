@@ -39,11 +39,7 @@ protected:
         for (const char* name : {"DeckSelectUI", "ChapterSelectUI"}) AddScreen(name);
         Start();
         pointer_ = std::make_unique<PointerDriver>();
-        Localization::SetTextRows(
-            {[] {},
-             [this](std::string_view key, TextLanguage) -> const std::string* {
-                 return &texts_.try_emplace(std::string(key), "T(" + std::string(key) + ")").first->second;
-             }});
+        UseKeyTexts();
         // After the UI manager's start, whose loader is the table source until then.
         tables_ = std::make_unique<ScopedConfigTables>();
         tables_->Set("ChapterCfg",
@@ -70,7 +66,6 @@ protected:
         while (DelayedCallScheduler::Instance().PendingCount() > 0) RunDelayed(10.0f);
         lobby_.reset();
         tables_.reset();
-        Localization::SetTextRows({});
         UiFrameworkFixture::TearDown();
     }
 
@@ -94,7 +89,6 @@ protected:
     std::unique_ptr<PointerDriver> pointer_;
     LogCapture logs_;
     DateTime now_ = DateTime::FromCalendar(2026, 3, 10, 12);
-    std::map<std::string, std::string> texts_;
     std::vector<std::string> started_;
     std::function<void()> deckSelectAction_;
 };

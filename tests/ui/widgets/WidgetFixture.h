@@ -23,15 +23,7 @@ protected:
         WidgetPrefabTypes::Register();
         AddScreens();
         Start();
-        Localization::SetTextRows(
-            {[] {},
-             [this](std::string_view key, TextLanguage) -> const std::string* {
-                 return &texts_.try_emplace(std::string(key), "T(" + std::string(key) + ")").first->second;
-             }});
-    }
-    void TearDown() override {
-        Localization::SetTextRows({});
-        UiFrameworkFixture::TearDown();
+        UseKeyTexts();
     }
 
     // Instantiates {"name": ..., "components": [...], "children": [...]} under the canvas; no reference may fail.
@@ -60,8 +52,6 @@ protected:
                std::to_string(height) + "], \"anchoredPosition\": [" + std::to_string(x) + ", " + std::to_string(y) +
                "]}}";
     }
-
-    std::map<std::string, std::string> texts_;
 };
 
 }  // namespace quillfen::test
