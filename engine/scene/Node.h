@@ -224,4 +224,18 @@ public:
     static std::size_t Pending();
 };
 
+// In a component's OnCloned: a reference into the copied subtree follows the
+// copy; one pointing outside it stays as it was.
+template <class T>
+void FollowClone(ComponentRef<T>& ref, const CloneMap& map) {
+    if (T* target = ref.Get()) {
+        if (auto it = map.find(target->NodePtr()); it != map.end()) ref = it->second->template GetComponent<T>();
+    }
+}
+inline void FollowClone(NodeHandle& handle, const CloneMap& map) {
+    if (Node* node = handle.Get()) {
+        if (auto it = map.find(node); it != map.end()) handle = it->second->Handle();
+    }
+}
+
 }  // namespace quillfen::engine

@@ -7,14 +7,7 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace quillfen::engine {
-namespace {
-template <class T>
-void Remap(ComponentRef<T>& ref, const CloneMap& map) {
-    if (T* t = ref.Get()) {
-        if (auto it = map.find(t->NodePtr()); it != map.end()) ref = it->second->template GetComponent<T>();
-    }
-}
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<Component> Slider::Clone() const {
     auto c = std::make_shared<Slider>();
@@ -30,8 +23,8 @@ std::shared_ptr<Component> Slider::Clone() const {
 }
 
 void Slider::OnCloned(const CloneMap& map) {
-    Remap(fill_, map);
-    Remap(handle_, map);
+    FollowClone(fill_, map);
+    FollowClone(handle_, map);
 }
 
 void Slider::SetRange(float min, float max) {

@@ -12,17 +12,6 @@
 #include "ui/home/HomeText.h"
 
 namespace quillfen {
-namespace {
-
-template <class T>
-void Follow(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    if (T* target = ref.Get()) {
-        if (auto it = map.find(target->NodePtr()); it != map.end()) ref = it->second->template GetComponent<T>();
-    }
-}
-
-}  // namespace
-
 void HonorInfoItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("desc", desc);
     r.Bind("reward", reward);
@@ -36,8 +25,8 @@ std::shared_ptr<engine::Component> HonorInfoItem::Clone() const {
 }
 
 void HonorInfoItem::OnCloned(const engine::CloneMap& map) {
-    Follow(desc, map);
-    Follow(reward, map);
+    engine::FollowClone(desc, map);
+    engine::FollowClone(reward, map);
 }
 
 void HonorInfoItem::Setup(const std::string& honorId) {

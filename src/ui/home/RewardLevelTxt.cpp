@@ -8,17 +8,6 @@
 #include "ui/home/HomeText.h"
 
 namespace quillfen {
-namespace {
-
-template <class T>
-void Follow(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    if (T* target = ref.Get()) {
-        if (auto it = map.find(target->NodePtr()); it != map.end()) ref = it->second->template GetComponent<T>();
-    }
-}
-
-}  // namespace
-
 void RewardLevelTxt::BindReferences(engine::PrefabReferences& r) {
     r.Bind("text", text);
     r.Bind("icon", icon);
@@ -36,9 +25,9 @@ std::shared_ptr<engine::Component> RewardLevelTxt::Clone() const {
 }
 
 void RewardLevelTxt::OnCloned(const engine::CloneMap& map) {
-    Follow(text, map);
-    Follow(icon, map);
-    Follow(canvasGroup, map);
+    engine::FollowClone(text, map);
+    engine::FollowClone(icon, map);
+    engine::FollowClone(canvasGroup, map);
 }
 
 void RewardLevelTxt::Setup(const ChapterRewardCondition& condition, bool reached) {

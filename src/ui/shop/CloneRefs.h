@@ -1,6 +1,5 @@
-// Template copies of the shop screens' items: references into the copied
-// subtree follow the copy (one pointing outside it stays as it was), and the
-// copy is laid out as its template.
+// Template copies of the shop screens' items, laid out as their template
+// (their references follow the copy through engine::FollowClone).
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -8,19 +7,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace quillfen::CloneRefs {
-
-template <class T>
-void Follow(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    if (T* c = ref.Get()) {
-        if (auto it = map.find(c->NodePtr()); it != map.end()) ref = it->second->template GetComponent<T>();
-    }
-}
-
-inline void Follow(engine::NodeHandle& handle, const engine::CloneMap& map) {
-    if (engine::Node* n = handle.Get()) {
-        if (auto it = map.find(n); it != map.end()) handle = it->second->Handle();
-    }
-}
 
 // A copy of an item template. A template that has never been laid out (it is
 // hidden from the start) still holds its layout only in its rectangles; reading

@@ -38,12 +38,12 @@ std::shared_ptr<engine::Component> HomeShopItem::Clone() const {
 }
 
 void HomeShopItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(IconImg, map);
-    CloneRefs::Follow(nameTxt, map);
-    CloneRefs::Follow(priceTxt, map);
-    CloneRefs::Follow(currencyImg, map);
-    CloneRefs::Follow(itemBtn, map);
-    CloneRefs::Follow(priceGroup, map);
+    engine::FollowClone(IconImg, map);
+    engine::FollowClone(nameTxt, map);
+    engine::FollowClone(priceTxt, map);
+    engine::FollowClone(currencyImg, map);
+    engine::FollowClone(itemBtn, map);
+    engine::FollowClone(priceGroup, map);
 }
 
 void HomeShopItem::Awake() {

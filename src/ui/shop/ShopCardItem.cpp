@@ -29,10 +29,10 @@ std::shared_ptr<engine::Component> ShopCardItem::Clone() const {
 }
 
 void ShopCardItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(itemBtn, map);
-    CloneRefs::Follow(frameImg, map);
-    CloneRefs::Follow(iconImg, map);
-    CloneRefs::Follow(infoBtn, map);
+    engine::FollowClone(itemBtn, map);
+    engine::FollowClone(frameImg, map);
+    engine::FollowClone(iconImg, map);
+    engine::FollowClone(infoBtn, map);
 }
 
 void ShopCardItem::Setup(int index, const std::string& roleId) {

@@ -57,9 +57,9 @@ std::shared_ptr<engine::Component> ShopFateItem::Clone() const {
 }
 
 void ShopFateItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(icon, map);
-    CloneRefs::Follow(nameTxt, map);
-    CloneRefs::Follow(btn, map);
+    engine::FollowClone(icon, map);
+    engine::FollowClone(nameTxt, map);
+    engine::FollowClone(btn, map);
 }
 
 void ShopFateItem::Setup(const FateCfg* fate) {
@@ -113,17 +113,17 @@ std::shared_ptr<engine::Component> ShopItem::Clone() const {
 }
 
 void ShopItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(nameTxt, map);
-    CloneRefs::Follow(headImg, map);
-    CloneRefs::Follow(coinImg, map);
-    CloneRefs::Follow(coinTxt, map);
-    CloneRefs::Follow(buyBtn, map);
-    CloneRefs::Follow(upgradeBtn, map);
-    CloneRefs::Follow(nodeBtn, map);
-    CloneRefs::Follow(skillGroup, map);
-    CloneRefs::Follow(ownedGroup, map);
-    CloneRefs::Follow(numOwnedTxt, map);
-    CloneRefs::Follow(tmplFateItem, map);
+    engine::FollowClone(nameTxt, map);
+    engine::FollowClone(headImg, map);
+    engine::FollowClone(coinImg, map);
+    engine::FollowClone(coinTxt, map);
+    engine::FollowClone(buyBtn, map);
+    engine::FollowClone(upgradeBtn, map);
+    engine::FollowClone(nodeBtn, map);
+    engine::FollowClone(skillGroup, map);
+    engine::FollowClone(ownedGroup, map);
+    engine::FollowClone(numOwnedTxt, map);
+    engine::FollowClone(tmplFateItem, map);
 }
 
 void ShopItem::Awake() {

@@ -27,11 +27,11 @@
 #include "engine/math/Color.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
-#include "ui/battle/IShopOfferSlot.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/battle/IShopOfferSlot.h"
 
 namespace quillfen {
 

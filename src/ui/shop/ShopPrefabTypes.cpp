@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/framework/LayoutPrefabTypes.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/HomeShopConfirmUI.h"
@@ -16,7 +17,6 @@
 #include "ui/shop/ShopCardItem.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/shop/TraderItem.h"
-#include "ui/framework/LayoutPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {

@@ -44,13 +44,13 @@ std::shared_ptr<engine::Component> TraderItem::Clone() const {
 }
 
 void TraderItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(itemView, map);
-    CloneRefs::Follow(iconImg, map);
-    CloneRefs::Follow(countTxt, map);
-    CloneRefs::Follow(coinImg, map);
-    CloneRefs::Follow(soldOutTxt, map);
-    CloneRefs::Follow(priceTxt, map);
-    CloneRefs::Follow(buyBtn, map);
+    engine::FollowClone(itemView, map);
+    engine::FollowClone(iconImg, map);
+    engine::FollowClone(countTxt, map);
+    engine::FollowClone(coinImg, map);
+    engine::FollowClone(soldOutTxt, map);
+    engine::FollowClone(priceTxt, map);
+    engine::FollowClone(buyBtn, map);
 }
 
 void TraderItem::Awake() {
