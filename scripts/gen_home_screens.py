@@ -318,7 +318,7 @@ def cloud_save_ui():
 
 
 def newer_reward_ui():
-    item = node("RewardItemTmpl", [rect(180, 280, 0, -400), image(HOME_PANEL), {
+    item = node("RewardItemTmpl", [rect(190, 290, 0, -400), image(HOME_PANEL), {
         "type": "NewerRewardItem", "references": {
             "image": "Frame/RewardItemTmpl/Icon", "numTxt": "Frame/RewardItemTmpl/Num",
             "desc": "Frame/RewardItemTmpl/Desc", "starContent": "Frame/RewardItemTmpl/Stars",
@@ -327,7 +327,7 @@ def newer_reward_ui():
         node("Stars", [rect(170, 30, 0, -18), hlayout(4)]),
         node("StarTmpl", [rect(26, 26, 0, -18), image(ACCENT)], active=False),
         node("Num", [rect(170, 44, 0, -62), text("", 34)]),
-        node("Desc", [rect(176, 60, 0, -110), text("", 24)]),
+        node("Desc", [rect(184, 56, 0, -116), text("", 22)]),
     ], active=False)
     frame = node("Frame", [rect(1360, 760), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
         node("Title", [rect(900, 80, 0, 320), text("", 44), binder("UI_Newer_Title")]),
