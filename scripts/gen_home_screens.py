@@ -338,7 +338,8 @@ def newer_reward_ui():
     ])
     refs = {"tip": "Frame/Tip", "button": "Frame/ClaimBtn", "rewardItemTmpl": "Frame/RewardItemTmpl",
             "rewardContent": "Frame/RewardContent"}
-    return screen("NewerRewardUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
+    # The claim is the only way out: a press beside the panel must not close it while the round waits.
+    return screen("NewerRewardUI", {"UIStack": "StackNormal", "UIType": "TypeModelStay"}, refs, [frame])
 
 
 def write(name, doc):

@@ -109,8 +109,12 @@ TEST_F(NewerRewardClaimTest, TheRoundWaitsForTheClaimWhichGrantsOnceAndEndsTheRo
     EXPECT_TRUE(world->GetStateMachine().IsInState<RoundSettleState>());
     EXPECT_TRUE(UIManager::IsOpen<NewerRewardUI>());
 
-    engine::ComponentRef<engine::Button> claim = screen->button;
+    // A press beside the panel leaves it: the claim is the only way on.
     PointerDriver pointer;
+    pointer.Click({5.0f, 5.0f});
+    Step(20);
+    EXPECT_TRUE(UIManager::IsOpen<NewerRewardUI>());
+    engine::ComponentRef<engine::Button> claim = screen->button;
     pointer.ClickOn(claim->GetNode());
     EXPECT_FALSE(UIManager::IsOpen<NewerRewardUI>());
     EXPECT_FALSE(world->GetStateMachine().IsInState<RoundSettleState>());
