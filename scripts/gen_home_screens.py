@@ -112,6 +112,7 @@ def start_ui():
             button("GemBtn", "UI_Home_Gem", 250, 110, 675, 0, bottom, icon="Common/icon_gem", size=32),
         ]),
         button("RuneBtn", "UI_Home_Rune", 220, 90, -800, -90, top_right),
+        currency_bar(),
     ]
     # Bottom-bar buttons are placed from the bar's centre.
     for b in children[7]["children"]:
@@ -242,6 +243,105 @@ def setting_ui():
     return screen("SettingUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
 
 
+def hlayout(spacing):
+    return {"type": "HorizontalLayoutGroup", "properties": {"spacing": spacing, "childAlignment": "MiddleCenter"}}
+
+
+def currency_bar():
+    """The lobby's top bar: the gem count and the settings, cloud save and guide buttons."""
+    return node("CurrencyBar", [rect(620, 90, -330, -200, amin=(1, 1)), image(HOME_PANEL), {
+        "type": "CommonCurrencyBar", "references": {
+            "gemCountTxt": "CurrencyBar/Gems/Value", "settingBtn": "CurrencyBar/SettingBtn",
+            "cloudBtn": "CurrencyBar/CloudBtn", "gameGuidBtn": "CurrencyBar/GuideBtn",
+            "guidPop": "CurrencyBar/GuidePop"}}], [
+        node("Gems", [rect(180, 80, -210, 0)], [
+            node("Icon", [rect(56, 56, -55, 0), image(WHITE, "Common/icon_gem")]),
+            node("Value", [rect(110, 70, 35, 0), text("0", 34, "MiddleLeft")]),
+        ]),
+        button("SettingBtn", "UI_Home_Settings", 130, 70, -25, 0, size=28),
+        button("CloudBtn", "UI_Home_Cloud", 130, 70, 115, 0, size=28),
+        button("GuideBtn", "UI_Home_Guide", 130, 70, 250, 0, size=28),
+        node("GuidePop", [rect(260, 70, 250, -85), image(ACCENT)], [
+            node("Label", [rect(250, 60), text("", 26), binder("UI_Home_GuidePop")]),
+        ], active=False),
+    ])
+
+
+def cloud_save_ui():
+    check = node("AutoBackupBtn", [rect(440, 80, 0, -235), image(BUTTON, raycast=True),
+                                   {"type": "Button", "properties": {}}], [
+        node("Box", [rect(56, 56, -170, 0), image([0.1, 0.1, 0.14, 1])], [
+            node("CheckMark", [rect(40, 40), image(ACCENT)]),
+        ]),
+        node("Label", [rect(340, 80, 40, 0), text("", 34, "MiddleLeft"), binder("UI_Cloud_AutoBackup")]),
+    ])
+    common = node("CommonNode", [stretch()], [
+        button("SaveBtn", "UI_Cloud_Save", 440, 120, -250, 70, color=ACCENT, size=38),
+        button("ReadBtn", "UI_Cloud_Read", 440, 120, 250, 70, color=ACCENT, size=38),
+        button("RevertBtn", "UI_Revoke", 440, 90, 0, -100, size=34),
+        check,
+    ])
+    confirm = node("WarringNode", [stretch()], [
+        node("FromIcon", [rect(150, 150, -250, 170), image(WHITE)]),
+        node("Arrow", [rect(220, 24, 0, 170), image(ACCENT)], [
+            node("Head", [rect(40, 56, 120, 0), image(ACCENT)]),
+        ]),
+        node("ToIcon", [rect(150, 150, 250, 170), image(WHITE)]),
+        node("Question", [rect(940, 60, 0, 40), text("", 40)]),
+        node("Warning", [rect(940, 90, 0, -40), text("", 30, color=[1, 0.55, 0.5, 1])]),
+        node("SaveTime", [rect(940, 50, 0, -115), text("", 28, color=[0.8, 0.8, 0.85, 1])]),
+        button("CancelBtn", "UI_Cancel", 320, 90, -200, -225),
+        button("YesBtn", "UI_Confirm", 320, 90, 200, -225, color=ACCENT),
+        node("TimeLeft", [rect(80, 80, 410, -225), text("", 44)]),
+    ], active=False)
+    frame = node("Frame", [rect(1100, 720), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
+        node("Title", [rect(800, 80, 0, 305), text("", 44), binder("UI_Cloud_Title")]),
+        button("CloseBtn", "UI_Close", 120, 70, 470, 305),
+        common,
+        confirm,
+    ])
+    refs = {
+        "warringText1": "Frame/WarringNode/Question", "warringText2": "Frame/WarringNode/Warning",
+        "arrow_cloud_to_local": "Frame/WarringNode/Arrow", "commonNode": "Frame/CommonNode",
+        "warringNode": "Frame/WarringNode", "timeLeft": "Frame/WarringNode/TimeLeft",
+        "cloudDataSaveTime": "Frame/WarringNode/SaveTime", "revertBtn": "Frame/CommonNode/RevertBtn",
+        "saveBtn": "Frame/CommonNode/SaveBtn", "readBtn": "Frame/CommonNode/ReadBtn", "closeBtn": "Frame/CloseBtn",
+        "cancelBtn": "Frame/WarringNode/CancelBtn", "yesBtn": "Frame/WarringNode/YesBtn",
+        "from_icon": "Frame/WarringNode/FromIcon", "to_icon": "Frame/WarringNode/ToIcon",
+        "autoBackupCheckMark": "Frame/CommonNode/AutoBackupBtn/Box/CheckMark",
+        "autoBackupBtn": "Frame/CommonNode/AutoBackupBtn",
+    }
+    # No cloud or device picture of their own yet: the spirit and a role card stand in for them.
+    props = {"UIStack": "StackNormal", "UIType": "TypeModel",
+             "cloud_img": "Fate/icon_Fate_Spirit", "local_image": "Deck/card_level02"}
+    return screen("CloudSaveUI", props, refs, [frame])
+
+
+def newer_reward_ui():
+    item = node("RewardItemTmpl", [rect(190, 290, 0, -400), image(HOME_PANEL), {
+        "type": "NewerRewardItem", "references": {
+            "image": "Frame/RewardItemTmpl/Icon", "numTxt": "Frame/RewardItemTmpl/Num",
+            "desc": "Frame/RewardItemTmpl/Desc", "starContent": "Frame/RewardItemTmpl/Stars",
+            "starTmpl": "Frame/RewardItemTmpl/StarTmpl"}}], [
+        node("Icon", [rect(120, 120, 0, 60), image(WHITE)]),
+        node("Stars", [rect(170, 30, 0, -18), hlayout(4)]),
+        node("StarTmpl", [rect(26, 26, 0, -18), image(ACCENT)], active=False),
+        node("Num", [rect(170, 44, 0, -62), text("", 34)]),
+        node("Desc", [rect(184, 56, 0, -116), text("", 22)]),
+    ], active=False)
+    frame = node("Frame", [rect(1360, 760), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
+        node("Title", [rect(900, 80, 0, 320), text("", 44), binder("UI_Newer_Title")]),
+        node("Tip", [rect(1200, 90, 0, 225), text("", 32), binder("UI_Newer_Tip")]),
+        node("RewardContent", [rect(1300, 300, 0, 20), hlayout(20)]),
+        item,
+        button("ClaimBtn", "UI_Newer_Claim", 380, 100, 0, -290, color=ACCENT, size=40),
+    ])
+    refs = {"tip": "Frame/Tip", "button": "Frame/ClaimBtn", "rewardItemTmpl": "Frame/RewardItemTmpl",
+            "rewardContent": "Frame/RewardContent"}
+    # The claim is the only way out: a press beside the panel must not close it while the round waits.
+    return screen("NewerRewardUI", {"UIStack": "StackNormal", "UIType": "TypeModelStay"}, refs, [frame])
+
+
 def write(name, doc):
     path = os.path.join(ROOT, name + ".prefab.json")
     data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
@@ -257,6 +357,8 @@ def main():
     write("GameGuideUI", game_guide_ui())
     write("ContactUsUI", contact_us_ui())
     write("SettingUI", setting_ui())
+    write("CloudSaveUI", cloud_save_ui())
+    write("NewerRewardUI", newer_reward_ui())
     for number, icon in ((1, "Fate/icon_Fate_Beast"), (2, "Shop/icon_Shop_Coin_Large"), (3, "Fate/icon_Fate_Assassin")):
         write("GameGuideSubPage%d" % number, guide_sub_page(number, icon))
 

@@ -326,6 +326,9 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
         cc->enabled_ = c->enabled_;
         copy->AttachComponent(std::move(cc));
     }
+    // Copying a component may settle this node's own position first (a rectangle
+    // placed from template data and never looked at): the copy takes it as it is now.
+    copy->localPosition_ = localPosition_;
     for (const auto& child : children_) {
         if (child->destroyed_) continue;
         Ptr childCopy = child->CloneInto(map);

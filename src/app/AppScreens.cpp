@@ -8,6 +8,7 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/home/HomePrefabTypes.h"
+#include "ui/home/NewerRewardUI.h"
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
@@ -33,6 +34,7 @@ void AppScreens::Register() {
     screens.fateTip = [](const FateCfg& row, engine::Vector3 position, bool fit) {
         SkillDetailUI::ShowFate(row, position, fit);
     };
+    screens.newerRewards = &NewerRewardUI::Show;
     BattleScreens::SetHandlers(std::move(screens));
 }
 

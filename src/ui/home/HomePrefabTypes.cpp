@@ -7,10 +7,13 @@
 #include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/home/ChapterSelectItem.h"
+#include "ui/home/CloudSaveUI.h"
 #include "ui/home/ContactUsUI.h"
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/HonorInfoGroup.h"
 #include "ui/home/HonorInfoItem.h"
+#include "ui/home/NewerRewardItem.h"
+#include "ui/home/NewerRewardUI.h"
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
@@ -73,6 +76,22 @@ void HomePrefabTypes::Register() {
             return std::make_shared<HonorInfoItem>();
         });
     }
+    UIFrameworkPrefabTypes::RegisterScreen<NewerRewardUI>();
+    if (!engine::PrefabRegistry::IsRegistered(NewerRewardItem::ClassName)) {
+        engine::PrefabRegistry::Register(std::string(NewerRewardItem::ClassName), [](const engine::PrefabProperties&) {
+            return std::make_shared<NewerRewardItem>();
+        });
+    }
+    if (!engine::PrefabRegistry::IsRegistered(CloudSaveUI::ClassName)) {
+        engine::PrefabRegistry::Register(std::string(CloudSaveUI::ClassName), [](const engine::PrefabProperties& p) {
+            auto screen = std::make_shared<CloudSaveUI>();
+            screen->ReadProperties(p);
+            screen->cloud_img = engine::SpriteRef::FromPath(p.GetString("cloud_img", ""));
+            screen->local_image = engine::SpriteRef::FromPath(p.GetString("local_image", ""));
+            return screen;
+        });
+    }
+    UIFrameworkPrefabTypes::RegisterScreen<CloudSaveUI>();
 }
 
 }  // namespace quillfen

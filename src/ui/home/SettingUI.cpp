@@ -39,6 +39,10 @@ bool InLobby() {
 
 }  // namespace
 
+AudioManager& SettingUI::Audio() const {
+    return Manager() ? Manager()->Audio() : AudioManager::Instance();
+}
+
 void SettingUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("musicSliderButton", musicSliderButton);
     r.Bind("audioSliderButton", audioSliderButton);
@@ -57,7 +61,7 @@ void SettingUI::BindReferences(engine::PrefabReferences& r) {
 
 void SettingUI::OnOpen() {
     UIBase::OnOpen();
-    AudioManager& audio = AudioManager::Instance();
+    AudioManager& audio = Audio();
     if (SliderButton* s = musicSliderButton.Get()) {
         s->SetIsOn(!audio.IsMusicMuted());
         s->onValueChanged = [this](bool on) { OnClickMusicToggle(on); };
@@ -97,15 +101,15 @@ void SettingUI::OnOpen() {
 
 void SettingUI::OnClose() {
     UIBase::OnClose();
-    AudioManager::Instance().PlaySoundWithCooldown("UI_CommonClose", 0.2f);
+    Audio().PlaySoundWithCooldown("UI_CommonClose", 0.2f);
 }
 
 void SettingUI::OnClickMusicToggle(bool on) {
-    AudioManager::Instance().SetMusicMuted(!on);
+    Audio().SetMusicMuted(!on);
 }
 
 void SettingUI::OnClickAudioToggle(bool on) {
-    AudioManager::Instance().SetSoundMuted(!on);
+    Audio().SetSoundMuted(!on);
 }
 
 void SettingUI::OnClickColorToggle(bool on) {

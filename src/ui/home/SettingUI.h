@@ -17,6 +17,8 @@
 
 namespace quillfen {
 
+class AudioManager;
+
 class SettingUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "SettingUI";
@@ -56,6 +58,8 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    // The audio manager of the UI manager that opened the screen (the game has one).
+    AudioManager& Audio() const;
     engine::Routine GiftWindow(std::uint64_t window);
 
     int giftTapCount_ = 0;

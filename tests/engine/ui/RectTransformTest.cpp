@@ -63,6 +63,23 @@ TEST_F(RectTransformTest, MovingTheNodeDirectlyChangesTheAnchoredPosition) {
     EXPECT_EQ(item->AnchoredPosition(), (Vector2{15, 8}));
 }
 
+TEST_F(RectTransformTest, ACopyKeepsAPositionSetFromDataBeforeItWasEverPlaced) {
+    // As a template's data builds it: the position is set before the rectangle has a node.
+    auto icon = std::make_shared<RectTransform>();
+    icon->SetSizeDelta({40, 40});
+    icon->SetAnchoredPosition({0, 60});
+    Node* item = root->CreateChild("Item");
+    item->AddComponent<RectTransform>()->SetSizeDelta({180, 280});
+    item->CreateChild("Icon")->AttachComponent(icon);
+    for (int copy = 0; copy < 2; ++copy) {
+        SCOPED_TRACE(copy);
+        Node* made = root->AddChild(item->Clone());
+        const Vector2 at = RectTransform::Of(made->FindChild("Icon"))->AnchoredPosition();
+        EXPECT_FLOAT_EQ(at.x, 0.0f);
+        EXPECT_FLOAT_EQ(at.y, 60.0f);
+    }
+}
+
 TEST_F(RectTransformTest, ScreenPointConvertsIntoAScaledAndRotatedRect) {
     RectTransform* rect = Add(root, "Rotated");
     rect->SetSizeDelta({100, 50});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ protected:
                      "C1|Chapter_1_Name|d|Chapter/Chapter_1|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
                      "C2|Chapter_2_Name|d|Chapter/Chapter_2|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
         tables_->Set("ChapterInfoCfg", "C1|0|1|||||\nC2|1|50|||||");
+        AddTables(*tables_);
         lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
         saves_ = std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"));
         saves_->Init(folder_.Path("runs"), "device");
@@ -67,6 +69,18 @@ protected:
         lobby_.reset();
         tables_.reset();
         UiFrameworkFixture::TearDown();
+    }
+
+    // A test's own tables, set before the lobby reads any.
+    virtual void AddTables(ScopedConfigTables& /*tables*/) {}
+    // The lines of a shipped table whose id starts with the prefix.
+    static std::string ShippedRows(const std::string& table, const std::string& idPrefix) {
+        std::ifstream in(SourceDir() / "data" / "Config" / (table + ".txt"));
+        std::string line, rows;
+        while (std::getline(in, line)) {
+            if (line.rfind(idPrefix, 0) == 0) rows += (rows.empty() ? "" : "\n") + line;
+        }
+        return rows;
     }
 
     static std::string Id(const ChapterCfg& chapter) { return chapter.id; }

@@ -1,7 +1,8 @@
 // The settings screen during a run: give-up and lobby buttons, the give-up
-// question by mode, the colour switch, and the apology gift behind eleven taps.
+// question by mode, the three switches stored at once, and the apology gift behind eleven taps.
 #include <gtest/gtest.h>
 
+#include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
@@ -81,6 +82,42 @@ TEST_F(SettingUITest, TheColourSwitchTakesEffectAtOnce) {
     engine_->AdvanceSeconds(0.2);  // the slide
     EXPECT_TRUE(ColorAssistSetting::Instance().IsOn());
     ColorAssistSetting::Instance().SetOn(false);
+}
+
+TEST_F(SettingUITest, EachSwitchIsStoredAtOnceAndTheNextOpeningShowsIt) {
+    struct Case {
+        const char* name;
+        std::string_view key;
+        engine::ComponentRef<SliderButton> SettingUI::*slider;
+        int storedWhenOff;  // music and sound store "muted", colour assist stores "on"
+    };
+    const Case cases[] = {{"music", AudioManager::kMusicMuteKey, &SettingUI::musicSliderButton, 1},
+                          {"sound", AudioManager::kSoundMuteKey, &SettingUI::audioSliderButton, 1},
+                          {"colour", ColorAssistSetting::kStoredKey, &SettingUI::colorSliderButton, 0}};
+    audio_->SetMusicMuted(false);
+    audio_->SetSoundMuted(false);
+    ColorAssistSetting::Instance().SetOn(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingUI* settings = OpenSettings();
+        ASSERT_NE(settings, nullptr);
+        SliderButton* slider = (settings->*c.slider).Get();
+        ASSERT_NE(slider, nullptr);
+        EXPECT_TRUE(slider->IsOn());
+        pointer_->ClickOn(slider->GetNode());
+        engine_->AdvanceSeconds(0.2);
+        EXPECT_EQ(Settings().GetInt(c.key, -1), c.storedWhenOff);
+        settings->Close();
+        engine_->AdvanceSeconds(0.5);
+        settings = OpenSettings();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_FALSE((settings->*c.slider)->IsOn());
+        settings->Close();
+        engine_->AdvanceSeconds(0.5);
+    }
+    EXPECT_TRUE(audio_->IsMusicMuted());
+    EXPECT_TRUE(audio_->IsSoundMuted());
+    EXPECT_FALSE(ColorAssistSetting::Instance().IsOn());
 }
 
 TEST_F(SettingUITest, ElevenTapsWithinFiveSecondsOfferTheGiftOnce) {

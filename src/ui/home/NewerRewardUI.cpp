@@ -1,0 +1,63 @@
+#include "ui/home/NewerRewardUI.h"
+
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RoundOverState.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/rewards/NewbieRewardSystem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/HomeServices.h"
+
+namespace quillfen {
+
+void NewerRewardUI::Show(const std::vector<const NewerRewardCfg*>& rows) {
+    if (NewerRewardUI* screen = UIManager::Open<NewerRewardUI>()) screen->Setup(rows);
+}
+
+void NewerRewardUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("tip", tip);
+    r.Bind("button", button);
+    r.Bind("rewardItemTmpl", rewardItemTmpl);
+    r.Bind("rewardContent", rewardContent);
+}
+
+void NewerRewardUI::OnOpen() {
+    UIBase::OnOpen();
+    if (engine::Button* b = button.Get()) claimListener_ = b->OnClick().AddListener([this] { OnClickClaim(); });
+}
+
+void NewerRewardUI::OnClose() {
+    UIBase::OnClose();
+    // A tap during the closing fade must not grant the rewards a second time.
+    if (engine::Button* b = button.Get(); b && claimListener_ >= 0) b->OnClick().RemoveListener(claimListener_);
+    claimListener_ = -1;
+}
+
+void NewerRewardUI::Setup(const std::vector<const NewerRewardCfg*>& rows) {
+    NewerRewardItem* tmpl = rewardItemTmpl.Get();
+    engine::Node* content = rewardContent.Get();
+    if (!tmpl || !content) return;
+    tmpl->GetNode().SetActive(false);
+    for (const NewerRewardCfg* row : rows) {
+        if (!row) continue;
+        engine::Node* entry = content->AddChild(tmpl->GetNode().Clone());
+        entry->SetLocalPosition({0, 0, 0});
+        entry->SetLocalScale({1, 1, 1});
+        entry->SetActive(true);
+        if (auto* item = entry->GetComponent<NewerRewardItem>()) item->Setup(*row);
+    }
+}
+
+void NewerRewardUI::OnClickClaim() {
+    if (auto* rewards = BattleMono::GetSystem<NewbieRewardSystem>()) {
+        rewards->GrantNewbieRewards();
+    } else {
+        engine::Log::Error(HomeServices::kChannel, "the battle has no new-player reward system to grant from");
+    }
+    if (auto* world = BattleMono::GetSystem<BattleWorld>())
+        world->GetStateMachine().ChangeState(&RoundOverState::Instance());
+    Close();
+}
+
+}  // namespace quillfen
