@@ -17,8 +17,7 @@ TEST(DebugToolsBuild, OnlyADebugBuildRegistersTheDebugPanels) {
     AppScreens::Register();
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
     const auto registered = [&](const std::string& name) {
-        return std::find(names.begin(), names.end(), name) != names.end() ||
-               engine::PrefabRegistry::IsRegistered(name);
+        return std::find(names.begin(), names.end(), name) != names.end() || engine::PrefabRegistry::IsRegistered(name);
     };
     ASSERT_TRUE(registered("StartUI"));
     ASSERT_TRUE(registered("PlayerStatusUI"));
