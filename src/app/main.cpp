@@ -46,6 +46,9 @@
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/DocumentLinks.h"
 #include "meta/progression/LobbySystems.h"
+#if QUILLFEN_DEBUG_TOOLS
+#include "ui/debug/DeveloperTestScripts.h"
+#endif
 
 namespace {
 
@@ -101,12 +104,13 @@ bool ParseArgs(int argc, char** argv, Options& out) {
             ++i;
             out.seed = static_cast<std::int32_t>(seed);
         } else if (arg == "--help") {
-            std::cout << "usage: quillfen [--headless] [--frames N] [--screenshot FILE.png] [--scene Simulator [--seed N]]\n"
-                         "  --headless    run without a window\n"
-                         "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
-                         "  --screenshot  save the last frame of the window as a PNG\n"
-                         "  --scene       open the simulator scene instead of the game's start (a developer's tool)\n"
-                         "  --seed N      the simulator's seed in place of its template's\n";
+            std::cout
+                << "usage: quillfen [--headless] [--frames N] [--screenshot FILE.png] [--scene Simulator [--seed N]]\n"
+                   "  --headless    run without a window\n"
+                   "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
+                   "  --screenshot  save the last frame of the window as a PNG\n"
+                   "  --scene       open the simulator scene instead of the game's start (a developer's tool)\n"
+                   "  --seed N      the simulator's seed in place of its template's\n";
             std::exit(0);
         } else {
             std::cerr << "quillfen: unknown argument '" << arg << "' (try --help)\n";
@@ -193,6 +197,10 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     // the card-pack deal while W is held.
     quillfen::DocumentLinks::SetOpener([](const std::string& address) { SDL_OpenURL(address.c_str()); });
     quillfen::CardUnpackUI::SetReplayKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0; });
+#if QUILLFEN_DEBUG_TOOLS
+    // The developers' model test reflects its vector on each press of M.
+    quillfen::TestModle::SetKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_M] != 0; });
+#endif
     AudioSystem::SetClipLoader([bundles](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
         if (!BundleNaming::IsSafeResourcePath(path)) return std::nullopt;
         const BundleStorage storage(bundles);
@@ -228,6 +236,9 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     engineHolder.reset();
     EndGame();
     AudioSystem::SetClipLoader({});
+#if QUILLFEN_DEBUG_TOOLS
+    quillfen::TestModle::SetKeyProbe({});
+#endif
     Log::Info("app", "window closed after " + std::to_string(frame) + " frames");
     return 0;
 }

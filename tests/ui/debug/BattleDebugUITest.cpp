@@ -162,7 +162,7 @@ TEST_F(BattleDebugUITest, ARoleCardTheFullBenchRefusesShowsTheFailureToast) {
     for (int i = 0; i < BoardSystem::KeepCellCount; ++i) EXPECT_EQ(Keep(i).GetRole()->GetCfg().id, "Foe_1");
 }
 
-TEST_F(BattleDebugUITest, MergeSpaceFoldsEveryRunOfWhiteSpace) {
+TEST(BattleDebugUICommandWords, MergeSpaceFoldsEveryRunOfWhiteSpace) {
     EXPECT_EQ(BattleDebugUI::MergeSpace(""), "");
     EXPECT_EQ(BattleDebugUI::MergeSpace("a \t\n b"), "a b");
     EXPECT_EQ(BattleDebugUI::MergeSpace("a\xE3\x80\x80\xC2\xA0"
