@@ -10,6 +10,7 @@
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
 #include "assets/ObjectPool.h"
+#include "battle/world/ScreenRequests.h"
 #include "config/ConfigRowTypes.h"
 #include "config/TextCfg.h"
 #include "core/DelayedCallScheduler.h"
@@ -36,6 +37,15 @@ public:
     std::vector<std::string> enemyRoles;
     std::int32_t autoWave = 0;
     std::int32_t seed = 0;
+};
+
+// On the template's root, which the root places before the managers' objects: when the scene ends the
+// battle goes first, then every screen still open is closed (their listeners leave with them) while
+// the UI manager's objects still stand, as a scene change of the game closes them before it loads.
+class SimulatorSceneEnd : public engine::Component {
+public:
+    std::string_view TypeName() const override { return "SimulatorSceneEnd"; }
+    void OnDestroy() override { UIManager::CloseAllScreens(); }
 };
 
 std::vector<std::string> ReadIds(const engine::PrefabProperties& p, std::string_view key) {
@@ -115,8 +125,11 @@ void Simulator::Awake() {
     StartManager<SceneLoader>(host, options_, names[7]);
     started_ = true;
 
-    // The battle asks the game mode flow for its mode: still the simulator's, as no run was started.
+    // The battle asks the game mode flow for its mode: still the simulator's, as no run was started;
+    // it asks for its screens by name, which are the UI manager's (no analytics or ads here).
     GameModeFlow::Instance().InstallSeams();
+    ScreenRequests::SetHandlers([](std::string_view name) { UIManager::Current().Open(name); },
+                                [](std::string_view name) { UIManager::Current().Close(name); });
     SimulatorModeSystem::SetRosterSource([] {
         SimulatorModeSystem::Roster roster;
         if (const Simulator* root = Instance()) {
@@ -145,6 +158,8 @@ void Simulator::ReadTemplate() {
         return;
     }
     engine::Node* placed = GetNode().AddChild(std::move(copy));
+    placed->SetAsFirstSibling();
+    placed->AddComponent<SimulatorSceneEnd>();
     if (const auto* settings = placed->GetComponent<SimulatorSettings>()) {
         playerRoles = settings->playerRoles;
         enemyRoles = settings->enemyRoles;
@@ -181,6 +196,7 @@ void Simulator::OnDestroy() {
     if (Simulator* current = Instance(); current == nullptr || current == this) {
         SimulatorModeSystem::SetRosterSource({});
         SimulatorModeSystem::SetAutoStartSink({});
+        ScreenRequests::SetHandlers({}, {});
     }
 }
 

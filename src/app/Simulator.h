@@ -8,7 +8,7 @@
 // loader, the UI manager, the object pool, the audio manager, localization,
 // the save file manager, the scene loader: the game root's list up to the
 // scene loader, in its order), installs the game mode flow as the battle's mode
-// source, then reads its settings from the scene's template
+// source and the UI manager as the one that opens the battle's screens, then reads its settings from the scene's template
 // "Prefab/Scene/Simulator" and seeds the shared random with the template's
 // seed, so one seed gives the same fights. When it starts it switches on the
 // template's battle node and puts the game's battle scene there; since no run
