@@ -84,6 +84,8 @@ void AppScenes::Register(engine::SceneManager& scenes, Options options) {
         else
             BattleScene::Build(scene);
     });
+    scenes.Register("Simulator", kSimulator,
+                    [shared](engine::Scene& scene) { Simulator::Build(scene, shared->simulator); });
 }
 
 }  // namespace quillfen

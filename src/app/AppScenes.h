@@ -1,7 +1,8 @@
 // The scenes of the game's build, by name and build index: the logo (0), the
 // start scene with the persistent root (1), the loading scene a scene change
 // passes through (2), the lobby (3, the index the game mode flow returns to)
-// and the battle scene (4, the index the shipped map rows name).
+// and the battle scene (4, the index the shipped map rows name); the simulator
+// scene (5) is a developer's, opened only from the command line.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "app/GameBase.h"
+#include "app/Simulator.h"
 #include "engine/math/Color.h"
 
 namespace quillfen {
@@ -27,6 +29,7 @@ public:
     static constexpr int kLoading = 2;
     static constexpr int kLobby = 3;
     static constexpr int kBattle = 4;
+    static constexpr int kSimulator = 5;
     static constexpr engine::Color kLogoColor{0.10f, 0.30f, 0.36f, 1.0f};
     static constexpr engine::Color kLogoBandColor{0.93f, 0.89f, 0.76f, 1.0f};
 
@@ -37,6 +40,8 @@ public:
         float changeSceneDelayAfterAnim = 2.0f;
         // Fills the battle scene instead of the game's own (BattleScene::Build).
         std::function<void(engine::Scene&)> buildBattle;
+        // The simulator scene's root (its seed in place of the template's, a start watcher).
+        Simulator::Options simulator;
     };
 
     // Without a noise of the options' own, the root gets MakeNoise().

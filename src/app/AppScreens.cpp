@@ -12,6 +12,9 @@
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
+#if QUILLFEN_DEBUG_TOOLS
+#include "ui/debug/DebugPrefabTypes.h"
+#endif
 
 namespace quillfen {
 
@@ -25,6 +28,9 @@ void AppScreens::Register() {
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
+#if QUILLFEN_DEBUG_TOOLS
+    DebugPrefabTypes::Register();
+#endif
     ExploreDialogScreens::Install();
     // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();

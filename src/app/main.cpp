@@ -5,12 +5,14 @@
 // scripted run behaves the same however fast the machine is.
 //
 // Both run the game's own start: the logo, the start scene with the game's
-// root, then the lobby with the home screen. The shipped tables, fonts,
+// root, then the lobby with the home screen; or, with --scene Simulator, the
+// developer's simulator scene, which plays fights with fixed rosters. The shipped tables, fonts,
 // sprites and sounds come from the bundle folder the build writes next to the
 // executable.
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -44,6 +46,9 @@
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/DocumentLinks.h"
 #include "meta/progression/LobbySystems.h"
+#if QUILLFEN_DEBUG_TOOLS
+#include "ui/debug/DeveloperTestScripts.h"
+#endif
 
 namespace {
 
@@ -53,6 +58,8 @@ struct Options {
     bool headless = false;
     long frames = -1;  // -1: until the window closes (60 headless)
     std::string screenshot;
+    std::string scene = "Logo";  // the scene the run begins with
+    std::optional<std::int32_t> seed;
 };
 
 bool ParseCount(const char* text, long& out) {
@@ -78,11 +85,32 @@ bool ParseArgs(int argc, char** argv, Options& out) {
                 return false;
             }
             out.screenshot = argv[++i];
+        } else if (arg == "--scene") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]) != "Simulator") {
+                std::cerr << "quillfen: --scene takes the developer scene to open: Simulator\n";
+                return false;
+            }
+            out.scene = argv[++i];
+        } else if (arg == "--seed") {
+            long seed = 0;
+            char* end = nullptr;
+            errno = 0;
+            if (i + 1 < argc) seed = std::strtol(argv[i + 1], &end, 10);
+            if (i + 1 >= argc || end == argv[i + 1] || *end != '\0' || errno == ERANGE || seed < INT32_MIN ||
+                seed > INT32_MAX) {
+                std::cerr << "quillfen: --seed takes a 32-bit integer\n";
+                return false;
+            }
+            ++i;
+            out.seed = static_cast<std::int32_t>(seed);
         } else if (arg == "--help") {
-            std::cout << "usage: quillfen [--headless] [--frames N] [--screenshot FILE.png]\n"
-                         "  --headless    run without a window\n"
-                         "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
-                         "  --screenshot  save the last frame of the window as a PNG\n";
+            std::cout
+                << "usage: quillfen [--headless] [--frames N] [--screenshot FILE.png] [--scene Simulator [--seed N]]\n"
+                   "  --headless    run without a window\n"
+                   "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
+                   "  --screenshot  save the last frame of the window as a PNG\n"
+                   "  --scene       open the simulator scene instead of the game's start (a developer's tool)\n"
+                   "  --seed N      the simulator's seed in place of its template's\n";
             std::exit(0);
         } else {
             std::cerr << "quillfen: unknown argument '" << arg << "' (try --help)\n";
@@ -114,15 +142,17 @@ bool LoadTables(const std::string& bundles) {
 
 // The game's scenes over the shipped bundles, starting with the logo; a run's
 // battle plays on the game's battle scene (BattleScene).
-bool StartGame(Engine& engine, const std::string& bundles) {
+bool StartGame(Engine& engine, const std::string& bundles, const Options& options) {
     // The game's frame clock drives the delayed calls and the regulators.
     static const int frameClock = quillfen::FrameClock::AttachToFrameLoop();
     (void)frameClock;
     TweenManager::Install();
     AnimationSystem::Install();
     quillfen::AssetBundleManager::Instance().Reset(bundles + "/");
-    quillfen::AppScenes::Register(engine.Scenes(), {});
-    return engine.Scenes().LoadScene("Logo");
+    quillfen::AppScenes::Options scenes;
+    scenes.simulator.seed = options.seed;
+    quillfen::AppScenes::Register(engine.Scenes(), std::move(scenes));
+    return engine.Scenes().LoadScene(options.scene);
 }
 
 // What the start leaves process-wide goes before the statics do.
@@ -134,7 +164,8 @@ void EndGame() {
     TweenManager::Uninstall();
 }
 
-int RunHeadless(long frames, const std::string& bundles) {
+int RunHeadless(const Options& options, const std::string& bundles) {
+    long frames = options.frames;
     if (frames < 0) frames = 60;
     if (!LoadTables(bundles)) return 1;
     auto clock = std::make_unique<ManualClock>();
@@ -143,7 +174,7 @@ int RunHeadless(long frames, const std::string& bundles) {
     engineOptions.clock = std::move(clock);
     {
         Engine engine(std::move(engineOptions));
-        if (!StartGame(engine, bundles)) return 1;
+        if (!StartGame(engine, bundles, options)) return 1;
         for (long frame = 0; frame < frames; ++frame) {
             manual.Advance(1.0 / 60.0);
             engine.RunFrame();
@@ -166,6 +197,10 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     // the card-pack deal while W is held.
     quillfen::DocumentLinks::SetOpener([](const std::string& address) { SDL_OpenURL(address.c_str()); });
     quillfen::CardUnpackUI::SetReplayKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0; });
+#if QUILLFEN_DEBUG_TOOLS
+    // The developers' model test reflects its vector on each press of M.
+    quillfen::TestModle::SetKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_M] != 0; });
+#endif
     AudioSystem::SetClipLoader([bundles](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
         if (!BundleNaming::IsSafeResourcePath(path)) return std::nullopt;
         const BundleStorage storage(bundles);
@@ -175,7 +210,7 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     });
     BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
     if (!LoadTables(bundles)) return 1;
-    if (!StartGame(engine, bundles)) return 1;
+    if (!StartGame(engine, bundles, options)) return 1;
 
     constexpr Uint64 kFrameMs = 16;  // about 60 frames a second when the display does not pace us
     long frame = 0;
@@ -201,6 +236,9 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     engineHolder.reset();
     EndGame();
     AudioSystem::SetClipLoader({});
+#if QUILLFEN_DEBUG_TOOLS
+    quillfen::TestModle::SetKeyProbe({});
+#endif
     Log::Info("app", "window closed after " + std::to_string(frame) + " frames");
     return 0;
 }
@@ -216,7 +254,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string bundles = BundleFolder();
-    if (options.headless) return RunHeadless(options.frames, bundles);
+    if (options.headless) return RunHeadless(options, bundles);
 
     SdlBackendOptions windowOptions;
     windowOptions.bundleRoot = bundles;
@@ -225,7 +263,7 @@ int main(int argc, char** argv) {
     if (!backend) {
         std::cerr << "quillfen: no window (" << error << "); running headless instead. "
                   << "Pass --headless to skip the window on purpose.\n";
-        return RunHeadless(options.frames, bundles);
+        return RunHeadless(options, bundles);
     }
     return RunWindow(std::move(backend), options, bundles);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "battle/world/BattleData.h"
 #include "battle/world/BattleWorld.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -18,9 +19,20 @@ std::function<SimulatorModeSystem::Roster()>& RosterSource() {
     static std::function<SimulatorModeSystem::Roster()> source;
     return source;
 }
+std::function<void()>& AutoStartSink() {
+    static std::function<void()> sink;
+    return sink;
+}
 }  // namespace
 
 void SimulatorModeSystem::SetRosterSource(std::function<Roster()> source) { RosterSource() = std::move(source); }
+
+void SimulatorModeSystem::SetAutoStartSink(std::function<void()> sink) { AutoStartSink() = std::move(sink); }
+
+void SimulatorModeSystem::CountAutoStart() {
+    ++autoWave;
+    if (AutoStartSink()) AutoStartSink()();
+}
 
 SimulatorModeSystem::Roster SimulatorModeSystem::ReadRoster() {
     if (!RosterSource()) {
@@ -94,6 +106,10 @@ void SimulatorModeSystem::LoadSimulatorRoles() {
     std::vector<std::string> resolved;
     resolved.reserve(roster.playerRoles.size());
     for (const std::string& entry : roster.playerRoles) resolved.push_back(Resolve(entry));
+    // The record keeps the standard length of a run's roster, so a role the player puts by hand on a
+    // later cell during the shop finds its entry; a longer roster is kept as it is (its extra
+    // entries have no cell and are skipped when the world loads them).
+    if (resolved.size() < BattleData::PlayerRoleSlots) resolved.resize(BattleData::PlayerRoleSlots);
     saveData->BattleData->PlayerRoles = std::move(resolved);
     if (BattleWorld* world = GetWorld()) world->Load(saveData->BattleData);
 }

@@ -25,6 +25,8 @@ public:
     };
     // The simulator scene installs where its settings are read from.
     static void SetRosterSource(std::function<Roster()> source);
+    // And what counts the fights the round wait state starts by itself (the scene's autoWave).
+    static void SetAutoStartSink(std::function<void()> sink);
 
     void StartMode() override;
     MonsterWave BuildEnemyWave() override;
@@ -32,7 +34,7 @@ public:
     void LoadSimulatorRoles() override;
 
     bool IsSimulator() const override { return true; }
-    void CountAutoStart() override { ++autoWave; }
+    void CountAutoStart() override;
     int GetAutoWave() const { return autoWave; }
 
     static constexpr int StartLevel = 10;

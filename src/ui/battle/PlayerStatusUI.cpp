@@ -164,7 +164,7 @@ void PlayerStatusUI::OnOpen() {
     RefreshSpeedIcon();
     isFighting = false;
     for (const Listener& l : Listeners()) EventCenter::Instance().AddListener(l.key, EventCallback(this, l.handler));
-#ifndef NDEBUG
+#if QUILLFEN_DEBUG_TOOLS
     // A developer's control: only debug builds have it.
     if (LongTouchButton* button = debugBtn.Get(); button && !debugListenerAdded) {
         button->AddListener([this] { OpenDebugPanel(); });

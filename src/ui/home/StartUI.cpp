@@ -108,7 +108,7 @@ void StartUI::OnOpen() {
     events.AddListener(EventIds::AdRewarded, EventCallback(this, &StartUI::OnLobbyAdRewarded));
     listening_ = true;
 
-#ifndef NDEBUG
+#if QUILLFEN_DEBUG_TOOLS
     // Debug builds only: a long press on the player panel opens the debug panel.
     if (LongTouchButton* player = playerBtn.Get()) {
         player->AddListener([] { UIManager::Current().Open("DebugUI"); });

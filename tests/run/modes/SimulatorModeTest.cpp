@@ -93,10 +93,12 @@ TEST_F(SimulatorModeTest, TheRosterGoesIntoTheRunRecordEveryRound) {
     roster.playerRoles = {"Bat_2", "", "Wolf_1"};
     mode->LoadSimulatorRoles();
     const auto& roles = mode->GetBattleData()->PlayerRoles;
-    ASSERT_EQ(roles.size(), 3u);
+    // Padded to a run's standard roster with empty cells.
+    ASSERT_EQ(roles.size(), BattleData::PlayerRoleSlots);
     EXPECT_EQ(roles[0], "Bat_2");
     EXPECT_FALSE(roles[1].empty());
     EXPECT_EQ(roles[2], "Wolf_1");
+    for (std::size_t i = 3; i < roles.size(); ++i) EXPECT_TRUE(roles[i].empty()) << i;
 }
 
 TEST_F(SimulatorModeTest, ABrokenEnemyEntryIsNamedAndLeftOut) {

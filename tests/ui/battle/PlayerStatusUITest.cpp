@@ -257,7 +257,7 @@ TEST_F(PlayerStatusUITest, TheDebugButtonListensOnlyInDebugBuilds) {
     StartBattle();
     PlayerStatusUI* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
-#ifdef NDEBUG
+#if !QUILLFEN_DEBUG_TOOLS
     EXPECT_FALSE(hud->HasDebugListener());
 #else
     EXPECT_TRUE(hud->HasDebugListener());

@@ -31,6 +31,9 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
+#if QUILLFEN_DEBUG_TOOLS
+#include "ui/debug/DebugPrefabTypes.h"
+#endif
 
 namespace quillfen {
 namespace {
@@ -48,6 +51,9 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
+#if QUILLFEN_DEBUG_TOOLS
+    DebugPrefabTypes::Register();
+#endif
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
@@ -99,6 +105,9 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
+#if QUILLFEN_DEBUG_TOOLS
+    DebugPrefabTypes::Register();
+#endif
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
@@ -107,6 +116,10 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     while (std::getline(in, line)) {
         if (line.rfind("prefab\t", 0) != 0) continue;
         const std::string path = line.substr(7);
+#if !QUILLFEN_DEBUG_TOOLS
+        // The developer panels' templates have no component types in a release build.
+        if (path == "Prefab/UI/BattleDebugUI" || path == "Prefab/UI/DebugUI") continue;
+#endif
         const auto bundle = engine::Bundle::Open(
             (std::filesystem::path(binary) / "AssetBundles" / engine::BundleNaming::BundleNameOfPath(path)).string());
         const auto asset = bundle ? bundle->Load(engine::BundleNaming::AssetNameOfPath(path), engine::AssetKind::Prefab)
