@@ -8,6 +8,7 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/DeckScreenPrefabTypes.h"
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
@@ -24,6 +25,7 @@ void AppScreens::Register() {
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
+    DeckScreenPrefabTypes::Register();
     ExploreDialogScreens::Install();
     // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
