@@ -30,6 +30,10 @@ void RoleDeckSelectGroup::BindReferences(engine::PrefabReferences& r) {
     r.Bind("upgradeCostTxt", upgradeCostTxt);
 }
 
+RoleDeckSelectGroup::~RoleDeckSelectGroup() {
+    StopListening();
+}
+
 void RoleDeckSelectGroup::Awake() {
     BindOnce();
 }
@@ -40,19 +44,35 @@ void RoleDeckSelectGroup::BindOnce() {
     deckviews::BindOnly(iconBtn.Get(), [this] { OnClickIconBtn(); });
     deckviews::BindOnly(infoBtn.Get(), [this] { OnClickInfoBtn(); });
     deckviews::BindOnly(upgradeBtn.Get(), [this] { OnClickUpgradeBtn(); });
+}
+
+// The level event is heard from the panel's first frame (or its first Setup) on,
+// so a template that is only instantiated and dropped never listens.
+void RoleDeckSelectGroup::Start() {
+    Listen();
+}
+
+void RoleDeckSelectGroup::Listen() {
+    if (listening_) return;
+    listening_ = true;
     EventCenter::Instance().AddListener(PlayerDataSystem::RoleUpgradedEvent,
                                         EventCallback(this, &RoleDeckSelectGroup::OnRoleLevelUp));
 }
 
-void RoleDeckSelectGroup::OnDestroy() {
-    if (!bound_) return;
+void RoleDeckSelectGroup::StopListening() {
+    if (!listening_) return;
+    listening_ = false;
     EventCenter::Instance().RemoveListener(PlayerDataSystem::RoleUpgradedEvent,
                                            EventCallback(this, &RoleDeckSelectGroup::OnRoleLevelUp));
-    bound_ = false;
+}
+
+void RoleDeckSelectGroup::OnDestroy() {
+    StopListening();
 }
 
 void RoleDeckSelectGroup::Setup(RoleDeckRoleItem& cell) {
     BindOnce();
+    Listen();
     roleCfg_ = cell.GetRoleCfg();
     upgradeCfg_ = cell.GetUpgradeCfg();
     followTarget_ = cell.GetNode().Handle();

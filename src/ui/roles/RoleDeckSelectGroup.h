@@ -43,9 +43,11 @@ public:
     using GrowthOpener = std::function<void(const RoleCfg& role)>;
     using UpgradeOpener = std::function<void(const RoleCfg& role, int level)>;
 
+    ~RoleDeckSelectGroup() override;
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    void Start() override;
     void LateUpdate(float deltaSeconds) override;
     void OnDestroy() override;
 
@@ -73,6 +75,8 @@ public:
 
 private:
     void BindOnce();
+    void Listen();
+    void StopListening();
     void OnRoleLevelUp(const EventArgs& args);
     void Follow();
 
@@ -81,6 +85,7 @@ private:
     std::shared_ptr<RoleLevelRecord> levelRecord_;
     engine::NodeHandle followTarget_;
     bool bound_ = false;
+    bool listening_ = false;
 
     static inline GrowthOpener growthOpener_;
     static inline UpgradeOpener upgradeOpener_;
