@@ -69,12 +69,12 @@ def button(name, key, w, h, x=0, y=0, anchor=(0.5, 0.5), color=BUTTON, size=30, 
 def toggle(name, key, w, h, x=0, y=0, on=False, anchor=(0.5, 0.5)):
     comps = [rect(w, h, x, y, amin=anchor), image(CELL, raycast=True), {"type": "Toggle", "properties": {"isOn": on}}]
     kids = [node("Checkmark", [stretch(4, 4, 4, 4), image(ACCENT)])]
-    kids.append(node("Label", [rect(w - 12, h), text("", 24)] + ([binder(key)] if key else [])))
+    kids.append(node("Label", [rect(w - 10, h), text("", 20)] + ([binder(key)] if key else [])))
     return node(name, comps, kids)
 
 
 def fate_item():
-    item = toggle("FateItem", None, 150, 56)
+    item = toggle("FateItem", None, 132, 44)
     item["components"].append({"type": "RoleDeckFateItem", "references": {
         "nameTxt": "Frame/Templates/FateItem/Label", "toggle": "Frame/Templates/FateItem"}})
     return item
@@ -83,7 +83,7 @@ def fate_item():
 def role_item():
     base = "Frame/Templates/RoleItem/"
     bar = node("CardBar", [rect(108, 20, 0, -12), image([0.1, 0.1, 0.12, 1]), {"type": "ProgressBar", "references": {
-        "fillRect": base + "DataGroup/CardBar/Fill", "bar": base + "DataGroup/CardBar",
+        "fillRect": base + "DataGroup/CardBar", "bar": base + "DataGroup/CardBar/Fill",
         "valueTxt": base + "DataGroup/CardBar/Value"}}], [
         node("Fill", [rect(108, 20, -54, 0, pivot=(0, 0.5)), image(BUTTON)]),
         node("UpgradeBar", [stretch(), image(GREEN)], active=False),
@@ -159,9 +159,9 @@ def select_group():
             node("Text", [rect(60, 34, 20, 0), text("1", 24, "MiddleLeft")])]),
         button("InfoBtn", "UI_Deck_Info", 200, 50, 0, -125, size=26),
         button("UpgradeBtn", None, 200, 50, 0, -205, color=ACCENT, children=[
-            node("Label", [rect(110, 50, -40, 0), text("", 24), binder("UI_Deck_Upgrade")]),
-            node("Gem", [rect(28, 28, 30, 0), image(WHITE, "Common/icon_gem")]),
-            node("Price", [rect(60, 50, 72, 0), text("0", 24, "MiddleLeft")])], ),
+            node("Label", [rect(104, 50, -46, 0), text("", 22), binder("UI_Deck_Upgrade")]),
+            node("Gem", [rect(26, 26, 20, 0), image(WHITE, "Common/icon_gem")]),
+            node("Price", [rect(60, 50, 66, 0), text("0", 24, "MiddleLeft")])], ),
     ]
     children[-1]["active"] = False
     refs = {"frameImg": base + "IconBtn/Frame", "iconImg": base + "IconBtn", "nameTxt": base + "Name",
@@ -210,7 +210,7 @@ def deck_panel():
             "deckCardNum": base + "DeckCardList/CardNum", "rareItemTmpl": "Frame/Templates/RareItem",
             "rareContent": base + "DeckCardList/RareContent", "deckCardTop": base + "DeckCardList/CardTop",
             "rareItemSelect": base + "DeckCardList/RareSelect"}
-    return node("DeckPanel", [rect(560, 980, -300, -30, amin=(1, 0.5)), image(PANEL, raycast=True),
+    return node("DeckPanel", [rect(560, 960, -300, -40, amin=(1, 0.5)), image(PANEL, raycast=True),
                               {"type": "RoleDeckEditGroup", "references": refs}], [deck_list, card_list])
 
 
@@ -218,17 +218,16 @@ def role_deck_ui():
     children = [
         node("Title", [rect(400, 80, 220, -50, amin=(0, 1)), text("", 44), binder("UI_Home_Units")]),
         button("CloseBtn", "UI_Close", 180, 72, -110, -50, anchor=(1, 1)),
-        node("FateBar", [rect(820, 130, 20, -100, amin=(0, 1), pivot=(0, 1))], [
-            toggle("AllFateToggle", "UI_Deck_AllFates", 120, 56, 60, -32, on=True, anchor=(0, 1)),
-            node("FateGrid", [rect(690, 124, 130, -2, amin=(0, 1), pivot=(0, 1)),
-                              {"type": "GridLayoutGroup", "properties": {"cellSize": [130, 56], "spacing": [8, 8],
+        node("FateBar", [rect(820, 160, 20, -96, amin=(0, 1), pivot=(0, 1))], [
+            toggle("AllFateToggle", "UI_Deck_AllFates", 120, 44, 60, -26, on=True, anchor=(0, 1)),
+            node("FateGrid", [rect(690, 156, 130, -4, amin=(0, 1), pivot=(0, 1)),
+                              {"type": "GridLayoutGroup", "properties": {"cellSize": [132, 44], "spacing": [6, 6],
                                                                          "columns": 5,
                                                                          "childAlignment": "UpperLeft"}}]),
         ]),
-        node("RoleView", [stretch(20, 20, 600, 250, pivot=(0.5, 1)), image([0.08, 0.09, 0.11, 1], raycast=True)], [
-            node("RoleGrid", [rect(0, 1200, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+        node("RoleView", [stretch(20, 20, 600, 266, pivot=(0.5, 1)), image([0.08, 0.09, 0.11, 1], raycast=True)], [
+            node("RoleGrid", [rect(-20, 1200, 0, -10, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
                               {"type": "GridLayoutGroup", "properties": {"cellSize": [120, 170], "spacing": [10, 12],
-                                                                         "columns": 6,
                                                                          "childAlignment": "UpperCenter"}}]),
         ]),
         deck_panel(),

@@ -3,6 +3,7 @@
 // one-listener button binding and showing or hiding a referenced node.
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <cstddef>
 #include <functional>
@@ -58,11 +59,18 @@ inline void Show(const engine::NodeHandle& ref, bool shown) {
     if (engine::Node* node = ref.Get()) node->SetActive(shown);
 }
 
-// Makes a grid's content tall enough for `count` cells (a fixed column count), so its list scrolls over all.
+// Makes a grid's content tall enough for `count` cells (its column count, or as
+// many columns as its width holds), so its list scrolls over all of them.
 inline void FitGridHeight(engine::RectTransform* content, std::size_t count) {
     const auto* grid = content ? content->GetNode().GetComponent<engine::GridLayoutGroup>() : nullptr;
-    if (!grid || grid->GetConstraint() != engine::GridLayoutGroup::Constraint::FixedColumnCount) return;
-    const std::size_t columns = static_cast<std::size_t>(grid->ConstraintCount());
+    if (!grid) return;
+    const float step = grid->CellSize().x + grid->Spacing().x;
+    std::size_t columns = 1;
+    if (grid->GetConstraint() == engine::GridLayoutGroup::Constraint::FixedColumnCount) {
+        columns = static_cast<std::size_t>(grid->ConstraintCount());
+    } else if (step > 0.0f) {
+        columns = std::max<std::size_t>(1, static_cast<std::size_t>((content->GetRect().width + grid->Spacing().x) / step));
+    }
     const std::size_t rows = (count + columns - 1) / columns;
     const float height = static_cast<float>(rows) * (grid->CellSize().y + grid->Spacing().y);
     content->SetSizeDelta({content->SizeDelta().x, height});
