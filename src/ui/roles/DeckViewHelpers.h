@@ -69,7 +69,8 @@ inline void FitGridHeight(engine::RectTransform* content, std::size_t count) {
     if (grid->GetConstraint() == engine::GridLayoutGroup::Constraint::FixedColumnCount) {
         columns = static_cast<std::size_t>(grid->ConstraintCount());
     } else if (step > 0.0f) {
-        columns = std::max<std::size_t>(1, static_cast<std::size_t>((content->GetRect().width + grid->Spacing().x) / step));
+        columns =
+            std::max<std::size_t>(1, static_cast<std::size_t>((content->GetRect().width + grid->Spacing().x) / step));
     }
     const std::size_t rows = (count + columns - 1) / columns;
     const float height = static_cast<float>(rows) * (grid->CellSize().y + grid->Spacing().y);

@@ -159,7 +159,8 @@ void RoleDeckEditGroup::PlaceAddDeckButton() {
     const float height = list->GetRect().height;
     const float top = view->GetNode().LocalPosition().y;
     const float half = buttonRect->SizeDelta().y / 2.0f;
-    buttonRect->SetAnchoredPosition({buttonRect->AnchoredPosition().x, std::max(half - height / 2.0f, top - used - half)});
+    buttonRect->SetAnchoredPosition(
+        {buttonRect->AnchoredPosition().x, std::max(half - height / 2.0f, top - used - half)});
 }
 
 void RoleDeckEditGroup::OnDeckItemClicked(RoleDeckItem& entry) {
@@ -332,13 +333,14 @@ void RoleDeckEditGroup::OnClickAddDeck() {
     if (!dialog) return;
     const engine::ComponentRef<RoleDeckEditGroup> self(this);
     // The slot is paid in gems, and the dialog shows the gem icon for it.
-    dialog->Setup(Localization::GetText("UI_Prompt"), Localization::GetText("UI_Deck_BuyDeckNum"),
-                  Localization::GetText("UI_Purchase"), decks->GetDeckSlotPrice(), currency->GetGems(),
-                  [self] {
-                      RoleDeckEditGroup* group = self.Get();
-                      return !group || group->ConfirmBuyDeckSlot();
-                  },
-                  {}, CurrencyType::Gem, true);
+    dialog->Setup(
+        Localization::GetText("UI_Prompt"), Localization::GetText("UI_Deck_BuyDeckNum"),
+        Localization::GetText("UI_Purchase"), decks->GetDeckSlotPrice(), currency->GetGems(),
+        [self] {
+            RoleDeckEditGroup* group = self.Get();
+            return !group || group->ConfirmBuyDeckSlot();
+        },
+        {}, CurrencyType::Gem, true);
 }
 
 bool RoleDeckEditGroup::ConfirmBuyDeckSlot() {

@@ -31,7 +31,8 @@ void RoleDeckFateItem::Setup(const FateCfg& fate) {
     if (engine::Toggle* t = toggle.Get()) {
         t->GetNode().SetName(fate.id);
         // The on look is the toggle's child "Checkmark".
-        if (engine::Node* mark = t->GetNode().FindChild("Checkmark")) t->SetGraphic(mark->GetComponent<engine::Image>());
+        if (engine::Node* mark = t->GetNode().FindChild("Checkmark"))
+            t->SetGraphic(mark->GetComponent<engine::Image>());
     }
 }
 

@@ -118,7 +118,8 @@ void RoleDeckRoleItem::Setup(const RoleUpgradeCfg& upgradeCfg) {
     const int level = record ? record->level : 1;
     const int cards = record ? record->count : 0;
     const int needed = roles->GetUpgradeCardCount(upgradeCfg.id, level);
-    const std::string levelText = deckviews::Format(Localization::GetText("UI_Level_DeckRoleItem"), {std::to_string(level)});
+    const std::string levelText =
+        deckviews::Format(Localization::GetText("UI_Level_DeckRoleItem"), {std::to_string(level)});
     if (owned) {
         if (roles->IsLevelOutOfRange(upgradeCfg.id, level)) {
             if (engine::Text* t = levelTxt.Get()) t->SetText(std::string(kMaxText));

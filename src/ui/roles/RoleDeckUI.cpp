@@ -40,7 +40,8 @@ void RoleDeckUI::OnOpen() {
     if (RoleDeckRoleItem* t = roleItemTmpl.Get()) t->GetNode().SetActive(false);
     HideSelectGroup();
     if (engine::Toggle* all = allFateToggle.Get()) {
-        if (engine::Node* mark = all->GetNode().FindChild("Checkmark")) all->SetGraphic(mark->GetComponent<engine::Image>());
+        if (engine::Node* mark = all->GetNode().FindChild("Checkmark"))
+            all->SetGraphic(mark->GetComponent<engine::Image>());
         all->OnValueChanged().AddListener([this](bool isOn) { OnAllFatesToggleChanged(isOn); });
     }
     // The grid of every role is taller than its place: it scrolls.
@@ -59,7 +60,8 @@ void RoleDeckUI::OnOpen() {
     RefreshRoleGrid();
     if (RoleDeckEditGroup* group = deckEditGroup.Get()) group->Setup();
     EventCenter& events = EventCenter::Instance();
-    events.AddListener(PlayerDataSystem::RoleCardsChangedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
+    events.AddListener(PlayerDataSystem::RoleCardsChangedEvent,
+                       EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
     events.AddListener(PlayerDataSystem::RoleUpgradedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
     events.AddListener(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckUI::OnDeckEditBegan));
     listening_ = true;
@@ -142,9 +144,9 @@ void RoleDeckUI::RefreshRoleGrid() {
                      [](const RoleUpgradeCfg* a, const RoleUpgradeCfg* b) { return CompareRoleRows(*a, *b) < 0; });
     std::size_t n = 0;
     for (RoleUpgradeCfg* row : rows) {
-        const bool passes = selectedFates_.empty() ||
-                            std::any_of(selectedFates_.begin(), selectedFates_.end(),
-                                        [row](const FateCfg* fate) { return RoleHasFate(*row, *fate); });
+        const bool passes =
+            selectedFates_.empty() || std::any_of(selectedFates_.begin(), selectedFates_.end(),
+                                                  [row](const FateCfg* fate) { return RoleHasFate(*row, *fate); });
         if (!passes) continue;
         RoleDeckRoleItem* item = nullptr;
         if (n < roleItemPool_.size()) {

@@ -28,7 +28,9 @@ TEST_F(DeckNameTest, NamesAreCleanedAndCapped) {
     const std::string longName(40, 'x');
     for (const Case& c : std::vector<Case>{
              {"  Mine  ", "Mine"},
-             {"a\x01" "b\tc\nd", "abcd"},
+             {"a\x01"
+              "b\tc\nd",
+              "abcd"},
              {"bad \xff utf", "bad  utf"},
              {longName, std::string(DeckSystem::MaxNameLength, 'x')},
              // Characters, not bytes: 30 two-byte letters keep 24 letters.

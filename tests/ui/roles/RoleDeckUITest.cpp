@@ -103,6 +103,11 @@ TEST_F(RoleDeckScreen, TheGridShowsOwnedRolesFirstEachBySortValueAndLeavesTheTab
     EXPECT_EQ(TextOf(archer->costTxt), std::to_string(CostOf("Archer_1")));
     EXPECT_EQ(TextOf(archer->levelTxt), "T(UI_Level_DeckRoleItem)");
     EXPECT_EQ(archer->cardBar->Value(), static_cast<float>(lobby_->RoleCards("Archer")));
+    // Each copied cell's bar fills its own track: cards owned against cards needed.
+    const float fraction = archer->cardBar->Value() / archer->cardBar->Max();
+    EXPECT_NEAR(archer->cardBar->bar->Width(), fraction * archer->cardBar->fillRect->Width(), 0.5f);
+    EXPECT_EQ(TextOf(archer->cardBar->valueTxt), std::to_string(lobby_->RoleCards("Archer")) + "/" +
+                                                     std::to_string(lobby_->Roles().GetUpgradeCardCount("Archer", 1)));
     EXPECT_FALSE(GrayMaterial::IsGray(*archer->iconImg.Get()));
     EXPECT_TRUE(GrayMaterial::IsGray(*Units()->ItemOf(keys.back())->iconImg.Get()));
 }
@@ -205,8 +210,7 @@ TEST_F(RoleDeckScreen, SavingFollowsTheLeastRolesPerTier) {
             Frame();
         }
     }
-    for (RoleDeckRareItem* row : RareRows())
-        EXPECT_EQ(TextOf(row->rareText), "T(UI_Deck_RareNumText)") << row->Rare();
+    for (RoleDeckRareItem* row : RareRows()) EXPECT_EQ(TextOf(row->rareText), "T(UI_Deck_RareNumText)") << row->Rare();
     Tap(Editor().saveDeckBtn.Get());
     EXPECT_FALSE(Editor().IsDeckEdit());
     EXPECT_EQ(Tips(), std::vector<std::string>{"tip T(UI_SaveSuc)"});

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +29,7 @@
 #include "ui/roles/DeckScreenPrefabTypes.h"
 #include "ui/roles/RoleDeckUI.h"
 #include "ui/widgets/GrayMaterial.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
@@ -150,8 +149,8 @@ TEST_P(DeckScreensWindow, TheUnitsScreenAndTheDeckEditorDrawEveryPart) {
     units->OnRoleItemClicked(*units->ItemOf("Archer"));
     Settle("units-select");
     RoleDeckSelectGroup& panel = *units->selectGroup.Get();
-    const engine::Rgba8 panelBack = frame_.AtScreen(ScreenRect(*panel.bgRect->NodePtr()).x + 3,
-                                                    ScreenRect(*panel.bgRect->NodePtr()).y + 3);
+    const engine::Rgba8 panelBack =
+        frame_.AtScreen(ScreenRect(*panel.bgRect->NodePtr()).x + 3, ScreenRect(*panel.bgRect->NodePtr()).y + 3);
     for (const engine::Node* node : {panel.nameTxt->NodePtr(), panel.iconImg->NodePtr(), panel.coinTxt->NodePtr(),
                                      panel.infoBtn->NodePtr(), panel.upgradeBtn->NodePtr()})
         EXPECT_GT(DrawnOver(*node, panelBack), 30) << node->Path();
