@@ -133,6 +133,7 @@ void RoleDeckEditGroup::Setup() {
     }
     if (!decks->CanCreateDeck()) HideAddButton();
     for (const auto& deck : decks->GetDecks()) MakeDeckEntry(deck->deckId, deck->name);
+    deckviews::FitGridHeight(deckContent.Get(), decks->GetDecks().size());
     PlaceAddDeckButton();
     const DeckSystem::TierCounts& required = decks->GetRequiredTierCounts();
     for (std::size_t t = 0; t < required.size() && t < rareIconPaths.size(); ++t) {
@@ -376,14 +377,18 @@ engine::Routine RoleDeckEditGroup::AddNewDeckRoutine(std::int32_t deckId) {
     if (!entry || !deck) co_return;
     entry->SetupNewDeck(deckId, deck->name);
     entry->ClickEvent = [this](engine::Node&, RoleDeckItem& item) { OnDeckItemClicked(item); };
+    deckviews::FitGridHeight(deckContent.Get(), decks->GetDecks().size());
     PlaceAddDeckButton();
     co_await engine::NextFrame{};
     engine::RectTransform* content = deckContent.Get();
     if (!content) co_return;
     const auto* grid = content->GetNode().GetComponent<engine::GridLayoutGroup>();
     const float step = grid ? grid->CellSize().y + grid->Spacing().y : 0.0f;
+    // One row on, as far as the list reaches: a list that fits its view stays at its top.
+    const engine::RectTransform* view = deckScrollView.Get();
+    const float room = view ? std::max(0.0f, content->GetRect().height - view->GetRect().height) : 0.0f;
     const engine::Vector2 at = content->AnchoredPosition();
-    content->SetAnchoredPosition({at.x, at.y + step});
+    content->SetAnchoredPosition({at.x, std::min(at.y + step, room)});
     PlaceAddDeckButton();
 }
 

@@ -336,6 +336,14 @@ TEST_F(RoleDeckScreen, ABoughtSlotIsADeckAtOnceAndItsNameInputRenamesIt) {
     RoleDeckItem* entry = EntryOf(bought->deckId);
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->Renaming());
+    // A short list scrolls back to its top; the add button hangs under the new entry.
+    Frame();
+    Frame();
+    EXPECT_EQ(Editor().deckContent->AnchoredPosition().y, 0.0f);
+    const auto entryCorners = engine::RectTransform::Of(entry->NodePtr())->GetWorldCorners();
+    const auto buttonCorners = engine::RectTransform::Of(Editor().addDeckBtn->NodePtr())->GetWorldCorners();
+    EXPECT_LE(buttonCorners[1].y, entryCorners[0].y + 0.5f);
+    EXPECT_GT(buttonCorners[1].y, entryCorners[0].y - 60.0f);
 
     // Names are plain text: the field takes as many characters as a deck name
     // may hold, and the deck system drops control characters and outer spaces.
