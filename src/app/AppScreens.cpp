@@ -9,6 +9,7 @@
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/home/NewerRewardUI.h"
+#include "ui/roles/DeckScreenPrefabTypes.h"
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
@@ -28,6 +29,7 @@ void AppScreens::Register() {
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
+    DeckScreenPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif

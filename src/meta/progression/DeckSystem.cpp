@@ -10,10 +10,12 @@
 #include "core/ISystemContainer.h"
 #include "core/Localization.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/ProgressionServices.h"
+#include "meta/save/SaveXmlText.h"
 
 namespace quillfen {
 
@@ -108,11 +110,34 @@ std::int32_t DeckSystem::GetDeckSlotPrice() const {
     return index < slotPrices_.size() ? slotPrices_[index] : slotPrices_.back();
 }
 
+std::string DeckSystem::CleanName(std::string_view name) {
+    // Line breaks and tabs go too: a name is one line.
+    std::string kept = SaveXmlText::Writable(name);
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }),
+               kept.end());
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    std::size_t begin = 0;
+    while (begin < kept.size() && isSpace(static_cast<unsigned char>(kept[begin]))) ++begin;
+    std::size_t end = kept.size();
+    while (end > begin && isSpace(static_cast<unsigned char>(kept[end - 1]))) --end;
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = begin; i < end && characters < MaxNameLength; ++characters) {
+        const std::size_t length = std::max<std::size_t>(1, engine::Utf8::SequenceLength(kept, i));
+        out.append(kept, i, length);
+        i += length;
+    }
+    while (!out.empty() && isSpace(static_cast<unsigned char>(out.back()))) out.pop_back();
+    return out;
+}
+
 std::int32_t DeckSystem::CreateDeck(const std::string& name, std::vector<std::string> roleIds) {
     do {
         ++lastDeckId_;
     } while (FindDeck(lastDeckId_));
-    decks_.push_back(Data().AddDeck(name, lastDeckId_, std::move(roleIds)));
+    std::string kept = CleanName(name);
+    if (kept.empty()) kept = Localization::GetText(DefaultDeckNameKey);
+    decks_.push_back(Data().AddDeck(kept, lastDeckId_, std::move(roleIds)));
     return lastDeckId_;
 }
 
@@ -121,17 +146,22 @@ std::optional<std::int32_t> DeckSystem::BuyDeck(const std::string& name) {
     if (!currency || !CanCreateDeck()) return std::nullopt;
     const std::int32_t price = GetDeckSlotPrice();
     if (!currency->HasEnoughGems(price)) return std::nullopt;
-    const bool blank = std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); });
-    const std::int32_t id =
-        CreateDeck(blank ? Localization::GetText(DefaultDeckNameKey) : name, GlobalCfg::DefaultDeckRoleList());
+    // CreateDeck gives a blank name the default deck name.
+    const std::int32_t id = CreateDeck(name, GlobalCfg::DefaultDeckRoleList());
     currency->SpendGems(price);
     return id;
 }
 
 std::string DeckSystem::RenameDeck(std::int32_t deckId, const std::string& name) {
-    if (!Data().RenameDeck(deckId, name))
+    const std::shared_ptr<DeckRecord> deck = FindDeck(deckId);
+    if (!deck) {
         engine::Log::Error(Channel, "no deck " + std::to_string(deckId) + " to rename");
-    return name;
+        return name;
+    }
+    const std::string kept = CleanName(name);
+    if (kept.empty()) return deck->name;
+    Data().RenameDeck(deckId, kept);
+    return kept;
 }
 
 // --- editing ---

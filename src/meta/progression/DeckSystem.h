@@ -36,6 +36,8 @@ public:
     static constexpr int TierCount = 5;
     // Copies of each one-star role in its tier's pool.
     static constexpr int PoolCopies = 4;
+    // Longest deck name, in characters; the player types it, so it is bounded.
+    static constexpr std::size_t MaxNameLength = 24;
 
     static constexpr std::string_view EditStartedEvent = "b18b3de4cb9eadabe35bc631f5d45e4f";
     static constexpr std::string_view RoleAddedEvent = "2c593e382bc87cfd464ec7073bbdc419";
@@ -61,15 +63,20 @@ public:
     bool CanCreateDeck() const { return std::int32_t(decks_.size()) < GetMaxDeckCount(); }
     // Gems for one more deck; past the table its last price.
     std::int32_t GetDeckSlotPrice() const;
-    // Stores a new deck under the next free id and returns the id. Neither the
-    // slot limit nor the price is looked at (BuyDeck does both).
+    // Stores a new deck under the next free id and returns the id; the name is
+    // cleaned (blank: the default deck name). Neither the slot limit nor the
+    // price is looked at (BuyDeck does both).
     std::int32_t CreateDeck(const std::string& name, std::vector<std::string> roleIds);
     // A bought deck slot: refused (none) at the slot limit or when the gems are
     // short; otherwise the deck with the default roles is created (a blank name
     // takes the default deck name) and only then is its price charged.
     std::optional<std::int32_t> BuyDeck(const std::string& name);
-    // Renames a stored deck and returns the name; its place stays.
+    // Renames a stored deck and returns the name it now has (cleaned by
+    // CleanName; a name that cleans to blank leaves the old one); its place stays.
     std::string RenameDeck(std::int32_t deckId, const std::string& name);
+    // A typed deck name as the decks keep it: control characters and broken
+    // UTF-8 dropped, outer spaces trimmed, cut to MaxNameLength characters.
+    static std::string CleanName(std::string_view name);
 
     // --- editing one deck ---
     // Starts editing a copy of the deck; an unknown id does nothing.

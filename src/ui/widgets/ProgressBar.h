@@ -5,6 +5,7 @@
 // the next level needs.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/prefab/PrefabBindable.h"
@@ -20,6 +21,9 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    // Copies of a bar (list cells made from a template) point at their own fill and text.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     float Max() const { return max_; }
     // A maximum of 0 or below (or not a number) is refused and the last positive one kept,

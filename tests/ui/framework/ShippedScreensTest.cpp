@@ -31,6 +31,7 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/DeckScreenPrefabTypes.h"
 #if QUILLFEN_DEBUG_TOOLS
 #include "ui/debug/DebugPrefabTypes.h"
 #endif
@@ -51,6 +52,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
+    DeckScreenPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
@@ -105,6 +107,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
+    DeckScreenPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif

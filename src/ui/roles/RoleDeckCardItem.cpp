@@ -1,0 +1,73 @@
+#include "ui/roles/RoleDeckCardItem.h"
+
+#include <string>
+
+#include "config/RoleCfg.h"
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "meta/player/RoleLevelRecord.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/roles/DeckViewHelpers.h"
+#include "ui/roles/ViewHelpers.h"
+
+namespace quillfen {
+
+void RoleDeckCardItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("clickBtn", clickBtn);
+    r.Bind("nameText", nameText);
+    r.Bind("levelText", levelText);
+    r.Bind("costText", costText);
+}
+
+std::shared_ptr<engine::Component> RoleDeckCardItem::Clone() const {
+    auto copy = std::make_shared<RoleDeckCardItem>();
+    copy->clickBtn = clickBtn;
+    copy->nameText = nameText;
+    copy->levelText = levelText;
+    copy->costText = costText;
+    return copy;
+}
+
+void RoleDeckCardItem::OnCloned(const engine::CloneMap& map) {
+    clickBtn = views::Remap(clickBtn, map);
+    nameText = views::Remap(nameText, map);
+    levelText = views::Remap(levelText, map);
+    costText = views::Remap(costText, map);
+}
+
+void RoleDeckCardItem::OnDestroy() {
+    if (!listening_) return;
+    EventCenter::Instance().RemoveListener(DeckSystem::RoleRemovedEvent,
+                                           EventCallback(this, &RoleDeckCardItem::OnDeckRoleRemoved));
+    listening_ = false;
+}
+
+void RoleDeckCardItem::Setup(const RoleCfg& role) {
+    config_ = &role;
+    if (engine::Text* t = nameText.Get()) t->SetText(Localization::GetText(role.name));
+    const RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>();
+    const std::shared_ptr<RoleLevelRecord> record = roles ? roles->GetRecord(role.className) : nullptr;
+    if (engine::Text* t = levelText.Get()) t->SetText(std::to_string(record ? record->level : 1));
+    if (engine::Text* t = costText.Get()) t->SetText(std::to_string(role.cost));
+    if (engine::Button* b = clickBtn.Get()) b->OnClick().AddListener([this] { OnClick(); });
+    if (!listening_) {
+        EventCenter::Instance().AddListener(DeckSystem::RoleRemovedEvent,
+                                            EventCallback(this, &RoleDeckCardItem::OnDeckRoleRemoved));
+        listening_ = true;
+    }
+}
+
+void RoleDeckCardItem::OnClick() {
+    UIManager::PlaySound("UI_CommonOpen");
+    if (ClickEvent) ClickEvent(GetNode(), *this);
+}
+
+void RoleDeckCardItem::OnDeckRoleRemoved(const EventArgs& args) {
+    const std::string* id = deckviews::ArgAt<std::string>(args, 1);
+    if (id && config_ && *id == config_->id) GetNode().Destroy();
+}
+
+}  // namespace quillfen

@@ -1,0 +1,86 @@
+#include "ui/roles/RoleDeckRareItem.h"
+
+#include <string>
+
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "meta/progression/DeckSystem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/roles/DeckViewHelpers.h"
+#include "ui/roles/ViewHelpers.h"
+
+namespace quillfen {
+
+void RoleDeckRareItem::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("rareText", rareText);
+    r.Bind("Image", Image);
+    r.Bind("clickbtn", clickbtn);
+}
+
+std::shared_ptr<engine::Component> RoleDeckRareItem::Clone() const {
+    auto copy = std::make_shared<RoleDeckRareItem>();
+    copy->rareText = rareText;
+    copy->Image = Image;
+    copy->clickbtn = clickbtn;
+    return copy;
+}
+
+void RoleDeckRareItem::OnCloned(const engine::CloneMap& map) {
+    rareText = views::Remap(rareText, map);
+    Image = views::Remap(Image, map);
+    clickbtn = views::Remap(clickbtn, map);
+}
+
+void RoleDeckRareItem::OnDestroy() {
+    if (!listening_) return;
+    EventCenter::Instance().RemoveListener(DeckSystem::RoleAddedEvent,
+                                           EventCallback(this, &RoleDeckRareItem::OnDeckRoleAdded));
+    EventCenter::Instance().RemoveListener(DeckSystem::RoleRemovedEvent,
+                                           EventCallback(this, &RoleDeckRareItem::OnDeckRoleRemoved));
+    listening_ = false;
+}
+
+void RoleDeckRareItem::Setup(int rare, int requiredNum, std::string_view spritePath) {
+    rare_ = rare;
+    requiredNum_ = requiredNum;
+    if (engine::Image* badge = Image.Get()) deckviews::SetSprite(*badge, spritePath);
+    deckviews::BindOnly(clickbtn.Get(), [this] { OnClickRareBtn(); });
+    if (!listening_) {
+        EventCenter::Instance().AddListener(DeckSystem::RoleAddedEvent,
+                                            EventCallback(this, &RoleDeckRareItem::OnDeckRoleAdded));
+        EventCenter::Instance().AddListener(DeckSystem::RoleRemovedEvent,
+                                            EventCallback(this, &RoleDeckRareItem::OnDeckRoleRemoved));
+        listening_ = true;
+    }
+    SetRareNum(rareNum_);
+}
+
+void RoleDeckRareItem::SetRareNum(int num) {
+    rareNum_ = num;
+    const char* key = num < requiredNum_ ? "UI_Deck_RareNumAlert" : "UI_Deck_RareNumText";
+    if (engine::Text* t = rareText.Get())
+        t->SetText(deckviews::Format(Localization::GetText(key), {std::to_string(num), std::to_string(requiredNum_)}));
+}
+
+void RoleDeckRareItem::OnClickRareBtn() {
+    UIManager::PlaySound("UI_CommonOpen");
+    if (ClickEvent) ClickEvent(GetNode(), *this);
+}
+
+void RoleDeckRareItem::Count(const EventArgs& args, int delta) {
+    const std::string* id = deckviews::ArgAt<std::string>(args, 1);
+    const RoleCfg* row = id ? ConfigTables::Get<RoleCfg>(*id) : nullptr;
+    if (row && row->cost == rare_) SetRareNum(rareNum_ + delta);
+}
+
+void RoleDeckRareItem::OnDeckRoleAdded(const EventArgs& args) {
+    Count(args, 1);
+}
+
+void RoleDeckRareItem::OnDeckRoleRemoved(const EventArgs& args) {
+    Count(args, -1);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,94 @@
+// RoleDeckSelectGroup: the small panel the units screen shows over a tapped
+// role cell while no deck is edited: the role's icon, name and cost, an info
+// button (the role growth screen), and, when the role can be upgraded now,
+// an upgrade button with its gem price (the role upgrade popup). It stays
+// over its cell every frame, refreshes when the role's level rises and hides
+// when its icon is tapped. A child of the units screen, not a screen.
+//
+// The growth screen and the upgrade popup belong to another part of the
+// game: each installs how it opens for a role (SetGrowthOpener,
+// SetUpgradeOpener); until then the panel opens them by name only.
+//
+// Template references: "frameImg", "iconImg", "nameTxt", "iconBtn",
+// "infoBtn", "upgradeBtn", "coinTxt", "bgRect", "upgradeCostTxt".
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "core/EventCenter.h"
+#include "engine/prefab/PrefabBindable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace quillfen {
+
+class RoleCfg;
+class RoleDeckRoleItem;
+class RoleLevelRecord;
+class RoleUpgradeCfg;
+
+class RoleDeckSelectGroup : public engine::Component, public engine::PrefabBindable {
+public:
+    static constexpr std::string_view ClassName = "RoleDeckSelectGroup";
+    static constexpr std::string_view kGrowthScreen = "RoleGrowthUI";
+    static constexpr std::string_view kUpgradeScreen = "RoleUpgradeUI";
+    static constexpr float NormalBgHeight = 273.0f;
+    static constexpr float UpgradeBgHeight = 333.0f;
+    using GrowthOpener = std::function<void(const RoleCfg& role)>;
+    using UpgradeOpener = std::function<void(const RoleCfg& role, int level)>;
+
+    ~RoleDeckSelectGroup() override;
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+    void Awake() override;
+    void Start() override;
+    void LateUpdate(float deltaSeconds) override;
+    void OnDestroy() override;
+
+    void Setup(RoleDeckRoleItem& cell);
+    void RefreshView();
+    void OnClickIconBtn();
+    void OnClickInfoBtn();
+    void OnClickUpgradeBtn();
+
+    const RoleCfg* GetRoleCfg() const { return roleCfg_; }
+    bool UpgradeShown() const;
+
+    static void SetGrowthOpener(GrowthOpener opener) { growthOpener_ = std::move(opener); }
+    static void SetUpgradeOpener(UpgradeOpener opener) { upgradeOpener_ = std::move(opener); }
+
+    engine::ComponentRef<engine::Image> frameImg;
+    engine::ComponentRef<engine::Image> iconImg;
+    engine::ComponentRef<engine::Text> nameTxt;
+    engine::ComponentRef<engine::Button> iconBtn;
+    engine::ComponentRef<engine::Button> infoBtn;
+    engine::ComponentRef<engine::Button> upgradeBtn;
+    engine::ComponentRef<engine::Text> coinTxt;
+    engine::ComponentRef<engine::RectTransform> bgRect;
+    engine::ComponentRef<engine::Text> upgradeCostTxt;
+
+private:
+    void BindOnce();
+    void Listen();
+    void StopListening();
+    void OnRoleLevelUp(const EventArgs& args);
+    void Follow();
+
+    const RoleCfg* roleCfg_ = nullptr;
+    const RoleUpgradeCfg* upgradeCfg_ = nullptr;
+    std::shared_ptr<RoleLevelRecord> levelRecord_;
+    engine::NodeHandle followTarget_;
+    bool bound_ = false;
+    bool listening_ = false;
+
+    static inline GrowthOpener growthOpener_;
+    static inline UpgradeOpener upgradeOpener_;
+};
+
+}  // namespace quillfen

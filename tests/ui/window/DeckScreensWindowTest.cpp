@@ -1,0 +1,192 @@
+// The units screen in a real window (a private X server) through the UI
+// manager, on the shipped tables and a lobby with a few owned roles, at the
+// reference display and the two checked ones: the fate filter, the role
+// cells, the deck list, the edited deck's cards and tier rows and the role
+// select panel draw their texts and images inside the frame read back.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/AudioManager.h"
+#include "battle/talents/RegisterTalentKinds.h"
+#include "config/RoleUpgradeCfg.h"
+#include "core/FolderTextSource.h"
+#include "core/Localization.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "support/ConfigFixture.h"
+#include "support/ScopedLobby.h"
+#include "support/SdlWindowFixture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/roles/DeckScreenPrefabTypes.h"
+#include "ui/roles/RoleDeckUI.h"
+#include "ui/widgets/GrayMaterial.h"
+#include "ui/window/ScreenWindowAssets.h"
+
+namespace quillfen {
+namespace {
+
+struct DeckDisplay {
+    int width, height;
+};
+
+class DeckScreensWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<DeckDisplay> {
+protected:
+    void SetUp() override {
+        width_ = GetParam().width;
+        height_ = GetParam().height;
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        DeckScreenPrefabTypes::Register();
+        RegisterTalentKinds();
+        host_ = test::StartScreenAssets(engine_->Scenes());
+        AudioManager::Instance().Init(*host_);
+        test::UseTestTexts(texts_);
+        texts_["UI_Deck_CardNumText"] = "Cards: {0}";
+        texts_["UI_Level_DeckRoleItem"] = "Lv.{0}";
+        texts_["UI_Deck_RareNumText"] = "{0}/{1}";
+        texts_["UI_Deck_RareNumAlert"] = "<color=#EC2738>{0}/{1}</color>";
+        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        tables_.emplace(std::make_shared<FolderTextSource>(std::filesystem::path(source) / "data"));
+        lobby_ = std::make_unique<test::ScopedLobby>();
+        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), AudioManager::Instance(), localization_);
+        ui_->Init(*host_);
+    }
+    void TearDown() override {
+        if (ui_) ui_->CloseAll();
+        ui_.reset();
+        lobby_.reset();
+        tables_.reset();
+        Localization::SetTextRows({});
+        GrayMaterial::ResetCache();
+        if (!IsSkipped()) {
+            engine::TweenManager::Shared().KillAll();
+            engine::TweenManager::Uninstall();
+        }
+        SdlWindowFixture::TearDown();
+    }
+    static engine::Rect ScreenRect(const engine::Node& node) {
+        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+    int DrawnOver(const engine::Node& node, engine::Rgba8 beneath) const {
+        return frame_.CountDifferent(ScreenRect(node), beneath, 24);
+    }
+    bool Inside(const engine::Node& node) const {
+        const engine::Rect r = ScreenRect(node);
+        return r.x >= -1 && r.y >= -1 && r.x + r.width <= width_ + 1 && r.y + r.height <= height_ + 1;
+    }
+    void Settle(const std::string& shot) {
+        for (int i = 0; i < 20; ++i) RunFrame();
+        frame_ = RenderFrame();
+        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
+            frame_.SavePng(std::string(dir) + "/" + shot + "-" + std::to_string(width_) + ".png");
+    }
+
+    static constexpr engine::Rgba8 kBack{28, 33, 41, 255};
+    static constexpr engine::Rgba8 kPanel{43, 51, 64, 255};
+    static constexpr engine::Rgba8 kCell{61, 69, 84, 255};
+    engine::Node* host_ = nullptr;
+    std::map<std::string, std::string> texts_;
+    Localization localization_{"English"};
+    std::optional<test::ScopedConfigSource> tables_;
+    std::unique_ptr<test::ScopedLobby> lobby_;
+    std::unique_ptr<UIManager> ui_;
+    engine::RgbaImage frame_;
+};
+
+TEST_P(DeckScreensWindow, TheUnitsScreenAndTheDeckEditorDrawEveryPart) {
+    lobby_->Roles().AddRole("Archer", 5);
+    auto* units = dynamic_cast<RoleDeckUI*>(ui_->Open("RoleDeckUI"));
+    ASSERT_NE(units, nullptr);
+    Settle("units");
+    engine::Node& root = units->GetNode();
+    // Title, close button and the all-fates toggle over the screen's colour.
+    for (const char* path : {"Frame/Title", "Frame/CloseBtn", "Frame/FateBar/AllFateToggle"}) {
+        const engine::Node* node = root.Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_TRUE(Inside(*node)) << path;
+        EXPECT_GT(DrawnOver(*node, kBack), 200) << path;
+    }
+    // Every fate toggle shows its name.
+    ASSERT_FALSE(units->FateItems().empty());
+    for (RoleDeckFateItem* item : units->FateItems()) {
+        EXPECT_TRUE(Inside(item->GetNode())) << item->GetNode().Name();
+        EXPECT_GT(DrawnOver(*item->nameTxt->NodePtr(), kCell), 20) << item->GetNode().Name();
+    }
+    // The cells in view: icon, cost and level over the cell's colour.
+    const engine::Rect view = ScreenRect(*units->roleGrid->Parent());
+    int seen = 0;
+    for (RoleDeckRoleItem* item : units->ShownRoleItems()) {
+        const engine::Rect r = ScreenRect(item->GetNode());
+        if (r.y < view.y || r.y + r.height > view.y + view.height) continue;
+        ++seen;
+        EXPECT_GT(DrawnOver(*item->iconImg->NodePtr(), kCell), 800) << item->GetUpgradeCfg()->id;
+        EXPECT_GT(DrawnOver(*item->levelTxt->NodePtr(), kCell), 15) << item->GetUpgradeCfg()->id;
+        EXPECT_GT(DrawnOver(*item->costTxt->NodePtr(), kCell), 15) << item->GetUpgradeCfg()->id;
+    }
+    EXPECT_GE(seen, 12);
+    // The deck list: the entry's name and rename button, and the add button.
+    RoleDeckEditGroup& editor = *units->deckEditGroup.Get();
+    EXPECT_TRUE(Inside(editor.GetNode()));
+    engine::Node* entry = editor.deckContent->GetNode().Child(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_GT(DrawnOver(*entry->FindChild("Name"), kCell), 100);
+    EXPECT_GT(DrawnOver(*entry->FindChild("RenameBtn"), kCell), 1000);
+    EXPECT_GT(DrawnOver(*editor.addDeckBtn->NodePtr(), kPanel), 2000);
+    EXPECT_TRUE(Inside(*editor.addDeckBtn->NodePtr()));
+
+    // The role select panel over the archer.
+    units->OnRoleItemClicked(*units->ItemOf("Archer"));
+    Settle("units-select");
+    RoleDeckSelectGroup& panel = *units->selectGroup.Get();
+    const engine::Rgba8 panelBack =
+        frame_.AtScreen(ScreenRect(*panel.bgRect->NodePtr()).x + 3, ScreenRect(*panel.bgRect->NodePtr()).y + 3);
+    for (const engine::Node* node : {panel.nameTxt->NodePtr(), panel.iconImg->NodePtr(), panel.coinTxt->NodePtr(),
+                                     panel.infoBtn->NodePtr(), panel.upgradeBtn->NodePtr()})
+        EXPECT_GT(DrawnOver(*node, panelBack), 30) << node->Path();
+
+    // The edited deck: header, cards in view, count line, tier rows, save and return.
+    panel.OnClickIconBtn();
+    editor.OnDeckItemClicked(*entry->GetComponent<RoleDeckItem>());
+    Settle("units-deck");
+    ASSERT_TRUE(editor.IsDeckEdit());
+    EXPECT_GT(DrawnOver(*editor.CardTop()->nameText->NodePtr(), kCell), 100);
+    EXPECT_GT(DrawnOver(*editor.deckCardNum->NodePtr(), kPanel), 100);
+    const engine::Rect cards = ScreenRect(*editor.deckCardContent->Parent());
+    int cardsSeen = 0;
+    for (const auto& card : editor.deckCardContent->Children()) {
+        const engine::Rect r = ScreenRect(*card);
+        if (!card->ActiveSelf() || r.y < cards.y || r.y + r.height > cards.y + cards.height) continue;
+        ++cardsSeen;
+        EXPECT_GT(DrawnOver(*card->FindChild("Name"), kCell), 20) << card->Path();
+    }
+    EXPECT_GE(cardsSeen, 24);
+    int rows = 0;
+    for (const auto& row : editor.rareContent->Children()) {
+        if (!row->ActiveSelf()) continue;
+        ++rows;
+        EXPECT_GT(DrawnOver(*row->FindChild("Image"), kCell), 300) << row->Path();
+        EXPECT_GT(DrawnOver(*row->FindChild("Text"), kCell), 20) << row->Path();
+    }
+    EXPECT_EQ(rows, 5);
+    for (const engine::Node* node : {editor.saveDeckBtn->NodePtr(), editor.deckReturnBtn->NodePtr()}) {
+        EXPECT_TRUE(Inside(*node)) << node->Path();
+        EXPECT_GT(DrawnOver(*node, kPanel), 3000) << node->Path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DeckScreensWindow,
+                         ::testing::Values(DeckDisplay{1920, 1080}, DeckDisplay{1280, 960}, DeckDisplay{2400, 1080}));
+
+}  // namespace
+}  // namespace quillfen
