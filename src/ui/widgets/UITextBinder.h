@@ -5,6 +5,7 @@
 // Template: property "textID"; reference "text" (optional: the text on the same node otherwise).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    // A label of a copied template keeps its entry.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
     void Start() override;
 
     engine::ComponentRef<engine::Text> text;

@@ -14,6 +14,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "config/TraderInfoCfg.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "explore/map/NoiseTexture.h"
 #include "tests/ui/explore/ExploreMapFixture.h"
@@ -471,12 +472,24 @@ TEST_F(ExploreMapScreensTest, TheChapterSelectionListsEveryChapterAndClosesAlone
     auto* select = UIManager::Get<ChapterSelectUI>();
     const std::vector<ChapterCfg*>& rows = ConfigTables::GetAll<ChapterCfg>();
     ASSERT_EQ(select->grid->ChildCount(), rows.size());
+    std::set<ChapterState> shown;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto* card = select->grid->Child(i)->GetComponent<ChapterSelectItem>();
         ASSERT_NE(card, nullptr);
         EXPECT_TRUE(card->GetNode().ActiveSelf());
         EXPECT_EQ(card->nameTxt->GetText(), "T(" + rows[i]->name + ")");
+        // The card's fixed labels came with the copy.
+        const engine::Text* lock = card->lockedGroup->FindChild("Label")->GetComponent<engine::Text>();
+        EXPECT_EQ(card->State() == ChapterState::New, card->newTxt->GetNode().ActiveInHierarchy());
+        if (card->State() == ChapterState::New) {
+            EXPECT_EQ(card->newTxt->GetText(), "T(UI_Chapter_New)");
+        }
+        if (card->State() == ChapterState::Locked) {
+            EXPECT_EQ(lock->GetText(), "T(UI_Lock)");
+        }
+        shown.insert(card->State());
     }
+    EXPECT_TRUE(shown.count(ChapterState::New) && shown.count(ChapterState::Locked)) << "a new player's chapters";
     EXPECT_FALSE(select->itemTmpl->GetNode().ActiveSelf());
     pointer->ClickOn(select->closeBtn->GetNode());
     Settle();
@@ -494,6 +507,53 @@ TEST_F(ExploreMapScreensTest, AnEmptyChapterTableGivesAnEmptyList) {
     pointer->ClickOn(select->closeBtn->GetNode());
     Settle();
     EXPECT_FALSE(ui_->IsOpen("ChapterSelectUI"));
+}
+
+TEST_F(ExploreMapScreensTest, BothScreensFitEachDisplay) {
+    MakeLobby();
+    struct Display {
+        int width, height;
+    };
+    for (const Display d : {Display{1920, 1080}, Display{1280, 960}, Display{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(d.width) + " x " + std::to_string(d.height));
+        SetResolution(d.width, d.height);
+        // As the UI manager chooses at the start of a game on that display.
+        ui_->CanvasRoot()->GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(
+            static_cast<float>(d.width) / static_cast<float>(d.height) < 1.5f ? 0.0f : 1.0f);
+        engine::Canvas::UpdateCanvases();
+        std::filesystem::remove_all(folder);
+        SaveFileManager::Instance().Init(folder, "device-test");
+        StartRun(ChapterId);
+        ExploreMapUI* screen = Map();
+        ASSERT_NE(screen, nullptr);
+        auto inside = [&](const engine::Component& widget) {
+            const auto c = engine::RectTransform::Of(&widget.GetNode())->GetWorldCorners();
+            return c[0].x >= -0.5f && c[0].y >= -0.5f && c[2].x <= d.width + 0.5f && c[2].y <= d.height + 0.5f;
+        };
+        for (const engine::Text* t : screen->GetNode().GetComponentsInChildren<engine::Text>()) {
+            if (t->GetNode().IsChildOf(&screen->mapContent->GetNode())) continue;
+            EXPECT_TRUE(inside(*t)) << t->GetNode().Path();
+        }
+        EXPECT_TRUE(inside(*screen->settingBtn.Get()));
+        // The nodes keep below the header and above the bottom margin of the frame's height.
+        const float height = engine::RectTransform::Of(screen->Frame())->Height();
+        EXPECT_FLOAT_EQ(screen->LaneSpacing(), (height - 200.0f) / static_cast<float>(map->GetMap().GetLaneCount()));
+        for (const auto& [index, item] : screen->NodeItems()) {
+            const float y = engine::RectTransform::Of(&item->GetNode())->AnchoredPosition().y;
+            EXPECT_GE(y, 150.0f) << index;
+            EXPECT_LE(y, height - 200.0f) << index;
+        }
+        ui_->Close(ExploreMapUI::ClassName);
+        auto* select = dynamic_cast<ChapterSelectUI*>(ui_->Open("ChapterSelectUI"));
+        ASSERT_NE(select, nullptr);
+        Settle();
+        EXPECT_TRUE(inside(*engine::RectTransform::Of(select->Frame())));
+        for (std::size_t i = 0; i < select->grid->ChildCount(); ++i) {
+            EXPECT_TRUE(inside(*select->grid->Child(i)->GetComponent<ChapterSelectItem>())) << i;
+        }
+        ui_->Close("ChapterSelectUI");
+        engine_->AdvanceSeconds(0.3);
+    }
 }
 
 }  // namespace
