@@ -45,7 +45,11 @@ protected:
 
 TEST_F(ExploreMapScreensTest, APlayerPicksAChapterAndWalksTheMapNodeByNodeToItsEnd) {
     MakeLobby();
-    ASSERT_NE(ui_->Open("ChapterSelectUI"), nullptr);
+    // No run is saved: the start screen's explore button asks for a chapter.
+    StartUI* start = UIManager::Open<StartUI>();
+    ASSERT_NE(start, nullptr);
+    Settle();
+    pointer->ClickOn(start->exploreBtn->GetNode());
     Settle();
     auto* select = UIManager::Get<ChapterSelectUI>();
     ASSERT_NE(select, nullptr);
@@ -53,9 +57,12 @@ TEST_F(ExploreMapScreensTest, APlayerPicksAChapterAndWalksTheMapNodeByNodeToItsE
     ASSERT_NE(card, nullptr);
     pointer->ClickOn(*card);
     Settle();
+    // The chapter selection's fade out (its backdrop takes taps until it is gone).
+    engine_->AdvanceSeconds(0.3);
     ASSERT_NE(battle, nullptr) << "the card started no run";
     EXPECT_EQ(chapterId, ChapterId);
     EXPECT_FALSE(ui_->IsOpen("ChapterSelectUI"));
+    EXPECT_FALSE(ui_->IsOpen("StartUI"));
     ASSERT_NE(Map(), nullptr);
     ASSERT_TRUE(Map()->Frame()->ActiveSelf());
 
