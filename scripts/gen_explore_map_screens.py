@@ -95,27 +95,27 @@ def explore_map_ui():
 
     income = stat("Income", "Explore/level_icon_baseincome", 40, 220)
     income["children"].append(node("Value", [rect(130, 80, 150, 0, amin=(0, 0.5)), text("0", 44, "MiddleLeft")]))
-    interest = stat("Interest", "Explore/level_icon_interest", 280, 330)
+    interest = stat("Interest", "Explore/level_icon_interest", 260, 330)
     interest["children"] += [
         node("Value", [rect(120, 80, 140, 0, amin=(0, 0.5)), text("0%", 44, "MiddleLeft")]),
         node("Gold", [rect(120, 80, 260, 0, amin=(0, 0.5)), text("(0)", 36, "MiddleLeft", GOLD)]),
     ]
-    level = stat("Level", "Explore/level_icon_exp", 640, 460)
+    level = stat("Level", "Explore/level_icon_exp", 600, 460)
     level["children"] += [
         node("Value", [rect(70, 80, 110, 0, amin=(0, 0.5)), text("1", 44)]),
         slider("ExpSlider", 260, 26, 290, 10, [0.35, 0.6, 1, 1], (0, 0.5)),
         node("Exp", [rect(260, 40, 290, -28, amin=(0, 0.5)), text("0/0", 28)]),
     ]
-    hp = stat("Hp", "Explore/level_icon_hp", 1130, 400)
+    hp = stat("Hp", "Explore/level_icon_hp", 1080, 400)
     hp["children"] += [
         slider("HpSlider", 220, 26, 200, 10, [0.85, 0.25, 0.25, 1], (0, 0.5)),
         node("Value", [rect(220, 40, 200, -28, amin=(0, 0.5)), text("0", 30)]),
     ]
-    coin = stat("Coin", "Battle/scene_icon_coin", 1560, 200)
+    coin = stat("Coin", "Battle/scene_icon_coin", 1500, 200)
     coin["children"].append(node("Value", [rect(110, 80, 140, 0, amin=(0, 0.5)), text("0", 44, "MiddleLeft")]))
-    setting = node("SettingBtn", [rect(100, 100, -70, -70, amin=top_right), image(BUTTON, raycast=True),
+    setting = node("SettingBtn", [rect(170, 90, -105, -70, amin=top_right), image(BUTTON, raycast=True),
                                   {"type": "Button"}], [
-        node("Label", [rect(100, 100), text("", 24), binder("UI_Setting_Title")]),
+        node("Label", [rect(170, 90), text("", 28), binder("UI_Setting_Title")]),
     ])
     # The header covers the top margin that the nodes keep clear of.
     header = node("Header", [rect(0, 140, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), image(HEADER)],
@@ -169,8 +169,8 @@ def chapter_card():
 def chapter_select_ui():
     frame = node("Frame", [rect(1700, 820), image(PANEL, raycast=True)], [
         node("Title", [rect(1200, 90, 0, 350), text("", 52, color=GOLD), binder("UI_ChapterSelect_Title")]),
-        node("CloseBtn", [rect(90, 90, -60, -60, amin=(1, 1)), image(BUTTON, raycast=True), {"type": "Button"}], [
-            node("Label", [rect(90, 90), text("X", 44)]),
+        node("CloseBtn", [rect(200, 80, -120, -60, amin=(1, 1)), image(BUTTON, raycast=True), {"type": "Button"}], [
+            node("Label", [rect(200, 80), text("", 32), binder("UI_Close")]),
         ]),
         node("Grid", [rect(1600, 560, 0, -40), {"type": "GridLayoutGroup", "properties": {
             "cellSize": [480, 420], "spacing": [40, 40], "columns": 3}}]),
