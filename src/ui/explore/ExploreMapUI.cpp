@@ -88,7 +88,19 @@ BattleModeSystem* ExploreMapUI::Mode() {
 }
 
 void ExploreMapUI::ShowOpenMap() {
-    if (ExploreMapUI* screen = UIManager::Get<ExploreMapUI>()) screen->ShowExploreMap();
+    ExploreMapUI* screen = UIManager::Get<ExploreMapUI>();
+    if (!screen) return;
+    screen->RaiseOnItsLayer();
+    screen->ShowExploreMap();
+}
+
+void ExploreMapUI::RaiseOnItsLayer() {
+    // Opening a screen that is open already only brings it to the top of its layer.
+    if (UIManager* manager = Manager()) manager->Open(ScreenName());
+}
+
+void ExploreMapUI::Start() {
+    if (engine::Node* frame = Frame(); frame && frame->ActiveSelf()) RaiseOnItsLayer();
 }
 
 void ExploreMapUI::HideOpenMap() {

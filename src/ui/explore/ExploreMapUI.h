@@ -70,13 +70,17 @@ public:
     static BattleModeSystem* Mode();
 
     // What the run mode calls through its services: show or hide the open map (nothing
-    // when it is not open).
+    // when it is not open). Shown, the map comes to the top of its layer again: the
+    // screens a fight brought up stay beneath it.
     static void ShowOpenMap();
     static void HideOpenMap();
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void OnOpen() override;
+    // On its first frame the map rises above the battle's own screens, which the battle
+    // opens right after the run (and so the map) started.
+    void Start() override;
     void OnClose() override;
     // A screen taken down without its close (the UI root goes) leaves no listener behind.
     void OnDestroy() override;
@@ -123,6 +127,7 @@ public:
     engine::ComponentRef<engine::Button> settingBtn;
 
 private:
+    void RaiseOnItsLayer();
     void AddListeners();
     void RemoveListeners();
     void AddPanning();

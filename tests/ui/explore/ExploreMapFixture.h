@@ -54,6 +54,9 @@ class ExploreMapFixture : public WidgetFixture {
 protected:
     static constexpr const char* ChapterId = "Chapter_1";
 
+    // The battle's HUD as a plain screen: the battle opens it right after the run started.
+    void AddScreens() override { AddScreen("PlayerStatusUI"); }
+
     void SetUp() override {
         ExploreMapPrefabTypes::Register();
         WidgetFixture::SetUp();
@@ -117,8 +120,9 @@ protected:
         while (lobby->Decks().GetDecks().size() < 1) lobby->Decks().CreateDeck("D", {});
     }
 
-    // The explore battle's systems, as the battle root makes them, then the run's start.
-    void StartRun(const std::string& chapter) {
+    // The explore battle's systems, as the battle root makes them, then the run's start
+    // (and the next frame, unless `settle` is false).
+    void StartRun(const std::string& chapter, bool settle = true) {
         chapterId = chapter;
         battle = std::make_unique<SystemContainer>();
         battle->Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
@@ -132,7 +136,7 @@ protected:
         map = battle->Get<ExploreMapSystem>();
         ASSERT_NE(map, nullptr);
         mode->StartMode();
-        Settle();
+        if (settle) Settle();
     }
 
     // Layout as the next frame has it (pointer positions are read from it).

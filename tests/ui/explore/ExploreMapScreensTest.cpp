@@ -563,5 +563,21 @@ TEST_F(ExploreMapScreensTest, BothScreensFitEachDisplay) {
     }
 }
 
+TEST_F(ExploreMapScreensTest, TheMapStandsAboveTheBattlesOwnScreensWhenShown) {
+    // The battle opens its HUD in the same frame, right after the run opened the map.
+    StartRun(ChapterId, false);
+    ASSERT_NE(ui_->Open("PlayerStatusUI"), nullptr);
+    Settle();
+    EXPECT_GT(Order("ExploreMapUI"), Order("PlayerStatusUI"));
+    // A fight hides the map; a screen that came up meanwhile goes beneath it at the next show.
+    ExploreMapUI::HideOpenMap();
+    ui_->Close("PlayerStatusUI");
+    ASSERT_NE(ui_->Open("PlayerStatusUI"), nullptr);
+    EXPECT_LT(Order("ExploreMapUI"), Order("PlayerStatusUI"));
+    ExploreMapUI::ShowOpenMap();
+    EXPECT_TRUE(Map()->Frame()->ActiveSelf());
+    EXPECT_GT(Order("ExploreMapUI"), Order("PlayerStatusUI"));
+}
+
 }  // namespace
 }  // namespace quillfen::test
