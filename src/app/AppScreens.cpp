@@ -7,6 +7,7 @@
 #include "ui/battle/SkillDetailUI.h"
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
+#include "ui/explore/ExploreMapPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/home/NewerRewardUI.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
@@ -34,6 +35,7 @@ void AppScreens::Register() {
     DebugPrefabTypes::Register();
 #endif
     ExploreDialogScreens::Install();
+    ExploreMapPrefabTypes::Register();
     // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.skillTip = [](const SkillCfg& row, engine::Vector3 position, bool fit) {

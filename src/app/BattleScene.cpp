@@ -36,6 +36,7 @@
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/FightStartUI.h"
 #include "ui/battle/RoundResultUI.h"
+#include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -86,6 +87,8 @@ void BattleScene::InstallJoins() {
     ModeServices::Handlers services = ModeServices::Get();
     services.showRoundResult = [](bool win) { RoundResultUI::Show(win); };
     services.showFightRewards = [](const std::vector<BattleItemEntry>& items) { FightRewardsUI::Show(items); };
+    services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
+    services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
     ModeServices::SetHandlers(std::move(services));
     // Every handler at once: setting them replaces the whole set.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
@@ -103,6 +106,8 @@ void BattleScene::RemoveJoins() {
     ModeServices::Handlers services = ModeServices::Get();
     services.showRoundResult = {};
     services.showFightRewards = {};
+    services.showExploreMap = {};
+    services.hideExploreMap = {};
     ModeServices::SetHandlers(std::move(services));
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.fightStart = {};

@@ -15,6 +15,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/HomeText.h"
+#include "ui/shop/CloneRefs.h"
 
 namespace quillfen {
 namespace {
@@ -42,6 +43,32 @@ void ChapterSelectItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("newTxt", newTxt);
     r.Bind("lockedGroup", lockedGroup);
     r.Bind("unlockTxt", unlockTxt);
+}
+
+std::shared_ptr<engine::Component> ChapterSelectItem::Clone() const {
+    auto copy = std::make_shared<ChapterSelectItem>();
+    copy->titleGroup = titleGroup;
+    copy->nameTxt = nameTxt;
+    copy->itemBtn = itemBtn;
+    copy->iconImg = iconImg;
+    copy->starGroup = starGroup;
+    copy->starItems = starItems;
+    copy->newTxt = newTxt;
+    copy->lockedGroup = lockedGroup;
+    copy->unlockTxt = unlockTxt;
+    return copy;
+}
+
+void ChapterSelectItem::OnCloned(const engine::CloneMap& map) {
+    CloneRefs::Follow(titleGroup, map);
+    CloneRefs::Follow(nameTxt, map);
+    CloneRefs::Follow(itemBtn, map);
+    CloneRefs::Follow(iconImg, map);
+    CloneRefs::Follow(starGroup, map);
+    for (auto& star : starItems) CloneRefs::Follow(star, map);
+    CloneRefs::Follow(newTxt, map);
+    CloneRefs::Follow(lockedGroup, map);
+    CloneRefs::Follow(unlockTxt, map);
 }
 
 void ChapterSelectItem::Setup(const ChapterCfg& chapter) {

@@ -5,6 +5,7 @@
 // except in development builds (a build flag), where it starts like any other.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    // The chapter selection screen lists its cards as copies of one template.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     void Setup(const ChapterCfg& chapter);
     void OnClickItem();

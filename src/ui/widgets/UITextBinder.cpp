@@ -17,10 +17,8 @@ std::shared_ptr<engine::Component> UITextBinder::Clone() const {
 }
 
 void UITextBinder::OnCloned(const engine::CloneMap& map) {
-    engine::Text* source = text.Get();
-    if (!source) return;
-    const auto found = map.find(&source->GetNode());
-    if (found != map.end()) text = found->second->GetComponent<engine::Text>();
+    // A text inside the copied subtree is the copy's; one outside it stays as it was.
+    engine::FollowClone(text, map);
 }
 
 void UITextBinder::Start() {

@@ -21,6 +21,9 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    // A label of a copied template keeps its entry.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
     void Start() override;
     // Labels inside list templates keep their text key in every copy.
     std::shared_ptr<engine::Component> Clone() const override;

@@ -89,6 +89,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     ASSERT_NE(info.Get(), nullptr);
     EXPECT_EQ(info.Get()->Parent(), ui.CanvasRoot());
     EXPECT_TRUE(ModeServices::Get().showRoundResult && ModeServices::Get().showFightRewards);
+    EXPECT_TRUE(ModeServices::Get().showExploreMap && ModeServices::Get().hideExploreMap);
     EXPECT_TRUE(BattleScreens::GetHandlers().fightStart && BattleScreens::GetHandlers().positionRoleCard &&
                 BattleScreens::GetHandlers().moveRoleCardToGrid);
     // The round's setup hands over to the wait, where the shop opens.
@@ -130,6 +131,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     }
     EXPECT_EQ(info.Get(), nullptr);
     EXPECT_FALSE(ModeServices::Get().showRoundResult || BattleScreens::GetHandlers().fightStart);
+    EXPECT_FALSE(ModeServices::Get().showExploreMap || ModeServices::Get().hideExploreMap);
     EXPECT_FALSE(logs_.ContainsAny("battleground info"));
 }
 

@@ -32,6 +32,7 @@
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
+#include "ui/explore/ExploreMapPrefabTypes.h"
 #if QUILLFEN_DEBUG_TOOLS
 #include "ui/debug/DebugPrefabTypes.h"
 #endif
@@ -53,6 +54,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
     DeckScreenPrefabTypes::Register();
+    ExploreMapPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
@@ -108,6 +110,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
     DeckScreenPrefabTypes::Register();
+    ExploreMapPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
