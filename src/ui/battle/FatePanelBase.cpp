@@ -9,6 +9,7 @@
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace quillfen {
 namespace {
@@ -59,8 +60,34 @@ void FatePanelBase::ListenToHideButton() {
         });
 }
 
+// The frame's x is its anchored x: unlike the node's local x it does not
+// depend on whether the screen has been laid out on the canvas yet.
+float FatePanelBase::FrameX() const {
+    const engine::Node* frame = Frame();
+    if (const auto* rect = engine::RectTransform::Of(frame)) return rect->AnchoredPosition().x;
+    return frame ? frame->LocalPosition().x : 0.0f;
+}
+
 void FatePanelBase::RecordShownX() {
-    if (engine::Node* frame = Frame()) shownX = frame->LocalPosition().x;
+    shownX = FrameX();
+}
+
+void FatePanelBase::SlideFrameTo(float x) {
+    engine::Node* frame = Frame();
+    if (!frame) return;
+    auto* rect = engine::RectTransform::Of(frame);
+    if (!rect) {
+        engine::Tweens::LocalMoveX(*frame, x, SlideSeconds);
+        return;
+    }
+    engine::ComponentRef<engine::RectTransform> ref(rect);
+    engine::Tweens::Float([ref] { return ref ? ref->AnchoredPosition().x : 0.0f; },
+                          [ref](float value) {
+                              if (ref) ref->SetAnchoredPosition({value, ref->AnchoredPosition().y});
+                          },
+                          x, SlideSeconds)
+        .SetTarget(frame)
+        .SetLink(*rect);
 }
 
 FateDetailItem* FatePanelBase::ItemAt(std::size_t index) {
@@ -108,10 +135,9 @@ void FatePanelBase::HideSurplusItems() {
 }
 
 void FatePanelBase::OnClickHide() {
-    engine::Node* frame = Frame();
     const bool show = isHidden;
     FadeGroup(canvasGroup.Get(), show ? 1.0f : 0.0f);
-    if (frame) engine::Tweens::LocalMoveX(*frame, show ? shownX : shownX + HiddenOffset(), SlideSeconds);
+    SlideFrameTo(show ? shownX : shownX + HiddenOffset());
     FadeImage(hideImg.Get(), show ? 1.0f : 0.0f);
     FadeImage(showImg.Get(), show ? 0.0f : 1.0f);
     isHidden = !isHidden;

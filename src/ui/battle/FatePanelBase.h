@@ -40,7 +40,9 @@ public:
     const std::vector<engine::ComponentRef<FateDetailItem>>& ItemPool() const { return itemPool; }
     const std::vector<engine::ComponentRef<FateDetailItem>>& ShownItems() const { return shownItems; }
     bool IsHidden() const { return isHidden; }
+    // The frame's shown x and its x now (anchored x within the screen).
     float ShownX() const { return shownX; }
+    float FrameX() const;
 
     engine::ComponentRef<engine::CanvasGroup> canvasGroup;
     engine::ComponentRef<FateDetailItem> fateItemTmpl;
@@ -61,6 +63,7 @@ protected:
 
 private:
     FateDetailItem* ItemAt(std::size_t index);
+    void SlideFrameTo(float x);
 
     float shownX = 0.0f;
     bool isHidden = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
 
 namespace quillfen {
@@ -17,8 +18,14 @@ void PlayerFateUI::OnCreated() {
             grid->SetPadding(engine::RectOffset{WideScreenPadding, 0, 0, 0});
     }
     if (engine::Button* button = hideBtn.Get()) {
-        const engine::Vector3 at = button->GetNode().LocalPosition();
-        button->GetNode().SetLocalPosition({at.x + WideScreenPadding, at.y, 0.0f});
+        // 100 units toward the screen's middle, in the button's own place on the screen.
+        if (auto* rect = engine::RectTransform::Of(button->NodePtr())) {
+            const engine::Vector2 at = rect->AnchoredPosition();
+            rect->SetAnchoredPosition({at.x + WideScreenPadding, at.y});
+        } else {
+            const engine::Vector3 at = button->GetNode().LocalPosition();
+            button->GetNode().SetLocalPosition({at.x + WideScreenPadding, at.y, 0.0f});
+        }
     }
 }
 
