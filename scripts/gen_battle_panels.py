@@ -98,17 +98,17 @@ def role_detail_ui():
     values = []
     refs = {}
     for ref, key, col, row in VALUES:
-        lx = -170 + col * 270
+        lx = -190 + col * 300
         y = 250 - row * 52
-        values.append(label(ref + "Label", key, 170, 44, lx, y))
-        values.append(value(ref, 100, 44, lx + 135, y))
+        values.append(label(ref + "Label", key, 160, 44, lx, y))
+        values.append(value(ref, 100, 44, lx + 140, y))
         refs[ref] = "Frame/Values/" + ref
     card = node("Card", [rect(200, 250, -390, 150), image(WHITE, "Common/scene_card_bottom_level02")], [
         node("Icon", [rect(160, 160, 0, 20), image(WHITE)]),
         node("Stars", [rect(120, 28, 0, -92)], [
             node("Star%d" % i, [rect(26, 26, -34 + 34 * i, 0), image(STAR)]) for i in range(3)]),
     ])
-    elements = [button("Element%d" % i, "Name_Property_%d" % (201 + i), 150, 48, -250 + 160 * i, 20, INSET, 18)
+    elements = [button("Element%d" % i, "Name_Property_%d" % (201 + i), 150, 48, -200 + 158 * i, 20, INSET, 18)
                 for i in range(5)]
     skill, _ = skill_entry("Skill", -390, -95, False)
     fates = [skill_entry("Fate%d" % i, -225 + 215 * i, -95, True)[0] for i in range(FATES)]
@@ -174,18 +174,19 @@ def fate_item():
 
 
 def fate_ui(name, left):
-    # Two columns of five rows, filled from the top; the panel's own edge of the screen is its start.
+    # A row of four under the top bar, from the panel's own edge of the screen (more fates wrap below);
+    # clear of the damage panel, the shop and the HUD's corner buttons.
     corner = (0, 1) if left else (1, 1)
     x = 20 if left else -20
-    w, h = 2 * ITEM_W + 8, 5 * ITEM_H + 4 * 6
+    w, h = 4 * ITEM_W + 3 * 8, ITEM_H
     grid = {"type": "GridLayoutGroup", "properties": {
         "cellSize": [ITEM_W, ITEM_H], "spacing": [8, 6], "childAlignment": "UpperLeft" if left else "UpperRight",
-        "columns": 2}}
+        "columns": 4}}
     frame = node("Frame", [rect(w, h, x, -250, amin=corner, pivot=corner), grid,
                            {"type": "CanvasGroup", "properties": {"alpha": 1}}], [fate_item()])
     # The toggle lies outside the faded frame, at the panel's inner edge.
     bx = x + w + 28 if left else x - w - 28
-    hide = node("HideBtn", [rect(44, 96, bx, -250 - 48, amin=corner), image(BUTTON, raycast=True),
+    hide = node("HideBtn", [rect(44, 96, bx, -250 - ITEM_H / 2, amin=corner), image(BUTTON, raycast=True),
                             {"type": "Button", "properties": {}}], [
         node("HideImg", [rect(10, 60, -8 if left else 8, 0), image(WHITE)]),
         node("ShowImg", [rect(10, 60, 8 if left else -8, 0), image(ACCENT[:3] + [0])]),
