@@ -11,6 +11,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleProperties.h"
 #include "battle/world/BattlePhase.h"
+#include "battle/world/RoundFightState.h"
 #include "battle/world/RoundWaitState.h"
 #include "config/EquipmentCfg.h"
 #include "config/RoleCfg.h"
@@ -244,6 +245,36 @@ TEST_F(RoleDetailUITest, SellingAsksFirstRefusesDuringAFightAndPaysThroughTheSho
     EXPECT_EQ(Coins(), 11) << "the sell price of a one-star role of cost 1";
     ASSERT_EQ(equipment->GetBag().size(), 1u) << "its equipment went back to the bag";
     EXPECT_EQ(equipment->GetBag()[0]->GetCfg().id, "Blade");
+}
+
+TEST_F(RoleDetailUITest, DuringAFightATapStillOpensThePanelAndTheSaleIsRefused) {
+    const auto benched = OnBench();
+    // A second role on the board keeps the fight going.
+    mode->GetRunStats().SetGold(10);
+    shop->BuyOffer(1, {});
+    Step(15);
+    driver->DragOnto(Keep(1).GetHandler()->GetNode(), *cells[1]);
+    Step(15);
+    ASSERT_NE(Field(1).GetRole(), nullptr);
+    ASSERT_NE(Show(benched), nullptr);
+    world->StartBattle();
+    EXPECT_FALSE(UIManager::IsOpen<RoleDetailUI>()) << "the countdown closes the panel";
+    ASSERT_TRUE(StepUntil<RoundFightState>());
+    Step(10);  // the closing fade is over
+    driver->ClickOn(Keep(0).GetHandler()->GetNode());
+    Step();
+    RoleDetailUI* panel = UIManager::Get<RoleDetailUI>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Role(), benched);
+    ASSERT_TRUE(Shown(panel->sellBtn));
+    const int coins = Coins();
+    driver->ClickOn(panel->sellBtn->GetNode());
+    EXPECT_EQ(LastTip(), "T(UI_Sell_FightingAlert)");
+    EXPECT_FALSE(UIManager::IsOpen<CommonDialogUI>());
+    EXPECT_TRUE(panel->ConfirmSell()) << "asked anyway, the shop refuses: the dialog would close";
+    EXPECT_TRUE(UIManager::IsOpen<RoleDetailUI>());
+    EXPECT_EQ(Keep(0).GetRole(), benched);
+    EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(RoleDetailUITest, SkillFateAndElementEntriesOpenTheirTipsAndClosingTakesTheChoiceScreenAlong) {
