@@ -35,6 +35,7 @@
 #include "ui/battle/BattleResultUI.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/FightStartUI.h"
+#include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/RoundResultUI.h"
 #include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/UIManager.h"
@@ -93,6 +94,7 @@ void BattleScene::InstallJoins() {
     // Every handler at once: setting them replaces the whole set.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.fightStart = [](bool newRound) { FightStartUI::Show(newRound); };
+    screens.roleDetail = [](const std::any& target) { RoleDetailUI::Show(target); };
     screens.positionRoleCard = &BattleEffectUI::PositionCard;
     screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
     BattleScreens::SetHandlers(std::move(screens));
@@ -111,6 +113,7 @@ void BattleScene::RemoveJoins() {
     ModeServices::SetHandlers(std::move(services));
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.fightStart = {};
+    screens.roleDetail = {};
     screens.positionRoleCard = {};
     screens.moveRoleCardToGrid = {};
     BattleScreens::SetHandlers(std::move(screens));

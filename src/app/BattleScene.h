@@ -6,8 +6,9 @@
 //
 // The `BattleScene` component on the scene's root joins the battle to its
 // screens while the scene lives: the round banners, the round result, the fight
-// rewards, the explore map's showing and hiding, the card flights and the
-// result screen's restart and lobby buttons (through the game mode flow). When the scene goes it takes the joins and the
+// rewards, the explore map's showing and hiding, the role detail panel, the card
+// flights and the result screen's restart and lobby buttons (through the game
+// mode flow). When the scene goes it takes the joins and the
 // battleground info with it (the UI canvas outlives the scene).
 #pragma once
 

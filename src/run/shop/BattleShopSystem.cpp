@@ -6,6 +6,7 @@
 
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
 #include "battle/board/IBoardEquipment.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleModeSystem.h"
@@ -238,7 +239,40 @@ void BattleShopSystem::SellRole(const std::shared_ptr<RoleEntity>& role) {
     if (IModeCoins* coins = Coins()) coins->GainCoin(GetSellPrice(*role));
 }
 
+BattleShopSystem::SellCheck BattleShopSystem::CheckSell(const RoleEntity& role) const {
+    const GridCell* cell = GridCell::Of(role);
+    if (!cell || cell->GetRole().get() != &role) return SellCheck::NotOwned;
+    if (cell->GetKind() != CellKind::player && cell->GetKind() != CellKind::keep) return SellCheck::NotOwned;
+    return InFight() ? SellCheck::Fighting : SellCheck::Allowed;
+}
+
+bool BattleShopSystem::SellFromCell(const std::shared_ptr<RoleEntity>& role) {
+    if (!role) return false;
+    const SellCheck check = CheckSell(*role);
+    if (check != SellCheck::Allowed) {
+        engine::Log::Warning(Channel,
+                             "Refused to sell " + role->GetCfg().id +
+                                 (check == SellCheck::Fighting ? " during a fight" : ": not on a player cell"));
+        return false;
+    }
+    // Keeps the role alive while its cell lets it go.
+    const std::shared_ptr<RoleEntity> sold = role;
+    GridCell::Of(*sold)->RemoveRole();
+    SellRole(sold);
+    return true;
+}
+
 // --- call-up ---
+
+std::optional<BattleShopSystem::CallupQuote> BattleShopSystem::QuoteCallup(const RoleCfg& row) const {
+    std::string id = row.className + "_1";
+    const RoleCfg* first = ConfigTables::Get<RoleCfg>(id);
+    if (!first) {
+        engine::Log::Warning(Channel, "No star-1 row " + id + " to call up for " + row.id);
+        return std::nullopt;
+    }
+    return CallupQuote{std::move(id), GetCallupPrice(first->cost)};
+}
 
 int BattleShopSystem::GetCallupPrice(int basePrice) const {
     return basePrice + callupCost;

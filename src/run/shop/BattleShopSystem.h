@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,24 @@ public:
     virtual int GetCallupPrice(int basePrice) const;
     // Sells a role its caller has already taken off its cell.
     void SellRole(const std::shared_ptr<RoleEntity>& role) override;
+
+    // Whether the player may sell the role from where it stands: only a role on
+    // one of the player's board or bench cells (not the preview role of an
+    // offer, which stands on no cell, nor an enemy), and never during a fight.
+    enum class SellCheck { Allowed, Fighting, NotOwned };
+    SellCheck CheckSell(const RoleEntity& role) const;
+    // Takes the role off its cell and sells it (SellRole). Refused unless
+    // CheckSell allows it: false, with no coins paid and nothing changed.
+    bool SellFromCell(const std::shared_ptr<RoleEntity>& role);
+
+    // The call-up of another copy of a role: the id of its star-1 row and the
+    // price (that row's cost plus the current surcharge). None when the role
+    // has no star-1 row.
+    struct CallupQuote {
+        std::string roleId;
+        int price = 0;
+    };
+    std::optional<CallupQuote> QuoteCallup(const RoleCfg& row) const;
     // Buys the offer at `index` only when it merges at once with two copies.
     virtual void BuyOfferToUpgrade(int index);
     // Pays 2 coins and redraws the offers.

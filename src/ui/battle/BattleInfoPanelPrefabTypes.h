@@ -1,6 +1,8 @@
 // BattleInfoPanelPrefabTypes: registers the prefab component types of the
-// battle info panels (the damage meter and its rows) with the prefab
-// registry, after the widget types they build on. Safe to call more than once.
+// battle info panels (the damage meter and its rows, the skill and fate
+// tooltip, the role detail panel, the two fate panels) with the prefab
+// registry, after the widget, equipment slot and role view types they build
+// on. Safe to call more than once.
 #pragma once
 
 #include <string>

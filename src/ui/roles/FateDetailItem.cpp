@@ -22,7 +22,43 @@ void ShowFirst(const std::vector<engine::NodeHandle>& pips, int count) {
     }
 }
 
+template <class T>
+void Retarget(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
+    T* old = ref.Get();
+    if (!old) return;
+    const auto copy = map.find(old->NodePtr());
+    ref = copy == map.end() ? nullptr : copy->second->template GetComponent<T>();
+}
+
+void Retarget(std::vector<engine::NodeHandle>& nodes, const engine::CloneMap& map) {
+    for (engine::NodeHandle& node : nodes) {
+        engine::Node* old = node.Get();
+        const auto copy = old ? map.find(old) : map.end();
+        node = copy == map.end() ? engine::NodeHandle{} : copy->second->Handle();
+    }
+}
+
 }  // namespace
+
+std::shared_ptr<engine::Component> FateDetailItem::Clone() const {
+    auto copy = std::make_shared<FateDetailItem>();
+    copy->icon = icon;
+    copy->countTxt = countTxt;
+    copy->nameTxt = nameTxt;
+    copy->levelList = levelList;
+    copy->levelListFull = levelListFull;
+    copy->fateCfg_ = fateCfg_;
+    return copy;
+}
+
+// The copy's references point into its own node tree.
+void FateDetailItem::OnCloned(const engine::CloneMap& map) {
+    Retarget(icon, map);
+    Retarget(countTxt, map);
+    Retarget(nameTxt, map);
+    Retarget(levelList, map);
+    Retarget(levelListFull, map);
+}
 
 void FateDetailItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("icon", icon);

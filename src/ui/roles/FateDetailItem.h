@@ -2,12 +2,14 @@
 // while no step is reached), its name, one pip per step with the reached
 // steps filled, and "members/required" against the next step (or the reached
 // one at the top). A tap asks for the fate's tooltip at the row through the
-// event centre. The Button on its node calls OnClickFate.
+// event centre. The Button on its node calls OnClickFate. A row can be copied
+// with its node (the fate panels clone one template row per shown fate).
 //
 // Template references: "icon", "countTxt", "nameTxt"; lists "levelList",
 // "levelListFull" (pip i stands for step i).
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     // count: the side's distinct member roles; level: the highest reached
     // step (from 0), -1 for none. A level past the fate's steps is held at its top.

@@ -25,9 +25,6 @@ public:
     std::shared_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
     void Start() override;
-    // Labels inside list templates keep their text key in every copy.
-    std::shared_ptr<engine::Component> Clone() const override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     engine::ComponentRef<engine::Text> text;
     std::string textID;

@@ -1,7 +1,7 @@
 // The game's own battle scene (headless): an Endless run started from the
 // lobby through the game mode flow lands in a battle scene whose root holds the
 // real battle and run systems on a board of the run's map, with the HUD, the
-// bench and the battle info open through the UI manager and the battleground
+// bench, the battle info, the damage and fate panels open through the UI manager and the battleground
 // info on the UI canvas; the start button plays the round into its fight, and
 // leaving returns to the lobby with the battle's screens, the battleground
 // info and the screen joins gone.
@@ -41,7 +41,10 @@
 #include "support/PointerDriver.h"
 #include "support/ScopedBattleCatalog.h"
 #include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/RoleDetailUI.h"
+#include "ui/battle/ShopUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/shop/ShopItem.h"
 
 namespace quillfen::test {
 namespace {
@@ -83,7 +86,8 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     // and the battle's screen joins are in.
     engine_->AdvanceFrames(3);
     UIManager& ui = UIManager::Current();
-    for (const char* screen : {"PlayerStatusUI", "KeepGridsUI", "BattleInfoUI"}) {
+    for (const char* screen :
+         {"PlayerStatusUI", "KeepGridsUI", "BattleInfoUI", "DamageStatisticUI", "PlayerFateUI", "EnemyFateUI"}) {
         EXPECT_TRUE(ui.IsOpen(screen)) << screen;
     }
     ASSERT_NE(info.Get(), nullptr);
@@ -91,13 +95,30 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     EXPECT_TRUE(ModeServices::Get().showRoundResult && ModeServices::Get().showFightRewards);
     EXPECT_TRUE(ModeServices::Get().showExploreMap && ModeServices::Get().hideExploreMap);
     EXPECT_TRUE(BattleScreens::GetHandlers().fightStart && BattleScreens::GetHandlers().positionRoleCard &&
-                BattleScreens::GetHandlers().moveRoleCardToGrid);
+                BattleScreens::GetHandlers().moveRoleCardToGrid && BattleScreens::GetHandlers().roleDetail);
     // The round's setup hands over to the wait, where the shop opens.
     for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
         engine_->AdvanceFrames(1, 0.034);
     }
     ASSERT_TRUE(world->GetStateMachine().IsInState<RoundWaitState>()) << logs_.Errors();
     EXPECT_TRUE(ui.IsOpen("ShopUI"));
+
+    // The detail button of an offer opens the role detail panel on the offer's role, which can be called up
+    // but, standing on no cell, not sold.
+    PointerDriver pointer;
+    auto* shop = dynamic_cast<ShopUI*>(ui.Get("ShopUI"));
+    ASSERT_NE(shop, nullptr);
+    engine::Canvas::UpdateCanvases();
+    auto* offer = dynamic_cast<ShopItem*>(shop->Slot(0));
+    ASSERT_TRUE(offer && offer->GetRoleEntity());
+    pointer.ClickOn(offer->nodeBtn->GetNode());
+    auto* detail = dynamic_cast<RoleDetailUI*>(ui.Get("RoleDetailUI"));
+    ASSERT_NE(detail, nullptr) << Errors();
+    EXPECT_EQ(detail->Role(), offer->GetRoleEntity());
+    EXPECT_TRUE(detail->callupBtn->GetNode().ActiveSelf());
+    EXPECT_FALSE(detail->sellBtn->GetNode().ActiveSelf());
+    ui.Close("RoleDetailUI");
+    engine_->AdvanceSeconds(0.5);  // its backdrop fades out with it
 
     // The player starts the round from the HUD; a few frames take it into the fight.
     auto* status = dynamic_cast<PlayerStatusUI*>(ui.Get("PlayerStatusUI"));
@@ -107,7 +128,6 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     engine_->AdvanceFrames(1);
     engine::Canvas::UpdateCanvases();  // laid out as the next rendered frame would be
     ASSERT_TRUE(status->startFightBtn->GetNode().ActiveInHierarchy());
-    PointerDriver pointer;
     pointer.ClickOn(status->startFightBtn->GetNode());
     EXPECT_TRUE(world->GetStateMachine().IsInState<RoundCountdownState>()) << logs_.Errors();
     // An empty board's fight is over within a step: its start is heard, not seen.
@@ -126,11 +146,13 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     EXPECT_EQ(Active(), "Lobby");
     EXPECT_EQ(BattleMono::Instance(), nullptr);
     engine_->AdvanceFrames(1);
-    for (const char* screen : {"PlayerStatusUI", "KeepGridsUI", "BattleInfoUI", "ShopUI"}) {
+    for (const char* screen :
+         {"PlayerStatusUI", "KeepGridsUI", "BattleInfoUI", "ShopUI", "PlayerFateUI", "EnemyFateUI", "RoleDetailUI"}) {
         EXPECT_FALSE(ui.IsOpen(screen)) << screen;
     }
     EXPECT_EQ(info.Get(), nullptr);
-    EXPECT_FALSE(ModeServices::Get().showRoundResult || BattleScreens::GetHandlers().fightStart);
+    EXPECT_FALSE(ModeServices::Get().showRoundResult || BattleScreens::GetHandlers().fightStart ||
+                 BattleScreens::GetHandlers().roleDetail);
     EXPECT_FALSE(ModeServices::Get().showExploreMap || ModeServices::Get().hideExploreMap);
     EXPECT_FALSE(logs_.ContainsAny("battleground info"));
 }

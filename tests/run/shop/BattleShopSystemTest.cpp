@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "battle/world/BattlePhase.h"
@@ -251,6 +252,55 @@ TEST_F(BattleShopSystemTest, SellingPaysWithinTheCapAndReturnsWornItems) {
         EXPECT_EQ(Worn(role)[0], "");
     }
     EXPECT_EQ(bag.Count(EquipmentEventKeys::BagInserted), 3);
+}
+
+TEST_F(BattleShopSystemTest, SellingFromACellPaysOnlyForARoleOnAPlayerCellOutsideAFight) {
+    using Check = BattleShopSystem::SellCheck;
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<RoleEntity>()> make;
+        bool fighting;
+        Check check;
+    };
+    const Case cases[] = {
+        {"bench", [&] { return Bench(0, "Giant_1"); }, false, Check::Allowed},
+        {"board", [&] { return Field(0, "Giant_1"); }, false, Check::Allowed},
+        {"bench in a fight", [&] { return Bench(1, "Giant_1"); }, true, Check::Fighting},
+        {"an offer's preview, on no cell", [&] { return Role("Giant_1"); }, false, Check::NotOwned},
+        {"enemy cell",
+         [&] {
+             auto foe = Role("Giant_1");
+             EnemyCell(0).PlaceRole(foe, false);
+             return foe;
+         },
+         false, Check::NotOwned},
+    };
+    for (const Case& c : cases) {
+        world->SetPhase(c.fighting ? BattlePhase::Fighting : BattlePhase::Preparing);
+        const auto role = c.make();
+        IGridCell* cell = role->GetGridCell();
+        SetCoins(10);
+        EXPECT_EQ(shop->CheckSell(*role), c.check) << c.what;
+        EXPECT_EQ(shop->SellFromCell(role), c.check == Check::Allowed) << c.what;
+        if (c.check == Check::Allowed) {
+            EXPECT_EQ(Coins(), 14) << c.what;
+            EXPECT_EQ(role->GetGridCell(), nullptr) << c.what;
+            EXPECT_EQ(dynamic_cast<GridCell*>(cell)->GetRole(), nullptr) << c.what;
+        } else {
+            EXPECT_EQ(Coins(), 10) << c.what << ": nothing paid";
+            EXPECT_EQ(role->GetGridCell(), cell) << c.what << ": the role stays where it was";
+        }
+    }
+}
+
+TEST_F(BattleShopSystemTest, ACallUpIsQuotedFromTheStarOneRowWithTheSurcharge) {
+    auto quote = shop->QuoteCallup(*ConfigTables::Get<RoleCfg>("Mage_3"));
+    ASSERT_TRUE(quote.has_value());
+    EXPECT_EQ(quote->roleId, "Mage_1");
+    EXPECT_EQ(quote->price, CostOf("Mage_1") + 2);
+    RoleCfg orphan = *ConfigTables::Get<RoleCfg>("Mage_1");
+    orphan.className = "NoSuchRole";
+    EXPECT_FALSE(shop->QuoteCallup(orphan).has_value());
 }
 
 TEST_F(BattleShopSystemTest, CallUpOncePerWaveWithAGrowingSurcharge) {

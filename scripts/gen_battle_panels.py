@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Writes the templates of the battle's role detail panel and fate panels into data/Prefab/UI
+(Python 3 standard library).
+
+Run it after changing a layout here and commit what it writes. Layouts are at the 1920 x 1080
+reference; anchors keep them inside 1280 x 960 and 2400 x 1080 too.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
+
+PANEL = [0.16, 0.18, 0.26, 0.95]
+INSET = [0.10, 0.11, 0.16, 1]
+BUTTON = [0.22, 0.36, 0.52, 1]
+ACCENT = [0.85, 0.55, 0.2, 1]
+LABEL = [0.75, 0.78, 0.85, 1]
+WHITE = [1, 1, 1, 1]
+STAR = [1, 0.82, 0.25, 1]
+PIP_EMPTY = [0.35, 0.37, 0.45, 1]
+CLEAR = [0, 0, 0, 0]
+
+
+def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    amax = amax or amin
+    return {"type": "RectTransform", "properties": {
+        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
+
+
+def stretch():
+    return rect(0, 0, amin=(0, 0), amax=(1, 1))
+
+
+def image(color, sprite=None, raycast=False):
+    p = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        p["sprite"] = sprite
+    return {"type": "Image", "properties": p}
+
+
+def text(value="", size=24, align="MiddleCenter", color=WHITE):
+    return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align, "color": color,
+                                           "raycastTarget": False, "richText": False}}
+
+
+def binder(key):
+    return {"type": "UITextBinder", "properties": {"textID": key}}
+
+
+def node(name, components, children=None, active=True):
+    return {"name": name, "active": active, "components": components, "children": children or []}
+
+
+def label(name, key, w, h, x, y, size=22, align="MiddleLeft", color=LABEL):
+    return node(name, [rect(w, h, x, y), text("", size, align, color), binder(key)])
+
+
+def value(name, w, h, x, y, size=26, align="MiddleRight"):
+    return node(name, [rect(w, h, x, y), text("", size, align)])
+
+
+def button(name, key, w, h, x, y, color=BUTTON, size=26):
+    return node(name, [rect(w, h, x, y), image(color, raycast=True), {"type": "Button", "properties": {}}],
+                [label("Label", key, w - 12, h, 0, 0, size, "MiddleCenter", WHITE)])
+
+
+def screen(name, props, refs, children):
+    comps = [stretch(), {"type": name, "properties": props, "references": refs}]
+    return {"format": 1, "root": node(name, comps, children)}
+
+
+# --- role detail panel ---
+
+# The eight combat values: (reference, label key, column, row).
+VALUES = [
+    ("healthTxt", "Name_Property_1", 0, 0), ("attackTxt", "Name_Property_40", 0, 1),
+    ("armorTxt", "Name_Property_41", 0, 2), ("dodgeTxt", "Name_Property_48", 0, 3),
+    ("criticalTxt", "Name_Property_45", 1, 0), ("criticalDmgTxt", "Name_Property_46", 1, 1),
+    ("attackSpeedTxt", "Name_Property_11", 1, 2), ("attackRangeTxt", "Name_Property_10", 1, 3),
+]
+SLOTS = 6
+FATES = 3
+
+
+def skill_entry(name, x, y, with_name):
+    children = [node("Icon", [rect(72, 72, -60 if with_name else 0, 0), image(WHITE)])]
+    refs = {"iconImg": name + "/Icon"}
+    if with_name:
+        children.append(node("Name", [rect(110, 60, 36, 0), text("", 20, "MiddleLeft")]))
+        refs["nameTxt"] = name + "/Name"
+    w = 200 if with_name else 88
+    return node(name, [rect(w, 84, x, y), image(INSET, raycast=True), {"type": "Button", "properties": {}},
+                       {"type": "RoleDetailSkillItem", "references": refs}], children), refs
+
+
+def role_detail_ui():
+    values = []
+    refs = {}
+    for ref, key, col, row in VALUES:
+        lx = -190 + col * 300
+        y = 250 - row * 52
+        values.append(label(ref + "Label", key, 160, 44, lx, y))
+        values.append(value(ref, 100, 44, lx + 140, y))
+        refs[ref] = "Frame/Values/" + ref
+    card = node("Card", [rect(200, 250, -390, 150), image(WHITE, "Common/scene_card_bottom_level02")], [
+        node("Icon", [rect(160, 160, 0, 20), image(WHITE)]),
+        node("Stars", [rect(120, 28, 0, -92)], [
+            node("Star%d" % i, [rect(26, 26, -34 + 34 * i, 0), image(STAR)]) for i in range(3)]),
+    ])
+    elements = [button("Element%d" % i, "Name_Property_%d" % (201 + i), 150, 48, -200 + 158 * i, 20, INSET, 18)
+                for i in range(5)]
+    skill, _ = skill_entry("Skill", -390, -95, False)
+    fates = [skill_entry("Fate%d" % i, -225 + 215 * i, -95, True)[0] for i in range(FATES)]
+    slots = [node("Slot%d" % i, [rect(120, 120, -340 + 136 * i, 0), image(INSET, raycast=True),
+                                 {"type": "Button", "properties": {}},
+                                 {"type": "EquipmentSlotItem", "references": {
+                                     "iconImg": "Frame/Slots/Slot%d/Overlay" % i}}],
+                  [node("Overlay", [rect(64, 64), image(WHITE)])]) for i in range(SLOTS)]
+    frame = node("Frame", [rect(1040, 660, -160, 10), image(PANEL, raycast=True)], [
+        node("Name", [rect(320, 50, -340, 300), text("", 34, "MiddleLeft")]),
+        card,
+        node("Level", [rect(200, 40, -390, -10), text("", 28)]),
+        node("Values", [rect(0, 0)], values),
+        button("CallupBtn", "UI_Callup", 180, 70, 410, 230, ACCENT),
+        button("SellBtn", "UI_RoleDetail_Sell", 180, 70, 410, 140),
+        node("Elements", [rect(0, 0)], elements),
+        skill,
+        node("Fates", [rect(0, 0)], fates),
+        node("Slots", [rect(0, 0, 0, -235)], slots),
+        node("Select", [rect(132, 132, 0, -235), image([1, 0.85, 0.3, 0.35])]),
+        # The tooltip's lower-left corner: just right of the panel, level with the skill row.
+        node("SkillDetailPoint", [rect(0, 0, 530, -130)]),
+    ])
+    refs.update({
+        "frameImg": "Frame/Card", "iconImg": "Frame/Card/Icon", "nameTxt": "Frame/Name",
+        "starParent": "Frame/Card/Stars", "cardLevelTxt": "Frame/Level",
+        "equipmentSlotParent": "Frame/Slots", "equipmentSelect": "Frame/Select",
+        "skillDetailPoint": "Frame/SkillDetailPoint", "skillItem": "Frame/Skill",
+        "fateItems": ["Frame/Fates/Fate%d" % i for i in range(FATES)],
+        "elementBtns": ["Frame/Elements/Element%d" % i for i in range(5)],
+        "callupBtn": "Frame/CallupBtn", "sellBtn": "Frame/SellBtn",
+    })
+    # The skill and fate entries' own references are paths from the panel's root.
+    for entry in [skill] + fates:
+        comp = entry["components"][3]
+        comp["references"] = {k: ("Frame/" + v if entry is skill else "Frame/Fates/" + v)
+                              for k, v in comp["references"].items()}
+    props = {"UIStack": "StackNormal", "UIType": "TypeModel", "noSoundOnOpen": True}
+    return screen("RoleDetailUI", props, refs, [frame])
+
+
+# --- fate panels ---
+
+ITEM_W, ITEM_H = 196, 54
+PIPS = 4
+
+
+def fate_item():
+    pips = [node("Pip%d" % i, [rect(14, 8, -28 + 20 * i, -14), image(PIP_EMPTY)]) for i in range(PIPS)]
+    full = [node("Full%d" % i, [rect(14, 8, -28 + 20 * i, -14), image(STAR)]) for i in range(PIPS)]
+    base = "Frame/Item/"
+    refs = {"icon": base + "Icon", "countTxt": base + "Count", "nameTxt": base + "Name",
+            "levelList": [base + "Pips/Pip%d" % i for i in range(PIPS)],
+            "levelListFull": [base + "Full/Full%d" % i for i in range(PIPS)]}
+    return node("Item", [rect(ITEM_W, ITEM_H), image(INSET, raycast=True), {"type": "Button", "properties": {}},
+                         {"type": "FateDetailItem", "references": refs}], [
+        node("Icon", [rect(46, 46, -70, 0), image(WHITE)]),
+        node("Name", [rect(100, 26, 2, 11), text("", 19, "MiddleLeft")]),
+        node("Count", [rect(48, 26, 68, 11), text("", 19, "MiddleRight")]),
+        node("Pips", [rect(0, 0, 10, 0)], pips),
+        node("Full", [rect(0, 0, 10, 0)], full),
+    ])
+
+
+def fate_ui(name, left):
+    # A row of four under the top bar, from the panel's own edge of the screen (more fates wrap below);
+    # clear of the damage panel, the shop and the HUD's corner buttons.
+    corner = (0, 1) if left else (1, 1)
+    x = 20 if left else -20
+    w, h = 4 * ITEM_W + 3 * 8, ITEM_H
+    grid = {"type": "GridLayoutGroup", "properties": {
+        "cellSize": [ITEM_W, ITEM_H], "spacing": [8, 6], "childAlignment": "UpperLeft" if left else "UpperRight",
+        "columns": 4}}
+    frame = node("Frame", [rect(w, h, x, -250, amin=corner, pivot=corner), grid,
+                           {"type": "CanvasGroup", "properties": {"alpha": 1}}], [fate_item()])
+    # The toggle lies outside the faded frame, at the panel's inner edge.
+    bx = x + w + 28 if left else x - w - 28
+    hide = node("HideBtn", [rect(44, 96, bx, -250 - ITEM_H / 2, amin=corner), image(BUTTON, raycast=True),
+                            {"type": "Button", "properties": {}}], [
+        node("HideImg", [rect(10, 60, -8 if left else 8, 0), image(WHITE)]),
+        node("ShowImg", [rect(10, 60, 8 if left else -8, 0), image(ACCENT[:3] + [0])]),
+    ])
+    refs = {"canvasGroup": "Frame", "fateItemTmpl": "Frame/Item", "hideBtn": "HideBtn",
+            "hideImg": "HideBtn/HideImg", "showImg": "HideBtn/ShowImg"}
+    props = {"UIStack": "StackNormal", "UIType": "TypeNormal", "noSoundOnOpen": True}
+    return screen(name, props, refs, [frame, hide])
+
+
+def write(name, prefab):
+    path = os.path.join(ROOT, name + ".prefab.json")
+    data = json.dumps(prefab, indent=1, ensure_ascii=False) + "\n"
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old != data:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(data)
+        print("wrote", os.path.relpath(path))
+
+
+def main():
+    write("RoleDetailUI", role_detail_ui())
+    write("PlayerFateUI", fate_ui("PlayerFateUI", True))
+    write("EnemyFateUI", fate_ui("EnemyFateUI", False))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,32 @@
+#include "ui/battle/EnemyFateUI.h"
+
+#include "battle/world/RoundEventKeys.h"
+
+namespace quillfen {
+
+void EnemyFateUI::OnOpen() {
+    if (FateDetailItem* tmpl = fateItemTmpl.Get()) tmpl->GetNode().SetActive(false);
+    ListenToHideButton();
+    RefreshFates();
+    UIBase::OnOpen();
+    EventCenter::Instance().AddListener(RoundEventKeys::RoundWaitStarted,
+                                        EventCallback(this, &EnemyFateUI::OnRoundWaitStarted));
+    RecordShownX();
+}
+
+void EnemyFateUI::OnClose() {
+    UIBase::OnClose();
+    EventCenter::Instance().RemoveListener(RoundEventKeys::RoundWaitStarted,
+                                           EventCallback(this, &EnemyFateUI::OnRoundWaitStarted));
+}
+
+void EnemyFateUI::RefreshFates() {
+    FateSystem* fates = Fates();
+    Rebuild(fates ? &fates->GetEnemyFates() : nullptr, true);
+}
+
+void EnemyFateUI::OnRoundWaitStarted(const EventArgs& /*args*/) {
+    RefreshFates();
+}
+
+}  // namespace quillfen

@@ -1,0 +1,256 @@
+#include "ui/battle/RoleDetailUI.h"
+
+#include <string>
+
+#include "assets/AtlasCache.h"
+#include "assets/AudioManager.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "config/RoleCfg.h"
+#include "core/Camp.h"
+#include "core/CurrencyType.h"
+#include "core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "run/equipment/EquipmentEventKeys.h"
+#include "run/shop/BattleShopSystem.h"
+#include "ui/equipment/EquipmentChoseUI.h"
+#include "ui/equipment/EquipmentSlotItem.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/CommonTipDescUI.h"
+#include "ui/framework/ResourceDialogUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/roles/RoleSkillGroup.h"
+#include "ui/roles/RoleStars.h"
+#include "ui/widgets/UiFormat.h"
+
+namespace quillfen {
+namespace {
+
+constexpr std::string_view Channel = "ui";
+
+void SetText(const engine::ComponentRef<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->SetText(value);
+}
+
+void PlaySound(std::string_view name) {
+    UIManager::Current().Audio().PlaySound(name);
+}
+
+}  // namespace
+
+void RoleDetailUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("frameImg", frameImg);
+    r.Bind("iconImg", iconImg);
+    r.Bind("nameTxt", nameTxt);
+    r.Bind("starParent", starParent);
+    r.Bind("cardLevelTxt", cardLevelTxt);
+    r.Bind("healthTxt", healthTxt);
+    r.Bind("attackTxt", attackTxt);
+    r.Bind("armorTxt", armorTxt);
+    r.Bind("dodgeTxt", dodgeTxt);
+    r.Bind("criticalDmgTxt", criticalDmgTxt);
+    r.Bind("attackSpeedTxt", attackSpeedTxt);
+    r.Bind("attackRangeTxt", attackRangeTxt);
+    r.Bind("criticalTxt", criticalTxt);
+    r.Bind("equipmentSlotParent", equipmentSlotParent);
+    r.Bind("equipmentSelect", equipmentSelect);
+    r.Bind("skillDetailPoint", skillDetailPoint);
+    r.Bind("skillItem", skillItem);
+    r.BindList("fateItems", fateItems);
+    r.BindList("elementBtns", elementBtns);
+    r.Bind("callupBtn", callupBtn);
+    r.Bind("sellBtn", sellBtn);
+}
+
+void RoleDetailUI::OnCreated() {
+    UIBase::OnCreated();
+    engine::ComponentRef<RoleDetailUI> self(this);
+    if (engine::Button* button = callupBtn.Get())
+        button->OnClick().AddListener([self] {
+            if (RoleDetailUI* s = self.Get()) s->OnClickCallup();
+        });
+    if (engine::Button* button = sellBtn.Get())
+        button->OnClick().AddListener([self] {
+            if (RoleDetailUI* s = self.Get()) s->OnClickSell();
+        });
+    for (std::size_t i = 0; i < elementBtns.size() && i < ElementKeys.size(); ++i) {
+        engine::Button* button = elementBtns[i].Get();
+        if (!button) continue;
+        const int index = static_cast<int>(i);
+        button->OnClick().AddListener([self, index] {
+            if (RoleDetailUI* s = self.Get()) s->ShowPropertyTip(index, ElementKeys[static_cast<std::size_t>(index)]);
+        });
+    }
+}
+
+void RoleDetailUI::OnOpen() {
+    UIBase::OnOpen();
+    ShowSkill();
+    PlaySound(OpenSound);
+    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotChanged,
+                                        EventCallback(this, &RoleDetailUI::OnEquipmentChanged));
+}
+
+void RoleDetailUI::OnClose() {
+    UIBase::OnClose();
+    UIManager::Current().Audio().PlaySoundWithCooldown(CloseSound, CloseSoundCooldown);
+    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotChanged,
+                                           EventCallback(this, &RoleDetailUI::OnEquipmentChanged));
+    if (UIManager::IsOpen<EquipmentChoseUI>()) {
+        if (EquipmentChoseUI* chose = UIManager::Get<EquipmentChoseUI>()) chose->OnClickClose();
+    }
+}
+
+void RoleDetailUI::Show(const std::any& target) {
+    if (RoleDetailUI* panel = UIManager::Open<RoleDetailUI>()) panel->Setup(target);
+}
+
+void RoleDetailUI::Setup(const std::any& target) {
+    const auto* shown = std::any_cast<std::shared_ptr<RoleEntity>>(&target);
+    if (!shown || !*shown) return;
+    ShowRole(*shown);
+    ShowBtns((*shown)->GetCamp() != Camp::Monster);
+    // Only a role on one of the player's cells can be sold; the call-up stays.
+    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    const bool owned = shop && shop->CheckSell(*role) != BattleShopSystem::SellCheck::NotOwned;
+    if (engine::Button* sell = sellBtn.Get(); sell && !owned) sell->GetNode().SetActive(false);
+}
+
+void RoleDetailUI::ShowBtns(bool show) {
+    if (engine::Button* button = callupBtn.Get()) button->GetNode().SetActive(show);
+    if (engine::Button* button = sellBtn.Get()) button->GetNode().SetActive(show);
+}
+
+void RoleDetailUI::ShowSkill() {
+    if (engine::Node* select = equipmentSelect.Get()) select->SetActive(false);
+}
+
+void RoleDetailUI::ShowRole(const std::shared_ptr<RoleEntity>& shown) {
+    role = shown;
+    const RoleCfg& cfg = role->GetCfg();
+    if (engine::Image* frame = frameImg.Get()) {
+        const BattleMono* battle = BattleMono::Instance();
+        const auto* colors = battle ? &battle->RareColors() : nullptr;
+        // A tier outside the battle's colours keeps the frame's own colour.
+        if (colors && cfg.cost >= 1 && static_cast<std::size_t>(cfg.cost) <= colors->size())
+            frame->SetColor((*colors)[static_cast<std::size_t>(cfg.cost - 1)]);
+    }
+    if (engine::Image* icon = iconImg.Get()) {
+        const AtlasSprite* sprite = AtlasCache::GetSprite(cfg.icon);
+        icon->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
+    }
+    SetText(nameTxt, Localization::GetText(cfg.name));
+    SetText(cardLevelTxt, "LV." + std::to_string(role->GetLevel()));
+    RoleStars::Show(starParent.Get(), cfg.level);
+    ShowValues(*role);
+    RoleSkillGroup::Fill(cfg, skillItem.Get(), fateItems, skillDetailPoint.Get());
+    RefreshEquipmentSlots();
+}
+
+void RoleDetailUI::ShowValues(const RoleEntity& shown) {
+    const auto value = [&shown](PropertyId id) { return shown.GetPropertyValue(id); };
+    SetText(healthTxt, UiFormat::Plain(value(PropertyId::Health)));
+    SetText(attackTxt, UiFormat::Fixed(value(PropertyId::Attack) * (value(PropertyId::AttackPerc) + 1.0f), 0));
+    SetText(armorTxt, UiFormat::Plain(value(PropertyId::Armor)));
+    SetText(dodgeTxt, UiFormat::Plain(value(PropertyId::Dodge)) + "%");
+    SetText(criticalDmgTxt, UiFormat::Plain(value(PropertyId::CriticalDamage) * 100.0f + 100.0f) + "%");
+    // Seconds per attack: the attack-speed bonus shortens the time.
+    SetText(attackSpeedTxt,
+            UiFormat::Fixed(value(PropertyId::AttackSpeed) * (1.0f / (value(PropertyId::AttackSpeedPerc) + 1.0f)), 2) +
+                "s");
+    SetText(attackRangeTxt, UiFormat::Plain(value(PropertyId::AttackRange)) + "m");
+    SetText(criticalTxt, UiFormat::Plain(value(PropertyId::Critical)) + "%");
+}
+
+void RoleDetailUI::RefreshEquipmentSlots() {
+    engine::Node* parent = equipmentSlotParent.Get();
+    if (!role || !parent) return;
+    engine::ComponentRef<RoleDetailUI> self(this);
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        auto* slot = parent->Child(i)->GetComponent<EquipmentSlotItem>();
+        if (!slot) continue;
+        slot->Setup(role, static_cast<int>(i));
+        slot->onClickItem = [self](engine::Node* tapped) {
+            if (RoleDetailUI* s = self.Get()) s->OnEquipmentSlotClicked(tapped);
+        };
+    }
+}
+
+void RoleDetailUI::OnEquipmentSlotClicked(engine::Node* slot) {
+    engine::Node* select = equipmentSelect.Get();
+    if (!select || !slot) return;
+    select->SetActive(true);
+    select->SetPosition(slot->Position());
+}
+
+void RoleDetailUI::OnEquipmentChanged(const EventArgs& /*args*/) {
+    // Any role's change refreshes: equipment moves between roles and changes the values.
+    if (role) ShowRole(role);
+}
+
+void RoleDetailUI::ShowPropertyTip(int index, std::string_view textKey) {
+    PlaySound(OpenSound);
+    const engine::Button* button = index >= 0 && static_cast<std::size_t>(index) < elementBtns.size()
+                                       ? elementBtns[static_cast<std::size_t>(index)].Get()
+                                       : nullptr;
+    if (!button) return;
+    if (CommonTipDescUI* tip = UIManager::Open<CommonTipDescUI>())
+        tip->SetUp(button->GetNode().Position(), ElementTipAnchor, textKey);
+}
+
+void RoleDetailUI::OnClickSell() {
+    PlaySound(OpenSound);
+    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    if (!shop || !role) return;
+    switch (shop->CheckSell(*role)) {
+        case BattleShopSystem::SellCheck::Fighting:
+            UIManager::ShowTip(Localization::GetText("UI_Sell_FightingAlert"));
+            return;
+        case BattleShopSystem::SellCheck::NotOwned:
+            engine::Log::Warning(Channel, "role detail: " + role->GetCfg().id + " is not the player's to sell");
+            return;
+        case BattleShopSystem::SellCheck::Allowed:
+            break;
+    }
+    CommonDialogUI* dialog = UIManager::Open<CommonDialogUI>();
+    if (!dialog) return;
+    engine::ComponentRef<RoleDetailUI> self(this);
+    // A dialog that outlives the panel (the round ended meanwhile) sells nothing.
+    dialog->Setup1ButtonDialog(Localization::GetText("UI_Prompt"), Localization::GetText("UI_Sell_Prompt"),
+                               Localization::GetText("UI_Confirm"), [self] {
+                                   RoleDetailUI* s = self.Get();
+                                   return s ? s->ConfirmSell() : true;
+                               });
+}
+
+bool RoleDetailUI::ConfirmSell() {
+    BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    // The shop refuses, paying nothing, a role that is no longer the player's to sell.
+    if (shop && role && shop->SellFromCell(role)) Close();
+    return true;
+}
+
+void RoleDetailUI::OnClickCallup() {
+    PlaySound(OpenSound);
+    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    if (!shop || !mode || !role) return;
+    const std::optional<BattleShopSystem::CallupQuote> quote = shop->QuoteCallup(role->GetCfg());
+    if (!quote) return;
+    ResourceDialogUI* dialog = UIManager::Open<ResourceDialogUI>();
+    if (!dialog) return;
+    // The dialog keeps the quote; it finds the shop again when confirmed, so a
+    // dialog left open past the battle calls up nothing.
+    dialog->Setup(
+        Localization::GetText("UI_Callup"), Localization::GetText("UI_Callup_Content"),
+        Localization::GetText("UI_Callup"), quote->price, mode->GetRunStats().GetCoin(),
+        [roleId = quote->roleId, price = quote->price] {
+            if (BattleShopSystem* current = BattleMono::GetSystem<BattleShopSystem>()) current->CallUp(roleId, price);
+            return true;
+        },
+        nullptr, CurrencyType::GameGold, false);
+}
+
+}  // namespace quillfen
