@@ -167,10 +167,10 @@ engine::Routine RunResultScreen::RaiseEffectSortingOrder() {
     engine::Node* title = victoryGroup.Get();
     engine::Node* effect = title ? title->Find(kVictoryEffectPath) : nullptr;
     if (!effect && title) effect = title->Find(kVictoryEffectOwnPath);
-    if (!effect) {
-        // The screen works on without its decoration.
+    if (!effect && title && title->ActiveInHierarchy()) {
+        // The screen works on without its decoration (a hidden title spawns none).
         engine::Log::Warning(kChannel, std::string(TypeName()) + ": no victory effect under the title");
-    } else {
+    } else if (effect) {
         if (winEffects.size() < 3) winEffects.resize(3);
         winEffects[2] = effect->Handle();
     }

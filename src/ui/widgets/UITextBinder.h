@@ -5,6 +5,7 @@
 // Template: property "textID"; reference "text" (optional: the text on the same node otherwise).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Start() override;
+    // A copy of a label (an item cloned from a hidden template) binds its own text when it starts.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     engine::ComponentRef<engine::Text> text;
     std::string textID;
