@@ -9,8 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "explore/map/ExploreRecordSystem.h"
 #include "ui/explore/DialogTexts.h"
-#include "ui/roles/RoleChipView.h"
 #include "ui/home/RewardLevelTxt.h"
+#include "ui/roles/RoleChipView.h"
 
 namespace quillfen {
 namespace {

@@ -35,7 +35,9 @@ public:
     static constexpr bool kDeveloperReplay = true;
 #endif
 
-    std::string_view TypeName() const override { return ClassName; }
+    std::string_view TypeName() const override {
+        return ClassName;
+    }
     void BindReferences(engine::PrefabReferences& references) override;
     void Update(float deltaSeconds) override;
 
@@ -45,11 +47,19 @@ public:
     void PlayResultAnimation();
 
     // Development builds: asked once per frame whether the replay key is held (none means never).
-    static void SetReplayKeyProbe(std::function<bool()> probe) { replayKeyHeld_ = std::move(probe); }
+    static void SetReplayKeyProbe(std::function<bool()> probe) {
+        replayKeyHeld_ = std::move(probe);
+    }
 
-    bool IsWin() const { return isWin_; }
-    int RewardLevel() const { return rewardLevel_; }
-    const std::vector<engine::NodeHandle>& ActiveWings() const { return activeWings_; }
+    bool IsWin() const {
+        return isWin_;
+    }
+    int RewardLevel() const {
+        return rewardLevel_;
+    }
+    const std::vector<engine::NodeHandle>& ActiveWings() const {
+        return activeWings_;
+    }
 
     engine::NodeHandle defeatGroup;
     std::vector<engine::NodeHandle> loseWings;

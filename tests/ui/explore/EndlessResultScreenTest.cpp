@@ -6,11 +6,11 @@
 
 #include "battle/fx/BundleAssetLoader.h"
 #include "battle/fx/effects/EffectPoint.h"
-#include "run/modes/EndlessRecordSystem.h"
-#include "tests/ui/battle/BattleScreensFixture.h"
 #include "core/Localization.h"
 #include "explore/ExploreServices.h"
+#include "run/modes/EndlessRecordSystem.h"
 #include "support/PointerDriver.h"
+#include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/explore/EndlessResultUI.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
 #include "ui/home/HomeServices.h"
@@ -35,7 +35,8 @@ protected:
         HomeServices::SetHandlers(home);
         EffectPoint::SetAssetLoader(loader_);
         // The gem bonus line's text with its number in it; every other key as the widget fixture writes it.
-        Localization::SetTextRows({[] {}, [this](std::string_view key, TextLanguage) -> const std::string* {
+        Localization::SetTextRows({[] {},
+                                   [this](std::string_view key, TextLanguage) -> const std::string* {
                                        const std::string text = key == EndlessResultUI::kGemBonusKey
                                                                     ? std::string("x{0}")
                                                                     : "T(" + std::string(key) + ")";

@@ -8,9 +8,9 @@
 #include <functional>
 #include <variant>
 
-#include "config/ChapterInfoCfg.h"
 #include "config/BattleItemCfg.h"
 #include "config/BattleItemType.h"
+#include "config/ChapterInfoCfg.h"
 #include "config/EquipmentCfg.h"
 #include "config/RoleCfg.h"
 #include "engine/device/Device.h"

@@ -4,8 +4,8 @@
 // the run go on.
 #include <gtest/gtest.h>
 
-#include "config/TraderInfoCfg.h"
 #include "battle/world/RunEventKeys.h"
+#include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +38,7 @@
 #include "ui/roles/RoleStarView.h"
 #include "ui/shop/TraderItem.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
@@ -164,7 +163,8 @@ TEST_P(ExploreResultScreensWindow, TheExploreResultDrawsTitleRewardsLinesDropsAn
     ASSERT_EQ(screen->DropChips().size(), 1u);
     ExpectText(screen->DropChips()[0]->countTxt, "x3", kBlock, "dropped count");
     ExpectDrawn(screen->DropChips()[0]->iconImg.Get(), kBlock, "dropped role");
-    for (const engine::Button* b : {screen->restartBtn.Get(), screen->backToLobbyBtn.Get(), screen->statisticsBtn.Get()}) {
+    for (const engine::Button* b :
+         {screen->restartBtn.Get(), screen->backToLobbyBtn.Get(), screen->statisticsBtn.Get()}) {
         ExpectDrawn(LabelOf(&b->GetNode()), kPanel, b->GetNode().Name());
     }
 }
