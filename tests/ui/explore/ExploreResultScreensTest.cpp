@@ -11,7 +11,9 @@
 #include "config/BattleItemCfg.h"
 #include "config/BattleItemType.h"
 #include "config/ChapterInfoCfg.h"
+#include "config/DialogInfoCfg.h"
 #include "config/EquipmentCfg.h"
+#include "config/TraderInfoCfg.h"
 #include "config/RoleCfg.h"
 #include "engine/device/Device.h"
 #include "explore/dialog/DialogResultInfo.h"
@@ -400,6 +402,30 @@ TEST_F(ExploreResultScreenTest, HoldingTheReplayKeyReplaysTheEntranceWithTheLose
     Seconds(2.0);
     EXPECT_FLOAT_EQ(Alpha(screen->frameGroup), 1.0f);
     ExploreResultUI::SetReplayKeyProbe({});
+}
+
+}  // namespace
+}  // namespace quillfen::test
+
+namespace quillfen::test {
+namespace {
+
+TEST(ExploreResultScreensInstall, AddsTheResultAndTraderHandlersAndKeepsTheOthers) {
+    ModeServices::Handlers modes;
+    modes.getChapterId = [] { return std::string("C"); };
+    ModeServices::SetHandlers(modes);
+    ExploreServices::Handlers explore;
+    explore.showDialog = [](const DialogInfoCfg&, const std::vector<std::string>&) {};
+    ExploreServices::SetHandlers(explore);
+    ExploreResultPrefabTypes::Install();
+    EXPECT_TRUE(ModeServices::Get().showExploreResult && ModeServices::Get().showEndlessResult);
+    EXPECT_TRUE(ExploreServices::Get().showTrader);
+    EXPECT_TRUE(ModeServices::Get().getChapterId && ExploreServices::Get().showDialog);
+    // With none of the screens open the handlers leave everything alone.
+    ModeServices::Get().showExploreResult(true);
+    ExploreServices::Get().showTrader(TraderInfoCfg{}, {"BI_HP_3"}, 1.0f);
+    ModeServices::SetHandlers({});
+    ExploreServices::SetHandlers({});
 }
 
 }  // namespace
