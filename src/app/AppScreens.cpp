@@ -8,6 +8,7 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
+#include "ui/explore/ExploreResultPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/home/NewerRewardUI.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
@@ -36,6 +37,7 @@ void AppScreens::Register() {
 #endif
     ExploreDialogScreens::Install();
     ExploreMapPrefabTypes::Register();
+    ExploreResultPrefabTypes::Install();
     // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.skillTip = [](const SkillCfg& row, engine::Vector3 position, bool fit) {

@@ -43,6 +43,7 @@
 #include "engine/time/ManualClock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/explore/ExploreResultUI.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/DocumentLinks.h"
 #include "meta/progression/LobbySystems.h"
@@ -197,6 +198,7 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     // the card-pack deal while W is held.
     quillfen::DocumentLinks::SetOpener([](const std::string& address) { SDL_OpenURL(address.c_str()); });
     quillfen::CardUnpackUI::SetReplayKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0; });
+    quillfen::ExploreResultUI::SetReplayKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0; });
 #if QUILLFEN_DEBUG_TOOLS
     // The developers' model test reflects its vector on each press of M.
     quillfen::TestModle::SetKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_M] != 0; });

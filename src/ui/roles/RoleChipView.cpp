@@ -7,6 +7,7 @@
 #include "core/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "ui/roles/ViewHelpers.h"
 
 namespace quillfen {
 
@@ -14,6 +15,20 @@ void RoleChipView::BindReferences(engine::PrefabReferences& r) {
     r.Bind("frameImg", frameImg);
     r.Bind("iconImg", iconImg);
     r.Bind("countTxt", countTxt);
+}
+
+std::shared_ptr<engine::Component> RoleChipView::Clone() const {
+    auto copy = std::make_shared<RoleChipView>();
+    copy->frameImg = frameImg;
+    copy->iconImg = iconImg;
+    copy->countTxt = countTxt;
+    return copy;
+}
+
+void RoleChipView::OnCloned(const engine::CloneMap& map) {
+    frameImg = views::Remap(frameImg, map);
+    iconImg = views::Remap(iconImg, map);
+    countTxt = views::Remap(countTxt, map);
 }
 
 void RoleChipView::Setup(std::string_view roleBaseId, std::int32_t count) {

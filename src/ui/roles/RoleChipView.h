@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/prefab/PrefabBindable.h"
@@ -21,6 +22,9 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    // Copies of a chip template (the result screens make one per role) point at their own widgets.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     // The row "<base id>_1"; without one the icon is left empty (logged) and the count still shows.
     void Setup(std::string_view roleBaseId, std::int32_t count);

@@ -5,6 +5,7 @@
 #include "core/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "ui/roles/ViewHelpers.h"
 
 namespace quillfen {
 
@@ -13,6 +14,22 @@ void RoleStarView::BindReferences(engine::PrefabReferences& r) {
     r.Bind("iconImg", iconImg);
     r.Bind("startList", startList);
     r.Bind("starTmpl", starTmpl);
+}
+
+std::shared_ptr<engine::Component> RoleStarView::Clone() const {
+    auto copy = std::make_shared<RoleStarView>();
+    copy->frameImg = frameImg;
+    copy->iconImg = iconImg;
+    copy->startList = startList;
+    copy->starTmpl = starTmpl;
+    return copy;
+}
+
+void RoleStarView::OnCloned(const engine::CloneMap& map) {
+    frameImg = views::Remap(frameImg, map);
+    iconImg = views::Remap(iconImg, map);
+    startList = views::Remap(startList, map);
+    starTmpl = views::Remap(starTmpl, map);
 }
 
 void RoleStarView::Setup(std::string_view roleId) {

@@ -6,6 +6,7 @@
 // Template references: "frameImg", "iconImg", "startList", "starTmpl".
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/prefab/PrefabBindable.h"
@@ -21,6 +22,9 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    // Copies of a view template (the endless result screen makes one per role) point at their own parts.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     // The row of the id; an id without a row is logged and shows nothing.
     void Setup(std::string_view roleId);

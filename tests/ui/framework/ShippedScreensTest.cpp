@@ -33,6 +33,7 @@
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
+#include "ui/explore/ExploreResultPrefabTypes.h"
 #if QUILLFEN_DEBUG_TOOLS
 #include "ui/debug/DebugPrefabTypes.h"
 #endif
@@ -55,6 +56,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     BattleInfoPanelPrefabTypes::Register();
     DeckScreenPrefabTypes::Register();
     ExploreMapPrefabTypes::Register();
+    ExploreResultPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
@@ -111,6 +113,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     BattleInfoPanelPrefabTypes::Register();
     DeckScreenPrefabTypes::Register();
     ExploreMapPrefabTypes::Register();
+    ExploreResultPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif

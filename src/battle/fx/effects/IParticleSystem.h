@@ -1,5 +1,6 @@
-// A particle system as effect handlers see it: a component that can drop its
-// live particles. Implemented by the renderer's particle component.
+// A particle system as effect handlers and screens see it: a component that
+// can start emitting and drop its live particles. Implemented by the
+// renderer's particle component.
 #pragma once
 
 namespace quillfen {
@@ -9,6 +10,8 @@ public:
     virtual ~IParticleSystem() = default;
     // Drops the live particles, and those of the particle systems nested below when asked.
     virtual void Clear(bool withChildren) = 0;
+    // Starts emitting, and the particle systems nested below when asked.
+    virtual void Play(bool /*withChildren*/) {}
 };
 
 }  // namespace quillfen

@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""Writes the explore run's result and trader screens' templates into data/Prefab/UI
+(Python 3 standard library): ExploreResultUI, EndlessResultUI and TraderUI.
+
+Run it after changing a layout here and commit what it writes. Layouts are at the
+1920 x 1080 reference; the panels stay inside 1280 x 960 and 2400 x 1080 too. The
+trader's goods copy the shipped TraderItem template, so change that one first.
+"""
+import copy
+import json
+import os
+
+UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
+
+BACKDROP = [0, 0, 0, 0.6]
+PANEL = [0.12, 0.13, 0.17, 0.97]
+BLOCK = [0.18, 0.19, 0.25, 1]
+BUTTON = [0.22, 0.36, 0.52, 1]
+ACCENT = [0.85, 0.55, 0.2, 1]
+GOLD = [0.96, 0.86, 0.55, 1]
+WIN_WING = [0.93, 0.74, 0.3, 1]
+LOSE_WING = [0.45, 0.47, 0.52, 1]
+WHITE = [1, 1, 1, 1]
+FONT = "Fonts/font_eu"
+
+
+def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    amax = amax or amin
+    return {"type": "RectTransform", "properties": {
+        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
+
+
+def stretch():
+    return rect(0, 0, amin=(0, 0), amax=(1, 1))
+
+
+def image(color, sprite=None, raycast=False):
+    p = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        p["sprite"] = sprite
+    return {"type": "Image", "properties": p}
+
+
+def text(value="", size=36, align="MiddleCenter", color=WHITE):
+    return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align, "color": color,
+                                           "raycastTarget": False, "font": FONT, "richText": False}}
+
+
+def binder(key):
+    return {"type": "UITextBinder", "properties": {"textID": key}}
+
+
+def group():
+    return {"type": "CanvasGroup", "properties": {}}
+
+
+def node(name, components, children=None, active=True):
+    return {"name": name, "active": active, "components": components, "children": children or []}
+
+
+def label(name, key, w, h, x=0, y=0, size=36, align="MiddleCenter", color=WHITE):
+    return node(name, [rect(w, h, x, y), text("", size, align, color), binder(key)])
+
+
+def value(name, w, h, x=0, y=0, size=40, align="MiddleCenter", color=WHITE):
+    return node(name, [rect(w, h, x, y), text("", size, align, color)])
+
+
+def button(name, key, w, h, x, y, color=BUTTON, size=34):
+    return node(name, [rect(w, h, x, y), image(color, raycast=True), {"type": "Button", "properties": {}}],
+                [label("Label", key, w - 16, h, size=size)])
+
+
+def screen(name, props, refs, children):
+    comps = [stretch(), {"type": name, "properties": props, "references": refs}]
+    return {"format": 1, "root": node(name, comps, children)}
+
+
+def based(n):
+    """Marks a template root: the references of the components under it are written relative to it."""
+    n["_base"] = True
+    return n
+
+
+def resolve(n, path="", base=""):
+    """Rewrites every reference below the screen's root to the path from the root, as the prefab reads them."""
+    if n.pop("_base", False):
+        base = path
+    for c in n.get("components", []):
+        refs = c.get("references")
+        if not refs or path == "":
+            continue
+        def full(r):
+            if r in ("", "."):
+                return base
+            return base + "/" + r if base else r
+        for k, v in refs.items():
+            refs[k] = [full(r) for r in v] if isinstance(v, list) else full(v)
+    for child in n.get("children", []):
+        resolve(child, (path + "/" if path else "") + child["name"], base)
+
+
+def write(name, data):
+    resolve(data["root"])
+    path = os.path.join(UI, name + ".prefab.json")
+    body = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old != body:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(body)
+
+
+# --- the parts both result screens hold ---
+
+def title(win_only):
+    """The title: victory (with its effect point) and defeat, two wing pairs, two win effects."""
+    victory = node("VictoryGroup", [rect(700, 140)], [
+        node("Banner", [rect(700, 140), text("", 76, color=GOLD), binder("UI_BattleResult_Win")]),
+        node("effect_point", [rect(10, 10, 0, 0),
+                              {"type": "EffectPoint", "properties": {"effectPath": "Prefab/VFX/Effect_UI_Victory01",
+                                                                     "orderInLayer": 0}}]),
+    ])
+    children = [
+        node("WinEffect0", [rect(260, 24, -420, 40), image([1, 0.85, 0.4, 0.8])]),
+        node("WinEffect1", [rect(260, 24, 420, 40), image([1, 0.85, 0.4, 0.8])]),
+        node("WinWing0", [rect(240, 90, -470, 0, pivot=(1, 0.5)), image(WIN_WING)]),
+        node("WinWing1", [rect(240, 90, 470, 0, pivot=(0, 0.5)), image(WIN_WING)]),
+    ]
+    if not win_only:
+        children += [
+            node("LoseWing0", [rect(240, 90, -470, 0, pivot=(1, 0.5)), image(LOSE_WING)]),
+            node("LoseWing1", [rect(240, 90, 470, 0, pivot=(0, 0.5)), image(LOSE_WING)]),
+        ]
+    children.append(victory)
+    if not win_only:
+        children.append(node("DefeatGroup", [rect(700, 140), text("", 76, color=[0.85, 0.4, 0.4, 1]),
+                                             binder("UI_BattleResult_Lose")], active=False))
+    return node("Title", [rect(1400, 160, 0, 400)], children)
+
+
+def reward_item(name, icon, x, key):
+    return node(name, [rect(380, 80, x, 0)], [
+        node("Icon", [rect(64, 64, -150, 0), image(WHITE, icon)]),
+        label("Label", key, 160, 60, -30, 0, size=30),
+        value("Value", 140, 70, 120, 0, size=40, color=GOLD),
+    ])
+
+
+def basic_rewards(extra=None):
+    items = [reward_item("Exp", "Explore/level_icon_exp", -400, "UI_RunResult_Exp"),
+             reward_item("Gem", "Common/icon_gem", 0, "UI_RunResult_Gem")]
+    if extra:
+        items.append(extra)
+    return node("BasicRewards", [rect(1200, 90, 0, -17), image(BLOCK), group()], items)
+
+
+def chip_template():
+    return based(node("RoleChipTmpl", [rect(100, 100, -560, 0), image(WHITE, "Common/scene_card_bottom_level02"),
+                                 {"type": "RoleChipView", "properties": {},
+                                  "references": {"frameImg": ".", "iconImg": "Icon", "countTxt": "Count"}}], [
+        node("Icon", [rect(80, 80, 0, 6), image(WHITE)]),
+        node("Count", [rect(100, 34, 0, -34), text("", 26, color=GOLD)]),
+    ], active=False))
+
+
+def upgradable_template():
+    return node("UpgradableTmpl", [rect(96, 34, -560, -68), image([0.2, 0.6, 0.3, 1])], [
+        label("Label", "UI_RunResult_Upgradable", 96, 34, size=22),
+    ], active=False)
+
+
+def drop_group():
+    return node("DropGroup", [rect(1200, 150, 0, -255), image(BLOCK), group()], [
+        label("Title", "UI_RunResult_Drops", 200, 60, -490, 0, size=30),
+        node("DropGrid", [rect(980, 110, 100, 8),
+                          {"type": "HorizontalLayoutGroup", "properties": {"spacing": 18,
+                                                                          "childAlignment": "MiddleLeft"}}]),
+        label("NoDrop", "UI_RunResult_NoDrop", 980, 60, 100, 0, size=30),
+        chip_template(),
+        upgradable_template(),
+    ])
+
+
+def buttons():
+    return node("ButtonGroup", [rect(1240, 110, 0, -420), group()], [
+        button("RestartBtn", "UI_GameUP", 270, 96, -465, 0, color=ACCENT),
+        button("BackLobbyBtn", "UI_BattleResult_Lobby", 270, 96, -155, 0),
+        button("StatisticsBtn", "UI_RunResult_Statistics", 270, 96, 155, 0),
+        button("EvaluateBtn", "UI_BattleResult_Store", 270, 96, 465, 0),
+    ])
+
+
+def statistics():
+    rows = [("Hp", "ITEM_HP"), ("Level", "UI_RunResult_Level"), ("Coin", "UI_RunResult_Coin"),
+            ("Income", "ITEM_Income"), ("Interest", "ITEM_Interest")]
+    children = [label("Title", "UI_RunResult_Statistics", 640, 60, 0, 190, size=36, color=GOLD)]
+    for i, (name, key) in enumerate(rows):
+        y = 120 - i * 62
+        children.append(label(name + "Label", key, 320, 56, -150, y, size=30, align="MiddleLeft"))
+        children.append(value(name, 220, 56, 170, y, size=34, align="MiddleRight"))
+    return based(node("StatisticsGroup", [rect(700, 460, 0, -30), image([0.08, 0.09, 0.12, 0.98], raycast=True),
+                                    {"type": "ResultStatisticsGroup", "properties": {},
+                                     "references": {"hpTxt": "Hp", "levelTxt": "Level", "coinTxt": "Coin",
+                                                    "incomeTxt": "Income", "interestTxt": "Interest"}}],
+                children))
+
+
+def shared_refs(prefix):
+    p = prefix
+    return {
+        "victoryGroup": p + "Title/VictoryGroup",
+        "winWings": [p + "Title/WinWing0", p + "Title/WinWing1"],
+        "winEffects": [p + "Title/WinEffect0", p + "Title/WinEffect1", p + "Title/VictoryGroup/effect_point"],
+        "frameGroup": p[:-1],
+        "basicRewardGroup": p + "Body/BasicRewards",
+        "rewardLines": p + "Body/RewardLines",
+        "dropGroup": p + "Body/DropGroup",
+        "buttonGroup": p + "ButtonGroup",
+        "expTxt": p + "Body/BasicRewards/Exp/Value",
+        "gemTxt": p + "Body/BasicRewards/Gem/Value",
+        "restartBtn": p + "ButtonGroup/RestartBtn",
+        "backToLobbyBtn": p + "ButtonGroup/BackLobbyBtn",
+        "evaluateBtn": p + "ButtonGroup/EvaluateBtn",
+        "statisticsBtn": p + "ButtonGroup/StatisticsBtn",
+        "statisticsGroup": p + "StatisticsGroup",
+        "dropGrid": p + "Body/DropGroup/DropGrid",
+        "roleChipViewTmpl": p + "Body/DropGroup/RoleChipTmpl",
+        "noDropTxt": p + "Body/DropGroup/NoDrop",
+        "upgradableTmpl": p + "Body/DropGroup/UpgradableTmpl",
+    }
+
+
+def result_screen(name, win_only, reward_lines, extra_reward=None, panel_extra=None):
+    body = node("Body", [rect(1300, 700, 0, 170)], [basic_rewards(extra_reward), reward_lines, drop_group()])
+    panel_children = [title(win_only)] + (panel_extra or []) + [body, buttons(), statistics()]
+    panel = node("Panel", [rect(1500, 1000), image(PANEL), group()], panel_children)
+    frame = node("Frame", [stretch(), image(BACKDROP, raycast=True)], [panel])
+    return frame
+
+
+def explore_result():
+    lines = []
+    for i in range(3):
+        lines.append(based(node("Line%d" % i, [rect(900, 40, 0, 42 - 42 * i), group(),
+                                         {"type": "RewardLevelTxt",
+                                          "properties": {"reachedSprite": "Explore/level_map_icon_complete03",
+                                                         "unreachedSprite": "Explore/level_map_icon_unknown"},
+                                          "references": {"text": "Text", "icon": "Icon", "canvasGroup": "."}}], [
+            node("Icon", [rect(36, 36, -420, 0), image(WHITE, "Explore/level_map_icon_unknown")]),
+            node("Text", [rect(800, 40, 20, 0), text("", 28, "MiddleLeft")]),
+        ])))
+    reward_lines = node("RewardLines", [rect(1200, 140, 0, -125), image(BLOCK), group()], lines)
+    icons = node("LevelIcons", [rect(400, 80, 0, 300)], [
+        node("Icon%d" % k, [rect(64, 64, -100 + 100 * k, 0), image(WHITE, "Explore/level_map_icon_complete03")])
+        for k in range(3)])
+    frame = result_screen("ExploreResultUI", False, reward_lines, panel_extra=[icons])
+    refs = shared_refs("Frame/Panel/")
+    refs.update({
+        "defeatGroup": "Frame/Panel/Title/DefeatGroup",
+        "loseWings": ["Frame/Panel/Title/LoseWing0", "Frame/Panel/Title/LoseWing1"],
+        "rewardLevelIcons": ["Frame/Panel/LevelIcons/Icon%d" % k for k in range(3)],
+        "rewardLevelTxts": ["Frame/Panel/Body/RewardLines/Line%d" % i for i in range(3)],
+    })
+    return screen("ExploreResultUI", {"UIStack": "StackTop", "UIType": "TypeModelStay"}, refs, [frame])
+
+
+def endless_result():
+    wave = node("Wave", [rect(380, 80, 400, 0)], [
+        label("Label", "UI_RunResult_Waves", 200, 60, -80, 0, size=30),
+        value("Value", 140, 70, 110, 0, size=40, color=GOLD),
+    ])
+    star_view = based(node("RoleStarTmpl", [rect(90, 96, -560, 0), image(WHITE, "Common/scene_card_bottom_level02"),
+                                      {"type": "RoleStarView", "properties": {},
+                                       "references": {"frameImg": ".", "iconImg": "Icon", "startList": "Stars",
+                                                      "starTmpl": "Star"}}], [
+        node("Icon", [rect(72, 72, 0, 8), image(WHITE)]),
+        node("Stars", [rect(90, 22, 0, -38), {"type": "HorizontalLayoutGroup", "properties": {"spacing": 2}}]),
+        node("Star", [rect(20, 20), image(GOLD, "Explore/level_map_icon_complete03")], active=False),
+    ], active=False))
+    reward_lines = node("RewardLines", [rect(1200, 160, 0, -125), image(BLOCK), group()], [
+        node("GemBonus", [rect(1100, 44, 0, 52), text("", 30, "MiddleLeft", GOLD)]),
+        node("RoleGroup", [rect(1100, 100, 0, -22),
+                           {"type": "HorizontalLayoutGroup", "properties": {"spacing": 14,
+                                                                           "childAlignment": "MiddleLeft"}}]),
+        star_view,
+    ])
+    frame = result_screen("EndlessResultUI", True, reward_lines, extra_reward=wave)
+    refs = shared_refs("Frame/Panel/")
+    refs.update({
+        "waveTxt": "Frame/Panel/Body/BasicRewards/Wave/Value",
+        "exploreGemPercTxt": "Frame/Panel/Body/RewardLines/GemBonus",
+        "roleGroup": "Frame/Panel/Body/RewardLines/RoleGroup",
+        "roleStarViewTmpl": "Frame/Panel/Body/RewardLines/RoleStarTmpl",
+    })
+    return screen("EndlessResultUI", {"UIStack": "StackTop", "UIType": "TypeModelStay"}, refs, [frame])
+
+
+def trader():
+    item = json.load(open(os.path.join(UI, "TraderItem.prefab.json"), encoding="utf-8"))["root"]
+    slots = []
+    for i in range(5):
+        slot = copy.deepcopy(item)
+        slot["name"] = "Item%d" % i
+        slot["components"][0]["properties"]["anchoredPosition"] = [-600 + 300 * i, -20]
+        slot["components"][0]["properties"]["anchorMin"] = [0.5, 0.5]
+        slot["components"][0]["properties"]["anchorMax"] = [0.5, 0.5]
+        slots.append(based(slot))
+    ad = node("ShowADGroup", [rect(420, 100, 420, -390)], [
+        node("ShowRewardAdsBtn", [rect(420, 100), image(ACCENT, raycast=True), {"type": "Button", "properties": {}}], [
+            node("Icon", [rect(56, 56, -160, 0), image(WHITE, "Battle/scene_icon_coin")]),
+            label("Label", "UI_Trader_AdOffer", 320, 90, 30, 0, size=30),
+        ]),
+    ], active=False)
+    panel = node("Panel", [rect(1600, 940), image(PANEL)], [
+        node("Title", [rect(1400, 80, 0, 400), text("", 54, color=GOLD)]),
+        node("Desc", [rect(1400, 120, 0, 300), text("", 32)]),
+        node("Goods", [rect(1560, 420, 0, -20)], slots),
+        button("FinishBtn", "UI_Trader_Finish", 360, 100, -300, -390, color=BUTTON, size=38),
+        ad,
+    ])
+    frame = node("Frame", [stretch(), image(BACKDROP, raycast=True)], [panel])
+    refs = {
+        "titleTxt": "Frame/Panel/Title",
+        "desTxt": "Frame/Panel/Desc",
+        "showADGroup": "Frame/Panel/ShowADGroup",
+        "items": ["Frame/Panel/Goods/Item%d" % i for i in range(5)],
+        "finishBtn": "Frame/Panel/FinishBtn",
+        "showRewardAdsBtn": "Frame/Panel/ShowADGroup/ShowRewardAdsBtn",
+    }
+    return screen("TraderUI", {"UIStack": "StackNormal", "UIType": "TypeModelStay"}, refs, [frame])
+
+
+if __name__ == "__main__":
+    write("ExploreResultUI", explore_result())
+    write("EndlessResultUI", endless_result())
+    write("TraderUI", trader())

@@ -1,0 +1,249 @@
+// The explore run's result and trader screens on their shipped templates with
+// a real explore run: the shipped tables, the explore battle's systems from
+// the catalog (mode, map, dialogs, trader, record, honors, rewards), the real
+// lobby systems the settlement pays into (player data, chapter progress,
+// currencies, role collection), the real ad reward system over scripted ad
+// networks, the screens installed as the app installs them and the app's
+// scene flow recorded. The screens the run opens by name go to the UI manager
+// when they are this area's; the others are only recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/fx/BundleAssetLoader.h"
+#include "battle/fx/effects/EffectPoint.h"
+#include "battle/fx/effects/IParticleSystem.h"
+#include "battle/fx/effects/ISortingRenderer.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/ScreenRequests.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/IInitSystem.h"
+#include "core/SystemContainer.h"
+#include "explore/ExploreFixture.h"
+#include "explore/ExploreServices.h"
+#include "explore/RegisterExploreSystems.h"
+#include "explore/map/ExploreMapSystem.h"
+#include "explore/map/ExploreRecordSystem.h"
+#include "explore/trader/TraderSystem.h"
+#include "meta/player/ChapterProgressSystem.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/ExploreModeSystem.h"
+#include "run/modes/ModeServices.h"
+#include "run/modes/RegisterRunModeSystems.h"
+#include "run/rewards/RegisterRewardSystems.h"
+#include "services/AdRewardSystem.h"
+#include "support/PointerDriver.h"
+#include "support/RunRewardsFixture.h"
+#include "support/ScopedBattleCatalog.h"
+#include "support/ScopedBattleRuntime.h"
+#include "support/ScopedRandom.h"
+#include "tests/services/AdFakes.h"
+#include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/explore/EndlessResultUI.h"
+#include "ui/explore/ExploreResultPrefabTypes.h"
+#include "ui/explore/ExploreResultUI.h"
+#include "ui/explore/TraderUI.h"
+#include "ui/home/HomeServices.h"
+
+namespace quillfen::test {
+
+// A particle system and a renderer that note what the result screens ask of them.
+class NotedParticles : public engine::Component, public IParticleSystem {
+public:
+    explicit NotedParticles(std::vector<std::string>* log) : log_(log) {}
+    void Clear(bool /*withChildren*/) override {}
+    void Play(bool withChildren) override { log_->push_back(GetNode().Name() + (withChildren ? " +children" : "")); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+class NotedRenderer : public engine::Component, public ISortingRenderer {
+public:
+    int SortingOrder() const override { return order; }
+    void SetSortingOrder(int value) override { order = value; }
+    int order = 0;
+};
+
+class ExploreRunScreensFixture : public WidgetFixture {
+protected:
+    static constexpr const char* kChapter = "Chapter_1";
+
+    void SetUp() override {
+        ExploreResultPrefabTypes::Install();
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        pointer = std::make_unique<PointerDriver>();
+        tables_ = std::make_shared<OverlayTextSource>(SourceDir() / "data");
+        ConfigTables::SetSource(tables_);
+        LayTables();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quillfen-explore-screens-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        saves_.Init(folder_, "device-test");
+        SaveFileManager::Instance().Init(folder_, "device-test");
+        DelayedCallScheduler::Instance().SetUtcNowSource([] { return DateTime::FromTicks(638000000000000000LL); });
+        random_ = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
+
+        // The app's scene flow, recorded.
+        HomeServices::Handlers home;
+        home.restartRun = [this] { flow.push_back("restart"); };
+        home.returnToLobby = [this] { flow.push_back("lobby"); };
+        HomeServices::SetHandlers(home);
+        ModeServices::Handlers modes = ModeServices::Get();
+        modes.getChapterId = [] { return std::string(kChapter); };
+        modes.nowTicks = [this] { return localTicks; };
+        ModeServices::SetHandlers(modes);
+        ScreenRequests::SetHandlers(
+            [this](std::string_view s) {
+                requests.push_back("open " + std::string(s));
+                if (Ours(s)) ui_->Open(s);
+            },
+            [this](std::string_view s) {
+                requests.push_back("close " + std::string(s));
+                if (Ours(s)) ui_->Close(s);
+            });
+
+        // The ad service over scripted networks, and the ad reward system paying into the run.
+        AdPlatform::Parts ads;
+        ads.networkA = networkA;
+        ads.networkB = networkB;
+        ads.language = [] { return TextLanguage::en; };
+        ads.showTip = [this](std::string_view text) { adCalls.push_back("tip " + std::string(text)); };
+        AdPlatform::Use(ads);
+        AdRewardSystem::Links links;
+        links.grantRunReward = [this] {
+            if (!mode) return false;
+            mode->GrantAdReward();
+            return true;
+        };
+        links.activeSceneName = [] { return std::string("Battle"); };
+        AdRewardSystem::SetLinks(links);
+
+        lobby.Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(&saves_));
+        lobby.Register<ChapterProgressSystem>();
+        lobby.Register<PlayerCurrencySystem>();
+        lobby.Register<RoleCollectionSystem>();
+        adRewards = &lobby.Register<AdRewardSystem>();
+        LobbySystems::Set(&lobby);
+        for (const auto& system : lobby.GetAll()) {
+            if (auto* init = dynamic_cast<IInitSystem*>(system.get())) init->Init();
+        }
+        RegisterRunModeSystems();
+        RegisterRewardSystems();
+        RegisterExploreSystems();
+        effectLoader_ = std::make_shared<BundleAssetLoader>();
+        EffectPoint::SetAssetLoader(effectLoader_);
+    }
+
+    // The test's own tables over the shipped ones, before the lobby reads them.
+    virtual void LayTables() {}
+
+    void TearDown() override {
+        EffectPoint::SetAssetLoader({});
+        if (adRewards) adRewards->Destroy();
+        LobbySystems::Set(nullptr);
+        battle.reset();
+        AdRewardSystem::SetLinks({});
+        AdPlatform::Use({});
+        ScreenRequests::SetHandlers({}, {});
+        HomeServices::SetHandlers({});
+        ModeServices::SetHandlers({});
+        ExploreServices::SetHandlers({});
+        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        random_.reset();
+        ConfigTables::SetSource(nullptr);
+        WidgetFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Lays a table's text over the shipped one (before its first use).
+    void SetTable(const std::string& table, const std::string& text) { tables_->texts["Config/" + table] = text; }
+
+    static bool Ours(std::string_view screen) {
+        return screen == ExploreResultUI::ClassName || screen == EndlessResultUI::ClassName ||
+               screen == TraderUI::ClassName;
+    }
+
+    // The explore battle's systems as its root registers them, and a run started on the chapter.
+    void StartRun() {
+        battle = std::make_unique<SystemContainer>();
+        battle->Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
+        ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, "BattleRewardSystem"));
+        const std::vector<std::string_view> names = BattleMono::ModeSystemOrder(GameMode::Explore);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, names[i], i == 0 ? "BattleModeSystem" : ""));
+        }
+        BattleRuntime::SetSystems(battle.get());
+        mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
+        ASSERT_NE(mode, nullptr);
+        map = battle->Get<ExploreMapSystem>();
+        trader = battle->Get<TraderSystem>();
+        record = battle->Get<ExploreRecordSystem>();
+        ASSERT_TRUE(map && trader && record);
+        mode->StartMode();
+    }
+
+    // Lets tweens, routines and layout run as the next frames would.
+    void Frames(int count = 1, float dt = 1.0f / 60.0f) {
+        engine_->AdvanceFrames(count, dt);
+        engine::Canvas::UpdateCanvases();
+    }
+    void Seconds(double seconds) {
+        engine_->AdvanceSeconds(seconds);
+        engine::Canvas::UpdateCanvases();
+    }
+
+    PlayerDataSystem& Player() { return *lobby.Get<PlayerDataSystem>(); }
+    RoleCollectionSystem& Roles() { return *lobby.Get<RoleCollectionSystem>(); }
+
+    static std::string TextOf(const engine::ComponentRef<engine::Text>& text) {
+        return text.Get() ? text->GetText() : std::string("<none>");
+    }
+    static bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
+    static bool Shown(const engine::Component* c) { return c && c->GetNode().ActiveInHierarchy(); }
+    int Opened(const std::string& screen) const {
+        return static_cast<int>(std::count(requests.begin(), requests.end(), "open " + screen));
+    }
+
+    std::unique_ptr<PointerDriver> pointer;
+    SystemContainer lobby;
+    AdRewardSystem* adRewards = nullptr;
+    std::unique_ptr<SystemContainer> battle;
+    ExploreModeSystem* mode = nullptr;
+    ExploreMapSystem* map = nullptr;
+    TraderSystem* trader = nullptr;
+    ExploreRecordSystem* record = nullptr;
+    std::vector<std::string> requests;
+    std::vector<std::string> flow;
+    CallLog adCalls;
+    std::shared_ptr<FakeNetworkA> networkA = std::make_shared<FakeNetworkA>(adCalls);
+    std::shared_ptr<FakeNetworkB> networkB = std::make_shared<FakeNetworkB>(adCalls);
+    std::int64_t localTicks = 638000000000000000LL;
+
+private:
+    ScopedBattleCatalog catalog_;
+    ScopedBattleRuntime runtime_;
+    std::shared_ptr<OverlayTextSource> tables_;
+    std::filesystem::path folder_;
+    SaveFileManager saves_;
+    std::unique_ptr<ScopedRandom> random_;
+    std::shared_ptr<BundleAssetLoader> effectLoader_;
+};
+
+}  // namespace quillfen::test

@@ -1,0 +1,165 @@
+// The trader screen over a real explore run: the trader system opens it, its
+// goods sell through the trader system and the run's coins, its ad offer goes
+// through the real ad reward system and scripted networks, and leaving lets
+// the run go on.
+#include <gtest/gtest.h>
+
+#include "battle/world/RunEventKeys.h"
+#include "config/TraderInfoCfg.h"
+#include "core/ConfigTables.h"
+#include "core/EventIds.h"
+#include "tests/ui/explore/ExploreRunScreensFixture.h"
+#include "ui/shop/TraderItem.h"
+#include "ui/widgets/ItemView.h"
+
+namespace quillfen::test {
+namespace {
+
+class TraderScreenTest : public ExploreRunScreensFixture {
+protected:
+    // A visit of the shipped peddler with three goods (base prices 4, 6 and 6) at the factor.
+    TraderUI* Visit(float factor = 1.0f) {
+        EXPECT_NO_FATAL_FAILURE(StartRun());
+        if (!mode) return nullptr;
+        trader->OpenTrader("TR_Peddler", {"BI_HP_3", "BI_Income_1", "BI_Interest_5"}, factor);
+        Frames();
+        TraderUI* screen = UIManager::Get<TraderUI>();
+        EXPECT_NE(screen, nullptr);
+        return screen;
+    }
+    TraderItem& Slot(TraderUI& screen, std::size_t i) { return *screen.items[i].Get(); }
+    int Loads() const { return static_cast<int>(std::count(adCalls.begin(), adCalls.end(), "A.load")); }
+    // A video loaded and the ad reward system's next frame.
+    void VideoLoads() {
+        networkA->rewarded.RaiseLoaded();
+        adRewards->FrameUpdate();
+        Frames();
+    }
+};
+
+TEST_F(TraderScreenTest, TheGoodsSellThroughTheTraderSystemAndTheRunsCoins) {
+    TraderUI* screen = Visit(1.5f);
+    ASSERT_NE(screen, nullptr);
+    const TraderInfoCfg* row = ConfigTables::Get<TraderInfoCfg>("TR_Peddler");
+    EXPECT_EQ(TextOf(screen->titleTxt), "T(" + row->name + ")");
+    EXPECT_EQ(TextOf(screen->desTxt), "T(" + row->desc + ")");
+    // Prices at the visit's factor, half to even: 4 x 1.5 = 6, 6 x 1.5 = 9.
+    EXPECT_EQ(TextOf(Slot(*screen, 0).priceTxt), "6");
+    EXPECT_EQ(TextOf(Slot(*screen, 1).priceTxt), "9");
+    // Slots the goods do not reach keep their template state.
+    ASSERT_GT(screen->items.size(), 3u);
+    EXPECT_EQ(Slot(*screen, 3).GetItemCfg(), nullptr);
+    EXPECT_TRUE(Shown(Slot(*screen, 3).buyBtn.Get()));
+
+    mode->GetRunStats().SetGold(10);
+    EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged, {});
+    EXPECT_EQ(Slot(*screen, 1).priceTxt->GetColor(), TraderItem::kAffordable);
+    const int hp = mode->GetRunStats().GetHp();
+    pointer->ClickOn(Slot(*screen, 0).buyBtn->GetNode());
+    EXPECT_EQ(mode->GetRunStats().GetCoin(), 4);
+    EXPECT_GE(mode->GetRunStats().GetHp(), hp) << "the good was granted";
+    EXPECT_TRUE(Shown(Slot(*screen, 0).soldOutTxt.Get()));
+    EXPECT_FALSE(Shown(Slot(*screen, 0).buyBtn.Get()));
+    EXPECT_FLOAT_EQ(Slot(*screen, 0).iconImg->Alpha(), 0.5f);
+    EXPECT_EQ(Slot(*screen, 1).priceTxt->GetColor(), TraderItem::kUnaffordable) << "recoloured after the payment";
+    EXPECT_TRUE(Shown(Slot(*screen, 1).buyBtn.Get()));
+
+    // Too few coins: refused, nothing paid, the good stays on sale.
+    pointer->ClickOn(Slot(*screen, 1).buyBtn->GetNode());
+    EXPECT_EQ(mode->GetRunStats().GetCoin(), 4);
+    EXPECT_FALSE(Shown(Slot(*screen, 1).soldOutTxt.Get()));
+    EXPECT_EQ(trader->GetGoods()[1], "BI_Income_1");
+
+    // A second purchase once the coins cover it.
+    mode->GetRunStats().SetGold(9);
+    pointer->ClickOn(Slot(*screen, 1).buyBtn->GetNode());
+    EXPECT_EQ(mode->GetRunStats().GetCoin(), 0);
+    EXPECT_TRUE(Shown(Slot(*screen, 1).soldOutTxt.Get()));
+    EXPECT_FALSE(Shown(Slot(*screen, 2).soldOutTxt.Get()));
+    EXPECT_EQ(trader->GetGoods(), (std::vector<std::string>{"", "", "BI_Interest_5"}));
+}
+
+TEST_F(TraderScreenTest, LeavingWithGoodsUnboughtClosesTheScreenAndTheRunGoesOn) {
+    TraderUI* screen = Visit();
+    ASSERT_NE(screen, nullptr);
+    requests.clear();
+    pointer->ClickOn(screen->finishBtn->GetNode());
+    Seconds(0.3);
+    EXPECT_FALSE(UIManager::IsOpen<TraderUI>());
+    // The run completed its round: the round's screens were closed and the run was stored.
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "close ShopUI"), requests.end());
+    EXPECT_TRUE(SaveFileManager::Instance().Load<ExploreData>());
+    // The next visit is a new screen with its own slots.
+    trader->OpenTrader("TR_Peddler", {"BI_HP_3"}, 1.0f);
+    Frames();
+    TraderUI* next = UIManager::Get<TraderUI>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(Shown(Slot(*next, 0).soldOutTxt.Get()));
+}
+
+TEST_F(TraderScreenTest, TheAdIsOfferedOncePerVisitAndPaysCoins) {
+    TraderUI* screen = Visit();
+    ASSERT_NE(screen, nullptr);
+    const int loadsAtOpen = Loads();
+    EXPECT_GE(loadsAtOpen, 1) << "no video was ready: the screen asked for one";
+    EXPECT_FALSE(Shown(screen->showADGroup.Get()));
+    EXPECT_FALSE(screen->AdOffered());
+
+    // The video arrives while the screen is open: the offer shows, once.
+    VideoLoads();
+    EXPECT_TRUE(Shown(screen->showADGroup.Get()));
+    EXPECT_TRUE(screen->AdOffered());
+    screen->ShowADGroup();
+    EXPECT_TRUE(Shown(screen->showADGroup.Get()));
+
+    // Watched to its reward: 3 to 5 coins, the offer gone, a price that became affordable turns white.
+    mode->GetRunStats().SetGold(2);
+    EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged, {});
+    ASSERT_EQ(Slot(*screen, 0).priceTxt->GetColor(), TraderItem::kUnaffordable);
+    pointer->ClickOn(screen->showRewardAdsBtn->GetNode());
+    EXPECT_EQ(std::count(adCalls.begin(), adCalls.end(), "A.show"), 1);
+    networkA->rewarded.RaiseRewarded();
+    networkA->rewarded.RaiseClosed();
+    adRewards->FrameUpdate();
+    Frames();
+    const int coins = mode->GetRunStats().GetCoin();
+    EXPECT_GE(coins, 5);
+    EXPECT_LE(coins, 7);
+    EXPECT_FALSE(Shown(screen->showADGroup.Get()));
+    EXPECT_EQ(Slot(*screen, 0).priceTxt->GetColor(), TraderItem::kAffordable);
+
+    // A later video does not bring the offer back during this visit.
+    adRewards->FrameUpdate();
+    VideoLoads();
+    EXPECT_FALSE(Shown(screen->showADGroup.Get()));
+}
+
+TEST_F(TraderScreenTest, AnotherScreensAdRewardHidesAnOfferNotYetShownWhichCanStillComeOnce) {
+    TraderUI* screen = Visit();
+    ASSERT_NE(screen, nullptr);
+    EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});
+    EXPECT_FALSE(Shown(screen->showADGroup.Get()));
+    EXPECT_FALSE(screen->AdOffered());
+    VideoLoads();
+    EXPECT_TRUE(Shown(screen->showADGroup.Get()));
+}
+
+TEST_F(TraderScreenTest, AVideoReadyAtOnceIsOfferedWhenTheScreenOpens) {
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    AdService::Instance().LoadRewardedVideo();
+    networkA->rewarded.RaiseLoaded();
+    ASSERT_TRUE(AdService::Instance().IsRewardedVideoReady());
+    const int loads = Loads();
+    trader->OpenTrader("TR_Peddler", {"BI_HP_3"}, 1.0f);
+    TraderUI* screen = UIManager::Get<TraderUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->AdOffered());
+    EXPECT_TRUE(Shown(screen->showADGroup.Get()));
+    Frames();
+    EXPECT_FALSE(screen->AdShowPending());
+    EXPECT_TRUE(Shown(screen->showADGroup.Get()));
+    EXPECT_EQ(Loads(), loads) << "a ready video asks for no other";
+}
+
+}  // namespace
+}  // namespace quillfen::test

@@ -1,0 +1,218 @@
+// The explore run's result and trader screens in a real window (a private X
+// server), from their shipped templates, at the 1920 x 1080 reference and at
+// 1280 x 960 and 2400 x 1080: the explore result with settled reward lines and
+// a dropped card, the endless result with its waves, bonus and board, and the
+// trader with its goods. The frame read back shows every text and image the
+// screen filled drawn where its widget lies.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/AssetBundleManager.h"
+#include "battle/role/BattleRuntime.h"
+#include "config/TraderInfoCfg.h"
+#include "core/ConfigTables.h"
+#include "core/SystemContainer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "explore/map/ExploreRecordSystem.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/EndlessRecordSystem.h"
+#include "run/modes/ExploreData.h"
+#include "support/ScopedBattleRuntime.h"
+#include "support/SdlWindowFixture.h"
+#include "ui/explore/EndlessResultUI.h"
+#include "ui/explore/ExploreResultPrefabTypes.h"
+#include "ui/explore/ExploreResultUI.h"
+#include "ui/explore/TraderUI.h"
+#include "ui/home/RewardLevelTxt.h"
+#include "ui/roles/RoleChipView.h"
+#include "ui/roles/RoleStarView.h"
+#include "ui/shop/TraderItem.h"
+#include "ui/widgets/ItemView.h"
+#include "ui/window/ScreenWindowAssets.h"
+
+namespace quillfen {
+namespace {
+
+using engine::Rect;
+using engine::Rgba8;
+
+struct Display {
+    int width, height;
+};
+
+class ExploreResultScreensWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Display> {
+protected:
+    void SetUp() override {
+        width_ = GetParam().width;
+        height_ = GetParam().height;
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ExploreResultPrefabTypes::Register();
+        installed_ = true;
+        host_ = test::StartScreenAssets(engine_->Scenes());
+        test::UseTestTexts(texts_);
+        texts_["UI_EndlessReward_ExploreGemPerc"] = "Chapter star bonus x{0}";
+        canvas_ = scene_->CreateRoot("Canvas");
+        canvas_->AddComponent<engine::Canvas>();
+        // Scaled to the reference as the game's UI root scales it.
+        auto* scaler = canvas_->AddComponent<engine::CanvasScaler>();
+        scaler->SetReferenceResolution({1920, 1080});
+        scaler->SetMatchWidthOrHeight(static_cast<float>(width_) / static_cast<float>(height_) < 1.5f ? 0.0f : 1.0f);
+        engine::Canvas::UpdateCanvases();
+        BattleRuntime::SetSystems(&systems_);
+    }
+    void TearDown() override {
+        BattleRuntime::SetSystems(nullptr);
+        Localization::SetTextRows({});
+        if (installed_) {
+            engine::TweenManager::Shared().KillAll();
+            engine::TweenManager::Uninstall();
+        }
+        SdlWindowFixture::TearDown();
+    }
+
+    template <class Screen>
+    Screen* Open(const std::string& path) {
+        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(path);
+        EXPECT_NE(node, nullptr) << path;
+        if (!node) return nullptr;
+        screen_ = canvas_->AddChild(std::move(node));
+        return screen_->GetComponent<Screen>();
+    }
+    // Past the entrance (3 s), then the frame.
+    void Render(const std::string& name) {
+        for (int i = 0; i < 8; ++i) {
+            clock_->Advance(0.4);
+            engine_->RunFrame();
+        }
+        frame_ = RenderFrame();
+        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) {
+            frame_.SavePng(std::string(dir) + "/explore-" + name + "-" + std::to_string(width_) + ".png");
+        }
+    }
+    // The widget's rectangle in screen pixels.
+    Rect RectOf(const engine::Component& widget) const {
+        const auto* rect = engine::RectTransform::Of(&widget.GetNode());
+        if (!rect) return {};
+        const auto c = rect->GetWorldCorners();
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+    // A text or image is drawn: it lies inside the window and enough of its rectangle differs from what lies behind.
+    void ExpectDrawn(const engine::Component* widget, Rgba8 behind, const std::string& what, int atLeast = 40) {
+        ASSERT_NE(widget, nullptr) << what;
+        EXPECT_TRUE(widget->GetNode().ActiveInHierarchy()) << what;
+        const Rect r = RectOf(*widget);
+        EXPECT_GE(r.x, -1.0f) << what;
+        EXPECT_GE(r.y, -1.0f) << what;
+        EXPECT_LE(r.x + r.width, static_cast<float>(width_) + 1.0f) << what;
+        EXPECT_LE(r.y + r.height, static_cast<float>(height_) + 1.0f) << what;
+        EXPECT_GE(frame_.CountDifferent(r, behind, 40), atLeast) << what;
+    }
+    void ExpectText(const engine::ComponentRef<engine::Text>& text, const std::string& shown, Rgba8 behind,
+                    const std::string& what) {
+        ASSERT_NE(text.Get(), nullptr) << what;
+        EXPECT_EQ(text->GetText(), shown) << what;
+        ExpectDrawn(text.Get(), behind, what);
+    }
+    static const engine::Text* LabelOf(const engine::Node* button) {
+        const engine::Node* label = button ? button->FindChild("Label") : nullptr;
+        return label ? label->GetComponent<engine::Text>() : nullptr;
+    }
+
+    // Behind the result blocks and behind the panels.
+    static constexpr Rgba8 kBlock{46, 48, 64, 255};
+    static constexpr Rgba8 kPanel{31, 33, 43, 255};
+    engine::Node* host_ = nullptr;
+    engine::Node* canvas_ = nullptr;
+    engine::Node* screen_ = nullptr;
+    bool installed_ = false;
+    test::ScopedBattleRuntime runtime_;
+    SystemContainer systems_;
+    std::map<std::string, std::string> texts_;
+    engine::RgbaImage frame_;
+};
+
+TEST_P(ExploreResultScreensWindow, TheExploreResultDrawsTitleRewardsLinesDropsAndButtons) {
+    ExploreRecordSystem& record = systems_.Register<ExploreRecordSystem>();
+    ExploreData run;
+    run.chapter = "Chapter_1";
+    record.Settle(run, false);
+    auto* screen = Open<ExploreResultUI>("Prefab/UI/ExploreResultUI");
+    ASSERT_NE(screen, nullptr);
+    screen->Setup(false);
+    screen->ShowDropRoles({{"ThunderCaller", 3}});
+    Render("result");
+    ExpectDrawn(screen->defeatGroup->GetComponent<engine::Text>(), kPanel, "defeat title");
+    ExpectText(screen->expTxt, "+0", kBlock, "experience");
+    ExpectText(screen->gemTxt, "+0", kBlock, "gems");
+    ASSERT_EQ(screen->rewardLevelTxts.size(), 3u);
+    for (const auto& line : screen->rewardLevelTxts) {
+        ExpectDrawn(line->text.Get(), kBlock, "condition text");
+        ExpectDrawn(line->icon.Get(), kBlock, "condition mark");
+    }
+    ASSERT_EQ(screen->DropChips().size(), 1u);
+    ExpectText(screen->DropChips()[0]->countTxt, "x3", kBlock, "dropped count");
+    ExpectDrawn(screen->DropChips()[0]->iconImg.Get(), kBlock, "dropped role");
+    for (const engine::Button* b :
+         {screen->restartBtn.Get(), screen->backToLobbyBtn.Get(), screen->statisticsBtn.Get()}) {
+        ExpectDrawn(LabelOf(&b->GetNode()), kPanel, b->GetNode().Name());
+    }
+}
+
+TEST_P(ExploreResultScreensWindow, TheEndlessResultDrawsWavesBonusBoardAndDrops) {
+    EndlessRecordSystem& record = systems_.Register<EndlessRecordSystem>();
+    EndlessData run;
+    run.BattleData = std::make_shared<BattleData>();
+    run.BattleData->Wave = 6;
+    run.BattleData->PlayerRoles = {"ThunderCaller_2", "", "ThunderCaller_1"};
+    record.SettleRun(run);
+    auto* screen = Open<EndlessResultUI>("Prefab/UI/EndlessResultUI");
+    ASSERT_NE(screen, nullptr);
+    screen->Setup(run);
+    Render("endless");
+    ExpectDrawn(screen->victoryGroup->FindChild("Banner")->GetComponent<engine::Text>(), kPanel, "title");
+    ExpectText(screen->waveTxt, "5", kBlock, "waves");
+    ExpectText(screen->expTxt, "+" + std::to_string(record.GetExp()), kBlock, "experience");
+    ExpectDrawn(screen->exploreGemPercTxt.Get(), kBlock, "gem bonus");
+    EXPECT_EQ(screen->exploreGemPercTxt->GetText().rfind("Chapter star bonus x1", 0), 0u);
+    ASSERT_EQ(screen->BoardViews().size(), 2u);
+    for (RoleStarView* view : screen->BoardViews()) ExpectDrawn(view->iconImg.Get(), kBlock, "board role");
+    ASSERT_FALSE(screen->DropChips().empty());
+    ExpectDrawn(screen->DropChips()[0]->countTxt.Get(), kBlock, "dropped count");
+    ExpectDrawn(LabelOf(&screen->backToLobbyBtn->GetNode()), kPanel, "lobby button");
+}
+
+TEST_P(ExploreResultScreensWindow, TheTraderDrawsItsNameGoodsPricesAndFinish) {
+    const TraderInfoCfg* row = ConfigTables::Get<TraderInfoCfg>("TR_Peddler");
+    ASSERT_NE(row, nullptr);
+    auto* screen = Open<TraderUI>("Prefab/UI/TraderUI");
+    ASSERT_NE(screen, nullptr);
+    screen->OnOpen();
+    screen->Setup(*row, {"BI_HP_3", "BI_Income_1", "BI_Interest_5"}, 1.0f);
+    Render("trader");
+    ExpectText(screen->titleTxt, row->name, kPanel, "name");
+    ExpectText(screen->desTxt, row->desc, kPanel, "description");
+    for (std::size_t i = 0; i < 3; ++i) {
+        TraderItem* slot = screen->items[i].Get();
+        ExpectDrawn(slot->itemView->icon.Get(), kPanel, "good " + std::to_string(i), 20);
+        ExpectDrawn(slot->priceTxt.Get(), Rgba8{46, 43, 61, 255}, "price " + std::to_string(i), 20);
+    }
+    ExpectDrawn(LabelOf(&screen->finishBtn->GetNode()), kPanel, "finish");
+    screen->OnClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ExploreResultScreensWindow,
+                         ::testing::Values(Display{1920, 1080}, Display{1280, 960}, Display{2400, 1080}));
+
+}  // namespace
+}  // namespace quillfen
