@@ -8,6 +8,7 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
@@ -25,6 +26,7 @@ void AppScreens::Register() {
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
     ExploreDialogScreens::Install();
+    RoleScreenPrefabTypes::Install();
     // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.skillTip = [](const SkillCfg& row, engine::Vector3 position, bool fit) {

@@ -31,6 +31,7 @@
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
 
 namespace quillfen {
 namespace {
@@ -48,6 +49,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
+    RoleScreenPrefabTypes::Register();
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
@@ -99,6 +101,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     ShopPrefabTypes::Register();
     HomePrefabTypes::Register();
     BattleInfoPanelPrefabTypes::Register();
+    RoleScreenPrefabTypes::Register();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
