@@ -17,6 +17,7 @@ ACCENT = [0.85, 0.55, 0.2, 1]
 GOLD = [0.95, 0.78, 0.3, 1]
 WHITE = [1, 1, 1, 1]
 DIM = [0.8, 0.78, 0.72, 1]
+ENTRY = [0.27, 0.29, 0.38, 1]
 CLEAR = [0, 0, 0, 0]
 
 # Property panel rows: (reference, property number for its label).
@@ -78,7 +79,7 @@ def modal(name, refs, frame_w, frame_h, frame_children):
 
 
 def deck_select_ui():
-    entry = node("DeckItemTmpl", [rect(700, 80, 0, 0), image(INNER, raycast=True), {"type": "Button", "properties": {}},
+    entry = node("DeckItemTmpl", [rect(700, 80, 0, 0), image(ENTRY, raycast=True), {"type": "Button", "properties": {}},
                                   {"type": "DeckSelectDeckItem", "properties": {},
                                    "references": {"clickDeckBtn": ".", "deckNameText": "Name"}}], [
         node("Name", [rect(640, 70), text("", 34, rich=False)]),
@@ -136,20 +137,20 @@ def role_growth_ui():
     property_refs = {ref: "Row%d/Value" % i for i, (ref, _) in enumerate(PROPERTY_ROWS)}
     effects = [node(n, [rect(10, 10)]) for n in ("effect_showStart", "effect_showLight", "effect_showEmbrace")]
     children = [
-        button("CloseBtn", "UI_Close", 160, 70, 800, 440),
+        button("CloseBtn", "UI_Close", 160, 70, 800, 445),
         node("StarColumn", [rect(200, 200, -760, 40)], [
             node("LevelSelect", [rect(170, 170), image(GOLD)]),
         ]),
         role_view_tmpl(),
-        node("ModelArea", [rect(560, 820, -320, 0), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
-            node("Plinth", [rect(360, 40, 0, -300), image([0.3, 0.3, 0.36, 1])]),
+        node("ModelArea", [rect(480, 820, -380, 0), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
+            node("Plinth", [rect(340, 40, 0, -300), image([0.3, 0.3, 0.36, 1])]),
             node("ModelPoint", [rect(10, 10, 0, -280)], effects),
         ]),
-        node("Name", [rect(760, 80, 420, 420), text("", 46, "MiddleLeft")]),
-        node("Cost", [rect(300, 70, 200, 340)], [
-            label("UI_RoleGrowth_Cost", 170, 60, 30, -50, 0, "MiddleRight", DIM),
+        node("Name", [rect(660, 80, 380, 430), text("", 46, "MiddleLeft")]),
+        node("Cost", [rect(400, 70, 250, 340)], [
+            label("UI_RoleGrowth_Cost", 220, 60, 30, -80, 0, "MiddleRight", DIM),
             node("Icon", [rect(50, 50, 60, 0), image(WHITE, "Common/icon_coin")]),
-            node("Value", [rect(80, 60, 120, 0), text("0", 36, "MiddleLeft")]),
+            node("Value", [rect(100, 60, 140, 0), text("0", 36, "MiddleLeft")]),
         ]),
         node("Radar", [rect(300, 300, 650, 200), image(INNER)], [
             node("Chart", [rect(260, 260), {"type": "RadarView", "properties": {"color": [0.45, 0.75, 0.95, 0.8]}}]),
@@ -219,16 +220,16 @@ def role_upgrade_ui():
 
 def get_new_role_ui():
     children = [
-        node("Title", [rect(500, 90, -587, 336), text("", 56, "MiddleLeft", GOLD), binder("UI_NewRole_Title")]),
-        node("Name", [rect(600, 80, -380, 172), text("", 48, "MiddleLeft")]),
+        node("Title", [rect(500, 90, -587, 336, pivot=(0, 0.5)), text("", 56, "MiddleLeft", GOLD), binder("UI_NewRole_Title")]),
+        node("Name", [rect(520, 80, -380, 172, pivot=(0, 0.5)), text("", 48, "MiddleLeft")]),
         node("RadarGroup", [rect(420, 420, -400, -150), image(INNER), {"type": "CanvasGroup", "properties": {}}], [
             node("Chart", [rect(360, 360), {"type": "RadarView", "properties": {"color": [0.45, 0.75, 0.95, 0.8]}}]),
         ]),
-        node("ModelArea", [rect(640, 760, 380, 20), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
+        node("ModelArea", [rect(560, 740, 430, 40), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
             node("Plinth", [rect(400, 40, 0, -300), image([0.3, 0.3, 0.36, 1])]),
             node("ModelPoint", [rect(10, 10, 0, -280)]),
         ]),
-        button("OkBtn", "UI_Confirm", 300, 90, 380, -400, ACCENT, 40),
+        button("OkBtn", "UI_Confirm", 300, 90, 430, -405, ACCENT, 40),
     ]
     refs = {"titleTxt": "Frame/Title", "nameTxt": "Frame/Name", "radarGroup": "Frame/RadarGroup",
             "raderView": "Frame/RadarGroup/Chart", "modelRotatiionView": "Frame/ModelArea",

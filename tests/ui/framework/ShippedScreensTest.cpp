@@ -64,8 +64,11 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
         const auto prefab = loader_->LoadPathPrefab(path, name);
         ASSERT_NE(prefab, nullptr) << path;
         std::vector<std::string> errors;
-        EXPECT_NE(prefab->Instantiate(&errors), nullptr) << path;
+        const engine::Node::Ptr made = prefab->Instantiate(&errors);
+        EXPECT_NE(made, nullptr) << path;
         EXPECT_TRUE(errors.empty()) << path << ": " << (errors.empty() ? "" : errors.front());
+        // Destroyed, not dropped: parts that listen for events stop as they go.
+        if (made) made->DestroyImmediate();
         UIBase* screen = ui_->Open(name);
         ASSERT_NE(screen, nullptr) << name;
         engine_->AdvanceFrames(2);
@@ -116,9 +119,10 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
                                   : std::nullopt;
         const auto prefab = asset ? engine::Prefab::Parse(asset->Text(), path) : std::nullopt;
         std::vector<std::string> errors;
-        if (!prefab || prefab->Instantiate(&errors) == nullptr || !errors.empty()) {
-            faults.push_back(path + (errors.empty() ? "" : ": " + errors.front()));
-        }
+        const engine::Node::Ptr made = prefab ? prefab->Instantiate(&errors) : nullptr;
+        if (!made || !errors.empty()) faults.push_back(path + (errors.empty() ? "" : ": " + errors.front()));
+        // Destroyed, not dropped: parts that listen for events stop as they go.
+        if (made) made->DestroyImmediate();
         ++checked;
     }
     EXPECT_GT(checked, 0);
