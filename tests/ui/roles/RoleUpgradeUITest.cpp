@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/PropertyData.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -76,6 +77,39 @@ TEST_F(RoleUpgradeUITest, ShowsTheStepThePriceAndALinePerGrowingPropertyInOrderO
         EXPECT_EQ(TextOf(lines[1]->toTxt[2].Get()), std::to_string(health3 + 113));
         ui_->CloseAll();
     }
+}
+
+TEST_F(RoleUpgradeUITest, PercentageGrowthJoinsTheLineOfThePropertyItScales) {
+    // The rows are the table store's own: the test gives the three forms growth of its own.
+    auto grow = [](const char* form, std::vector<std::pair<PropertyId, float>> entries) {
+        std::vector<PropertyData> growth;
+        for (const auto& [property, value] : entries) {
+            PropertyData data;
+            data.propertyId = static_cast<std::int32_t>(property);
+            data.value = value;
+            growth.push_back(data);
+        }
+        ConfigTables::Get<RoleCfg>(form)->properties = std::move(growth);
+    };
+    grow("ThunderCaller_1", {{PropertyId::AttackPerc, 10}});  // scales Attack, which never grows flat: no line
+    grow("ThunderCaller_2", {{PropertyId::HealthPerc, 10}, {PropertyId::Armor, 5}});
+    grow("ThunderCaller_3",
+         {{PropertyId::Health, 100}, {PropertyId::AttackSpeedPerc, 10}, {PropertyId::AttackSpeed, 1}});
+    Prepare(5, 10, 1000);
+    RoleUpgradeUI* popup = Open(5);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->LineProperties(), (std::vector<PropertyId>{PropertyId::HealthPerc, PropertyId::Armor,
+                                                                PropertyId::Health, PropertyId::AttackSpeed}));
+    // The third star's attack interval with its bonus: (base + 1 x 5/10 -> 0 to even) / (1 + 10 x 5/10 -> 5).
+    const RoleCfg& third = *ConfigTables::Get<RoleCfg>("ThunderCaller_3");
+    const auto lines = Lines(*popup);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(TextOf(lines[3]->formTxt[2].Get()),
+              UiFormat::FormatPropertyValue(PropertyId::AttackSpeed, third.attackSpeed, 5.0f));
+    // A star without growth of the property shows its bare value at both levels.
+    EXPECT_EQ(TextOf(lines[2]->formTxt[0].Get()),
+              std::to_string(ConfigTables::Get<RoleCfg>("ThunderCaller_1")->health));
+    EXPECT_EQ(TextOf(lines[2]->toTxt[0].Get()), TextOf(lines[2]->formTxt[0].Get()));
 }
 
 TEST_F(RoleUpgradeUITest, OnlyARealUpgradeSoundsLikeAPurchaseAndClosesThePopup) {
