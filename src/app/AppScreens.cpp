@@ -12,6 +12,7 @@
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/home/NewerRewardUI.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
 #include "ui/roles/RolesPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
@@ -38,6 +39,7 @@ void AppScreens::Register() {
     ExploreDialogScreens::Install();
     ExploreMapPrefabTypes::Register();
     ExploreResultPrefabTypes::Install();
+    RoleScreenPrefabTypes::Install();
     // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.skillTip = [](const SkillCfg& row, engine::Vector3 position, bool fit) {

@@ -59,18 +59,19 @@ bool RoleCollectionSystem::CanUpgradeRole(const std::string& roleKey) const {
     return record->count >= GetUpgradeCardCount(roleKey, record->level);
 }
 
-void RoleCollectionSystem::UpgradeRole(const std::string& roleKey) {
+bool RoleCollectionSystem::UpgradeRole(const std::string& roleKey) {
     PlayerCurrencySystem* currency = GetContext() ? GetContext()->Get<PlayerCurrencySystem>() : nullptr;
     const auto record = GetRecord(roleKey);
-    if (!currency || !record || IsLevelOutOfRange(roleKey, record->level)) return;
+    if (!currency || !record || IsLevelOutOfRange(roleKey, record->level)) return false;
     const std::int32_t cost = GetUpgradeCost(roleKey, record->level);
-    if (!currency->HasEnoughGems(cost)) return;
+    if (!currency->HasEnoughGems(cost)) return false;
     const std::int32_t cards = GetUpgradeCardCount(roleKey, record->level);
-    if (record->count < cards) return;
+    if (record->count < cards) return false;
     currency->SpendGems(cost);
     Data().RemoveRoleCards(roleKey, cards);
     Data().RaiseRoleLevel(roleKey);
     if (const auto& analytics = ProgressionServices::Get().analyticsUpgradeRole) analytics(roleKey, record->level);
+    return true;
 }
 
 void RoleCollectionSystem::AddRole(const std::string& roleKey, std::int32_t count) {

@@ -46,8 +46,9 @@ public:
     std::int32_t GetUpgradeCost(const std::string& roleKey, std::int32_t level) const;
     // The cards suffice for the next level (gems are not looked at).
     bool CanUpgradeRole(const std::string& roleKey) const;
-    // One level up for the cards and gems it costs; a refused upgrade changes nothing.
-    void UpgradeRole(const std::string& roleKey);
+    // One level up for the cards and gems it costs; a refused upgrade changes
+    // nothing. True when the level rose (the upgrade popup asks).
+    bool UpgradeRole(const std::string& roleKey);
     // Adds role cards; a key never recorded before is queued and announced.
     void AddRole(const std::string& roleKey, std::int32_t count);
     // The most recently queued new role key, or none.

@@ -41,6 +41,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     void OnOpen() override;
     void OnClose() override;
+    void OnDestroy() override;
     void Update(float deltaSeconds) override;
 
     void BtnClickContact();
@@ -96,6 +97,7 @@ private:
     void SetAdGroupShown(bool shown);
     void TipOf(std::string_view key, bool sound);
     void StartEndlessAfterDeckSelect();
+    void StopListening();
     // Runs the call a tenth of a second from now unless the screen has closed by then.
     void ScheduleCheck(void (StartUI::*check)());
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/roles/RoleGrowth.h"
+#include "ui/roles/ViewHelpers.h"
 #include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
@@ -23,6 +24,20 @@ void RoleUpgradePropertyLine::BindReferences(engine::PrefabReferences& r) {
     r.Bind("nameTxt", nameTxt);
     r.BindList("formTxt", formTxt);
     r.BindList("toTxt", toTxt);
+}
+
+std::shared_ptr<engine::Component> RoleUpgradePropertyLine::Clone() const {
+    auto copy = std::make_shared<RoleUpgradePropertyLine>();
+    copy->nameTxt = nameTxt;
+    copy->formTxt = formTxt;
+    copy->toTxt = toTxt;
+    return copy;
+}
+
+void RoleUpgradePropertyLine::OnCloned(const engine::CloneMap& map) {
+    nameTxt = views::Remap(nameTxt, map);
+    for (auto& text : formTxt) text = views::Remap(text, map);
+    for (auto& text : toTxt) text = views::Remap(text, map);
 }
 
 void RoleUpgradePropertyLine::Setup(const RoleCfg& role, int level, PropertyId property,

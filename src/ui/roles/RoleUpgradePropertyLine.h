@@ -26,6 +26,9 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    // A copy of a template line points at its own texts.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     // flatGrowth / percentGrowth: per star level (index star - 1), the form's
     // summed growth of the property and of the percentage property scaling it.

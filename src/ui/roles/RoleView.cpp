@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "ui/framework/UIManager.h"
 #include "ui/roles/RoleStars.h"
+#include "ui/roles/ViewHelpers.h"
 
 namespace quillfen {
 
@@ -20,6 +21,20 @@ void RoleView::Awake() {
     if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
         button->OnClick().AddListener([this] { OnClickItem(); });
     }
+}
+
+std::shared_ptr<engine::Component> RoleView::Clone() const {
+    auto copy = std::make_shared<RoleView>();
+    copy->iconImg = iconImg;
+    copy->nameTxt = nameTxt;
+    copy->starsGroup = starsGroup;
+    return copy;
+}
+
+void RoleView::OnCloned(const engine::CloneMap& map) {
+    iconImg = views::Remap(iconImg, map);
+    nameTxt = views::Remap(nameTxt, map);
+    starsGroup = views::Remap(starsGroup, map);
 }
 
 void RoleView::Setup(const RoleCfg& cfg, bool showName) {

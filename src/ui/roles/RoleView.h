@@ -27,6 +27,9 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    // A copy points at its own icon, name and stars; payload and callback start empty.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
 
     // Shows the row; the name only when asked (a hidden name keeps its old text).
     void Setup(const RoleCfg& cfg, bool showName);

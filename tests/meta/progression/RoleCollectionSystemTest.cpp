@@ -73,7 +73,7 @@ TEST_F(RoleCollectionSystemTest, UpgradesPayCardsAndGemsUpToTheTop) {
         {40, 4, 0, 40},   // the top: nothing more
     };
     for (const auto& s : steps) {
-        Roles().UpgradeRole("Short");
+        EXPECT_EQ(Roles().UpgradeRole("Short"), s.gemsLeft != s.gems);
         EXPECT_EQ(Short().level, s.level);
         EXPECT_EQ(Short().count, s.cards);
         EXPECT_EQ(lobby->Gems(), s.gemsLeft);
@@ -87,7 +87,7 @@ TEST_F(RoleCollectionSystemTest, AShortUpgradeChangesNothing) {
     Short().level = 3;            // 3 cards, 30 gems
     lobby->Currency().SpendGems(lobby->Gems() - 29);
     EXPECT_TRUE(Roles().CanUpgradeRole("Short"));  // gems are not the test's business
-    Roles().UpgradeRole("Short");
+    EXPECT_FALSE(Roles().UpgradeRole("Short"));
     EXPECT_EQ(Short().level, 3);
     EXPECT_EQ(Short().count, 10);
     EXPECT_EQ(lobby->Gems(), 29);
@@ -95,7 +95,7 @@ TEST_F(RoleCollectionSystemTest, AShortUpgradeChangesNothing) {
     lobby->Currency().AddGems(100);
     Short().count = 2;
     EXPECT_FALSE(Roles().CanUpgradeRole("Short"));
-    Roles().UpgradeRole("Short");
+    EXPECT_FALSE(Roles().UpgradeRole("Short"));
     EXPECT_EQ(Short().level, 3);
     EXPECT_EQ(lobby->Gems(), 129);
     EXPECT_TRUE(lobby->log.empty());

@@ -11,29 +11,30 @@
 #include "battle/board/BoardPrefabTypes.h"
 #include "battle/fx/FxPrefabTypes.h"
 #include "battle/world/WorldPrefabTypes.h"
+#include "core/FolderTextSource.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/audio/AudioPrefabTypes.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPrefabTypes.h"
-#include "core/FolderTextSource.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
-#include "ui/battle/BattleStatusPrefabTypes.h"
-#include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
-#include "ui/framework/UIFrameworkPrefabTypes.h"
-#include "ui/roles/RolesPrefabTypes.h"
-#include "ui/widgets/WidgetPrefabTypes.h"
-#include "ui/explore/ExploreDialogScreens.h"
+#include "ui/battle/BattleRoundPrefabTypes.h"
+#include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/equipment/EquipmentPrefabTypes.h"
-#include "ui/shop/ShopPrefabTypes.h"
-#include "ui/home/HomePrefabTypes.h"
-#include "ui/roles/DeckScreenPrefabTypes.h"
+#include "ui/explore/ExploreDialogScreens.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
+#include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/DeckScreenPrefabTypes.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
+#include "ui/roles/RolesPrefabTypes.h"
+#include "ui/shop/ShopPrefabTypes.h"
+#include "ui/widgets/WidgetPrefabTypes.h"
 #if QUILLFEN_DEBUG_TOOLS
 #include "ui/debug/DebugPrefabTypes.h"
 #endif
@@ -57,6 +58,7 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     DeckScreenPrefabTypes::Register();
     ExploreMapPrefabTypes::Register();
     ExploreResultPrefabTypes::Register();
+    RoleScreenPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
@@ -74,8 +76,11 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
         const auto prefab = loader_->LoadPathPrefab(path, name);
         ASSERT_NE(prefab, nullptr) << path;
         std::vector<std::string> errors;
-        EXPECT_NE(prefab->Instantiate(&errors), nullptr) << path;
+        const engine::Node::Ptr made = prefab->Instantiate(&errors);
+        EXPECT_NE(made, nullptr) << path;
         EXPECT_TRUE(errors.empty()) << path << ": " << (errors.empty() ? "" : errors.front());
+        // Destroyed, not dropped: parts that listen for events stop as they go.
+        if (made) made->DestroyImmediate();
         UIBase* screen = ui_->Open(name);
         ASSERT_NE(screen, nullptr) << name;
         engine_->AdvanceFrames(2);
@@ -114,6 +119,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     DeckScreenPrefabTypes::Register();
     ExploreMapPrefabTypes::Register();
     ExploreResultPrefabTypes::Register();
+    RoleScreenPrefabTypes::Register();
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
@@ -135,9 +141,10 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
                                   : std::nullopt;
         const auto prefab = asset ? engine::Prefab::Parse(asset->Text(), path) : std::nullopt;
         std::vector<std::string> errors;
-        if (!prefab || prefab->Instantiate(&errors) == nullptr || !errors.empty()) {
-            faults.push_back(path + (errors.empty() ? "" : ": " + errors.front()));
-        }
+        const engine::Node::Ptr made = prefab ? prefab->Instantiate(&errors) : nullptr;
+        if (!made || !errors.empty()) faults.push_back(path + (errors.empty() ? "" : ": " + errors.front()));
+        // Destroyed, not dropped: parts that listen for events stop as they go.
+        if (made) made->DestroyImmediate();
         ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -1,0 +1,25 @@
+// RoleModelLoader: how the role screens stand a role's model at their model
+// point: the previous model goes first (so one stands at a time), the row's
+// model is made from its resource path, placed at the point's origin,
+// unrotated, at the row's screen scale, and bound to the drag area that turns
+// it. A model that cannot be made leaves the point empty (logged).
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace quillfen {
+
+class ModelRotationView;
+class RoleCfg;
+
+class RoleModelLoader {
+public:
+    RoleModelLoader() = delete;
+
+    // Replaces `model` by a new model of the row under `point`; `model` is empty when none could be made.
+    static void Load(engine::NodeHandle& model, engine::Node* point, ModelRotationView* rotation, const RoleCfg& role);
+    // Destroys the model at once (its point holds nothing afterwards).
+    static void Drop(engine::NodeHandle& model);
+};
+
+}  // namespace quillfen

@@ -1,0 +1,63 @@
+// RoleUpgradeUI: the popup through which the player raises one owned role by
+// one collection level for gems. It shows the level step, the gem price
+// (coloured by whether the player can pay it) and one property line per
+// property that grows with the level, each with the value now and next for
+// every star form. The role collection holds the upgrade rule: the popup asks
+// it, plays "UI_Purchase" and closes only when the level rose, and otherwise
+// plays "UI_Refused" and stays open. The units screen's role panel opens it by
+// name and calls Setup with the first-star row and the current level.
+//
+// Template references: "closeBtn", "fromLevelTxt", "toLevelTxt",
+// "propertyGrid", "lineTmpl" (RoleUpgradePropertyLine), "priceTxt", "upgradeBtn".
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "battle/role/PropertyId.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+
+namespace quillfen {
+
+class RoleCfg;
+class RoleUpgradePropertyLine;
+
+class RoleUpgradeUI : public UIBase {
+public:
+    static constexpr std::string_view ClassName = "RoleUpgradeUI";
+
+    std::string_view TypeName() const override { return ClassName; }
+    void BindReferences(engine::PrefabReferences& references) override;
+
+    // Fills the popup for the role's first-star row at its current level. A
+    // second call on the open popup shows the new role and level afresh.
+    void Setup(const RoleCfg& role, std::int32_t level);
+    void OnClickUpgrade();
+
+    std::int32_t UpgradePrice() const { return upgradePrice_; }
+    // The properties of the lines shown, in line order.
+    const std::vector<PropertyId>& LineProperties() const { return lineProperties_; }
+
+    engine::ComponentRef<engine::Button> closeBtn;
+    engine::ComponentRef<engine::Text> fromLevelTxt;
+    engine::ComponentRef<engine::Text> toLevelTxt;
+    engine::NodeHandle propertyGrid;
+    engine::ComponentRef<RoleUpgradePropertyLine> lineTmpl;
+    engine::ComponentRef<engine::Text> priceTxt;
+    engine::ComponentRef<engine::Button> upgradeBtn;
+
+private:
+    void BuildLines(const RoleCfg& role, std::int32_t level);
+
+    const RoleCfg* roleCfg_ = nullptr;
+    std::int32_t upgradePrice_ = 0;
+    std::vector<PropertyId> lineProperties_;
+    std::vector<engine::NodeHandle> lines_;
+    bool buttonsBound_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,100 @@
+// The new role screen over its shipped template: the role collection opens
+// it for a role it had no record of, later new roles wait and are greeted one
+// per OK (the most recent first), and each greeting restarts the fade and
+// slide with one model at the model point.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/RoleCfg.h"
+#include "config/RoleUpgradeCfg.h"
+#include "core/ConfigTables.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "tests/ui/roles/RoleScreensFixture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/roles/GetNewRoleUI.h"
+#include "ui/widgets/RadarView.h"
+
+namespace quillfen::test {
+namespace {
+
+class GetNewRoleUITest : public RoleScreensFixture {
+protected:
+    // Archer, Wolf and Bat have no growth row, so the collection holds no record of them yet.
+    void AdjustTables() override {
+        std::istringstream in(ReadSource("Config/RoleUpgradeCfg.txt"));
+        std::string line, kept;
+        while (std::getline(in, line)) {
+            const std::string key = line.substr(0, line.find('|'));
+            if (key == "Archer" || key == "Wolf" || key == "Bat") continue;
+            kept += (kept.empty() ? "" : "\n") + line;
+        }
+        tables_->Set("RoleUpgradeCfg", kept);
+    }
+    GetNewRoleUI* Screen() { return UIManager::Get<GetNewRoleUI>(); }
+    std::string Shown() {
+        GetNewRoleUI* screen = Screen();
+        return screen ? TextOf(screen->nameTxt.Get()) : "(closed)";
+    }
+    void TapOk() {
+        Tap(Screen()->okBtn->GetNode());
+        engine_->AdvanceSeconds(0.5);
+    }
+    static int Models(GetNewRoleUI& screen) { return static_cast<int>(screen.modelPoint.Get()->ChildCount()); }
+};
+
+TEST_F(GetNewRoleUITest, NewRolesAreGreetedOnePerOkTheMostRecentFirst) {
+    lobby_->Roles().AddRole("Archer", 1);
+    ASSERT_NE(Screen(), nullptr) << "the first new role opens the screen at once";
+    lobby_->Roles().AddRole("Wolf", 1);
+    lobby_->Roles().AddRole("Bat", 1);
+    // Cards of a role with a record never wait.
+    lobby_->Roles().AddRole("ThunderCaller", 1);
+    engine_->AdvanceSeconds(0.5);
+    EXPECT_EQ(Shown(), "T(Role_Archer_Name)");
+    EXPECT_EQ(Models(*Screen()), 1);
+    TapOk();
+    EXPECT_EQ(Shown(), "T(Role_Bat_Name)");
+    EXPECT_EQ(Models(*Screen()), 1);
+    TapOk();
+    EXPECT_EQ(Shown(), "T(Role_Wolf_Name)");
+    TapOk();
+    EXPECT_EQ(Shown(), "(closed)");
+    EXPECT_EQ(lobby_->Roles().PopNewRole(), std::nullopt);
+
+    // A known role's cards open nothing.
+    lobby_->Roles().AddRole("ThunderCaller", 1);
+    EXPECT_EQ(Screen(), nullptr);
+}
+
+TEST_F(GetNewRoleUITest, EachRoleFadesAndSlidesInFromTheStartAndShowsItsChart) {
+    auto* screen = UIManager::Open<GetNewRoleUI>();
+    ASSERT_NE(screen, nullptr);
+    engine_->AdvanceSeconds(0.3);
+    screen->Setup("ThunderCaller");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        engine::Node& title = screen->titleTxt->GetNode();
+        engine::Node& name = screen->nameTxt->GetNode();
+        EXPECT_EQ(title.LocalPosition(), GetNewRoleUI::kTitleStart);
+        EXPECT_EQ(name.LocalPosition(), GetNewRoleUI::kNameStart);
+        EXPECT_EQ(screen->titleTxt->GetColor().a, 0.0f);
+        EXPECT_EQ(screen->nameTxt->GetColor().a, 0.0f);
+        EXPECT_EQ(screen->radarGroup->Alpha(), 0.0f);
+        EXPECT_EQ(screen->raderView->values, ConfigTables::Get<RoleUpgradeCfg>("ThunderCaller")->radarValues);
+        EXPECT_EQ(Models(*screen), 1);
+        engine_->AdvanceSeconds(0.5);
+        EXPECT_FLOAT_EQ(title.LocalPosition().x, GetNewRoleUI::kTitleEndX);
+        EXPECT_FLOAT_EQ(name.LocalPosition().x, GetNewRoleUI::kNameEndX);
+        EXPECT_FLOAT_EQ(screen->titleTxt->GetColor().a, 1.0f);
+        EXPECT_FLOAT_EQ(screen->radarGroup->Alpha(), 1.0f);
+        // Shown again: everything starts over from the layout's colours, without their alpha.
+        screen->Setup("ThunderCaller");
+    }
+}
+
+}  // namespace
+}  // namespace quillfen::test

@@ -1,0 +1,108 @@
+// The deck selection, role growth, role upgrade and new role screens on a
+// real lobby: the shipped templates (with the home and shop screens they are
+// reached from), every shipped table copied into memory (so a test may change
+// one before the lobby is built), the purchase and refusal sounds, the role
+// screens installed behind their seams, and a pointer. Texts are "T(<key>)".
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/talents/RegisterTalentKinds.h"
+#include "battle/world/WorldPrefabTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "support/ConfigFixture.h"
+#include "support/PointerDriver.h"
+#include "support/ScopedLobby.h"
+#include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
+#include "ui/shop/ShopPrefabTypes.h"
+
+namespace quillfen::test {
+
+class RoleScreensFixture : public WidgetFixture {
+protected:
+    void AddScreens() override {
+        // The role models' types.
+        WorldPrefabTypes::Register();
+        HomePrefabTypes::Register();
+        ShopPrefabTypes::Register();
+        RoleScreenPrefabTypes::Register();
+        for (const char* clip : {"Audio/UI_Purchase.wav", "Audio/UI_Refused.wav"}) data_.Write(clip, ReadSource(clip));
+    }
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        RegisterTalentKinds();
+        // After the loader started: it replaces the table store's source.
+        tables_ = std::make_unique<ScopedConfigTables>();
+        for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "data" / "Config")) {
+            if (entry.path().extension() != ".txt") continue;
+            tables_->Set(entry.path().stem().string(), ReadSource("Config/" + entry.path().filename().string()));
+        }
+        AdjustTables();
+        lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
+        // After the lobby, whose recorders would stand in for the screens.
+        RoleScreenPrefabTypes::Install();
+        pointer_.emplace();
+    }
+    void TearDown() override {
+        ui_->CloseAll();
+        RoleScreenPrefabTypes::RemoveSeams();
+        lobby_.reset();
+        WidgetFixture::TearDown();
+        tables_.reset();
+    }
+    // Changes to the copied tables before the lobby reads them.
+    virtual void AdjustTables() {}
+
+    static std::string ReadSource(const std::string& file) {
+        std::ifstream in(SourceDir() / "data" / file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    void Frame(int frames = 1) {
+        engine_->AdvanceFrames(frames);
+        engine::Canvas::UpdateCanvases();
+    }
+    void Tap(const engine::Node& node) {
+        engine::Canvas::UpdateCanvases();
+        pointer_->ClickOn(node);
+    }
+    // Every text shown under the UI root, active ones only.
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> shown;
+        Collect(*ui_->UiRoot(), shown);
+        return shown;
+    }
+    bool Shows(const std::string& text) const {
+        for (const std::string& s : ShownTexts())
+            if (s == text) return true;
+        return false;
+    }
+    static void Collect(const engine::Node& node, std::vector<std::string>& out) {
+        if (!node.ActiveSelf()) return;
+        if (const auto* text = node.GetComponent<engine::Text>()) out.push_back(text->GetText());
+        for (const auto& child : node.Children()) Collect(*child, out);
+    }
+    static std::string TextOf(const engine::Text* text) { return text ? text->GetText() : "(none)"; }
+    // The sounds played since `from` of them had been played.
+    std::vector<std::string> SoundsSince(std::size_t from) const {
+        const auto heard = Effects();
+        return {heard.begin() + static_cast<std::ptrdiff_t>(std::min(from, heard.size())), heard.end()};
+    }
+
+    std::unique_ptr<ScopedConfigTables> tables_;
+    std::unique_ptr<ScopedLobby> lobby_;
+    std::optional<PointerDriver> pointer_;
+};
+
+}  // namespace quillfen::test
