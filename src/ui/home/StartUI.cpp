@@ -127,15 +127,12 @@ void StartUI::OnOpen() {
 
 void StartUI::OnClose() {
     UIBase::OnClose();
+    if (open_) *open_ = false;
     StopListening();
 }
 
 void StartUI::OnDestroy() {
     // Destroyed without its close (the UI manager shutting down): no listener may outlive it.
-    StopListening();
-}
-
-void StartUI::StopListening() {
     if (open_) *open_ = false;
     StopListening();
 }

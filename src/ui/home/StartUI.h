@@ -103,7 +103,6 @@ private:
 
     bool waitingForAd_ = false;
     bool listening_ = false;
-    void StopListening();
     // Cleared at close: the delayed checks still pending then do nothing.
     std::shared_ptr<bool> open_;
 };
