@@ -22,7 +22,7 @@ std::shared_ptr<engine::Component> ExploreMapEdgeItem::Clone() const {
 }
 
 void ExploreMapEdgeItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(itemImg, map);
+    engine::FollowClone(itemImg, map);
     // The copied image still shares the template's material.
     TakeOwnMaterial();
 }

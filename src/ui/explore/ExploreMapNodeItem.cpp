@@ -64,9 +64,9 @@ std::shared_ptr<engine::Component> ExploreMapNodeItem::Clone() const {
 }
 
 void ExploreMapNodeItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(iconImg, map);
-    CloneRefs::Follow(iconBtn, map);
-    CloneRefs::Follow(iconName, map);
+    engine::FollowClone(iconImg, map);
+    engine::FollowClone(iconBtn, map);
+    engine::FollowClone(iconName, map);
 }
 
 void ExploreMapNodeItem::Setup(std::shared_ptr<const ExploreMapNode> node) {

@@ -60,15 +60,15 @@ std::shared_ptr<engine::Component> ChapterSelectItem::Clone() const {
 }
 
 void ChapterSelectItem::OnCloned(const engine::CloneMap& map) {
-    CloneRefs::Follow(titleGroup, map);
-    CloneRefs::Follow(nameTxt, map);
-    CloneRefs::Follow(itemBtn, map);
-    CloneRefs::Follow(iconImg, map);
-    CloneRefs::Follow(starGroup, map);
-    for (auto& star : starItems) CloneRefs::Follow(star, map);
-    CloneRefs::Follow(newTxt, map);
-    CloneRefs::Follow(lockedGroup, map);
-    CloneRefs::Follow(unlockTxt, map);
+    engine::FollowClone(titleGroup, map);
+    engine::FollowClone(nameTxt, map);
+    engine::FollowClone(itemBtn, map);
+    engine::FollowClone(iconImg, map);
+    engine::FollowClone(starGroup, map);
+    for (auto& star : starItems) engine::FollowClone(star, map);
+    engine::FollowClone(newTxt, map);
+    engine::FollowClone(lockedGroup, map);
+    engine::FollowClone(unlockTxt, map);
 }
 
 void ChapterSelectItem::Setup(const ChapterCfg& chapter) {

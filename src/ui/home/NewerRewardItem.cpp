@@ -16,19 +16,6 @@
 namespace quillfen {
 namespace {
 
-template <class T>
-void Follow(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    if (T* target = ref.Get()) {
-        if (auto it = map.find(target->NodePtr()); it != map.end()) ref = it->second->template GetComponent<T>();
-    }
-}
-
-void Follow(engine::NodeHandle& handle, const engine::CloneMap& map) {
-    if (engine::Node* node = handle.Get()) {
-        if (auto it = map.find(node); it != map.end()) handle = it->second->Handle();
-    }
-}
-
 void ShowSprite(engine::Image* image, const AtlasSprite* sprite) {
     if (image) image->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
 }
@@ -54,11 +41,11 @@ std::shared_ptr<engine::Component> NewerRewardItem::Clone() const {
 }
 
 void NewerRewardItem::OnCloned(const engine::CloneMap& map) {
-    Follow(image, map);
-    Follow(numTxt, map);
-    Follow(desc, map);
-    Follow(starContent, map);
-    Follow(starTmpl, map);
+    engine::FollowClone(image, map);
+    engine::FollowClone(numTxt, map);
+    engine::FollowClone(desc, map);
+    engine::FollowClone(starContent, map);
+    engine::FollowClone(starTmpl, map);
 }
 
 void NewerRewardItem::AddStars(int count) {

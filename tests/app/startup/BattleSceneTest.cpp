@@ -113,7 +113,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     ASSERT_TRUE(offer && offer->GetRoleEntity());
     pointer.ClickOn(offer->nodeBtn->GetNode());
     auto* detail = dynamic_cast<RoleDetailUI*>(ui.Get("RoleDetailUI"));
-    ASSERT_NE(detail, nullptr) << Errors();
+    ASSERT_NE(detail, nullptr) << logs_.Errors();
     EXPECT_EQ(detail->Role(), offer->GetRoleEntity());
     EXPECT_TRUE(detail->callupBtn->GetNode().ActiveSelf());
     EXPECT_FALSE(detail->sellBtn->GetNode().ActiveSelf());
