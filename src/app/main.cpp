@@ -40,7 +40,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/ManualClock.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/framework/UIManager.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/DocumentLinks.h"
 #include "meta/progression/LobbySystems.h"
@@ -51,6 +53,7 @@ using namespace quillfen::engine;
 
 struct Options {
     bool headless = false;
+    bool untilStartScreen = false;
     long frames = -1;  // -1: until the window closes (60 headless)
     std::string screenshot;
 };
@@ -72,6 +75,10 @@ bool ParseArgs(int argc, char** argv, Options& out) {
                 std::cerr << "quillfen: --frames takes a number of frames, 0 or more\n";
                 return false;
             }
+        } else if (arg == "--until-start-screen") {
+            // For timing the start: there is nothing to wait for in a window.
+            out.untilStartScreen = true;
+            out.headless = true;
         } else if (arg == "--screenshot") {
             if (i + 1 >= argc) {
                 std::cerr << "quillfen: --screenshot takes the PNG file to write\n";
@@ -79,9 +86,12 @@ bool ParseArgs(int argc, char** argv, Options& out) {
             }
             out.screenshot = argv[++i];
         } else if (arg == "--help") {
-            std::cout << "usage: quillfen [--headless] [--frames N] [--screenshot FILE.png]\n"
+            std::cout << "usage: quillfen [--headless] [--frames N] [--until-start-screen] [--screenshot FILE.png]\n"
                          "  --headless    run without a window\n"
                          "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
+                         "  --until-start-screen  run headless and stop after the first frame that shows the\n"
+                         "                start screen, printing \"start screen shown after N frames\" (exit 1\n"
+                         "                when it is not shown within the frames; default 600)\n"
                          "  --screenshot  save the last frame of the window as a PNG\n";
             std::exit(0);
         } else {
@@ -134,24 +144,46 @@ void EndGame() {
     TweenManager::Uninstall();
 }
 
-int RunHeadless(long frames, const std::string& bundles) {
-    if (frames < 0) frames = 60;
+// The start screen is open once the start scene's root has woken and opened it.
+bool StartScreenShown(Engine& engine) {
+    const Scene* scene = engine.Scenes().ActiveScene();
+    if (scene == nullptr || scene->Name() == "Logo") return false;
+    return quillfen::UIManager::Current().IsOpen(quillfen::GameModeFlow::kStartScreen);
+}
+
+int RunHeadless(long frames, const std::string& bundles, bool untilStartScreen) {
+    if (frames < 0) frames = untilStartScreen ? 600 : 60;
     if (!LoadTables(bundles)) return 1;
     auto clock = std::make_unique<ManualClock>();
     ManualClock& manual = *clock;
     EngineOptions engineOptions;
     engineOptions.clock = std::move(clock);
+    int status = 0;
     {
         Engine engine(std::move(engineOptions));
         if (!StartGame(engine, bundles)) return 1;
+        long shownAfter = -1;
         for (long frame = 0; frame < frames; ++frame) {
             manual.Advance(1.0 / 60.0);
             engine.RunFrame();
+            if (untilStartScreen && StartScreenShown(engine)) {
+                shownAfter = frame + 1;
+                break;
+            }
+        }
+        if (untilStartScreen) {
+            // Said before the teardown, so that whoever times the start reads the moment the frame ended.
+            if (shownAfter < 0) {
+                std::cout << "start screen not shown within " << frames << " frames" << std::endl;
+                status = 1;
+            } else {
+                std::cout << "start screen shown after " << shownAfter << " frames" << std::endl;
+            }
         }
     }
     EndGame();
-    Log::Info("app", "ran " + std::to_string(frames) + " frames headless");
-    return 0;
+    if (!untilStartScreen) Log::Info("app", "ran " + std::to_string(frames) + " frames headless");
+    return status;
 }
 
 int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const std::string& bundles) {
@@ -216,7 +248,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string bundles = BundleFolder();
-    if (options.headless) return RunHeadless(options.frames, bundles);
+    if (options.headless) return RunHeadless(options.frames, bundles, options.untilStartScreen);
 
     SdlBackendOptions windowOptions;
     windowOptions.bundleRoot = bundles;
@@ -225,7 +257,7 @@ int main(int argc, char** argv) {
     if (!backend) {
         std::cerr << "quillfen: no window (" << error << "); running headless instead. "
                   << "Pass --headless to skip the window on purpose.\n";
-        return RunHeadless(options.frames, bundles);
+        return RunHeadless(options.frames, bundles, options.untilStartScreen);
     }
     return RunWindow(std::move(backend), options, bundles);
 }
