@@ -18,7 +18,6 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <boost/graph/filtered_graph.hpp>
-
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -59,7 +58,9 @@ std::shared_ptr<Board> FightBoard() {
     return battlefield->GetBoardGraph();
 }
 
-int NodeCount(const Board& board) { return board.GetNodeCount(); }
+int NodeCount(const Board& board) {
+    return board.GetNodeCount();
+}
 
 using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
                                          boost::property<boost::edge_weight_t, float>>;
@@ -70,7 +71,8 @@ using BoostEdge = BoostGraph::edge_descriptor;
 BoostGraph ToBoost(const Board& board) {
     BoostGraph graph(static_cast<std::size_t>(NodeCount(board)));
     for (const auto& e : board.GetEdges()) {
-        boost::add_edge(static_cast<std::size_t>(e->GetFrom()), static_cast<std::size_t>(e->GetTo()), e->GetCost(), graph);
+        boost::add_edge(static_cast<std::size_t>(e->GetFrom()), static_cast<std::size_t>(e->GetTo()), e->GetCost(),
+                        graph);
     }
     return graph;
 }
@@ -142,10 +144,8 @@ struct Fight {
         stop.campOf = &campOf;
         stop.camp = camp;
         try {
-            boost::dijkstra_shortest_paths(view, source,
-                                           boost::predecessor_map(predecessors.data())
-                                               .distance_map(distances.data())
-                                               .visitor(stop));
+            boost::dijkstra_shortest_paths(
+                view, source, boost::predecessor_map(predecessors.data()).distance_map(distances.data()).visitor(stop));
         } catch (const EnemyFound& found) {
             return distances[found.cell];
         }
