@@ -1,11 +1,14 @@
-// Loading a table of 10,000 rows through the table store, against reading the
-// same file and splitting it on LF and "|" (the least any loader must do), in
-// the same run. StoreVsRawSplit reports the ratio of the two per iteration.
+// Loading a table of 1,000, 10,000 and 100,000 rows through the table store, against
+// reading the same file and splitting it on LF and "|" (the least any loader must do),
+// in the same run. StoreVsRawSplit reports the ratio of the two ("ratio", at most 2 is
+// the aim) and the store's time per row ("store_ns_per_row", flat across the sizes when
+// the load is linear in rows).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,15 +23,20 @@ namespace {
 
 using quillfen::ConfigTables;
 
-constexpr int kRows = 10000;
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillfen_config_bench";
+// One folder of tables per row count, written on first use.
+const std::filesystem::path& Folder(int rows) {
+    static std::map<int, std::filesystem::path> folders;
+    const auto known = folders.find(rows);
+    if (known != folders.end()) {
+        return known->second;
+    }
+    const std::filesystem::path& folder = folders[rows] = [rows] {
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("quillfen_config_bench_" + std::to_string(rows));
         std::filesystem::create_directories(dir / "Config");
         std::ofstream roles(dir / "Config" / "RoleCfg.txt", std::ios::binary);
         std::ofstream texts(dir / "Config" / "TextCfg.txt", std::ios::binary);
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows; ++i) {
             const std::string key = std::string("Role") + std::to_string(i);
             roles << (i > 0 ? "\n" : "") << key << "_1|" << key << "_2|Roles/icon_" << i << "|Name_" << key << "|Desc_"
                   << key << "|" << key << "|1|100||||2.5|1.2|1|2|1|Models/" << key
@@ -42,8 +50,8 @@ const std::filesystem::path& Folder() {
 }
 
 // Forgetting the tables of the previous iteration is not part of a load.
-void ForgetTables() {
-    ConfigTables::SetSource(std::make_shared<quillfen::FolderTextSource>(Folder()));
+void ForgetTables(int rows) {
+    ConfigTables::SetSource(std::make_shared<quillfen::FolderTextSource>(Folder(rows)));
 }
 
 template <class T>
@@ -51,8 +59,8 @@ void LoadThroughStore() {
     benchmark::DoNotOptimize(ConfigTables::GetAll<T>().size());
 }
 
-std::size_t ReadAndSplit(const char* table) {
-    std::ifstream in(Folder() / "Config" / (std::string(table) + ".txt"), std::ios::binary | std::ios::ate);
+std::size_t ReadAndSplit(int rows, const char* table) {
+    std::ifstream in(Folder(rows) / "Config" / (std::string(table) + ".txt"), std::ios::binary | std::ios::ate);
     std::string text(static_cast<std::size_t>(in.tellg()), '\0');
     in.seekg(0);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -75,49 +83,55 @@ std::size_t ReadAndSplit(const char* table) {
 
 template <class T>
 void BM_StoreLoad(benchmark::State& state) {
-    Folder();
+    const int rows = static_cast<int>(state.range(0));
+    Folder(rows);
     for (auto _ : state) {
         state.PauseTiming();
-        ForgetTables();
+        ForgetTables(rows);
         state.ResumeTiming();
         LoadThroughStore<T>();
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 template <class T>
 void BM_RawSplit(benchmark::State& state) {
-    Folder();
+    const int rows = static_cast<int>(state.range(0));
+    Folder(rows);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadAndSplit(T::Name.data()));
+        benchmark::DoNotOptimize(ReadAndSplit(rows, T::Name.data()));
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 // Both loads timed in every iteration; "ratio" is store time / raw split time.
 template <class T>
 void BM_StoreVsRawSplit(benchmark::State& state) {
-    Folder();
+    const int rows = static_cast<int>(state.range(0));
+    Folder(rows);
     double store = 0.0;
     double raw = 0.0;
     for (auto _ : state) {
-        ForgetTables();
+        ForgetTables(rows);
         const auto t0 = std::chrono::steady_clock::now();
         LoadThroughStore<T>();
         const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ReadAndSplit(T::Name.data()));
+        benchmark::DoNotOptimize(ReadAndSplit(rows, T::Name.data()));
         const auto t2 = std::chrono::steady_clock::now();
         store += std::chrono::duration<double>(t1 - t0).count();
         raw += std::chrono::duration<double>(t2 - t1).count();
     }
     state.counters["ratio"] = raw > 0.0 ? store / raw : 0.0;
+    state.counters["store_ns_per_row"] = store * 1e9 / (static_cast<double>(state.iterations()) * rows);
+    state.counters["raw_ns_per_row"] = raw * 1e9 / (static_cast<double>(state.iterations()) * rows);
 }
 
-BENCHMARK_TEMPLATE(BM_StoreLoad, quillfen::RoleCfg)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_RawSplit, quillfen::RoleCfg)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_StoreVsRawSplit, quillfen::RoleCfg)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_StoreLoad, quillfen::TextCfg)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_RawSplit, quillfen::TextCfg)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_StoreVsRawSplit, quillfen::TextCfg)->Unit(benchmark::kMillisecond);
+#define QUILLFEN_TABLE_SIZES ->ArgName("rows")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK_TEMPLATE(BM_StoreLoad, quillfen::RoleCfg) QUILLFEN_TABLE_SIZES;
+BENCHMARK_TEMPLATE(BM_RawSplit, quillfen::RoleCfg) QUILLFEN_TABLE_SIZES;
+BENCHMARK_TEMPLATE(BM_StoreVsRawSplit, quillfen::RoleCfg) QUILLFEN_TABLE_SIZES;
+BENCHMARK_TEMPLATE(BM_StoreLoad, quillfen::TextCfg) QUILLFEN_TABLE_SIZES;
+BENCHMARK_TEMPLATE(BM_RawSplit, quillfen::TextCfg) QUILLFEN_TABLE_SIZES;
+BENCHMARK_TEMPLATE(BM_StoreVsRawSplit, quillfen::TextCfg) QUILLFEN_TABLE_SIZES;
 
 }  // namespace

@@ -1,34 +1,41 @@
-// The nearest-enemy search on the default 8 x 8 board, every role of both sides
-// searching once, against Boost.Graph's Dijkstra from the same start cells on the
-// same graph (same edges, same order). Boost computes the whole shortest-path tree
-// without occupancy; ours stops at the nearest enemy and reads occupants as it goes.
+// The nearest-enemy search against Boost.Graph's Dijkstra, on the fight's own board:
+// the battlefield graph as the fight builds it (8 x 8 cells, eight neighbours, cost 1
+// straight and sqrt 2 diagonal, edges in the board's order) with the fight's starting
+// layout (player cell i on node i, enemy cell i on node 63 - i), N roles a side.
 //
-// Board layout (scene data in the game): the player's 30 cells are the first 30
-// cells of columns 0-3 taken row by row, the enemy's 30 the first 30 of columns 4-7,
-// so every row crosses both sides. N roles per side stand on every (30 / N)-th cell.
+// Two like-for-like pairs, each timed alternately in the same loop so that the ratio
+// sees the same machine load:
+//   - EarlyStop: every role searches once for its nearest enemy. Ours stops at the first
+//     enemy cell it settles and does not enter cells of standing allies; Boost runs on a
+//     filtered graph that drops the edges into those cells and its visitor throws when it
+//     examines an enemy cell (Boost's way to stop a search). Both costs are checked equal.
+//   - FullSweep: a lone role on an empty board finds no enemy, so its search settles every
+//     cell; Boost runs the whole shortest-path tree from the same cell. One search from
+//     each of the 30 player cells.
+// Counters: ours_ns and boost_ns per search, and ratio_ours_to_boost (at or below 1 is the aim).
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
-
+#include <boost/graph/filtered_graph.hpp>
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "battle/board/BattlefieldGraph.h"
 #include "battle/pathing/BoardGraphEdge.h"
 #include "battle/pathing/NavGraphNode.h"
 #include "battle/pathing/NearestEnemySearch.h"
-#include "battle/pathing/SparseDigraph.h"
 
 namespace {
 
 using namespace quillfen;
-using Board = SparseDigraph<NavGraphNode, BoardGraphEdge>;
+using Board = BattlefieldGraph::BoardGraph;
 using Search = NearestEnemySearch<NavGraphNode, BoardGraphEdge>;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 8;
-constexpr int kHeight = 8;
-constexpr int kSideCells = 30;
+constexpr int kCellsPerSide = 30;
+constexpr NavCamp kNoCamp = 0;
 constexpr NavCamp kPlayer = 1;
 constexpr NavCamp kMonster = 2;
 
@@ -43,171 +50,168 @@ private:
     NavCamp camp_;
 };
 
-std::shared_ptr<Board> MakeBoard() {
-    auto graph = std::make_shared<Board>();
-    for (int z = 0; z < kHeight; ++z) {
-        for (int x = 0; x < kWidth; ++x) {
-            auto node = std::make_shared<NavGraphNode>(engine::Vector3{static_cast<float>(x), 0.0f, static_cast<float>(z)});
-            graph->AddNode(node);
-            const int n = node->GetIndex();
-            if (x >= 1) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - 1, 1.0f));
-            if (z >= 1) {
-                graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - kWidth, 1.0f));
-                if (x >= 1) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - kWidth - 1, 1.4142135f));
-            }
-            if (z >= 1 && x <= kWidth - 2) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - kWidth + 1, 1.4142135f));
-        }
+// The fight's board graph, built by the battlefield graph itself.
+std::shared_ptr<Board> FightBoard() {
+    BattlefieldGraph::RestoreSize(8, 8);
+    auto battlefield = std::make_shared<BattlefieldGraph>();
+    battlefield->CreateNodesAndEdges();
+    return battlefield->GetBoardGraph();
+}
+
+int NodeCount(const Board& board) {
+    return board.GetNodeCount();
+}
+
+using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
+                                         boost::property<boost::edge_weight_t, float>>;
+using BoostVertex = BoostGraph::vertex_descriptor;
+using BoostEdge = BoostGraph::edge_descriptor;
+
+// The same edges in the same order (each node's list as the board keeps it).
+BoostGraph ToBoost(const Board& board) {
+    BoostGraph graph(static_cast<std::size_t>(NodeCount(board)));
+    for (const auto& e : board.GetEdges()) {
+        boost::add_edge(static_cast<std::size_t>(e->GetFrom()), static_cast<std::size_t>(e->GetTo()), e->GetCost(),
+                        graph);
     }
     return graph;
 }
 
-std::vector<int> SideCells(int firstColumn) {
-    std::vector<int> cells;
-    for (int z = 0; z < kHeight && static_cast<int>(cells.size()) < kSideCells; ++z) {
-        for (int x = firstColumn; x < firstColumn + 4 && static_cast<int>(cells.size()) < kSideCells; ++x) {
-            cells.push_back(x + z * kWidth);
-        }
+struct EnemyFound {
+    BoostVertex cell;
+};
+
+// Boost's early stop: throw on examining (settling) a cell held by another camp.
+struct StopAtEnemy : boost::default_dijkstra_visitor {
+    const std::vector<NavCamp>* campOf = nullptr;
+    NavCamp camp = kNoCamp;
+    template <class G>
+    void examine_vertex(BoostVertex v, const G&) const {
+        const NavCamp holder = (*campOf)[v];
+        if (holder != kNoCamp && holder != camp) throw EnemyFound{v};
     }
-    return cells;
-}
+};
+
+// Ours does not enter a cell of a standing ally (the searcher's own cell aside).
+struct SkipAllyCells {
+    const BoostGraph* graph = nullptr;
+    const std::vector<NavCamp>* campOf = nullptr;
+    NavCamp camp = kNoCamp;
+    BoostVertex searcher = 0;
+    bool operator()(const BoostEdge& e) const {
+        const BoostVertex t = boost::target(e, *graph);
+        return t == searcher || (*campOf)[t] != camp;
+    }
+};
 
 struct Fight {
-    std::shared_ptr<Board> graph = MakeBoard();
+    std::shared_ptr<Board> board = FightBoard();
     std::vector<std::shared_ptr<BenchRole>> roles;
     std::vector<int> cells;  // roles[i] stands on cells[i]
+    std::vector<NavCamp> campOf;
+    BoostGraph boost = ToBoost(*board);
+    std::vector<BoostVertex> predecessors = std::vector<BoostVertex>(static_cast<std::size_t>(NodeCount(*board)));
+    std::vector<float> distances = std::vector<float>(static_cast<std::size_t>(NodeCount(*board)));
 
-    explicit Fight(int perSide) {
-        const std::vector<int> player = SideCells(0);
-        const std::vector<int> enemy = SideCells(4);
-        for (int k = 0; k < perSide; ++k) {
-            for (auto [side, camp] : {std::pair{&player, kPlayer}, std::pair{&enemy, kMonster}}) {
-                const int cell = (*side)[static_cast<std::size_t>(k * kSideCells / perSide)];
+    explicit Fight(int perSide) : campOf(static_cast<std::size_t>(NodeCount(*board)), kNoCamp) {
+        const int last = NodeCount(*board) - 1;
+        for (int i = 0; i < perSide; ++i) {
+            for (auto [cell, camp] : {std::pair{i, kPlayer}, std::pair{last - i, kMonster}}) {
                 auto role = std::make_shared<BenchRole>(camp);
-                graph->GetNode(cell)->SetExtraInfo(role);
+                board->GetNode(cell)->SetExtraInfo(role);
+                campOf[static_cast<std::size_t>(cell)] = camp;
                 roles.push_back(role);
                 cells.push_back(cell);
             }
         }
     }
 
-    // Every role finds its nearest enemy once; returns the steps taken.
-    int SearchAll() const {
-        int steps = 0;
-        for (std::size_t i = 0; i < roles.size(); ++i) {
-            Search search(graph, cells[i], roles[i]->GetNavCamp(), roles[i].get(), -1);
-            GraphSearchResult r;
-            do {
-                r = search.Step();
-                ++steps;
-            } while (r == GraphSearchResult::INCOMPLETE);
-            benchmark::DoNotOptimize(search.GetCostToTarget());
-        }
-        return steps;
-    }
-};
-
-using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
-                                         boost::property<boost::edge_weight_t, float>>;
-
-struct BoostFight {
-    BoostGraph graph;
-    std::vector<int> sources;
-    std::vector<BoostGraph::vertex_descriptor> predecessors;
-    std::vector<float> distances;
-
-    explicit BoostFight(const Fight& fight)
-        : graph(static_cast<std::size_t>(fight.graph->GetNodeCount())),
-          sources(fight.cells),
-          predecessors(static_cast<std::size_t>(fight.graph->GetNodeCount())),
-          distances(static_cast<std::size_t>(fight.graph->GetNodeCount())) {
-        for (const auto& e : fight.graph->GetEdges()) {
-            boost::add_edge(static_cast<std::size_t>(e->GetFrom()), static_cast<std::size_t>(e->GetTo()), e->GetCost(), graph);
-        }
+    float OursOne(std::size_t i) const {
+        Search search(board, cells[i], roles[i]->GetNavCamp(), roles[i].get(), -1);
+        GraphSearchResult r;
+        do {
+            r = search.Step();
+        } while (r == GraphSearchResult::INCOMPLETE);
+        return r == GraphSearchResult::FOUND ? search.GetCostToTarget() : -1.0f;
     }
 
-    void SearchAll() {
-        for (int source : sources) {
+    float BoostOne(std::size_t i) {
+        const auto source = static_cast<BoostVertex>(cells[i]);
+        const NavCamp camp = roles[i]->GetNavCamp();
+        const SkipAllyCells keep{&boost, &campOf, camp, source};
+        const boost::filtered_graph<BoostGraph, SkipAllyCells> view(boost, keep);
+        StopAtEnemy stop;
+        stop.campOf = &campOf;
+        stop.camp = camp;
+        try {
             boost::dijkstra_shortest_paths(
-                graph, static_cast<BoostGraph::vertex_descriptor>(source),
-                boost::predecessor_map(predecessors.data()).distance_map(distances.data()));
-            benchmark::DoNotOptimize(distances.data());
+                view, source, boost::predecessor_map(predecessors.data()).distance_map(distances.data()).visitor(stop));
+        } catch (const EnemyFound& found) {
+            return distances[found.cell];
         }
+        return -1.0f;
     }
 };
 
-void BM_NearestEnemySearch(benchmark::State& state) {
-    const Fight fight(static_cast<int>(state.range(0)));
-    int steps = 0;
-    for (auto _ : state) steps = fight.SearchAll();
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(fight.roles.size()));
-    state.counters["steps_per_fight"] = steps;
+void ReportRatio(benchmark::State& state, Clock::duration ours, Clock::duration theirs, double searchesPerIteration) {
+    const double searches = static_cast<double>(state.iterations()) * searchesPerIteration;
+    state.counters["ours_ns"] = std::chrono::duration<double, std::nano>(ours).count() / searches;
+    state.counters["boost_ns"] = std::chrono::duration<double, std::nano>(theirs).count() / searches;
+    state.counters["ratio_ours_to_boost"] =
+        theirs.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(theirs.count()) : 0.0;
 }
-BENCHMARK(BM_NearestEnemySearch)->ArgName("rolesPerSide")->Arg(10)->Arg(30);
 
-void BM_BoostDijkstra(benchmark::State& state) {
-    const Fight fight(static_cast<int>(state.range(0)));
-    BoostFight boostFight(fight);
-    for (auto _ : state) boostFight.SearchAll();
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(fight.roles.size()));
-}
-BENCHMARK(BM_BoostDijkstra)->ArgName("rolesPerSide")->Arg(10)->Arg(30);
-
-// Both in one run, alternating, so that the ratio sees the same machine load.
-void BM_NearestEnemyVsBoost(benchmark::State& state) {
-    const Fight fight(static_cast<int>(state.range(0)));
-    BoostFight boostFight(fight);
-    using Clock = std::chrono::steady_clock;
+void BM_EarlyStopVsBoost(benchmark::State& state) {
+    Fight fight(static_cast<int>(state.range(0)));
+    for (std::size_t i = 0; i < fight.roles.size(); ++i) {
+        if (fight.OursOne(i) != fight.BoostOne(i)) {
+            state.SkipWithError("the two searches found enemies at different costs");
+            return;
+        }
+    }
     Clock::duration ours{};
     Clock::duration theirs{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(fight.SearchAll());
+        for (std::size_t i = 0; i < fight.roles.size(); ++i) benchmark::DoNotOptimize(fight.OursOne(i));
         const auto t1 = Clock::now();
-        boostFight.SearchAll();
+        for (std::size_t i = 0; i < fight.roles.size(); ++i) benchmark::DoNotOptimize(fight.BoostOne(i));
         const auto t2 = Clock::now();
         ours += t1 - t0;
         theirs += t2 - t1;
     }
-    const double searches = static_cast<double>(state.iterations()) * static_cast<double>(fight.roles.size());
-    state.counters["ours_ns_per_search"] = std::chrono::duration<double, std::nano>(ours).count() / searches;
-    state.counters["boost_ns_per_search"] = std::chrono::duration<double, std::nano>(theirs).count() / searches;
-    state.counters["ratio_ours_to_boost"] =
-        theirs.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(theirs.count()) : 0.0;
+    ReportRatio(state, ours, theirs, static_cast<double>(fight.roles.size()));
 }
-BENCHMARK(BM_NearestEnemyVsBoost)->ArgName("rolesPerSide")->Arg(10)->Arg(30);
+BENCHMARK(BM_EarlyStopVsBoost)->ArgName("rolesPerSide")->Arg(5)->Arg(10)->Arg(30);
 
-// Like for like: a lone role on an otherwise empty board finds no enemy, so its
-// search settles every cell, as Boost's does. One search from each of the 30 player cells.
 void BM_FullSweepVsBoost(benchmark::State& state) {
-    const auto graph = MakeBoard();
-    const std::vector<int> starts = SideCells(0);
-    Fight shape(kSideCells);
-    BoostFight boostFight(shape);
-    boostFight.sources = starts;
+    const std::shared_ptr<Board> board = FightBoard();
+    const BoostGraph boost = ToBoost(*board);
+    std::vector<BoostVertex> predecessors(static_cast<std::size_t>(NodeCount(*board)));
+    std::vector<float> distances(static_cast<std::size_t>(NodeCount(*board)));
     const auto lone = std::make_shared<BenchRole>(kPlayer);
-    using Clock = std::chrono::steady_clock;
     Clock::duration ours{};
     Clock::duration theirs{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        for (int start : starts) {
-            graph->GetNode(start)->SetExtraInfo(lone);
-            Search search(graph, start, kPlayer, lone.get(), -1);
+        for (int start = 0; start < kCellsPerSide; ++start) {
+            board->GetNode(start)->SetExtraInfo(lone);
+            Search search(board, start, kPlayer, lone.get(), -1);
             while (search.Step() == GraphSearchResult::INCOMPLETE) {
             }
-            graph->GetNode(start)->SetExtraInfo(nullptr);
+            board->GetNode(start)->SetExtraInfo(nullptr);
         }
         const auto t1 = Clock::now();
-        boostFight.SearchAll();
+        for (int start = 0; start < kCellsPerSide; ++start) {
+            boost::dijkstra_shortest_paths(boost, static_cast<BoostVertex>(start),
+                                           boost::predecessor_map(predecessors.data()).distance_map(distances.data()));
+            benchmark::DoNotOptimize(distances.data());
+        }
         const auto t2 = Clock::now();
         ours += t1 - t0;
         theirs += t2 - t1;
     }
-    const double searches = static_cast<double>(state.iterations()) * static_cast<double>(starts.size());
-    state.counters["ours_ns_per_search"] = std::chrono::duration<double, std::nano>(ours).count() / searches;
-    state.counters["boost_ns_per_search"] = std::chrono::duration<double, std::nano>(theirs).count() / searches;
-    state.counters["ratio_ours_to_boost"] =
-        theirs.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(theirs.count()) : 0.0;
+    ReportRatio(state, ours, theirs, kCellsPerSide);
 }
 BENCHMARK(BM_FullSweepVsBoost);
 

@@ -9,9 +9,8 @@
 namespace quillfen::engine {
 
 Node* NodeHandle::Get() const {
-    auto p = ptr_.lock();
-    if (!p || p->destroyed_) return nullptr;
-    return p.get();
+    if (ptr_.expired() || node_->destroyed_) return nullptr;
+    return node_;
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -25,7 +25,7 @@ class Node;
 class NodeHandle {
 public:
     NodeHandle() = default;
-    explicit NodeHandle(const std::shared_ptr<Node>& node) : ptr_(node) {}
+    explicit NodeHandle(const std::shared_ptr<Node>& node) : ptr_(node), node_(node.get()) {}
     // The node, or null once it is destroyed.
     Node* Get() const;
     explicit operator bool() const { return Get() != nullptr; }
@@ -34,6 +34,9 @@ public:
 
 private:
     std::weak_ptr<Node> ptr_;
+    // ptr_'s target, read only while ptr_ has not expired: Get, called for every
+    // role's view each step, then touches no reference count.
+    Node* node_ = nullptr;
 };
 
 class Node : public std::enable_shared_from_this<Node> {

@@ -42,8 +42,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/ManualClock.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/explore/ExploreResultUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/DocumentLinks.h"
 #include "meta/progression/LobbySystems.h"
@@ -57,6 +59,7 @@ using namespace quillfen::engine;
 
 struct Options {
     bool headless = false;
+    bool untilStartScreen = false;
     long frames = -1;  // -1: until the window closes (60 headless)
     std::string screenshot;
     std::string scene = "Logo";  // the scene the run begins with
@@ -80,6 +83,10 @@ bool ParseArgs(int argc, char** argv, Options& out) {
                 std::cerr << "quillfen: --frames takes a number of frames, 0 or more\n";
                 return false;
             }
+        } else if (arg == "--until-start-screen") {
+            // For timing the start: there is nothing to wait for in a window.
+            out.untilStartScreen = true;
+            out.headless = true;
         } else if (arg == "--screenshot") {
             if (i + 1 >= argc) {
                 std::cerr << "quillfen: --screenshot takes the PNG file to write\n";
@@ -105,13 +112,16 @@ bool ParseArgs(int argc, char** argv, Options& out) {
             ++i;
             out.seed = static_cast<std::int32_t>(seed);
         } else if (arg == "--help") {
-            std::cout
-                << "usage: quillfen [--headless] [--frames N] [--screenshot FILE.png] [--scene Simulator [--seed N]]\n"
-                   "  --headless    run without a window\n"
-                   "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
-                   "  --screenshot  save the last frame of the window as a PNG\n"
-                   "  --scene       open the simulator scene instead of the game's start (a developer's tool)\n"
-                   "  --seed N      the simulator's seed in place of its template's\n";
+            std::cout << "usage: quillfen [--headless] [--frames N] [--until-start-screen] [--screenshot FILE.png]\n"
+                         "                [--scene Simulator [--seed N]]\n"
+                         "  --headless    run without a window\n"
+                         "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
+                         "  --until-start-screen  run headless and stop after the first frame that shows the\n"
+                         "                start screen, printing \"start screen shown after N frames\" (exit 1\n"
+                         "                when it is not shown within the frames; default 600)\n"
+                         "  --screenshot  save the last frame of the window as a PNG\n"
+                         "  --scene       open the simulator scene instead of the game's start (a developer's tool)\n"
+                         "  --seed N      the simulator's seed in place of its template's\n";
             std::exit(0);
         } else {
             std::cerr << "quillfen: unknown argument '" << arg << "' (try --help)\n";
@@ -165,25 +175,48 @@ void EndGame() {
     TweenManager::Uninstall();
 }
 
+// The start screen is open once the start scene's root has woken and opened it.
+bool StartScreenShown(Engine& engine) {
+    const Scene* scene = engine.Scenes().ActiveScene();
+    if (scene == nullptr || scene->Name() == "Logo") return false;
+    return quillfen::UIManager::Current().IsOpen(quillfen::GameModeFlow::kStartScreen);
+}
+
 int RunHeadless(const Options& options, const std::string& bundles) {
+    const bool untilStartScreen = options.untilStartScreen;
     long frames = options.frames;
-    if (frames < 0) frames = 60;
+    if (frames < 0) frames = untilStartScreen ? 600 : 60;
     if (!LoadTables(bundles)) return 1;
     auto clock = std::make_unique<ManualClock>();
     ManualClock& manual = *clock;
     EngineOptions engineOptions;
     engineOptions.clock = std::move(clock);
+    int status = 0;
     {
         Engine engine(std::move(engineOptions));
         if (!StartGame(engine, bundles, options)) return 1;
+        long shownAfter = -1;
         for (long frame = 0; frame < frames; ++frame) {
             manual.Advance(1.0 / 60.0);
             engine.RunFrame();
+            if (untilStartScreen && StartScreenShown(engine)) {
+                shownAfter = frame + 1;
+                break;
+            }
+        }
+        if (untilStartScreen) {
+            // Said before the teardown, so that whoever times the start reads the moment the frame ended.
+            if (shownAfter < 0) {
+                std::cout << "start screen not shown within " << frames << " frames" << std::endl;
+                status = 1;
+            } else {
+                std::cout << "start screen shown after " << shownAfter << " frames" << std::endl;
+            }
         }
     }
     EndGame();
-    Log::Info("app", "ran " + std::to_string(frames) + " frames headless");
-    return 0;
+    if (!untilStartScreen) Log::Info("app", "ran " + std::to_string(frames) + " frames headless");
+    return status;
 }
 
 int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const std::string& bundles) {

@@ -24,6 +24,12 @@ public:
     bool Insert(ConfigRow& row) { return Insert(row, HashOf(row.id)); }
     // The same, with the id's hash already taken (HashOf).
     bool Insert(ConfigRow& row, std::size_t hash);
+    // Asks the processor to fetch the slot where an id of that hash starts probing, so
+    // that a later Insert of it does not wait on memory (a large table's index is
+    // larger than the caches).
+    void Prefetch(std::size_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)], 1);
+    }
     // The row of that id, or null.
     ConfigRow* Find(std::string_view id) const;
     std::size_t Size() const { return size_; }

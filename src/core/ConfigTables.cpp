@@ -28,22 +28,28 @@ struct Store {
     std::map<std::string, TableSlot, std::less<>> tables;
 };
 
-// The text's lines, split on LF only, in one pass (memchr is the fastest
-// scan the library has for one byte). Their count sizes the row block.
-std::vector<std::string_view> SplitLines(std::string_view all) {
-    std::vector<std::string_view> lines;
+// The text's lines, split on LF only: their count first (it sizes the row
+// block), then one line at a time, so that no list of every line is built.
+// memchr is the fastest scan the library has for one byte.
+std::size_t CountLines(std::string_view all) {
+    std::size_t lines = 1;
     const char* start = all.data();
     const char* const finish = start + all.size();
-    while (true) {
-        const char* const feed =
-            static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(finish - start)));
-        if (feed == nullptr) {
-            lines.emplace_back(start, static_cast<std::size_t>(finish - start));
-            return lines;
-        }
-        lines.emplace_back(start, static_cast<std::size_t>(feed - start));
+    while (const char* feed = static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(finish - start)))) {
+        ++lines;
         start = feed + 1;
     }
+    return lines;
+}
+
+// The line that starts at `start` (up to the next LF or the end); moves `start`
+// past it and its LF, or to null after the last line.
+std::string_view NextLine(const char*& start, const char* finish) {
+    const char* const feed = static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(finish - start)));
+    const char* const end = feed == nullptr ? finish : feed;
+    const std::string_view line(start, static_cast<std::size_t>(end - start));
+    start = feed == nullptr ? nullptr : feed + 1;
+    return line;
 }
 
 // Parses one line into its row; on a data error sets the error's column and
@@ -155,17 +161,31 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     // Everything is built aside and committed only when the whole text parsed.
     // The line count sizes the row block, so no row moves while the index
     // takes views of the ids.
-    const std::vector<std::string_view> textLines = SplitLines(text.text);
+    const std::string_view all(text.text);
+    const std::size_t lineCount = CountLines(all);
     ConfigTable built;
-    built.block = kind.makeRows(textLines.size());
-    built.rows.reserve(textLines.size());
-    built.lines.reserve(textLines.size());
+    built.block = kind.makeRows(lineCount);
+    built.rows.reserve(lineCount);
+    built.lines.reserve(lineCount);
+    // A keyed row goes into the index one row later, after its slot was prefetched
+    // while the next row parsed. An error is still the first in line order: a parse
+    // error indexes the row before it first.
+    ConfigRow* pending = nullptr;
+    std::size_t pendingHash = 0;
+    int pendingLine = 0;
+    const auto indexPending = [&]() {
+        ConfigRow* const row = std::exchange(pending, nullptr);
+        return row == nullptr || IndexRow(built.index, *row, pendingHash, pendingLine, error);
+    };
     if (kind.hasKey) {
-        built.index.Reserve(textLines.size());
+        built.index.Reserve(lineCount);
     }
     bool failed = false;
     int lineNumber = 0;
-    for (const std::string_view line : textLines) {
+    const char* next = all.data();
+    const char* const finish = next + all.size();
+    while (next != nullptr) {
+        const std::string_view line = NextLine(next, finish);
         ++lineNumber;
         if (ConfigParse::IsBlank(line)) {
             continue;
@@ -181,14 +201,25 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
         if (!ParseRow(*row, line, error)) {
             error.line = lineNumber;
             failed = true;
+            // A duplicate on an earlier line comes first (it sets its own line and message).
+            indexPending();
             break;
         }
-        if (kind.hasKey && !IndexRow(built.index, *row, ConfigIdIndex::HashOf(row->id), lineNumber, error)) {
+        if (!indexPending()) {
             failed = true;
             break;
         }
+        if (kind.hasKey) {
+            pending = row;
+            pendingHash = ConfigIdIndex::HashOf(row->id);
+            pendingLine = lineNumber;
+            built.index.Prefetch(pendingHash);
+        }
         built.rows.push_back(ConfigRowRef{row});
         built.lines.push_back(lineNumber);
+    }
+    if (!failed && !indexPending()) {
+        failed = true;
     }
     store.source->Release(path);
 

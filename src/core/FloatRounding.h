@@ -27,6 +27,14 @@ public:
     // Rounded and converted to a 32-bit integer; values beyond the range are
     // held at its ends and NaN gives 0, so no conversion is ever undefined.
     static std::int32_t RoundHalfEvenToInt(float value) {
+        // Below 2^22 in size, adding and taking away 1.5 * 2^23 leaves the sum where
+        // floats are whole numbers, so the float addition itself rounds, halves to even,
+        // with no library call (the fight converts every role's position each step).
+        // Only the sign of a zero can differ from RoundHalfEven, and an int has none.
+        if (std::fabs(value) < 4194304.0f) {
+            constexpr float kShift = 12582912.0f;
+            return static_cast<std::int32_t>((value + kShift) - kShift);
+        }
         const float rounded = RoundHalfEven(value);
         if (std::isnan(rounded)) return 0;
         if (rounded >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -30,6 +31,23 @@ TEST(FloatRounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(FloatRounding::RoundHalfEvenToInt(3e9f), kMax32);
     EXPECT_EQ(FloatRounding::RoundHalfEvenToInt(-3e9f), kMin32);
     EXPECT_EQ(FloatRounding::RoundHalfEvenToInt(-12.5f), -12);
+}
+
+// The integer rounding takes a shortcut below 2^22; it must give what the float rounding
+// gives for every float, the halves, the edges of the shortcut and its neighbours above.
+TEST(FloatRounding, TheIntegerRoundingAgreesWithTheFloatRoundingOnEveryKindOfFloat) {
+    const auto viaFloat = [](float f) { return static_cast<std::int32_t>(FloatRounding::RoundHalfEven(f)); };
+    std::vector<float> values = {4194303.5f, 4194304.0f, 4194304.5f, -4194303.5f, -4194304.5f, 8388607.5f,
+                                 -8388607.5f, 0.49999997f, -0.49999997f, -0.0f, 1e-30f};
+    // Every step of 1/8 between -2^10 and 2^10 (all halves included), and a spread of bit patterns.
+    for (int i = -8192; i <= 8192; ++i) values.push_back(static_cast<float>(i) / 8.0f);
+    for (std::uint32_t bits = 0; bits < 0x4F000000u; bits += 0x00012345u) {
+        float f = 0.0f;
+        std::memcpy(&f, &bits, sizeof f);
+        values.push_back(f);
+        values.push_back(-f);
+    }
+    for (const float f : values) ASSERT_EQ(FloatRounding::RoundHalfEvenToInt(f), viaFloat(f)) << f;
 }
 
 TEST(IntMath, DivideRoundedSendsHalvesAwayFromZeroAndNeverTraps) {

@@ -20,12 +20,21 @@ public:
 
     // The occupant, or null when the cell is free (or its occupant no longer exists).
     std::shared_ptr<INavOccupant> GetExtraInfo() const { return extraInfo_.lock(); }
+    // The occupant without taking a share of it (no reference count is touched), for
+    // the searches that read every neighbour's occupant at each step and keep none.
+    // Null when the cell is free or its occupant no longer exists.
+    const INavOccupant* PeekExtraInfo() const { return extraInfo_.expired() ? nullptr : occupant_; }
     // Null frees the cell.
-    void SetExtraInfo(const std::shared_ptr<INavOccupant>& occupant) { extraInfo_ = occupant; }
+    void SetExtraInfo(const std::shared_ptr<INavOccupant>& occupant) {
+        extraInfo_ = occupant;
+        occupant_ = occupant.get();
+    }
 
 private:
     engine::Vector3 position_;
     std::weak_ptr<INavOccupant> extraInfo_;
+    // extraInfo_'s target, read only while extraInfo_ has not expired.
+    const INavOccupant* occupant_ = nullptr;
 };
 
 }  // namespace quillfen

@@ -22,6 +22,7 @@
 #include "battle/pathing/INavOccupant.h"
 #include "battle/pathing/IndexedPriorityQueue.h"
 #include "battle/pathing/NavCamp.h"
+#include "battle/pathing/SparseDigraph.h"
 
 namespace quillfen {
 
@@ -41,7 +42,8 @@ public:
           searchFrontier_(costToNode_.size(), nullptr),
           queue_(costToNode_),
           searcher_(searcher),
-          graph_(std::move(graph)) {
+          graph_(std::move(graph)),
+          board_(dynamic_cast<const SparseDigraph<N, E>*>(graph_.get())) {
         queue_.Insert(source_);
     }
 
@@ -52,17 +54,17 @@ public:
         if (const E* via = searchFrontier_[At(n)]) shortestPathTree_[At(n)] = via;
 
         // The camp alone decides: a dead or moving enemy, or one of no camp, counts.
-        if (const auto holder = HolderOf(n); holder && holder->GetNavCamp() != camp_) {
+        if (const INavOccupant* holder = HolderOf(n); holder && holder->GetNavCamp() != camp_) {
             target_ = n;
             return GraphSearchResult::FOUND;
         }
 
-        const auto* edges = graph_->GetNodeEdges(n);
+        const auto* edges = board_ ? board_->GetNodeEdges(n) : graph_->GetNodeEdges(n);
         if (!edges) return GraphSearchResult::INCOMPLETE;
         for (const auto& edge : *edges) {
             const int t = edge->GetTo();
-            if (const auto holder = HolderOf(t)) {
-                const bool standingAlly = holder.get() != searcher_ && !holder->IsDead() &&
+            if (const INavOccupant* holder = HolderOf(t)) {
+                const bool standingAlly = holder != searcher_ && !holder->IsDead() &&
                                           holder->GetNavCamp() == camp_ && !holder->IsMoving();
                 if (standingAlly || t == blockedNode_) continue;
             }
@@ -117,9 +119,9 @@ private:
     static std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
     // The role on a node, or null (also for an index that names no node).
-    std::shared_ptr<INavOccupant> HolderOf(int index) const {
-        const auto& node = graph_->GetNode(index);
-        return node ? node->GetExtraInfo() : nullptr;
+    const INavOccupant* HolderOf(int index) const {
+        const auto& node = board_ ? board_->GetNode(index) : graph_->GetNode(index);
+        return node ? node->PeekExtraInfo() : nullptr;
     }
 
     int source_;
@@ -135,6 +137,9 @@ private:
     // Compared by identity only, never followed.
     const INavOccupant* searcher_;
     std::shared_ptr<const Graph> graph_;
+    // graph_ when it is the board's graph: its lookups, called on the final class, inline
+    // (the search reads a node and its edges for every neighbour at every step).
+    const SparseDigraph<N, E>* board_;
 };
 
 }  // namespace quillfen

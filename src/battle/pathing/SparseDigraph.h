@@ -16,7 +16,7 @@
 namespace quillfen {
 
 template <class N, class E>
-class SparseDigraph : public SparseGraphBase<N, E> {
+class SparseDigraph final : public SparseGraphBase<N, E> {
     using Base = SparseGraphBase<N, E>;
 
 public:
@@ -78,6 +78,15 @@ public:
             this->outEdges_[Base::Slot(index)].clear();
         }
         this->Changed();
+    }
+
+    // Base's lookups with this graph's HasNode (a range test) written in, so that a
+    // caller holding the board graph itself reaches a node without a virtual call.
+    const NodePtr& GetNode(int index) const override {
+        return this->InRange(index) ? this->nodes_[Base::Slot(index)] : Base::GetNode(index);
+    }
+    const EdgeList* GetNodeEdges(int index) const override {
+        return this->InRange(index) ? &this->outEdges_[Base::Slot(index)] : nullptr;
     }
 
     bool IsDigraph() const override { return isDigraph_; }
