@@ -34,10 +34,7 @@ using engine::Rgba8;
 class FightWindowTest : public SdlWindowFixture {
 protected:
     void SetUp() override {
-        width_ = 960;
-        height_ = 540;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(960, 540)) return;
         std::string message;
         ASSERT_TRUE(FightScene::LoadShippedTables(BuiltBundleFolder(), "", message)) << message;
         engine::AnimationSystem::Install();

@@ -46,52 +46,27 @@ constexpr engine::Rgba8 kItemBack{56, 43, 87, 255};  // a reward item's card
 constexpr engine::Rgba8 kButton{56, 92, 133, 255};   // a plain button
 constexpr engine::Rgba8 kAccent{217, 140, 51, 255};  // a leading button
 
-class CloudAndNewerRewardWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Display> {
+class CloudAndNewerRewardWindow : public test::LobbyScreenWindowFixture, public ::testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         HomePrefabTypes::Register();
         RegisterTalentKinds();
-        host_ = test::StartScreenAssets(engine_->Scenes());
-        AudioManager::Instance().Init(*host_);
-        test::UseTestTexts(texts_);
-        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        tables_.emplace(std::make_shared<FolderTextSource>(std::filesystem::path(source) / "data"));
-        lobby_ = std::make_unique<test::ScopedLobby>();
+        ASSERT_NO_FATAL_FAILURE(StartLobbyScreens());
         platform_ = std::make_shared<LocalCloudPlatform>(temp_ / "cloud");
         cloud_ = std::make_unique<CloudSaveService>(platform_, &engine_->Settings(), CloudSaveService::Notices{},
                                                     "1.4.0", "Phone A");
         cloud_->Start();
         platform_->Pump();
         CloudSaveUI::UseService(cloud_.get());
-        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), AudioManager::Instance(), localization_);
-        ui_->Init(*host_);
+        StartUi();
     }
     void TearDown() override {
         if (ui_) ui_->CloseAll();
         ui_.reset();
         CloudSaveUI::UseService(nullptr);
         cloud_.reset();
-        lobby_.reset();
-        tables_.reset();
-        Localization::SetTextRows({});
-        if (!IsSkipped()) {
-            engine::TweenManager::Shared().KillAll();
-            engine::TweenManager::Uninstall();
-        }
-        SdlWindowFixture::TearDown();
-    }
-    static engine::Rect ScreenRect(const engine::Node& node) {
-        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
-    // Pixels of the node's rectangle that differ from the colour beneath it.
-    int DrawnOver(const engine::Node& node, engine::Rgba8 beneath) const {
-        return frame_.CountDifferent(ScreenRect(node), beneath, 24);
+        LobbyScreenWindowFixture::TearDown();
     }
     // Neither rectangle reaches into the other's rows.
     static bool Apart(const engine::Rect& a, const engine::Rect& b) {
@@ -106,22 +81,9 @@ protected:
                     r.y + r.height <= static_cast<float>(height_))
             << node->Path();
     }
-    void Settle(const std::string& shot) {
-        for (int i = 0; i < 20; ++i) RunFrame();
-        frame_ = RenderFrame();
-        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
-            frame_.SavePng(std::string(dir) + "/" + shot + "-" + std::to_string(width_) + ".png");
-    }
 
-    engine::Node* host_ = nullptr;
-    std::map<std::string, std::string> texts_;
-    Localization localization_{"English"};
-    std::optional<test::ScopedConfigSource> tables_;
-    std::unique_ptr<test::ScopedLobby> lobby_;
     std::shared_ptr<LocalCloudPlatform> platform_;
     std::unique_ptr<CloudSaveService> cloud_;
-    std::unique_ptr<UIManager> ui_;
-    engine::RgbaImage frame_;
 };
 
 TEST_P(CloudAndNewerRewardWindow, TheCloudScreenDrawsItsMainViewAndItsConfirmPanel) {

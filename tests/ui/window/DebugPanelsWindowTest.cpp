@@ -33,10 +33,7 @@ struct Display {
 class DebugPanelsWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         DebugPrefabTypes::Register();
         host_ = test::StartScreenAssets(engine_->Scenes());
         test::UseTestTexts(texts_);

@@ -38,70 +38,23 @@ struct DeckDisplay {
     int width, height;
 };
 
-class DeckScreensWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<DeckDisplay> {
+class DeckScreensWindow : public test::LobbyScreenWindowFixture, public ::testing::WithParamInterface<DeckDisplay> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         DeckScreenPrefabTypes::Register();
         RegisterTalentKinds();
-        host_ = test::StartScreenAssets(engine_->Scenes());
-        AudioManager::Instance().Init(*host_);
-        test::UseTestTexts(texts_);
+        ASSERT_NO_FATAL_FAILURE(StartLobbyScreens());
         texts_["UI_Deck_CardNumText"] = "Cards: {0}";
         texts_["UI_Level_DeckRoleItem"] = "Lv.{0}";
         texts_["UI_Deck_RareNumText"] = "{0}/{1}";
         texts_["UI_Deck_RareNumAlert"] = "<color=#EC2738>{0}/{1}</color>";
-        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        tables_.emplace(std::make_shared<FolderTextSource>(std::filesystem::path(source) / "data"));
-        lobby_ = std::make_unique<test::ScopedLobby>();
-        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), AudioManager::Instance(), localization_);
-        ui_->Init(*host_);
-    }
-    void TearDown() override {
-        if (ui_) ui_->CloseAll();
-        ui_.reset();
-        lobby_.reset();
-        tables_.reset();
-        Localization::SetTextRows({});
-        GrayMaterial::ResetCache();
-        if (!IsSkipped()) {
-            engine::TweenManager::Shared().KillAll();
-            engine::TweenManager::Uninstall();
-        }
-        SdlWindowFixture::TearDown();
-    }
-    static engine::Rect ScreenRect(const engine::Node& node) {
-        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
-    int DrawnOver(const engine::Node& node, engine::Rgba8 beneath) const {
-        return frame_.CountDifferent(ScreenRect(node), beneath, 24);
-    }
-    bool Inside(const engine::Node& node) const {
-        const engine::Rect r = ScreenRect(node);
-        return r.x >= -1 && r.y >= -1 && r.x + r.width <= width_ + 1 && r.y + r.height <= height_ + 1;
-    }
-    void Settle(const std::string& shot) {
-        for (int i = 0; i < 20; ++i) RunFrame();
-        frame_ = RenderFrame();
-        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
-            frame_.SavePng(std::string(dir) + "/" + shot + "-" + std::to_string(width_) + ".png");
+        StartUi();
     }
 
     static constexpr engine::Rgba8 kBack{28, 33, 41, 255};
     static constexpr engine::Rgba8 kPanel{43, 51, 64, 255};
     static constexpr engine::Rgba8 kCell{61, 69, 84, 255};
-    engine::Node* host_ = nullptr;
-    std::map<std::string, std::string> texts_;
-    Localization localization_{"English"};
-    std::optional<test::ScopedConfigSource> tables_;
-    std::unique_ptr<test::ScopedLobby> lobby_;
-    std::unique_ptr<UIManager> ui_;
-    engine::RgbaImage frame_;
 };
 
 TEST_P(DeckScreensWindow, TheUnitsScreenAndTheDeckEditorDrawEveryPart) {

@@ -52,10 +52,7 @@ using engine::Rgba8;
 class ExploreMapScreensWindow : public test::SdlWindowFixture {
 protected:
     void SetUp() override {
-        width_ = 1920;
-        height_ = 1080;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(1920, 1080)) return;
         ExploreMapPrefabTypes::Register();
         installed_ = true;
         host_ = test::StartScreenAssets(engine_->Scenes());

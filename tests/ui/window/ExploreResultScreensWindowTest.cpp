@@ -53,10 +53,7 @@ struct Display {
 class ExploreResultScreensWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         ExploreResultPrefabTypes::Register();
         installed_ = true;
         host_ = test::StartScreenAssets(engine_->Scenes());

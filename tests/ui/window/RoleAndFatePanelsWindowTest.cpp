@@ -41,10 +41,7 @@ struct Size {
 class RoleAndFatePanelsWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         BattleInfoPanelPrefabTypes::Register();
         host_ = test::StartScreenAssets(engine_->Scenes());
         test::UseTestTexts(texts_, "Archer");

@@ -49,42 +49,15 @@ struct Display {
     int width, height;
 };
 
-class RoleScreensWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Display> {
+class RoleScreensWindow : public test::LobbyScreenWindowFixture, public ::testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         WorldPrefabTypes::Register();
         RoleScreenPrefabTypes::Register();
         RegisterTalentKinds();
-        host_ = test::StartScreenAssets(engine_->Scenes());
-        AudioManager::Instance().Init(*host_);
-        test::UseTestTexts(texts_);
-        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        tables_.emplace(std::make_shared<FolderTextSource>(std::filesystem::path(source) / "data"));
-        lobby_ = std::make_unique<test::ScopedLobby>();
-        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), AudioManager::Instance(), localization_);
-        ui_->Init(*host_);
-    }
-    void TearDown() override {
-        if (ui_) ui_->CloseAll();
-        ui_.reset();
-        lobby_.reset();
-        tables_.reset();
-        Localization::SetTextRows({});
-        GrayMaterial::ResetCache();
-        if (!IsSkipped()) {
-            engine::TweenManager::Shared().KillAll();
-            engine::TweenManager::Uninstall();
-        }
-        SdlWindowFixture::TearDown();
-    }
-    static engine::Rect ScreenRect(const engine::Node& node) {
-        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+        ASSERT_NO_FATAL_FAILURE(StartLobbyScreens());
+        StartUi();
     }
     // The node draws (at least `pixels` differ from the colour beneath) inside the display.
     void ExpectDrawn(const engine::Node* node, engine::Rgba8 beneath, int pixels) const {
@@ -98,24 +71,12 @@ protected:
         const int least = static_cast<int>(static_cast<float>(pixels) * std::min(1.0f, scale * scale));
         EXPECT_GT(frame_.CountDifferent(r, beneath, 24), least) << node->Path();
     }
-    void Settle(const std::string& shot) {
-        for (int i = 0; i < 30; ++i) RunFrame();
-        frame_ = RenderFrame();
-        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
-            frame_.SavePng(std::string(dir) + "/" + shot + "-" + std::to_string(width_) + ".png");
-    }
+    void Settle(const std::string& shot) { LobbyScreenWindowFixture::Settle(shot, 30); }
 
     // The screens' own colours: the frame, the inner panels and a deck entry.
     static constexpr engine::Rgba8 kPanel{33, 36, 48, 255};
     static constexpr engine::Rgba8 kInner{48, 51, 69, 255};
     static constexpr engine::Rgba8 kEntry{69, 74, 97, 255};
-    engine::Node* host_ = nullptr;
-    std::map<std::string, std::string> texts_;
-    Localization localization_{"English"};
-    std::optional<test::ScopedConfigSource> tables_;
-    std::unique_ptr<test::ScopedLobby> lobby_;
-    std::unique_ptr<UIManager> ui_;
-    engine::RgbaImage frame_;
 };
 
 TEST_P(RoleScreensWindow, TheDeckSelectionDrawsEveryDeckTheMarkAndItsButtons) {

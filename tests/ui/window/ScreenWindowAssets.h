@@ -5,19 +5,27 @@
 // tests that open screens through a UI manager of their own.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
+#include "core/FolderTextSource.h"
 #include "core/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "support/ConfigFixture.h"
+#include "support/ScopedLobby.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/GrayMaterial.h"
 
 namespace quillfen::test {
 
@@ -83,6 +91,69 @@ protected:
     Localization localization_{"English"};
     std::map<std::string, std::string> texts_;
     std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<UIManager> ui_;
+    engine::RgbaImage frame_;
+};
+
+// A window of the lobby's screens: the screens' assets, every text reading its
+// key (a test may put its own in texts_), the shipped tables, a lobby of real
+// systems and a UI manager on the game's audio manager.
+class LobbyScreenWindowFixture : public SdlWindowFixture {
+protected:
+    // After OpenWindow and the area's template types.
+    void StartLobbyScreens() {
+        host_ = StartScreenAssets(engine_->Scenes());
+        AudioManager::Instance().Init(*host_);
+        UseTestTexts(texts_);
+        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "QUILLFEN_SOURCE_DIR is not set (ctest sets it)";
+        tables_.emplace(std::make_shared<FolderTextSource>(std::filesystem::path(source) / "data"));
+        lobby_ = std::make_unique<ScopedLobby>();
+    }
+    // After StartLobbyScreens and whatever the test puts behind the screens.
+    void StartUi() {
+        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), AudioManager::Instance(), localization_);
+        ui_->Init(*host_);
+    }
+    // The screens go first; a test that put more behind them takes it down after this.
+    void StopLobbyScreens() {
+        if (ui_) ui_->CloseAll();
+        ui_.reset();
+        lobby_.reset();
+        tables_.reset();
+        GrayMaterial::ResetCache();
+        StopScreenAssets();
+    }
+    void TearDown() override {
+        StopLobbyScreens();
+        SdlWindowFixture::TearDown();
+    }
+
+    static engine::Rect ScreenRect(const engine::Node& node) {
+        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+    // Pixels of the node's rectangle that differ from the colour beneath it.
+    int DrawnOver(const engine::Node& node, engine::Rgba8 beneath) const {
+        return frame_.CountDifferent(ScreenRect(node), beneath, 24);
+    }
+    bool Inside(const engine::Node& node) const {
+        const engine::Rect r = ScreenRect(node);
+        return r.x >= -1 && r.y >= -1 && r.x + r.width <= width_ + 1 && r.y + r.height <= height_ + 1;
+    }
+    // Frames for the screens' tweens, then the frame read back (and saved where the build asks).
+    void Settle(const std::string& shot, int frames = 20) {
+        for (int i = 0; i < frames; ++i) RunFrame();
+        frame_ = RenderFrame();
+        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
+            frame_.SavePng(std::string(dir) + "/" + shot + "-" + std::to_string(width_) + ".png");
+    }
+
+    engine::Node* host_ = nullptr;
+    std::map<std::string, std::string> texts_;
+    Localization localization_{"English"};
+    std::optional<ScopedConfigSource> tables_;
+    std::unique_ptr<ScopedLobby> lobby_;
     std::unique_ptr<UIManager> ui_;
     engine::RgbaImage frame_;
 };

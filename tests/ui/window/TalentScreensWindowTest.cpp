@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/ScreenWindowAssets.h"
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +37,7 @@
 #include "ui/roles/TalentMainUI.h"
 #include "ui/roles/TalentUpgradeUI.h"
 #include "ui/widgets/GrayMaterial.h"
+#include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
 namespace {
@@ -47,61 +46,18 @@ struct Display {
     int width, height;
 };
 
-class TalentScreensWindow : public test::SdlWindowFixture, public ::testing::WithParamInterface<Display> {
+class TalentScreensWindow : public test::LobbyScreenWindowFixture, public ::testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
-        width_ = GetParam().width;
-        height_ = GetParam().height;
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!OpenWindow(GetParam().width, GetParam().height)) return;
         RolesPrefabTypes::Register();
         RegisterTalentKinds();
-        host_ = test::StartScreenAssets(engine_->Scenes());
-        AudioManager::Instance().Init(*host_);
-        test::UseTestTexts(texts_);
+        ASSERT_NO_FATAL_FAILURE(StartLobbyScreens());
         texts_["UI_Talent_UsedPoint"] = "Spent {0}";
-        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        tables_.emplace(std::make_shared<FolderTextSource>(std::filesystem::path(source) / "data"));
-        lobby_ = std::make_unique<test::ScopedLobby>();
-        ui_ = std::make_unique<UIManager>(AssetBundleManager::Instance(), AudioManager::Instance(), localization_);
-        ui_->Init(*host_);
-    }
-    void TearDown() override {
-        if (ui_) ui_->CloseAll();
-        ui_.reset();
-        lobby_.reset();
-        tables_.reset();
-        Localization::SetTextRows({});
-        GrayMaterial::ResetCache();
-        if (!IsSkipped()) {
-            engine::TweenManager::Shared().KillAll();
-            engine::TweenManager::Uninstall();
-        }
-        SdlWindowFixture::TearDown();
-    }
-    // The node's rectangle on the screen.
-    static engine::Rect ScreenRect(const engine::Node& node) {
-        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
-    // Pixels of the node's rectangle that differ from the colour beneath it.
-    int DrawnOver(const engine::Node& node, engine::Rgba8 beneath) const {
-        return frame_.CountDifferent(ScreenRect(node), beneath, 24);
-    }
-    void Settle() {
-        for (int i = 0; i < 20; ++i) RunFrame();
-        frame_ = RenderFrame();
+        StartUi();
     }
 
     static constexpr engine::Rgba8 kTreeBack{33, 31, 41, 255};  // the tree's frame colour
-    engine::Node* host_ = nullptr;
-    std::map<std::string, std::string> texts_;
-    Localization localization_{"English"};
-    std::optional<test::ScopedConfigSource> tables_;
-    std::unique_ptr<test::ScopedLobby> lobby_;
-    std::unique_ptr<UIManager> ui_;
-    engine::RgbaImage frame_;
 };
 
 TEST_P(TalentScreensWindow, TheTreeAndThePopupDrawEveryPart) {
@@ -112,9 +68,7 @@ TEST_P(TalentScreensWindow, TheTreeAndThePopupDrawEveryPart) {
     ASSERT_EQ(talents.GetUnlockedRowCount(), 2);
     auto* tree = dynamic_cast<TalentMainUI*>(ui_->Open("TalentMainUI"));
     ASSERT_NE(tree, nullptr);
-    Settle();
-    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
-        frame_.SavePng(std::string(dir) + "/talents-" + std::to_string(width_) + ".png");
+    Settle("talents");
 
     const engine::Rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     engine::Node* rows = tree->rowItemContent.Get();
@@ -151,9 +105,7 @@ TEST_P(TalentScreensWindow, TheTreeAndThePopupDrawEveryPart) {
     rows->Child(0)->FindChild("group")->Child(0)->GetComponent<TalentItem>()->OnClick();
     auto* popup = dynamic_cast<TalentUpgradeUI*>(ui_->Get("TalentUpgradeUI"));
     ASSERT_NE(popup, nullptr);
-    Settle();
-    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
-        frame_.SavePng(std::string(dir) + "/talent-popup-" + std::to_string(width_) + ".png");
+    Settle("talent-popup");
     const engine::Rgba8 panel{51, 46, 38, 255};
     for (const engine::Node* node : {popup->nameText->NodePtr(), popup->desc->NodePtr(), popup->levelText->NodePtr(),
                                      popup->icon->NodePtr(), popup->upgradeBtn->NodePtr()})
@@ -240,8 +192,7 @@ TEST_P(TalentScreensWindow, TheRolePanelsDrawTheirTextsAndIcons) {
               "{\"name\": \"P1\"}, {\"name\": \"P2\"}, {\"name\": \"P3\"}, {\"name\": \"F1\"}, {\"name\": \"F2\"}, "
               "{\"name\": \"F3\"}]}");
     fate->GetComponent<FateDetailItem>()->Setup(*ConfigTables::Get<FateCfg>("Fate_Human"), 5, 1);
-    Settle();
-    if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) frame_.SavePng(std::string(dir) + "/role-panels.png");
+    Settle("role-panels");
     const engine::Rgba8 back{0, 0, 0, 255};
     for (const char* name : names) EXPECT_GT(DrawnOver(*properties->Find(name), back), 60) << name;
     for (const char* name : {"Skill", "Fate1", "Fate2"}) EXPECT_GT(DrawnOver(*skills->Find(name), back), 800) << name;
