@@ -8,6 +8,8 @@ reference; anchors keep them inside 1280 x 960 and 2400 x 1080 too.
 import json
 import os
 
+from prefab_json import rect, stretch, image, binder, node, screen
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 PANEL = [0.16, 0.18, 0.26, 0.95]
@@ -21,35 +23,9 @@ PIP_EMPTY = [0.35, 0.37, 0.45, 1]
 CLEAR = [0, 0, 0, 0]
 
 
-def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    amax = amax or amin
-    return {"type": "RectTransform", "properties": {
-        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
-
-
-def stretch():
-    return rect(0, 0, amin=(0, 0), amax=(1, 1))
-
-
-def image(color, sprite=None, raycast=False):
-    p = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        p["sprite"] = sprite
-    return {"type": "Image", "properties": p}
-
-
 def text(value="", size=24, align="MiddleCenter", color=WHITE):
     return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align, "color": color,
                                            "raycastTarget": False, "richText": False}}
-
-
-def binder(key):
-    return {"type": "UITextBinder", "properties": {"textID": key}}
-
-
-def node(name, components, children=None, active=True):
-    return {"name": name, "active": active, "components": components, "children": children or []}
 
 
 def label(name, key, w, h, x, y, size=22, align="MiddleLeft", color=LABEL):
@@ -63,11 +39,6 @@ def value(name, w, h, x, y, size=26, align="MiddleRight"):
 def button(name, key, w, h, x, y, color=BUTTON, size=26):
     return node(name, [rect(w, h, x, y), image(color, raycast=True), {"type": "Button", "properties": {}}],
                 [label("Label", key, w - 12, h, 0, 0, size, "MiddleCenter", WHITE)])
-
-
-def screen(name, props, refs, children):
-    comps = [stretch(), {"type": name, "properties": props, "references": refs}]
-    return {"format": 1, "root": node(name, comps, children)}
 
 
 # --- role detail panel ---

@@ -8,6 +8,8 @@ a width of 1440 (1280 x 960) and to spread over 2400 x 1080.
 import json
 import os
 
+from prefab_json import rect, image, binder, node
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 BACK = [0.11, 0.13, 0.16, 1]
@@ -22,13 +24,6 @@ WHITE = [1, 1, 1, 1]
 FONT = "Fonts/font_eu"
 
 
-def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    amax = amax or amin
-    return {"type": "RectTransform", "properties": {
-        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
-
-
 def stretch(left=0, bottom=0, right=0, top=0, pivot=(0.5, 0.5)):
     """Anchored to the parent's corners, inset by the four margins."""
     w, h = -(left + right), -(bottom + top)
@@ -37,24 +32,9 @@ def stretch(left=0, bottom=0, right=0, top=0, pivot=(0.5, 0.5)):
         "anchoredPosition": [left + w * pivot[0], bottom + h * pivot[1]]}}
 
 
-def image(color, sprite=None, raycast=False):
-    p = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        p["sprite"] = sprite
-    return {"type": "Image", "properties": p}
-
-
 def text(value="", size=30, align="MiddleCenter", color=WHITE, rich=False):
     return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align, "color": color,
                                            "raycastTarget": False, "font": FONT, "richText": rich}}
-
-
-def binder(key):
-    return {"type": "UITextBinder", "properties": {"textID": key}}
-
-
-def node(name, components, children=None, active=True):
-    return {"name": name, "active": active, "components": components, "children": children or []}
 
 
 def label(key, w, h, size=30, x=0, y=0):

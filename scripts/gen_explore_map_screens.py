@@ -9,6 +9,8 @@ taller), so the header is placed from the top corners and the map fills whatever
 import json
 import os
 
+from prefab_json import rect, stretch, image, binder, node, screen
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 MAP_BACK = [0.16, 0.2, 0.16, 1]
@@ -23,35 +25,9 @@ CLEAR = [1, 1, 1, 0]
 BAR_BACK = [0.1, 0.1, 0.12, 0.9]
 
 
-def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    amax = amax or amin
-    return {"type": "RectTransform", "properties": {
-        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
-
-
-def stretch():
-    return rect(0, 0, amin=(0, 0), amax=(1, 1))
-
-
-def image(color, sprite=None, raycast=False):
-    p = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        p["sprite"] = sprite
-    return {"type": "Image", "properties": p}
-
-
 def text(value="", size=36, align="MiddleCenter", color=WHITE):
     return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align,
                                            "color": color, "raycastTarget": False, "richText": False}}
-
-
-def binder(key):
-    return {"type": "UITextBinder", "properties": {"textID": key}}
-
-
-def node(name, components, children=None, active=True):
-    return {"name": name, "active": active, "components": components, "children": children or []}
 
 
 def slider(name, w, h, x, y, fill, anchor):
@@ -60,11 +36,6 @@ def slider(name, w, h, x, y, fill, anchor):
                                                          "interactable": False}}], [
         node("Fill", [stretch(), image(fill)]),
     ])
-
-
-def screen(name, props, refs, children):
-    comps = [stretch(), {"type": name, "properties": props, "references": refs}]
-    return {"format": 1, "root": node(name, comps, children)}
 
 
 CONTENT = "Frame/MapView/MapContent"

@@ -10,6 +10,8 @@ import copy
 import json
 import os
 
+from prefab_json import rect, stretch, image, binder, node, screen
+
 UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 BACKDROP = [0, 0, 0, 0.6]
@@ -24,39 +26,13 @@ WHITE = [1, 1, 1, 1]
 FONT = "Fonts/font_eu"
 
 
-def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    amax = amax or amin
-    return {"type": "RectTransform", "properties": {
-        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
-
-
-def stretch():
-    return rect(0, 0, amin=(0, 0), amax=(1, 1))
-
-
-def image(color, sprite=None, raycast=False):
-    p = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        p["sprite"] = sprite
-    return {"type": "Image", "properties": p}
-
-
 def text(value="", size=36, align="MiddleCenter", color=WHITE):
     return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align, "color": color,
                                            "raycastTarget": False, "font": FONT, "richText": False}}
 
 
-def binder(key):
-    return {"type": "UITextBinder", "properties": {"textID": key}}
-
-
 def group():
     return {"type": "CanvasGroup", "properties": {}}
-
-
-def node(name, components, children=None, active=True):
-    return {"name": name, "active": active, "components": components, "children": children or []}
 
 
 def label(name, key, w, h, x=0, y=0, size=36, align="MiddleCenter", color=WHITE):
@@ -70,11 +46,6 @@ def value(name, w, h, x=0, y=0, size=40, align="MiddleCenter", color=WHITE):
 def button(name, key, w, h, x, y, color=BUTTON, size=34):
     return node(name, [rect(w, h, x, y), image(color, raycast=True), {"type": "Button", "properties": {}}],
                 [label("Label", key, w - 16, h, size=size)])
-
-
-def screen(name, props, refs, children):
-    comps = [stretch(), {"type": name, "properties": props, "references": refs}]
-    return {"format": 1, "root": node(name, comps, children)}
 
 
 def based(n):

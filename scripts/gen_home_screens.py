@@ -7,6 +7,8 @@ Run it after changing a layout here and commit what it writes. Layouts are at th
 import json
 import os
 
+from prefab_json import rect, stretch, image, binder, node
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 PANEL = [0.12, 0.13, 0.17, 1]
@@ -18,35 +20,9 @@ ACCENT = [0.85, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 
 
-def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    amax = amax or amin
-    return {"type": "RectTransform", "properties": {
-        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
-
-
-def stretch():
-    return rect(0, 0, amin=(0, 0), amax=(1, 1))
-
-
-def image(color, sprite=None, raycast=False):
-    p = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        p["sprite"] = sprite
-    return {"type": "Image", "properties": p}
-
-
 def text(value="", size=36, align="MiddleCenter", color=WHITE):
     return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align,
                                            "color": color, "raycastTarget": False}}
-
-
-def binder(key):
-    return {"type": "UITextBinder", "properties": {"textID": key}}
-
-
-def node(name, components, children=None, active=True):
-    return {"name": name, "active": active, "components": components, "children": children or []}
 
 
 def label(key, w, h, size=36, x=0, y=0, align="MiddleCenter"):

@@ -8,6 +8,8 @@ Run it after changing a layout here and commit what it writes. Layouts are at th
 import json
 import os
 
+from prefab_json import rect, stretch, image, binder, node, screen
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 PANEL = [0.13, 0.14, 0.19, 1]
@@ -26,37 +28,11 @@ PROPERTY_ROWS = [("healthTxt", 1), ("attackTxt", 40), ("armorTxt", 41), ("dodgeT
 STARS = 3
 
 
-def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    amax = amax or amin
-    return {"type": "RectTransform", "properties": {
-        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
-
-
-def stretch():
-    return rect(0, 0, amin=(0, 0), amax=(1, 1))
-
-
-def image(color, sprite=None, raycast=False):
-    p = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        p["sprite"] = sprite
-    return {"type": "Image", "properties": p}
-
-
 def text(value="", size=36, align="MiddleCenter", color=WHITE, rich=True):
     p = {"text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
     if not rich:
         p["richText"] = False
     return {"type": "Text", "properties": p}
-
-
-def binder(key):
-    return {"type": "UITextBinder", "properties": {"textID": key}}
-
-
-def node(name, components, children=None, active=True):
-    return {"name": name, "active": active, "components": components, "children": children or []}
 
 
 def label(key, w, h, size=36, x=0, y=0, align="MiddleCenter", color=WHITE, name="Label"):
@@ -66,11 +42,6 @@ def label(key, w, h, size=36, x=0, y=0, align="MiddleCenter", color=WHITE, name=
 def button(name, key, w, h, x, y, color=BUTTON, size=36):
     children = [label(key, w, h, size)] if key else []
     return node(name, [rect(w, h, x, y), image(color, raycast=True), {"type": "Button", "properties": {}}], children)
-
-
-def screen(name, props, refs, children):
-    comps = [stretch(), {"type": name, "properties": props, "references": refs}]
-    return {"format": 1, "root": node(name, comps, children)}
 
 
 def modal(name, refs, frame_w, frame_h, frame_children):

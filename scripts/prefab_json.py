@@ -1,0 +1,36 @@
+"""The JSON shapes the screen template generators share: a rectangle, an image,
+a text binder, a node and a screen's root (Python 3 standard library).
+
+A generator imports these and adds the widgets of its own screens.
+"""
+
+
+def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    amax = amax or amin
+    return {"type": "RectTransform", "properties": {
+        "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+        "sizeDelta": [w, h], "anchoredPosition": [x, y]}}
+
+
+def stretch():
+    return rect(0, 0, amin=(0, 0), amax=(1, 1))
+
+
+def image(color, sprite=None, raycast=False):
+    p = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        p["sprite"] = sprite
+    return {"type": "Image", "properties": p}
+
+
+def binder(key):
+    return {"type": "UITextBinder", "properties": {"textID": key}}
+
+
+def node(name, components, children=None, active=True):
+    return {"name": name, "active": active, "components": components, "children": children or []}
+
+
+def screen(name, props, refs, children):
+    comps = [stretch(), {"type": name, "properties": props, "references": refs}]
+    return {"format": 1, "root": node(name, comps, children)}
