@@ -34,9 +34,9 @@ namespace quillfen {
 namespace {
 
 template <class Manager>
-void StartManager(engine::Node& host, const GameBase::Options& options, std::string_view name) {
+void StartManager(engine::Node& host, const std::function<void(std::string_view)>& onStarted, std::string_view name) {
     Manager::Instance().Init(host);
-    if (options.onManagerStarted) options.onManagerStarted(name);
+    if (onStarted) onStarted(name);
 }
 
 }  // namespace
@@ -49,6 +49,19 @@ const std::vector<std::string_view>& GameBase::ManagerOrder() {
     return order;
 }
 
+void GameBase::StartCoreManagers(engine::Node& host, const std::function<void(std::string_view)>& onStarted) {
+    // The UI and audio managers and localization load through the asset loader.
+    const auto& names = ManagerOrder();
+    StartManager<ColorAssistSetting>(host, onStarted, names[0]);
+    StartManager<AssetBundleManager>(host, onStarted, names[1]);
+    StartManager<UIManager>(host, onStarted, names[2]);
+    StartManager<ObjectPool>(host, onStarted, names[3]);
+    StartManager<AudioManager>(host, onStarted, names[4]);
+    StartManager<Localization>(host, onStarted, names[5]);
+    StartManager<SaveFileManager>(host, onStarted, names[6]);
+    StartManager<SceneLoader>(host, onStarted, names[7]);
+}
+
 void GameBase::Awake() {
     engine::Node& host = GetNode();
     ExploreMapPainter::SetNoise(options_.noise);
@@ -59,17 +72,10 @@ void GameBase::Awake() {
 
     // The order matters where one start uses another manager (see the header).
     const auto& names = ManagerOrder();
-    StartManager<ColorAssistSetting>(host, options_, names[0]);
-    StartManager<AssetBundleManager>(host, options_, names[1]);
-    StartManager<UIManager>(host, options_, names[2]);
-    StartManager<ObjectPool>(host, options_, names[3]);
-    StartManager<AudioManager>(host, options_, names[4]);
-    StartManager<Localization>(host, options_, names[5]);
-    StartManager<SaveFileManager>(host, options_, names[6]);
-    StartManager<SceneLoader>(host, options_, names[7]);
-    StartManager<MetaSystemHub>(host, options_, names[8]);
-    StartManager<CloudSaveService>(host, options_, names[9]);
-    StartManager<PseudoRandomRegistry>(host, options_, names[10]);
+    StartCoreManagers(host, options_.onManagerStarted);
+    StartManager<MetaSystemHub>(host, options_.onManagerStarted, names[8]);
+    StartManager<CloudSaveService>(host, options_.onManagerStarted, names[9]);
+    StartManager<PseudoRandomRegistry>(host, options_.onManagerStarted, names[10]);
     started_ = true;
 
     engine::Engine::Current().Scenes().MarkPersistent(host);

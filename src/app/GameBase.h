@@ -53,6 +53,10 @@ public:
 
     // The managers' class names in the order the root starts them.
     static const std::vector<std::string_view>& ManagerOrder();
+    // The first managers of that order, which every root of the game starts (the
+    // simulator's root starts only these): up to the scene loader.
+    static constexpr std::size_t CoreManagerCount = 8;
+    static void StartCoreManagers(engine::Node& host, const std::function<void(std::string_view)>& onStarted);
 
     GameBase() = default;
     explicit GameBase(Options options) : options_(std::move(options)) {}

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/BattleScene.h"
+#include "app/GameBase.h"
 #include "app/GameModeFlow.h"
 #include "app/SceneLoader.h"
 #include "assets/AssetBundleManager.h"
@@ -79,12 +80,6 @@ engine::ComponentRef<Simulator>& CurrentRoot() {
     return root;
 }
 
-template <class Manager>
-void StartManager(engine::Node& host, const Simulator::Options& options, std::string_view name) {
-    Manager::Instance().Init(host);
-    if (options.onManagerStarted) options.onManagerStarted(name);
-}
-
 }  // namespace
 
 bool Simulator::isSimulatorRun_ = false;
@@ -94,9 +89,9 @@ void Simulator::Build(engine::Scene& scene, Options options) {
 }
 
 const std::vector<std::string_view>& Simulator::ManagerOrder() {
-    static const std::vector<std::string_view> order = {"ColorAssistSetting", "AssetBundleManager",  "UIManager",
-                                                        "ObjectPool",         "AudioManager",        "Localization",
-                                                        "SaveFileManager",    SceneLoader::ClassName};
+    static const std::vector<std::string_view> order(
+        GameBase::ManagerOrder().begin(),
+        GameBase::ManagerOrder().begin() + static_cast<std::ptrdiff_t>(GameBase::CoreManagerCount));
     return order;
 }
 
@@ -113,16 +108,7 @@ void Simulator::Awake() {
     // The table row types and localization's text rows, as the game root sets them.
     ConfigRowTypes::RegisterAll();
     Localization::UseTextRows<TextCfg>();
-    // The order matters: the UI and audio managers and localization load through the asset loader.
-    const auto& names = ManagerOrder();
-    StartManager<ColorAssistSetting>(host, options_, names[0]);
-    StartManager<AssetBundleManager>(host, options_, names[1]);
-    StartManager<UIManager>(host, options_, names[2]);
-    StartManager<ObjectPool>(host, options_, names[3]);
-    StartManager<AudioManager>(host, options_, names[4]);
-    StartManager<Localization>(host, options_, names[5]);
-    StartManager<SaveFileManager>(host, options_, names[6]);
-    StartManager<SceneLoader>(host, options_, names[7]);
+    GameBase::StartCoreManagers(host, options_.onManagerStarted);
     started_ = true;
 
     // The battle asks the game mode flow for its mode: still the simulator's, as no run was started;
