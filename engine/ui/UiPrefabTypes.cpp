@@ -5,19 +5,22 @@
 #include <string>
 #include <utility>
 
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRef.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace quillfen::engine {
 namespace {
@@ -113,6 +116,18 @@ void UiPrefabTypes::Register() {
         s.SetWholeNumbers(p.GetBool("wholeNumbers", false));
         s.SetValueWithoutNotify(p.GetFloat("value", 0.0f));
         s.SetInteractable(p.GetBool("interactable", true));
+    });
+    Add<Toggle>("Toggle", [](Toggle& t, const PrefabProperties& p) {
+        t.SetIsOnWithoutNotify(p.GetBool("isOn", t.IsOn()));
+        t.SetInteractable(p.GetBool("interactable", t.Interactable()));
+    });
+    Add<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const PrefabProperties& p) {
+        g.SetAllowSwitchOff(p.GetBool("allowSwitchOff", g.AllowSwitchOff()));
+    });
+    Add<InputField>("InputField", [](InputField& f, const PrefabProperties& p) {
+        // 0 or less: no limit.
+        const int limit = p.GetInt("characterLimit", 0);
+        if (limit > 0) f.SetCharacterLimit(limit);
     });
     Add<GraphicRaycaster>("GraphicRaycaster", [](GraphicRaycaster&, const PrefabProperties&) {});
     Add<PhysicsRaycaster>("PhysicsRaycaster", [](PhysicsRaycaster&, const PrefabProperties&) {});

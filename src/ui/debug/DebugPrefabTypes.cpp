@@ -16,13 +16,6 @@ namespace quillfen {
 
 void DebugPrefabTypes::Register() {
     WidgetPrefabTypes::Register();
-    if (!engine::PrefabRegistry::IsRegistered("InputField")) {
-        engine::PrefabRegistry::Register("InputField", [](const engine::PrefabProperties& p) {
-            auto field = std::make_shared<engine::InputField>();
-            field->SetCharacterLimit(p.GetInt("characterLimit", 0));
-            return field;
-        });
-    }
     UIFrameworkPrefabTypes::RegisterScreen<BattleDebugUI>();
     UIFrameworkPrefabTypes::RegisterScreen<DebugUI>();
     // The developers' test scene components.

@@ -1,11 +1,11 @@
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 
-#include "ui/framework/LayoutPrefabTypes.h"
-
 #include <algorithm>
 
+#include "engine/prefab/PrefabTypeList.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/CommonTipDescUI.h"
+#include "ui/framework/LayoutPrefabTypes.h"
 #include "ui/framework/LoadUI.h"
 #include "ui/framework/ResourceDialogUI.h"
 #include "ui/framework/TextVerticalSizeFitter.h"
@@ -21,20 +21,15 @@ std::vector<std::string>& Names() {
     return names;
 }
 
-template <class T>
-void RegisterPlain() {
-    if (engine::PrefabRegistry::IsRegistered(T::ClassName)) return;
-    engine::PrefabRegistry::Register(std::string(T::ClassName),
-                                     [](const engine::PrefabProperties&) { return std::make_shared<T>(); });
-}
-
 }  // namespace
 
 void UIFrameworkPrefabTypes::Register() {
     LayoutPrefabTypes::Register();
-    RegisterPlain<UIModelBG>();
-    RegisterPlain<TipMessageUI>();
-    RegisterPlain<TextVerticalSizeFitter>();
+    engine::PrefabTypeList::RegisterAll({
+        {UIModelBG::ClassName, &engine::PrefabTypeList::Plain<UIModelBG>},
+        {TipMessageUI::ClassName, &engine::PrefabTypeList::Plain<TipMessageUI>},
+        {TextVerticalSizeFitter::ClassName, &engine::PrefabTypeList::Plain<TextVerticalSizeFitter>},
+    });
     RegisterScreen<CommonDialogUI>();
     RegisterScreen<ResourceDialogUI>();
     RegisterScreen<CommonTipDescUI>();

@@ -23,13 +23,6 @@ namespace quillfen {
 
 void HomePrefabTypes::Register() {
     WidgetPrefabTypes::Register();
-    if (!engine::PrefabRegistry::IsRegistered("Toggle")) {
-        engine::PrefabRegistry::Register("Toggle", [](const engine::PrefabProperties& p) {
-            auto toggle = std::make_shared<engine::Toggle>();
-            toggle->SetIsOnWithoutNotify(p.GetBool("isOn", false));
-            return toggle;
-        });
-    }
     if (!engine::PrefabRegistry::IsRegistered(GameGuideUI::ClassName)) {
         engine::PrefabRegistry::Register(std::string(GameGuideUI::ClassName), [](const engine::PrefabProperties& p) {
             auto guide = std::make_shared<GameGuideUI>();

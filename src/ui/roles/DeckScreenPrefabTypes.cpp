@@ -5,6 +5,7 @@
 
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/prefab/PrefabTypeList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -21,42 +22,19 @@
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
-namespace {
-
-template <class T>
-void RegisterPlain() {
-    if (engine::PrefabRegistry::IsRegistered(T::ClassName)) return;
-    engine::PrefabRegistry::Register(std::string(T::ClassName),
-                                     [](const engine::PrefabProperties&) { return std::make_shared<T>(); });
-}
-
-}  // namespace
 
 void DeckScreenPrefabTypes::Register() {
     WidgetPrefabTypes::Register();
     LayoutPrefabTypes::Register();
-    if (!engine::PrefabRegistry::IsRegistered("Toggle")) {
-        engine::PrefabRegistry::Register("Toggle", [](const engine::PrefabProperties& p) {
-            auto toggle = std::make_shared<engine::Toggle>();
-            toggle->SetIsOnWithoutNotify(p.GetBool("isOn", false));
-            return toggle;
-        });
-    }
-    if (!engine::PrefabRegistry::IsRegistered("InputField")) {
-        engine::PrefabRegistry::Register("InputField", [](const engine::PrefabProperties& p) {
-            auto field = std::make_shared<engine::InputField>();
-            const int limit = p.GetInt("characterLimit", 0);
-            if (limit > 0) field->SetCharacterLimit(limit);
-            return field;
-        });
-    }
-    RegisterPlain<RoleDeckFateItem>();
-    RegisterPlain<RoleDeckRoleItem>();
-    RegisterPlain<RoleDeckRareItem>();
-    RegisterPlain<RoleDeckCardItem>();
-    RegisterPlain<RoleDeckItem>();
-    RegisterPlain<RoleDeckSelectGroup>();
-    RegisterPlain<RoleDeckEditGroup>();
+    engine::PrefabTypeList::RegisterAll({
+        {RoleDeckFateItem::ClassName, &engine::PrefabTypeList::Plain<RoleDeckFateItem>},
+        {RoleDeckRoleItem::ClassName, &engine::PrefabTypeList::Plain<RoleDeckRoleItem>},
+        {RoleDeckRareItem::ClassName, &engine::PrefabTypeList::Plain<RoleDeckRareItem>},
+        {RoleDeckCardItem::ClassName, &engine::PrefabTypeList::Plain<RoleDeckCardItem>},
+        {RoleDeckItem::ClassName, &engine::PrefabTypeList::Plain<RoleDeckItem>},
+        {RoleDeckSelectGroup::ClassName, &engine::PrefabTypeList::Plain<RoleDeckSelectGroup>},
+        {RoleDeckEditGroup::ClassName, &engine::PrefabTypeList::Plain<RoleDeckEditGroup>},
+    });
     UIFrameworkPrefabTypes::RegisterScreen<RoleDeckUI>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/prefab/PrefabTypeList.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -23,27 +24,18 @@
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
-namespace {
-
-template <class T>
-void RegisterPlain() {
-    if (engine::PrefabRegistry::IsRegistered(T::ClassName)) return;
-    engine::PrefabRegistry::Register(std::string(T::ClassName),
-                                     [](const engine::PrefabProperties&) { return std::make_shared<T>(); });
-}
-
-}  // namespace
-
 void RolesPrefabTypes::Register() {
     WidgetPrefabTypes::Register();
     LayoutPrefabTypes::Register();
-    RegisterPlain<RolePropretyGroup>();
-    RegisterPlain<RoleUpgradePropertyLine>();
-    RegisterPlain<RoleDetailSkillItem>();
-    RegisterPlain<RoleSkillGroup>();
-    RegisterPlain<FateDetailItem>();
-    RegisterPlain<ResultStatisticsGroup>();
-    RegisterPlain<TalentItem>();
+    engine::PrefabTypeList::RegisterAll({
+        {RolePropretyGroup::ClassName, &engine::PrefabTypeList::Plain<RolePropretyGroup>},
+        {RoleUpgradePropertyLine::ClassName, &engine::PrefabTypeList::Plain<RoleUpgradePropertyLine>},
+        {RoleDetailSkillItem::ClassName, &engine::PrefabTypeList::Plain<RoleDetailSkillItem>},
+        {RoleSkillGroup::ClassName, &engine::PrefabTypeList::Plain<RoleSkillGroup>},
+        {FateDetailItem::ClassName, &engine::PrefabTypeList::Plain<FateDetailItem>},
+        {ResultStatisticsGroup::ClassName, &engine::PrefabTypeList::Plain<ResultStatisticsGroup>},
+        {TalentItem::ClassName, &engine::PrefabTypeList::Plain<TalentItem>},
+    });
     UIFrameworkPrefabTypes::RegisterScreen<TalentUpgradeUI>();
     UIFrameworkPrefabTypes::RegisterScreen<TalentMainUI>();
 }

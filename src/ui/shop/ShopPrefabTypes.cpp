@@ -54,19 +54,6 @@ std::shared_ptr<engine::Component> MakeCardGroup(const engine::PrefabProperties&
     return group;
 }
 
-std::shared_ptr<engine::Component> MakeToggle(const engine::PrefabProperties& p) {
-    auto toggle = std::make_shared<engine::Toggle>();
-    toggle->SetIsOnWithoutNotify(p.GetBool("isOn", toggle->IsOn()));
-    toggle->SetInteractable(p.GetBool("interactable", toggle->Interactable()));
-    return toggle;
-}
-
-std::shared_ptr<engine::Component> MakeToggleGroup(const engine::PrefabProperties& p) {
-    auto group = std::make_shared<engine::ToggleGroup>();
-    group->SetAllowSwitchOff(p.GetBool("allowSwitchOff", group->AllowSwitchOff()));
-    return group;
-}
-
 struct Entry {
     std::string_view name;
     Factory factory;
@@ -88,10 +75,6 @@ void ShopPrefabTypes::Register() {
         if (!engine::PrefabRegistry::IsRegistered(entry.name)) {
             engine::PrefabRegistry::Register(std::string(entry.name), std::move(entry.factory));
         }
-    }
-    if (!engine::PrefabRegistry::IsRegistered("Toggle")) engine::PrefabRegistry::Register("Toggle", &MakeToggle);
-    if (!engine::PrefabRegistry::IsRegistered("ToggleGroup")) {
-        engine::PrefabRegistry::Register("ToggleGroup", &MakeToggleGroup);
     }
     LayoutPrefabTypes::Register();
     UIFrameworkPrefabTypes::RegisterScreen<HomeShopUI>();
