@@ -229,11 +229,23 @@ public:
 
 // In a component's OnCloned: a reference into the copied subtree follows the
 // copy; one pointing outside it stays as it was.
+// The copy is the component at the same place among the copied node's
+// components of that type, so a node with two of one type keeps them apart.
 template <class T>
 void FollowClone(ComponentRef<T>& ref, const CloneMap& map) {
-    if (T* target = ref.Get()) {
-        if (auto it = map.find(target->NodePtr()); it != map.end()) ref = it->second->template GetComponent<T>();
+    T* target = ref.Get();
+    if (!target) return;
+    const auto it = map.find(target->NodePtr());
+    if (it == map.end()) return;
+    const std::vector<T*> from = target->NodePtr()->template GetComponents<T>();
+    const std::vector<T*> to = it->second->template GetComponents<T>();
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (from[i] == target) {
+            ref = to[i];
+            return;
+        }
     }
+    ref = it->second->template GetComponent<T>();
 }
 inline void FollowClone(NodeHandle& handle, const CloneMap& map) {
     if (Node* node = handle.Get()) {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BuildFlags.h"
 #include "engine/scene/Component.h"
 
 namespace quillfen {
@@ -43,13 +44,7 @@ public:
         bool logViewer = IsDebugBuild();
     };
 
-    static constexpr bool IsDebugBuild() {
-#ifdef NDEBUG
-        return false;
-#else
-        return true;
-#endif
-    }
+    static constexpr bool IsDebugBuild() { return kDevelopmentBuild; }
 
     // The managers' class names in the order the root starts them.
     static const std::vector<std::string_view>& ManagerOrder();
@@ -61,9 +56,7 @@ public:
     GameBase() = default;
     explicit GameBase(Options options) : options_(std::move(options)) {}
 
-    std::string_view TypeName() const override {
-        return ClassName;
-    }
+    std::string_view TypeName() const override { return ClassName; }
     void Awake() override;
     void Update(float deltaSeconds) override;
     void OnDestroy() override;

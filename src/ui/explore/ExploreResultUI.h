@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BuildFlags.h"
 #include "engine/ui/Image.h"
 #include "ui/explore/RunResultScreen.h"
 
@@ -29,15 +30,9 @@ class RewardLevelTxt;
 class ExploreResultUI : public RunResultScreen {
 public:
     static constexpr std::string_view ClassName = "ExploreResultUI";
-#ifdef NDEBUG
-    static constexpr bool kDeveloperReplay = false;
-#else
-    static constexpr bool kDeveloperReplay = true;
-#endif
+    static constexpr bool kDeveloperReplay = kDevelopmentBuild;
 
-    std::string_view TypeName() const override {
-        return ClassName;
-    }
+    std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Update(float deltaSeconds) override;
 
@@ -47,19 +42,11 @@ public:
     void PlayResultAnimation();
 
     // Development builds: asked once per frame whether the replay key is held (none means never).
-    static void SetReplayKeyProbe(std::function<bool()> probe) {
-        replayKeyHeld_ = std::move(probe);
-    }
+    static void SetReplayKeyProbe(std::function<bool()> probe) { replayKeyHeld_ = std::move(probe); }
 
-    bool IsWin() const {
-        return isWin_;
-    }
-    int RewardLevel() const {
-        return rewardLevel_;
-    }
-    const std::vector<engine::NodeHandle>& ActiveWings() const {
-        return activeWings_;
-    }
+    bool IsWin() const { return isWin_; }
+    int RewardLevel() const { return rewardLevel_; }
+    const std::vector<engine::NodeHandle>& ActiveWings() const { return activeWings_; }
 
     engine::NodeHandle defeatGroup;
     std::vector<engine::NodeHandle> loseWings;

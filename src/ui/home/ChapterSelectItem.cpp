@@ -3,6 +3,7 @@
 #include "assets/AtlasCache.h"
 #include "config/ChapterCfg.h"
 #include "config/ChapterInfoCfg.h"
+#include "core/BuildFlags.h"
 #include "core/ConfigTables.h"
 #include "core/Localization.h"
 #include "engine/core/Log.h"
@@ -23,13 +24,6 @@ namespace {
 void Show(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
-
-constexpr bool kDevelopmentBuild =
-#ifdef NDEBUG
-    false;
-#else
-    true;
-#endif
 
 }  // namespace
 

@@ -15,24 +15,14 @@
 namespace quillfen::views {
 
 template <class T>
-engine::ComponentRef<T> Remap(const engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    T* source = ref.Get();
-    if (!source) return {};
-    const auto found = map.find(&source->GetNode());
-    if (found == map.end()) return ref;
-    const std::vector<T*> from = source->GetNode().template GetComponents<T>();
-    const std::vector<T*> to = found->second->template GetComponents<T>();
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (from[i] == source) return engine::ComponentRef<T>(to[i]);
-    }
-    return {};
+engine::ComponentRef<T> Remap(engine::ComponentRef<T> ref, const engine::CloneMap& map) {
+    engine::FollowClone(ref, map);
+    return ref;
 }
 
-inline engine::NodeHandle Remap(const engine::NodeHandle& ref, const engine::CloneMap& map) {
-    engine::Node* source = ref.Get();
-    if (!source) return {};
-    const auto found = map.find(source);
-    return found == map.end() ? ref : found->second->Handle();
+inline engine::NodeHandle Remap(engine::NodeHandle ref, const engine::CloneMap& map) {
+    engine::FollowClone(ref, map);
+    return ref;
 }
 
 // A template that was never laid out (it stays inactive) still holds the

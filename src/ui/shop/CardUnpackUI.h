@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BuildFlags.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,15 +36,9 @@ class CardUnpackUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "CardUnpackUI";
     static constexpr float kDealSeconds = 1.6f;
-#ifdef NDEBUG
-    static constexpr bool kDeveloperReplay = false;
-#else
-    static constexpr bool kDeveloperReplay = true;
-#endif
+    static constexpr bool kDeveloperReplay = kDevelopmentBuild;
 
-    std::string_view TypeName() const override {
-        return ClassName;
-    }
+    std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Update(float deltaSeconds) override;
 
@@ -55,22 +50,14 @@ public:
     void RefreshKeepText();
     void RaiseCardSortingOrder(ShopCardItem& card);
 
-    int DealtCount() const {
-        return dealtCount_;
-    }
+    int DealtCount() const { return dealtCount_; }
     int KeepCount() const;
-    const std::vector<ShopCardItem*>& CardItems() const {
-        return cardItems_;
-    }
-    const CardPackRecord& Pack() const {
-        return pack_;
-    }
+    const std::vector<ShopCardItem*>& CardItems() const { return cardItems_; }
+    const CardPackRecord& Pack() const { return pack_; }
 
     // Development builds: asked once per frame whether the replay key is held (the app's
     // keyboard installs it; none means never).
-    static void SetReplayKeyProbe(std::function<bool()> probe) {
-        replayKeyHeld_ = std::move(probe);
-    }
+    static void SetReplayKeyProbe(std::function<bool()> probe) { replayKeyHeld_ = std::move(probe); }
 
     engine::ComponentRef<ShopCardGroup> packGroup;
     engine::ComponentRef<ShopCardGroup> keepGroup;

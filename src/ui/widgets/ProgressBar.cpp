@@ -18,21 +18,6 @@ long long Truncated(float value) {
     return static_cast<long long>(std::clamp(t, -2147483648.0, 2147483647.0));
 }
 
-// The counterpart of a referenced component inside a copied subtree (a target outside it stays).
-template <class T>
-engine::ComponentRef<T> Retarget(const engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    T* source = ref.Get();
-    if (!source) return {};
-    const auto found = map.find(&source->GetNode());
-    if (found == map.end()) return ref;
-    const std::vector<T*> from = source->GetNode().template GetComponents<T>();
-    const std::vector<T*> to = found->second->template GetComponents<T>();
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (from[i] == source) return engine::ComponentRef<T>(to[i]);
-    }
-    return {};
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Component> ProgressBar::Clone() const {
@@ -46,9 +31,9 @@ std::shared_ptr<engine::Component> ProgressBar::Clone() const {
 }
 
 void ProgressBar::OnCloned(const engine::CloneMap& map) {
-    fillRect = Retarget(fillRect, map);
-    bar = Retarget(bar, map);
-    valueTxt = Retarget(valueTxt, map);
+    engine::FollowClone(fillRect, map);
+    engine::FollowClone(bar, map);
+    engine::FollowClone(valueTxt, map);
 }
 
 void ProgressBar::BindReferences(engine::PrefabReferences& r) {
