@@ -34,6 +34,7 @@
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/RegisterRewardSystems.h"
+#include "support/ExploreBattle.h"
 #include "support/RunRewardsFixture.h"
 #include "support/ScopedBattleCatalog.h"
 
@@ -80,13 +81,7 @@ protected:
 
     // The explore battle's systems, as its root registers them.
     void Wake() {
-        battle = std::make_unique<SystemContainer>();
-        battle->Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
-        ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, "BattleRewardSystem"));
-        const std::vector<std::string_view> names = BattleMono::ModeSystemOrder(GameMode::Explore);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, names[i], i == 0 ? "BattleModeSystem" : ""));
-        }
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();

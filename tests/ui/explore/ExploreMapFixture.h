@@ -36,6 +36,7 @@
 #include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
+#include "support/ExploreBattle.h"
 #include "support/LogCapture.h"
 #include "support/PointerDriver.h"
 #include "support/RunRewardsFixture.h"
@@ -124,13 +125,7 @@ protected:
     // (and the next frame, unless `settle` is false).
     void StartRun(const std::string& chapter, bool settle = true) {
         chapterId = chapter;
-        battle = std::make_unique<SystemContainer>();
-        battle->Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
-        ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, "BattleRewardSystem"));
-        const std::vector<std::string_view> names = BattleMono::ModeSystemOrder(GameMode::Explore);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, names[i], i == 0 ? "BattleModeSystem" : ""));
-        }
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();

@@ -45,11 +45,11 @@ namespace {
 struct Resolution {
     int width, height;
 };
-class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
-
-TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
+// Every screen area's template types, as the game registers them.
+void RegisterScreenAreas() {
     ExploreDialogScreens::RegisterPrefabTypes();
     BattleStatusPrefabTypes::Register();
+    EquipmentPrefabTypes::Register();
     BattleRoundPrefabTypes::Register();
     RolesPrefabTypes::Register();
     ShopPrefabTypes::Register();
@@ -62,6 +62,12 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
+}
+
+class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
+
+TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
+    RegisterScreenAreas();
     Start(GetParam().width, GetParam().height);
     // Screens live in a loaded scene: the battle info layer pools its widgets there.
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
@@ -108,21 +114,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     WidgetPrefabTypes::Register();
     BoardPrefabTypes::Register();
     WorldPrefabTypes::Register();
-    ExploreDialogScreens::RegisterPrefabTypes();
-    BattleStatusPrefabTypes::Register();
-    EquipmentPrefabTypes::Register();
-    BattleRoundPrefabTypes::Register();
-    RolesPrefabTypes::Register();
-    ShopPrefabTypes::Register();
-    HomePrefabTypes::Register();
-    BattleInfoPanelPrefabTypes::Register();
-    DeckScreenPrefabTypes::Register();
-    ExploreMapPrefabTypes::Register();
-    ExploreResultPrefabTypes::Register();
-    RoleScreenPrefabTypes::Register();
-#if QUILLFEN_DEBUG_TOOLS
-    DebugPrefabTypes::Register();
-#endif
+    RegisterScreenAreas();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;

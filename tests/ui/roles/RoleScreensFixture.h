@@ -77,22 +77,6 @@ protected:
         engine::Canvas::UpdateCanvases();
         pointer_->ClickOn(node);
     }
-    // Every text shown under the UI root, active ones only.
-    std::vector<std::string> ShownTexts() const {
-        std::vector<std::string> shown;
-        Collect(*ui_->UiRoot(), shown);
-        return shown;
-    }
-    bool Shows(const std::string& text) const {
-        for (const std::string& s : ShownTexts())
-            if (s == text) return true;
-        return false;
-    }
-    static void Collect(const engine::Node& node, std::vector<std::string>& out) {
-        if (!node.ActiveSelf()) return;
-        if (const auto* text = node.GetComponent<engine::Text>()) out.push_back(text->GetText());
-        for (const auto& child : node.Children()) Collect(*child, out);
-    }
     static std::string TextOf(const engine::Text* text) { return text ? text->GetText() : "(none)"; }
     // The sounds played since `from` of them had been played.
     std::vector<std::string> SoundsSince(std::size_t from) const {

@@ -72,22 +72,6 @@ protected:
         for (const auto& record : Profile().talentRecords) ids.push_back(record->id);
         return ids;
     }
-    // Every text shown under the UI root, active ones only.
-    std::vector<std::string> ShownTexts() const {
-        std::vector<std::string> shown;
-        Collect(*ui_->UiRoot(), shown);
-        return shown;
-    }
-    bool Shows(const std::string& text) const {
-        for (const std::string& s : ShownTexts())
-            if (s == text) return true;
-        return false;
-    }
-    static void Collect(const engine::Node& node, std::vector<std::string>& out) {
-        if (!node.ActiveSelf()) return;
-        if (const auto* text = node.GetComponent<engine::Text>()) out.push_back(text->GetText());
-        for (const auto& child : node.Children()) Collect(*child, out);
-    }
     static std::string TextOf(const engine::Node* node) {
         const auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
         return text ? text->GetText() : "(none)";

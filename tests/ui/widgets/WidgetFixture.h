@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/prefab/Prefab.h"
+#include "engine/ui/Text.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
@@ -26,6 +27,22 @@ protected:
         UseKeyTexts();
     }
 
+    // Every text shown under the UI root, active ones only.
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> shown;
+        Collect(*ui_->UiRoot(), shown);
+        return shown;
+    }
+    bool Shows(const std::string& text) const {
+        for (const std::string& s : ShownTexts())
+            if (s == text) return true;
+        return false;
+    }
+    static void Collect(const engine::Node& node, std::vector<std::string>& out) {
+        if (!node.ActiveSelf()) return;
+        if (const auto* text = node.GetComponent<engine::Text>()) out.push_back(text->GetText());
+        for (const auto& child : node.Children()) Collect(*child, out);
+    }
     // Instantiates {"name": ..., "components": [...], "children": [...]} under the canvas; no reference may fail.
     engine::Node* Place(const std::string& rootJson) {
         const auto prefab = engine::Prefab::Parse("{\"format\": 1, \"root\": " + rootJson + "}", "test widget");

@@ -33,6 +33,7 @@
 #include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
+#include "support/ExploreBattle.h"
 #include "support/RunRewardsFixture.h"
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedLobby.h"
@@ -94,13 +95,7 @@ protected:
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
-        battle_ = std::make_unique<SystemContainer>();
-        battle_->Register<test::FakeRunEquipment>(std::make_shared<test::FakeRunEquipment>(), "EquipmentSystem");
-        ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle_, "BattleRewardSystem"));
-        const std::vector<std::string_view> names = BattleMono::ModeSystemOrder(GameMode::Explore);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle_, names[i], i == 0 ? "BattleModeSystem" : ""));
-        }
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle_));
         battle_->Get<BattleModeSystem>()->StartMode();
     }
 
