@@ -67,10 +67,7 @@ protected:
         return placed;
     }
     // The screen rectangle of a node (y up), a pixel in from each side.
-    static Rect ScreenRect(const engine::Node& node) {
-        const auto corners = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {corners[0].x + 1, corners[0].y + 1, corners[2].x - corners[0].x - 2, corners[2].y - corners[0].y - 2};
-    }
+    static Rect ScreenRect(const engine::Node& node) { return test::Inset(test::ScreenRectOf(node), 1); }
     // Renders a few frames and expects every named part of `root` to draw on the black window.
     void ExpectDrawn(engine::Node* root, const std::vector<std::string>& parts) {
         ASSERT_NE(root, nullptr);

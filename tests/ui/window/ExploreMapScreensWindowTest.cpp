@@ -125,12 +125,7 @@ protected:
         screen_->DestroyImmediate();
         screen_ = nullptr;
     }
-    static Rect RectOf(const engine::Component& widget) {
-        const auto* rect = engine::RectTransform::Of(&widget.GetNode());
-        if (!rect) return {};
-        const auto c = rect->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
+    static Rect RectOf(const engine::Component& widget) { return test::ScreenRectOf(widget.GetNode()); }
     // A text or image is drawn: enough of its rectangle differs from what lies behind it.
     void ExpectDrawn(const engine::Component* widget, Rgba8 behind, const std::string& what, int atLeast = 60) {
         ASSERT_NE(widget, nullptr) << what;

@@ -98,12 +98,7 @@ protected:
         }
     }
     // The widget's rectangle in screen pixels.
-    Rect RectOf(const engine::Component& widget) const {
-        const auto* rect = engine::RectTransform::Of(&widget.GetNode());
-        if (!rect) return {};
-        const auto c = rect->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
+    Rect RectOf(const engine::Component& widget) const { return test::ScreenRectOf(widget.GetNode()); }
     // A text or image is drawn: it lies inside the window and enough of its rectangle differs from what lies behind.
     void ExpectDrawn(const engine::Component* widget, Rgba8 behind, const std::string& what, int atLeast = 40) {
         ASSERT_NE(widget, nullptr) << what;

@@ -58,10 +58,7 @@ protected:
         audio_.reset();
         SdlWindowFixture::TearDown();
     }
-    static Rect ScreenRect(const engine::Node& node) {
-        const auto corners = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {corners[0].x + 1, corners[0].y + 1, corners[2].x - corners[0].x - 2, corners[2].y - corners[0].y - 2};
-    }
+    static Rect ScreenRect(const engine::Node& node) { return test::Inset(test::ScreenRectOf(node), 1); }
     // Renders and expects every named part under the screen to draw, inside the window.
     void ExpectDrawn(const UIBase& screen, const std::vector<std::string>& parts) {
         for (int i = 0; i < 15; ++i) RunFrame();  // past every fade-in

@@ -45,6 +45,18 @@ inline void UseTestTexts(std::map<std::string, std::string>& texts, std::string 
          }});
 }
 
+// A node's rectangle on the screen in window pixels (y up); empty for a node without one.
+inline engine::Rect ScreenRectOf(const engine::Node& node) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(&node);
+    if (!rect) return {};
+    const auto c = rect->GetWorldCorners();
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+// The rectangle `by` pixels in from each side.
+inline engine::Rect Inset(const engine::Rect& r, float by) {
+    return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
+}
+
 // What StartScreenAssets and a test text table set up goes again.
 inline void StopScreenAssets() {
     Localization::SetTextRows({});
@@ -129,10 +141,7 @@ protected:
         SdlWindowFixture::TearDown();
     }
 
-    static engine::Rect ScreenRect(const engine::Node& node) {
-        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
+    static engine::Rect ScreenRect(const engine::Node& node) { return ScreenRectOf(node); }
     // Pixels of the node's rectangle that differ from the colour beneath it.
     int DrawnOver(const engine::Node& node, engine::Rgba8 beneath) const {
         return frame_.CountDifferent(ScreenRect(node), beneath, 24);

@@ -40,10 +40,7 @@ protected:
         SdlWindowFixture::TearDown();
     }
 
-    engine::Rect RectOf(engine::Node& node) const {
-        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
+    static engine::Rect RectOf(const engine::Node& node) { return test::ScreenRectOf(node); }
 
     engine::Node* host_ = nullptr;
     std::map<std::string, std::string> texts_;
