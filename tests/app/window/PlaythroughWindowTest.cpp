@@ -18,7 +18,24 @@
 #include "app/window/AppWindowFixture.h"
 #include "core/FrameClock.h"
 #include "core/Localization.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/BaseGridHandler.h"
+#include "battle/board/GridCell.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RoundWaitState.h"
+#include "config/ExploreEventTypes.h"
+#include "engine/physics/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "explore/map/ExploreMapNode.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/explore/ExploreMapNodeItem.h"
+#include "ui/explore/ExploreMapUI.h"
+#include "ui/shop/ShopItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
@@ -66,6 +83,12 @@ protected:
         engine::Canvas::UpdateCanvases();
         pointer_.ClickOn(node);
         Frames(2);
+    }
+    // Runs frames until the condition holds, at most `frames` of them.
+    template <class Pred>
+    bool Until(Pred pred, int frames = 600) {
+        for (int i = 0; i < frames && !pred(); ++i) Frame();
+        return pred();
     }
     void AwaitScene(const std::string& name) {
         for (int i = 0; i < 600 && (SceneLoader::Instance().IsBusy() || Active() != name); ++i) Frame();
@@ -123,6 +146,13 @@ protected:
         return drawn;
     }
 
+    // The explore map screen stays open through a fight, its frame hidden.
+    bool MapShown() {
+        auto* map = Screen<ExploreMapUI>();
+        if (!map || map->NodeItems().empty()) return false;
+        const ExploreMapNodeItem* item = map->NodeItems().begin()->second.Get();
+        return item && item->GetNode().ActiveInHierarchy();
+    }
     template <class T>
     T* Screen() {
         return dynamic_cast<T*>(UIManager::Current().Get(T::ClassName));
@@ -142,8 +172,8 @@ TEST_F(PlaythroughWindowTest, AnExploreRunAndAnEndlessRunByTheMouse) {
     // The start screen, and over it the new player's guide offer, declined.
     auto* start = Screen<StartUI>();
     ASSERT_NE(start, nullptr);
-    auto* offer = Screen<CommonDialogUI>();
-    ASSERT_NE(offer, nullptr);
+    auto* guideOffer = Screen<CommonDialogUI>();
+    ASSERT_NE(guideOffer, nullptr);
     {
         const Drawn home = Shot("start");
         for (const char* key : {"UI_Home_Explore", "UI_Home_Endless", "UI_Home_Talents", "UI_Home_Store",
@@ -152,8 +182,8 @@ TEST_F(PlaythroughWindowTest, AnExploreRunAndAnEndlessRunByTheMouse) {
         }
         EXPECT_TRUE(home.sprites.count("Chapter/Chapter_1"));
     }
-    ASSERT_TRUE(offer->cancelBtn.Get());
-    Click(offer->cancelBtn->GetNode());
+    ASSERT_TRUE(guideOffer->cancelBtn.Get());
+    Click(guideOffer->cancelBtn->GetNode());
     Frames(30);
     EXPECT_FALSE(UIManager::Current().IsOpen(CommonDialogUI::ClassName));
 
@@ -185,8 +215,118 @@ TEST_F(PlaythroughWindowTest, AnExploreRunAndAnEndlessRunByTheMouse) {
         Click(decks->startBattleBtn->GetNode());
     }
     ASSERT_NO_FATAL_FAILURE(AwaitScene("Battle"));
+
+    // The run's map: its header and its first nodes, each named.
+    ASSERT_TRUE(Until([&] { return Screen<ExploreMapUI>() != nullptr; }));
+    auto* map = Screen<ExploreMapUI>();
     Frames(30);
-    Shot("explore-enter");
+    ExploreMapNodeItem* fightNode = nullptr;
+    for (const auto& [index, ref] : map->NodeItems()) {
+        ExploreMapNodeItem* item = ref.Get();
+        if (item && item->Node() && item->Node()->GetDepth() == 0 && !item->Node()->IsHidden() &&
+            item->Node()->GetEventType() == ExploreEventTypes::Fight) {
+            fightNode = item;
+            break;
+        }
+    }
+    ASSERT_NE(fightNode, nullptr);
+    {
+        const Drawn shown = Shot("explore-map");
+        EXPECT_TRUE(shown.HasText(fightNode->iconName->GetText()));
+        EXPECT_TRUE(shown.HasText(map->coinTxt->GetText()));
+        EXPECT_TRUE(shown.HasText(map->hpTxt->GetText()));
+        EXPECT_GE(shown.sprites.size(), 3u);
+    }
+
+    // The fight node: the round's shop opens on the board.
+    Click(fightNode->GetNode());
+    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(Until([&] {
+        return world->GetStateMachine().IsInState<RoundWaitState>() && Screen<ShopUI>() != nullptr &&
+               !MapShown();
+    })) << "no shop after the fight node: wait " << world->GetStateMachine().IsInState<RoundWaitState>()
+        << " shop " << (Screen<ShopUI>() != nullptr) << " map " << MapShown()
+        << " at " << PointerDriver::CenterOf(fightNode->GetNode()).x << "," << PointerDriver::CenterOf(fightNode->GetNode()).y;
+    Frames(30);
+    auto* shop = Screen<ShopUI>();
+    auto* buy = dynamic_cast<ShopItem*>(shop->Slot(0));
+    ASSERT_TRUE(buy && buy->GetRoleEntity());
+    {
+        const Drawn shown = Shot("shop");
+        EXPECT_TRUE(shown.HasText(buy->nameTxt->GetText())) << buy->nameTxt->GetText();
+        EXPECT_TRUE(shown.HasText(buy->coinTxt->GetText()));
+        EXPECT_GE(shown.sprites.size(), 5u);
+    }
+
+    // Bought: the role waits on the bench, then is dragged onto the board.
+    BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(buy->buyBtn.Get());
+    Click(buy->buyBtn->GetNode());
+    ASSERT_TRUE(Until([&] { return board->KeepGridCells()[0]->GetRole() != nullptr; })) << "the bought role is not on the bench";
+    auto* status = Screen<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    Frames(30);
+    Shot("bench");
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // A cell the player sees: the topmost thing under the pointer there is the cell itself.
+    GridCell* target = nullptr;
+    engine::Vector2 at;
+    engine::Canvas::UpdateCanvases();
+    for (GridCell* cell : board->PlayerGridCells()) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(cell->GetHandler()->GetNode().Position());
+        engine::PointerEventData probe(engine::Input::kMousePointerId);
+        probe.position = {p.x, p.y};
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::Current()->RaycastAll(probe, hits);
+        if (!hits.empty() && hits.front().GetNode() == &cell->GetHandler()->GetNode()) {
+            target = cell;
+            at = {p.x, p.y};
+            break;
+        }
+    }
+    ASSERT_NE(target, nullptr) << "no board cell in sight";
+    const engine::Vector2 from = PointerDriver::CenterOf(board->KeepGridCells()[0]->GetHandler()->GetNode());
+    pointer_.Press(from);
+    for (int i = 1; i <= 6; ++i) {
+        pointer_.Move(engine::Vector2::Lerp(from, at, i / 6.0f));
+        Frame();
+    }
+    pointer_.Release(at);
+    ASSERT_TRUE(Until([&] { return target->GetRole() != nullptr; })) << "the dragged role is not on the board";
+    Frames(30);
+    {
+        // The bench is empty again and the role stands on the board: its picture is drawn.
+        const Drawn shown = Shot("placed");
+        EXPECT_EQ(board->KeepGridCells()[0]->GetRole(), nullptr);
+        EXPECT_TRUE(shown.HasText(status->coinTxt->GetText()));
+        EXPECT_TRUE(shown.HasText(status->hpTxt->GetText()));
+    }
+
+    // The fight, then its rewards, taken by a tap, and the map again.
+    ASSERT_TRUE(status->startFightBtn.Get());
+    Click(status->startFightBtn->GetNode());
+    ASSERT_TRUE(Until([&] { return Screen<FightRewardsUI>() != nullptr; }, 6000)) << "no rewards after the fight";
+    Frames(30);
+    {
+        const Drawn shown = Shot("rewards");
+        EXPECT_TRUE(shown.HasKey("UI_FightRewards"));
+        EXPECT_TRUE(shown.HasKey("UI_TapToCollect"));
+        EXPECT_GT(Screen<FightRewardsUI>()->ShownRewards(), 0);
+    }
+    auto* rewards = Screen<FightRewardsUI>();
+    engine::Canvas::UpdateCanvases();
+    pointer_.ClickOn(*rewards->GetNode().Find("Frame/mask"));
+    ASSERT_TRUE(Until([&] { return MapShown(); }, 600)) << "no map after the rewards";
+    Frames(30);
+    {
+        // Back on the map, the fight node explored and the run's coins shown as the HUD had them.
+        const Drawn shown = Shot("explore-map-again");
+        EXPECT_TRUE(shown.HasText(map->coinTxt->GetText()));
+        EXPECT_EQ(map->coinTxt->GetText(), status->coinTxt->GetText());
+    }
 }
 
 }  // namespace
