@@ -44,7 +44,9 @@
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChapterSelectItem.h"
+#include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
+#include "ui/explore/EndlessResultUI.h"
 #include "ui/roles/DeckSelectUI.h"
 
 namespace quillfen::test {
@@ -327,6 +329,83 @@ TEST_F(PlaythroughWindowTest, AnExploreRunAndAnEndlessRunByTheMouse) {
         EXPECT_TRUE(shown.HasText(map->coinTxt->GetText()));
         EXPECT_EQ(map->coinTxt->GetText(), status->coinTxt->GetText());
     }
+
+    // The map's settings lead back to the lobby; the run stays saved.
+    ASSERT_TRUE(map->settingBtn.Get());
+    Click(map->settingBtn->GetNode());
+    auto* settings = Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    Frames(30);
+    {
+        const Drawn shown = Shot("run-settings");
+        EXPECT_TRUE(shown.HasKey("UI_Setting_ReturnLobby"));
+    }
+    Click(settings->returnLobbyButton->GetNode());
+    ASSERT_NO_FATAL_FAILURE(AwaitScene("Lobby"));
+    ASSERT_TRUE(Until([&] { return Screen<StartUI>() != nullptr; }));
+    Frames(30);
+    start = Screen<StartUI>();
+
+    // An Endless run: a round fought with the empty board and lost, then the run given up from its settings,
+    // which ends it on its result.
+    ASSERT_TRUE(start->endlessBtn.Get());
+    Click(start->endlessBtn->GetNode());
+    if (auto* decks = Screen<DeckSelectUI>()) Click(decks->startBattleBtn->GetNode());
+    ASSERT_NO_FATAL_FAILURE(AwaitScene("Battle"));
+    world = BattleMono::GetSystem<BattleWorld>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(Until([&] { return world->GetStateMachine().IsInState<RoundWaitState>() && Screen<ShopUI>(); }));
+    status = Screen<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    Frames(30);
+    {
+        const Drawn shown = Shot("endless-shop");
+        EXPECT_TRUE(shown.HasText(status->waveTxt->GetText())) << status->waveTxt->GetText();
+        EXPECT_TRUE(shown.HasText(status->hpTxt->GetText()));
+    }
+    const std::string hpBefore = status->hpTxt->GetText();
+    Click(status->startFightBtn->GetNode());
+    ASSERT_TRUE(Until([&] { return Screen<FightRewardsUI>() != nullptr; }, 6000)) << "no rewards after the fight";
+    for (int i = 0; i < 600 && Screen<FightRewardsUI>(); ++i) {
+        engine::Canvas::UpdateCanvases();
+        if (engine::Node* mask = Screen<FightRewardsUI>()->GetNode().Find("Frame/mask")) pointer_.ClickOn(*mask);
+        Frame();
+    }
+    ASSERT_TRUE(Until([&] { return world->GetStateMachine().IsInState<RoundWaitState>(); }, 3000));
+    Frames(30);
+    {
+        // The lost round cost life.
+        const Drawn shown = Shot("endless-lost-round");
+        EXPECT_NE(status->hpTxt->GetText(), hpBefore);
+        EXPECT_TRUE(shown.HasText(status->hpTxt->GetText()));
+    }
+    Click(status->settingBtn->GetNode());
+    settings = Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    Frames(30);
+    Click(settings->restartButton->GetNode());
+    auto* confirm = Screen<CommonDialogUI>();
+    ASSERT_NE(confirm, nullptr);
+    Frames(30);
+    {
+        const Drawn shown = Shot("endless-give-up");
+        EXPECT_TRUE(shown.HasKey("UI_EndlessGiveUp"));
+    }
+    Click(confirm->onBtn->GetNode());
+    ASSERT_TRUE(Until([&] { return Screen<EndlessResultUI>() != nullptr; })) << "no result after the give-up";
+    auto* result = Screen<EndlessResultUI>();
+    Frames(240);  // its timeline plays in
+    {
+        const Drawn shown = Shot("endless-result");
+        EXPECT_TRUE(shown.HasText(result->waveTxt->GetText())) << result->waveTxt->GetText();
+        EXPECT_TRUE(shown.HasText(result->gemTxt->GetText())) << result->gemTxt->GetText();
+        EXPECT_TRUE(shown.HasText(result->expTxt->GetText())) << result->expTxt->GetText();
+    }
+    Click(result->backToLobbyBtn->GetNode());
+    ASSERT_NO_FATAL_FAILURE(AwaitScene("Lobby"));
+    ASSERT_TRUE(Until([&] { return Screen<StartUI>() != nullptr; }));
+    Frames(30);
+    Shot("lobby-again");
 }
 
 }  // namespace
