@@ -16,38 +16,38 @@
 #include "app/GameModeFlow.h"
 #include "app/SceneLoader.h"
 #include "app/window/AppWindowFixture.h"
-#include "core/FrameClock.h"
-#include "core/Localization.h"
-#include "battle/board/BoardSystem.h"
 #include "battle/board/BaseGridHandler.h"
+#include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/RoundWaitState.h"
 #include "config/ExploreEventTypes.h"
+#include "core/FrameClock.h"
+#include "core/Localization.h"
 #include "engine/physics/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerEventData.h"
-#include "explore/map/ExploreMapNode.h"
-#include "ui/battle/FightRewardsUI.h"
-#include "ui/battle/PlayerStatusUI.h"
-#include "ui/battle/ShopUI.h"
-#include "ui/explore/ExploreMapNodeItem.h"
-#include "ui/explore/ExploreMapUI.h"
-#include "ui/shop/ShopItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "explore/map/ExploreMapNode.h"
 #include "support/PointerDriver.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/ShopUI.h"
 #include "ui/explore/ChapterSelectUI.h"
+#include "ui/explore/EndlessResultUI.h"
+#include "ui/explore/ExploreMapNodeItem.h"
+#include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChapterSelectItem.h"
 #include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
-#include "ui/explore/EndlessResultUI.h"
 #include "ui/roles/DeckSelectUI.h"
+#include "ui/shop/ShopItem.h"
 
 namespace quillfen::test {
 namespace {
@@ -59,8 +59,8 @@ protected:
         if (IsSkipped()) return;
         const char* shots = std::getenv("QUILLFEN_SCREENSHOT_DIR");
         const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
-        shots_ = shots ? std::filesystem::path(shots)
-                       : std::filesystem::path(binary ? binary : ".") / "playthrough-shots";
+        shots_ =
+            shots ? std::filesystem::path(shots) : std::filesystem::path(binary ? binary : ".") / "playthrough-shots";
         std::filesystem::create_directories(shots_);
     }
     void TearDown() override {
@@ -141,9 +141,9 @@ protected:
             }
         }
         // Not a blank window.
-        EXPECT_GT(frame.CountDifferent({0, 0, static_cast<float>(width_), static_cast<float>(height_)},
-                                       frame.At(0, 0), 16),
-                  width_ * height_ / 20)
+        EXPECT_GT(
+            frame.CountDifferent({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, frame.At(0, 0), 16),
+            width_ * height_ / 20)
             << name;
         return drawn;
     }
@@ -245,11 +245,11 @@ TEST_F(PlaythroughWindowTest, AnExploreRunAndAnEndlessRunByTheMouse) {
     BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
     ASSERT_NE(world, nullptr);
     ASSERT_TRUE(Until([&] {
-        return world->GetStateMachine().IsInState<RoundWaitState>() && Screen<ShopUI>() != nullptr &&
-               !MapShown();
-    })) << "no shop after the fight node: wait " << world->GetStateMachine().IsInState<RoundWaitState>()
-        << " shop " << (Screen<ShopUI>() != nullptr) << " map " << MapShown()
-        << " at " << PointerDriver::CenterOf(fightNode->GetNode()).x << "," << PointerDriver::CenterOf(fightNode->GetNode()).y;
+        return world->GetStateMachine().IsInState<RoundWaitState>() && Screen<ShopUI>() != nullptr && !MapShown();
+    })) << "no shop after the fight node: wait "
+        << world->GetStateMachine().IsInState<RoundWaitState>() << " shop " << (Screen<ShopUI>() != nullptr) << " map "
+        << MapShown() << " at " << PointerDriver::CenterOf(fightNode->GetNode()).x << ","
+        << PointerDriver::CenterOf(fightNode->GetNode()).y;
     Frames(30);
     auto* shop = Screen<ShopUI>();
     auto* buy = dynamic_cast<ShopItem*>(shop->Slot(0));
@@ -266,7 +266,8 @@ TEST_F(PlaythroughWindowTest, AnExploreRunAndAnEndlessRunByTheMouse) {
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(buy->buyBtn.Get());
     Click(buy->buyBtn->GetNode());
-    ASSERT_TRUE(Until([&] { return board->KeepGridCells()[0]->GetRole() != nullptr; })) << "the bought role is not on the bench";
+    ASSERT_TRUE(Until([&] { return board->KeepGridCells()[0]->GetRole() != nullptr; }))
+        << "the bought role is not on the bench";
     auto* status = Screen<PlayerStatusUI>();
     ASSERT_NE(status, nullptr);
     Frames(30);
