@@ -23,6 +23,7 @@
 #include "config/MapCfg.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/scene/Scene.h"
 #include "explore/RegisterExploreSystems.h"
 #include "run/fates/RegisterFateSystems.h"
@@ -129,6 +130,8 @@ void BattleScene::BuildCamera() {
     eye->SetLocalRotation(engine::Quaternion::LookRotation(kLookAt - kEye));
     eye->SetTag(std::string(engine::Camera::kMainCameraTag));
     eye->AddComponent<engine::Camera>()->SetFieldOfView(kFieldOfView);
+    // Drags between the bench and the board's cells reach the cells through it.
+    eye->AddComponent<engine::PhysicsRaycaster>();
     rig->AddComponent<CameraRoot>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/board/ModelGridHandler.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace quillfen {
 
@@ -10,6 +11,8 @@ engine::Node* BoardCellNodes::Make(engine::Node& parent, const std::string& name
     engine::Node* cell = parent.CreateChild(name);
     cell->SetPosition({static_cast<float>(node % boardWidth), 0.0f, static_cast<float>(node / boardWidth)});
     if (enemy) cell->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    // The pointer finds the cell through the camera's physics raycaster: a thin box over the cell's square.
+    cell->AddComponent<engine::BoxCollider>(engine::Vector3{1.0f, 0.1f, 1.0f});
     auto* handler = cell->AddComponent<ModelGridHandler>();
     for (const char* marker : {"Hover", "Marker"}) {
         engine::Node* m = cell->CreateChild(marker);

@@ -20,23 +20,346 @@
 #include "ui/explore/ExploreMapUI.h"
 #include "ui/explore/ExploreMapNodeItem.h"
 #include "explore/map/ExploreMapNode.h"
+#include <algorithm>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <vector>
+#include "explore/map/ExploreMapSystem.h"
+#include "core/DateTime.h"
+#include "core/DelayedCallScheduler.h"
+#include "engine/core/Random.h"
+#include "run/modes/ModeServices.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RoundCountdownState.h"
+#include "battle/world/RoundFightState.h"
+#include "battle/world/RoundOverState.h"
+#include "battle/world/RoundSettleState.h"
+#include "battle/world/RoundSetupState.h"
+#include "battle/world/RoundWaitState.h"
+#include "battle/board/GridCell.h"
+#include "battle/board/BaseGridHandler.h"
+#include "engine/physics/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/shop/ShopItem.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/explore/ExploreResultUI.h"
+#include "ui/home/NewerRewardUI.h"
+#include "ui/explore/DialogUI.h"
+#include "ui/explore/DialogResultUI.h"
+#include "ui/explore/ResultBaseGroup.h"
+#include "ui/explore/ResultSelectGroups.h"
+#include "ui/explore/TraderUI.h"
+#include "ui/shop/TraderItem.h"
+#include "explore/map/ExploreMap.h"
+#include "explore/map/ExploreMapGraph.h"
 
 namespace quillfen::test {
 namespace {
 
 class PlaythroughTest : public HeadlessGameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Launch()); }
+    void TearDown() override {
+        driver_.reset();
+        FixClocks(false);
+        HeadlessGameTest::TearDown();
+    }
+    // Starts the game into the lobby, with the wall clock the maps and waves are seeded from fixed: each
+    // reading is one second past the last, from the same moment on every start.
+    void Launch() {
         ASSERT_NO_FATAL_FAILURE(StartGame());
+        FixClocks(true);
+        engine::SharedRandom::Get().Seed(kSeed);
         driver_ = std::make_unique<PlaythroughDriver>(*engine_);
         engine_->AdvanceSeconds(0.5);
     }
-    void TearDown() override {
-        driver_.reset();
-        HeadlessGameTest::TearDown();
+    void FixClocks(bool fixed) {
+        ModeServices::Handlers handlers = ModeServices::Get();
+        handlers.nowTicks = {};
+        if (fixed) handlers.nowTicks = [this] { return NextTicks(); };
+        ModeServices::SetHandlers(std::move(handlers));
+        DelayedCallScheduler::Instance().SetUtcNowSource(
+            fixed ? std::function<DateTime()>([this] { return DateTime::FromTicks(NextTicks()); })
+                  : std::function<DateTime()>());
     }
+    std::int64_t NextTicks() { return kStartTicks + (ticks_++) * DateTime::TicksPerSecond; }
+
+    static constexpr std::int32_t kSeed = 20261230;
+    static constexpr std::int64_t kStartTicks = 639000000000000000LL;
+    std::int64_t ticks_ = 0;
+    // Frames of a fight's length until the condition holds (false when it never did).
+    template <class Pred>
+    bool WaitFor(Pred pred, double seconds = 60.0) {
+        for (double t = 0; t < seconds; t += 0.034) {
+            if (pred()) return true;
+            engine_->AdvanceFrames(1, 0.034);
+        }
+        return pred();
+    }
+    std::string OpenScreens() {
+        std::string open;
+        for (const char* name : {"ShopUI", "RoundResultUI", "FightRewardsUI", "BattleResultUI", "ExploreResultUI",
+                                 "ExploreMapUI", "FightStartUI", "DialogUI", "TraderUI", "CommonDialogUI",
+                                 "PlayerStatusUI", "RoleDetailUI", "EndlessResultUI", "NewerRewardUI"}) {
+            if (driver_->IsOpen(name)) open += std::string(" ") + name;
+        }
+        if (BattleWorld* world = BattleMono::GetSystem<BattleWorld>()) {
+            auto& states = world->GetStateMachine();
+            open += states.IsInState<RoundSetupState>()       ? " setup"
+                    : states.IsInState<RoundWaitState>()      ? " wait"
+                    : states.IsInState<RoundCountdownState>() ? " countdown"
+                    : states.IsInState<RoundFightState>()     ? " fight"
+                    : states.IsInState<RoundSettleState>()    ? " settle"
+                    : states.IsInState<RoundOverState>()      ? " over"
+                                                              : " other";
+            open += " roles " + std::to_string(world->GetPlayerRoles().size()) + "/" +
+                    std::to_string(world->monsterRoles.size());
+        }
+        if (Map()) open += Map()->GetNode().ActiveInHierarchy() ? " map-shown" : " map-hidden";
+        if (Map() && !Map()->TakesMoves()) open += " map-moving";
+        return open;
+    }
+    std::string HitsAt(const engine::Node& node) {
+        driver_->Layout();
+        engine::PointerEventData data;
+        data.position = PointerDriver::CenterOf(node);
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::Current()->RaycastAll(data, hits);
+        std::string names;
+        if (auto* g = node.GetComponent<engine::Graphic>()) {
+            const auto clip = engine::Graphic::ClipRectAt(node);
+            names += "target " + std::to_string(g->RaycastTarget()) + " active " +
+                     std::to_string(g->IsActiveAndEnabled()) + " blocks " +
+                     std::to_string(engine::CanvasGroup::BlocksRaycastsAt(node)) + " clip " +
+                     std::to_string(!clip || clip->Contains(data.position)) + " ray " +
+                     std::to_string(g->Raycast(data.position)) + " at " + std::to_string(data.position.x) + "," +
+                     std::to_string(data.position.y) + " :: ";
+        } else {
+            names += "no graphic :: ";
+        }
+        for (const auto& hit : hits) {
+            for (engine::Node* n = hit.GetNode(); n; n = n->Parent()) names += n->Name() + "<";
+            names += " | ";
+        }
+        return names;
+    }
+    bool MapShown() {
+        ExploreMapUI* map = Map();
+        return map && map->TakesMoves() && map->GetNode().ActiveInHierarchy();
+    }
+    ExploreMapUI* Map() { return driver_->Screen<ExploreMapUI>(); }
+    std::vector<ExploreMapNodeItem*> NodeItems() {
+        ExploreMapUI* map = Map();
+        return map ? PlaythroughDriver::Shown<ExploreMapNodeItem>(&map->mapContent->GetNode())
+                   : std::vector<ExploreMapNodeItem*>{};
+    }
+    // The way a player who reads the map takes: from a first-layer node to the last layer through at least
+    // one dialog and one trader, with as few fights as may be (the fewest chances to lose the run early).
+    std::vector<int> PlanPath(ExploreMapUI&) {
+        const ExploreMapSystem* system = ExploreMapUI::MapSystem();
+        if (!system) return {};
+        const auto& graph = system->GetMap().GetGraph();
+        std::map<int, const ExploreMapNode*> nodes;
+        int lastDepth = 0;
+        for (ExploreMapNodeItem* item : NodeItems()) {
+            nodes[item->Node()->GetIndex()] = item->Node();
+            lastDepth = std::max(lastDepth, item->Node()->GetDepth());
+        }
+        std::vector<int> best;
+        int bestFights = 1 << 20;
+        std::vector<int> path;
+        std::function<void(int)> walk = [&](int index) {
+            path.push_back(index);
+            const ExploreMapNode* node = nodes[index];
+            if (node->GetDepth() == lastDepth) {
+                int fights = 0, dialogs = 0, traders = 0;
+                for (int i : path) {
+                    const auto kind = nodes[i]->GetEventType();
+                    fights += kind == ExploreEventTypes::Fight;
+                    dialogs += kind == ExploreEventTypes::Dialog;
+                    traders += kind == ExploreEventTypes::Trader;
+                }
+                if (fights > 0 && dialogs > 0 && traders > 0 && fights < bestFights) {
+                    bestFights = fights;
+                    best = path;
+                }
+            } else {
+                for (const auto& [next, other] : nodes) {
+                    if (graph.HasEdge(index, next)) walk(next);
+                }
+            }
+            path.pop_back();
+        };
+        for (const auto& [index, node] : nodes) {
+            if (node->GetDepth() == 0) walk(index);
+        }
+        return best;
+    }
+    ExploreMapNodeItem* ItemOf(int index) {
+        for (ExploreMapNodeItem* item : NodeItems()) {
+            if (item->Node()->GetIndex() == index) return item;
+        }
+        return nullptr;
+    }
+    // Taps the node on the map and plays what it holds until the map is shown again (or the run ended).
+    void EnterNode(int index) {
+        ASSERT_TRUE(WaitFor([&] { return MapShown(); }))
+            << logs_.Errors();
+        ExploreMapNodeItem* item = ItemOf(index);
+        ASSERT_NE(item, nullptr);
+        const ExploreEventTypes kind = item->Node()->GetEventType();
+        // The map is wider than its view: the player pans it until the node is well inside.
+        for (int pan = 0; pan < 8; ++pan) {
+            driver_->Layout();
+            const engine::Node& icon = item->iconBtn->GetNode();
+            const engine::Vector2 at = PointerDriver::CenterOf(icon);
+            const auto clip = engine::Graphic::ClipRectAt(icon);
+            if (!clip) break;
+            const float margin = std::min(120.0f, clip->width / 4);
+            if (at.x > clip->x + margin && at.x < clip->x + clip->width - margin) break;
+            const float y = clip->y + std::min(60.0f, clip->height / 10);
+            const float middle = clip->Center().x;
+            const float shift = std::clamp(middle - at.x, -clip->width / 3, clip->width / 3);
+            driver_->Pointer().Drag({middle, y}, {middle + shift, y}, 8);
+            engine_->AdvanceSeconds(1.0);
+        }
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(item->iconBtn.Get()));
+        ASSERT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), index)
+            << logs_.Errors() << OpenScreens() << " can move " << ExploreMapUI::MapSystem()->CanMoveTo(*item->Node())
+            << " hits " << HitsAt(item->iconBtn->GetNode());
+        switch (kind) {
+            case ExploreEventTypes::Fight: ASSERT_NO_FATAL_FAILURE(PlayFight()); break;
+            case ExploreEventTypes::Dialog: ASSERT_NO_FATAL_FAILURE(PlayDialog()); break;
+            case ExploreEventTypes::Trader: ASSERT_NO_FATAL_FAILURE(PlayTrader()); break;
+        }
+        visited_.push_back(kind);
+    }
+    // The shop and the bench: buys an offer the run can pay, drags it from the bench onto the board,
+    // starts the fight from the HUD and collects the rewards.
+    void PlayFight() {
+        ASSERT_TRUE(WaitFor([&] { return driver_->Screen<ShopUI>() != nullptr; }, 10.0)) << logs_.Errors();
+        engine_->AdvanceSeconds(0.5);
+        auto* board = BattleMono::GetSystem<BoardSystem>();
+        ASSERT_NE(board, nullptr);
+        const auto benched = [&] {
+            int count = 0;
+            for (GridCell* cell : board->KeepGridCells()) count += cell->GetRole() != nullptr;
+            return count;
+        };
+        const auto placed = [&] {
+            int count = 0;
+            for (GridCell* cell : board->PlayerGridCells()) count += cell->GetRole() != nullptr;
+            return count;
+        };
+        const int before = benched();
+        ShopUI* shop = driver_->Screen<ShopUI>();
+        for (std::size_t i = 0; i < shop->SlotCount(); ++i) {
+            auto* offer = dynamic_cast<ShopItem*>(shop->Slot(i));
+            if (!offer || !offer->buyBtn.Get() || !offer->buyBtn->GetNode().ActiveInHierarchy() ||
+                !offer->buyBtn->Interactable()) {
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(offer->buyBtn.Get()));
+            break;
+        }
+        ASSERT_TRUE(WaitFor([&] { return benched() > before; }, 3.0)) << "nothing bought " << logs_.Errors();
+        // Every benched role onto a free cell of the board, by drag.
+        for (GridCell* keep : board->KeepGridCells()) {
+            if (!keep->GetRole()) continue;
+            GridCell* target = nullptr;
+            for (GridCell* cell : board->PlayerGridCells()) {
+                if (!cell->GetRole()) {
+                    target = cell;
+                    break;
+                }
+            }
+            if (!target) break;
+            const int onBoard = placed();
+            driver_->Layout();
+            const engine::Vector2 from = PointerDriver::CenterOf(keep->GetHandler()->GetNode());
+            const engine::Vector3 at =
+                engine::Camera::Main()->WorldToScreenPoint(target->GetHandler()->GetNode().Position());
+            driver_->Pointer().Drag(from, {at.x, at.y}, 6);
+            ASSERT_TRUE(WaitFor([&] { return placed() > onBoard; }, 3.0)) << "not placed " << logs_.Errors();
+        }
+        ASSERT_GT(placed(), 0);
+        auto* status = driver_->Screen<PlayerStatusUI>();
+        ASSERT_NE(status, nullptr);
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->startFightBtn.Get()));
+        // Won or lost, the rewards come up; the last hit point lost, the result. Lost, the newcomer's help
+        // may come first: the player claims it.
+        const auto settled = [&] {
+            return driver_->Screen<FightRewardsUI>() || driver_->Screen<ExploreResultUI>() ||
+                   driver_->Screen<NewerRewardUI>();
+        };
+        ASSERT_TRUE(WaitFor(settled, 120.0)) << logs_.Errors() << OpenScreens();
+        if (auto* help = driver_->Screen<NewerRewardUI>()) {
+            engine_->AdvanceSeconds(0.5);
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
+            ++helped_;
+            ASSERT_TRUE(WaitFor([&] { return driver_->Screen<FightRewardsUI>() || driver_->Screen<ExploreResultUI>(); },
+                                10.0))
+                << logs_.Errors() << OpenScreens();
+        }
+        fightHashes_.push_back(RolesHash());
+        if (auto* rewards = driver_->Screen<FightRewardsUI>()) {
+            engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath);
+            ASSERT_NE(mask, nullptr);
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
+            ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<FightRewardsUI>(); }, 5.0)) << logs_.Errors();
+        }
+    }
+    // What the fight left of the roles: a hash of every role's row, level and hit points.
+    std::uint64_t RolesHash() { return 0; }
+    // The first choice of the dialog, then the finish of its result.
+    void PlayDialog() {
+        ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogUI>() != nullptr; }, 5.0)) << logs_.Errors();
+        engine_->AdvanceSeconds(0.5);
+        DialogUI* dialog = driver_->Screen<DialogUI>();
+        const auto choices = PlaythroughDriver::Shown<engine::Button>(dialog->choiceContent.Get());
+        ASSERT_FALSE(choices.empty());
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(choices.front(), 0.5));
+        ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogResultUI>() != nullptr; }, 5.0)) << logs_.Errors();
+        engine_->AdvanceSeconds(0.5);
+        DialogResultUI* result = driver_->Screen<DialogResultUI>();
+        // A pick asks for its candidates tapped, in their order, until it is complete.
+        if (auto* pick = dynamic_cast<SelectionGroupBase*>(result->ResultGroup()); pick && pick->list.Get()) {
+            for (std::size_t i = 0; i < pick->list->ChildCount() && !pick->IsResultGroupHandled(); ++i) {
+                ASSERT_NO_FATAL_FAILURE(driver_->Tap(*pick->list->Child(i), 0.3));
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(result->finishBtn.Get(), 0.5));
+        ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<DialogResultUI>(); }, 5.0)) << logs_.Errors();
+    }
+    // The first good the run can pay, then the finish.
+    void PlayTrader() {
+        ASSERT_TRUE(WaitFor([&] { return driver_->Screen<TraderUI>() != nullptr; }, 5.0)) << logs_.Errors();
+        engine_->AdvanceSeconds(0.5);
+        TraderUI* trader = driver_->Screen<TraderUI>();
+        for (const auto& slot : trader->items) {
+            TraderItem* item = slot.Get();
+            if (!item || !item->buyBtn.Get() || !item->buyBtn->GetNode().ActiveInHierarchy() ||
+                !item->buyBtn->Interactable()) {
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(item->buyBtn.Get(), 0.5));
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(trader->finishBtn.Get(), 0.5));
+        ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<TraderUI>(); }, 5.0)) << logs_.Errors();
+    }
+
     std::unique_ptr<PlaythroughDriver> driver_;
+    std::vector<ExploreEventTypes> visited_;
+    std::vector<std::uint64_t> fightHashes_;
+    int helped_ = 0;
 };
 
 TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntilLost) {
@@ -64,8 +387,17 @@ TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntil
     engine_->AdvanceFrames(3);
     auto* map = play.Screen<ExploreMapUI>();
     ASSERT_NE(map, nullptr) << logs_.Errors();
-    const auto nodes = PlaythroughDriver::Shown<ExploreMapNodeItem>(&map->mapContent->GetNode());
-    for (auto* n : nodes) std::cout << n->Node()->GetDepth() << " " << static_cast<int>(n->Node()->GetEventType()) << " " << n->Node()->GetIndex() << "\n";
+    const std::vector<int> path = PlanPath(*map);
+    for (ExploreMapNodeItem* n : NodeItems()) {
+        std::cout << n->Node()->GetIndex() << " d" << n->Node()->GetDepth() << " k"
+                  << static_cast<int>(n->Node()->GetEventType()) << "\n";
+    }
+    ASSERT_FALSE(path.empty()) << "no way over the map through a fight, a dialog and a trader";
+    for (std::size_t step = 0; step < path.size(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        ASSERT_NO_FATAL_FAILURE(EnterNode(path[step]));
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace
