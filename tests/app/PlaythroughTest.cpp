@@ -7,7 +7,16 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "PlaythroughDriver.h"
+#include "startup/SavedPlayer.h"
+#include "explore/map/ExploreRecordSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "meta/player/RoleLevelRecord.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/ExploreData.h"
 #include "app/GameModeFlow.h"
 #include "battle/world/BattleMono.h"
 #include "engine/scene/Scene.h"
@@ -65,7 +74,34 @@ namespace {
 
 class PlaythroughTest : public HeadlessGameTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Launch()); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        lobbyBefore_ = LobbyProfile();
+    }
+    // As a process that ends and starts again: the engine and everything the start-up left process-wide
+    // go, the saved data folder stays, and the game starts anew over it.
+    void Relaunch() {
+        const std::filesystem::path kept = std::filesystem::temp_directory_path() /
+                                           ("quillfen-playthrough-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(kept);
+        std::filesystem::copy(engine_->TempDir() / "data", kept, std::filesystem::copy_options::recursive);
+        driver_.reset();
+        FixClocks(false);
+        engine_.reset();
+        std::destroy_at(&app_);  // what the start-up left process-wide, as at the end of a test
+        std::construct_at(&app_);
+        engine_ = std::make_unique<HeadlessEngine>();
+        std::filesystem::copy(kept, engine_->TempDir() / "data", std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(kept);
+        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), {}));
+        ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+        engine_->AdvanceFrames(2);
+        ASSERT_EQ(Active(), "Lobby");
+        FixClocks(true);
+        driver_ = std::make_unique<PlaythroughDriver>(*engine_);
+        engine_->AdvanceSeconds(0.5);
+        ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << logs_.Errors();
+    }
     void TearDown() override {
         driver_.reset();
         FixClocks(false);
@@ -360,32 +396,42 @@ protected:
     std::vector<ExploreEventTypes> visited_;
     std::vector<std::uint64_t> fightHashes_;
     int helped_ = 0;
+    LobbyValues lobbyBefore_;
+    bool resumed_ = false;
+    // Once a dialog and a trader are behind the player, the game is quit.
+    std::function<bool(const std::vector<ExploreEventTypes>&)> quitAfter_ = [](const auto& visited) {
+        const auto seen = [&](ExploreEventTypes kind) {
+            return std::find(visited.begin(), visited.end(), kind) != visited.end();
+        };
+        return seen(ExploreEventTypes::Dialog) && seen(ExploreEventTypes::Trader);
+    };
 };
 
 TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntilLost) {
-    PlaythroughDriver& play = *driver_;
-    auto* start = play.Screen<StartUI>();
+    // The driver is made anew at each start of the game.
+    const auto play = [this]() -> PlaythroughDriver& { return *driver_; };
+    auto* start = play().Screen<StartUI>();
     ASSERT_NE(start, nullptr) << logs_.Errors();
 
-    ASSERT_NO_FATAL_FAILURE(play.Tap(start->exploreBtn.Get()));
-    auto* chapters = play.Screen<ChapterSelectUI>();
+    ASSERT_NO_FATAL_FAILURE(play().Tap(start->exploreBtn.Get()));
+    auto* chapters = play().Screen<ChapterSelectUI>();
     ASSERT_NE(chapters, nullptr) << logs_.Errors();
     const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
     ASSERT_FALSE(cards.empty());
-    ASSERT_NO_FATAL_FAILURE(play.Tap(cards.front()->itemBtn.Get()));
-    if (auto* decks = play.Screen<DeckSelectUI>()) {
+    ASSERT_NO_FATAL_FAILURE(play().Tap(cards.front()->itemBtn.Get()));
+    if (auto* decks = play().Screen<DeckSelectUI>()) {
         const auto entries = PlaythroughDriver::Shown<DeckSelectDeckItem>(decks->deckContent.Get());
         ASSERT_FALSE(entries.empty());
         if (decks->SelectedDeckId() < 0) {
-            ASSERT_NO_FATAL_FAILURE(play.Tap(entries.front()->clickDeckBtn.Get()));
+            ASSERT_NO_FATAL_FAILURE(play().Tap(entries.front()->clickDeckBtn.Get()));
         }
-        ASSERT_NO_FATAL_FAILURE(play.Tap(decks->startBattleBtn.Get()));
+        ASSERT_NO_FATAL_FAILURE(play().Tap(decks->startBattleBtn.Get()));
     }
-    EXPECT_FALSE(play.IsOpen("StartUI"));
+    EXPECT_FALSE(play().IsOpen("StartUI"));
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     ASSERT_EQ(Active(), "Battle") << logs_.Errors();
     engine_->AdvanceFrames(3);
-    auto* map = play.Screen<ExploreMapUI>();
+    auto* map = play().Screen<ExploreMapUI>();
     ASSERT_NE(map, nullptr) << logs_.Errors();
     const std::vector<int> path = PlanPath(*map);
     for (ExploreMapNodeItem* n : NodeItems()) {
@@ -396,8 +442,49 @@ TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntil
     for (std::size_t step = 0; step < path.size(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         ASSERT_NO_FATAL_FAILURE(EnterNode(path[step]));
-        if (HasFatalFailure()) return;
+        if (step + 1 == path.size() || !quitAfter_(visited_)) continue;
+        // The player quits in the middle of the run and starts the game again: the run is resumed from
+        // its save, on the same node.
+        quitAfter_ = [](const auto&) { return false; };
+        ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << logs_.Errors();
+        const int at = ExploreMapUI::MapSystem()->GetCurrentIndex();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<StartUI>()->exploreBtn.Get()));
+        EXPECT_FALSE(play().IsOpen("ChapterSelectUI")) << "the saved run is resumed";
+        ASSERT_NO_FATAL_FAILURE(AwaitChange());
+        ASSERT_EQ(Active(), "Battle") << logs_.Errors();
+        ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << logs_.Errors();
+        EXPECT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), at);
+        resumed_ = true;
     }
+    EXPECT_TRUE(resumed_);
+    ASSERT_TRUE(WaitFor([&] { return play().Screen<ExploreResultUI>() != nullptr; }, 10.0))
+        << logs_.Errors() << OpenScreens();
+    engine_->AdvanceSeconds(4.0);  // its entrance
+    auto* record = BattleMono::GetSystem<ExploreRecordSystem>();
+    ASSERT_NE(record, nullptr);
+    const int gemReward = record->GetGemReward();
+    const int expReward = record->GetExpReward();
+    const auto drops = record->GetDroppedRoleCards();
+    EXPECT_GT(gemReward, 0);
+    EXPECT_GT(expReward, 0);
+    ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<ExploreResultUI>()->backToLobbyBtn.Get()));
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    ASSERT_EQ(Active(), "Lobby");
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_NE(play().Screen<StartUI>(), nullptr) << logs_.Errors();
+    // The run's gems, experience and cards are in the profile, and in its save.
+    EXPECT_EQ(LobbyProfile().gem, lobbyBefore_.gem + gemReward);
+    EXPECT_NE(LobbyProfile().exp, lobbyBefore_.exp) << "the run's experience was paid";
+    auto* roles = LobbySystems::Get<RoleCollectionSystem>();
+    ASSERT_NE(roles, nullptr);
+    for (const auto& [role, count] : drops) {
+        SCOPED_TRACE(role);
+        ASSERT_TRUE(roles->HasRole(role));
+        EXPECT_GE(roles->GetRecord(role)->count, count);
+    }
+    EXPECT_EQ(ReadSavedPlayer(engine_->TempDir() / "data").gem, LobbyProfile().gem);
+    EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<ExploreData>()));
 }
 
 }  // namespace
