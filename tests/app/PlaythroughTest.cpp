@@ -17,6 +17,8 @@
 #include "meta/player/RoleLevelRecord.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ExploreData.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/ModeSaves.h"
 #include "app/GameModeFlow.h"
 #include "battle/world/BattleMono.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +61,7 @@
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/explore/ExploreResultUI.h"
+#include "ui/explore/EndlessResultUI.h"
 #include "ui/home/NewerRewardUI.h"
 #include "ui/explore/DialogUI.h"
 #include "ui/explore/DialogResultUI.h"
@@ -279,22 +282,58 @@ protected:
     }
     // The shop and the bench: buys an offer the run can pay, drags it from the bench onto the board,
     // starts the fight from the HUD and collects the rewards.
-    void PlayFight() {
+    // On the deck selection (when the player has other than one deck): the first deck, and start.
+    void PickDeck() {
+        auto* decks = driver_->Screen<DeckSelectUI>();
+        if (!decks) return;
+        const auto entries = PlaythroughDriver::Shown<DeckSelectDeckItem>(decks->deckContent.Get());
+        ASSERT_FALSE(entries.empty());
+        if (decks->SelectedDeckId() < 0) {
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(entries.front()->clickDeckBtn.Get()));
+        }
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(decks->startBattleBtn.Get()));
+    }
+    bool RunOver() { return driver_->Screen<ExploreResultUI>() || driver_->Screen<EndlessResultUI>(); }
+    // A round: with `buy`, an offer bought in the shop and every benched role dragged onto the board; then
+    // the fight started from the HUD, and its rewards collected.
+    void PlayFight(bool buy = true) {
         ASSERT_TRUE(WaitFor([&] { return driver_->Screen<ShopUI>() != nullptr; }, 10.0)) << logs_.Errors();
         engine_->AdvanceSeconds(0.5);
+        if (buy) {
+            ASSERT_NO_FATAL_FAILURE(BuyAndPlace());
+        }
+        auto* status = driver_->Screen<PlayerStatusUI>();
+        ASSERT_NE(status, nullptr);
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->startFightBtn.Get()));
+        // Won or lost, the rewards come up; the last hit point lost, the result. Lost, the newcomer's help
+        // may come first: the player claims it.
+        const auto settled = [&] {
+            return driver_->Screen<FightRewardsUI>() || RunOver() || driver_->Screen<NewerRewardUI>();
+        };
+        ASSERT_TRUE(WaitFor(settled, 120.0)) << logs_.Errors() << OpenScreens();
+        if (auto* help = driver_->Screen<NewerRewardUI>()) {
+            engine_->AdvanceSeconds(0.5);
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
+            ++helped_;
+            ASSERT_TRUE(WaitFor([&] { return driver_->Screen<FightRewardsUI>() || RunOver(); }, 10.0))
+                << logs_.Errors() << OpenScreens();
+        }
+        fightHashes_.push_back(RolesHash());
+        if (auto* rewards = driver_->Screen<FightRewardsUI>()) {
+            engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath);
+            ASSERT_NE(mask, nullptr);
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
+            ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<FightRewardsUI>(); }, 5.0)) << logs_.Errors();
+        }
+    }
+    void BuyAndPlace() {
         auto* board = BattleMono::GetSystem<BoardSystem>();
         ASSERT_NE(board, nullptr);
-        const auto benched = [&] {
-            int count = 0;
-            for (GridCell* cell : board->KeepGridCells()) count += cell->GetRole() != nullptr;
-            return count;
+        const auto count = [](const std::vector<GridCell*>& cells) {
+            return static_cast<int>(
+                std::count_if(cells.begin(), cells.end(), [](GridCell* cell) { return cell->GetRole() != nullptr; }));
         };
-        const auto placed = [&] {
-            int count = 0;
-            for (GridCell* cell : board->PlayerGridCells()) count += cell->GetRole() != nullptr;
-            return count;
-        };
-        const int before = benched();
+        const int before = count(board->KeepGridCells());
         ShopUI* shop = driver_->Screen<ShopUI>();
         for (std::size_t i = 0; i < shop->SlotCount(); ++i) {
             auto* offer = dynamic_cast<ShopItem*>(shop->Slot(i));
@@ -305,52 +344,24 @@ protected:
             ASSERT_NO_FATAL_FAILURE(driver_->Tap(offer->buyBtn.Get()));
             break;
         }
-        ASSERT_TRUE(WaitFor([&] { return benched() > before; }, 3.0)) << "nothing bought " << logs_.Errors();
+        ASSERT_TRUE(WaitFor([&] { return count(board->KeepGridCells()) > before; }, 3.0))
+            << "nothing bought " << logs_.Errors();
         // Every benched role onto a free cell of the board, by drag.
         for (GridCell* keep : board->KeepGridCells()) {
             if (!keep->GetRole()) continue;
-            GridCell* target = nullptr;
-            for (GridCell* cell : board->PlayerGridCells()) {
-                if (!cell->GetRole()) {
-                    target = cell;
-                    break;
-                }
-            }
-            if (!target) break;
-            const int onBoard = placed();
+            const auto& cells = board->PlayerGridCells();
+            const auto free = std::find_if(cells.begin(), cells.end(), [](GridCell* cell) { return !cell->GetRole(); });
+            if (free == cells.end()) break;
+            const int onBoard = count(cells);
             driver_->Layout();
             const engine::Vector2 from = PointerDriver::CenterOf(keep->GetHandler()->GetNode());
             const engine::Vector3 at =
-                engine::Camera::Main()->WorldToScreenPoint(target->GetHandler()->GetNode().Position());
+                engine::Camera::Main()->WorldToScreenPoint((*free)->GetHandler()->GetNode().Position());
             driver_->Pointer().Drag(from, {at.x, at.y}, 6);
-            ASSERT_TRUE(WaitFor([&] { return placed() > onBoard; }, 3.0)) << "not placed " << logs_.Errors();
+            ASSERT_TRUE(WaitFor([&] { return count(board->PlayerGridCells()) > onBoard; }, 3.0))
+                << "not placed " << logs_.Errors();
         }
-        ASSERT_GT(placed(), 0);
-        auto* status = driver_->Screen<PlayerStatusUI>();
-        ASSERT_NE(status, nullptr);
-        ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->startFightBtn.Get()));
-        // Won or lost, the rewards come up; the last hit point lost, the result. Lost, the newcomer's help
-        // may come first: the player claims it.
-        const auto settled = [&] {
-            return driver_->Screen<FightRewardsUI>() || driver_->Screen<ExploreResultUI>() ||
-                   driver_->Screen<NewerRewardUI>();
-        };
-        ASSERT_TRUE(WaitFor(settled, 120.0)) << logs_.Errors() << OpenScreens();
-        if (auto* help = driver_->Screen<NewerRewardUI>()) {
-            engine_->AdvanceSeconds(0.5);
-            ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
-            ++helped_;
-            ASSERT_TRUE(WaitFor([&] { return driver_->Screen<FightRewardsUI>() || driver_->Screen<ExploreResultUI>(); },
-                                10.0))
-                << logs_.Errors() << OpenScreens();
-        }
-        fightHashes_.push_back(RolesHash());
-        if (auto* rewards = driver_->Screen<FightRewardsUI>()) {
-            engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath);
-            ASSERT_NE(mask, nullptr);
-            ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
-            ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<FightRewardsUI>(); }, 5.0)) << logs_.Errors();
-        }
+        ASSERT_GT(count(board->PlayerGridCells()), 0);
     }
     // What the fight left of the roles: a hash of every role's row, level and hit points.
     std::uint64_t RolesHash() { return 0; }
@@ -419,14 +430,7 @@ TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntil
     const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
     ASSERT_FALSE(cards.empty());
     ASSERT_NO_FATAL_FAILURE(play().Tap(cards.front()->itemBtn.Get()));
-    if (auto* decks = play().Screen<DeckSelectUI>()) {
-        const auto entries = PlaythroughDriver::Shown<DeckSelectDeckItem>(decks->deckContent.Get());
-        ASSERT_FALSE(entries.empty());
-        if (decks->SelectedDeckId() < 0) {
-            ASSERT_NO_FATAL_FAILURE(play().Tap(entries.front()->clickDeckBtn.Get()));
-        }
-        ASSERT_NO_FATAL_FAILURE(play().Tap(decks->startBattleBtn.Get()));
-    }
+    ASSERT_NO_FATAL_FAILURE(PickDeck());
     EXPECT_FALSE(play().IsOpen("StartUI"));
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     ASSERT_EQ(Active(), "Battle") << logs_.Errors();
@@ -485,6 +489,30 @@ TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntil
     }
     EXPECT_EQ(ReadSavedPlayer(engine_->TempDir() / "data").gem, LobbyProfile().gem);
     EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<ExploreData>()));
+
+    // An Endless run: a role bought and placed in the first round, then fight after fight until it is lost.
+    ASSERT_EQ(ModeSaves().GameData().endlessBestLevel, 0);
+    ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<StartUI>()->endlessBtn.Get()));
+    ASSERT_NO_FATAL_FAILURE(PickDeck());
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    ASSERT_EQ(Active(), "Battle") << logs_.Errors();
+    int rounds = 0;
+    for (; rounds < 60 && !RunOver(); ++rounds) {
+        SCOPED_TRACE("endless round " + std::to_string(rounds));
+        ASSERT_NO_FATAL_FAILURE(PlayFight(rounds == 0));
+    }
+    auto* endless = play().Screen<EndlessResultUI>();
+    ASSERT_NE(endless, nullptr) << "still playing after " << rounds << " rounds" << OpenScreens();
+    engine_->AdvanceSeconds(4.0);
+    const int best = ModeSaves().GameData().endlessBestLevel;
+    EXPECT_GT(best, 0);
+    ASSERT_NO_FATAL_FAILURE(play().Tap(endless->backToLobbyBtn.Get()));
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    ASSERT_EQ(Active(), "Lobby");
+    engine_->AdvanceSeconds(0.5);
+    EXPECT_NE(play().Screen<StartUI>(), nullptr);
+    EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
+    EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
 }
 
 }  // namespace
