@@ -10,6 +10,12 @@
 #include <unistd.h>
 
 #include "PlaythroughDriver.h"
+#include "battle/role/RoleEntity.h"
+#include "config/RoleCfg.h"
+#include "meta/save/SaveFileCodec.h"
+#include <bit>
+#include <fstream>
+#include <iterator>
 #include "startup/SavedPlayer.h"
 #include "explore/map/ExploreRecordSystem.h"
 #include "meta/progression/LobbySystems.h"
@@ -83,11 +89,18 @@ protected:
     }
     // As a process that ends and starts again: the engine and everything the start-up left process-wide
     // go, the saved data folder stays, and the game starts anew over it.
-    void Relaunch() {
+    // Without `keepData` the new start is a new profile's, with the seeds from the start again.
+    void Relaunch(bool keepData = true) {
         const std::filesystem::path kept = std::filesystem::temp_directory_path() /
                                            ("quillfen-playthrough-" + std::to_string(::getpid()));
         std::filesystem::remove_all(kept);
-        std::filesystem::copy(engine_->TempDir() / "data", kept, std::filesystem::copy_options::recursive);
+        if (keepData) {
+            std::filesystem::copy(engine_->TempDir() / "data", kept, std::filesystem::copy_options::recursive);
+        } else {
+            // The same device: only its id stays (the saves are keyed by it).
+            std::filesystem::create_directories(kept);
+            std::filesystem::copy(engine_->TempDir() / "data" / "device-id", kept / "device-id");
+        }
         driver_.reset();
         FixClocks(false);
         engine_.reset();
@@ -101,9 +114,18 @@ protected:
         engine_->AdvanceFrames(2);
         ASSERT_EQ(Active(), "Lobby");
         FixClocks(true);
+        if (!keepData) {
+            ticks_ = 0;
+            engine::SharedRandom::Get().Seed(kSeed);
+            fightHashes_.clear();
+            visited_.clear();
+            resumed_ = false;
+            quitAfter_ = QuitOnceDialogAndTraderAreBehind;
+        }
         driver_ = std::make_unique<PlaythroughDriver>(*engine_);
         engine_->AdvanceSeconds(0.5);
         ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << logs_.Errors();
+        if (!keepData) lobbyBefore_ = LobbyProfile();
     }
     void TearDown() override {
         driver_.reset();
@@ -364,7 +386,32 @@ protected:
         ASSERT_GT(count(board->PlayerGridCells()), 0);
     }
     // What the fight left of the roles: a hash of every role's row, level and hit points.
-    std::uint64_t RolesHash() { return 0; }
+    // FNV-1a 64 over the shared random's state and, for every role on either side or fallen, its row,
+    // health, logic position and life, bit for bit.
+    std::uint64_t RolesHash() {
+        std::uint64_t hash = 1469598103934665603ull;
+        const auto mix = [&hash](std::uint32_t word) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                hash ^= (word >> shift) & 0xffu;
+                hash *= 1099511628211ull;
+            }
+        };
+        mix(static_cast<std::uint32_t>(engine::SharedRandom::Get().StateHash()));
+        BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+        if (!world) return hash;
+        for (const auto* list : {&world->playerRoles, &world->monsterRoles, &world->deadRoles}) {
+            mix(static_cast<std::uint32_t>(list->size()));
+            for (const auto& role : *list) {
+                for (unsigned char c : role->GetCfg().id) mix(c);
+                mix(std::bit_cast<std::uint32_t>(role->GetCurrentValue(PropertyId::Health)));
+                if (const auto position = role->TryGetLogicPosition()) {
+                    for (float axis : {position->x, position->y, position->z}) mix(std::bit_cast<std::uint32_t>(axis));
+                }
+                mix(role->IsDead() ? 1u : 0u);
+            }
+        }
+        return hash;
+    }
     // The first choice of the dialog, then the finish of its result.
     void PlayDialog() {
         ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogUI>() != nullptr; }, 5.0)) << logs_.Errors();
@@ -403,6 +450,134 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<TraderUI>(); }, 5.0)) << logs_.Errors();
     }
 
+    // The whole playthrough, from the start screen of a new profile.
+    void PlayThrough() {
+        // The driver is made anew at each start of the game.
+        const auto play = [this]() -> PlaythroughDriver& { return *driver_; };
+        auto* start = play().Screen<StartUI>();
+        ASSERT_NE(start, nullptr) << logs_.Errors();
+
+        ASSERT_NO_FATAL_FAILURE(play().Tap(start->exploreBtn.Get()));
+        auto* chapters = play().Screen<ChapterSelectUI>();
+        ASSERT_NE(chapters, nullptr) << logs_.Errors();
+        const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
+        ASSERT_FALSE(cards.empty());
+        ASSERT_NO_FATAL_FAILURE(play().Tap(cards.front()->itemBtn.Get()));
+        ASSERT_NO_FATAL_FAILURE(PickDeck());
+        EXPECT_FALSE(play().IsOpen("StartUI"));
+        ASSERT_NO_FATAL_FAILURE(AwaitChange());
+        ASSERT_EQ(Active(), "Battle") << logs_.Errors();
+        engine_->AdvanceFrames(3);
+        auto* map = play().Screen<ExploreMapUI>();
+        ASSERT_NE(map, nullptr) << logs_.Errors();
+        const std::vector<int> path = PlanPath(*map);
+        for (ExploreMapNodeItem* n : NodeItems()) {
+            std::cout << n->Node()->GetIndex() << " d" << n->Node()->GetDepth() << " k"
+                      << static_cast<int>(n->Node()->GetEventType()) << "\n";
+        }
+        ASSERT_FALSE(path.empty()) << "no way over the map through a fight, a dialog and a trader";
+        for (std::size_t step = 0; step < path.size(); ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            ASSERT_NO_FATAL_FAILURE(EnterNode(path[step]));
+            if (step + 1 == path.size() || !quitAfter_(visited_)) continue;
+            // The player quits in the middle of the run and starts the game again: the run is resumed from
+            // its save, on the same node.
+            quitAfter_ = [](const auto&) { return false; };
+            ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << logs_.Errors();
+            const int at = ExploreMapUI::MapSystem()->GetCurrentIndex();
+            ASSERT_NO_FATAL_FAILURE(Relaunch());
+            ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<StartUI>()->exploreBtn.Get()));
+            EXPECT_FALSE(play().IsOpen("ChapterSelectUI")) << "the saved run is resumed";
+            ASSERT_NO_FATAL_FAILURE(AwaitChange());
+            ASSERT_EQ(Active(), "Battle") << logs_.Errors();
+            ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << logs_.Errors();
+            EXPECT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), at);
+            resumed_ = true;
+        }
+        EXPECT_TRUE(resumed_);
+        ASSERT_TRUE(WaitFor([&] { return play().Screen<ExploreResultUI>() != nullptr; }, 10.0))
+            << logs_.Errors() << OpenScreens();
+        engine_->AdvanceSeconds(4.0);  // its entrance
+        auto* record = BattleMono::GetSystem<ExploreRecordSystem>();
+        ASSERT_NE(record, nullptr);
+        const int gemReward = record->GetGemReward();
+        const int expReward = record->GetExpReward();
+        const auto drops = record->GetDroppedRoleCards();
+        EXPECT_GT(gemReward, 0);
+        EXPECT_GT(expReward, 0);
+        ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<ExploreResultUI>()->backToLobbyBtn.Get()));
+        ASSERT_NO_FATAL_FAILURE(AwaitChange());
+        ASSERT_EQ(Active(), "Lobby");
+        engine_->AdvanceSeconds(0.5);
+        ASSERT_NE(play().Screen<StartUI>(), nullptr) << logs_.Errors();
+        // The run's gems, experience and cards are in the profile, and in its save.
+        EXPECT_EQ(LobbyProfile().gem, lobbyBefore_.gem + gemReward);
+        EXPECT_NE(LobbyProfile().exp, lobbyBefore_.exp) << "the run's experience was paid";
+        auto* roles = LobbySystems::Get<RoleCollectionSystem>();
+        ASSERT_NE(roles, nullptr);
+        for (const auto& [role, count] : drops) {
+            SCOPED_TRACE(role);
+            ASSERT_TRUE(roles->HasRole(role));
+            EXPECT_GE(roles->GetRecord(role)->count, count);
+        }
+        EXPECT_EQ(ReadSavedPlayer(engine_->TempDir() / "data").gem, LobbyProfile().gem);
+        EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<ExploreData>()));
+
+        // An Endless run: a role bought and placed in the first round, then fight after fight until it is lost.
+        ASSERT_EQ(ModeSaves().GameData().endlessBestLevel, 0);
+        ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<StartUI>()->endlessBtn.Get()));
+        ASSERT_NO_FATAL_FAILURE(PickDeck());
+        ASSERT_NO_FATAL_FAILURE(AwaitChange());
+        ASSERT_EQ(Active(), "Battle") << logs_.Errors();
+        int rounds = 0;
+        for (; rounds < 60 && !RunOver(); ++rounds) {
+            SCOPED_TRACE("endless round " + std::to_string(rounds));
+            ASSERT_NO_FATAL_FAILURE(PlayFight(rounds == 0));
+        }
+        auto* endless = play().Screen<EndlessResultUI>();
+        ASSERT_NE(endless, nullptr) << "still playing after " << rounds << " rounds" << OpenScreens();
+        engine_->AdvanceSeconds(4.0);
+        const int best = ModeSaves().GameData().endlessBestLevel;
+        EXPECT_GT(best, 0);
+        ASSERT_NO_FATAL_FAILURE(play().Tap(endless->backToLobbyBtn.Get()));
+        ASSERT_NO_FATAL_FAILURE(AwaitChange());
+        ASSERT_EQ(Active(), "Lobby");
+        engine_->AdvanceSeconds(0.5);
+        EXPECT_NE(play().Screen<StartUI>(), nullptr);
+        EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
+        EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
+    }
+    // The text with what stands between each `open` and the next `close` taken out.
+    static std::string WithoutValues(std::string text, std::string_view open, std::string_view close) {
+        for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+            const std::size_t from = at + open.size();
+            const std::size_t to = text.find(close, from);
+            if (to == std::string::npos) break;
+            text.erase(from, to - from);
+        }
+        return text;
+    }
+    // Every file of the data folder by its path in the folder: the save files decoded, any other as it is.
+    // Two things differ by the process's history, not by the play, and are left out: the wall-clock time of
+    // the analytics stand-in's lines, and the ids of the map's edges (one counter for the whole program, so
+    // a second run in the same test process numbers them on from the first).
+    std::map<std::string, std::string> DecodedSaves() {
+        std::map<std::string, std::string> texts;
+        const std::filesystem::path data = engine_->TempDir() / "data";
+        const SaveFileCodec codec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = std::filesystem::relative(entry.path(), data).string();
+            if (entry.path().filename().string().rfind("quillfen.", 0) == 0) {
+                texts[name] = WithoutValues(codec.ReadFile(entry.path()), "<ExploreMapEdgeRecord><index>", "</index>");
+            } else {
+                std::ifstream in(entry.path(), std::ios::binary);
+                texts[name] = WithoutValues(std::string(std::istreambuf_iterator<char>(in), {}), "\"timeMs\":", ",");
+            }
+        }
+        return texts;
+    }
+
     std::unique_ptr<PlaythroughDriver> driver_;
     std::vector<ExploreEventTypes> visited_;
     std::vector<std::uint64_t> fightHashes_;
@@ -410,109 +585,37 @@ protected:
     LobbyValues lobbyBefore_;
     bool resumed_ = false;
     // Once a dialog and a trader are behind the player, the game is quit.
-    std::function<bool(const std::vector<ExploreEventTypes>&)> quitAfter_ = [](const auto& visited) {
+    static bool QuitOnceDialogAndTraderAreBehind(const std::vector<ExploreEventTypes>& visited) {
         const auto seen = [&](ExploreEventTypes kind) {
             return std::find(visited.begin(), visited.end(), kind) != visited.end();
         };
         return seen(ExploreEventTypes::Dialog) && seen(ExploreEventTypes::Trader);
-    };
+    }
+    std::function<bool(const std::vector<ExploreEventTypes>&)> quitAfter_ = QuitOnceDialogAndTraderAreBehind;
 };
 
 TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntilLost) {
-    // The driver is made anew at each start of the game.
-    const auto play = [this]() -> PlaythroughDriver& { return *driver_; };
-    auto* start = play().Screen<StartUI>();
-    ASSERT_NE(start, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(PlayThrough());
+    EXPECT_FALSE(fightHashes_.empty());
+}
 
-    ASSERT_NO_FATAL_FAILURE(play().Tap(start->exploreBtn.Get()));
-    auto* chapters = play().Screen<ChapterSelectUI>();
-    ASSERT_NE(chapters, nullptr) << logs_.Errors();
-    const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
-    ASSERT_FALSE(cards.empty());
-    ASSERT_NO_FATAL_FAILURE(play().Tap(cards.front()->itemBtn.Get()));
-    ASSERT_NO_FATAL_FAILURE(PickDeck());
-    EXPECT_FALSE(play().IsOpen("StartUI"));
-    ASSERT_NO_FATAL_FAILURE(AwaitChange());
-    ASSERT_EQ(Active(), "Battle") << logs_.Errors();
-    engine_->AdvanceFrames(3);
-    auto* map = play().Screen<ExploreMapUI>();
-    ASSERT_NE(map, nullptr) << logs_.Errors();
-    const std::vector<int> path = PlanPath(*map);
-    for (ExploreMapNodeItem* n : NodeItems()) {
-        std::cout << n->Node()->GetIndex() << " d" << n->Node()->GetDepth() << " k"
-                  << static_cast<int>(n->Node()->GetEventType()) << "\n";
+// The same seeds and the same taps: every fight ends in the same state, and the saved files hold the same
+// records, byte for byte once decoded.
+TEST_F(PlaythroughTest, TwoPlaythroughsWithTheSameSeedsAndInputsEndAlike) {
+    ASSERT_NO_FATAL_FAILURE(PlayThrough());
+    const std::vector<std::uint64_t> hashes = fightHashes_;
+    const std::map<std::string, std::string> saves = DecodedSaves();
+    ASSERT_FALSE(saves.empty());
+    ASSERT_NO_FATAL_FAILURE(Relaunch(false));
+    ASSERT_NO_FATAL_FAILURE(PlayThrough());
+    EXPECT_EQ(fightHashes_, hashes);
+    const std::map<std::string, std::string> again = DecodedSaves();
+    ASSERT_EQ(again.size(), saves.size());
+    for (const auto& [file, text] : saves) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(again.count(file), 1u);
+        EXPECT_EQ(again.at(file), text);
     }
-    ASSERT_FALSE(path.empty()) << "no way over the map through a fight, a dialog and a trader";
-    for (std::size_t step = 0; step < path.size(); ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        ASSERT_NO_FATAL_FAILURE(EnterNode(path[step]));
-        if (step + 1 == path.size() || !quitAfter_(visited_)) continue;
-        // The player quits in the middle of the run and starts the game again: the run is resumed from
-        // its save, on the same node.
-        quitAfter_ = [](const auto&) { return false; };
-        ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << logs_.Errors();
-        const int at = ExploreMapUI::MapSystem()->GetCurrentIndex();
-        ASSERT_NO_FATAL_FAILURE(Relaunch());
-        ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<StartUI>()->exploreBtn.Get()));
-        EXPECT_FALSE(play().IsOpen("ChapterSelectUI")) << "the saved run is resumed";
-        ASSERT_NO_FATAL_FAILURE(AwaitChange());
-        ASSERT_EQ(Active(), "Battle") << logs_.Errors();
-        ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << logs_.Errors();
-        EXPECT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), at);
-        resumed_ = true;
-    }
-    EXPECT_TRUE(resumed_);
-    ASSERT_TRUE(WaitFor([&] { return play().Screen<ExploreResultUI>() != nullptr; }, 10.0))
-        << logs_.Errors() << OpenScreens();
-    engine_->AdvanceSeconds(4.0);  // its entrance
-    auto* record = BattleMono::GetSystem<ExploreRecordSystem>();
-    ASSERT_NE(record, nullptr);
-    const int gemReward = record->GetGemReward();
-    const int expReward = record->GetExpReward();
-    const auto drops = record->GetDroppedRoleCards();
-    EXPECT_GT(gemReward, 0);
-    EXPECT_GT(expReward, 0);
-    ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<ExploreResultUI>()->backToLobbyBtn.Get()));
-    ASSERT_NO_FATAL_FAILURE(AwaitChange());
-    ASSERT_EQ(Active(), "Lobby");
-    engine_->AdvanceSeconds(0.5);
-    ASSERT_NE(play().Screen<StartUI>(), nullptr) << logs_.Errors();
-    // The run's gems, experience and cards are in the profile, and in its save.
-    EXPECT_EQ(LobbyProfile().gem, lobbyBefore_.gem + gemReward);
-    EXPECT_NE(LobbyProfile().exp, lobbyBefore_.exp) << "the run's experience was paid";
-    auto* roles = LobbySystems::Get<RoleCollectionSystem>();
-    ASSERT_NE(roles, nullptr);
-    for (const auto& [role, count] : drops) {
-        SCOPED_TRACE(role);
-        ASSERT_TRUE(roles->HasRole(role));
-        EXPECT_GE(roles->GetRecord(role)->count, count);
-    }
-    EXPECT_EQ(ReadSavedPlayer(engine_->TempDir() / "data").gem, LobbyProfile().gem);
-    EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<ExploreData>()));
-
-    // An Endless run: a role bought and placed in the first round, then fight after fight until it is lost.
-    ASSERT_EQ(ModeSaves().GameData().endlessBestLevel, 0);
-    ASSERT_NO_FATAL_FAILURE(play().Tap(play().Screen<StartUI>()->endlessBtn.Get()));
-    ASSERT_NO_FATAL_FAILURE(PickDeck());
-    ASSERT_NO_FATAL_FAILURE(AwaitChange());
-    ASSERT_EQ(Active(), "Battle") << logs_.Errors();
-    int rounds = 0;
-    for (; rounds < 60 && !RunOver(); ++rounds) {
-        SCOPED_TRACE("endless round " + std::to_string(rounds));
-        ASSERT_NO_FATAL_FAILURE(PlayFight(rounds == 0));
-    }
-    auto* endless = play().Screen<EndlessResultUI>();
-    ASSERT_NE(endless, nullptr) << "still playing after " << rounds << " rounds" << OpenScreens();
-    engine_->AdvanceSeconds(4.0);
-    const int best = ModeSaves().GameData().endlessBestLevel;
-    EXPECT_GT(best, 0);
-    ASSERT_NO_FATAL_FAILURE(play().Tap(endless->backToLobbyBtn.Get()));
-    ASSERT_NO_FATAL_FAILURE(AwaitChange());
-    ASSERT_EQ(Active(), "Lobby");
-    engine_->AdvanceSeconds(0.5);
-    EXPECT_NE(play().Screen<StartUI>(), nullptr);
-    EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
-    EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
 }
 
 }  // namespace
