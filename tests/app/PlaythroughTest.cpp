@@ -1,53 +1,30 @@
 // The whole game as a player meets it, headless: a new profile starts the
-// game into the lobby's start screen and plays an Explore run and an Endless
-// run through the screens alone, tapping and dragging with the pointer.
+// game into the lobby's start screen and plays an Explore run (fights through
+// the shop and the bench, a dialog, a trader, a quit and a resume from the
+// save, the result) and an Endless run until it is lost, through the screens
+// alone, tapping and dragging with the pointer. The same seeds and the same
+// taps give the same fights and the same saves.
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include <unistd.h>
 
-#include "PlaythroughDriver.h"
-#include "battle/role/RoleEntity.h"
-#include "config/RoleCfg.h"
-#include "meta/save/SaveFileCodec.h"
-#include <bit>
-#include <fstream>
-#include <iterator>
-#include "startup/SavedPlayer.h"
-#include "explore/map/ExploreRecordSystem.h"
-#include "meta/progression/LobbySystems.h"
-#include "meta/progression/RoleCollectionSystem.h"
-#include "meta/player/RoleLevelRecord.h"
-#include "meta/save/SaveFileManager.h"
-#include "run/modes/ExploreData.h"
-#include "run/modes/EndlessData.h"
-#include "run/modes/ModeSaves.h"
-#include "app/GameModeFlow.h"
-#include "battle/world/BattleMono.h"
-#include "engine/scene/Scene.h"
-#include "support/HeadlessGame.h"
-#include "ui/explore/ChapterSelectUI.h"
-#include "ui/home/ChapterSelectItem.h"
-#include "ui/home/StartUI.h"
-#include "ui/roles/DeckSelectDeckItem.h"
-#include "ui/roles/DeckSelectUI.h"
-#include "ui/explore/ExploreMapUI.h"
-#include "ui/explore/ExploreMapNodeItem.h"
-#include "explore/map/ExploreMapNode.h"
 #include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
-#include <iostream>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
-#include "explore/map/ExploreMapSystem.h"
-#include "core/DateTime.h"
-#include "core/DelayedCallScheduler.h"
-#include "engine/core/Random.h"
-#include "run/modes/ModeServices.h"
+
+#include "PlaythroughDriver.h"
+#include "app/GameModeFlow.h"
+#include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/RoundCountdownState.h"
 #include "battle/world/RoundFightState.h"
@@ -55,28 +32,49 @@
 #include "battle/world/RoundSettleState.h"
 #include "battle/world/RoundSetupState.h"
 #include "battle/world/RoundWaitState.h"
-#include "battle/board/GridCell.h"
-#include "battle/board/BaseGridHandler.h"
+#include "config/RoleCfg.h"
+#include "core/DateTime.h"
+#include "core/DelayedCallScheduler.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Camera.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/PointerEventData.h"
-#include "ui/battle/ShopUI.h"
-#include "ui/shop/ShopItem.h"
-#include "ui/battle/PlayerStatusUI.h"
+#include "explore/map/ExploreMap.h"
+#include "explore/map/ExploreMapGraph.h"
+#include "explore/map/ExploreMapNode.h"
+#include "explore/map/ExploreMapSystem.h"
+#include "explore/map/ExploreRecordSystem.h"
+#include "meta/player/RoleLevelRecord.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "meta/save/SaveFileCodec.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/ExploreData.h"
+#include "run/modes/ModeSaves.h"
+#include "run/modes/ModeServices.h"
+#include "startup/SavedPlayer.h"
+#include "support/HeadlessGame.h"
 #include "ui/battle/FightRewardsUI.h"
-#include "ui/explore/ExploreResultUI.h"
-#include "ui/explore/EndlessResultUI.h"
-#include "ui/home/NewerRewardUI.h"
-#include "ui/explore/DialogUI.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/DialogResultUI.h"
+#include "ui/explore/DialogUI.h"
+#include "ui/explore/EndlessResultUI.h"
+#include "ui/explore/ExploreMapNodeItem.h"
+#include "ui/explore/ExploreMapUI.h"
+#include "ui/explore/ExploreResultUI.h"
 #include "ui/explore/ResultBaseGroup.h"
 #include "ui/explore/ResultSelectGroups.h"
 #include "ui/explore/TraderUI.h"
+#include "ui/home/ChapterSelectItem.h"
+#include "ui/home/NewerRewardUI.h"
+#include "ui/home/StartUI.h"
+#include "ui/roles/DeckSelectDeckItem.h"
+#include "ui/roles/DeckSelectUI.h"
+#include "ui/shop/ShopItem.h"
 #include "ui/shop/TraderItem.h"
-#include "explore/map/ExploreMap.h"
-#include "explore/map/ExploreMapGraph.h"
 
 namespace quillfen::test {
 namespace {
@@ -91,8 +89,8 @@ protected:
     // go, the saved data folder stays, and the game starts anew over it.
     // Without `keepData` the new start is a new profile's, with the seeds from the start again.
     void Relaunch(bool keepData = true) {
-        const std::filesystem::path kept = std::filesystem::temp_directory_path() /
-                                           ("quillfen-playthrough-" + std::to_string(::getpid()));
+        const std::filesystem::path kept =
+            std::filesystem::temp_directory_path() / ("quillfen-playthrough-" + std::to_string(::getpid()));
         std::filesystem::remove_all(kept);
         if (keepData) {
             std::filesystem::copy(engine_->TempDir() / "data", kept, std::filesystem::copy_options::recursive);
@@ -187,30 +185,6 @@ protected:
         if (Map() && !Map()->TakesMoves()) open += " map-moving";
         return open;
     }
-    std::string HitsAt(const engine::Node& node) {
-        driver_->Layout();
-        engine::PointerEventData data;
-        data.position = PointerDriver::CenterOf(node);
-        std::vector<engine::RaycastResult> hits;
-        engine::EventSystem::Current()->RaycastAll(data, hits);
-        std::string names;
-        if (auto* g = node.GetComponent<engine::Graphic>()) {
-            const auto clip = engine::Graphic::ClipRectAt(node);
-            names += "target " + std::to_string(g->RaycastTarget()) + " active " +
-                     std::to_string(g->IsActiveAndEnabled()) + " blocks " +
-                     std::to_string(engine::CanvasGroup::BlocksRaycastsAt(node)) + " clip " +
-                     std::to_string(!clip || clip->Contains(data.position)) + " ray " +
-                     std::to_string(g->Raycast(data.position)) + " at " + std::to_string(data.position.x) + "," +
-                     std::to_string(data.position.y) + " :: ";
-        } else {
-            names += "no graphic :: ";
-        }
-        for (const auto& hit : hits) {
-            for (engine::Node* n = hit.GetNode(); n; n = n->Parent()) names += n->Name() + "<";
-            names += " | ";
-        }
-        return names;
-    }
     bool MapShown() {
         ExploreMapUI* map = Map();
         return map && map->TakesMoves() && map->GetNode().ActiveInHierarchy();
@@ -223,7 +197,7 @@ protected:
     }
     // The way a player who reads the map takes: from a first-layer node to the last layer through at least
     // one dialog and one trader, with as few fights as may be (the fewest chances to lose the run early).
-    std::vector<int> PlanPath(ExploreMapUI&) {
+    std::vector<int> PlanPath() {
         const ExploreMapSystem* system = ExploreMapUI::MapSystem();
         if (!system) return {};
         const auto& graph = system->GetMap().GetGraph();
@@ -271,8 +245,7 @@ protected:
     }
     // Taps the node on the map and plays what it holds until the map is shown again (or the run ended).
     void EnterNode(int index) {
-        ASSERT_TRUE(WaitFor([&] { return MapShown(); }))
-            << logs_.Errors();
+        ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << logs_.Errors();
         ExploreMapNodeItem* item = ItemOf(index);
         ASSERT_NE(item, nullptr);
         const ExploreEventTypes kind = item->Node()->GetEventType();
@@ -293,12 +266,17 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(item->iconBtn.Get()));
         ASSERT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), index)
-            << logs_.Errors() << OpenScreens() << " can move " << ExploreMapUI::MapSystem()->CanMoveTo(*item->Node())
-            << " hits " << HitsAt(item->iconBtn->GetNode());
+            << logs_.Errors() << OpenScreens() << " can move " << ExploreMapUI::MapSystem()->CanMoveTo(*item->Node());
         switch (kind) {
-            case ExploreEventTypes::Fight: ASSERT_NO_FATAL_FAILURE(PlayFight()); break;
-            case ExploreEventTypes::Dialog: ASSERT_NO_FATAL_FAILURE(PlayDialog()); break;
-            case ExploreEventTypes::Trader: ASSERT_NO_FATAL_FAILURE(PlayTrader()); break;
+            case ExploreEventTypes::Fight:
+                ASSERT_NO_FATAL_FAILURE(PlayFight());
+                break;
+            case ExploreEventTypes::Dialog:
+                ASSERT_NO_FATAL_FAILURE(PlayDialog());
+                break;
+            case ExploreEventTypes::Trader:
+                ASSERT_NO_FATAL_FAILURE(PlayTrader());
+                break;
         }
         visited_.push_back(kind);
     }
@@ -470,11 +448,7 @@ protected:
         engine_->AdvanceFrames(3);
         auto* map = play().Screen<ExploreMapUI>();
         ASSERT_NE(map, nullptr) << logs_.Errors();
-        const std::vector<int> path = PlanPath(*map);
-        for (ExploreMapNodeItem* n : NodeItems()) {
-            std::cout << n->Node()->GetIndex() << " d" << n->Node()->GetDepth() << " k"
-                      << static_cast<int>(n->Node()->GetEventType()) << "\n";
-        }
+        const std::vector<int> path = PlanPath();
         ASSERT_FALSE(path.empty()) << "no way over the map through a fight, a dialog and a trader";
         for (std::size_t step = 0; step < path.size(); ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
