@@ -8,8 +8,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/AppScenes.h"
+#include "core/Localization.h"
 #include "engine/device/Device.h"
 #include "support/AppStart.h"
 #include "support/SdlWindowFixture.h"
@@ -39,6 +42,16 @@ protected:
         app_.reset();
         engine::Device::ClearOverrides();
     }
+
+    // Without white space: a wrapped text reads the same as its one-line original.
+    static std::string Squeezed(const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            if (c != ' ' && c != '\n') out += c;
+        }
+        return out;
+    }
+    static std::string Shown(std::string_view key) { return Squeezed(Localization::GetText(key)); }
 
     std::unique_ptr<AppStart> app_;
 };

@@ -37,16 +37,6 @@ protected:
         AppWindowFixture::TearDown();
     }
 
-    // Without white space: a wrapped text reads the same as its one-line original.
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (const char c : text) {
-            if (c != ' ' && c != '\n') out += c;
-        }
-        return out;
-    }
-    static std::string Shown(std::string_view key) { return Squeezed(Localization::GetText(key)); }
-
     // A frame with the game's frame clock running, as the game's entry point has it (the delayed calls read it).
     void RunGameFrame() {
         FrameClock::BeginFrame(1.0f / 60.0f);

@@ -97,15 +97,6 @@ protected:
         ASSERT_EQ(Active(), name);
     }
 
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (const char c : text) {
-            if (c != ' ' && c != '\n') out += c;
-        }
-        return out;
-    }
-    static std::string Shown(std::string_view key) { return Squeezed(Localization::GetText(key)); }
-
     // What a frame drew: the texts whose boxes hold more than one colour (the glyphs stand out of what lies
     // beneath) and the sprites drawn, by "atlas/name".
     struct Drawn {
