@@ -5,10 +5,9 @@
 Run it after changing a layout here and commit what it writes. Layouts are at the 1920 x 1080
 reference; anchors keep them inside 1280 x 960 and 2400 x 1080 too.
 """
-import json
 import os
 
-from prefab_json import rect, stretch, image, binder, node, screen
+from prefab_json import rect, stretch, image, binder, node, screen, write_prefab
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
@@ -169,12 +168,8 @@ def fate_ui(name, left):
 
 
 def write(name, prefab):
-    path = os.path.join(ROOT, name + ".prefab.json")
-    data = json.dumps(prefab, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != data:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(data)
+    path = write_prefab(ROOT, name, prefab)
+    if path:
         print("wrote", os.path.relpath(path))
 
 

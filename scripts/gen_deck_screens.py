@@ -5,10 +5,9 @@ Run it after changing a layout here and commit what it writes. The layout is at 
 1920 x 1080 reference; the canvas keeps its height, so the screen is laid out to fit
 a width of 1440 (1280 x 960) and to spread over 2400 x 1080.
 """
-import json
 import os
 
-from prefab_json import rect, image, binder, node
+from prefab_json import rect, image, binder, node, write_prefab
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
@@ -226,10 +225,7 @@ def role_deck_ui():
 
 
 def write(name, prefab):
-    path = os.path.join(ROOT, name + ".prefab.json")
-    data = json.dumps(prefab, indent=1, ensure_ascii=False) + "\n"
-    with open(path, "w", encoding="utf-8", newline="\n") as out:
-        out.write(data)
+    write_prefab(ROOT, name, prefab)
 
 
 if __name__ == "__main__":

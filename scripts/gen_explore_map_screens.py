@@ -6,10 +6,9 @@ Run it after changing a layout here and commit what it writes. Layouts are at th
 reference; the canvas is never narrower than 1920 (at 1280 x 960 it matches the width and grows
 taller), so the header is placed from the top corners and the map fills whatever height there is.
 """
-import json
 import os
 
-from prefab_json import rect, stretch, image, binder, node, screen
+from prefab_json import rect, stretch, image, binder, node, screen, write_prefab
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
@@ -152,12 +151,8 @@ def chapter_select_ui():
 
 
 def write(name, doc):
-    path = os.path.join(ROOT, name + ".prefab.json")
-    data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != data:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(data)
+    path = write_prefab(ROOT, name, doc)
+    if path:
         print("wrote", path)
 
 

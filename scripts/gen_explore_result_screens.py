@@ -10,7 +10,7 @@ import copy
 import json
 import os
 
-from prefab_json import rect, stretch, image, binder, node, screen
+from prefab_json import rect, stretch, image, binder, node, screen, write_prefab
 
 UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
@@ -74,12 +74,7 @@ def resolve(n, path="", base=""):
 
 def write(name, data):
     resolve(data["root"])
-    path = os.path.join(UI, name + ".prefab.json")
-    body = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != body:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(body)
+    write_prefab(UI, name, data)
 
 
 # --- the parts both result screens hold ---

@@ -4,10 +4,9 @@
 Run it after changing a layout here and commit what it writes. Layouts are at the
 1920 x 1080 reference; anchors keep them inside 1280 x 960 and 2400 x 1080 too.
 """
-import json
 import os
 
-from prefab_json import rect, stretch, image, binder, node
+from prefab_json import rect, stretch, image, binder, node, write_prefab
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
@@ -319,12 +318,8 @@ def newer_reward_ui():
 
 
 def write(name, doc):
-    path = os.path.join(ROOT, name + ".prefab.json")
-    data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != data:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(data)
+    path = write_prefab(ROOT, name, doc)
+    if path:
         print("wrote", path)
 
 

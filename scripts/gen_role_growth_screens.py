@@ -5,10 +5,9 @@
 Run it after changing a layout here and commit what it writes. Layouts are at the
 1920 x 1080 reference; each screen's frame is centred so it stays inside 1280 x 960 and 2400 x 1080.
 """
-import json
 import os
 
-from prefab_json import rect, stretch, image, binder, node, screen
+from prefab_json import rect, stretch, image, binder, node, screen, write_prefab
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
@@ -225,12 +224,7 @@ def anchor_references(tree, path=""):
 
 def write(name, doc):
     anchor_references(doc["root"])
-    path = os.path.join(ROOT, name + ".prefab.json")
-    data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != data:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(data)
+    write_prefab(ROOT, name, doc)
 
 
 def main():

@@ -1,8 +1,11 @@
 """The JSON shapes the screen template generators share: a rectangle, an image,
-a text binder, a node and a screen's root (Python 3 standard library).
+a text binder, a node and a screen's root, and the writer of a template file
+(Python 3 standard library).
 
 A generator imports these and adds the widgets of its own screens.
 """
+import json
+import os
 
 
 def rect(w, h, x=0, y=0, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
@@ -34,3 +37,15 @@ def node(name, components, children=None, active=True):
 def screen(name, props, refs, children):
     comps = [stretch(), {"type": name, "properties": props, "references": refs}]
     return {"format": 1, "root": node(name, comps, children)}
+
+
+def write_prefab(folder, name, doc):
+    """Writes folder/<name>.prefab.json when its text changed; returns the path written, or None."""
+    path = os.path.join(folder, name + ".prefab.json")
+    data = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old == data:
+        return None
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(data)
+    return path

@@ -11,13 +11,11 @@
 #include "ui/equipment/EquipmentScreenParts.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
 
-namespace {
-constexpr engine::Color kAffordable{1, 1, 1, 1};
-constexpr engine::Color kUnaffordable{1, 0, 0, 1};
-}  // namespace
+namespace {}  // namespace
 
 void EquipmentBagShopItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("icon", icon);
@@ -81,7 +79,7 @@ void EquipmentBagShopItem::SetEmpty(bool empty) {
 
 void EquipmentBagShopItem::ColourCost() {
     if (engine::Text* t = costTxt.Get(); t && cfg_) {
-        t->SetColor(equipment_parts::CanAfford(cfg_->shopPrice) ? kAffordable : kUnaffordable);
+        t->SetColor(UiFormat::RunPriceColor(equipment_parts::CanAfford(cfg_->shopPrice)));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
 #include "ui/shop/CloneRefs.h"
+#include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
 namespace {
@@ -256,7 +257,7 @@ void ShopItem::ObserverRefreshCoin(const EventArgs&) {
     if (!roleCfg_) return;
     BattleModeSystem* mode = Battle<BattleModeSystem>();
     const int coins = mode ? mode->GetRunStats().GetCoin() : 0;
-    if (engine::Text* price = coinTxt.Get()) price->SetColor(coins < roleCfg_->cost ? kUnaffordable : kAffordable);
+    if (engine::Text* price = coinTxt.Get()) price->SetColor(UiFormat::RunPriceColor(coins >= roleCfg_->cost));
 }
 
 void ShopItem::ObserverShopPurchaseItem(const EventArgs& args) {

@@ -65,8 +65,6 @@ class ShopItem : public engine::Component, public engine::PrefabBindable, public
 public:
     static constexpr std::string_view ClassName = "ShopItem";
     static constexpr std::string_view TemplatePath = "Prefab/UI/ShopItem";
-    static constexpr engine::Color kAffordable{1, 1, 1, 1};
-    static constexpr engine::Color kUnaffordable{1, 0, 0, 1};
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

@@ -11,6 +11,7 @@
 #include "explore/trader/TraderSystem.h"
 #include "ui/shop/CloneRefs.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
 namespace {
@@ -112,7 +113,7 @@ void TraderItem::ObserverRefreshCoin(const EventArgs&) {
     if (!itemCfg_) return;
     BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
     const bool affordable = mode && mode->CanAfford(price_);
-    if (engine::Text* text = priceTxt.Get()) text->SetColor(affordable ? kAffordable : kUnaffordable);
+    if (engine::Text* text = priceTxt.Get()) text->SetColor(UiFormat::RunPriceColor(affordable));
 }
 
 }  // namespace quillfen

@@ -28,8 +28,6 @@ class ItemView;
 class TraderItem : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "TraderItem";
-    static constexpr engine::Color kAffordable{1, 1, 1, 1};
-    static constexpr engine::Color kUnaffordable{1, 0, 0, 1};
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

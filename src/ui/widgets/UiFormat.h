@@ -26,6 +26,10 @@ public:
     static constexpr std::string_view kPropertyNamePrefix = "Name_Property_";
     // Affordable prices: a pale sand colour (233, 221, 176).
     static constexpr engine::Color kAffordColor{0.91015625f, 0.86328125f, 0.6875f, 1.0f};
+    // A run shop's price (roles, equipment, the trader's goods): white, red when the coins fall short.
+    static constexpr engine::Color RunPriceColor(bool affordable) {
+        return affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+    }
 
     // The privacy policy and terms of service pages (build settings).
     static std::string_view PrivacyPolicyUrl();

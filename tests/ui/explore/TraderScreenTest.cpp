@@ -11,6 +11,7 @@
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/shop/TraderItem.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/widgets/UiFormat.h"
 
 namespace quillfen::test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(TraderScreenTest, TheGoodsSellThroughTheTraderSystemAndTheRunsCoins) {
 
     mode->GetRunStats().SetGold(10);
     EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged, {});
-    EXPECT_EQ(Slot(*screen, 1).priceTxt->GetColor(), TraderItem::kAffordable);
+    EXPECT_EQ(Slot(*screen, 1).priceTxt->GetColor(), UiFormat::RunPriceColor(true));
     const int hp = mode->GetRunStats().GetHp();
     pointer->ClickOn(Slot(*screen, 0).buyBtn->GetNode());
     EXPECT_EQ(mode->GetRunStats().GetCoin(), 4);
@@ -61,7 +62,7 @@ TEST_F(TraderScreenTest, TheGoodsSellThroughTheTraderSystemAndTheRunsCoins) {
     EXPECT_TRUE(Shown(Slot(*screen, 0).soldOutTxt.Get()));
     EXPECT_FALSE(Shown(Slot(*screen, 0).buyBtn.Get()));
     EXPECT_FLOAT_EQ(Slot(*screen, 0).iconImg->Alpha(), 0.5f);
-    EXPECT_EQ(Slot(*screen, 1).priceTxt->GetColor(), TraderItem::kUnaffordable) << "recoloured after the payment";
+    EXPECT_EQ(Slot(*screen, 1).priceTxt->GetColor(), UiFormat::RunPriceColor(false)) << "recoloured after the payment";
     EXPECT_TRUE(Shown(Slot(*screen, 1).buyBtn.Get()));
 
     // Too few coins: refused, nothing paid, the good stays on sale.
@@ -115,7 +116,7 @@ TEST_F(TraderScreenTest, TheAdIsOfferedOncePerVisitAndPaysCoins) {
     // Watched to its reward: 3 to 5 coins, the offer gone, a price that became affordable turns white.
     mode->GetRunStats().SetGold(2);
     EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged, {});
-    ASSERT_EQ(Slot(*screen, 0).priceTxt->GetColor(), TraderItem::kUnaffordable);
+    ASSERT_EQ(Slot(*screen, 0).priceTxt->GetColor(), UiFormat::RunPriceColor(false));
     pointer->ClickOn(screen->showRewardAdsBtn->GetNode());
     EXPECT_EQ(std::count(adCalls.begin(), adCalls.end(), "A.show"), 1);
     networkA->rewarded.RaiseRewarded();
@@ -126,7 +127,7 @@ TEST_F(TraderScreenTest, TheAdIsOfferedOncePerVisitAndPaysCoins) {
     EXPECT_GE(coins, 5);
     EXPECT_LE(coins, 7);
     EXPECT_FALSE(Shown(screen->showADGroup.Get()));
-    EXPECT_EQ(Slot(*screen, 0).priceTxt->GetColor(), TraderItem::kAffordable);
+    EXPECT_EQ(Slot(*screen, 0).priceTxt->GetColor(), UiFormat::RunPriceColor(true));
 
     // A later video does not bring the offer back during this visit.
     adRewards->FrameUpdate();

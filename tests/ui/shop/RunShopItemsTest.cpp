@@ -27,6 +27,7 @@
 #include "support/ScopedBattleRuntime.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/shop/TraderItem.h"
+#include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
 namespace {
@@ -95,9 +96,9 @@ TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {
     EXPECT_EQ(TextOf(slot->nameTxt), "T(" + witch->name + ")");
     EXPECT_EQ(slot->nameTxt->GetColor(), slot->nameColors.at(2)) << "cost 3 takes the third colour";
     EXPECT_EQ(TextOf(slot->coinTxt), "3");
-    EXPECT_EQ(slot->coinTxt->GetColor(), ShopItem::kAffordable);
+    EXPECT_EQ(slot->coinTxt->GetColor(), UiFormat::RunPriceColor(true));
     SetCoins(2);
-    EXPECT_EQ(slot->coinTxt->GetColor(), ShopItem::kUnaffordable);
+    EXPECT_EQ(slot->coinTxt->GetColor(), UiFormat::RunPriceColor(false));
     EXPECT_EQ(slot->headImg->Sprite().Path(), witch->icon);
     ASSERT_EQ(slot->FateItems().size(), witch->fateIds->size());
     for (std::size_t i = 0; i < witch->fateIds->size(); ++i) {
@@ -171,11 +172,11 @@ TEST_F(RunShopItemsTest, TraderGoodPricesByTheVisitAndTurnsSoldOut) {
     TraderItem* good = Good();
     SetCoins(7);
     good->Setup(1, "BI_HP_6", 1.0f);
-    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kAffordable);
+    EXPECT_EQ(good->priceTxt->GetColor(), UiFormat::RunPriceColor(true));
     SetCoins(6);
-    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kUnaffordable);
+    EXPECT_EQ(good->priceTxt->GetColor(), UiFormat::RunPriceColor(false));
     SetCoins(7);
-    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kAffordable) << "a coin gain recolours without a tap";
+    EXPECT_EQ(good->priceTxt->GetColor(), UiFormat::RunPriceColor(true)) << "a coin gain recolours without a tap";
     EXPECT_TRUE(Shown(good->buyBtn.Get()));
     EXPECT_FALSE(Shown(good->soldOutTxt.Get()));
     good->Clear();
@@ -186,7 +187,7 @@ TEST_F(RunShopItemsTest, TraderGoodPricesByTheVisitAndTurnsSoldOut) {
     EXPECT_TRUE(Shown(good->soldOutTxt.Get()));
     EXPECT_FLOAT_EQ(good->iconImg->Alpha(), 0.5f);
     SetCoins(1);
-    EXPECT_EQ(good->priceTxt->GetColor(), TraderItem::kUnaffordable) << "the hidden price still follows the coins";
+    EXPECT_EQ(good->priceTxt->GetColor(), UiFormat::RunPriceColor(false)) << "the hidden price still follows the coins";
 }
 
 }  // namespace
