@@ -145,16 +145,16 @@ protected:
     }
 
     // Runs one frame and hands back its pixels.
-    engine::RgbaImage RenderFrame() {
+    engine::RgbaImage RenderFrame(double seconds = 1.0 / 60.0) {
         window_->CaptureNextFrame();
-        clock_->Advance(1.0 / 60.0);
+        clock_->Advance(seconds);
         engine_->RunFrame();
         auto capture = window_->TakeCapture();
         EXPECT_TRUE(capture.has_value());
         return capture ? std::move(*capture) : engine::RgbaImage{};
     }
-    void RunFrame() {
-        clock_->Advance(1.0 / 60.0);
+    void RunFrame(double seconds = 1.0 / 60.0) {
+        clock_->Advance(seconds);
         engine_->RunFrame();
     }
 

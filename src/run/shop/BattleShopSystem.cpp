@@ -1,7 +1,6 @@
 #include "run/shop/BattleShopSystem.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 #include "battle/board/BoardFeedback.h"
@@ -18,6 +17,7 @@
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "run/modes/ModeServices.h"
 #include "run/shop/IModeCoins.h"
 #include "run/shop/ShopEventKeys.h"
 
@@ -27,9 +27,11 @@ namespace {
 constexpr std::string_view Channel = "BattleShopSystem";
 const std::string NoOffer;
 
+// The millisecond part of the local time, read through the run modes' clock (the one the game's other
+// time-seeded draws read), so a run started at a fixed time offers the same roles.
 int SecondMillis() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+    constexpr std::int64_t TicksPerMillisecond = 10000;
+    return static_cast<int>((ModeServices::NowTicks() / TicksPerMillisecond) % 1000);
 }
 }  // namespace
 

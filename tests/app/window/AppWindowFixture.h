@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/AppScenes.h"
+#include "app/play/PlaythroughHost.h"
 #include "core/Localization.h"
 #include "engine/device/Device.h"
 #include "support/AppStart.h"
@@ -44,13 +45,7 @@ protected:
     }
 
     // Without white space: a wrapped text reads the same as its one-line original.
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (const char c : text) {
-            if (c != ' ' && c != '\n') out += c;
-        }
-        return out;
-    }
+    static std::string Squeezed(const std::string& text) { return DrawnFrame::Squeezed(text); }
     static std::string Shown(std::string_view key) { return Squeezed(Localization::GetText(key)); }
 
     std::unique_ptr<AppStart> app_;

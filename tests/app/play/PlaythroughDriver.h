@@ -12,7 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "support/HeadlessEngine.h"
+#include "app/play/PlaythroughHost.h"
 #include "support/PointerDriver.h"
 #include "ui/framework/UIManager.h"
 
@@ -20,7 +20,7 @@ namespace quillfen::test {
 
 class PlaythroughDriver {
 public:
-    explicit PlaythroughDriver(HeadlessEngine& engine) : engine_(engine) {}
+    explicit PlaythroughDriver(PlaythroughHost& host) : host_(host) {}
 
     // Lays the canvases out as the next rendered frame would, so the taps land where the player sees the node.
     void Layout() { engine::Canvas::UpdateCanvases(); }
@@ -28,7 +28,7 @@ public:
     void Tap(const engine::Node& node, double settleSeconds = 0.3) {
         Layout();
         pointer_.ClickOn(node);
-        engine_.AdvanceSeconds(settleSeconds);
+        host_.AdvanceSeconds(settleSeconds);
     }
     void Tap(engine::Button* button, double settleSeconds = 0.3) {
         ASSERT_NE(button, nullptr);
@@ -39,7 +39,8 @@ public:
     void Drag(const engine::Node& from, const engine::Node& to) {
         Layout();
         pointer_.DragOnto(from, to, 6);
-        engine_.AdvanceFrames(2);
+        host_.AdvanceFrame(1.0 / 60.0);
+        host_.AdvanceFrame(1.0 / 60.0);
     }
     // The open screen of that type (null when it is not open).
     template <class T>
@@ -64,7 +65,7 @@ private:
         if (auto* component = node.GetComponent<T>()) found.push_back(component);
         for (const auto& child : node.Children()) Collect(*child, found);
     }
-    HeadlessEngine& engine_;
+    PlaythroughHost& host_;
     PointerDriver pointer_;
 };
 

@@ -1,0 +1,679 @@
+#include "app/play/Playthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/board/BaseGridHandler.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RoundCountdownState.h"
+#include "battle/world/RoundFightState.h"
+#include "battle/world/RoundOverState.h"
+#include "battle/world/RoundSettleState.h"
+#include "battle/world/RoundSetupState.h"
+#include "battle/world/RoundWaitState.h"
+#include "config/RoleCfg.h"
+#include "core/DateTime.h"
+#include "core/DelayedCallScheduler.h"
+#include "core/Localization.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "explore/map/ExploreMap.h"
+#include "explore/map/ExploreMapGraph.h"
+#include "explore/map/ExploreMapNode.h"
+#include "explore/map/ExploreMapSystem.h"
+#include "explore/map/ExploreRecordSystem.h"
+#include "meta/player/RoleLevelRecord.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "meta/save/SaveFileManager.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/ExploreData.h"
+#include "run/modes/ModeSaves.h"
+#include "run/modes/ModeServices.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/explore/ChapterSelectUI.h"
+#include "ui/explore/DialogResultUI.h"
+#include "ui/explore/DialogUI.h"
+#include "ui/explore/EndlessResultUI.h"
+#include "ui/explore/ExploreMapNodeItem.h"
+#include "ui/explore/ExploreMapUI.h"
+#include "ui/explore/ExploreResultUI.h"
+#include "ui/explore/ResultBaseGroup.h"
+#include "ui/explore/ResultSelectGroups.h"
+#include "ui/explore/TraderUI.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/home/ChapterSelectItem.h"
+#include "ui/home/NewerRewardUI.h"
+#include "ui/home/StartUI.h"
+#include "ui/roles/DeckSelectDeckItem.h"
+#include "ui/roles/DeckSelectUI.h"
+#include "ui/shop/ShopItem.h"
+#include "ui/shop/TraderItem.h"
+#include "ui/widgets/UiFormat.h"
+
+namespace quillfen::test {
+
+bool DrawnFrame::HasKey(std::string_view key) const { return HasText(Localization::GetText(key)); }
+
+namespace {
+
+constexpr std::int32_t kSeed = 20261230;
+constexpr std::int64_t kStartTicks = 639000000000000000LL;
+// The frame length of the long waits (a fight): about one battle step a frame.
+constexpr double kWaitFrame = 0.034;
+
+int Occupied(const std::vector<GridCell*>& cells) {
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](GridCell* cell) { return cell->GetRole() != nullptr; }));
+}
+
+ExploreMapUI* Map(PlaythroughDriver& driver) { return driver.Screen<ExploreMapUI>(); }
+
+std::vector<ExploreMapNodeItem*> NodeItems(PlaythroughDriver& driver) {
+    ExploreMapUI* map = Map(driver);
+    return map ? PlaythroughDriver::Shown<ExploreMapNodeItem>(&map->mapContent->GetNode())
+               : std::vector<ExploreMapNodeItem*>{};
+}
+
+ExploreMapNodeItem* ItemOf(PlaythroughDriver& driver, int index) {
+    for (ExploreMapNodeItem* item : NodeItems(driver)) {
+        if (item->Node()->GetIndex() == index) return item;
+    }
+    return nullptr;
+}
+
+bool RunOver(PlaythroughDriver& driver) {
+    return driver.Screen<ExploreResultUI>() || driver.Screen<EndlessResultUI>();
+}
+
+// A screen point of a free player cell that the pointer really reaches there (nothing drawn over it), or none.
+std::optional<engine::Vector2> FreeCellInSight(BoardSystem& board) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    for (GridCell* cell : board.PlayerGridCells()) {
+        if (cell->GetRole()) continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(cell->GetHandler()->GetNode().Position());
+        engine::PointerEventData probe(engine::Input::kMousePointerId);
+        probe.position = {p.x, p.y};
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::Current()->RaycastAll(probe, hits);
+        if (!hits.empty() && hits.front().GetNode() == &cell->GetHandler()->GetNode()) {
+            return engine::Vector2{p.x, p.y};
+        }
+    }
+    return std::nullopt;
+}
+
+// The HUD's board count ("on the board/the run's room") says no more roles go onto the board.
+bool BoardFull(const PlayerStatusUI& status) {
+    const std::string shown = status.chessNumTxt->GetText();
+    const std::size_t slash = shown.find('/');
+    if (slash == std::string::npos) return false;
+    return std::atoi(shown.substr(0, slash).c_str()) >= std::atoi(shown.substr(slash + 1).c_str());
+}
+
+// The topmost node the pointer reaches at the node's centre.
+const engine::Node* TopNode(const engine::Node& node) {
+    engine::Canvas::UpdateCanvases();
+    engine::PointerEventData probe(engine::Input::kMousePointerId);
+    probe.position = PointerDriver::CenterOf(node);
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::Current()->RaycastAll(probe, hits);
+    return hits.empty() ? nullptr : hits.front().GetNode();
+}
+std::string TopNodeAt(const engine::Node& node) {
+    const engine::Node* top = TopNode(node);
+    return top ? top->Name() : std::string("nothing");
+}
+
+}  // namespace
+
+Playthrough::Playthrough(PlaythroughHost& host) : host_(host) {
+    FixClocks(true);
+    engine::SharedRandom::Get().Seed(kSeed);
+    driver_ = std::make_unique<PlaythroughDriver>(host_);
+    host_.AdvanceSeconds(0.5);
+    lobbyBefore_ = LobbyProfile();
+}
+
+Playthrough::~Playthrough() { FixClocks(false); }
+
+void Playthrough::FixClocks(bool fixed) {
+    ModeServices::Handlers handlers = ModeServices::Get();
+    handlers.nowTicks = {};
+    if (fixed) handlers.nowTicks = [this] { return NextTicks(); };
+    ModeServices::SetHandlers(std::move(handlers));
+    DelayedCallScheduler::Instance().SetUtcNowSource(
+        fixed ? std::function<DateTime()>([this] { return DateTime::FromTicks(NextTicks()); })
+              : std::function<DateTime()>());
+}
+
+std::int64_t Playthrough::NextTicks() { return kStartTicks + (ticks_++) * DateTime::TicksPerSecond; }
+
+// Frames of about a battle step until the condition holds (false when it never did).
+template <class Pred>
+bool Playthrough::WaitFor(Pred pred, double seconds) {
+    for (double t = 0; t < seconds; t += kWaitFrame) {
+        if (pred()) return true;
+        host_.AdvanceFrame(kWaitFrame);
+    }
+    return pred();
+}
+
+std::string Playthrough::OpenScreens() {
+    std::string open;
+    for (const char* name : {"ShopUI", "RoundResultUI", "FightRewardsUI", "BattleResultUI", "ExploreResultUI",
+                             "ExploreMapUI", "FightStartUI", "DialogUI", "TraderUI", "CommonDialogUI",
+                             "PlayerStatusUI", "RoleDetailUI", "EndlessResultUI", "NewerRewardUI"}) {
+        if (driver_->IsOpen(name)) open += std::string(" ") + name;
+    }
+    if (BattleWorld* world = BattleMono::GetSystem<BattleWorld>()) {
+        auto& states = world->GetStateMachine();
+        open += states.IsInState<RoundSetupState>()       ? " setup"
+                : states.IsInState<RoundWaitState>()      ? " wait"
+                : states.IsInState<RoundCountdownState>() ? " countdown"
+                : states.IsInState<RoundFightState>()     ? " fight"
+                : states.IsInState<RoundSettleState>()    ? " settle"
+                : states.IsInState<RoundOverState>()      ? " over"
+                                                          : " other";
+        open += " roles " + std::to_string(world->GetPlayerRoles().size()) + "/" +
+                std::to_string(world->monsterRoles.size());
+    }
+    if (ExploreMapUI* map = Map(*driver_)) {
+        open += map->GetNode().ActiveInHierarchy() ? " map-shown" : " map-hidden";
+        if (!map->TakesMoves()) open += " map-moving";
+    }
+    return open;
+}
+
+// The explore map screen stays open through a fight, hidden: shown again, it takes the next move.
+bool Playthrough::MapShown() {
+    ExploreMapUI* map = Map(*driver_);
+    if (!map || !map->TakesMoves() || !map->GetNode().ActiveInHierarchy()) return false;
+    const auto items = NodeItems(*driver_);
+    return !items.empty();
+}
+
+// Taps on what covers the button (a tip's close area) until the button itself is on top, then on it.
+void Playthrough::TapPast(engine::Button* button, double settleSeconds) {
+    ASSERT_NE(button, nullptr);
+    for (int tries = 0; tries < 3; ++tries) {
+        const engine::Node* top = TopNode(button->GetNode());
+        if (!top || top == &button->GetNode() || top->IsChildOf(&button->GetNode())) break;
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(button->GetNode(), 0.3));
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(button, settleSeconds));
+}
+
+// A new player is offered the guide over the start screen; this one declines it.
+void Playthrough::DeclineGuideOffer() {
+    auto* offer = driver_->Screen<CommonDialogUI>();
+    if (!offer) return;
+    if (const auto shown = host_.Look("start")) {
+        for (const char* key : {"UI_Home_Explore", "UI_Home_Endless", "UI_Home_Talents", "UI_Home_Store",
+                                "UI_First_Guide_Desc", "UI_First_Guide_No"}) {
+            EXPECT_TRUE(shown->HasKey(key)) << key;
+        }
+        EXPECT_TRUE(shown->sprites.count("Chapter/Chapter_1"));
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(offer->cancelBtn.Get(), 0.5));
+    EXPECT_FALSE(driver_->IsOpen(CommonDialogUI::ClassName));
+}
+
+// On the deck selection (when the player has other than one deck): the first deck, and start.
+void Playthrough::PickDeck() {
+    auto* decks = driver_->Screen<DeckSelectUI>();
+    if (!decks) return;
+    host_.AdvanceSeconds(0.5);
+    const auto entries = PlaythroughDriver::Shown<DeckSelectDeckItem>(decks->deckContent.Get());
+    ASSERT_FALSE(entries.empty());
+    if (decks->SelectedDeckId() < 0) {
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(entries.front()->clickDeckBtn.Get()));
+    }
+    if (const auto shown = host_.Look("decks")) {
+        EXPECT_GT(shown->texts.size(), 1u);
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(decks->startBattleBtn.Get()));
+}
+
+// The way a player who reads the map takes: from a first-layer node to the last layer through at least one
+// dialog and one trader, with as few fights as may be (the fewest chances to lose the run early).
+std::vector<int> Playthrough::PlanPath() {
+    const ExploreMapSystem* system = ExploreMapUI::MapSystem();
+    if (!system) return {};
+    const auto& graph = system->GetMap().GetGraph();
+    std::map<int, const ExploreMapNode*> nodes;
+    int lastDepth = 0;
+    for (ExploreMapNodeItem* item : NodeItems(*driver_)) {
+        nodes[item->Node()->GetIndex()] = item->Node();
+        lastDepth = std::max(lastDepth, item->Node()->GetDepth());
+    }
+    std::vector<int> best;
+    int bestFights = 1 << 20;
+    std::vector<int> path;
+    std::function<void(int)> walk = [&](int index) {
+        path.push_back(index);
+        const ExploreMapNode* node = nodes[index];
+        if (node->GetDepth() == lastDepth) {
+            int fights = 0, dialogs = 0, traders = 0;
+            for (int i : path) {
+                const auto kind = nodes[i]->GetEventType();
+                fights += kind == ExploreEventTypes::Fight;
+                dialogs += kind == ExploreEventTypes::Dialog;
+                traders += kind == ExploreEventTypes::Trader;
+            }
+            if (fights > 0 && dialogs > 0 && traders > 0 && fights < bestFights) {
+                bestFights = fights;
+                best = path;
+            }
+        } else {
+            for (const auto& [next, other] : nodes) {
+                if (graph.HasEdge(index, next)) walk(next);
+            }
+        }
+        path.pop_back();
+    };
+    for (const auto& [index, node] : nodes) {
+        if (node->GetDepth() == 0) walk(index);
+    }
+    return best;
+}
+
+// The map as the player sees it before the next move: its header and the node to be entered, named.
+void Playthrough::LookAtMap(const std::string& name, int nextIndex) {
+    ExploreMapUI* map = Map(*driver_);
+    ExploreMapNodeItem* next = ItemOf(*driver_, nextIndex);
+    const auto shown = host_.Look(name);
+    if (!shown || !map || !next) return;
+    EXPECT_TRUE(shown->HasText(next->iconName->GetText())) << next->iconName->GetText();
+    EXPECT_TRUE(shown->HasText(map->coinTxt->GetText())) << map->coinTxt->GetText();
+    EXPECT_TRUE(shown->HasText(map->hpTxt->GetText())) << map->hpTxt->GetText();
+    EXPECT_GE(shown->sprites.size(), 3u);
+}
+
+// Taps the node on the map and plays what it holds until the map is shown again (or the run ended).
+void Playthrough::EnterNode(int index) {
+    ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << host_.Errors() << OpenScreens();
+    ExploreMapNodeItem* item = ItemOf(*driver_, index);
+    ASSERT_NE(item, nullptr);
+    const ExploreEventTypes kind = item->Node()->GetEventType();
+    // The map is wider than its view: the player pans it until the node is well inside.
+    for (int pan = 0; pan < 8; ++pan) {
+        driver_->Layout();
+        const engine::Node& icon = item->iconBtn->GetNode();
+        const engine::Vector2 at = PointerDriver::CenterOf(icon);
+        const auto clip = engine::Graphic::ClipRectAt(icon);
+        if (!clip) break;
+        const float margin = std::min(120.0f, clip->width / 4);
+        if (at.x > clip->x + margin && at.x < clip->x + clip->width - margin) break;
+        const float y = clip->y + std::min(60.0f, clip->height / 10);
+        const float middle = clip->Center().x;
+        const float shift = std::clamp(middle - at.x, -clip->width / 3, clip->width / 3);
+        driver_->Pointer().Drag({middle, y}, {middle + shift, y}, 8);
+        host_.AdvanceSeconds(1.0);
+    }
+    if (visited_.empty()) LookAtMap("explore-map", index);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(item->iconBtn.Get()));
+    ASSERT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), index)
+        << host_.Errors() << OpenScreens() << " can move " << ExploreMapUI::MapSystem()->CanMoveTo(*item->Node());
+    switch (kind) {
+        case ExploreEventTypes::Fight:
+            ASSERT_NO_FATAL_FAILURE(PlayFight());
+            break;
+        case ExploreEventTypes::Dialog:
+            ASSERT_NO_FATAL_FAILURE(PlayDialog());
+            break;
+        case ExploreEventTypes::Trader:
+            ASSERT_NO_FATAL_FAILURE(PlayTrader());
+            break;
+    }
+    visited_.push_back(kind);
+}
+
+// The player quits in the middle of the run and starts the game again: the start screen's explore button
+// resumes the run from its save, on the same node.
+void Playthrough::QuitAndResume() {
+    ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << host_.Errors() << OpenScreens();
+    const int at = ExploreMapUI::MapSystem()->GetCurrentIndex();
+    const std::string coins = Map(*driver_)->coinTxt->GetText();
+    const std::string life = Map(*driver_)->hpTxt->GetText();
+    driver_.reset();
+    FixClocks(false);
+    ASSERT_NO_FATAL_FAILURE(host_.Restart());
+    ASSERT_EQ(host_.ActiveScene(), "Lobby") << host_.Errors();
+    FixClocks(true);
+    driver_ = std::make_unique<PlaythroughDriver>(host_);
+    host_.AdvanceSeconds(0.5);
+    ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << host_.Errors();
+    ASSERT_NO_FATAL_FAILURE(DeclineGuideOffer());
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->exploreBtn.Get()));
+    EXPECT_FALSE(driver_->IsOpen("ChapterSelectUI")) << "the saved run is resumed";
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Battle" && MapShown(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    EXPECT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), at);
+    host_.AdvanceSeconds(0.5);
+    if (const auto shown = host_.Look("explore-map-resumed")) {
+        // The run's coins and life as they were when the player quit.
+        EXPECT_TRUE(shown->HasText(coins)) << coins;
+        EXPECT_TRUE(shown->HasText(life)) << life;
+    }
+    EXPECT_EQ(Map(*driver_)->coinTxt->GetText(), coins);
+    EXPECT_EQ(Map(*driver_)->hpTxt->GetText(), life);
+    resumed_ = true;
+}
+
+// A round: with `buy`, an offer bought in the shop and every benched role dragged onto the board; then the
+// fight started from the HUD, and its rewards collected.
+void Playthrough::PlayFight(bool buy) {
+    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<ShopUI>() != nullptr && !MapShown(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
+    const bool first = fights_++ == 0;
+    if (buy) {
+        ASSERT_NO_FATAL_FAILURE(BuyAndPlace());
+    }
+    auto* status = driver_->Screen<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    if (first) {
+        if (const auto shown = host_.Look("placed")) {
+            EXPECT_TRUE(shown->HasText(status->coinTxt->GetText())) << status->coinTxt->GetText();
+            EXPECT_TRUE(shown->HasText(status->hpTxt->GetText())) << status->hpTxt->GetText();
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->startFightBtn.Get()));
+    // Won or lost, the rewards come up; the last hit point lost, the result. Lost, the newcomer's help may
+    // come first: the player claims it.
+    const auto settled = [&] {
+        return driver_->Screen<FightRewardsUI>() || RunOver(*driver_) || driver_->Screen<NewerRewardUI>();
+    };
+    ASSERT_TRUE(WaitFor(settled, 120.0)) << host_.Errors() << OpenScreens();
+    if (auto* help = driver_->Screen<NewerRewardUI>()) {
+        host_.AdvanceSeconds(0.5);
+        if (helped_ == 0) host_.Look("newcomer-help");
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
+        ++helped_;
+        ASSERT_TRUE(WaitFor([&] { return driver_->Screen<FightRewardsUI>() || RunOver(*driver_); }, 10.0))
+            << host_.Errors() << OpenScreens();
+    }
+    fightHashes_.push_back(RolesHash());
+    if (auto* rewards = driver_->Screen<FightRewardsUI>()) {
+        if (first) {
+            host_.AdvanceSeconds(0.5);
+            if (const auto shown = host_.Look("rewards")) {
+                EXPECT_TRUE(shown->HasKey("UI_FightRewards"));
+                EXPECT_TRUE(shown->HasKey("UI_TapToCollect"));
+                EXPECT_GT(rewards->ShownRewards(), 0);
+            }
+        }
+        engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath);
+        ASSERT_NE(mask, nullptr);
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
+        ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<FightRewardsUI>(); }, 5.0)) << host_.Errors();
+    }
+}
+
+// The shop and the bench: an offer the run can pay bought, then every benched role dragged onto a free cell
+// of the board that the pointer reaches.
+void Playthrough::BuyAndPlace() {
+    auto* board = BattleMono::GetSystem<BoardSystem>();
+    ASSERT_NE(board, nullptr);
+    auto* status = driver_->Screen<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    const std::string coins = status->coinTxt->GetText();
+    ShopUI* shop = driver_->Screen<ShopUI>();
+    ASSERT_NE(shop, nullptr);
+    bool bought = false;
+    for (std::size_t i = 0; i < shop->SlotCount() && !bought; ++i) {
+        auto* offer = dynamic_cast<ShopItem*>(shop->Slot(i));
+        // The price the run can pay is drawn in its own colour.
+        if (!offer || !offer->buyBtn.Get() || !offer->buyBtn->GetNode().ActiveInHierarchy() ||
+            !offer->buyBtn->Interactable() || offer->coinTxt->GetColor() != UiFormat::RunPriceColor(true)) {
+            continue;
+        }
+        if (fights_ == 1) {
+            if (const auto shown = host_.Look("shop")) {
+                EXPECT_TRUE(shown->HasText(offer->nameTxt->GetText())) << offer->nameTxt->GetText();
+                EXPECT_TRUE(shown->HasText(offer->coinTxt->GetText())) << offer->coinTxt->GetText();
+                EXPECT_GE(shown->sprites.size(), 5u);
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(offer->buyBtn.Get()));
+        bought = true;
+    }
+    // Paid for (the role lands on the bench, or merges with its copies). A run short of coins buys nothing
+    // this round and fights with the roles it has.
+    if (bought) {
+        ASSERT_TRUE(WaitFor([&] { return status->coinTxt->GetText() != coins; }, 3.0))
+            << "nothing bought " << host_.Errors();
+    }
+    if (fights_ == 1) host_.Look("bench");
+    for (GridCell* keep : board->KeepGridCells()) {
+        if (!keep->GetRole()) continue;
+        if (BoardFull(*status)) break;
+        driver_->Layout();
+        const auto at = FreeCellInSight(*board);
+        if (!at) break;
+        const int onBoard = Occupied(board->PlayerGridCells());
+        const engine::Vector2 from = PointerDriver::CenterOf(keep->GetHandler()->GetNode());
+        // The hand moves over frames, as a player's does.
+        driver_->Pointer().Press(from);
+        for (int i = 1; i <= 6; ++i) {
+            driver_->Pointer().Move(engine::Vector2::Lerp(from, *at, static_cast<float>(i) / 6.0f));
+            host_.AdvanceFrame(1.0 / 60.0);
+        }
+        driver_->Pointer().Release(*at);
+        ASSERT_TRUE(WaitFor([&] { return Occupied(board->PlayerGridCells()) > onBoard; }, 3.0))
+            << "not placed " << host_.Errors();
+        EXPECT_EQ(keep->GetRole(), nullptr) << "the bench cell is empty again";
+    }
+    ASSERT_GT(Occupied(board->PlayerGridCells()), 0);
+    host_.AdvanceSeconds(0.5);
+}
+
+std::uint64_t Playthrough::RolesHash() {
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (word >> shift) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(static_cast<std::uint32_t>(engine::SharedRandom::Get().StateHash()));
+    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    if (!world) return hash;
+    for (const auto* list : {&world->playerRoles, &world->monsterRoles, &world->deadRoles}) {
+        mix(static_cast<std::uint32_t>(list->size()));
+        for (const auto& role : *list) {
+            for (unsigned char c : role->GetCfg().id) mix(c);
+            mix(std::bit_cast<std::uint32_t>(role->GetCurrentValue(PropertyId::Health)));
+            if (const auto position = role->TryGetLogicPosition()) {
+                for (float axis : {position->x, position->y, position->z}) mix(std::bit_cast<std::uint32_t>(axis));
+            }
+            mix(role->IsDead() ? 1u : 0u);
+        }
+    }
+    return hash;
+}
+
+// The first choice of the dialog, then the finish of its result.
+void Playthrough::PlayDialog() {
+    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogUI>() != nullptr; }, 5.0)) << host_.Errors();
+    host_.AdvanceSeconds(0.5);
+    DialogUI* dialog = driver_->Screen<DialogUI>();
+    const auto choices = PlaythroughDriver::Shown<engine::Button>(dialog->choiceContent.Get());
+    ASSERT_FALSE(choices.empty());
+    if (const auto shown = host_.Look("dialog")) {
+        EXPECT_TRUE(shown->HasText(dialog->titleTxt->GetText())) << dialog->titleTxt->GetText();
+        EXPECT_TRUE(shown->HasText(dialog->desTxt->GetText())) << dialog->desTxt->GetText();
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(choices.front(), 0.5));
+    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogResultUI>() != nullptr; }, 5.0)) << host_.Errors();
+    host_.AdvanceSeconds(0.5);
+    DialogResultUI* result = driver_->Screen<DialogResultUI>();
+    // A pick asks for its candidates tapped, in their order, until it is complete.
+    if (auto* pick = dynamic_cast<SelectionGroupBase*>(result->ResultGroup()); pick && pick->list.Get()) {
+        for (std::size_t i = 0; i < pick->list->ChildCount() && !pick->IsResultGroupHandled(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(*pick->list->Child(i), 0.3));
+        }
+    }
+    if (const auto shown = host_.Look("dialog-result")) {
+        EXPECT_TRUE(shown->HasText(result->titleTxt->GetText())) << result->titleTxt->GetText();
+    }
+    // A tapped candidate shows its tip over the screen; the player taps it away before the finish.
+    ASSERT_NO_FATAL_FAILURE(TapPast(result->finishBtn.Get(), 0.5));
+    ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<DialogResultUI>(); }, 5.0))
+        << host_.Errors() << OpenScreens() << " under the finish: " << TopNodeAt(result->finishBtn->GetNode());
+}
+
+// The first good the run can pay, then the finish.
+void Playthrough::PlayTrader() {
+    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<TraderUI>() != nullptr; }, 5.0)) << host_.Errors();
+    host_.AdvanceSeconds(0.5);
+    TraderUI* trader = driver_->Screen<TraderUI>();
+    for (const auto& slot : trader->items) {
+        TraderItem* item = slot.Get();
+        if (!item || !item->buyBtn.Get() || !item->buyBtn->GetNode().ActiveInHierarchy() ||
+            !item->buyBtn->Interactable()) {
+            continue;
+        }
+        if (const auto shown = host_.Look("trader")) {
+            EXPECT_TRUE(shown->HasText(trader->titleTxt->GetText())) << trader->titleTxt->GetText();
+            EXPECT_TRUE(shown->HasText(item->priceTxt->GetText())) << item->priceTxt->GetText();
+            EXPECT_GE(shown->sprites.size(), 3u);
+        }
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(item->buyBtn.Get(), 0.5));
+        break;
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(trader->finishBtn.Get(), 0.5));
+    ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<TraderUI>(); }, 5.0)) << host_.Errors();
+}
+
+void Playthrough::PlayThrough() {
+    auto* start = driver_->Screen<StartUI>();
+    ASSERT_NE(start, nullptr) << host_.Errors();
+    ASSERT_NO_FATAL_FAILURE(DeclineGuideOffer());
+
+    // The chapters, the first one's card, the deck: the run opens on its map.
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(start->exploreBtn.Get()));
+    auto* chapters = driver_->Screen<ChapterSelectUI>();
+    ASSERT_NE(chapters, nullptr) << host_.Errors();
+    host_.AdvanceSeconds(0.5);
+    const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
+    ASSERT_FALSE(cards.empty());
+    if (const auto shown = host_.Look("chapters")) {
+        EXPECT_TRUE(shown->HasText(cards.front()->nameTxt->GetText())) << cards.front()->nameTxt->GetText();
+        EXPECT_TRUE(shown->sprites.count("Chapter/Chapter_1"));
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(cards.front()->itemBtn.Get()));
+    ASSERT_NO_FATAL_FAILURE(PickDeck());
+    EXPECT_FALSE(driver_->IsOpen("StartUI"));
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Battle" && MapShown(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
+    const std::vector<int> path = PlanPath();
+    ASSERT_FALSE(path.empty()) << "no way over the map through a fight, a dialog and a trader";
+    const auto seen = [&](ExploreEventTypes kind) {
+        return std::find(visited_.begin(), visited_.end(), kind) != visited_.end();
+    };
+    for (std::size_t step = 0; step < path.size(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        ASSERT_NO_FATAL_FAILURE(EnterNode(path[step]));
+        // Once a dialog and a trader are behind the player, the game is quit.
+        if (!resumed_ && step + 1 < path.size() && seen(ExploreEventTypes::Dialog) &&
+            seen(ExploreEventTypes::Trader)) {
+            ASSERT_NO_FATAL_FAILURE(QuitAndResume());
+        }
+    }
+    EXPECT_TRUE(resumed_);
+
+    // The map's end: the result, its rewards paid into the profile when the player goes back to the lobby.
+    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<ExploreResultUI>() != nullptr; }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(4.0);  // its entrance
+    auto* record = BattleMono::GetSystem<ExploreRecordSystem>();
+    ASSERT_NE(record, nullptr);
+    const int gemReward = record->GetGemReward();
+    const int expReward = record->GetExpReward();
+    const auto drops = record->GetDroppedRoleCards();
+    EXPECT_GT(gemReward, 0);
+    EXPECT_GT(expReward, 0);
+    auto* result = driver_->Screen<ExploreResultUI>();
+    if (const auto shown = host_.Look("explore-result")) {
+        EXPECT_TRUE(shown->HasText(result->gemTxt->GetText())) << result->gemTxt->GetText();
+        EXPECT_TRUE(shown->HasText(result->expTxt->GetText())) << result->expTxt->GetText();
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(result->backToLobbyBtn.Get()));
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
+    // The run's gems, experience and cards are in the profile, and in its save.
+    EXPECT_EQ(LobbyProfile().gem, lobbyBefore_.gem + gemReward);
+    EXPECT_NE(LobbyProfile().exp, lobbyBefore_.exp) << "the run's experience was paid";
+    auto* roles = LobbySystems::Get<RoleCollectionSystem>();
+    ASSERT_NE(roles, nullptr);
+    for (const auto& [role, count] : drops) {
+        SCOPED_TRACE(role);
+        ASSERT_TRUE(roles->HasRole(role));
+        EXPECT_GE(roles->GetRecord(role)->count, count);
+    }
+    EXPECT_EQ(ReadSavedPlayer(host_.DataFolder()).gem, LobbyProfile().gem);
+    EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<ExploreData>()));
+    host_.Look("lobby");
+
+    // An Endless run: a role bought and placed in the first round, then fight after fight until it is lost.
+    ASSERT_EQ(ModeSaves().GameData().endlessBestLevel, 0);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->endlessBtn.Get()));
+    ASSERT_NO_FATAL_FAILURE(PickDeck());
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Battle" && driver_->Screen<ShopUI>(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
+    if (const auto shown = host_.Look("endless-shop")) {
+        auto* status = driver_->Screen<PlayerStatusUI>();
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(shown->HasText(status->waveTxt->GetText())) << status->waveTxt->GetText();
+        EXPECT_TRUE(shown->HasText(status->hpTxt->GetText())) << status->hpTxt->GetText();
+    }
+    int rounds = 0;
+    for (; rounds < 60 && !RunOver(*driver_); ++rounds) {
+        SCOPED_TRACE("endless round " + std::to_string(rounds));
+        ASSERT_NO_FATAL_FAILURE(PlayFight(rounds == 0));
+    }
+    auto* endless = driver_->Screen<EndlessResultUI>();
+    ASSERT_NE(endless, nullptr) << "still playing after " << rounds << " rounds" << OpenScreens();
+    host_.AdvanceSeconds(4.0);  // its entrance
+    const int best = ModeSaves().GameData().endlessBestLevel;
+    EXPECT_GT(best, 0);
+    if (const auto shown = host_.Look("endless-result")) {
+        EXPECT_TRUE(shown->HasText(endless->waveTxt->GetText())) << endless->waveTxt->GetText();
+        EXPECT_TRUE(shown->HasText(endless->gemTxt->GetText())) << endless->gemTxt->GetText();
+        EXPECT_TRUE(shown->HasText(endless->expTxt->GetText())) << endless->expTxt->GetText();
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(endless->backToLobbyBtn.Get()));
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
+    EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
+    EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
+    host_.Look("lobby-again");
+}
+
+}  // namespace quillfen::test
