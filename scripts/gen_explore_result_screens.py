@@ -106,16 +106,18 @@ def title(win_only):
 
 
 def reward_item(name, icon, x, key):
-    return node(name, [rect(380, 80, x, 0)], [
-        node("Icon", [rect(64, 64, -150, 0), image(WHITE, icon)]),
-        label("Label", key, 160, 60, -30, 0, size=30),
-        value("Value", 140, 70, 120, 0, size=40, color=GOLD),
+    # The label holds the longest of its languages' texts ("Kinh nghiệm", "Самоцветы") on one line with room
+    # to spare: glyphs drawn at a small window's size run a few units wider than the layout measures them.
+    return node(name, [rect(420, 80, x, 0)], [
+        node("Icon", [rect(64, 64, -172, 0), image(WHITE, icon)]),
+        label("Label", key, 210, 60, -33, 0, size=30),
+        value("Value", 136, 70, 142, 0, size=40, color=GOLD),
     ])
 
 
 def basic_rewards(extra=None):
-    items = [reward_item("Exp", "Explore/level_icon_exp", -400, "UI_RunResult_Exp"),
-             reward_item("Gem", "Common/icon_gem", 0, "UI_RunResult_Gem")]
+    items = [reward_item("Exp", "Explore/level_icon_exp", -384, "UI_RunResult_Exp"),
+             reward_item("Gem", "Common/icon_gem", 36, "UI_RunResult_Gem")]
     if extra:
         items.append(extra)
     return node("BasicRewards", [rect(1200, 90, 0, -17), image(BLOCK), group()], items)
@@ -131,18 +133,20 @@ def chip_template():
 
 
 def upgradable_template():
-    return node("UpgradableTmpl", [rect(96, 34, -560, -68), image([0.2, 0.6, 0.3, 1])], [
-        label("Label", "UI_RunResult_Upgradable", 96, 34, size=22),
+    # As wide as its longest text ("Улучшить!") needs, and still apart from the next chip's mark.
+    return node("UpgradableTmpl", [rect(110, 34, -560, -68), image([0.2, 0.6, 0.3, 1])], [
+        label("Label", "UI_RunResult_Upgradable", 110, 34, size=18),
     ], active=False)
 
 
 def drop_group():
     return node("DropGroup", [rect(1200, 150, 0, -255), image(BLOCK), group()], [
-        label("Title", "UI_RunResult_Drops", 200, 60, -490, 0, size=30),
-        node("DropGrid", [rect(980, 110, 100, 8),
+        # The title holds "Thẻ nhận được" on one line; the grid still takes eight chips.
+        label("Title", "UI_RunResult_Drops", 240, 60, -470, 0, size=30),
+        node("DropGrid", [rect(940, 110, 120, 8),
                           {"type": "HorizontalLayoutGroup", "properties": {"spacing": 18,
                                                                           "childAlignment": "MiddleLeft"}}]),
-        label("NoDrop", "UI_RunResult_NoDrop", 980, 60, 100, 0, size=30),
+        label("NoDrop", "UI_RunResult_NoDrop", 940, 60, 120, 0, size=30),
         chip_template(),
         upgradable_template(),
     ])
@@ -232,9 +236,9 @@ def explore_result():
 
 
 def endless_result():
-    wave = node("Wave", [rect(380, 80, 400, 0)], [
-        label("Label", "UI_RunResult_Waves", 200, 60, -80, 0, size=30),
-        value("Value", 140, 70, 110, 0, size=40, color=GOLD),
+    wave = node("Wave", [rect(340, 80, 430, 0)], [
+        label("Label", "UI_RunResult_Waves", 180, 60, -80, 0, size=30),
+        value("Value", 140, 70, 100, 0, size=40, color=GOLD),
     ])
     star_view = based(node("RoleStarTmpl", [rect(90, 96, -560, 0), image(WHITE, "Common/scene_card_bottom_level02"),
                                       {"type": "RoleStarView", "properties": {},

@@ -1,19 +1,24 @@
 // The explore run's result and trader screens in a real window (a private X
 // server), from their shipped templates, at the 1920 x 1080 reference and at
-// 1280 x 960 and 2400 x 1080: the explore result with settled reward lines and
-// a dropped card, the endless result with its waves, bonus and board, and the
-// trader with its goods. The frame read back shows every text and image the
-// screen filled drawn where its widget lies.
+// 1280 x 960, 2400 x 1080 and 960 x 540: the explore result with settled reward
+// lines and a dropped card, the endless result with its waves, bonus and board,
+// and the trader with its goods. The frame read back shows every text and image
+// the screen filled drawn where its widget lies; the result labels hold their
+// text in every language.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
 #include "battle/role/BattleRuntime.h"
+#include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
 #include "core/SystemContainer.h"
@@ -23,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "explore/map/ExploreRecordSystem.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessRecordSystem.h"
@@ -38,6 +44,7 @@
 #include "ui/roles/RoleStarView.h"
 #include "ui/shop/TraderItem.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/widgets/UITextBinder.h"
 #include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
@@ -203,8 +210,53 @@ TEST_P(ExploreResultScreensWindow, TheTraderDrawsItsNameGoodsPricesAndFinish) {
     screen->OnClose();
 }
 
+// Every fixed label of the results (experience, gems, waves, the drops' title, no drops, the upgradable mark)
+// shows its whole text on one line in each of the four languages, in the font the game gives that language, and
+// as wide as this window draws it: glyphs are drawn at the size they show on screen, which at a small window runs
+// wider than the layout's own measure.
+TEST_P(ExploreResultScreensWindow, TheResultLabelsHoldTheirTextInEveryLanguage) {
+    for (const std::string path : {"Prefab/UI/ExploreResultUI", "Prefab/UI/EndlessResultUI"}) {
+        engine::Node::Ptr made = AssetBundleManager::InstantiateAsset(path);
+        ASSERT_NE(made, nullptr) << path;
+        engine::Node* screen = canvas_->AddChild(std::move(made));
+        const engine::Node* body = screen->Find("Frame/Panel/Body");
+        ASSERT_NE(body, nullptr) << path;
+        int labels = 0;
+        for (const UITextBinder* binder : body->GetComponentsInChildren<UITextBinder>(true)) {
+            auto* text = binder->GetNode().GetComponent<engine::Text>();
+            const TextCfg* texts = ConfigTables::Get<TextCfg>(binder->textID);
+            ASSERT_TRUE(text && texts) << path << " " << binder->textID;
+            ++labels;
+            const float box = engine::RectTransform::Of(&text->GetNode())->Width();
+            const float scale = text->GetNode().LossyScale().y;
+            const int shownSize =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(text->FontSize()) * scale)));
+            for (const auto& [shown, font] :
+                 {std::pair{texts->cn, "Fonts/font_cn"}, std::pair{texts->en, "Fonts/font_eu"},
+                  std::pair{texts->russian, "Fonts/font_eu"}, std::pair{texts->vietnamese, "Fonts/font_eu"}}) {
+                const std::string what = path + " " + binder->textID + " \"" + shown + "\"";
+                text->SetFont(font);
+                text->SetText(shown);
+                const std::vector<engine::TextLine> lines = text->LayoutLines();
+                std::string laidOut;
+                for (const engine::TextLine& line : lines) {
+                    for (const engine::TextRun& run : line.runs) laidOut += run.text;
+                }
+                EXPECT_EQ(lines.size(), 1u) << what;
+                EXPECT_EQ(laidOut, shown) << what;
+                const float drawn = engine::TextMeasurer::Width(font, shownSize, shown) *
+                                    static_cast<float>(text->FontSize()) / static_cast<float>(shownSize);
+                EXPECT_LE(drawn, box) << what;
+            }
+        }
+        EXPECT_EQ(labels, path.ends_with("EndlessResultUI") ? 6 : 5) << path;
+        screen->Destroy();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ExploreResultScreensWindow,
-                         ::testing::Values(Display{1920, 1080}, Display{1280, 960}, Display{2400, 1080}));
+                         ::testing::Values(Display{1920, 1080}, Display{1280, 960}, Display{2400, 1080},
+                                           Display{960, 540}));
 
 }  // namespace
 }  // namespace quillfen
