@@ -111,7 +111,7 @@ def reward_item(name, icon, x, key):
     return node(name, [rect(420, 80, x, 0)], [
         node("Icon", [rect(64, 64, -172, 0), image(WHITE, icon)]),
         label("Label", key, 210, 60, -33, 0, size=30),
-        value("Value", 136, 70, 142, 0, size=40, color=GOLD),
+        value("Value", 136, 60, 142, 0, size=40, color=GOLD),
     ])
 
 
@@ -140,7 +140,11 @@ def upgradable_template():
 
 
 def drop_group():
-    return node("DropGroup", [rect(1200, 150, 0, -255), image(BLOCK), group()], [
+    # The blocks are drawn in order and stand where the entrance moves them (-17, -125, -255); each background
+    # ends where the block above ends, so none lies over an earlier block's parts. The drops' background sits
+    # below the group's centre to take the upgradable marks under the chips.
+    return node("DropGroup", [rect(1200, 150, 0, -255), group()], [
+        node("Back", [rect(1200, 140, 0, -15), image(BLOCK)]),
         # The title holds "Thẻ nhận được" on one line; the grid still takes eight chips.
         label("Title", "UI_RunResult_Drops", 240, 60, -470, 0, size=30),
         node("DropGrid", [rect(940, 110, 120, 8),
@@ -220,7 +224,7 @@ def explore_result():
             node("Icon", [rect(36, 36, -420, 0), image(WHITE, "Explore/level_map_icon_unknown")]),
             node("Text", [rect(800, 40, 20, 0), text("", 28, "MiddleLeft")]),
         ])))
-    reward_lines = node("RewardLines", [rect(1200, 140, 0, -125), image(BLOCK), group()], lines)
+    reward_lines = node("RewardLines", [rect(1200, 150, 0, -125), image(BLOCK), group()], lines)
     icons = node("LevelIcons", [rect(400, 80, 0, 300)], [
         node("Icon%d" % k, [rect(64, 64, -100 + 100 * k, 0), image(WHITE, "Explore/level_map_icon_complete03")])
         for k in range(3)])
@@ -238,7 +242,7 @@ def explore_result():
 def endless_result():
     wave = node("Wave", [rect(340, 80, 430, 0)], [
         label("Label", "UI_RunResult_Waves", 180, 60, -80, 0, size=30),
-        value("Value", 140, 70, 100, 0, size=40, color=GOLD),
+        value("Value", 140, 60, 100, 0, size=40, color=GOLD),
     ])
     star_view = based(node("RoleStarTmpl", [rect(90, 96, -560, 0), image(WHITE, "Common/scene_card_bottom_level02"),
                                       {"type": "RoleStarView", "properties": {},
@@ -248,7 +252,7 @@ def endless_result():
         node("Stars", [rect(90, 22, 0, -38), {"type": "HorizontalLayoutGroup", "properties": {"spacing": 2}}]),
         node("Star", [rect(20, 20), image(GOLD, "Explore/level_map_icon_complete03")], active=False),
     ], active=False))
-    reward_lines = node("RewardLines", [rect(1200, 160, 0, -125), image(BLOCK), group()], [
+    reward_lines = node("RewardLines", [rect(1200, 150, 0, -125), image(BLOCK), group()], [
         node("GemBonus", [rect(1100, 44, 0, 52), text("", 30, "MiddleLeft", GOLD)]),
         node("RoleGroup", [rect(1100, 100, 0, -22),
                            {"type": "HorizontalLayoutGroup", "properties": {"spacing": 14,

@@ -3,8 +3,8 @@
 // 1280 x 960, 2400 x 1080 and 960 x 540: the explore result with settled reward
 // lines and a dropped card, the endless result with its waves, bonus and board,
 // and the trader with its goods. The frame read back shows every text and image
-// the screen filled drawn where its widget lies; the result labels hold their
-// text in every language.
+// the screen filled drawn where its widget lies, no block of the results over
+// another's parts; the result labels hold their text in every language.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -123,6 +124,34 @@ protected:
         EXPECT_EQ(text->GetText(), shown) << what;
         ExpectDrawn(text.Get(), behind, what);
     }
+    // The body's blocks are drawn one after the other: no later block's background may lie over a text or image
+    // that an earlier block shows.
+    void ExpectBlocksLeaveEarlierPartsUncovered(const std::string& what) {
+        const engine::Node* body = screen_->Find("Frame/Panel/Body");
+        ASSERT_NE(body, nullptr) << what;
+        const auto& blocks = body->Children();
+        for (std::size_t later = 1; later < blocks.size(); ++later) {
+            const engine::Image* back = BackgroundOf(*blocks[later]);
+            ASSERT_NE(back, nullptr) << what << " " << blocks[later]->Name();
+            const Rect covers = RectOf(*back);
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                for (const engine::Graphic* part : blocks[earlier]->GetComponentsInChildren<engine::Graphic>()) {
+                    if (part == BackgroundOf(*blocks[earlier])) continue;
+                    const Rect r = RectOf(*part);
+                    const bool apart = r.x + r.width <= covers.x + 0.5f || covers.x + covers.width <= r.x + 0.5f ||
+                                       r.y + r.height <= covers.y + 0.5f || covers.y + covers.height <= r.y + 0.5f;
+                    EXPECT_TRUE(apart) << what << ": " << blocks[later]->Name() << " lies over "
+                                       << part->GetNode().Path();
+                }
+            }
+        }
+    }
+    // A block's background: the image on the block, or on its child "Back".
+    static const engine::Image* BackgroundOf(const engine::Node& block) {
+        if (const auto* own = block.GetComponent<engine::Image>()) return own;
+        const engine::Node* back = block.FindChild("Back");
+        return back ? back->GetComponent<engine::Image>() : nullptr;
+    }
     static const engine::Text* LabelOf(const engine::Node* button) {
         const engine::Node* label = button ? button->FindChild("Label") : nullptr;
         return label ? label->GetComponent<engine::Text>() : nullptr;
@@ -166,6 +195,7 @@ TEST_P(ExploreResultScreensWindow, TheExploreResultDrawsTitleRewardsLinesDropsAn
          {screen->restartBtn.Get(), screen->backToLobbyBtn.Get(), screen->statisticsBtn.Get()}) {
         ExpectDrawn(LabelOf(&b->GetNode()), kPanel, b->GetNode().Name());
     }
+    ExpectBlocksLeaveEarlierPartsUncovered("explore result");
 }
 
 TEST_P(ExploreResultScreensWindow, TheEndlessResultDrawsWavesBonusBoardAndDrops) {
@@ -189,6 +219,7 @@ TEST_P(ExploreResultScreensWindow, TheEndlessResultDrawsWavesBonusBoardAndDrops)
     ASSERT_FALSE(screen->DropChips().empty());
     ExpectDrawn(screen->DropChips()[0]->countTxt.Get(), kBlock, "dropped count");
     ExpectDrawn(LabelOf(&screen->backToLobbyBtn->GetNode()), kPanel, "lobby button");
+    ExpectBlocksLeaveEarlierPartsUncovered("endless result");
 }
 
 TEST_P(ExploreResultScreensWindow, TheTraderDrawsItsNameGoodsPricesAndFinish) {
