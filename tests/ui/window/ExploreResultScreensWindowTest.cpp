@@ -241,7 +241,7 @@ TEST_P(ExploreResultScreensWindow, TheTraderDrawsItsNameGoodsPricesAndFinish) {
     screen->OnClose();
 }
 
-// Every fixed label of the results (experience, gems, waves, the drops' title, no drops, the upgradable mark)
+// Every fixed label of the two result screens (titles, the reward row, the drops, the buttons, the statistics)
 // shows its whole text on one line in each of the four languages, in the font the game gives that language, and
 // as wide as this window draws it: glyphs are drawn at the size they show on screen, which at a small window runs
 // wider than the layout's own measure.
@@ -250,10 +250,10 @@ TEST_P(ExploreResultScreensWindow, TheResultLabelsHoldTheirTextInEveryLanguage) 
         engine::Node::Ptr made = AssetBundleManager::InstantiateAsset(path);
         ASSERT_NE(made, nullptr) << path;
         engine::Node* screen = canvas_->AddChild(std::move(made));
-        const engine::Node* body = screen->Find("Frame/Panel/Body");
-        ASSERT_NE(body, nullptr) << path;
+        const engine::Node* panel = screen->Find("Frame/Panel");
+        ASSERT_NE(panel, nullptr) << path;
         int labels = 0;
-        for (const UITextBinder* binder : body->GetComponentsInChildren<UITextBinder>(true)) {
+        for (const UITextBinder* binder : panel->GetComponentsInChildren<UITextBinder>(true)) {
             auto* text = binder->GetNode().GetComponent<engine::Text>();
             const TextCfg* texts = ConfigTables::Get<TextCfg>(binder->textID);
             ASSERT_TRUE(text && texts) << path << " " << binder->textID;
@@ -280,7 +280,7 @@ TEST_P(ExploreResultScreensWindow, TheResultLabelsHoldTheirTextInEveryLanguage) 
                 EXPECT_LE(drawn, box) << what;
             }
         }
-        EXPECT_EQ(labels, path.ends_with("EndlessResultUI") ? 6 : 5) << path;
+        EXPECT_EQ(labels, 17) << path;
         screen->Destroy();
     }
 }
