@@ -106,16 +106,18 @@ def title(win_only):
 
 
 def reward_item(name, icon, x, key):
-    return node(name, [rect(380, 80, x, 0)], [
-        node("Icon", [rect(64, 64, -150, 0), image(WHITE, icon)]),
-        label("Label", key, 160, 60, -30, 0, size=30),
-        value("Value", 140, 70, 120, 0, size=40, color=GOLD),
+    # The label holds the longest of its languages' texts ("Kinh nghiệm", "Самоцветы") on one line with room
+    # to spare: glyphs drawn at a small window's size run a few units wider than the layout measures them.
+    return node(name, [rect(420, 80, x, 0)], [
+        node("Icon", [rect(64, 64, -172, 0), image(WHITE, icon)]),
+        label("Label", key, 210, 60, -33, 0, size=30),
+        value("Value", 136, 60, 142, 0, size=40, color=GOLD),
     ])
 
 
 def basic_rewards(extra=None):
-    items = [reward_item("Exp", "Explore/level_icon_exp", -400, "UI_RunResult_Exp"),
-             reward_item("Gem", "Common/icon_gem", 0, "UI_RunResult_Gem")]
+    items = [reward_item("Exp", "Explore/level_icon_exp", -384, "UI_RunResult_Exp"),
+             reward_item("Gem", "Common/icon_gem", 36, "UI_RunResult_Gem")]
     if extra:
         items.append(extra)
     return node("BasicRewards", [rect(1200, 90, 0, -17), image(BLOCK), group()], items)
@@ -131,18 +133,24 @@ def chip_template():
 
 
 def upgradable_template():
-    return node("UpgradableTmpl", [rect(96, 34, -560, -68), image([0.2, 0.6, 0.3, 1])], [
-        label("Label", "UI_RunResult_Upgradable", 96, 34, size=22),
+    # As wide as its longest text ("Улучшить!") needs, and still apart from the next chip's mark.
+    return node("UpgradableTmpl", [rect(110, 34, -560, -68), image([0.2, 0.6, 0.3, 1])], [
+        label("Label", "UI_RunResult_Upgradable", 110, 34, size=18),
     ], active=False)
 
 
 def drop_group():
-    return node("DropGroup", [rect(1200, 150, 0, -255), image(BLOCK), group()], [
-        label("Title", "UI_RunResult_Drops", 200, 60, -490, 0, size=30),
-        node("DropGrid", [rect(980, 110, 100, 8),
+    # The blocks are drawn in order and stand where the entrance moves them (-17, -125, -255); each background
+    # ends where the block above ends, so none lies over an earlier block's parts. The drops' background sits
+    # below the group's centre to take the upgradable marks under the chips.
+    return node("DropGroup", [rect(1200, 150, 0, -255), group()], [
+        node("Back", [rect(1200, 140, 0, -15), image(BLOCK)]),
+        # The title holds "Thẻ nhận được" on one line; the grid still takes eight chips.
+        label("Title", "UI_RunResult_Drops", 240, 60, -470, 0, size=30),
+        node("DropGrid", [rect(940, 110, 120, 8),
                           {"type": "HorizontalLayoutGroup", "properties": {"spacing": 18,
                                                                           "childAlignment": "MiddleLeft"}}]),
-        label("NoDrop", "UI_RunResult_NoDrop", 980, 60, 100, 0, size=30),
+        label("NoDrop", "UI_RunResult_NoDrop", 940, 60, 120, 0, size=30),
         chip_template(),
         upgradable_template(),
     ])
@@ -216,7 +224,7 @@ def explore_result():
             node("Icon", [rect(36, 36, -420, 0), image(WHITE, "Explore/level_map_icon_unknown")]),
             node("Text", [rect(800, 40, 20, 0), text("", 28, "MiddleLeft")]),
         ])))
-    reward_lines = node("RewardLines", [rect(1200, 140, 0, -125), image(BLOCK), group()], lines)
+    reward_lines = node("RewardLines", [rect(1200, 150, 0, -125), image(BLOCK), group()], lines)
     icons = node("LevelIcons", [rect(400, 80, 0, 300)], [
         node("Icon%d" % k, [rect(64, 64, -100 + 100 * k, 0), image(WHITE, "Explore/level_map_icon_complete03")])
         for k in range(3)])
@@ -232,9 +240,9 @@ def explore_result():
 
 
 def endless_result():
-    wave = node("Wave", [rect(380, 80, 400, 0)], [
-        label("Label", "UI_RunResult_Waves", 200, 60, -80, 0, size=30),
-        value("Value", 140, 70, 110, 0, size=40, color=GOLD),
+    wave = node("Wave", [rect(340, 80, 430, 0)], [
+        label("Label", "UI_RunResult_Waves", 180, 60, -80, 0, size=30),
+        value("Value", 140, 60, 100, 0, size=40, color=GOLD),
     ])
     star_view = based(node("RoleStarTmpl", [rect(90, 96, -560, 0), image(WHITE, "Common/scene_card_bottom_level02"),
                                       {"type": "RoleStarView", "properties": {},
@@ -244,7 +252,7 @@ def endless_result():
         node("Stars", [rect(90, 22, 0, -38), {"type": "HorizontalLayoutGroup", "properties": {"spacing": 2}}]),
         node("Star", [rect(20, 20), image(GOLD, "Explore/level_map_icon_complete03")], active=False),
     ], active=False))
-    reward_lines = node("RewardLines", [rect(1200, 160, 0, -125), image(BLOCK), group()], [
+    reward_lines = node("RewardLines", [rect(1200, 150, 0, -125), image(BLOCK), group()], [
         node("GemBonus", [rect(1100, 44, 0, 52), text("", 30, "MiddleLeft", GOLD)]),
         node("RoleGroup", [rect(1100, 100, 0, -22),
                            {"type": "HorizontalLayoutGroup", "properties": {"spacing": 14,

@@ -55,7 +55,7 @@ protected:
 TEST_F(ExploreMapSystemTest, MovesGoOneEdgeAtATime) {
     system->Restore(data);
     EXPECT_EQ(system->GetCurrentLayer(), -1);
-    EXPECT_TRUE(system->IsAtMapEnd());
+    EXPECT_FALSE(system->IsAtMapEnd()) << "no node entered yet";
     const std::vector<int> first = AtDepth(0);
     const std::vector<int> second = AtDepth(1);
     // Before the first move only the first layer is open; no node, no move.

@@ -222,6 +222,17 @@ TEST_F(ExploreRunTest, ARunGoesFromTheFirstLayerToTheEndAndIsSettledOnce) {
     EXPECT_EQ(profile.chapterProgress, 1);
 }
 
+TEST_F(ExploreRunTest, ARunEndedBeforeItsFirstNodeHasNotReachedTheMapsEnd) {
+    ASSERT_NO_FATAL_FAILURE(Wake());
+    mode->StartMode();
+    ASSERT_EQ(map->GetCurrentIndex(), -1);
+    // Every hit point kept, so only the final-node condition (the chapter's first) can hold the level back.
+    mode->FinishRun();
+    EXPECT_EQ(settlements, 1);
+    EXPECT_EQ(record->GetRewardLevel(), -1);
+    EXPECT_EQ(record->GetGemReward(), 0);
+}
+
 TEST_F(ExploreRunTest, ARunLeftInTheMiddleResumesOnTheSameMapAndNode) {
     ASSERT_NO_FATAL_FAILURE(Wake());
     mode->StartMode();

@@ -127,6 +127,7 @@ int ExploreMapSystem::GetCurrentLayer() {
 }
 
 bool ExploreMapSystem::IsAtMapEnd() {
+    if (!map_.GetGraph().HasNode(currentIndex_)) return false;
     const auto* edges = map_.GetGraph().GetNodeEdges(currentIndex_);
     return !edges || edges->empty();
 }

@@ -63,7 +63,8 @@ public:
     // --- what the run controller reads ---
     bool GetCurrentNode(ExploreNodeView& node) override;
     int GetCurrentLayer() override;
-    // True with no current node and on a node without a leaving edge.
+    // True on a node without a leaving edge (the map's final node); false before the first
+    // move, so a run that has entered no node has not reached its end.
     bool IsAtMapEnd() override;
     void AddExtraEnemy(const std::string& roleRowId) override;
 

@@ -125,19 +125,18 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     ASSERT_FALSE(Saved().chapterStates.empty());
     EXPECT_EQ(Saved().chapterStates[0], static_cast<std::int32_t>(ChapterState::Progressing));
 
-    // Lost, then restarted from the result: the run pays into the profile, its save
-    // goes, and the player is back in the lobby.
+    // Lost before its first node, then restarted from the result: a run that reached no
+    // reward condition pays nothing, its save goes, and the player is back in the lobby.
     flow.StartExplore(*chapter);
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     const int exp = LobbyProfile().exp;
     dynamic_cast<ExploreModeSystem&>(*BattleMono::GetSystem<BattleModeSystem>()).FinishRun();
-    EXPECT_GT(LobbyProfile().exp, exp);
-    const int paidExp = LobbyProfile().exp;
+    EXPECT_EQ(LobbyProfile().exp, exp);
     flow.RestartRun();
     EXPECT_FALSE(RunSaved<ExploreData>());
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     EXPECT_EQ(Active(), "Lobby");
-    EXPECT_EQ(LobbyProfile().exp, paidExp);
+    EXPECT_EQ(LobbyProfile().exp, exp);
 }
 
 TEST(GameModeFlowAloneTest, BeforeAnyRunItIsTheSimulatorAndBadRowsStartNothing) {

@@ -1,28 +1,35 @@
 // The explore run's result and trader screens in a real window (a private X
 // server), from their shipped templates, at the 1920 x 1080 reference and at
-// 1280 x 960 and 2400 x 1080: the explore result with settled reward lines and
-// a dropped card, the endless result with its waves, bonus and board, and the
-// trader with its goods. The frame read back shows every text and image the
-// screen filled drawn where its widget lies.
+// 1280 x 960, 2400 x 1080 and 960 x 540: the explore result with settled reward
+// lines and a dropped card, the endless result with its waves, bonus and board,
+// and the trader with its goods. The frame read back shows every text and image
+// the screen filled drawn where its widget lies, no block of the results over
+// another's parts; the result labels hold their text in every language.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
 #include "battle/role/BattleRuntime.h"
+#include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
 #include "core/SystemContainer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "explore/map/ExploreRecordSystem.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessRecordSystem.h"
@@ -38,6 +45,7 @@
 #include "ui/roles/RoleStarView.h"
 #include "ui/shop/TraderItem.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/widgets/UITextBinder.h"
 #include "ui/window/ScreenWindowAssets.h"
 
 namespace quillfen {
@@ -116,6 +124,34 @@ protected:
         EXPECT_EQ(text->GetText(), shown) << what;
         ExpectDrawn(text.Get(), behind, what);
     }
+    // The body's blocks are drawn one after the other: no later block's background may lie over a text or image
+    // that an earlier block shows.
+    void ExpectBlocksLeaveEarlierPartsUncovered(const std::string& what) {
+        const engine::Node* body = screen_->Find("Frame/Panel/Body");
+        ASSERT_NE(body, nullptr) << what;
+        const auto& blocks = body->Children();
+        for (std::size_t later = 1; later < blocks.size(); ++later) {
+            const engine::Image* back = BackgroundOf(*blocks[later]);
+            ASSERT_NE(back, nullptr) << what << " " << blocks[later]->Name();
+            const Rect covers = RectOf(*back);
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                for (const engine::Graphic* part : blocks[earlier]->GetComponentsInChildren<engine::Graphic>()) {
+                    if (part == BackgroundOf(*blocks[earlier])) continue;
+                    const Rect r = RectOf(*part);
+                    const bool apart = r.x + r.width <= covers.x + 0.5f || covers.x + covers.width <= r.x + 0.5f ||
+                                       r.y + r.height <= covers.y + 0.5f || covers.y + covers.height <= r.y + 0.5f;
+                    EXPECT_TRUE(apart) << what << ": " << blocks[later]->Name() << " lies over "
+                                       << part->GetNode().Path();
+                }
+            }
+        }
+    }
+    // A block's background: the image on the block, or on its child "Back".
+    static const engine::Image* BackgroundOf(const engine::Node& block) {
+        if (const auto* own = block.GetComponent<engine::Image>()) return own;
+        const engine::Node* back = block.FindChild("Back");
+        return back ? back->GetComponent<engine::Image>() : nullptr;
+    }
     static const engine::Text* LabelOf(const engine::Node* button) {
         const engine::Node* label = button ? button->FindChild("Label") : nullptr;
         return label ? label->GetComponent<engine::Text>() : nullptr;
@@ -159,6 +195,7 @@ TEST_P(ExploreResultScreensWindow, TheExploreResultDrawsTitleRewardsLinesDropsAn
          {screen->restartBtn.Get(), screen->backToLobbyBtn.Get(), screen->statisticsBtn.Get()}) {
         ExpectDrawn(LabelOf(&b->GetNode()), kPanel, b->GetNode().Name());
     }
+    ExpectBlocksLeaveEarlierPartsUncovered("explore result");
 }
 
 TEST_P(ExploreResultScreensWindow, TheEndlessResultDrawsWavesBonusBoardAndDrops) {
@@ -182,6 +219,7 @@ TEST_P(ExploreResultScreensWindow, TheEndlessResultDrawsWavesBonusBoardAndDrops)
     ASSERT_FALSE(screen->DropChips().empty());
     ExpectDrawn(screen->DropChips()[0]->countTxt.Get(), kBlock, "dropped count");
     ExpectDrawn(LabelOf(&screen->backToLobbyBtn->GetNode()), kPanel, "lobby button");
+    ExpectBlocksLeaveEarlierPartsUncovered("endless result");
 }
 
 TEST_P(ExploreResultScreensWindow, TheTraderDrawsItsNameGoodsPricesAndFinish) {
@@ -203,8 +241,53 @@ TEST_P(ExploreResultScreensWindow, TheTraderDrawsItsNameGoodsPricesAndFinish) {
     screen->OnClose();
 }
 
+// Every fixed label of the two result screens (titles, the reward row, the drops, the buttons, the statistics)
+// shows its whole text on one line in each of the four languages, in the font the game gives that language, and
+// as wide as this window draws it: glyphs are drawn at the size they show on screen, which at a small window runs
+// wider than the layout's own measure.
+TEST_P(ExploreResultScreensWindow, TheResultLabelsHoldTheirTextInEveryLanguage) {
+    for (const std::string path : {"Prefab/UI/ExploreResultUI", "Prefab/UI/EndlessResultUI"}) {
+        engine::Node::Ptr made = AssetBundleManager::InstantiateAsset(path);
+        ASSERT_NE(made, nullptr) << path;
+        engine::Node* screen = canvas_->AddChild(std::move(made));
+        const engine::Node* panel = screen->Find("Frame/Panel");
+        ASSERT_NE(panel, nullptr) << path;
+        int labels = 0;
+        for (const UITextBinder* binder : panel->GetComponentsInChildren<UITextBinder>(true)) {
+            auto* text = binder->GetNode().GetComponent<engine::Text>();
+            const TextCfg* texts = ConfigTables::Get<TextCfg>(binder->textID);
+            ASSERT_TRUE(text && texts) << path << " " << binder->textID;
+            ++labels;
+            const float box = engine::RectTransform::Of(&text->GetNode())->Width();
+            const float scale = text->GetNode().LossyScale().y;
+            const int shownSize =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(text->FontSize()) * scale)));
+            for (const auto& [shown, font] :
+                 {std::pair{texts->cn, "Fonts/font_cn"}, std::pair{texts->en, "Fonts/font_eu"},
+                  std::pair{texts->russian, "Fonts/font_eu"}, std::pair{texts->vietnamese, "Fonts/font_eu"}}) {
+                const std::string what = path + " " + binder->textID + " \"" + shown + "\"";
+                text->SetFont(font);
+                text->SetText(shown);
+                const std::vector<engine::TextLine> lines = text->LayoutLines();
+                std::string laidOut;
+                for (const engine::TextLine& line : lines) {
+                    for (const engine::TextRun& run : line.runs) laidOut += run.text;
+                }
+                EXPECT_EQ(lines.size(), 1u) << what;
+                EXPECT_EQ(laidOut, shown) << what;
+                const float drawn = engine::TextMeasurer::Width(font, shownSize, shown) *
+                                    static_cast<float>(text->FontSize()) / static_cast<float>(shownSize);
+                EXPECT_LE(drawn, box) << what;
+            }
+        }
+        EXPECT_EQ(labels, 17) << path;
+        screen->Destroy();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ExploreResultScreensWindow,
-                         ::testing::Values(Display{1920, 1080}, Display{1280, 960}, Display{2400, 1080}));
+                         ::testing::Values(Display{1920, 1080}, Display{1280, 960}, Display{2400, 1080},
+                                           Display{960, 540}));
 
 }  // namespace
 }  // namespace quillfen
