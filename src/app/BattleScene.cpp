@@ -171,6 +171,7 @@ void BattleScene::BuildBattle() {
             settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
         }
     }
+    settings.rareColors.assign(kRarityColors.begin(), kRarityColors.end());
     settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
     // Adding the root wakes it: the battle's systems are made here and it asks for its screens.
     mono_ = root->AddComponent<BattleMono>(std::move(settings));

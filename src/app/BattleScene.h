@@ -12,9 +12,11 @@
 // battleground info with it (the UI canvas outlives the scene).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -40,6 +42,14 @@ public:
     static constexpr engine::Vector3 kEye{3.5f, 11.5f, -3.6f};
     static constexpr engine::Vector3 kLookAt{3.5f, 0.0f, 3.85f};
     static constexpr float kFieldOfView = 40.0f;
+    // The frame tint of a role card and of the role detail card by rarity tier
+    // (entry tier - 1, tiers 1 to 5 as the role rows' cost): grey, green, blue,
+    // purple, orange, the same tier colours as the names of the shop's offers.
+    static constexpr std::array<engine::Color, 5> kRarityColors{{{0.85f, 0.85f, 0.85f, 1.0f},
+                                                                 {0.35f, 0.8f, 0.35f, 1.0f},
+                                                                 {0.3f, 0.55f, 1.0f, 1.0f},
+                                                                 {0.75f, 0.4f, 1.0f, 1.0f},
+                                                                 {1.0f, 0.65f, 0.15f, 1.0f}}};
 
     // Fills the scene: a root "BattleScene" carrying this component.
     static void Build(engine::Scene& scene);

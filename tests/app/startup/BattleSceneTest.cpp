@@ -14,7 +14,10 @@
 #include "app/BattleScene.h"
 #include "app/GameModeFlow.h"
 #include "app/SceneLoader.h"
+#include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/role/RoleEntity.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
@@ -23,6 +26,8 @@
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundWaitState.h"
 #include "config/MapCfg.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -44,6 +49,7 @@
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/roles/RoleCardItem.h"
 #include "ui/shop/ShopItem.h"
 
 namespace quillfen::test {
@@ -155,6 +161,53 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
                  BattleScreens::GetHandlers().roleDetail);
     EXPECT_FALSE(ModeServices::Get().showExploreMap || ModeServices::Get().hideExploreMap);
     EXPECT_FALSE(logs_.ContainsAny("battleground info"));
+}
+
+// A bench card of each rarity tier, and the detail card of its role, take the tier's frame colour.
+TEST_F(BattleSceneTest, BenchAndDetailCardsAreTintedByTheRolesRarity) {
+    GameModeFlow::Instance().StartEndless();
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    ASSERT_NE(world, nullptr);
+    for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
+        engine_->AdvanceFrames(1, 0.034);
+    }
+    ASSERT_TRUE(world->GetStateMachine().IsInState<RoundWaitState>()) << logs_.Errors();
+    UIManager::Current().Close("ShopUI");
+    logs_.Clear();
+
+    // One one-star role of every tier the shipped rows have, onto the bench.
+    auto* board = BattleMono::GetSystem<BoardSystem>();
+    ASSERT_NE(board, nullptr);
+    std::array<std::string, BattleScene::kRarityColors.size()> ids;
+    for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {
+        const auto tier = static_cast<std::size_t>(row->cost);
+        if (row->level == 1 && tier >= 1 && tier <= ids.size() && ids[tier - 1].empty()) ids[tier - 1] = row->id;
+    }
+    for (const std::string& id : ids) {
+        ASSERT_FALSE(id.empty()) << "a tier without a role row";
+        ASSERT_TRUE(board->AddRoleToKeep(id)) << id;
+    }
+    engine_->AdvanceSeconds(0.5);  // the cards fly in
+
+    UIManager& ui = UIManager::Current();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::shared_ptr<RoleEntity> role = board->KeepGridCells()[i]->GetRole();
+        ASSERT_NE(role, nullptr) << ids[i];
+        const engine::Color tint = BattleScene::kRarityColors[static_cast<std::size_t>(role->GetCfg().cost - 1)];
+        engine::Node* card = role->GetCardObject().Get();
+        ASSERT_NE(card, nullptr) << ids[i];
+        auto* item = card->GetComponent<RoleCardItem>();
+        ASSERT_TRUE(item && item->frameImg.Get()) << ids[i];
+        EXPECT_EQ(item->frameImg->GetColor(), tint) << ids[i];
+
+        EventCenter::Instance().Dispatch(BoardEventIds::RoleInfoRequested, {role});
+        auto* detail = dynamic_cast<RoleDetailUI*>(ui.Get("RoleDetailUI"));
+        ASSERT_TRUE(detail && detail->frameImg.Get()) << ids[i];
+        EXPECT_EQ(detail->frameImg->GetColor(), tint) << ids[i];
+    }
+    EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0u) << logs_.Errors();
+    EXPECT_FALSE(logs_.ContainsAny("rarity")) << "every tier has its colour";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/battle/BattleGroundInfo.h"
 #include "ui/battle/KeepGridsUI.h"
 #include "ui/battle/ShopUI.h"
+#include "ui/roles/RoleCardItem.h"
 #include "ui/widgets/ItemView.h"
 #include "ui/widgets/UIArrow.h"
 
@@ -233,6 +234,39 @@ TEST_F(BattleScreensTest, ADragFromTheBoardSpreadsTheFreeBenchCellsToBothSides) 
     EXPECT_EQ(row->ChildCount(), 8u) << "nothing is parked while the drag lasts";
     EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
     EXPECT_EQ(names(row), (std::vector<std::string>{"Cell0", "Cell1"}));
+}
+
+// A cell parked when its role was dragged away comes back into the row with the card of the next role put on it.
+TEST_F(BattleScreensTest, ABenchCellLeftByDragAndFilledAgainShowsTheNewRolesCard) {
+    auto* bench = UIManager::Get<KeepGridsUI>();
+    ASSERT_NE(bench, nullptr);
+    mode->GetRunStats().SetGold(10);
+    shop->BuyOffer(0, {});
+    Step(15);
+    const std::shared_ptr<RoleEntity> first = Keep(0).GetRole();
+    ASSERT_NE(first, nullptr);
+    PointerDriver pointer;
+    pointer.DragOnto(Keep(0).GetHandler()->GetNode(), *cells[1]);
+    Step(15);
+    ASSERT_EQ(Field(1).GetRole(), first);
+    auto& handler = static_cast<KeepGridHandler&>(*Keep(0).GetHandler());
+    EXPECT_EQ(handler.GetNode().Parent(), bench->keepGridsCache.Get()) << "the emptied cell is parked";
+
+    shop->BuyOffer(1, {});  // offer 0 is sold
+    Step(15);
+    const std::shared_ptr<RoleEntity> second = Keep(0).GetRole();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(handler.GetNode().Parent(), bench->keepGridsParent.Get());
+    engine::Node* card = second->GetCardObject().Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Parent(), handler.GetCardNode());
+    EXPECT_TRUE(card->ActiveInHierarchy());
+    ASSERT_NE(card->GetComponent<RoleCardItem>(), nullptr);
+    EXPECT_EQ(card->GetComponent<RoleCardItem>()->Role(), second);
+    EXPECT_EQ(handler.GetCardNode()->ChildCount(), 1u) << "no card of the role that left";
+    EXPECT_FALSE(handler.GetNode(1)->ActiveSelf()) << "its drop marker is hidden again";
+    EXPECT_EQ(bench->cardsNum->GetText(), "1/8");
 }
 
 TEST_F(BattleScreensTest, TheRoleCounterTurnsRedOverTheCapAndTheSellAreaShowsThePrice) {
