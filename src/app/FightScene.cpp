@@ -60,13 +60,6 @@ int NodeOfCell(bool enemy, int cell) {
     return enemy ? FightScene::BoardWidth * FightScene::BoardHeight - 1 - cell : cell;
 }
 
-// The host of the game's object pool root when no app root made one: the scene's
-// nodes are stepped by their owner, outside any engine scene.
-engine::Node::Ptr& PoolHost() {
-    static engine::Node::Ptr host;
-    return host;
-}
-
 }  // namespace
 
 // One fight as the simulator plays it: its roster goes on the player cells at
@@ -305,10 +298,11 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     UnitStates::Install();
     ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
     SoundRequests::SetHandlers({}, {});
-    // Pooled copies wait under the pool's root; the app's root object makes it in the game.
+    // Pooled copies wait under the pool's root; the app's root object makes it in the game. Without one,
+    // the scene hosts it itself, outside any engine scene (its nodes are stepped by their owner).
     if (!ObjectPool::Instance().Root()) {
-        PoolHost() = engine::Node::Create("GameBase");
-        ObjectPool::Instance().Init(*PoolHost());
+        poolHost_ = engine::Node::Create("GameBase");
+        ObjectPool::Instance().Init(*poolHost_);
     }
 
     unitParent_ = engine::Node::Create("UnitParent");
@@ -464,6 +458,10 @@ void FightScene::TearDown() {
     }
     root_.reset();
     unitParent_.reset();
+    if (poolHost_) {
+        poolHost_->DestroyImmediate();
+        poolHost_.reset();
+    }
     BattleSystemCatalog::Clear();
     BattleMono::SetModeSource({});
     ScreenRequests::SetHandlers({}, {});

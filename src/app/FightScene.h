@@ -67,7 +67,7 @@ public:
     static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder, std::string& message);
     // The star-1 role rows of the shipped table with a basic attack, in table order.
     static std::vector<const RoleCfg*> FightableRoles();
-    
+
     FightScene();
     ~FightScene();
     FightScene(const FightScene&) = delete;
@@ -110,6 +110,9 @@ private:
 
     engine::Node::Ptr root_;
     engine::Node::Ptr unitParent_;
+    // The pool's host when no app root had started the pool: it goes at tear-down, so a root started
+    // later in the process makes the pool root under itself.
+    engine::Node::Ptr poolHost_;
     BattleMono* mono_ = nullptr;
     std::unique_ptr<FightRecorder> recorder_;
     std::unique_ptr<engine::RandomSource> previousRandom_;

@@ -167,6 +167,7 @@ TEST_F(FirstFight, TheSameSeedGivesTheSameEventLog) {
 TEST_F(FirstFight, RolesStandInTheShippedViewsAndThePoolsGoWithTheFight) {
     const std::string base(IRoleViewSource::BaseViewPath);
     HeadlessEngine engine(FightScene::FrameSeconds);
+    ASSERT_EQ(ObjectPool::Instance().Root(), nullptr) << "an earlier test left the object pool's root";
     {
         FightScene scene;
         scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
@@ -200,12 +201,15 @@ TEST_F(FirstFight, RolesStandInTheShippedViewsAndThePoolsGoWithTheFight) {
             }
         }
         EXPECT_TRUE(ObjectPool::Instance().HasPool(base));
+        EXPECT_NE(ObjectPool::Instance().Root(), nullptr);
         const FightScene::Result result = scene.Run();
         EXPECT_TRUE(result.finished);
     }
     // The fight's pools are released with it.
     EXPECT_FALSE(ObjectPool::Instance().HasPool(base));
     EXPECT_FALSE(ObjectPool::Instance().HasPool(roles[0]->model));
+    // So does the pool's root it hosted: an app root started later makes the pool root under itself.
+    EXPECT_EQ(ObjectPool::Instance().Root(), nullptr);
 }
 
 }  // namespace

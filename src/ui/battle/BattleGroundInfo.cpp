@@ -56,6 +56,11 @@ void BattleGroundInfo::Start() {
     listening = true;
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+BattleGroundInfo::~BattleGroundInfo() {
+    BattleGroundInfo::OnDestroy();
+}
+
 void BattleGroundInfo::OnDestroy() {
     if (!listening) return;
     for (const Subscription& s : kSubscriptions) {

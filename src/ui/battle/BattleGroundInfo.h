@@ -35,6 +35,7 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Start() override;
+    ~BattleGroundInfo() override;
     void OnDestroy() override;
 
     void RefreshRoleCount(const EventArgs& args);

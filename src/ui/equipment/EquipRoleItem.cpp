@@ -49,6 +49,11 @@ void EquipRoleItem::Awake() {
     if (engine::Button* b = unequipBtn.Get()) b->OnClick().AddListener([this] { OnClickUnequipBtn(); });
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+EquipRoleItem::~EquipRoleItem() {
+    EquipRoleItem::OnDestroy();
+}
+
 void EquipRoleItem::OnDestroy() {
     if (!listening_) return;
     listening_ = false;

@@ -38,6 +38,7 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    ~EquipRoleItem() override;
     void OnDestroy() override;
 
     // Shows the role; with an item the row offers it (equip button), without one both buttons hide and the

@@ -22,6 +22,11 @@ void EquipmentBagShopGroup::Awake() {
     listening_ = true;
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+EquipmentBagShopGroup::~EquipmentBagShopGroup() {
+    EquipmentBagShopGroup::OnDestroy();
+}
+
 void EquipmentBagShopGroup::OnDestroy() {
     if (!listening_) return;
     listening_ = false;

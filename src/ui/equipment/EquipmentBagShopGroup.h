@@ -27,6 +27,7 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    ~EquipmentBagShopGroup() override;
     void OnDestroy() override;
 
     // Shows the shop's offers and refresh price; the bag screen calls it when it opens.

@@ -34,6 +34,11 @@ void EquipmentBagShopItem::Awake() {
     listening_ = true;
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+EquipmentBagShopItem::~EquipmentBagShopItem() {
+    EquipmentBagShopItem::OnDestroy();
+}
+
 void EquipmentBagShopItem::OnDestroy() {
     if (!listening_) return;
     listening_ = false;

@@ -27,6 +27,7 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    ~EquipmentBagShopItem() override;
     void OnDestroy() override;
 
     // Offer `index` with its equipment id; an empty id means the offer is gone.

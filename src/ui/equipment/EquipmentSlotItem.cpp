@@ -45,6 +45,11 @@ void EquipmentSlotItem::BindButton() {
     }
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+EquipmentSlotItem::~EquipmentSlotItem() {
+    EquipmentSlotItem::OnDestroy();
+}
+
 void EquipmentSlotItem::OnDestroy() {
     if (!listening_) return;
     listening_ = false;

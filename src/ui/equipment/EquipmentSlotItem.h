@@ -36,6 +36,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
     void Start() override;
+    ~EquipmentSlotItem() override;
     void OnDestroy() override;
 
     void Setup(const std::shared_ptr<RoleEntity>& role, int slot);

@@ -175,6 +175,8 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
     UIBase* screen = object->GetComponent<UIBase>();
     if (!screen) {
         Log::Error(kChannel, "screen template " + path + " carries no screen component; the screen does not open");
+        // Its parts woke when it was copied: they end as in any destruction, so none stays listening.
+        object->DestroyImmediate();
         return nullptr;
     }
     screen->SetManager(this, std::string(name));
@@ -352,6 +354,7 @@ TipMessageUI* UIManager::MakeTip(std::string_view message) {
     TipMessageUI* tip = object ? object->GetComponent<TipMessageUI>() : nullptr;
     if (!parent || !tip) {
         Log::Error(kChannel, "a tip could not be shown: " + std::string(kTipPath) + " or the UI root is missing");
+        if (object) object->DestroyImmediate();
         return nullptr;
     }
     parent->AddChild(std::move(object), false);

@@ -24,6 +24,11 @@ void HonorInfoGroup::Awake() {
     listening_ = true;
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+HonorInfoGroup::~HonorInfoGroup() {
+    HonorInfoGroup::OnDestroy();
+}
+
 void HonorInfoGroup::OnDestroy() {
     if (!listening_) return;
     listening_ = false;

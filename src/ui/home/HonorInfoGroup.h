@@ -29,6 +29,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
     void Update(float deltaSeconds) override;
+    ~HonorInfoGroup() override;
     void OnDestroy() override;
 
     void Setup();

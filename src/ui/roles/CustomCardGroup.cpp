@@ -50,6 +50,11 @@ void CustomCardGroup::Start() {
     listening_ = true;
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+CustomCardGroup::~CustomCardGroup() {
+    CustomCardGroup::OnDestroy();
+}
+
 void CustomCardGroup::OnDestroy() {
     if (!listening_) return;
     auto& events = EventCenter::Instance();

@@ -33,6 +33,7 @@ public:
     std::shared_ptr<engine::Component> Clone() const override;
     void Start() override;
     void Update(float deltaSeconds) override;
+    ~CustomCardGroup() override;
     void OnDestroy() override;
 
     bool IsShowList() const { return listShown_; }

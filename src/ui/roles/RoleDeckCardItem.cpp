@@ -38,6 +38,11 @@ void RoleDeckCardItem::OnCloned(const engine::CloneMap& map) {
     costText = views::Remap(costText, map);
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+RoleDeckCardItem::~RoleDeckCardItem() {
+    RoleDeckCardItem::OnDestroy();
+}
+
 void RoleDeckCardItem::OnDestroy() {
     if (!listening_) return;
     EventCenter::Instance().RemoveListener(DeckSystem::RoleRemovedEvent,

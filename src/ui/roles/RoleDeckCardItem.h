@@ -28,6 +28,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     std::shared_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
+    ~RoleDeckCardItem() override;
     void OnDestroy() override;
 
     // Fills the card for the role's first-star row and binds it; once per card.

@@ -81,8 +81,17 @@ void RoleDeckEditGroup::Create() {
                                         EventCallback(this, &RoleDeckEditGroup::OnDeckRoleRemoved));
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+RoleDeckEditGroup::~RoleDeckEditGroup() {
+    StopListening();
+}
+
 void RoleDeckEditGroup::OnDestroy() {
     newDeck_.Stop();
+    StopListening();
+}
+
+void RoleDeckEditGroup::StopListening() {
     if (!created_) return;
     EventCenter::Instance().RemoveListener(DeckSystem::RoleAddedEvent,
                                            EventCallback(this, &RoleDeckEditGroup::OnDeckRoleAdded));

@@ -45,6 +45,7 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
+    ~RoleDeckEditGroup() override;
     void OnDestroy() override;
 
     // Fills the deck list and the tier rows; once, when the screen opens.
@@ -88,6 +89,8 @@ public:
     engine::ComponentRef<engine::RectTransform> rareItemSelect;
 
 private:
+    // Leaves the event centre (at destruction, also of a copy dropped undestroyed).
+    void StopListening();
     void Create();
     template <class T>
     T* MakeFrom(const engine::ComponentRef<T>& tmpl, engine::Node* parent);

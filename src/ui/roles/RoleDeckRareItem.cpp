@@ -33,6 +33,11 @@ void RoleDeckRareItem::OnCloned(const engine::CloneMap& map) {
     clickbtn = views::Remap(clickbtn, map);
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+RoleDeckRareItem::~RoleDeckRareItem() {
+    RoleDeckRareItem::OnDestroy();
+}
+
 void RoleDeckRareItem::OnDestroy() {
     if (!listening_) return;
     EventCenter::Instance().RemoveListener(DeckSystem::RoleAddedEvent,

@@ -28,6 +28,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     std::shared_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
+    ~RoleDeckRareItem() override;
     void OnDestroy() override;
 
     void Setup(int rare, int requiredNum, std::string_view spritePath);

@@ -65,6 +65,11 @@ void RoleDeckRoleItem::OnCloned(const engine::CloneMap& map) {
     costTxt = views::Remap(costTxt, map);
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+RoleDeckRoleItem::~RoleDeckRoleItem() {
+    RoleDeckRoleItem::OnDestroy();
+}
+
 void RoleDeckRoleItem::OnDestroy() {
     if (!listening_) return;
     EventCenter& events = EventCenter::Instance();

@@ -39,6 +39,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     std::shared_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
+    ~RoleDeckRoleItem() override;
     void OnDestroy() override;
 
     // Shows the role of the row (its first star's RoleCfg row) and follows the deck edit.

@@ -138,6 +138,11 @@ void TalentItem::StopListening() {
     listening_ = false;
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+TalentItem::~TalentItem() {
+    TalentItem::OnDestroy();
+}
+
 void TalentItem::OnDestroy() {
     StopListening();
 }

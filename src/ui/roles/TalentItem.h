@@ -32,6 +32,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     std::shared_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
+    ~TalentItem() override;
     void OnDestroy() override;
 
     // The record is the profile's own; a record without a talent row shows nothing.

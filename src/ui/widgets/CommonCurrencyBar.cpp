@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
-#include "ui/framework/UIManager.h"
 #include "meta/progression/LobbySystems.h"
+#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -42,6 +42,11 @@ void CommonCurrencyBar::Update(float /*deltaSeconds*/) {
     engine::RectTransform* pop = guidPop.Get();
     // Any press hides the pop-up; the press still reaches what lies under it.
     if (pop && pop->GetNode().ActiveSelf() && engine::Input::GetMouseButtonDown(0)) pop->GetNode().SetActive(false);
+}
+
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+CommonCurrencyBar::~CommonCurrencyBar() {
+    CommonCurrencyBar::OnDestroy();
 }
 
 void CommonCurrencyBar::OnDestroy() {

@@ -28,6 +28,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float deltaSeconds) override;
+    ~CommonCurrencyBar() override;
     void OnDestroy() override;
 
     void OnClickSetting();

@@ -23,6 +23,11 @@ void CommonPlayerLevelBar::Awake() {
     Refresh();
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
+CommonPlayerLevelBar::~CommonPlayerLevelBar() {
+    CommonPlayerLevelBar::OnDestroy();
+}
+
 void CommonPlayerLevelBar::OnDestroy() {
     if (!listening_) return;
     listening_ = false;

@@ -21,6 +21,7 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Awake() override;
+    ~CommonPlayerLevelBar() override;
     void OnDestroy() override;
 
     void Refresh();

@@ -1,16 +1,20 @@
 // Every registered screen opens from its shipped template at two display
 // sizes with every reference bound; and every prefab the game ships
 // instantiates cleanly with the game's component types registered (the
-// engine's own test leaves prefabs of game types to this one).
+// engine's own test leaves prefabs of game types to this one); a copy let go
+// without being destroyed leaves no listener on the event centre.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "battle/board/BoardPrefabTypes.h"
 #include "battle/fx/FxPrefabTypes.h"
+#include "battle/world/RunEventKeys.h"
 #include "battle/world/WorldPrefabTypes.h"
+#include "core/EventCenter.h"
 #include "core/FolderTextSource.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
@@ -18,6 +22,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPrefabTypes.h"
+#include "run/equipment/EquipmentEventKeys.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
@@ -64,6 +69,27 @@ void RegisterScreenAreas() {
 #endif
 }
 
+// The game's component types of every area, the engine's own included.
+void RegisterAllTypes() {
+    engine::UiPrefabTypes::Register();
+    engine::AudioPrefabTypes::Register();
+    UIFrameworkPrefabTypes::Register();
+    FxPrefabTypes::Register();
+    WidgetPrefabTypes::Register();
+    BoardPrefabTypes::Register();
+    WorldPrefabTypes::Register();
+    RegisterScreenAreas();
+}
+
+// A prefab as the build packed it into the bundles under `binary`.
+std::optional<engine::Prefab> ShippedPrefab(const char* binary, const std::string& path) {
+    const auto bundle = engine::Bundle::Open(
+        (std::filesystem::path(binary) / "AssetBundles" / engine::BundleNaming::BundleNameOfPath(path)).string());
+    const auto asset =
+        bundle ? bundle->Load(engine::BundleNaming::AssetNameOfPath(path), engine::AssetKind::Prefab) : std::nullopt;
+    return asset ? engine::Prefab::Parse(asset->Text(), path) : std::nullopt;
+}
+
 class ShippedScreens : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Resolution> {};
 
 TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
@@ -107,14 +133,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
     ASSERT_NE(source, nullptr);
     ASSERT_NE(binary, nullptr);
-    engine::UiPrefabTypes::Register();
-    engine::AudioPrefabTypes::Register();
-    UIFrameworkPrefabTypes::Register();
-    FxPrefabTypes::Register();
-    WidgetPrefabTypes::Register();
-    BoardPrefabTypes::Register();
-    WorldPrefabTypes::Register();
-    RegisterScreenAreas();
+    RegisterAllTypes();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
     std::vector<std::string> faults;
@@ -127,11 +146,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
         // The developer panels' templates have no component types in a release build.
         if (path == "Prefab/UI/BattleDebugUI" || path == "Prefab/UI/DebugUI") continue;
 #endif
-        const auto bundle = engine::Bundle::Open(
-            (std::filesystem::path(binary) / "AssetBundles" / engine::BundleNaming::BundleNameOfPath(path)).string());
-        const auto asset = bundle ? bundle->Load(engine::BundleNaming::AssetNameOfPath(path), engine::AssetKind::Prefab)
-                                  : std::nullopt;
-        const auto prefab = asset ? engine::Prefab::Parse(asset->Text(), path) : std::nullopt;
+        const auto prefab = ShippedPrefab(binary, path);
         std::vector<std::string> errors;
         const engine::Node::Ptr made = prefab ? prefab->Instantiate(&errors) : nullptr;
         if (!made || !errors.empty()) faults.push_back(path + (errors.empty() ? "" : ": " + errors.front()));
@@ -141,6 +156,37 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     }
     EXPECT_GT(checked, 0);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << (faults.empty() ? "" : faults.front());
+}
+
+// Parts that listen from the moment they are made, and a key each listens for. A copy that is let go
+// without being destroyed (a screen template that carries no screen, a view with nowhere to stand) must
+// take its listeners with it: the next dispatch of the key would call freed memory.
+struct ListeningPart {
+    const char* path;
+    std::string_view key;
+};
+
+TEST(ShippedPrefabs, ACopyDroppedUndestroyedLeavesNoListenerBehind) {
+    const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
+    ASSERT_NE(binary, nullptr);
+    RegisterAllTypes();
+    for (const ListeningPart& part : {
+             ListeningPart{"Prefab/UI/EquipmentBagUI", RunEventKeys::CoinChanged},      // its shop group and items
+             ListeningPart{"Prefab/UI/RoleDetailUI", EquipmentEventKeys::SlotChanged},  // its slot items
+             ListeningPart{"Prefab/UI/EquipRoleItem", EquipmentEventKeys::SlotUnlocked},
+         }) {
+        SCOPED_TRACE(part.path);
+        const auto prefab = ShippedPrefab(binary, part.path);
+        ASSERT_TRUE(prefab.has_value());
+        EventCenter& events = EventCenter::Instance();
+        const std::size_t before = events.ListenerCount(part.key);
+        engine::Node::Ptr made = prefab->Instantiate();
+        ASSERT_NE(made, nullptr);
+        EXPECT_GT(events.ListenerCount(part.key), before) << "the part no longer listens when made";
+        made.reset();
+        EXPECT_EQ(events.ListenerCount(part.key), before);
+        events.Dispatch(part.key);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The screen protocol: ids, sorting orders and z offsets on open, re-open and
 // close; full-screen hiding per layer; the modal backdrop and fades; sounds;
-// close-all; the display match; the language font; a missing template.
+// close-all; the display match; the language font; a missing template and one
+// that carries no screen.
 
 #include <gtest/gtest.h>
 
@@ -165,12 +166,34 @@ TEST_F(UIManagerTest, CloseAllRunsEveryClosingHookOnceEvenWhenHooksCloseOthers) 
     EXPECT_EQ(ui_->Open("A")->ID, 4u);        // ids go on counting
 }
 
+// A part that counts how often it ends.
+class TestEndingPart : public engine::Component {
+public:
+    std::string_view TypeName() const override { return "TestEndingPart"; }
+    void OnDestroy() override { ++ended; }
+    static inline int ended = 0;
+    static void Register() {
+        if (engine::PrefabRegistry::IsRegistered("TestEndingPart")) return;
+        engine::PrefabRegistry::Register(
+            "TestEndingPart", [](const engine::PrefabProperties&) { return std::make_shared<TestEndingPart>(); });
+    }
+};
+
 TEST_F(UIManagerTest, AMissingTemplateIsAnErrorAndNoScreen) {
+    // A template without a screen: its parts woke when it was copied and end with it.
+    TestEndingPart::Register();
+    data_.Write("Prefab/UI/NoScreenUI.prefab.json", R"({"format": 1, "root": {"name": "NoScreenUI",
+        "components": [{"type": "RectTransform"}, {"type": "TestEndingPart"}]}})");
     Start();
     test::LogCapture logs;
     EXPECT_EQ(ui_->Open("NoSuchUI"), nullptr);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Prefab/UI/NoSuchUI"));
     EXPECT_FALSE(ui_->IsOpen("NoSuchUI"));
+
+    TestEndingPart::ended = 0;
+    EXPECT_EQ(ui_->Open("NoScreenUI"), nullptr);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "carries no screen component"));
+    EXPECT_EQ(TestEndingPart::ended, 1);
 }
 
 struct MatchCase {

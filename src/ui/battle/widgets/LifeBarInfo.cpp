@@ -67,6 +67,12 @@ void LifeBarInfo::Start() {
     listensToColorAssist = true;
 }
 
+// A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre
+// and the role it shows.
+LifeBarInfo::~LifeBarInfo() {
+    LifeBarInfo::OnDestroy();
+}
+
 void LifeBarInfo::OnDestroy() {
     if (listensToColorAssist) {
         EventCenter::Instance().RemoveListener(EventIds::ColorAssistChanged,

@@ -37,6 +37,7 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Start() override;
+    ~LifeBarInfo() override;
     void OnDestroy() override;
 
     // `data` is the role (shared).
