@@ -43,10 +43,14 @@ function(quillfen_test_binary name srcs)
   target_link_libraries(${name} PRIVATE quillfen_testsupport ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
 endfunction()
 
-# quillfen_tests(<name> <folder> [DEPS <targets>...] [EXCLUDE <regex>]): one GoogleTest binary per folder;
-# sources matching EXCLUDE belong to another binary.
+# quillfen_tests(<name> <folder> [DEPS <targets>...] [EXCLUDE <regex>] [COST <n>]): one GoogleTest binary per
+# folder; sources matching EXCLUDE belong to another binary. COST starts the binary's tests before cheaper ones
+# when ctest runs in parallel (a fresh build has no timings of its own yet), so long tests are not left last.
 function(quillfen_tests name dir)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE;COST" "DEPS" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   quillfen_collect(srcs ${dir})
   if(ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
@@ -60,7 +64,8 @@ function(quillfen_tests name dir)
     # One variable per property: test discovery flattens a ";" list, which
     # would drop every variable after the first.
     PROPERTIES ENVIRONMENT "QUILLFEN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "QUILLFEN_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+               ENVIRONMENT_MODIFICATION "QUILLFEN_BINARY_DIR=set:${PROJECT_BINARY_DIR}"
+               COST ${ARG_COST})
 endfunction()
 
 # quillfen_window_tests(<name> <folder> [DEPS <targets>...]): a test binary that opens real windows. It is
@@ -82,7 +87,8 @@ function(quillfen_window_tests name dir)
     set(command ${QUILLFEN_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
   endif()
   add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES
+  # One test for the whole binary, the longest of the suite: started first when ctest runs in parallel.
+  set_tests_properties(${name} PROPERTIES COST 1000
     ENVIRONMENT "SDL_VIDEODRIVER=x11"
     ENVIRONMENT_MODIFICATION "QUILLFEN_SOURCE_DIR=set:${PROJECT_SOURCE_DIR};QUILLFEN_BINARY_DIR=set:${PROJECT_BINARY_DIR};ASAN_OPTIONS=string_append::detect_leaks=0")
 endfunction()

@@ -78,8 +78,6 @@ namespace {
 
 constexpr std::int32_t kSeed = 20261230;
 constexpr std::int64_t kStartTicks = 639000000000000000LL;
-// The frame length of the long waits (a fight): about one battle step a frame.
-constexpr double kWaitFrame = 0.034;
 
 int Occupied(const std::vector<GridCell*>& cells) {
     return static_cast<int>(
@@ -169,12 +167,13 @@ void Playthrough::FixClocks(bool fixed) {
 
 std::int64_t Playthrough::NextTicks() { return kStartTicks + (ticks_++) * DateTime::TicksPerSecond; }
 
-// Frames of about a battle step until the condition holds (false when it never did).
+// Frames of the host's waiting length until the condition holds (false when it never did).
 template <class Pred>
 bool Playthrough::WaitFor(Pred pred, double seconds) {
-    for (double t = 0; t < seconds; t += kWaitFrame) {
+    const double frame = host_.WaitFrameSeconds();
+    for (double t = 0; t < seconds; t += frame) {
         if (pred()) return true;
-        host_.AdvanceFrame(kWaitFrame);
+        host_.AdvanceFrame(frame);
     }
     return pred();
 }
@@ -384,7 +383,12 @@ void Playthrough::QuitAndResume() {
 // A round: with `buy`, an offer bought in the shop and every benched role dragged onto the board; then the
 // fight started from the HUD, and its rewards collected.
 void Playthrough::PlayFight(bool buy) {
-    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<ShopUI>() != nullptr && !MapShown(); }, 10.0))
+    // The map moves the party onto the node before it hides for the fight.
+    const auto mapAway = [&] {
+        const auto items = NodeItems(*driver_);
+        return items.empty();
+    };
+    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<ShopUI>() != nullptr && mapAway(); }, 10.0))
         << host_.Errors() << OpenScreens();
     host_.AdvanceSeconds(0.5);
     const bool first = fights_++ == 0;
@@ -464,6 +468,7 @@ void Playthrough::BuyAndPlace() {
     if (bought) {
         ASSERT_TRUE(WaitFor([&] { return status->coinTxt->GetText() != coins; }, 3.0))
             << "nothing bought " << host_.Errors();
+        host_.AdvanceSeconds(0.5);  // the bench makes room for the new card
     }
     if (fights_ == 1) host_.Look("bench");
     for (GridCell* keep : board->KeepGridCells()) {
@@ -482,7 +487,8 @@ void Playthrough::BuyAndPlace() {
         }
         driver_->Pointer().Release(*at);
         ASSERT_TRUE(WaitFor([&] { return Occupied(board->PlayerGridCells()) > onBoard; }, 3.0))
-            << "not placed " << host_.Errors();
+            << "not placed " << host_.Errors() << OpenScreens() << " from " << from.x << "," << from.y << " on "
+            << TopNodeAt(keep->GetHandler()->GetNode()) << " to " << at->x << "," << at->y;
         EXPECT_EQ(keep->GetRole(), nullptr) << "the bench cell is empty again";
     }
     ASSERT_GT(Occupied(board->PlayerGridCells()), 0);

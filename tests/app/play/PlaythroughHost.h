@@ -35,8 +35,11 @@ public:
 
     // Frames of the host's length until `seconds` have passed (what a tap started: fades, tweens).
     virtual void AdvanceSeconds(double seconds) = 0;
-    // One frame of about `seconds` (the host may take a longer one where drawing costs).
+    // One frame of `seconds`.
     virtual void AdvanceFrame(double seconds) = 0;
+    // The frame length of the long waits (a fight): where drawing a frame costs more than playing it, the host
+    // takes longer ones (the fights are the same at any frame rate).
+    virtual double WaitFrameSeconds() const { return 0.034; }
     virtual std::string ActiveScene() const = 0;
     // The device's data folder of the running game.
     virtual std::filesystem::path DataFolder() const = 0;

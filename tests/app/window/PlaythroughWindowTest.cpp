@@ -31,9 +31,12 @@ namespace {
 
 class PlaythroughWindowTest : public AppWindowFixture, public PlaythroughHost {
 protected:
-    // Drawing a frame in software costs far more than playing it: the long waits take frames of this length
-    // (three battle steps each), as a slow machine would.
-    static constexpr double kShortestFrame = 0.1;
+    // Drawing a frame in software costs far more than playing it: the long waits take frames of 100 ms and the
+    // screens' fades and tweens frames of 50 ms, as a slow machine would (a battle plays one step a frame
+    // whatever the frame's length, and its fights are the same at any frame rate). The hand's moves keep their
+    // own short frames (a press held long is another gesture).
+    static constexpr double kWaitFrame = 0.1;
+    static constexpr double kSettleFrame = 0.05;
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Boot());
@@ -69,12 +72,12 @@ protected:
 
     // A frame as the game's entry point runs it: the game's frame clock with the window's.
     void AdvanceFrame(double seconds) override {
-        const double length = std::max(seconds, kShortestFrame);
-        FrameClock::BeginFrame(static_cast<float>(length));
-        RunFrame(length);
+        FrameClock::BeginFrame(static_cast<float>(seconds));
+        RunFrame(seconds);
     }
+    double WaitFrameSeconds() const override { return kWaitFrame; }
     void AdvanceSeconds(double seconds) override {
-        for (double t = 0; t < seconds; t += kShortestFrame) AdvanceFrame(kShortestFrame);
+        for (double t = 0; t < seconds; t += kSettleFrame) AdvanceFrame(kSettleFrame);
     }
     std::string ActiveScene() const override {
         engine::Scene* scene = engine_->Scenes().ActiveScene();
