@@ -72,7 +72,9 @@
 
 namespace quillfen::test {
 
-bool DrawnFrame::HasKey(std::string_view key) const { return HasText(Localization::GetText(key)); }
+bool DrawnFrame::HasKey(std::string_view key) const {
+    return HasText(Localization::GetText(key));
+}
 
 namespace {
 
@@ -84,7 +86,9 @@ int Occupied(const std::vector<GridCell*>& cells) {
         std::count_if(cells.begin(), cells.end(), [](GridCell* cell) { return cell->GetRole() != nullptr; }));
 }
 
-ExploreMapUI* Map(PlaythroughDriver& driver) { return driver.Screen<ExploreMapUI>(); }
+ExploreMapUI* Map(PlaythroughDriver& driver) {
+    return driver.Screen<ExploreMapUI>();
+}
 
 std::vector<ExploreMapNodeItem*> NodeItems(PlaythroughDriver& driver) {
     ExploreMapUI* map = Map(driver);
@@ -153,7 +157,9 @@ Playthrough::Playthrough(PlaythroughHost& host) : host_(host) {
     lobbyBefore_ = LobbyProfile();
 }
 
-Playthrough::~Playthrough() { FixClocks(false); }
+Playthrough::~Playthrough() {
+    FixClocks(false);
+}
 
 void Playthrough::FixClocks(bool fixed) {
     ModeServices::Handlers handlers = ModeServices::Get();
@@ -165,7 +171,9 @@ void Playthrough::FixClocks(bool fixed) {
               : std::function<DateTime()>());
 }
 
-std::int64_t Playthrough::NextTicks() { return kStartTicks + (ticks_++) * DateTime::TicksPerSecond; }
+std::int64_t Playthrough::NextTicks() {
+    return kStartTicks + (ticks_++) * DateTime::TicksPerSecond;
+}
 
 // Frames of the host's waiting length until the condition holds (false when it never did).
 template <class Pred>
@@ -181,8 +189,8 @@ bool Playthrough::WaitFor(Pred pred, double seconds) {
 std::string Playthrough::OpenScreens() {
     std::string open;
     for (const char* name : {"ShopUI", "RoundResultUI", "FightRewardsUI", "BattleResultUI", "ExploreResultUI",
-                             "ExploreMapUI", "FightStartUI", "DialogUI", "TraderUI", "CommonDialogUI",
-                             "PlayerStatusUI", "RoleDetailUI", "EndlessResultUI", "NewerRewardUI"}) {
+                             "ExploreMapUI", "FightStartUI", "DialogUI", "TraderUI", "CommonDialogUI", "PlayerStatusUI",
+                             "RoleDetailUI", "EndlessResultUI", "NewerRewardUI"}) {
         if (driver_->IsOpen(name)) open += std::string(" ") + name;
     }
     if (BattleWorld* world = BattleMono::GetSystem<BattleWorld>()) {
@@ -573,6 +581,23 @@ void Playthrough::PlayTrader() {
     ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<TraderUI>(); }, 5.0)) << host_.Errors();
 }
 
+// A run's result: its rewards as the screen shows them (and `more`, a text of its own), then its lobby button
+// back to the start screen.
+void Playthrough::LeaveResult(RunResultScreen& result, const std::string& name, const engine::Text* more) {
+    if (const auto shown = host_.Look(name)) {
+        for (const engine::Text* text :
+             std::initializer_list<const engine::Text*>{result.gemTxt.Get(), result.expTxt.Get(), more}) {
+            if (text) {
+                EXPECT_TRUE(shown->HasText(text->GetText())) << text->GetText();
+            }
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(result.backToLobbyBtn.Get()));
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
+}
+
 void Playthrough::PlayThrough() {
     auto* start = driver_->Screen<StartUI>();
     ASSERT_NE(start, nullptr) << host_.Errors();
@@ -604,8 +629,7 @@ void Playthrough::PlayThrough() {
         SCOPED_TRACE("step " + std::to_string(step));
         ASSERT_NO_FATAL_FAILURE(EnterNode(path[step]));
         // Once a dialog and a trader are behind the player, the game is quit.
-        if (!resumed_ && step + 1 < path.size() && seen(ExploreEventTypes::Dialog) &&
-            seen(ExploreEventTypes::Trader)) {
+        if (!resumed_ && step + 1 < path.size() && seen(ExploreEventTypes::Dialog) && seen(ExploreEventTypes::Trader)) {
             ASSERT_NO_FATAL_FAILURE(QuitAndResume());
         }
     }
@@ -622,15 +646,7 @@ void Playthrough::PlayThrough() {
     const auto drops = record->GetDroppedRoleCards();
     EXPECT_GT(gemReward, 0);
     EXPECT_GT(expReward, 0);
-    auto* result = driver_->Screen<ExploreResultUI>();
-    if (const auto shown = host_.Look("explore-result")) {
-        EXPECT_TRUE(shown->HasText(result->gemTxt->GetText())) << result->gemTxt->GetText();
-        EXPECT_TRUE(shown->HasText(result->expTxt->GetText())) << result->expTxt->GetText();
-    }
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(result->backToLobbyBtn.Get()));
-    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
-        << host_.Errors() << OpenScreens();
-    host_.AdvanceSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(LeaveResult(*driver_->Screen<ExploreResultUI>(), "explore-result"));
     // The run's gems, experience and cards are in the profile, and in its save.
     EXPECT_EQ(LobbyProfile().gem, lobbyBefore_.gem + gemReward);
     EXPECT_NE(LobbyProfile().exp, lobbyBefore_.exp) << "the run's experience was paid";
@@ -668,15 +684,7 @@ void Playthrough::PlayThrough() {
     host_.AdvanceSeconds(4.0);  // its entrance
     const int best = ModeSaves().GameData().endlessBestLevel;
     EXPECT_GT(best, 0);
-    if (const auto shown = host_.Look("endless-result")) {
-        EXPECT_TRUE(shown->HasText(endless->waveTxt->GetText())) << endless->waveTxt->GetText();
-        EXPECT_TRUE(shown->HasText(endless->gemTxt->GetText())) << endless->gemTxt->GetText();
-        EXPECT_TRUE(shown->HasText(endless->expTxt->GetText())) << endless->expTxt->GetText();
-    }
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(endless->backToLobbyBtn.Get()));
-    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
-        << host_.Errors() << OpenScreens();
-    host_.AdvanceSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(LeaveResult(*endless, "endless-result", endless->waveTxt.Get()));
     EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
     EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
     host_.Look("lobby-again");

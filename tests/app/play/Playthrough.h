@@ -23,6 +23,13 @@
 #include "app/startup/SavedPlayer.h"
 #include "config/ExploreEventTypes.h"
 
+namespace quillfen {
+class RunResultScreen;
+}  // namespace quillfen
+namespace quillfen::engine {
+class Text;
+}  // namespace quillfen::engine
+
 namespace quillfen::test {
 
 class Playthrough {
@@ -64,6 +71,7 @@ private:
     void PlayDialog();
     void PlayTrader();
     void LookAtMap(const std::string& name, int nextIndex);
+    void LeaveResult(RunResultScreen& result, const std::string& name, const engine::Text* more = nullptr);
 
     PlaythroughHost& host_;
     std::unique_ptr<PlaythroughDriver> driver_;

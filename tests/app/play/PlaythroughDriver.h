@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/play/PlaythroughHost.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "app/play/PlaythroughHost.h"
 #include "support/PointerDriver.h"
 #include "ui/framework/UIManager.h"
 

@@ -50,7 +50,8 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(shots_)) {
             const std::string file = entry.path().filename().string();
             if (file.size() > 7 && std::isdigit(static_cast<unsigned char>(file[0])) &&
-                std::isdigit(static_cast<unsigned char>(file[1])) && file[2] == '-' && entry.path().extension() == ".png") {
+                std::isdigit(static_cast<unsigned char>(file[1])) && file[2] == '-' &&
+                entry.path().extension() == ".png") {
                 std::filesystem::remove(entry.path());
             }
         }
