@@ -5,6 +5,11 @@
 // on a persistent host with an English localization. Sounds are captured.
 // Only for the ui test binary.
 //
+// The prefab types a test registers (its areas', the framework's, its own) go
+// again after it, so a later test sees only the types it registers itself; so
+// does the ad service with what its screens asked of it (a video the local
+// stand-in loaded would otherwise be ready for the next test's screens).
+//
 // Test screens: type "TestScreen" with properties "name" (its screen name),
 // the screen base's fields, and an optional child "Frame".
 #pragma once
@@ -28,9 +33,11 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "services/AdPlatform.h"
 #include "support/AssetTestFolder.h"
 #include "support/AudioCapture.h"
 #include "support/HeadlessEngine.h"
+#include "support/ScopedPrefabTypes.h"
 #include "support/UiFrameworkDisplay.h"
 #include "ui/framework/UIManager.h"
 
@@ -151,6 +158,7 @@ protected:
         Localization::SetTextRows({});
         engine::TweenManager::Shared().KillAll();
         engine::TweenManager::Uninstall();
+        AdPlatform::Use({});
         ui_.reset();
         audio_.reset();
         loader_.reset();
@@ -161,6 +169,8 @@ protected:
     int Order(const std::string& name) const { return ui_->Get(name) ? ui_->Get(name)->SortingOrder() : -1; }
     bool Active(const std::string& name) const { return ui_->Get(name) && ui_->Get(name)->GetNode().ActiveSelf(); }
 
+    // First, so it goes last: after the screens and the engine that made their parts.
+    ScopedPrefabTypes prefabTypes_;
     std::set<std::string> testScreens_;
     AudioCapture capture_;
     Localization localization_{"English"};

@@ -18,6 +18,7 @@
 #include "engine/device/Device.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
+#include "support/ScopedPrefabTypes.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/roles/ResultStatisticsGroup.h"
@@ -411,6 +412,7 @@ namespace quillfen::test {
 namespace {
 
 TEST(ExploreResultScreensInstall, AddsTheResultAndTraderHandlersAndKeepsTheOthers) {
+    const ScopedPrefabTypes types;
     ModeServices::Handlers modes;
     modes.getChapterId = [] { return std::string("C"); };
     ModeServices::SetHandlers(modes);

@@ -25,6 +25,7 @@
 #include "run/equipment/EquipmentEventKeys.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPrefabTypes.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
@@ -133,6 +134,7 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
     const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
     ASSERT_NE(source, nullptr);
     ASSERT_NE(binary, nullptr);
+    const test::ScopedPrefabTypes types;
     RegisterAllTypes();
     std::ifstream in(std::filesystem::path(source) / "scripts" / "placeholders.manifest.txt");
     ASSERT_TRUE(in);
@@ -169,6 +171,7 @@ struct ListeningPart {
 TEST(ShippedPrefabs, ACopyDroppedUndestroyedLeavesNoListenerBehind) {
     const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
     ASSERT_NE(binary, nullptr);
+    const test::ScopedPrefabTypes types;
     RegisterAllTypes();
     for (const ListeningPart& part : {
              ListeningPart{"Prefab/UI/EquipmentBagUI", RunEventKeys::CoinChanged},      // its shop group and items

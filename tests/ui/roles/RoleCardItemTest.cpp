@@ -7,6 +7,7 @@
 #include "config/RoleCfg.h"
 #include "engine/prefab/Prefab.h"
 #include "support/RoleFixture.h"
+#include "support/ScopedPrefabTypes.h"
 #include "ui/roles/RoleCardItem.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
@@ -32,6 +33,9 @@ public:
         asked.push_back(args.empty() ? nullptr : std::any_cast<std::shared_ptr<RoleEntity>>(args[0]));
     }
     std::vector<std::shared_ptr<RoleEntity>> asked;
+
+private:
+    test::ScopedPrefabTypes types_;
 };
 
 TEST_F(RoleCardItemTest, TheCardShowsItsRoleAndAsksForItsPanelOnce) {
