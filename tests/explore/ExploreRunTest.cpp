@@ -35,6 +35,7 @@
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "support/ExploreBattle.h"
+#include "support/ExploreMapPaths.h"
 #include "support/RunRewardsFixture.h"
 #include "support/ScopedBattleCatalog.h"
 
@@ -95,29 +96,12 @@ protected:
     std::vector<int> FindPath() const {
         const ExploreMapGraph& g = map->GetMap().GetGraph();
         std::vector<int> best;
-        std::function<void(std::vector<int>&)> walk = [&](std::vector<int>& path) {
-            if (!best.empty()) return;
-            const auto* out = g.GetNodeEdges(path.back());
-            if (out->empty()) {
-                bool dialog = false, trade = false;
-                for (int i : path) {
-                    dialog |= g.GetNode(i)->GetEventType() == ExploreEventTypes::Dialog;
-                    trade |= g.GetNode(i)->GetEventType() == ExploreEventTypes::Trader;
-                }
-                if (dialog && trade) best = path;
-                return;
-            }
-            for (const auto& e : *out) {
-                path.push_back(e->GetTo());
-                walk(path);
-                path.pop_back();
-            }
-        };
-        for (const auto& n : g.GetNodes()) {
-            if (n->GetDepth() != 0) continue;
-            std::vector<int> path{n->GetIndex()};
-            walk(path);
-        }
+        ForEachMapPath(g, [&](const std::vector<int>& path) {
+            if (!PathHas(g, path, ExploreEventTypes::Dialog) || !PathHas(g, path, ExploreEventTypes::Trader))
+                return false;
+            best = path;
+            return true;
+        });
         return best;
     }
 

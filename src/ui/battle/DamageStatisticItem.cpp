@@ -8,18 +8,6 @@
 
 namespace quillfen {
 
-namespace {
-
-template <class T>
-void Retarget(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    T* old = ref.Get();
-    if (!old) return;
-    const auto copy = map.find(old->NodePtr());
-    ref = copy == map.end() ? nullptr : copy->second->template GetComponent<T>();
-}
-
-}  // namespace
-
 void DamageStatisticItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("nameTxt", nameTxt);
     r.Bind("slider", slider);
@@ -38,14 +26,10 @@ std::shared_ptr<engine::Component> DamageStatisticItem::Clone() const {
 }
 
 void DamageStatisticItem::OnCloned(const engine::CloneMap& map) {
-    Retarget(nameTxt, map);
-    Retarget(slider, map);
-    Retarget(valueTxt, map);
-    for (engine::NodeHandle& star : starList) {
-        engine::Node* old = star.Get();
-        const auto copy = old ? map.find(old) : map.end();
-        star = copy == map.end() ? engine::NodeHandle{} : copy->second->Handle();
-    }
+    engine::FollowClone(nameTxt, map);
+    engine::FollowClone(slider, map);
+    engine::FollowClone(valueTxt, map);
+    for (engine::NodeHandle& star : starList) engine::FollowClone(star, map);
 }
 
 void DamageStatisticItem::SetMax(float max) {

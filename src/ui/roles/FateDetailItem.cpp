@@ -22,22 +22,6 @@ void ShowFirst(const std::vector<engine::NodeHandle>& pips, int count) {
     }
 }
 
-template <class T>
-void Retarget(engine::ComponentRef<T>& ref, const engine::CloneMap& map) {
-    T* old = ref.Get();
-    if (!old) return;
-    const auto copy = map.find(old->NodePtr());
-    ref = copy == map.end() ? nullptr : copy->second->template GetComponent<T>();
-}
-
-void Retarget(std::vector<engine::NodeHandle>& nodes, const engine::CloneMap& map) {
-    for (engine::NodeHandle& node : nodes) {
-        engine::Node* old = node.Get();
-        const auto copy = old ? map.find(old) : map.end();
-        node = copy == map.end() ? engine::NodeHandle{} : copy->second->Handle();
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Component> FateDetailItem::Clone() const {
@@ -53,11 +37,12 @@ std::shared_ptr<engine::Component> FateDetailItem::Clone() const {
 
 // The copy's references point into its own node tree.
 void FateDetailItem::OnCloned(const engine::CloneMap& map) {
-    Retarget(icon, map);
-    Retarget(countTxt, map);
-    Retarget(nameTxt, map);
-    Retarget(levelList, map);
-    Retarget(levelListFull, map);
+    engine::FollowClone(icon, map);
+    engine::FollowClone(countTxt, map);
+    engine::FollowClone(nameTxt, map);
+    for (auto* list : {&levelList, &levelListFull}) {
+        for (engine::NodeHandle& node : *list) engine::FollowClone(node, map);
+    }
 }
 
 void FateDetailItem::BindReferences(engine::PrefabReferences& r) {

@@ -5,7 +5,6 @@
 // victory effects and the ways out through the app's scene flow.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <variant>
 
 #include "config/BattleItemCfg.h"
@@ -18,6 +17,7 @@
 #include "engine/device/Device.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
+#include "support/ExploreMapPaths.h"
 #include "support/ScopedPrefabTypes.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/home/RewardLevelTxt.h"
@@ -40,27 +40,12 @@ protected:
     std::vector<int> FindPath() const {
         const ExploreMapGraph& g = map->GetMap().GetGraph();
         std::vector<int> any, withTrader;
-        std::function<void(std::vector<int>&)> walk = [&](std::vector<int>& path) {
-            if (!withTrader.empty()) return;
-            const auto* out = g.GetNodeEdges(path.back());
-            if (!out || out->empty()) {
-                if (any.empty()) any = path;
-                for (int i : path) {
-                    if (g.GetNode(i)->GetEventType() == ExploreEventTypes::Trader) withTrader = path;
-                }
-                return;
-            }
-            for (const auto& e : *out) {
-                path.push_back(e->GetTo());
-                walk(path);
-                path.pop_back();
-            }
-        };
-        for (const auto& n : g.GetNodes()) {
-            if (n->GetDepth() != 0) continue;
-            std::vector<int> path{n->GetIndex()};
-            walk(path);
-        }
+        ForEachMapPath(g, [&](const std::vector<int>& path) {
+            if (any.empty()) any = path;
+            if (!PathHas(g, path, ExploreEventTypes::Trader)) return false;
+            withTrader = path;
+            return true;
+        });
         return withTrader.empty() ? any : withTrader;
     }
 

@@ -63,11 +63,8 @@ protected:
 
     template <class Screen>
     Screen* Open(const std::string& path) {
-        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(path);
-        EXPECT_NE(node, nullptr) << path;
-        if (!node) return nullptr;
-        screen_ = canvas_->AddChild(std::move(node));
-        return screen_->GetComponent<Screen>();
+        screen_ = test::PlaceShipped(*canvas_, path);
+        return screen_ ? screen_->GetComponent<Screen>() : nullptr;
     }
     void Render(const std::string& name) {
         for (int i = 0; i < 20; ++i) RunFrame();

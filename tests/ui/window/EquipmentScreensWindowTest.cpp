@@ -59,9 +59,7 @@ protected:
     }
 
     engine::Node* Shipped(const std::string& path) {
-        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(path);
-        EXPECT_NE(node, nullptr) << path;
-        engine::Node* placed = node ? canvas_->AddChild(std::move(node)) : nullptr;
+        engine::Node* placed = test::PlaceShipped(*canvas_, path);
         // The creation work the UI manager would do (the frame found, the scroll views built).
         if (auto* screen = placed ? placed->GetComponent<UIBase>() : nullptr) screen->RunCreated();
         return placed;

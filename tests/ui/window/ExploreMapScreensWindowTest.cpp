@@ -101,11 +101,8 @@ protected:
 
     template <class Screen>
     Screen* Open(const std::string& path) {
-        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(path);
-        EXPECT_NE(node, nullptr) << path;
-        if (!node) return nullptr;
-        screen_ = canvas_->AddChild(std::move(node));
-        auto* screen = screen_->GetComponent<Screen>();
+        screen_ = test::PlaceShipped(*canvas_, path);
+        auto* screen = screen_ ? screen_->GetComponent<Screen>() : nullptr;
         if (screen) {
             screen->RunCreated();
             screen->OnOpen();

@@ -88,11 +88,8 @@ protected:
 
     template <class Screen>
     Screen* Open(const std::string& path) {
-        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(path);
-        EXPECT_NE(node, nullptr) << path;
-        if (!node) return nullptr;
-        screen_ = canvas_->AddChild(std::move(node));
-        return screen_->GetComponent<Screen>();
+        screen_ = test::PlaceShipped(*canvas_, path);
+        return screen_ ? screen_->GetComponent<Screen>() : nullptr;
     }
     // Past the entrance (3 s), then the frame.
     void Render(const std::string& name) {

@@ -5,6 +5,8 @@
 // tests that open screens through a UI manager of their own.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -55,6 +57,14 @@ inline engine::Rect ScreenRectOf(const engine::Node& node) {
 // The rectangle `by` pixels in from each side.
 inline engine::Rect Inset(const engine::Rect& r, float by) {
     return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
+}
+
+// A copy of a shipped template put under the node (a test's canvas); null, with a failure, when the
+// template is missing.
+inline engine::Node* PlaceShipped(engine::Node& parent, const std::string& path) {
+    engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(path);
+    EXPECT_NE(node, nullptr) << path;
+    return node ? parent.AddChild(std::move(node)) : nullptr;
 }
 
 // What StartScreenAssets and a test text table set up goes again.

@@ -81,11 +81,7 @@ protected:
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
         return node ? canvas_->AddChild(std::move(node)) : nullptr;
     }
-    engine::Node* Shipped(const std::string& path) {
-        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(path);
-        EXPECT_NE(node, nullptr) << path;
-        return node ? canvas_->AddChild(std::move(node)) : nullptr;
-    }
+    engine::Node* Shipped(const std::string& path) { return test::PlaceShipped(*canvas_, path); }
     // {"name", "components": [rect, more...], "children": [children...]}; more starts with ", ".
     static std::string Child(const std::string& name, const std::string& rect, const std::string& more,
                              const std::string& children = "") {
