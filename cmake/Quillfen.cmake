@@ -37,8 +37,9 @@ function(quillfen_layer target dir)
 endfunction()
 
 # quillfen_test_binary(<name> <sources> <deps>...): a GoogleTest binary with the shared test support.
+# Every binary carries the after-test check that fails a test which reached a join nobody installed.
 function(quillfen_test_binary name srcs)
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/MissingHookCheck.cpp)
   target_compile_options(${name} PRIVATE ${QUILLFEN_WARNINGS})
   target_link_libraries(${name} PRIVATE quillfen_testsupport ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
 endfunction()

@@ -1,0 +1,26 @@
+#include "engine/core/MissingHook.h"
+
+#include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
+
+namespace quillfen::engine {
+namespace {
+
+TEST(MissingHook, AJoinIsLoggedOnceByNameAndListedUntilCleared) {
+    test::LogCapture logs;
+    MissingHook::Report("BoardFeedback.showTip");
+    MissingHook::Report("BoardFeedback.showTip");
+    MissingHook::Report("ModeServices.showBattleResult");
+
+    EXPECT_EQ(logs.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "nobody installed BoardFeedback.showTip"));
+    EXPECT_EQ(MissingHook::Reported(),
+              (std::vector<std::string>{"BoardFeedback.showTip", "ModeServices.showBattleResult"}));
+
+    MissingHook::Clear();
+    EXPECT_TRUE(MissingHook::Reported().empty());
+}
+
+}  // namespace
+}  // namespace quillfen::engine
