@@ -96,10 +96,8 @@ int BattlefieldGraph::PositionToIndex(engine::Vector3 local) const {
 }
 
 const std::shared_ptr<NavGraphNode>& BattlefieldGraph::NodeAt(int index) const {
-    const std::shared_ptr<NavGraphNode>& node = graph->GetNode(index);
-    // The board's own callers pass cells they computed; one that names no cell is a programming error.
-    if (!node) throw std::out_of_range("invalid index");
-    return node;
+    // The board's own callers pass cells they computed; the graph throws "invalid index" for one that names no cell.
+    return graph->GetNode(index);
 }
 
 engine::Vector3 BattlefieldGraph::GetNodePosition(int index) const {

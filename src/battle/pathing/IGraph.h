@@ -5,7 +5,8 @@
 // Nodes and edges are shared with callers. GetNode and GetEdge hand out the stored
 // pointer itself (callers copy it to keep it); GetNodeEdges hands out the stored
 // list, or null for an index that is not there. GetNode of a node that is not there
-// logs "invalid index" and yields null, in both graphs (SparseGraphBase).
+// throws "invalid index" on the board's graph (SparseDigraph), and logs it and
+// yields null on the map's graph (SparseGraph).
 #pragma once
 
 #include <memory>

@@ -5,6 +5,8 @@
 // one per battle and builds it once; the searches then only read it.
 //
 // A node is there when its slot exists: a removed node (index -1) still counts.
+// Asking for a node that is not there throws "invalid index": the board's callers
+// only pass cells they computed, so a miss is a programming error, never a null.
 #pragma once
 
 #include <memory>
@@ -82,8 +84,10 @@ public:
 
     // Base's lookups with this graph's HasNode (a range test) written in, so that a
     // caller holding the board graph itself reaches a node without a virtual call.
+    // Unlike the map's graph, a node that is not there throws rather than logs.
     const NodePtr& GetNode(int index) const override {
-        return this->InRange(index) ? this->nodes_[Base::Slot(index)] : Base::GetNode(index);
+        if (!this->InRange(index)) throw std::out_of_range("invalid index");
+        return this->nodes_[Base::Slot(index)];
     }
     const EdgeList* GetNodeEdges(int index) const override {
         return this->InRange(index) ? &this->outEdges_[Base::Slot(index)] : nullptr;

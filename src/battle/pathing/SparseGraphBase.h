@@ -1,7 +1,8 @@
 // What the two sparse graphs share: node slots addressed by index (never
 // compacted), each with the list of edges that leave it, the numbering of new
 // slots, the lookups and walks, and one error rule. A lookup of a node that is
-// not there writes "invalid index" to the log and yields no node; an added edge
+// not there writes "invalid index" to the log and yields no node (the board's
+// graph overrides this and throws); an added edge
 // whose end lies past the slots or below -1 throws "AddEdge invalid index" (an
 // end of -1 stores nothing). What "there" means is each graph's own HasNode.
 #pragma once

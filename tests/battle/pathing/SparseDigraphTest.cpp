@@ -56,7 +56,7 @@ TEST_F(BoardDigraph, ReverseEdgesAreSeparateBoardEdges) {
     EXPECT_EQ(reverse->GetCost(), kDiagonalCost);
 }
 
-TEST_F(BoardDigraph, LookupsOutsideTheBoardMissAndAreLogged) {
+TEST_F(BoardDigraph, LookupsOutsideTheBoardMissAndANodeOutsideItThrows) {
     EXPECT_EQ(graph->GetEdge(7, 8), nullptr);  // consecutive indices, not neighbours
     EXPECT_EQ(graph->GetEdge(0, -1), nullptr);
     EXPECT_EQ(graph->GetEdge(63, 64), nullptr);
@@ -64,12 +64,17 @@ TEST_F(BoardDigraph, LookupsOutsideTheBoardMissAndAreLogged) {
     EXPECT_EQ(graph->GetNodeEdges(-1), nullptr);
     EXPECT_EQ(graph->GetNodeEdges(64), nullptr);
     EXPECT_EQ(graph->GetNodeEdges(5), graph->GetNodeEdges(5));
-    // The one rule of both graphs: logged, no node.
-    for (int bad : {64, -1}) {
-        test::LogCapture log;
-        EXPECT_EQ(graph->GetNode(bad), nullptr) << bad;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "invalid index")) << bad;
+    // A node lookup never answers null on the board, also through the interface the searches hold.
+    const IGraph<NavGraphNode, BoardGraphEdge>& shared = *graph;
+    for (int bad : {64, -1, -2}) {
+        try {
+            (void)shared.GetNode(bad);
+            ADD_FAILURE() << bad << " returned";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "invalid index") << bad;
+        }
     }
+    EXPECT_EQ(graph->GetNodeCount(), 64);
 }
 
 using PlainGraph = SparseDigraph<GraphNode, GraphEdge>;
