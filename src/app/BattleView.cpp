@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "app/FightScene.h"
 #include "battle/board/BattlefieldGraph.h"
@@ -15,6 +17,8 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/IBoardCell.h"
+#include "battle/world/IBoardSystem.h"
 #include "config/RoleCfg.h"
 #include "core/Camp.h"
 #include "engine/anim/Animator.h"
@@ -103,9 +107,23 @@ void BattleView::Paint(engine::WorldPainter& painter) const {
     BattleWorld* world = mono ? mono->Context().Get<BattleWorld>() : nullptr;
     if (!world) return;
     PaintBoard(painter, *mono);
+    // The fight's lists, then every role standing on a board cell: the world empties
+    // its lists when a round ends (the reward screens open then), but the roles stay
+    // on their cells in sight, and each is drawn once.
+    std::vector<const RoleEntity*> drawn;
+    const auto paint = [&](const std::shared_ptr<RoleEntity>& role) {
+        if (!role || std::find(drawn.begin(), drawn.end(), role.get()) != drawn.end()) return;
+        drawn.push_back(role.get());
+        PaintRole(painter, *role);
+    };
     for (const auto* list : {&world->playerRoles, &world->monsterRoles, &world->deadRoles}) {
-        for (const auto& role : *list) {
-            if (role) PaintRole(painter, *role);
+        for (const auto& role : *list) paint(role);
+    }
+    if (const IBoardSystem* board = world->GetBoard()) {
+        for (const auto* cells : {&board->GetPlayerCells(), &board->GetEnemyCells()}) {
+            for (const IBoardCell* cell : *cells) {
+                if (cell) paint(cell->GetRole());
+            }
         }
     }
     PaintShots(painter, *mono);

@@ -1,5 +1,6 @@
-// What a person sees of a fight: the board's cells, every role as its sprite
-// posed by its animation state with a life bar over it, and the projectiles
+// What a person sees of a fight: the board's cells, every role in the fight or
+// standing on a board cell (also after the round, while the reward screens are
+// open) as its sprite posed by its animation state with a life bar over it, and the projectiles
 // and effects in flight. It reads the fight scene's battle each rendered frame
 // (after the roles' views have placed their nodes between two logic poses) and
 // paints it through one world pass, which the window backend draws through the

@@ -162,6 +162,32 @@ TEST_F(BattleViewTest, TheFallenVanishOnceTheirFallHasPlayed) {
     EXPECT_EQ(static_cast<int>(sprites.size()), result.playersLeft + result.monstersLeft);
 }
 
+TEST_F(BattleViewTest, RolesOnTheBoardStayDrawnAfterTheRoundEmptiesTheFightLists) {
+    const std::vector<const RoleCfg*> players(3, roles[0]);
+    const std::vector<const RoleCfg*> enemies(1, roles[1]);
+    BattleView view(scene);
+    scene.Build(3, players, enemies);
+    const FightScene::Result result = scene.Run();
+    ASSERT_TRUE(result.finished);
+    ASSERT_GT(result.playersLeft, 0);
+    for (int i = 0; i < 80; ++i) scene.Animate(FightScene::FrameSeconds);
+    const auto before = OnLayer(Paint(view), BattleView::RoleLayer);
+    ASSERT_EQ(static_cast<int>(before.size()), result.playersLeft + result.monstersLeft);
+    // As the round ends and the reward screens open, the world empties its lists; the
+    // survivors still stand on their cells, and the player sees them there, each once.
+    scene.World().ClearRoleLists();
+    const auto after = OnLayer(Paint(view), BattleView::RoleLayer);
+    const auto places = [](const std::vector<WorldPrimitive>& sprites) {
+        std::vector<std::string> out;
+        for (const WorldPrimitive& p : sprites) {
+            out.push_back(p.sprite.name + "@" + std::to_string(p.anchor.x) + "," + std::to_string(p.anchor.z));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(places(after), places(before));
+}
+
 TEST_F(BattleViewTest, WalkingRolesAreDrawnBetweenTheirLastTwoLogicPoses) {
     const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 4);
     const std::vector<const RoleCfg*> enemies(roles.begin() + 4, roles.begin() + 8);
