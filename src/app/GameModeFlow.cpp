@@ -39,10 +39,17 @@ void GameModeFlow::StartExplore(const ChapterCfg& chapter) {
                            "Explore run of chapter " + chapter.id + " not started: no MapCfg row " + chapter.mapId);
         return;
     }
+    const RunRows before = Rows();
     chapter_ = &chapter;
     mode_ = GameMode::Explore;
     map_ = map;
-    Loader().ChangeScene(map_->sceneIndex);
+    // A refused change (no scene of that index, another change running) starts no run.
+    if (!Loader().ChangeScene(map_->sceneIndex)) {
+        Restore(before);
+        engine::Log::Warning(kChannel,
+                             "Explore run of chapter " + chapter.id + " not started: the scene change was refused");
+        return;
+    }
     LobbyProgress::MarkChapterProgressing(chapter.id);
 }
 
@@ -65,10 +72,25 @@ void GameModeFlow::StartEndless() {
         engine::Log::Error(kChannel, "Endless run of " + row->id + " not started: no MapCfg row " + row->mapCfgId);
         return;
     }
+    const RunRows before = Rows();
     endless_ = row;
     mode_ = GameMode::Endless;
     map_ = map;
-    Loader().ChangeScene(map_->sceneIndex);
+    if (!Loader().ChangeScene(map_->sceneIndex)) {
+        Restore(before);
+        engine::Log::Warning(kChannel, "Endless run of " + row->id + " not started: the scene change was refused");
+    }
+}
+
+GameModeFlow::RunRows GameModeFlow::Rows() const {
+    return {mode_, chapter_, endless_, map_};
+}
+
+void GameModeFlow::Restore(const RunRows& rows) {
+    mode_ = rows.mode;
+    chapter_ = rows.chapter;
+    endless_ = rows.endless;
+    map_ = rows.map;
 }
 
 void GameModeFlow::RestartRun() {

@@ -38,11 +38,13 @@ public:
     GameModeFlow(const GameModeFlow&) = delete;
     GameModeFlow& operator=(const GameModeFlow&) = delete;
 
-    // An Explore run of the chapter. A chapter whose map row is missing starts
-    // nothing (logged), the mode and the rows unchanged.
+    // An Explore run of the chapter. A chapter whose map row is missing, or a
+    // scene change the loader refuses, starts nothing (logged): the mode, the
+    // rows and the chapter's progress stay as they were.
     void StartExplore(const ChapterCfg& chapter);
     // An Endless run: the saved run's row, else one drawn from the table. With
-    // no row to play (an empty table, a missing map row) nothing starts (logged).
+    // no row to play (an empty table, a missing map row) or a refused scene
+    // change nothing starts (logged), the mode and the rows unchanged.
     void StartEndless();
     // Ends the run by its mode: Explore drops its save and goes to the lobby;
     // Endless ends the running battle's run at once; the simulator does nothing.
@@ -69,6 +71,15 @@ public:
     static void OpenStartScreen();
 
 private:
+    // What a started run changes, kept to put back when its scene change is refused.
+    struct RunRows {
+        GameMode mode;
+        const ChapterCfg* chapter;
+        const EndlessCfg* endless;
+        const MapCfg* map;
+    };
+    RunRows Rows() const;
+    void Restore(const RunRows& rows);
     SceneLoader& Loader();
 
     SceneLoader* loader_;

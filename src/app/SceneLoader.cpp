@@ -23,23 +23,23 @@ bool SceneLoader::IsBusy() const {
     return busy_ && (showRoutine_.IsRunning() || loadRoutine_.IsRunning());
 }
 
-void SceneLoader::ChangeScene(int buildIndex, Callback onLoaded) {
+bool SceneLoader::ChangeScene(int buildIndex, Callback onLoaded) {
     engine::Node* host = host_.Get();
     if (!host) {
         engine::Log::Error(kChannel, "scene change to build index " + std::to_string(buildIndex) +
                                          " refused: the scene loader has no host (Init was not called)");
-        return;
+        return false;
     }
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     if (!scenes.HasScene(buildIndex)) {
         engine::Log::Error(kChannel, "scene change refused: no scene has build index " + std::to_string(buildIndex));
-        return;
+        return false;
     }
     if (IsBusy()) {
         engine::Log::Warning(kChannel, "scene change to build index " + std::to_string(buildIndex) +
                                            " ignored: the change to build index " + std::to_string(targetBuildIndex_) +
                                            " is still running");
-        return;
+        return false;
     }
     busy_ = true;
     coverTimer_ = 0.0f;
@@ -48,6 +48,7 @@ void SceneLoader::ChangeScene(int buildIndex, Callback onLoaded) {
     }
     targetBuildIndex_ = buildIndex;
     showRoutine_ = engine::StartRoutine(*host, ShowLoadingScreen(std::move(onLoaded)));
+    return true;
 }
 
 engine::Routine SceneLoader::ShowLoadingScreen(Callback onLoaded) {

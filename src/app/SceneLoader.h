@@ -53,8 +53,8 @@ public:
     // Starts the change to the scene of the build index and returns in the
     // same frame. Refused with an error (nothing changes) before Init or for
     // a build index that names no scene; ignored with a warning while another
-    // change is running.
-    void ChangeScene(int buildIndex, Callback onLoaded = {});
+    // change is running. True when the change started.
+    bool ChangeScene(int buildIndex, Callback onLoaded = {});
 
     // Whether a change is running (from ChangeScene until the loading screen starts to fade).
     bool IsBusy() const;

@@ -139,6 +139,53 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     EXPECT_EQ(LobbyProfile().exp, exp);
 }
 
+TEST_F(GameModeFlowTest, ARunWhoseSceneChangeIsRefusedChangesNothing) {
+    GameModeFlow& flow = GameModeFlow::Instance();
+    const ChapterCfg* chapter = ConfigTables::Get<ChapterCfg>("Chapter_1");
+    ASSERT_NE(chapter, nullptr);
+    auto* chapters = MetaSystemHub::GetSystem<ChapterProgressSystem>();
+    ASSERT_EQ(chapters->GetState(chapter->id), ChapterState::New);
+
+    flow.StartEndless();
+    ASSERT_EQ(flow.GetMode(), GameMode::Endless);
+    const EndlessCfg* endless = flow.GetEndless();
+    const MapCfg* map = flow.GetMap();
+    // The loader ignores a second change while the first runs: the Explore run does not start.
+    LogCapture logs;
+    flow.StartExplore(*chapter);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "not started: the scene change was refused"));
+    EXPECT_EQ(flow.GetMode(), GameMode::Endless);
+    EXPECT_EQ(flow.GetChapter(), nullptr);
+    EXPECT_EQ(flow.GetEndless(), endless);
+    EXPECT_EQ(flow.GetMap(), map);
+    EXPECT_EQ(chapters->GetState(chapter->id), ChapterState::New) << "a run that never started is not in progress";
+    // Nor does a second Endless run.
+    flow.StartEndless();
+    EXPECT_EQ(flow.GetEndless(), endless);
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    EXPECT_EQ(Active(), "Battle");
+    EXPECT_EQ(flow.GetMode(), GameMode::Endless);
+}
+
+TEST(GameModeFlowAloneTest, ALoaderWithoutHostStartsNoRun) {
+    LogCapture logs;
+    SceneLoader loader;  // never given a host: every scene change is refused
+    GameModeFlow flow(&loader);
+    ScopedConfigTables tables;
+    tables.Set("EndlessCfg", "Endless_9|Map_Forest|Wave_Endless");
+    tables.Set("MapCfg", "Map_Forest|4|0|0|8|8|0|0|0|0||||");
+    flow.StartEndless();
+    EXPECT_TRUE(logs.ContainsAny("no host"));
+    ChapterCfg chapter;
+    chapter.id = "Chapter_X";
+    chapter.mapId = "Map_Forest";
+    flow.StartExplore(chapter);
+    EXPECT_EQ(flow.GetMode(), GameMode::Simulator);
+    EXPECT_EQ(flow.GetChapter(), nullptr);
+    EXPECT_EQ(flow.GetEndless(), nullptr);
+    EXPECT_EQ(flow.GetMap(), nullptr);
+}
+
 TEST(GameModeFlowAloneTest, BeforeAnyRunItIsTheSimulatorAndBadRowsStartNothing) {
     LogCapture logs;
     SceneLoader loader;  // never given a host: any scene change would be an error
