@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the templates of the battle's role detail panel and fate panels into data/Prefab/UI
+"""Writes the templates of the battle's role detail panel, fate panels and damage panel into data/Prefab/UI
 (Python 3 standard library).
 
 Run it after changing a layout here and commit what it writes. Layouts are at the 1920 x 1080
@@ -167,6 +167,61 @@ def fate_ui(name, left):
     return screen(name, props, refs, [frame, hide])
 
 
+# --- damage panel ---
+
+DAMAGE_FRAME_W, DAMAGE_FRAME_H = 380, 386
+DAMAGE_ROW_H = 38
+DAMAGE_STARS = 3
+DAMAGE_TOGGLE = [0.2, 0.3, 0.5, 0.95]
+DAMAGE_FILL = [0.95, 0.45, 0.25, 1]
+DAMAGE_TRACK = [0.1, 0.1, 0.12, 0.9]
+
+
+def damage_row():
+    # The panel places each new row at its frame's own origin (local position 0), then
+    # moves it down by whole rows. The row therefore shares the frame's anchor corner
+    # and pivot (top left) and spans the frame's width: a row anchored anywhere else
+    # would land half a row's width off the frame. The margins live inside the row.
+    top_left = (0, 1)
+    left = (0, 0.5)
+    base = "Frame/Row/"
+    stars = [node("Star%d" % i, [rect(14, 14, 170 + 18 * i, 0, amin=left), image(STAR)])
+             for i in range(DAMAGE_STARS)]
+    refs = {"nameTxt": base + "Name", "slider": base + "Bar", "fillRect": base + "Bar/Fill",
+            "valueTxt": base + "Value", "starList": [base + "Stars/Star%d" % i for i in range(DAMAGE_STARS)]}
+    return node("Row", [rect(DAMAGE_FRAME_W, DAMAGE_ROW_H, 0, 0, amin=top_left, pivot=top_left),
+                        {"type": "DamageStatisticItem", "references": refs}], [
+        node("Name", [rect(150, 34, 18, 0, amin=left, pivot=left), text("", 22, "MiddleLeft")]),
+        node("Stars", [stretch()], stars),
+        # The fill is stretched along the bar by the slider, from the left end to the fraction.
+        node("Bar", [rect(110, 14, 230, 0, amin=left, pivot=left), image(DAMAGE_TRACK),
+                     {"type": "Slider", "properties": {"minValue": 0, "maxValue": 1, "value": 0,
+                                                       "interactable": False}}], [
+            node("Fill", [stretch(), image(DAMAGE_FILL)]),
+        ]),
+        node("Value", [rect(90, 34, -14, 0, amin=(1, 0.5), pivot=(1, 0.5)), text("", 22, "MiddleRight")]),
+    ])
+
+
+def damage_toggle(name, arrow, x):
+    at = (0, 0.5)
+    return node(name, [rect(48, 96, x, 260, amin=at, pivot=(0, 1)),
+                       image(DAMAGE_TOGGLE, "Battle/scene_infor_equipment_bottom 1", raycast=True),
+                       {"type": "Button", "properties": {"interactable": True}}], [
+        node("Arrow", [rect(0, 0), text(arrow, 36)]),
+    ])
+
+
+def damage_statistic_ui():
+    # The frame hangs from the screen's left edge, its top left corner 260 above the middle.
+    frame = node("Frame", [rect(DAMAGE_FRAME_W, DAMAGE_FRAME_H, 20, 260, amin=(0, 0.5), pivot=(0, 1)),
+                           image([0.16, 0.18, 0.26, 0.85])], [damage_row()])
+    props = {"noSoundOnOpen": True, "maxShowCount": 9, "startState": "Open"}
+    refs = {"damageTmpl": "Frame/Row", "openBtn": "OpenBtn", "fadeBtn": "FadeBtn"}
+    return screen("DamageStatisticUI", props, refs,
+                  [frame, damage_toggle("OpenBtn", ">", 0), damage_toggle("FadeBtn", "<", 404)])
+
+
 def write(name, prefab):
     path = write_prefab(ROOT, name, prefab)
     if path:
@@ -177,6 +232,7 @@ def main():
     write("RoleDetailUI", role_detail_ui())
     write("PlayerFateUI", fate_ui("PlayerFateUI", True))
     write("EnemyFateUI", fate_ui("EnemyFateUI", False))
+    write("DamageStatisticUI", damage_statistic_ui())
 
 
 if __name__ == "__main__":

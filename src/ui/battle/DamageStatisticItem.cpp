@@ -11,14 +11,17 @@ namespace quillfen {
 void DamageStatisticItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("nameTxt", nameTxt);
     r.Bind("slider", slider);
+    r.Bind("fillRect", fillRect);
     r.Bind("valueTxt", valueTxt);
     r.BindList("starList", starList);
+    ConnectFill();
 }
 
 std::shared_ptr<engine::Component> DamageStatisticItem::Clone() const {
     auto copy = std::make_shared<DamageStatisticItem>();
     copy->nameTxt = nameTxt;
     copy->slider = slider;
+    copy->fillRect = fillRect;
     copy->valueTxt = valueTxt;
     copy->starList = starList;
     copy->rowIndex = 6;
@@ -28,8 +31,16 @@ std::shared_ptr<engine::Component> DamageStatisticItem::Clone() const {
 void DamageStatisticItem::OnCloned(const engine::CloneMap& map) {
     engine::FollowClone(nameTxt, map);
     engine::FollowClone(slider, map);
+    engine::FollowClone(fillRect, map);
     engine::FollowClone(valueTxt, map);
     for (engine::NodeHandle& star : starList) engine::FollowClone(star, map);
+    ConnectFill();
+}
+
+void DamageStatisticItem::ConnectFill() {
+    engine::Slider* bar = slider.Get();
+    engine::RectTransform* fill = fillRect.Get();
+    if (bar && fill && bar->FillRect() != fill) bar->SetFillRect(fill);
 }
 
 void DamageStatisticItem::SetMax(float max) {

@@ -3,8 +3,9 @@
 // shown and measured as whole numbers (truncated toward zero). Rows are copies
 // of the panel's row template, so the item copies itself with its node.
 //
-// Template references: "nameTxt", "slider", "valueTxt", "starList" (the star
-// images in order).
+// Template references: "nameTxt", "slider", "fillRect" (the bar's fill, which
+// the row hands to the slider so the bar shows the fraction), "valueTxt",
+// "starList" (the star images in order).
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -40,12 +42,15 @@ public:
 
     engine::ComponentRef<engine::Text> nameTxt;
     engine::ComponentRef<engine::Slider> slider;
+    engine::ComponentRef<engine::RectTransform> fillRect;
     engine::ComponentRef<engine::Text> valueTxt;
     std::vector<engine::NodeHandle> starList;
 
     int rowIndex = 6;
 
 private:
+    // Gives the slider its fill, once the row's references point into its own nodes.
+    void ConnectFill();
     void ShowFraction();
 
     float curValue = 0.0f;

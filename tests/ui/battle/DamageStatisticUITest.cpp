@@ -12,6 +12,8 @@
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundWaitState.h"
 #include "core/EventIds.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/PointerDriver.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
@@ -130,6 +132,37 @@ TEST_F(DamageStatisticUITest, TotalsBelowOneAndLargeTotals) {
         std::vector<std::string> got;
         for (const std::string& line : Shown()) got.push_back(line.substr(line.find('|', line.find('|') + 1) + 1));
         EXPECT_EQ(got, c.bars) << c.best;
+    }
+}
+
+TEST_F(DamageStatisticUITest, EachRowSitsInTheFrameBelowTheOneBeforeAndFillsItsBarToTheFraction) {
+    Countdown();
+    const float totals[] = {80.0f, 40.0f, 20.0f};
+    for (const float total : totals) Hit(Role(Camp::Player), total);
+    Step(20);
+    ASSERT_EQ(Shown().size(), 3u);
+    engine::Canvas::UpdateCanvases();
+    const auto frame = engine::RectTransform::Of(panel->Frame())->GetWorldCorners();
+    float lastTop = frame[1].y + 1.0f;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const DamageStatisticItem* row = panel->Rows()[i].Get();
+        ASSERT_NE(row, nullptr);
+        // Corners: lower left, upper left, upper right, lower right.
+        const auto place = engine::RectTransform::Of(row->NodePtr())->GetWorldCorners();
+        EXPECT_GE(place[0].x, frame[0].x - 0.5f) << "row " << i << " starts inside the frame";
+        EXPECT_LE(place[2].x, frame[2].x + 0.5f) << "row " << i << " ends inside the frame";
+        EXPECT_LE(place[1].y, lastTop) << "row " << i << " lies below the row before";
+        EXPECT_GE(place[0].y, frame[0].y - 0.5f) << "row " << i;
+        lastTop = place[0].y + 0.5f;
+        // The fill runs from the bar's left end to the row's share of the best total.
+        ASSERT_NE(row->fillRect.Get(), nullptr);
+        EXPECT_EQ(row->slider->FillRect(), row->fillRect.Get()) << "row " << i;
+        const float share = totals[i] / totals[0];
+        EXPECT_FLOAT_EQ(row->fillRect->AnchorMax().x, share) << "row " << i;
+        const auto bar = engine::RectTransform::Of(row->slider->NodePtr())->GetWorldCorners();
+        const auto fill = row->fillRect->GetWorldCorners();
+        EXPECT_NEAR(fill[0].x, bar[0].x, 0.5f);
+        EXPECT_NEAR(fill[2].x - fill[0].x, (bar[2].x - bar[0].x) * share, 0.5f) << "row " << i;
     }
 }
 
