@@ -65,10 +65,9 @@ void ShopFateItem::OnCloned(const engine::CloneMap& map) {
 
 void ShopFateItem::Setup(const FateCfg* fate) {
     fateCfg_ = fate;
-    if (fate) {
-        SetSprite(icon.Get(), fate->icon);
-        if (engine::Text* text = nameTxt.Get()) text->SetText(Localization::GetText(fate->name));
-    }
+    // Items are pooled: without a fate nothing of the one shown before may stay.
+    SetSprite(icon.Get(), fate ? fate->icon : std::string());
+    if (engine::Text* text = nameTxt.Get()) text->SetText(fate ? Localization::GetText(fate->name) : std::string());
     if (engine::Button* button = btn.Get()) {
         button->OnClick().RemoveAllListeners();
         button->OnClick().AddListener([this] { OnClickFate(); });
@@ -226,6 +225,11 @@ void ShopItem::Setup(int index) {
     std::size_t shown = 0;
     for (const std::string& fateId : fates) {
         const FateCfg* fate = ConfigTables::Get<FateCfg>(fateId);
+        if (!fate) {
+            // As in the battle's fate panels: a fate without its row has nothing to show.
+            engine::Log::Warning("ui", "shop offer " + row->id + ": no fate row " + fateId);
+            continue;
+        }
         if (shown >= fateItems_.size()) {
             ShopFateItem* tmpl = tmplFateItem.Get();
             engine::Node* group = skillGroup.Get();

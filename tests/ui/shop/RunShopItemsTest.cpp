@@ -24,7 +24,9 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
+#include "support/LogCapture.h"
 #include "support/ScopedBattleRuntime.h"
+#include "support/ScopedValue.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/shop/TraderItem.h"
 #include "ui/widgets/UiFormat.h"
@@ -128,6 +130,36 @@ TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {
     EXPECT_EQ(dispatched.size(), 2u);
     slot->Setup(2, {});
     EXPECT_EQ(slot->FateItems(), fates) << "fate items are reused";
+}
+
+TEST_F(RunShopItemsTest, AFateWithoutItsRowLeavesNothingOfThePooledItemsLastFate) {
+    RoleCfg* archer = ConfigTables::Get<RoleCfg>("Archer_1");
+    const RoleCfg* witch = ConfigTables::Get<RoleCfg>("Witch_1");
+    ASSERT_TRUE(archer && witch && witch->fateIds && witch->fateIds->size() >= 2);
+    const std::string kept = (*witch->fateIds)[1];
+    test::ScopedValue fates(archer->fateIds, std::optional<std::vector<std::string>>({"Fate_NoSuchRow", kept}));
+    SetOffers({"Witch_1", "Archer_1", "", "", ""});
+    ShopItem* slot = Slot();
+    ASSERT_NE(slot, nullptr);
+    slot->Setup(0, {});
+    test::LogCapture log;
+    slot->Setup(1, {});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no fate row Fate_NoSuchRow"));
+    std::vector<std::string> shown;
+    for (ShopFateItem* item : slot->FateItems()) {
+        if (!Shown(item)) continue;
+        ASSERT_NE(item->GetFateCfg(), nullptr) << "a shown fate item holds a fate";
+        EXPECT_EQ(TextOf(item->nameTxt), "T(" + item->GetFateCfg()->name + ")");
+        shown.push_back(item->GetFateCfg()->id);
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{kept});
+
+    // An item set up without a fate keeps nothing of the one before.
+    ShopFateItem* first = slot->FateItems()[0];
+    first->Setup(nullptr);
+    EXPECT_EQ(first->GetFateCfg(), nullptr);
+    EXPECT_EQ(TextOf(first->nameTxt), "");
+    EXPECT_TRUE(first->icon->Sprite().Path().empty());
 }
 
 TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
