@@ -9,6 +9,7 @@
 #include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "explore/dialog/DialogResultInfo.h"
+#include "explore/dialog/SelectionRules.h"
 #include "ui/explore/DialogTexts.h"
 #include "ui/roles/RoleView.h"
 #include "ui/widgets/ItemView.h"
@@ -109,8 +110,8 @@ void SelectionGroupBase::Setup(const DialogResultInfo& result) {
         if (engine::Text* t = decTxt.Get()) t->SetText(Localization::GetText(decKey_));
     } else {
         SetShown(effectNone.Get(), false);
-        // A negative amount (a table fault) asks for no pick rather than for one that can never be met.
-        picks_.SetNeedCount(std::max(0, std::min(result.value, candidates)));
+        // The dialog system accepts the finish by the same rule, so the screen asks it rather than repeat it.
+        picks_.SetNeedCount(SelectionRules::Required(result.value, static_cast<std::size_t>(candidates)));
         WriteCounter();
     }
     AfterSetup(result);

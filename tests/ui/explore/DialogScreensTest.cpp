@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "explore/dialog/SelectionRules.h"
 #include "support/LogCapture.h"
 #include "tests/ui/explore/DialogScreensFixture.h"
 #include "ui/explore/ResultSelectGroups.h"
@@ -341,6 +342,11 @@ TEST_F(DialogScreens, TheRoleSelectionFollowsThePickingRule) {
         EXPECT_EQ(TextOf(group->decTxt), std::string("T(UI_dialog_select_upgrade_role)") + c.counter);
         EXPECT_EQ(group->IsResultGroupHandled(), c.handled);
         EXPECT_EQ(group->GetFinishArgs(), std::optional<std::vector<int>>(c.answer));
+        // The screen lets the player finish exactly when the dialog system takes the pick.
+        const int required = SelectionRules::Required(c.amount, static_cast<std::size_t>(c.candidates));
+        EXPECT_EQ(group->Picks().NeedCount(), required);
+        EXPECT_EQ(SelectionRules::Accepts(group->GetFinishArgs(), required, static_cast<std::size_t>(c.candidates)),
+                  c.handled);
         // Markers are pooled: never more than the picks asked for, the shown ones over their candidates.
         EXPECT_LE(group->Picks().MarkerCount(), static_cast<std::size_t>(std::max(c.amount, 0)));
         int shownMarkers = 0;
