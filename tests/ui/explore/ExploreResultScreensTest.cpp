@@ -5,6 +5,8 @@
 // victory effects and the ways out through the app's scene flow.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <variant>
 
 #include "config/BattleItemCfg.h"
@@ -374,7 +376,13 @@ TEST_F(ExploreResultScreenTest, TheEvaluateButtonShowsOnIosAndDoesNothing) {
 TEST_F(ExploreResultScreenTest, HoldingTheReplayKeyReplaysTheEntranceWithTheLoseWings) {
     if constexpr (!ExploreResultUI::kDeveloperReplay) GTEST_SKIP() << "a development build's key";
     bool held = false;
-    ExploreResultUI::SetReplayKeyProbe([&held] { return held; });
+    // The probe reads a local: it goes with the test's scope, also when an assertion ends the test early.
+    struct ProbeGuard {
+        explicit ProbeGuard(std::function<bool()> probe) { ExploreResultUI::SetReplayKeyProbe(std::move(probe)); }
+        ~ProbeGuard() { ExploreResultUI::SetReplayKeyProbe({}); }
+        ProbeGuard(const ProbeGuard&) = delete;
+        ProbeGuard& operator=(const ProbeGuard&) = delete;
+    } probe([&held] { return held; });
     ASSERT_NO_FATAL_FAILURE(WalkToEnd());
     ExploreResultUI* screen = Result();
     ASSERT_NE(screen, nullptr);
@@ -387,7 +395,6 @@ TEST_F(ExploreResultScreenTest, HoldingTheReplayKeyReplaysTheEntranceWithTheLose
     EXPECT_FLOAT_EQ(Alpha(screen->frameGroup), 0.0f) << "the entrance starts again";
     Seconds(2.0);
     EXPECT_FLOAT_EQ(Alpha(screen->frameGroup), 1.0f);
-    ExploreResultUI::SetReplayKeyProbe({});
 }
 
 }  // namespace
