@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/InputField.h"
 #include "ui/debug/BattleDebugUI.h"
@@ -23,6 +24,11 @@ void DebugPrefabTypes::Register() {
         if (!engine::PrefabRegistry::IsRegistered(name)) engine::PrefabRegistry::Register(std::string(name), factory);
     };
     add(DragTest::ClassName, [](const engine::PrefabProperties&) { return std::make_shared<DragTest>(); });
+    // The drag test hears 2D trigger contacts through a 2D collider on its object.
+    add("BoxCollider2D", [](const engine::PrefabProperties& p) {
+        return std::make_shared<engine::BoxCollider2D>(p.GetVector2("size", {1.0f, 1.0f}), p.GetVector2("offset", {}),
+                                                       p.GetBool("isTrigger", false));
+    });
     add(NavTest::ClassName, [](const engine::PrefabProperties& p) {
         auto nav = std::make_shared<NavTest>();
         nav->speed = p.GetFloat("speed", 0.0f);

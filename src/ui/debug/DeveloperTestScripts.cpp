@@ -40,15 +40,15 @@ void DragTest::OnEndDrag(engine::PointerEventData& /*data*/) {
     Say("拖动结束");
 }
 
-void DragTest::OnTriggerEnter2D(engine::Node* /*other*/) {
+void DragTest::OnTriggerEnter2D(engine::BoxCollider2D& /*other*/) {
     Say("进来了2d");
 }
 
-void DragTest::OnTriggerStay2D(engine::Node* /*other*/) {
+void DragTest::OnTriggerStay2D(engine::BoxCollider2D& /*other*/) {
     Say("一直在碰撞2d");
 }
 
-void DragTest::OnTriggerExit2D(engine::Node* /*other*/) {
+void DragTest::OnTriggerExit2D(engine::BoxCollider2D& /*other*/) {
     Say("出去了2d");
 }
 

@@ -6,9 +6,10 @@
 // - DragTest (on a UI object that gets pointer events): logs "鼠标进入",
 //   "开始拖动", "正在拖动" and "拖动结束" followed by the object's name, and
 //   while dragged puts the object at the pointer's screen position taken as
-//   world coordinates (x, y, 0). Its trigger callbacks ("进来了2d", "一直在碰撞2d",
-//   "出去了2d") are for a 2D physics that calls them; our engine has none, so
-//   only a scene that drives them (a test) sees those lines.
+//   world coordinates (x, y, 0). With a 2D collider on its object it also logs
+//   the engine's 2D trigger contacts with another collider (one side a
+//   trigger): "进来了2d" as one begins, "一直在碰撞2d" on each later step while
+//   it lasts and "出去了2d" as it ends, followed by its own object's name.
 // - NavTest: steers toward `target` (none: idle) while it is 1 unit away or
 //   more: its turning rate grows by rotaPow a second until it passes 15, it
 //   moves forward along its own axis at `speed`, then turns toward the target
@@ -21,6 +22,7 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -32,7 +34,8 @@ class DragTest : public engine::Component,
                  public engine::IPointerEnterHandler,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
-                 public engine::IEndDragHandler {
+                 public engine::IEndDragHandler,
+                 public engine::ITriggerHandler2D {
 public:
     static constexpr std::string_view ClassName = "DragTest";
     static constexpr std::string_view kChannel = "DragTest";
@@ -43,9 +46,9 @@ public:
     void OnDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;
     // The 2D trigger contact with another collider (its object is not named).
-    void OnTriggerEnter2D(engine::Node* other);
-    void OnTriggerStay2D(engine::Node* other);
-    void OnTriggerExit2D(engine::Node* other);
+    void OnTriggerEnter2D(engine::BoxCollider2D& other) override;
+    void OnTriggerStay2D(engine::BoxCollider2D& other) override;
+    void OnTriggerExit2D(engine::BoxCollider2D& other) override;
 
 private:
     void Say(std::string_view text) const;

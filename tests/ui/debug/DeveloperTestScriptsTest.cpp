@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/LogCapture.h"
+#include "ui/debug/DebugPrefabTypes.h"
 #include "ui/debug/DeveloperTestScripts.h"
 
 namespace quillfen::test {
@@ -33,10 +37,23 @@ TEST(DragTest, EachCallbackLogsItsLineWithTheObjectsNameAndADragFollowsThePointe
     data.position = {130.0f, 55.0f};
     drag->OnDrag(data);
     drag->OnEndDrag(data);
-    engine::Node::Ptr other = engine::Node::Create("Wall");
-    drag->OnTriggerEnter2D(other.get());
-    drag->OnTriggerStay2D(other.get());
-    drag->OnTriggerExit2D(other.get());
+    EXPECT_TRUE(Near(node->Position(), {130.0f, 55.0f, 0.0f}));
+
+    // Dragged onto a trigger zone, held there, then taken off it: the engine's 2D contacts.
+    node->AddComponent<engine::BoxCollider2D>(engine::Vector2{10.0f, 10.0f});
+    engine::Node::Ptr wall = engine::Node::Create("Wall");
+    wall->SetPosition({300.0f, 200.0f, 0.0f});
+    wall->AddComponent<engine::BoxCollider2D>(engine::Vector2{40.0f, 40.0f}, engine::Vector2{}, true);
+    engine::Physics2D::Simulate();
+    drag->OnBeginDrag(data);
+    data.position = {290.0f, 210.0f};
+    drag->OnDrag(data);
+    engine::Physics2D::Simulate();
+    engine::Physics2D::Simulate();
+    drag->OnEndDrag(data);
+    node->SetPosition({0.0f, 0.0f, 0.0f});
+    engine::Physics2D::Simulate();
+    wall->DestroyImmediate();
     std::vector<std::string> lines;
     for (const auto& record : logs.Records()) {
         if (record.channel == DragTest::kChannel && record.level == engine::LogLevel::Info) {
@@ -44,8 +61,31 @@ TEST(DragTest, EachCallbackLogsItsLineWithTheObjectsNameAndADragFollowsThePointe
         }
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"鼠标进入Card", "开始拖动Card", "正在拖动Card", "正在拖动Card",
-                                               "拖动结束Card", "进来了2dCard", "一直在碰撞2dCard", "出去了2dCard"}));
-    EXPECT_TRUE(Near(node->Position(), {130.0f, 55.0f, 0.0f}));
+                                               "拖动结束Card", "开始拖动Card", "正在拖动Card", "进来了2dCard",
+                                               "一直在碰撞2dCard", "拖动结束Card", "出去了2dCard"}));
+    node->DestroyImmediate();
+}
+
+TEST(DragTest, ATestSceneTemplateGivesItsObjectA2DColliderThatHearsATriggerZone) {
+    DebugPrefabTypes::Register();
+    const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Scene", "children": [
+        {"name": "Card", "components": [{"type": "DragTest"},
+            {"type": "BoxCollider2D", "properties": {"size": [10, 10]}}]},
+        {"name": "Zone", "position": [4, 0, 0], "components": [
+            {"type": "BoxCollider2D", "properties": {"size": [20, 20], "offset": [2, 0], "isTrigger": true}}]}]}})",
+                                              "Prefab/Test/DragScene");
+    ASSERT_TRUE(prefab.has_value());
+    engine::Node::Ptr scene = prefab->Instantiate();
+    ASSERT_NE(scene, nullptr);
+    const auto* zone = scene->FindChild("Zone")->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->IsTrigger());
+    EXPECT_EQ(zone->Size().x, 20.0f);
+    EXPECT_EQ(zone->Offset().x, 2.0f);
+    LogCapture logs;
+    engine::Physics2D::Simulate();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "进来了2dCard"));
+    scene->DestroyImmediate();
 }
 
 class NavTestTest : public ::testing::Test {
