@@ -1,11 +1,11 @@
 // The explore run's result and trader screens on their shipped templates with
 // a real explore run: the shipped tables, the explore battle's systems from
-// the catalog (mode, map, dialogs, trader, record, honors, rewards), the real
-// lobby systems the settlement pays into (player data, chapter progress,
-// currencies, role collection), the real ad reward system over scripted ad
-// networks, the screens installed as the app installs them and the app's
-// scene flow recorded. The screens the run opens by name go to the UI manager
-// when they are this area's; the others are only recorded.
+// the catalog (mode, map, dialogs, trader, record, honors, rewards), the
+// lobby's container as the app builds it (the settlement pays into its player
+// data, chapter progress, currencies and role collection; its ad reward system
+// runs over scripted ad networks), the screens installed as the app installs
+// them and the app's scene flow recorded. The screens the run opens by name go
+// to the UI manager when they are this area's; the others are only recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MetaSystemHub.h"
 #include "battle/fx/BundleAssetLoader.h"
 #include "battle/fx/effects/EffectPoint.h"
 #include "battle/fx/effects/IParticleSystem.h"
@@ -135,15 +136,12 @@ protected:
         links.activeSceneName = [] { return std::string("Battle"); };
         AdRewardSystem::SetLinks(links);
 
-        lobby.Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(&saves_));
-        lobby.Register<ChapterProgressSystem>();
-        lobby.Register<PlayerCurrencySystem>();
-        lobby.Register<RoleCollectionSystem>();
-        adRewards = &lobby.Register<AdRewardSystem>();
-        LobbySystems::Set(&lobby);
-        for (const auto& system : lobby.GetAll()) {
-            if (auto* init = dynamic_cast<IInitSystem*>(system.get())) init->Init();
-        }
+        // The lobby's container as the game's start-up builds it, over this test's save folder.
+        lobby_ = std::make_unique<MetaSystemHub>(&saves_);
+        lobby_->Init();
+        ASSERT_NE(lobby_->GetContext(), nullptr);
+        adRewards = lobby_->GetContext()->Get<AdRewardSystem>();
+        ASSERT_NE(adRewards, nullptr);
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
@@ -156,8 +154,9 @@ protected:
 
     void TearDown() override {
         EffectPoint::SetAssetLoader({});
-        if (adRewards) adRewards->Destroy();
-        LobbySystems::Set(nullptr);
+        if (lobby_) lobby_->Release();
+        lobby_.reset();
+        adRewards = nullptr;
         battle.reset();
         AdRewardSystem::SetLinks({});
         AdPlatform::Use({});
@@ -204,8 +203,8 @@ protected:
         engine::Canvas::UpdateCanvases();
     }
 
-    PlayerDataSystem& Player() { return *lobby.Get<PlayerDataSystem>(); }
-    RoleCollectionSystem& Roles() { return *lobby.Get<RoleCollectionSystem>(); }
+    PlayerDataSystem& Player() { return *lobby_->GetContext()->Get<PlayerDataSystem>(); }
+    RoleCollectionSystem& Roles() { return *lobby_->GetContext()->Get<RoleCollectionSystem>(); }
 
     static std::string TextOf(const engine::ComponentRef<engine::Text>& text) {
         return text.Get() ? text->GetText() : std::string("<none>");
@@ -217,7 +216,6 @@ protected:
     }
 
     std::unique_ptr<PointerDriver> pointer;
-    SystemContainer lobby;
     AdRewardSystem* adRewards = nullptr;
     std::unique_ptr<SystemContainer> battle;
     ExploreModeSystem* mode = nullptr;
@@ -232,6 +230,7 @@ protected:
     std::int64_t localTicks = 638000000000000000LL;
 
 private:
+    std::unique_ptr<MetaSystemHub> lobby_;
     ScopedBattleCatalog catalog_;
     ScopedBattleRuntime runtime_;
     std::shared_ptr<OverlayTextSource> tables_;
