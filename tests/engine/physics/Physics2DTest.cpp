@@ -54,8 +54,9 @@ protected:
         return out;
     }
 
-    test::HeadlessEngine engine;
+    // Before the engine: the scene's tear-down still ends contacts, and the handlers write here.
     std::vector<std::string> log;
+    test::HeadlessEngine engine;
 };
 
 using Lines = std::vector<std::string>;
