@@ -1,8 +1,10 @@
 #include "ui/battle/BattleInfoUI.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/ObjectPool.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
+#include "ui/battle/widgets/PopInfo.h"
 
 namespace quillfen {
 
@@ -105,7 +108,20 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});
     widget->Setup(infoParent.Get(), FollowedNode(args[1]), args[2]);
+    if (auto* pop = dynamic_cast<PopInfo*>(widget)) pop->SetRow(FreePopRow(pop->Target()));
     activeInfos.emplace_back(widget);
+}
+
+int BattleInfoUI::FreePopRow(const engine::Node* target) const {
+    // Rows are few (a role is rarely hit more than a handful of times in two seconds).
+    std::vector<int> taken;
+    for (const auto& ref : activeInfos) {
+        const auto* pop = dynamic_cast<const PopInfo*>(ref.Get());
+        if (pop && !pop->IsRemoved() && target && pop->Target() == target) taken.push_back(pop->Row());
+    }
+    int row = 0;
+    while (std::find(taken.begin(), taken.end(), row) != taken.end()) ++row;
+    return row;
 }
 
 void BattleInfoUI::Update(float /*deltaSeconds*/) {

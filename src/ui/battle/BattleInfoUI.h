@@ -52,6 +52,9 @@ public:
     engine::ComponentRef<engine::RectTransform> infoParent;
 
 private:
+    // The lowest row that no shown pop-up over `target` stands in.
+    int FreePopRow(const engine::Node* target) const;
+
     std::vector<engine::ComponentRef<BattleInfoBase>> activeInfos;
 };
 
