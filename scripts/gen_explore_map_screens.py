@@ -22,6 +22,7 @@ GOLD = [1, 0.82, 0.3, 1]
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 BAR_BACK = [0.1, 0.1, 0.12, 0.9]
+CAPTION = [0.8, 0.82, 0.88, 1]
 
 
 def text(value="", size=36, align="MiddleCenter", color=WHITE):
@@ -58,30 +59,32 @@ def explore_map_ui():
     content = node("MapContent", [rect(0, 0, amin=(0, 0), amax=(0, 1), pivot=(0, 0))], [edge, item, current])
     view = node("MapView", [stretch(), image(MAP_BACK, raycast=True), {"type": "RectMask2D"}], [content])
 
-    def stat(name, icon, x, w):
+    def stat(name, icon, x, w, caption):
+        # The icon with its name under it, so the header reads without knowing the pictures.
         return node(name, [rect(w, 100, x, -70, amin=top_left, pivot=(0, 0.5))], [
-            node("Icon", [rect(72, 72, 36, 0, amin=(0, 0.5)), image(WHITE, icon)]),
+            node("Icon", [rect(60, 60, 36, 12, amin=(0, 0.5)), image(WHITE, icon)]),
+            node("Caption", [rect(96, 26, 36, -36, amin=(0, 0.5)), text("", 20, color=CAPTION), binder(caption)]),
         ])
 
-    income = stat("Income", "Explore/level_icon_baseincome", 40, 220)
+    income = stat("Income", "Explore/level_icon_baseincome", 40, 220, "ITEM_Income")
     income["children"].append(node("Value", [rect(130, 80, 150, 0, amin=(0, 0.5)), text("0", 44, "MiddleLeft")]))
-    interest = stat("Interest", "Explore/level_icon_interest", 260, 330)
+    interest = stat("Interest", "Explore/level_icon_interest", 260, 330, "ITEM_Interest")
     interest["children"] += [
         node("Value", [rect(120, 80, 140, 0, amin=(0, 0.5)), text("0%", 44, "MiddleLeft")]),
         node("Gold", [rect(120, 80, 260, 0, amin=(0, 0.5)), text("(0)", 36, "MiddleLeft", GOLD)]),
     ]
-    level = stat("Level", "Explore/level_icon_exp", 600, 460)
+    level = stat("Level", "Explore/level_icon_exp", 600, 460, "UI_RunResult_Level")
     level["children"] += [
         node("Value", [rect(70, 80, 110, 0, amin=(0, 0.5)), text("1", 44)]),
         slider("ExpSlider", 260, 26, 290, 10, [0.35, 0.6, 1, 1], (0, 0.5)),
         node("Exp", [rect(260, 40, 290, -28, amin=(0, 0.5)), text("0/0", 28)]),
     ]
-    hp = stat("Hp", "Explore/level_icon_hp", 1080, 400)
+    hp = stat("Hp", "Explore/level_icon_hp", 1080, 400, "ITEM_HP")
     hp["children"] += [
         slider("HpSlider", 220, 26, 200, 10, [0.85, 0.25, 0.25, 1], (0, 0.5)),
         node("Value", [rect(220, 40, 200, -28, amin=(0, 0.5)), text("0", 30)]),
     ]
-    coin = stat("Coin", "Battle/scene_icon_coin", 1500, 200)
+    coin = stat("Coin", "Battle/scene_icon_coin", 1500, 200, "ITEM_Coin")
     coin["children"].append(node("Value", [rect(110, 80, 140, 0, amin=(0, 0.5)), text("0", 44, "MiddleLeft")]))
     setting = node("SettingBtn", [rect(170, 90, -105, -70, amin=top_right), image(BUTTON, raycast=True),
                                   {"type": "Button"}], [

@@ -18,6 +18,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "explore/map/NoiseTexture.h"
 #include "tests/ui/explore/ExploreMapFixture.h"
+#include "core/Localization.h"
+#include "ui/framework/TipMessageUI.h"
 #include "ui/home/StartUI.h"
 
 namespace quillfen::test {
@@ -365,6 +367,42 @@ TEST_F(ExploreMapScreensTest, ATapWhileTheEnteredNodeIsPlayedMovesNowhere) {
     ASSERT_TRUE(Play(event));
     Tap(after);
     EXPECT_EQ(map->GetCurrentIndex(), after);
+}
+
+TEST_F(ExploreMapScreensTest, ATapOnANodeTheRunCannotEnterSaysWhyAndMovesNowhere) {
+    StartRun(ChapterId);
+    const auto lastTip = [&]() -> std::string {
+        std::string text;
+        for (TipMessageUI* tip : ui_->CanvasRoot()->GetComponentsInChildren<TipMessageUI>()) {
+            if (tip->msgTxt && tip->GetNode().ActiveInHierarchy()) text = tip->msgTxt->GetText();
+        }
+        return text;
+    };
+    const auto depthOf = [&](int n) { return map->GetMap().GetGraph().GetNode(n)->GetDepth(); };
+    const std::vector<int> first = FirstLayer();
+    ASSERT_GE(first.size(), 2u);
+    // Before the first step only the first layer can be entered.
+    const int deeper = Successors(first.front()).front();
+    Tap(deeper);
+    EXPECT_EQ(map->GetCurrentIndex(), -1);
+    EXPECT_EQ(lastTip(), Localization::GetText("UI_Map_StartHere"));
+
+    const int at = first.front();
+    Tap(at);
+    ASSERT_EQ(map->GetCurrentIndex(), at);
+    ASSERT_TRUE(Play(at));
+    // Another node of the same layer is not joined to the current one; the current one was walked.
+    Tap(first.back());
+    EXPECT_EQ(map->GetCurrentIndex(), at);
+    EXPECT_EQ(lastTip(), Localization::GetText("UI_Map_Unreachable"));
+    Tap(at);
+    EXPECT_EQ(map->GetCurrentIndex(), at);
+    EXPECT_EQ(lastTip(), Localization::GetText("UI_Map_Visited"));
+    // A node it may enter still takes the tap.
+    const int next = Successors(at).front();
+    EXPECT_EQ(depthOf(next), 1);
+    Tap(next);
+    EXPECT_EQ(map->GetCurrentIndex(), next);
 }
 
 TEST_F(ExploreMapScreensTest, TheSettingsButtonOpensTheSettingsOverTheMap) {
