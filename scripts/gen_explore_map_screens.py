@@ -41,6 +41,33 @@ def slider(name, w, h, x, y, fill, anchor):
 CONTENT = "Frame/MapView/MapContent"
 
 
+# What each node's picture means, in the order of the legend.
+LEGEND = [
+    ("Explore/level_map_icon_enemy", "UI_Map_NormalBattle"),
+    ("Explore/level_map_icon_conversation", "UI_Map_Dialogue"),
+    ("Explore/level_map_icon_merchant", "UI_Map_ItemTrader"),
+    ("Explore/level_map_icon_merchant02", "UI_Map_EquipTrader"),
+    ("Explore/level_map_icon_unknown", "UI_UnknownEvent"),
+]
+LEGEND_HEIGHT = 56
+LEGEND_ENTRY = 300
+
+
+def legend():
+    """A strip along the map's bottom edge, below the lowest nodes (which keep a margin of 150 to
+    their centres), naming each kind of node by its picture."""
+    entries = []
+    for i, (icon, key) in enumerate(LEGEND):
+        x = 20 + LEGEND_ENTRY * i
+        entries += [
+            node("Icon%d" % i, [rect(44, 44, x + 22, 0, amin=(0, 0.5)), image(WHITE, icon)]),
+            node("Name%d" % i, [rect(LEGEND_ENTRY - 64, 40, x + 56, 0, amin=(0, 0.5), pivot=(0, 0.5)),
+                                text("", 24, "MiddleLeft"), binder(key)]),
+        ]
+    width = 20 + LEGEND_ENTRY * len(LEGEND)
+    return node("Legend", [rect(width, LEGEND_HEIGHT, 0, 0, amin=(0, 0), pivot=(0, 0)), image(HEADER)], entries)
+
+
 def explore_map_ui():
     top_left, top_right = (0, 1), (1, 1)
     # Items and the content share the content's lower-left corner as their anchor.
@@ -53,7 +80,8 @@ def explore_map_ui():
                               "references": {"iconImg": CONTENT + "/NodeTmpl/Icon", "iconBtn": CONTENT + "/NodeTmpl",
                                              "iconName": CONTENT + "/NodeTmpl/Name"}}], [
         node("Icon", [rect(100, 100), image([1, 1, 1, 0.5], "Explore/level_map_icon_enemy")]),
-        node("Name", [rect(280, 44, 0, -92), text("", 30, color=GOLD)], active=False),
+        # Over the lower edge of its own node, so it stays clear of the legend and of the next lane.
+        node("Name", [rect(240, 36, 0, -60), text("", 24, color=GOLD)], active=False),
     ], active=False)
     current = node("CurrentItem", [rect(170, 170, amin=corner), image([1, 0.9, 0.4, 0.35])], active=False)
     content = node("MapContent", [rect(0, 0, amin=(0, 0), amax=(0, 1), pivot=(0, 0))], [edge, item, current])
@@ -93,7 +121,7 @@ def explore_map_ui():
     # The header covers the top margin that the nodes keep clear of.
     header = node("Header", [rect(0, 140, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), image(HEADER)],
                   [income, interest, level, hp, coin, setting])
-    frame = node("Frame", [stretch()], [view, header])
+    frame = node("Frame", [stretch()], [view, legend(), header])
     content_path = CONTENT
     refs = {
         "mapContent": content_path,

@@ -507,6 +507,23 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
         item->SetCurrent();
         EXPECT_EQ(Look(item), "done");
     }
+
+    // The legend names every kind by the picture its plain nodes show, and lies below every node.
+    engine::Node* legend = Map()->Frame()->FindChild("Legend");
+    ASSERT_NE(legend, nullptr);
+    std::map<std::string, std::string> named;
+    for (int i = 0; i < 5; ++i) {
+        const engine::Node* icon = legend->FindChild("Icon" + std::to_string(i));
+        const engine::Node* name = legend->FindChild("Name" + std::to_string(i));
+        ASSERT_TRUE(icon && name) << i;
+        named[icon->GetComponent<engine::Image>()->Sprite().name] = name->GetComponent<engine::Text>()->GetText();
+    }
+    for (const Case& c : cases) EXPECT_EQ(named[c.icon], "T(" + std::string(c.name) + ")") << c.icon;
+    const float legendTop = engine::RectTransform::Of(legend)->GetWorldCorners()[1].y;
+    for (const auto& [index, ref] : Map()->NodeItems()) {
+        const auto corners = engine::RectTransform::Of(&ref->GetNode())->GetWorldCorners();
+        EXPECT_GT(std::min(corners[0].y, corners[1].y), legendTop) << "node " << index;
+    }
 }
 
 TEST_F(ExploreMapScreensTest, TheChapterSelectionListsEveryChapterAndClosesAlone) {
