@@ -112,16 +112,22 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     activeInfos.emplace_back(widget);
 }
 
-int BattleInfoUI::FreePopRow(const engine::Node* target) const {
-    // Rows are few (a role is rarely hit more than a handful of times in two seconds).
+int BattleInfoUI::FreePopRow(const engine::Node* target) {
     std::vector<int> taken;
+    PopInfo* oldest = nullptr;
     for (const auto& ref : activeInfos) {
-        const auto* pop = dynamic_cast<const PopInfo*>(ref.Get());
-        if (pop && !pop->IsRemoved() && target && pop->Target() == target) taken.push_back(pop->Row());
+        auto* pop = dynamic_cast<PopInfo*>(ref.Get());
+        if (!pop || pop->IsRemoved() || !target || pop->Target() != target) continue;
+        taken.push_back(pop->Row());
+        if (pop->Row() < MaxPopRows && (!oldest || pop->TimeLeft() < oldest->TimeLeft())) oldest = pop;
     }
     int row = 0;
     while (std::find(taken.begin(), taken.end(), row) != taken.end()) ++row;
-    return row;
+    if (row < MaxPopRows || !oldest) return std::min(row, MaxPopRows - 1);
+    // A role hit faster than its numbers fade: the oldest number gives its row to the newest, so the
+    // column stays short and over the role.
+    oldest->Remove();
+    return oldest->Row();
 }
 
 void BattleInfoUI::Update(float /*deltaSeconds*/) {

@@ -157,6 +157,16 @@ TEST_F(BattleInfoUITest, PopUpsOverOneRoleStandInRowsSoTheyNeverOverlap) {
     EXPECT_EQ(popAt(layer->ActiveInfos().size() - 1)->Row(), 0);
     Show(HudItemKind::Damage, role, std::string("-1"));
     EXPECT_EQ(popAt(layer->ActiveInfos().size() - 1)->Row(), 3);
+    // Every row taken: the oldest number over the role goes and the newest takes its row.
+    PopInfo* heal = nullptr;
+    for (std::size_t i = 0; i < layer->ActiveInfos().size(); ++i) {
+        if (popAt(i)->infoTxt->GetText() == "+7") heal = popAt(i);
+    }
+    ASSERT_NE(heal, nullptr);
+    Show(HudItemKind::Damage, role, std::string("-2"));
+    EXPECT_TRUE(heal->IsRemoved());
+    EXPECT_EQ(popAt(layer->ActiveInfos().size() - 1)->Row(), 1);
+    EXPECT_LT(popAt(layer->ActiveInfos().size() - 1)->Row(), BattleInfoUI::MaxPopRows);
 }
 
 TEST_F(BattleInfoUITest, TheMarksDivideTheHealthBarEveryThousandPoints) {
