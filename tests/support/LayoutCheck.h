@@ -2,7 +2,11 @@
 // now (the draw list): a text drawn larger than its rectangle, two texts that
 // overlap, a text on a button that is not the button's own, a drawn element
 // over a button that is not part of it, and anything outside the window.
-// Invisible things (transparent, clipped away, empty texts) are ignored.
+// Invisible things (transparent, clipped away, empty texts, whatever lies
+// beneath a screen's backdrop that fills the window) are ignored, and so are
+// the battle info layer's life bars and pop-up numbers, which follow their
+// roles wherever the board and its camera put them (the layer keeps one
+// role's numbers apart itself).
 //
 // Each fault is one line naming the screen, the nodes and the texts, so a
 // test can list them all at once. Shared by the screen layout tests.
@@ -18,6 +22,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Selectable.h"
+#include "ui/battle/widgets/BattleInfoBase.h"
 
 namespace quillfen::test {
 
@@ -88,10 +93,20 @@ private:
 
     void Run(const std::vector<engine::DrawItem>& items) {
         std::vector<Shown> shown;
+        // The last backdrop that fills the window hides all that was drawn before it.
+        std::size_t first = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const engine::DrawItem& item = items[i];
+            if (item.kind == engine::DrawKind::Text || item.color.a < 0.5f || !item.node.Get()) continue;
+            const engine::Rect& r = item.localRect;
+            const engine::Rect covered =
+                engine::Rect::Intersect(Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height}), window_);
+            if (covered.width * covered.height >= 0.9f * window_.width * window_.height) first = i;
+        }
+        for (std::size_t i = first; i < items.size(); ++i) {
+            const engine::DrawItem& item = items[i];
             const engine::Node* node = item.node.Get();
-            if (!node || item.color.a < Invisible) continue;
+            if (!node || item.color.a < Invisible || node->GetComponentInParent<BattleInfoBase>()) continue;
             Shown s{&item, node, {}, item.kind == engine::DrawKind::Text, i};
             const engine::Rect& r = item.localRect;
             if (s.text) {
