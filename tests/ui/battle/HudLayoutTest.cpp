@@ -1,6 +1,7 @@
 // The battle HUD at its fullest, on a real endless run: every bench cell
-// taken, the shop open, the fate lists and the damage panel shown, checked
-// for what a player could not read or press at three display sizes.
+// taken, the shop open, the fate lists shown and the damage panel open with a
+// line for each role, checked for what a player could not read or press at
+// three display sizes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,11 +14,14 @@
 #include <vector>
 
 #include "battle/world/RoundWaitState.h"
+#include "battle/role/RoleEventKeys.h"
+#include "core/EventCenter.h"
 #include "core/Localization.h"
 #include "support/LayoutCheck.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
+#include "ui/battle/DamageStatisticUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/shop/ShopPrefabTypes.h"
 
@@ -73,6 +77,15 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         if (!ui.Ui().IsOpen(panel)) ui.Ui().Open(panel);
         EXPECT_TRUE(ui.Ui().IsOpen(panel)) << panel;
     }
+    // The damage panel open, a line for each of the eight roles.
+    auto* damages = UIManager::Get<DamageStatisticUI>();
+    ASSERT_NE(damages, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt,
+                                         {Keep(i).GetRole(), static_cast<float>(1000 * (i + 1))});
+    }
+    damages->BtnClickOpen();
+    Step(30);
     std::vector<std::string> faults;
     for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
         ui.Resolution(width, height);
