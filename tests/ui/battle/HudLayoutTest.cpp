@@ -1,5 +1,5 @@
 // The battle HUD at its fullest, on a real endless run: every bench cell
-// taken, the shop open, the fate lists shown and the damage panel open with a
+// taken, the shop open, a long list of fates and the damage panel open with a
 // line for each role, checked for what a player could not read or press at
 // three display sizes.
 #include <gtest/gtest.h>
@@ -16,12 +16,14 @@
 #include "battle/world/RoundWaitState.h"
 #include "battle/role/RoleEventKeys.h"
 #include "core/EventCenter.h"
+#include "run/fates/FateSystem.h"
 #include "core/Localization.h"
 #include "support/LayoutCheck.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/PlayerFateUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/shop/ShopPrefabTypes.h"
 
@@ -77,6 +79,18 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         if (!ui.Ui().IsOpen(panel)) ui.Ui().Open(panel);
         EXPECT_TRUE(ui.Ui().IsOpen(panel)) << panel;
     }
+    // A long list of the player's fates (the run's fate system keeps what the panel shows).
+    auto* fates = mono->Context().Get<FateSystem>();
+    ASSERT_NE(fates, nullptr);
+    for (int i = 0; i < 14; ++i) {
+        auto entry = std::make_shared<FateSystem::FateEntry>(Camp::Player, "Gold");
+        entry->AddMember(Keep(i % 8).GetRole());
+        fates->GetPlayerFates().push_back(entry);
+    }
+    auto* playerFates = UIManager::Get<PlayerFateUI>();
+    ASSERT_NE(playerFates, nullptr);
+    playerFates->RefreshFates(false);
+    EXPECT_GE(playerFates->ShownItems().size(), 14u);
     // The damage panel open, a line for each of the eight roles.
     auto* damages = UIManager::Get<DamageStatisticUI>();
     ASSERT_NE(damages, nullptr);
