@@ -71,10 +71,11 @@ def role_item():
     ])
     children = [
         node("Frame", [stretch(), image(WHITE, "Common/scene_card_bottom_level02")]),
-        node("IconBtn", [rect(100, 100, 0, 22), image(WHITE, "Role/icon_SwordMan", raycast=True),
+        # The cost and upgrade marks sit in the corners above the icon, so neither lies on its button.
+        node("IconBtn", [rect(88, 88, 0, 14), image(WHITE, "Role/icon_SwordMan", raycast=True),
                          {"type": "Button"}]),
-        node("Cost", [rect(34, 34, -42, 66), image(ACCENT)], [node("Text", [stretch(), text("1", 22)])]),
-        node("UpgradeImg", [rect(26, 26, 44, 66), image(GREEN)], active=False),
+        node("Cost", [rect(30, 30, -44, 72), image(ACCENT)], [node("Text", [stretch(), text("1", 20)])]),
+        node("UpgradeImg", [rect(24, 24, 46, 72), image(GREEN)], active=False),
         node("DataGroup", [rect(116, 52, 0, -56)], [node("Level", [rect(116, 24, 0, 13), text("", 20)]), bar]),
         node("MaskBtn", [stretch(), image(MASK, raycast=True), {"type": "Button"}],
              [node("Border", [rect(108, 6, 0, -74), image(ACCENT)])], active=False),

@@ -22,6 +22,7 @@ GOLD = [1, 0.82, 0.3, 1]
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 BAR_BACK = [0.1, 0.1, 0.12, 0.9]
+CAPTION = [0.8, 0.82, 0.88, 1]
 
 
 def text(value="", size=36, align="MiddleCenter", color=WHITE):
@@ -40,6 +41,33 @@ def slider(name, w, h, x, y, fill, anchor):
 CONTENT = "Frame/MapView/MapContent"
 
 
+# What each node's picture means, in the order of the legend.
+LEGEND = [
+    ("Explore/level_map_icon_enemy", "UI_Map_NormalBattle"),
+    ("Explore/level_map_icon_conversation", "UI_Map_Dialogue"),
+    ("Explore/level_map_icon_merchant", "UI_Map_ItemTrader"),
+    ("Explore/level_map_icon_merchant02", "UI_Map_EquipTrader"),
+    ("Explore/level_map_icon_unknown", "UI_UnknownEvent"),
+]
+LEGEND_HEIGHT = 56
+LEGEND_ENTRY = 300
+
+
+def legend():
+    """A strip along the map's bottom edge, below the lowest nodes (which keep a margin of 150 to
+    their centres), naming each kind of node by its picture."""
+    entries = []
+    for i, (icon, key) in enumerate(LEGEND):
+        x = 20 + LEGEND_ENTRY * i
+        entries += [
+            node("Icon%d" % i, [rect(44, 44, x + 22, 0, amin=(0, 0.5)), image(WHITE, icon)]),
+            node("Name%d" % i, [rect(LEGEND_ENTRY - 64, 40, x + 56, 0, amin=(0, 0.5), pivot=(0, 0.5)),
+                                text("", 24, "MiddleLeft"), binder(key)]),
+        ]
+    width = 20 + LEGEND_ENTRY * len(LEGEND)
+    return node("Legend", [rect(width, LEGEND_HEIGHT, 0, 0, amin=(0, 0), pivot=(0, 0)), image(HEADER)], entries)
+
+
 def explore_map_ui():
     top_left, top_right = (0, 1), (1, 1)
     # Items and the content share the content's lower-left corner as their anchor.
@@ -52,36 +80,39 @@ def explore_map_ui():
                               "references": {"iconImg": CONTENT + "/NodeTmpl/Icon", "iconBtn": CONTENT + "/NodeTmpl",
                                              "iconName": CONTENT + "/NodeTmpl/Name"}}], [
         node("Icon", [rect(100, 100), image([1, 1, 1, 0.5], "Explore/level_map_icon_enemy")]),
-        node("Name", [rect(280, 44, 0, -92), text("", 30, color=GOLD)], active=False),
+        # Over the lower edge of its own node, so it stays clear of the legend and of the next lane.
+        node("Name", [rect(240, 36, 0, -60), text("", 24, color=GOLD)], active=False),
     ], active=False)
     current = node("CurrentItem", [rect(170, 170, amin=corner), image([1, 0.9, 0.4, 0.35])], active=False)
     content = node("MapContent", [rect(0, 0, amin=(0, 0), amax=(0, 1), pivot=(0, 0))], [edge, item, current])
     view = node("MapView", [stretch(), image(MAP_BACK, raycast=True), {"type": "RectMask2D"}], [content])
 
-    def stat(name, icon, x, w):
+    def stat(name, icon, x, w, caption):
+        # The icon with its name under it, so the header reads without knowing the pictures.
         return node(name, [rect(w, 100, x, -70, amin=top_left, pivot=(0, 0.5))], [
-            node("Icon", [rect(72, 72, 36, 0, amin=(0, 0.5)), image(WHITE, icon)]),
+            node("Icon", [rect(60, 60, 36, 12, amin=(0, 0.5)), image(WHITE, icon)]),
+            node("Caption", [rect(96, 26, 36, -36, amin=(0, 0.5)), text("", 20, color=CAPTION), binder(caption)]),
         ])
 
-    income = stat("Income", "Explore/level_icon_baseincome", 40, 220)
+    income = stat("Income", "Explore/level_icon_baseincome", 40, 220, "ITEM_Income")
     income["children"].append(node("Value", [rect(130, 80, 150, 0, amin=(0, 0.5)), text("0", 44, "MiddleLeft")]))
-    interest = stat("Interest", "Explore/level_icon_interest", 260, 330)
+    interest = stat("Interest", "Explore/level_icon_interest", 260, 330, "ITEM_Interest")
     interest["children"] += [
         node("Value", [rect(120, 80, 140, 0, amin=(0, 0.5)), text("0%", 44, "MiddleLeft")]),
         node("Gold", [rect(120, 80, 260, 0, amin=(0, 0.5)), text("(0)", 36, "MiddleLeft", GOLD)]),
     ]
-    level = stat("Level", "Explore/level_icon_exp", 600, 460)
+    level = stat("Level", "Explore/level_icon_exp", 600, 460, "UI_RunResult_Level")
     level["children"] += [
         node("Value", [rect(70, 80, 110, 0, amin=(0, 0.5)), text("1", 44)]),
         slider("ExpSlider", 260, 26, 290, 10, [0.35, 0.6, 1, 1], (0, 0.5)),
         node("Exp", [rect(260, 40, 290, -28, amin=(0, 0.5)), text("0/0", 28)]),
     ]
-    hp = stat("Hp", "Explore/level_icon_hp", 1080, 400)
+    hp = stat("Hp", "Explore/level_icon_hp", 1080, 400, "ITEM_HP")
     hp["children"] += [
         slider("HpSlider", 220, 26, 200, 10, [0.85, 0.25, 0.25, 1], (0, 0.5)),
         node("Value", [rect(220, 40, 200, -28, amin=(0, 0.5)), text("0", 30)]),
     ]
-    coin = stat("Coin", "Battle/scene_icon_coin", 1500, 200)
+    coin = stat("Coin", "Battle/scene_icon_coin", 1500, 200, "ITEM_Coin")
     coin["children"].append(node("Value", [rect(110, 80, 140, 0, amin=(0, 0.5)), text("0", 44, "MiddleLeft")]))
     setting = node("SettingBtn", [rect(170, 90, -105, -70, amin=top_right), image(BUTTON, raycast=True),
                                   {"type": "Button"}], [
@@ -90,7 +121,7 @@ def explore_map_ui():
     # The header covers the top margin that the nodes keep clear of.
     header = node("Header", [rect(0, 140, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), image(HEADER)],
                   [income, interest, level, hp, coin, setting])
-    frame = node("Frame", [stretch()], [view, header])
+    frame = node("Frame", [stretch()], [view, legend(), header])
     content_path = CONTENT
     refs = {
         "mapContent": content_path,

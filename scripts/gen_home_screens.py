@@ -17,6 +17,7 @@ HOME_PANEL = [0.22, 0.17, 0.34, 1]
 BUTTON = [0.22, 0.36, 0.52, 1]
 ACCENT = [0.85, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
+GOLD = [1, 0.82, 0.3, 1]
 
 
 def text(value="", size=36, align="MiddleCenter", color=WHITE):
@@ -58,14 +59,16 @@ def start_ui():
         button("RankBtn", "UI_Home_Rank", 220, 90, -560, -90, top_right),
         button("ContactBtn", "UI_Home_Contact", 220, 90, -320, -90, top_right),
         node("ModeGroup", [rect(1200, 420, 0, 40)], [
+            # The art leaves a line between it and the button: the saved run (Explore), the best wave (Endless).
             node("Explore", [rect(560, 400, -310, 0), image(HOME_PANEL)], [
-                node("Art", [rect(512, 256, 0, 50), image(WHITE, "Chapter/Chapter_1")]),
+                node("Art", [rect(440, 220, 0, 78), image(WHITE, "Chapter/Chapter_1")]),
+                node("Run", [rect(520, 40, 0, -57), text("", 28, color=GOLD)], active=False),
                 button("ExploreBtn", "UI_Home_Explore", 400, 100, 0, -130, color=ACCENT, size=44),
                 button("ExploreHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
             ]),
             node("Endless", [rect(560, 400, 310, 0), image(HOME_PANEL)], [
-                node("Art", [rect(512, 256, 0, 50), image(WHITE, "Chapter/Chapter_3")]),
-                node("Wave", [rect(400, 60, 0, -60), text("", 30)]),
+                node("Art", [rect(440, 220, 0, 78), image(WHITE, "Chapter/Chapter_3")]),
+                node("Wave", [rect(520, 40, 0, -57), text("", 28)]),
                 button("EndlessBtn", "UI_Home_Endless", 400, 100, 0, -130, color=ACCENT, size=44),
                 button("EndlessHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
             ]),
@@ -97,6 +100,7 @@ def start_ui():
         "contactBtn": "ContactBtn", "newPackBtn": "SideGroup/NewPackBtn", "adGroup": "SideGroup/AdGroup",
         "rankBtn": "RankBtn", "adBtn": "SideGroup/AdGroup/AdBtn", "playerBtn": "PlayerBtn",
         "endlessWaveText": "ModeGroup/Endless/Wave", "exploreStarText": "StarGroup/Value",
+        "exploreRunText": "ModeGroup/Explore/Run",
         "endlessHelp": "ModeGroup/Endless/EndlessHelp", "exploreHelp": "ModeGroup/Explore/ExploreHelp",
         "exploreBtn": "ModeGroup/Explore/ExploreBtn", "endlessBtn": "ModeGroup/Endless/EndlessBtn",
         "unitsBtn": "BottomBar/UnitsBtn", "talentsBtn": "BottomBar/TalentsBtn", "storeBtn": "BottomBar/StoreBtn",
@@ -175,16 +179,19 @@ def contact_us_ui():
 
 
 def slider(name, key, y):
+    # The switch shows its off-state image in plain white, so that image is a faint veil (its alpha
+    # group), never a solid block; the screen colours the track and writes the state beside it.
     track = node(name, [rect(200, 70, 220, y), image([0.3, 0.3, 0.36, 1], raycast=True), {"type": "Button", "properties": {}},
                         {"type": "SliderButton", "references": {
                             "handler": "Frame/%s/Handle" % name, "closeImg": "Frame/%s/Off" % name,
                             "leftPos": "Frame/%s/Left" % name, "rightPos": "Frame/%s/Right" % name}}], [
-        node("Off", [stretch(), image([0.5, 0.2, 0.2, 1])]),
+        node("Off", [stretch(), image(WHITE), {"type": "CanvasGroup", "properties": {"alpha": 0.12}}]),
         node("Left", [rect(10, 10, -65, 0)]),
         node("Right", [rect(10, 10, 65, 0)]),
-        node("Handle", [rect(66, 66, 65, 0), image(WHITE)]),
+        node("Handle", [rect(66, 66, 65, 0), image([0.92, 0.92, 0.95, 1])]),
     ])
-    return [node(name + "Label", [rect(400, 70, -150, y), text("", 36, "MiddleLeft"), binder(key)]), track]
+    return [node(name + "Label", [rect(400, 70, -150, y), text("", 36, "MiddleLeft"), binder(key)]), track,
+            node(name + "State", [rect(140, 70, 400, y), text("", 32, "MiddleLeft")])]
 
 
 def setting_ui():
@@ -214,6 +221,8 @@ def setting_ui():
         "iosDetailGroup": "Frame/IosDetailGroup", "iosPrivacyBtn": "Frame/IosDetailGroup/PrivacyBtn",
         "iosServiceBtn": "Frame/IosDetailGroup/ServiceBtn", "restartButton": "Frame/RestartBtn",
         "returnLobbyButton": "Frame/ReturnLobbyBtn", "giftSpot": "Frame/GiftSpot", "closeBtn": "Frame/CloseBtn",
+        "musicStateTxt": "Frame/MusicSliderState", "audioStateTxt": "Frame/AudioSliderState",
+        "colorStateTxt": "Frame/ColorSliderState",
     }
     return screen("SettingUI", {"UIStack": "StackNormal", "UIType": "TypeModel"}, refs, [frame])
 

@@ -82,7 +82,7 @@ def role_view_tmpl():
         node("Icon", [rect(110, 110, 0, 10), image(WHITE)]),
         node("Name", [rect(140, 30, 0, 85), text("", 22)], active=False),
         node("Stars", [rect(120, 24, 0, -55)], stars_group(STARS)),
-    ])
+    ], active=False)  # a template: the screen shows copies of it, one per star level
 
 
 def skill_entry(name, x, with_name):

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "app/FightScene.h"
@@ -55,6 +56,49 @@ void PaintBar(engine::WorldPainter& painter, Vector3 foot, float above, float he
     if (fraction <= 0.0f || height <= 0.0f) return;
     const float width = BattleView::BarWidth * fraction;
     painter.Billboard(foot, {width, height}, color, {}, {0.5f / fraction, -above / height}, layer);
+}
+
+// How near (on the board, in cells) a short-lived effect must be to a role's foot to be that role's hit.
+constexpr float kHitReach = 0.45f;
+
+// The standing role whose foot a short-lived effect sits on, or null. Effects that last until a buff
+// ends them are auras, not hits, and keep their own drawing.
+const engine::Node* RoleHitBy(const EffectHandler& effect, const BattleWorld& world) {
+    if (effect.Life <= 0.0f) return nullptr;
+    const Vector3 at = effect.GetNode().Position();
+    const engine::Node* nearest = nullptr;
+    float best = kHitReach * kHitReach;
+    for (const auto* list : {&world.playerRoles, &world.monsterRoles}) {
+        for (const auto& role : *list) {
+            IRoleView* view = role && !role->IsDead() ? role->GetLogicGameObject() : nullptr;
+            const engine::Node* node = view ? view->GetNode().Get() : nullptr;
+            if (!node || !node->ActiveInHierarchy()) continue;
+            const Vector3 foot = node->Position();
+            const float dx = foot.x - at.x;
+            const float dz = foot.z - at.z;
+            if (dx * dx + dz * dz <= best) {
+                best = dx * dx + dz * dz;
+                nearest = node;
+            }
+        }
+    }
+    return nearest;
+}
+
+// The strength (0 to 1) of the freshest hit on each role, as the hit's effect fades.
+std::unordered_map<const engine::Node*, float> HitFlashes(BattleMono& mono, const BattleWorld& world) {
+    std::unordered_map<const engine::Node*, float> flashes;
+    const EffectSystem* effects = mono.Context().Get<EffectSystem>();
+    if (!effects) return flashes;
+    for (const auto& ref : effects->Effects()) {
+        const EffectHandler* effect = ref.Get();
+        if (!effect || effect->IsRemoved() || !effect->GetNode().ActiveInHierarchy()) continue;
+        const engine::Node* role = RoleHitBy(*effect, world);
+        if (!role) continue;
+        float& strength = flashes[role];
+        strength = std::max(strength, Clamp01(effect->remainingLife / effect->Life));
+    }
+    return flashes;
 }
 
 }  // namespace
@@ -110,11 +154,14 @@ void BattleView::Paint(engine::WorldPainter& painter) const {
     // The fight's lists, then every role standing on a board cell: the world empties
     // its lists when a round ends (the reward screens open then), but the roles stay
     // on their cells in sight, and each is drawn once.
+    const auto flashes = HitFlashes(*mono, *world);
     std::vector<const RoleEntity*> drawn;
     const auto paint = [&](const std::shared_ptr<RoleEntity>& role) {
         if (!role || std::find(drawn.begin(), drawn.end(), role.get()) != drawn.end()) return;
         drawn.push_back(role.get());
-        PaintRole(painter, *role);
+        const IRoleView* view = role->GetLogicGameObject();
+        const auto flash = view ? flashes.find(view->GetNode().Get()) : flashes.end();
+        PaintRole(painter, *role, flash == flashes.end() ? 0.0f : flash->second);
     };
     for (const auto* list : {&world->playerRoles, &world->monsterRoles, &world->deadRoles}) {
         for (const auto& role : *list) paint(role);
@@ -147,7 +194,13 @@ void BattleView::PaintBoard(engine::WorldPainter& painter, BattleMono& mono) con
     }
 }
 
-void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role) const {
+Color BattleView::HitTint(float strength) {
+    // Warm and a little darker at the hit, back to the sprite's own colours as it fades.
+    const float s = Clamp01(strength);
+    return Color(1.0f, 1.0f - 0.55f * s, 1.0f - 0.65f * s, 1.0f);
+}
+
+void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role, float hit) const {
     IRoleView* view = role.GetLogicGameObject();
     engine::Node* node = view ? view->GetNode().Get() : nullptr;
     if (!node || !node->ActiveInHierarchy()) return;
@@ -170,7 +223,9 @@ void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role
     const Vector3 foot{at.x, at.y + pose.lift, at.z + forward * pose.lean};
     const float side = RoleSize * pose.scale;
     const float tint = pose.grey ? 0.45f : 1.0f;
-    painter.Billboard(foot, {side, side}, Color(tint, tint, tint, pose.alpha), SpriteOfIcon(role.GetCfg().icon),
+    const Color flash = HitTint(hit);
+    painter.Billboard(foot, {side, side}, Color(tint * flash.r, tint * flash.g, tint * flash.b, pose.alpha),
+                      SpriteOfIcon(role.GetCfg().icon),
                       {0.5f, 0.0f}, RoleLayer);
 
     if (role.IsDead() || !lifeBars_) return;
@@ -196,10 +251,13 @@ void BattleView::PaintShots(engine::WorldPainter& painter, BattleMono& mono) con
                               ShotLayer);
         }
     }
+    const BattleWorld* world = systems.Get<BattleWorld>();
     if (const EffectSystem* effects = systems.Get<EffectSystem>()) {
         for (const auto& ref : effects->Effects()) {
             const EffectHandler* effect = ref.Get();
             if (!effect || effect->IsRemoved() || !effect->GetNode().ActiveInHierarchy()) continue;
+            // A hit shows on the role's own sprite (see PaintRole), not as a patch over it.
+            if (world && RoleHitBy(*effect, *world)) continue;
             // A flash that fades and widens as its life runs out.
             const float left = effect->Life > 0.0f ? Clamp01(effect->remainingLife / effect->Life) : 1.0f;
             const float side = 0.35f + 0.3f * (1.0f - left);

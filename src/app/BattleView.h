@@ -1,7 +1,8 @@
 // What a person sees of a fight: the board's cells, every role in the fight or
 // standing on a board cell (also after the round, while the reward screens are
 // open) as its sprite posed by its animation state with a life bar over it, and the projectiles
-// and effects in flight. It reads the fight scene's battle each rendered frame
+// and effects in flight; a hit's short effect on a role tints that role's
+// sprite instead of being drawn over it. It reads the fight scene's battle each rendered frame
 // (after the roles' views have placed their nodes between two logic poses) and
 // paints it through one world pass, which the window backend draws through the
 // main camera. Headless the pass is never run unless a test calls Paint.
@@ -75,10 +76,13 @@ public:
     }
     // Team colours: the player's blue, the enemy's red.
     static engine::Color TeamColor(bool player);
+    // The colour a role's sprite is multiplied by while a hit's effect on it fades (strength 1 to 0).
+    static engine::Color HitTint(float strength);
 
 private:
     void PaintBoard(engine::WorldPainter& painter, BattleMono& mono) const;
-    void PaintRole(engine::WorldPainter& painter, const RoleEntity& role) const;
+    // `hit`: the strength of the hit flash on the role (0: none).
+    void PaintRole(engine::WorldPainter& painter, const RoleEntity& role, float hit) const;
     void PaintShots(engine::WorldPainter& painter, BattleMono& mono) const;
 
     std::function<BattleMono*()> source_;

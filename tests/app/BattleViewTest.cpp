@@ -14,6 +14,8 @@
 
 #include "app/BattleView.h"
 #include "app/FightScene.h"
+#include "battle/fx/effects/EffectHandler.h"
+#include "battle/fx/effects/EffectSystem.h"
 #include "battle/role/IRoleView.h"
 #include "battle/role/LogicTransformLerp.h"
 #include "battle/role/RoleEntity.h"
@@ -212,6 +214,59 @@ TEST_F(BattleViewTest, WalkingRolesAreDrawnBetweenTheirLastTwoLogicPoses) {
         }
     }
     EXPECT_TRUE(between) << "no role was ever drawn between two logic poses";
+}
+
+TEST_F(BattleViewTest, AHitTintsItsRolesSpriteInsteadOfCoveringIt) {
+    const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 2);
+    const std::vector<const RoleCfg*> enemies(roles.begin() + 2, roles.begin() + 4);
+    BattleView view(scene);
+    scene.Build(5, players, enemies);
+    for (int i = 0; i < 20; ++i) scene.Frame();
+    auto* effects = scene.Mono().Context().Get<EffectSystem>();
+    ASSERT_NE(effects, nullptr);
+    const auto& hurt = scene.World().playerRoles.at(0);
+    const engine::Node* hurtNode = hurt->GetLogicGameObject()->GetNode().Get();
+    ASSERT_NE(hurtNode, nullptr);
+    // The fight's own effects so far (births, first blows) have run out.
+    for (const auto& ref : effects->Effects()) {
+        if (EffectHandler* effect = ref.Get()) effect->remainingLife = 0.0f;
+    }
+    // A hit effect on the role's foot, and one in the open between the two sides.
+    EffectSystem::HandlerRef hit = effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *hurtNode);
+    ASSERT_TRUE(hit.Get());
+    engine::Node::Ptr open = engine::Node::Create("Open");
+    open->SetPosition({-5.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *open).Get());
+
+    const auto spriteOf = [&](const std::vector<WorldPrimitive>& items, const engine::Node* node) {
+        const engine::Vector3 at = node->Position();
+        for (const WorldPrimitive& p : OnLayer(items, BattleView::RoleLayer)) {
+            if (std::abs(p.anchor.x - at.x) < 0.3f && std::abs(p.anchor.z - at.z) < 0.3f) return p.color;
+        }
+        return engine::Color::Clear();
+    };
+    const std::vector<WorldPrimitive> fresh = Paint(view);
+    const auto patchesAt = [&](engine::Vector3 at) {
+        int n = 0;
+        for (const WorldPrimitive& p : OnLayer(fresh, BattleView::ShotLayer)) {
+            n += std::abs(p.anchor.x - at.x) < 0.3f && std::abs(p.anchor.z - at.z) < 0.3f;
+        }
+        return n;
+    };
+    EXPECT_EQ(patchesAt(hurtNode->Position()), 0) << "a hit draws no patch over its role";
+    EXPECT_EQ(patchesAt(open->Position()), 1) << "an effect in the open keeps its own drawing";
+    const engine::Color tinted = spriteOf(fresh, hurtNode);
+    EXPECT_FLOAT_EQ(tinted.r, 1.0f);
+    EXPECT_LT(tinted.g, 0.6f);
+    EXPECT_LT(tinted.b, 0.5f);
+    const engine::Color untouched = spriteOf(fresh, scene.World().monsterRoles.at(0)->GetLogicGameObject()->GetNode().Get());
+    EXPECT_FLOAT_EQ(untouched.g, 1.0f) << "a role with no hit keeps its colours";
+
+    // As the hit's effect runs out, the sprite goes back to its own colours.
+    hit->remainingLife = 0.0f;
+    EXPECT_FLOAT_EQ(spriteOf(Paint(view), hurtNode).g, 1.0f);
+    EXPECT_FLOAT_EQ(BattleView::HitTint(0.5f).r, 1.0f);
+    EXPECT_GT(BattleView::HitTint(0.5f).g, BattleView::HitTint(1.0f).g);
 }
 
 TEST(BattleViewPose, AnimationStatesMoveTheSprite) {

@@ -116,6 +116,10 @@ TEST_F(PlaythroughTest, ANewProfilePlaysAnExploreRunToItsEndAndAnEndlessRunUntil
     ASSERT_NO_FATAL_FAILURE(play_->PlayThrough());
     EXPECT_FALSE(play_->FightHashes().empty());
     EXPECT_TRUE(play_->Resumed());
+    // Every screen the script looked at, the battle's HUD with its bench, shop and rewards among them.
+    std::string faults;
+    for (const std::string& fault : play_->LayoutFaults()) faults += "\n  " + fault;
+    EXPECT_TRUE(play_->LayoutFaults().empty()) << play_->LayoutFaults().size() << " layout faults:" << faults;
 }
 
 // The same seeds and the same taps: every fight ends in the same state, and the saved files hold the same

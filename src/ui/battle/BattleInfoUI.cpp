@@ -1,8 +1,10 @@
 #include "ui/battle/BattleInfoUI.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/ObjectPool.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
+#include "ui/battle/widgets/PopInfo.h"
 
 namespace quillfen {
 
@@ -105,7 +108,26 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});
     widget->Setup(infoParent.Get(), FollowedNode(args[1]), args[2]);
+    if (auto* pop = dynamic_cast<PopInfo*>(widget)) pop->SetRow(FreePopRow(pop->Target()));
     activeInfos.emplace_back(widget);
+}
+
+int BattleInfoUI::FreePopRow(const engine::Node* target) {
+    std::vector<int> taken;
+    PopInfo* oldest = nullptr;
+    for (const auto& ref : activeInfos) {
+        auto* pop = dynamic_cast<PopInfo*>(ref.Get());
+        if (!pop || pop->IsRemoved() || !target || pop->Target() != target) continue;
+        taken.push_back(pop->Row());
+        if (pop->Row() < MaxPopRows && (!oldest || pop->TimeLeft() < oldest->TimeLeft())) oldest = pop;
+    }
+    int row = 0;
+    while (std::find(taken.begin(), taken.end(), row) != taken.end()) ++row;
+    if (row < MaxPopRows || !oldest) return std::min(row, MaxPopRows - 1);
+    // A role hit faster than its numbers fade: the oldest number gives its row to the newest, so the
+    // column stays short and over the role.
+    oldest->Remove();
+    return oldest->Row();
 }
 
 void BattleInfoUI::Update(float /*deltaSeconds*/) {

@@ -30,6 +30,8 @@ public:
     static constexpr std::string_view ShowInfoKey = "5f76975c7d81cf840a4ac61984d14024";
     static constexpr int PoolPrewarm = 5;
     static constexpr int PoolMaxKept = 100;
+    // How many pop-ups stand over one role at once, one above the other.
+    static constexpr int MaxPopRows = 4;
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -52,6 +54,10 @@ public:
     engine::ComponentRef<engine::RectTransform> infoParent;
 
 private:
+    // The lowest row that no shown pop-up over `target` stands in; with every row taken, the row of the
+    // oldest of them, which goes.
+    int FreePopRow(const engine::Node* target);
+
     std::vector<engine::ComponentRef<BattleInfoBase>> activeInfos;
 };
 

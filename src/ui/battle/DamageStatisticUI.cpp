@@ -112,8 +112,11 @@ void DamageStatisticUI::RefreshItems() {
             engine::Node* row = frame->AddChild(tmpl->GetNode().Clone(), true);
             row->SetLocalScale({1, 1, 1});
             row->SetLocalPosition({0, 0, 0});
-            if (auto* rect = engine::RectTransform::Of(row))
-                rect->SetAnchoredPosition({rect->AnchoredPosition().x, -RowSpacing * static_cast<float>(i)});
+            // Across, the row stands where its template does (inside the frame); down, one spacing a row.
+            const engine::RectTransform* from = engine::RectTransform::Of(&tmpl->GetNode());
+            if (auto* rect = engine::RectTransform::Of(row)) {
+                rect->SetAnchoredPosition({from ? from->AnchoredPosition().x : 0.0f, -RowSpacing * static_cast<float>(i)});
+            }
             itemList.emplace_back(row->GetComponent<DamageStatisticItem>());
         }
         DamageStatisticItem* item = itemList[i].Get();

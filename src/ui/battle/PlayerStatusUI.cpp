@@ -170,6 +170,9 @@ void PlayerStatusUI::OnOpen() {
         button->AddListener([this] { OpenDebugPanel(); });
         debugListenerAdded = true;
     }
+#else
+    // A release build has no debug panel, so it shows no button for one.
+    if (LongTouchButton* button = debugBtn.Get()) button->GetNode().SetActive(false);
 #endif
     RefreshAll();
 }

@@ -1,5 +1,7 @@
 #include "ui/explore/ExploreMapNodeItem.h"
 
+#include <algorithm>
+
 #include "assets/AtlasCache.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
@@ -11,6 +13,7 @@
 #include "explore/map/ExploreMapNode.h"
 #include "explore/map/ExploreMapSystem.h"
 #include "ui/explore/ExploreMapUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/shop/CloneRefs.h"
 
 namespace quillfen {
@@ -121,9 +124,22 @@ void ExploreMapNodeItem::OnClickNode() {
     if (!system || !node_) return;
     ExploreMapUI* screen = NodePtr() ? GetNode().GetComponentInParent<ExploreMapUI>() : nullptr;
     if (screen && !screen->TakesMoves()) return;
+    if (!system->CanMoveTo(*node_)) {
+        // The move would be refused: say why instead of ignoring the click.
+        UIManager::ShowTip(Localization::GetText(RefusalKey(*system, *node_)));
+        return;
+    }
     // Marked before the move: the run may show the map again before the move returns.
     if (screen) screen->BeginMove();
     if (!system->MoveToNode(node_->GetIndex()) && screen) screen->CancelMove();
+}
+
+std::string_view ExploreMapNodeItem::RefusalKey(const ExploreMapSystem& system, const ExploreMapNode& node) {
+    const auto& path = system.GetVisitedPath();
+    if (node.GetIndex() == system.GetCurrentIndex() || std::find(path.begin(), path.end(), node.GetIndex()) != path.end()) {
+        return "UI_Map_Visited";
+    }
+    return system.GetCurrentIndex() < 0 ? "UI_Map_StartHere" : "UI_Map_Unreachable";
 }
 
 void ExploreMapNodeItem::ScaleTo(float scale) {

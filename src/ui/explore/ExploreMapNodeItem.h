@@ -4,7 +4,9 @@
 // node's state (plain, can be explored, explored, current). It shrinks while
 // pressed when the node lies deeper than the current node, and a click asks
 // the explore map system to move the run there; the system alone decides
-// whether the move is allowed. The item decides nothing about its state: the
+// whether the move is allowed, and a click on a node it would refuse shows a
+// tip that says why (been there, not joined to the current node, or not a
+// starting node). The item decides nothing about its state: the
 // map screen calls the state operations each time it shows the map.
 //
 // Made by the map screen from its hidden node template (one copy per node),
@@ -28,6 +30,7 @@
 namespace quillfen {
 
 class ExploreMapNode;
+class ExploreMapSystem;
 
 class ExploreMapNodeItem : public engine::Component,
                            public engine::PrefabBindable,
@@ -70,6 +73,8 @@ public:
     void SetCurrent();
     // Asks the explore map system to move the run to this node.
     void OnClickNode();
+    // The text key of the tip for a node the system refuses to move to.
+    static std::string_view RefusalKey(const ExploreMapSystem& system, const ExploreMapNode& node);
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;

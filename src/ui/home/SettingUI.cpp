@@ -39,6 +39,16 @@ bool InLobby() {
 
 }  // namespace
 
+void SettingUI::ShowSwitchState(SliderButton* slider, engine::Text* state) {
+    if (!slider) return;
+    const bool on = slider->IsOn();
+    // The track says it too, so the state reads without the words.
+    if (engine::Image* track = slider->GetNode().GetComponent<engine::Image>()) {
+        track->SetColor(on ? SwitchOnColor : SwitchOffColor);
+    }
+    if (state) state->SetText(Localization::GetText(on ? "UI_Setting_On" : "UI_Setting_Off"));
+}
+
 AudioManager& SettingUI::Audio() const {
     return Manager() ? Manager()->Audio() : AudioManager::Instance();
 }
@@ -57,6 +67,9 @@ void SettingUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("returnLobbyButton", returnLobbyButton);
     r.Bind("giftSpot", giftSpot);
     r.Bind("closeBtn", closeBtn);
+    r.Bind("musicStateTxt", musicStateTxt);
+    r.Bind("audioStateTxt", audioStateTxt);
+    r.Bind("colorStateTxt", colorStateTxt);
 }
 
 void SettingUI::OnOpen() {
@@ -64,15 +77,27 @@ void SettingUI::OnOpen() {
     AudioManager& audio = Audio();
     if (SliderButton* s = musicSliderButton.Get()) {
         s->SetIsOn(!audio.IsMusicMuted());
-        s->onValueChanged = [this](bool on) { OnClickMusicToggle(on); };
+        s->onValueChanged = [this](bool on) {
+            OnClickMusicToggle(on);
+            ShowSwitchState(musicSliderButton.Get(), musicStateTxt.Get());
+        };
+        ShowSwitchState(s, musicStateTxt.Get());
     }
     if (SliderButton* s = audioSliderButton.Get()) {
         s->SetIsOn(!audio.IsSoundMuted());
-        s->onValueChanged = [this](bool on) { OnClickAudioToggle(on); };
+        s->onValueChanged = [this](bool on) {
+            OnClickAudioToggle(on);
+            ShowSwitchState(audioSliderButton.Get(), audioStateTxt.Get());
+        };
+        ShowSwitchState(s, audioStateTxt.Get());
     }
     if (SliderButton* s = colorSliderButton.Get()) {
         s->SetIsOn(ColorAssistSetting::Instance().IsOn());
-        s->onValueChanged = [this](bool on) { OnClickColorToggle(on); };
+        s->onValueChanged = [this](bool on) {
+            OnClickColorToggle(on);
+            ShowSwitchState(colorSliderButton.Get(), colorStateTxt.Get());
+        };
+        ShowSwitchState(s, colorStateTxt.Get());
     }
     if (engine::Node* n = iosDetailGroup.Get()) n->SetActive(false);
     const bool lobby = InLobby();

@@ -2,7 +2,8 @@
 // switches, stored by their services and in effect at once. In the lobby it
 // offers the privacy policy and terms of service pages; during a run, giving
 // the run up and going back to the lobby. Eleven taps on the gift spot within
-// 5 s offer the one-time apology gift.
+// 5 s offer the one-time apology gift. Each switch shows its state in words
+// ("On", "Off") beside it and in its track's colour.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Node.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 #include "ui/widgets/SliderButton.h"
@@ -41,6 +44,10 @@ public:
     void OpenTermsOfService();
 
     int GiftTapCount() const { return giftTapCount_; }
+    // Shows a switch's state: its track's colour and its state text (either may be missing).
+    static void ShowSwitchState(SliderButton* slider, engine::Text* state);
+    static constexpr engine::Color SwitchOnColor{0.2f, 0.55f, 0.3f, 1.0f};
+    static constexpr engine::Color SwitchOffColor{0.3f, 0.3f, 0.36f, 1.0f};
 
     engine::ComponentRef<SliderButton> musicSliderButton;
     engine::ComponentRef<SliderButton> audioSliderButton;
@@ -56,6 +63,10 @@ public:
     engine::ComponentRef<engine::Button> returnLobbyButton;
     engine::ComponentRef<engine::Button> giftSpot;
     engine::ComponentRef<engine::Button> closeBtn;
+    // The state texts beside the three switches.
+    engine::ComponentRef<engine::Text> musicStateTxt;
+    engine::ComponentRef<engine::Text> audioStateTxt;
+    engine::ComponentRef<engine::Text> colorStateTxt;
 
 private:
     // The audio manager of the UI manager that opened the screen (the game has one).

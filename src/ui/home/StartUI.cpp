@@ -66,6 +66,7 @@ void StartUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("playerBtn", playerBtn);
     r.Bind("endlessWaveText", endlessWaveText);
     r.Bind("exploreStarText", exploreStarText);
+    r.Bind("exploreRunText", exploreRunText);
     r.Bind("endlessHelp", endlessHelp);
     r.Bind("exploreHelp", exploreHelp);
     r.Bind("exploreBtn", exploreBtn);
@@ -115,6 +116,7 @@ void StartUI::OnOpen() {
     }
 #endif
 
+    RefreshExploreRun();
     if (engine::Text* stars = exploreStarText.Get()) {
         const auto* chapters = LobbySystems::Get<ChapterProgressSystem>();
         stars->SetText(std::to_string(chapters ? chapters->SumChapterStars() : 0));
@@ -216,6 +218,24 @@ void StartUI::BtnClickRank() {
 
 void StartUI::BtnClickNewPack() {
     if (auto* packs = LobbySystems::Get<CardPackSystem>()) packs->ShowUnpack(packs->GetNewestPackUid());
+}
+
+void StartUI::RefreshExploreRun() {
+    engine::Text* line = exploreRunText.Get();
+    if (!line) return;
+    const std::shared_ptr<ExploreData> saved = ModeSaves(saves).Load<ExploreData>();
+    // Only a run the explore button would resume counts; one on a vanished chapter starts anew.
+    const ChapterCfg* chapter =
+        saved && !IsBlank(saved->chapter) ? ConfigTables::Get<ChapterCfg>(saved->chapter) : nullptr;
+    line->GetNode().SetActive(chapter != nullptr);
+    if (!chapter) return;
+    std::string text = Localization::GetText("UI_Home_ExploreRun");
+    const auto put = [&text](std::string_view mark, const std::string& value) {
+        if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    };
+    put("{0}", Localization::GetText(chapter->name));
+    put("{1}", std::to_string(saved->exploredNodes.size()));
+    line->SetText(text);
 }
 
 void StartUI::OnClickStartExploreMode() {

@@ -76,6 +76,8 @@ public:
     engine::ComponentRef<LongTouchButton> playerBtn;
     engine::ComponentRef<engine::Text> endlessWaveText;
     engine::ComponentRef<engine::Text> exploreStarText;
+    // On the Explore card: the saved run's chapter and steps; hidden when no run is saved.
+    engine::ComponentRef<engine::Text> exploreRunText;
     engine::ComponentRef<engine::Button> endlessHelp;
     engine::ComponentRef<engine::Button> exploreHelp;
     // The buttons the layout binds to the handlers above.
@@ -88,6 +90,9 @@ public:
     engine::ComponentRef<engine::Button> coinBtn;
     engine::ComponentRef<engine::Button> gemBtn;
     engine::ComponentRef<engine::Button> runeBtn;
+
+    // Shows the saved Explore run on the Explore card, or hides the line when there is none.
+    void RefreshExploreRun();
 
 private:
     void ShowADGroup();

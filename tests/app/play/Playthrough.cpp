@@ -33,6 +33,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScreenSize.h"
 #include "engine/ui/Text.h"
 #include "explore/map/ExploreMap.h"
 #include "explore/map/ExploreMapGraph.h"
@@ -47,6 +48,7 @@
 #include "run/modes/ExploreData.h"
 #include "run/modes/ModeSaves.h"
 #include "run/modes/ModeServices.h"
+#include "support/LayoutCheck.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
@@ -221,6 +223,13 @@ bool Playthrough::MapShown() {
 }
 
 // Taps on what covers the button (a tip's close area) until the button itself is on top, then on it.
+std::optional<DrawnFrame> Playthrough::Look(const std::string& name) {
+    for (std::string& fault : LayoutCheck::Faults(name, engine::ScreenSize::Width(), engine::ScreenSize::Height())) {
+        layoutFaults_.push_back(std::move(fault));
+    }
+    return host_.Look(name);
+}
+
 void Playthrough::TapPast(engine::Button* button, double settleSeconds) {
     ASSERT_NE(button, nullptr);
     for (int tries = 0; tries < 3; ++tries) {
@@ -235,7 +244,7 @@ void Playthrough::TapPast(engine::Button* button, double settleSeconds) {
 void Playthrough::DeclineGuideOffer() {
     auto* offer = driver_->Screen<CommonDialogUI>();
     if (!offer) return;
-    if (const auto shown = host_.Look("start")) {
+    if (const auto shown = Look("start")) {
         for (const char* key : {"UI_Home_Explore", "UI_Home_Endless", "UI_Home_Talents", "UI_Home_Store",
                                 "UI_First_Guide_Desc", "UI_First_Guide_No"}) {
             EXPECT_TRUE(shown->HasKey(key)) << key;
@@ -256,7 +265,7 @@ void Playthrough::PickDeck() {
     if (decks->SelectedDeckId() < 0) {
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(entries.front()->clickDeckBtn.Get()));
     }
-    if (const auto shown = host_.Look("decks")) {
+    if (const auto shown = Look("decks")) {
         EXPECT_GT(shown->texts.size(), 1u);
     }
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(decks->startBattleBtn.Get()));
@@ -309,7 +318,7 @@ std::vector<int> Playthrough::PlanPath() {
 void Playthrough::LookAtMap(const std::string& name, int nextIndex) {
     ExploreMapUI* map = Map(*driver_);
     ExploreMapNodeItem* next = ItemOf(*driver_, nextIndex);
-    const auto shown = host_.Look(name);
+    const auto shown = Look(name);
     if (!shown || !map || !next) return;
     EXPECT_TRUE(shown->HasText(next->iconName->GetText())) << next->iconName->GetText();
     EXPECT_TRUE(shown->HasText(map->coinTxt->GetText())) << map->coinTxt->GetText();
@@ -378,7 +387,7 @@ void Playthrough::QuitAndResume() {
         << host_.Errors() << OpenScreens();
     EXPECT_EQ(ExploreMapUI::MapSystem()->GetCurrentIndex(), at);
     host_.AdvanceSeconds(0.5);
-    if (const auto shown = host_.Look("explore-map-resumed")) {
+    if (const auto shown = Look("explore-map-resumed")) {
         // The run's coins and life as they were when the player quit.
         EXPECT_TRUE(shown->HasText(coins)) << coins;
         EXPECT_TRUE(shown->HasText(life)) << life;
@@ -406,7 +415,7 @@ void Playthrough::PlayFight(bool buy) {
     auto* status = driver_->Screen<PlayerStatusUI>();
     ASSERT_NE(status, nullptr);
     if (first) {
-        if (const auto shown = host_.Look("placed")) {
+        if (const auto shown = Look("placed")) {
             EXPECT_TRUE(shown->HasText(status->coinTxt->GetText())) << status->coinTxt->GetText();
             EXPECT_TRUE(shown->HasText(status->hpTxt->GetText())) << status->hpTxt->GetText();
         }
@@ -420,7 +429,7 @@ void Playthrough::PlayFight(bool buy) {
     ASSERT_TRUE(WaitFor(settled, 120.0)) << host_.Errors() << OpenScreens();
     if (auto* help = driver_->Screen<NewerRewardUI>()) {
         host_.AdvanceSeconds(0.5);
-        if (helped_ == 0) host_.Look("newcomer-help");
+        if (helped_ == 0) Look("newcomer-help");
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
         ++helped_;
         ASSERT_TRUE(WaitFor([&] { return driver_->Screen<FightRewardsUI>() || RunOver(*driver_); }, 10.0))
@@ -430,7 +439,7 @@ void Playthrough::PlayFight(bool buy) {
     if (auto* rewards = driver_->Screen<FightRewardsUI>()) {
         if (first) {
             host_.AdvanceSeconds(0.5);
-            if (const auto shown = host_.Look("rewards")) {
+            if (const auto shown = Look("rewards")) {
                 EXPECT_TRUE(shown->HasKey("UI_FightRewards"));
                 EXPECT_TRUE(shown->HasKey("UI_TapToCollect"));
                 EXPECT_GT(rewards->ShownRewards(), 0);
@@ -462,7 +471,7 @@ void Playthrough::BuyAndPlace() {
             continue;
         }
         if (fights_ == 1) {
-            if (const auto shown = host_.Look("shop")) {
+            if (const auto shown = Look("shop")) {
                 EXPECT_TRUE(shown->HasText(offer->nameTxt->GetText())) << offer->nameTxt->GetText();
                 EXPECT_TRUE(shown->HasText(offer->coinTxt->GetText())) << offer->coinTxt->GetText();
                 EXPECT_GE(shown->sprites.size(), 5u);
@@ -478,7 +487,7 @@ void Playthrough::BuyAndPlace() {
             << "nothing bought " << host_.Errors();
         host_.AdvanceSeconds(0.5);  // the bench makes room for the new card
     }
-    if (fights_ == 1) host_.Look("bench");
+    if (fights_ == 1) Look("bench");
     for (GridCell* keep : board->KeepGridCells()) {
         if (!keep->GetRole()) continue;
         if (BoardFull(*status)) break;
@@ -535,7 +544,7 @@ void Playthrough::PlayDialog() {
     DialogUI* dialog = driver_->Screen<DialogUI>();
     const auto choices = PlaythroughDriver::Shown<engine::Button>(dialog->choiceContent.Get());
     ASSERT_FALSE(choices.empty());
-    if (const auto shown = host_.Look("dialog")) {
+    if (const auto shown = Look("dialog")) {
         EXPECT_TRUE(shown->HasText(dialog->titleTxt->GetText())) << dialog->titleTxt->GetText();
         EXPECT_TRUE(shown->HasText(dialog->desTxt->GetText())) << dialog->desTxt->GetText();
     }
@@ -549,7 +558,7 @@ void Playthrough::PlayDialog() {
             ASSERT_NO_FATAL_FAILURE(driver_->Tap(*pick->list->Child(i), 0.3));
         }
     }
-    if (const auto shown = host_.Look("dialog-result")) {
+    if (const auto shown = Look("dialog-result")) {
         EXPECT_TRUE(shown->HasText(result->titleTxt->GetText())) << result->titleTxt->GetText();
     }
     // A tapped candidate shows its tip over the screen; the player taps it away before the finish.
@@ -569,7 +578,7 @@ void Playthrough::PlayTrader() {
             !item->buyBtn->Interactable()) {
             continue;
         }
-        if (const auto shown = host_.Look("trader")) {
+        if (const auto shown = Look("trader")) {
             EXPECT_TRUE(shown->HasText(trader->titleTxt->GetText())) << trader->titleTxt->GetText();
             EXPECT_TRUE(shown->HasText(item->priceTxt->GetText())) << item->priceTxt->GetText();
             EXPECT_GE(shown->sprites.size(), 3u);
@@ -584,7 +593,7 @@ void Playthrough::PlayTrader() {
 // A run's result: its rewards as the screen shows them (and `more`, a text of its own), then its lobby button
 // back to the start screen.
 void Playthrough::LeaveResult(RunResultScreen& result, const std::string& name, const engine::Text* more) {
-    if (const auto shown = host_.Look(name)) {
+    if (const auto shown = Look(name)) {
         for (const engine::Text* text :
              std::initializer_list<const engine::Text*>{result.gemTxt.Get(), result.expTxt.Get(), more}) {
             if (text) {
@@ -610,7 +619,7 @@ void Playthrough::PlayThrough() {
     host_.AdvanceSeconds(0.5);
     const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
     ASSERT_FALSE(cards.empty());
-    if (const auto shown = host_.Look("chapters")) {
+    if (const auto shown = Look("chapters")) {
         EXPECT_TRUE(shown->HasText(cards.front()->nameTxt->GetText())) << cards.front()->nameTxt->GetText();
         EXPECT_TRUE(shown->sprites.count("Chapter/Chapter_1"));
     }
@@ -659,7 +668,7 @@ void Playthrough::PlayThrough() {
     }
     EXPECT_EQ(ReadSavedPlayer(host_.DataFolder()).gem, LobbyProfile().gem);
     EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<ExploreData>()));
-    host_.Look("lobby");
+    Look("lobby");
 
     // An Endless run: a role bought and placed in the first round, then fight after fight until it is lost.
     ASSERT_EQ(ModeSaves().GameData().endlessBestLevel, 0);
@@ -668,7 +677,7 @@ void Playthrough::PlayThrough() {
     ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Battle" && driver_->Screen<ShopUI>(); }, 10.0))
         << host_.Errors() << OpenScreens();
     host_.AdvanceSeconds(0.5);
-    if (const auto shown = host_.Look("endless-shop")) {
+    if (const auto shown = Look("endless-shop")) {
         auto* status = driver_->Screen<PlayerStatusUI>();
         ASSERT_NE(status, nullptr);
         EXPECT_TRUE(shown->HasText(status->waveTxt->GetText())) << status->waveTxt->GetText();
@@ -687,7 +696,7 @@ void Playthrough::PlayThrough() {
     ASSERT_NO_FATAL_FAILURE(LeaveResult(*endless, "endless-result", endless->waveTxt.Get()));
     EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
     EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
-    host_.Look("lobby-again");
+    Look("lobby-again");
 }
 
 }  // namespace quillfen::test

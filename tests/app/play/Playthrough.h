@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     // After every fight: a hash of the shared random's state and of every role on either side or fallen.
     const std::vector<std::uint64_t>& FightHashes() const { return fightHashes_; }
     bool Resumed() const { return resumed_; }
+    // What the layout check found on the screens at every point the script looks at, each fault with the
+    // point's name; empty when every screen could be read and pressed.
+    const std::vector<std::string>& LayoutFaults() const { return layoutFaults_; }
     int Helped() const { return helped_; }
 
     // FNV-1a 64 over the shared random's state and, for every role on either side or fallen, its row,
@@ -58,6 +62,8 @@ private:
     template <class Pred>
     bool WaitFor(Pred pred, double seconds = 60.0);
     std::string OpenScreens();
+    // The layout check over what is drawn now, then the host's look at the frame.
+    std::optional<DrawnFrame> Look(const std::string& name);
 
     void TapPast(engine::Button* button, double settleSeconds);
     void DeclineGuideOffer();
@@ -82,6 +88,7 @@ private:
     int helped_ = 0;
     bool resumed_ = false;
     LobbyValues lobbyBefore_;
+    std::vector<std::string> layoutFaults_;
 };
 
 }  // namespace quillfen::test

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/ObjectPool.h"
@@ -13,6 +14,7 @@
 #include "battle/role/RoleProperties.h"
 #include "core/EventCenter.h"
 #include "core/FrameClock.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ui/battle/BattleHudFixture.h"
 #include "ui/battle/BattleInfoUI.h"
 #include "ui/battle/widgets/LifeBarInfo.h"
@@ -116,6 +118,55 @@ TEST_F(BattleInfoUITest, APopUpLivesTwoSecondsOfFrameTimeAndStandsOverItsRole) {
     gone.reset();
     pop->OnUpdate();
     EXPECT_TRUE(pop->IsRemoved());
+}
+
+TEST_F(BattleInfoUITest, PopUpsOverOneRoleStandInRowsSoTheyNeverOverlap) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {}, "Pup_1");
+    std::shared_ptr<RoleEntity> other = SpawnRole(Camp::Player, {3, 0, 3}, "Pup_1");
+    const auto popAt = [&](std::size_t i) { return dynamic_cast<PopInfo*>(layer->ActiveInfos().at(i).Get()); };
+    Show(HudItemKind::Damage, role, std::string("-12"));
+    Show(HudItemKind::Heal, role, std::string("+7"));
+    Show(HudItemKind::Critical, role, std::string("-40"));
+    Show(HudItemKind::Damage, other, std::string("-3"));
+    ASSERT_EQ(layer->ActiveInfos().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) ASSERT_NE(popAt(i), nullptr) << i;
+    EXPECT_EQ(popAt(0)->Row(), 0);
+    EXPECT_EQ(popAt(1)->Row(), 1);
+    EXPECT_EQ(popAt(2)->Row(), 2);
+    EXPECT_EQ(popAt(3)->Row(), 0) << "another role's pop-ups have rows of their own";
+
+    // The pop-ups keep their place over the role; their texts stand a row apart, in every kind's template.
+    Frame();
+    const auto textBox = [&](std::size_t i) {
+        const auto corners = engine::RectTransform::Of(&popAt(i)->infoTxt->GetNode())->GetWorldCorners();
+        return std::pair{corners[0].y, corners[1].y};
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(&popAt(i)->infoTxt->GetNode(), &popAt(i)->GetNode()) << i;
+        EXPECT_GT(popAt(i)->RowHeight(), 0.0f) << i;
+        EXPECT_FLOAT_EQ(popAt(i)->GetNode().LocalPosition().y, popAt(0)->GetNode().LocalPosition().y) << i;
+    }
+    for (std::size_t i = 0; i + 1 < 3; ++i) EXPECT_LE(textBox(i).second, textBox(i + 1).first + 0.01f) << i;
+
+    // A freed row is taken again first; a reused pop-up starts in row 0.
+    popAt(0)->Remove();
+    layer->UpdateInfos();
+    Show(HudItemKind::Miss, role, std::string("Miss"));
+    EXPECT_EQ(popAt(layer->ActiveInfos().size() - 1)->Row(), 0);
+    Show(HudItemKind::Damage, role, std::string("-1"));
+    EXPECT_EQ(popAt(layer->ActiveInfos().size() - 1)->Row(), 3);
+    // Every row taken: the oldest number over the role goes and the newest takes its row.
+    PopInfo* heal = nullptr;
+    for (std::size_t i = 0; i < layer->ActiveInfos().size(); ++i) {
+        if (popAt(i)->infoTxt->GetText() == "+7") heal = popAt(i);
+    }
+    ASSERT_NE(heal, nullptr);
+    Show(HudItemKind::Damage, role, std::string("-2"));
+    EXPECT_TRUE(heal->IsRemoved());
+    EXPECT_EQ(popAt(layer->ActiveInfos().size() - 1)->Row(), 1);
+    EXPECT_LT(popAt(layer->ActiveInfos().size() - 1)->Row(), BattleInfoUI::MaxPopRows);
 }
 
 TEST_F(BattleInfoUITest, TheMarksDivideTheHealthBarEveryThousandPoints) {

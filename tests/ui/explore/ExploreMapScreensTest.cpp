@@ -18,6 +18,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "explore/map/NoiseTexture.h"
 #include "tests/ui/explore/ExploreMapFixture.h"
+#include "core/Localization.h"
+#include "ui/framework/TipMessageUI.h"
 #include "ui/home/StartUI.h"
 
 namespace quillfen::test {
@@ -367,6 +369,42 @@ TEST_F(ExploreMapScreensTest, ATapWhileTheEnteredNodeIsPlayedMovesNowhere) {
     EXPECT_EQ(map->GetCurrentIndex(), after);
 }
 
+TEST_F(ExploreMapScreensTest, ATapOnANodeTheRunCannotEnterSaysWhyAndMovesNowhere) {
+    StartRun(ChapterId);
+    const auto lastTip = [&]() -> std::string {
+        std::string text;
+        for (TipMessageUI* tip : ui_->CanvasRoot()->GetComponentsInChildren<TipMessageUI>()) {
+            if (tip->msgTxt && tip->GetNode().ActiveInHierarchy()) text = tip->msgTxt->GetText();
+        }
+        return text;
+    };
+    const auto depthOf = [&](int n) { return map->GetMap().GetGraph().GetNode(n)->GetDepth(); };
+    const std::vector<int> first = FirstLayer();
+    ASSERT_GE(first.size(), 2u);
+    // Before the first step only the first layer can be entered.
+    const int deeper = Successors(first.front()).front();
+    Tap(deeper);
+    EXPECT_EQ(map->GetCurrentIndex(), -1);
+    EXPECT_EQ(lastTip(), Localization::GetText("UI_Map_StartHere"));
+
+    const int at = first.front();
+    Tap(at);
+    ASSERT_EQ(map->GetCurrentIndex(), at);
+    ASSERT_TRUE(Play(at));
+    // Another node of the same layer is not joined to the current one; the current one was walked.
+    Tap(first.back());
+    EXPECT_EQ(map->GetCurrentIndex(), at);
+    EXPECT_EQ(lastTip(), Localization::GetText("UI_Map_Unreachable"));
+    Tap(at);
+    EXPECT_EQ(map->GetCurrentIndex(), at);
+    EXPECT_EQ(lastTip(), Localization::GetText("UI_Map_Visited"));
+    // A node it may enter still takes the tap.
+    const int next = Successors(at).front();
+    EXPECT_EQ(depthOf(next), 1);
+    Tap(next);
+    EXPECT_EQ(map->GetCurrentIndex(), next);
+}
+
 TEST_F(ExploreMapScreensTest, TheSettingsButtonOpensTheSettingsOverTheMap) {
     StartRun(ChapterId);
     pointer->ClickOn(Map()->settingBtn->GetNode());
@@ -468,6 +506,23 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
         item->ResetIcon();
         item->SetCurrent();
         EXPECT_EQ(Look(item), "done");
+    }
+
+    // The legend names every kind by the picture its plain nodes show, and lies below every node.
+    engine::Node* legend = Map()->Frame()->FindChild("Legend");
+    ASSERT_NE(legend, nullptr);
+    std::map<std::string, std::string> named;
+    for (int i = 0; i < 5; ++i) {
+        const engine::Node* icon = legend->FindChild("Icon" + std::to_string(i));
+        const engine::Node* name = legend->FindChild("Name" + std::to_string(i));
+        ASSERT_TRUE(icon && name) << i;
+        named[icon->GetComponent<engine::Image>()->Sprite().name] = name->GetComponent<engine::Text>()->GetText();
+    }
+    for (const Case& c : cases) EXPECT_EQ(named[c.icon], "T(" + std::string(c.name) + ")") << c.icon;
+    const float legendTop = engine::RectTransform::Of(legend)->GetWorldCorners()[1].y;
+    for (const auto& [index, ref] : Map()->NodeItems()) {
+        const auto corners = engine::RectTransform::Of(&ref->GetNode())->GetWorldCorners();
+        EXPECT_GT(std::min(corners[0].y, corners[1].y), legendTop) << "node " << index;
     }
 }
 

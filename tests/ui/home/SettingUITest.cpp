@@ -4,6 +4,8 @@
 
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "tests/ui/home/HomeFixture.h"
@@ -89,11 +91,25 @@ TEST_F(SettingUITest, EachSwitchIsStoredAtOnceAndTheNextOpeningShowsIt) {
         const char* name;
         std::string_view key;
         engine::ComponentRef<SliderButton> SettingUI::*slider;
+        engine::ComponentRef<engine::Text> SettingUI::*state;
         int storedWhenOff;  // music and sound store "muted", colour assist stores "on"
     };
-    const Case cases[] = {{"music", AudioManager::kMusicMuteKey, &SettingUI::musicSliderButton, 1},
-                          {"sound", AudioManager::kSoundMuteKey, &SettingUI::audioSliderButton, 1},
-                          {"colour", ColorAssistSetting::kStoredKey, &SettingUI::colorSliderButton, 0}};
+    const Case cases[] = {
+        {"music", AudioManager::kMusicMuteKey, &SettingUI::musicSliderButton, &SettingUI::musicStateTxt, 1},
+        {"sound", AudioManager::kSoundMuteKey, &SettingUI::audioSliderButton, &SettingUI::audioStateTxt, 1},
+        {"colour", ColorAssistSetting::kStoredKey, &SettingUI::colorSliderButton, &SettingUI::colorStateTxt, 0}};
+    // What the player sees of a switch: its words, its track's colour, and an off-state veil that never
+    // hides the track under a solid block.
+    const auto shows = [](SettingUI& settings, const Case& c) {
+        const SliderButton* slider = (settings.*c.slider).Get();
+        const engine::Image* track = slider->GetNode().GetComponent<engine::Image>();
+        const engine::Image* veil = slider->closeImg.Get();
+        const bool veiled = veil->GetNode().ActiveInHierarchy();
+        EXPECT_LT(veil->GetColor().a * engine::CanvasGroup::AlphaAt(veil->GetNode()), 0.5f);
+        EXPECT_EQ(veiled, !slider->IsOn());
+        const bool green = track->GetColor().g == SettingUI::SwitchOnColor.g;
+        return (settings.*c.state)->GetText() + (green ? " green" : " grey");
+    };
     audio_->SetMusicMuted(false);
     audio_->SetSoundMuted(false);
     ColorAssistSetting::Instance().SetOn(true);
@@ -104,14 +120,17 @@ TEST_F(SettingUITest, EachSwitchIsStoredAtOnceAndTheNextOpeningShowsIt) {
         SliderButton* slider = (settings->*c.slider).Get();
         ASSERT_NE(slider, nullptr);
         EXPECT_TRUE(slider->IsOn());
+        EXPECT_EQ(shows(*settings, c), "T(UI_Setting_On) green");
         pointer_->ClickOn(slider->GetNode());
         engine_->AdvanceSeconds(0.2);
         EXPECT_EQ(Settings().GetInt(c.key, -1), c.storedWhenOff);
+        EXPECT_EQ(shows(*settings, c), "T(UI_Setting_Off) grey");
         settings->Close();
         engine_->AdvanceSeconds(0.5);
         settings = OpenSettings();
         ASSERT_NE(settings, nullptr);
         EXPECT_FALSE((settings->*c.slider)->IsOn());
+        EXPECT_EQ(shows(*settings, c), "T(UI_Setting_Off) grey");
         settings->Close();
         engine_->AdvanceSeconds(0.5);
     }

@@ -140,8 +140,16 @@ TEST_F(StartUITest, ExploreResumesASavedRunOrOpensTheChapterSelection) {
         started_.clear();
         StartUI* start = OpenStart();
         ASSERT_NE(start, nullptr);
-        start->OnClickStartExploreMode();
         const bool resumed = *c.started != '\0';
+        // The Explore card tells of a run the button would resume, and of no other (read
+        // again here: the fixture hands the screen its saves only after the opening).
+        start->RefreshExploreRun();
+        ASSERT_TRUE(start->exploreRunText);
+        EXPECT_EQ(start->exploreRunText->GetNode().ActiveSelf(), resumed);
+        if (resumed) {
+            EXPECT_EQ(start->exploreRunText->GetText(), "T(UI_Home_ExploreRun)");
+        }
+        start->OnClickStartExploreMode();
         EXPECT_EQ(started_, resumed ? std::vector<std::string>{c.started} : std::vector<std::string>{});
         EXPECT_EQ(ui_->IsOpen("StartUI"), !resumed);
         EXPECT_EQ(ui_->IsOpen("ChapterSelectUI"), !resumed);

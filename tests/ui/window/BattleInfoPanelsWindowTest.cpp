@@ -54,19 +54,19 @@ TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {
     for (int i = 0; i < 3; ++i) RunFrame();
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 210, 67, 360, 370)), 20000) << "the frame";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 100, 241, 120, 30)), 60) << "the row's name";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 226, 241, 50, 14)), 60) << "the stars";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 270, 241, 70, 10)), 300) << "the bar's fill";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 350, 241, 60, 30)), 60) << "the total";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 428, 212, 40, 80)), 600) << "the fold button";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 210, -298, 360, 370)), 20000) << "the frame";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 100, -124, 120, 30)), 60) << "the row's name";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 226, -124, 50, 14)), 60) << "the stars";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 270, -124, 70, 10)), 300) << "the bar's fill";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 350, -124, 60, 30)), 60) << "the total";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 428, -153, 40, 80)), 600) << "the fold button";
 
     panel->BtnClickFade();
     RunFrame();
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, 212, 40, 80)), 600) << "the open button of the folded panel";
-    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, 67, 300, 300)), 1500) << "the folded frame is gone";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, -153, 40, 80)), 600) << "the open button of the folded panel";
+    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -298, 300, 300)), 1500) << "the folded frame is gone";
 }
 TEST_P(BattleInfoPanelsWindow, TheTooltipDrawsItsBoxAndTexts) {
     SkillCfg skill;

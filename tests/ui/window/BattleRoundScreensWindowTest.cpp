@@ -52,14 +52,15 @@ TEST_P(BattleRoundWindow, TheRoundScreensDrawTheirPanelsTextsAndIcons) {
     for (int i = 0; i < 30; ++i) RunFrame();  // the banner is fully shown from 0.2 s on
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    const float slotWidth = 250, slotHeight = 330;
+    // The offers are drawn at 0.72 of their 300 x 420 in slots 250 apart, over the enemy's half.
+    const float slotWidth = 216, slotHeight = 302;
     for (int i = 0; i < 5; ++i) {
-        EXPECT_GT(Drawn(Region(0.5f, 0.0f, -140 + (i - 2) * 270.0f, 440, slotWidth - 20, slotHeight - 20)), 500)
+        EXPECT_GT(Drawn(Region(0.5f, 0.0f, 120 + (i - 2) * 250.0f, 600, slotWidth - 20, slotHeight - 20)), 500)
             << "offer slot " << i;
     }
-    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 720, 510, 180, 130)), 500) << "the refresh button with its price";
-    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 720, 340, 100, 100)), 500) << "the lock button";
-    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 640, 110, 120, 50)), 40) << "the bench count";
+    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 830, 670, 140, 130)), 500) << "the refresh button with its price";
+    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 830, 500, 100, 100)), 500) << "the lock button";
+    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 740, 250, 120, 50)), 40) << "the bench count";
     EXPECT_GT(Drawn(Region(0.5f, 0.5f, 0, 320, 860, 120)), 2000) << "the banner";
     EXPECT_GT(Drawn(Region(0.5f, 1.0f, 0, -150, 200, 60)), 100) << "the role counter";
 

@@ -1,10 +1,12 @@
 #include "ui/battle/widgets/PopInfo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/widgets/WorldToCanvas.h"
 
 namespace quillfen {
@@ -33,6 +35,7 @@ void PopInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const s
         engine::Log::Error("PopInfo", "a pop-up text was shown without a text");
     }
     if (engine::Text* t = infoTxt.Get()) t->SetText(text);
+    SetRow(0);
     engine::RandomSource& random = Random();
     if (engine::Animator* a = animator.Get()) {
         a->SetFloat("Blend", static_cast<float>(random.Range(0, BlendVariants)));
@@ -44,6 +47,22 @@ void PopInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const s
     if (!object || !canvas) return;
     const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
     PlaceAt({point.x + rx, point.y + ry + Lift});
+}
+
+float PopInfo::RowHeight() const {
+    const engine::Text* t = infoTxt.Get();
+    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
+    return rect ? rect->Height() : 0.0f;
+}
+
+void PopInfo::SetRow(int row) {
+    row_ = std::max(row, 0);
+    engine::Text* t = infoTxt.Get();
+    // The pop-up's own place is over its role; only a text of its own can move.
+    if (!t || !NodePtr() || &t->GetNode() == NodePtr()) return;
+    engine::RectTransform* rect = engine::RectTransform::Of(&t->GetNode());
+    if (!rect) return;
+    rect->SetAnchoredPosition({0.0f, RowHeight() * static_cast<float>(row_)});
 }
 
 void PopInfo::OnUpdate() {

@@ -9,6 +9,11 @@
 // source, never from the battle's shared one: pop-ups are shown inside the
 // logic step, and what the screen draws must not change how a fight goes.
 //
+// Several pop-ups over one role at once stand in rows, one text height apart,
+// the newest in the lowest free row: the pop-up itself keeps its place over the
+// role, and its text (a child of it) moves up by the row. A template whose text
+// sits on the pop-up's own object cannot be stacked and stays in row 0.
+//
 // Template references: "infoTxt", "animator" (may be unset).
 #pragma once
 
@@ -37,6 +42,11 @@ public:
     void OnUpdate() override;
 
     float TimeLeft() const { return lifetime; }
+    // The row the text stands in over its role; Setup puts it back in row 0.
+    int Row() const { return row_; }
+    void SetRow(int row);
+    // How far one row lifts the text: the text's own height.
+    float RowHeight() const;
     // The pop-ups' own source of offsets and variants.
     static engine::RandomSource& Random();
 
@@ -45,6 +55,7 @@ public:
 
 private:
     float lifetime = Lifetime;
+    int row_ = 0;
 };
 
 }  // namespace quillfen

@@ -1,0 +1,197 @@
+// What a player would call a broken layout, read from what the UI would draw
+// now (the draw list): a text drawn larger than its rectangle, two texts that
+// overlap, a text on a button that is not the button's own, a drawn element
+// over a button that is not part of it, and anything outside the window.
+// Invisible things (transparent, clipped away, empty texts, whatever lies
+// beneath a screen's backdrop that fills the window) are ignored, and so are
+// the battle info layer's life bars and pop-up numbers, which follow their
+// roles wherever the board and its camera put them (the layer keeps one
+// role's numbers apart itself).
+//
+// Each fault is one line naming the screen, the nodes and the texts, so a
+// test can list them all at once. Shared by the screen layout tests.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/DrawItem.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Selectable.h"
+#include "ui/battle/widgets/BattleInfoBase.h"
+
+namespace quillfen::test {
+
+class LayoutCheck {
+public:
+    // Overlaps and overhangs up to this many pixels are taken as rounding.
+    static constexpr float Slack = 2.0f;
+    static constexpr float Invisible = 0.03f;
+
+    // Checks what is drawn now in a window of width x height pixels.
+    static std::vector<std::string> Faults(const std::string& screen, float width, float height) {
+        LayoutCheck check(screen, width, height);
+        check.Run(engine::DrawList::Collect());
+        return check.faults_;
+    }
+
+private:
+    struct Shown {
+        const engine::DrawItem* item = nullptr;
+        const engine::Node* node = nullptr;
+        engine::Rect box;  // what shows on screen: the text's glyphs, or the graphic's quad, clipped
+        bool text = false;
+        std::size_t order = 0;
+    };
+
+    LayoutCheck(std::string screen, float width, float height)
+        : screen_(std::move(screen)), window_(0.0f, 0.0f, width, height) {}
+
+    static engine::Rect Bounds(const engine::DrawItem& item, engine::Vector2 a, engine::Vector2 b) {
+        const engine::Vector2 points[] = {item.LocalToScreen(a), item.LocalToScreen({a.x, b.y}),
+                                          item.LocalToScreen({b.x, a.y}), item.LocalToScreen(b)};
+        engine::Vector2 lo = points[0], hi = points[0];
+        for (const engine::Vector2& p : points) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return engine::Rect::FromMinMax(lo, hi);
+    }
+    static bool Meets(const engine::Rect& a, const engine::Rect& b) {
+        const engine::Rect both = engine::Rect::Intersect(a, b);
+        return both.width > Slack && both.height > Slack;
+    }
+    static std::string Name(const engine::Node* node) { return node ? node->Path() : "<gone>"; }
+    static std::string Says(const Shown& s) {
+        if (!s.text || s.item->lines.empty()) return "";
+        std::string words;
+        for (const auto& line : s.item->lines) {
+            for (const auto& run : line.runs) words += run.text;
+            words += ' ';
+        }
+        if (words.size() > 40) words = words.substr(0, 40) + "...";
+        return " \"" + words.substr(0, words.size() - 1) + "\"";
+    }
+    static std::string Where(const engine::Rect& r) {
+        return " at (" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+               std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
+    }
+    // A control the player presses (a disabled or display-only one is no button).
+    static bool IsButton(const engine::Node* node) {
+        const auto* control = node ? node->GetComponent<engine::Selectable>() : nullptr;
+        return control && control->IsInteractable();
+    }
+    static bool Within(const engine::Node* node, const engine::Node* ancestor) {
+        return node == ancestor || (node && node->IsChildOf(ancestor));
+    }
+
+    void Fault(const std::string& what) { faults_.push_back(screen_ + ": " + what); }
+
+    void Run(const std::vector<engine::DrawItem>& items) {
+        std::vector<Shown> shown;
+        // The last backdrop that fills the window hides all that was drawn before it.
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const engine::DrawItem& item = items[i];
+            if (item.kind == engine::DrawKind::Text || item.color.a < 0.5f || !item.node.Get()) continue;
+            const engine::Rect& r = item.localRect;
+            const engine::Rect covered =
+                engine::Rect::Intersect(Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height}), window_);
+            if (covered.width * covered.height >= 0.9f * window_.width * window_.height) first = i;
+        }
+        for (std::size_t i = first; i < items.size(); ++i) {
+            const engine::DrawItem& item = items[i];
+            const engine::Node* node = item.node.Get();
+            if (!node || item.color.a < Invisible || node->GetComponentInParent<BattleInfoBase>()) continue;
+            Shown s{&item, node, {}, item.kind == engine::DrawKind::Text, i};
+            const engine::Rect& r = item.localRect;
+            if (s.text) {
+                if (item.lines.empty()) continue;
+                float left = item.lines.front().x, right = left;
+                for (const auto& line : item.lines) {
+                    left = std::min(left, line.x);
+                    right = std::max(right, line.x + line.width);
+                }
+                const float top = item.lines.front().top;
+                const float bottom = item.lines.back().top - item.lineHeight;
+                if (right - left < 0.5f) continue;
+                // Glyph boxes carry the font's own line gap; allow it before calling the text too tall.
+                const float gap = item.lineHeight * 0.2f;
+                if (left < r.x - Slack || right > r.x + r.width + Slack || bottom < r.y - gap - Slack ||
+                    top > r.y + r.height + gap + Slack) {
+                    Fault("text " + Name(node) + Says(s) + " is " + std::to_string(static_cast<int>(right - left)) +
+                          "x" + std::to_string(static_cast<int>(top - bottom)) + ", its rectangle " +
+                          std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)));
+                }
+                s.box = Bounds(item, {left, bottom + gap}, {right, top - gap});
+            } else {
+                if (r.width <= 0.5f || r.height <= 0.5f) continue;
+                s.box = Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height});
+            }
+            if (item.clip) {
+                const engine::Rect clipped = engine::Rect::Intersect(s.box, *item.clip);
+                if (clipped.width < 0.5f || clipped.height < 0.5f) continue;
+                s.box = clipped;
+            }
+            shown.push_back(s);
+        }
+
+        // A text under an opaque panel drawn later (a pop-up over the screen) cannot be seen, so it
+        // overlaps nothing.
+        std::vector<bool> hidden(shown.size(), false);
+        for (std::size_t t = 0; t < shown.size(); ++t) {
+            if (!shown[t].text) continue;
+            for (std::size_t o = t + 1; o < shown.size() && !hidden[t]; ++o) {
+                const Shown& over = shown[o];
+                hidden[t] = !over.text && over.item->color.a > 0.9f && !Within(shown[t].node, over.node) &&
+                            engine::Rect::Intersect(over.box, shown[t].box) == shown[t].box;
+            }
+        }
+        for (const Shown& s : shown) {
+            const engine::Rect inside = engine::Rect::Intersect(s.box, window_);
+            if (inside.width < s.box.width - Slack || inside.height < s.box.height - Slack) {
+                Fault(std::string(s.text ? "text " : "graphic ") + Name(s.node) + Says(s) + Where(s.box) +
+                      " lies outside the window");
+            }
+        }
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+            if (!shown[a].text || hidden[a]) continue;
+            for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                if (shown[b].text && !hidden[b] && Meets(shown[a].box, shown[b].box)) {
+                    Fault("texts " + Name(shown[a].node) + Says(shown[a]) + " and " + Name(shown[b].node) +
+                          Says(shown[b]) + " overlap" + Where(engine::Rect::Intersect(shown[a].box, shown[b].box)));
+                }
+            }
+        }
+        for (const Shown& button : shown) {
+            if (button.text || !IsButton(button.node)) continue;
+            // A button that fills the window is a tap-anywhere backdrop: what lies on it is the screen.
+            const engine::Rect filled = engine::Rect::Intersect(button.box, window_);
+            if (filled.width * filled.height >= 0.9f * window_.width * window_.height) continue;
+            for (std::size_t o = 0; o < shown.size(); ++o) {
+                const Shown& other = shown[o];
+                if ((other.text && hidden[o]) || Within(other.node, button.node) || !Meets(button.box, other.box)) {
+                    continue;
+                }
+                // A button drawn inside another control (a toggle's item, a card's own button) belongs to it.
+                if (Within(button.node, other.node) && !other.text) continue;
+                if (other.text) {
+                    Fault("text " + Name(other.node) + Says(other) + " lies on button " + Name(button.node));
+                } else if (other.order > button.order) {
+                    Fault("graphic " + Name(other.node) + " covers button " + Name(button.node) +
+                          Where(engine::Rect::Intersect(button.box, other.box)));
+                }
+            }
+        }
+    }
+
+    std::string screen_;
+    engine::Rect window_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace quillfen::test

@@ -1,0 +1,119 @@
+// The battle HUD at its fullest, on a real endless run: every bench cell
+// taken, the shop open, a long list of fates and the damage panel open with a
+// line for each role, checked for what a player could not read or press at
+// three display sizes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/world/RoundWaitState.h"
+#include "battle/role/RoleEventKeys.h"
+#include "core/EventCenter.h"
+#include "run/fates/FateSystem.h"
+#include "core/Localization.h"
+#include "support/LayoutCheck.h"
+#include "tests/ui/battle/BattleScreensFixture.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
+#include "ui/battle/BattleStatusPrefabTypes.h"
+#include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/PlayerFateUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/shop/ShopPrefabTypes.h"
+
+namespace quillfen::test {
+namespace {
+
+class HudLayoutTest : public BattleScreensFixture {
+protected:
+    // The game's own English texts instead of the fixture's keys: the words decide what fits.
+    void UseShippedTexts() {
+        static std::map<std::string, std::string, std::less<>> english;
+        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        std::ifstream in(std::filesystem::path(source) / "data" / "Config" / "TextCfg.txt");
+        ASSERT_TRUE(in);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            std::size_t from = 0;
+            for (std::size_t bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1) {
+                cells.push_back(line.substr(from, bar - from));
+            }
+            cells.push_back(line.substr(from));
+            if (cells.size() >= 3) english[cells[0]] = Localization::ToMultiline(cells[2]);
+        }
+        Localization::SetTextRows({[] {}, [](std::string_view key, TextLanguage) -> const std::string* {
+                                       const auto found = english.find(key);
+                                       return found == english.end() ? nullptr : &found->second;
+                                   }});
+    }
+};
+
+TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
+    ASSERT_NO_FATAL_FAILURE(UseShippedTexts());
+    BattleStatusPrefabTypes::Register();
+    BattleInfoPanelPrefabTypes::Register();
+    ShopPrefabTypes::Register();
+    StartBattle();
+    ASSERT_TRUE(StepUntil<RoundWaitState>());
+    ASSERT_TRUE(UIManager::IsOpen<ShopUI>());
+    // Eight roles bought: the bench is full.
+    mode->GetRunStats().SetGold(100);
+    int benched = 0;
+    for (int tries = 0; tries < 40 && benched < 8; ++tries) {
+        shop->BuyOffer(tries % 5, {});
+        if (tries % 5 == 4) shop->BuyRefresh();
+        Step(12);
+        benched = 0;
+        for (int i = 0; i < 8; ++i) benched += Keep(i).GetRole() != nullptr;
+    }
+    ASSERT_EQ(benched, 8);
+    for (const char* panel : {"PlayerStatusUI", "PlayerFateUI", "EnemyFateUI", "DamageStatisticUI"}) {
+        if (!ui.Ui().IsOpen(panel)) ui.Ui().Open(panel);
+        EXPECT_TRUE(ui.Ui().IsOpen(panel)) << panel;
+    }
+    // A long list of the player's fates (the run's fate system keeps what the panel shows).
+    auto* fates = mono->Context().Get<FateSystem>();
+    ASSERT_NE(fates, nullptr);
+    for (int i = 0; i < 14; ++i) {
+        auto entry = std::make_shared<FateSystem::FateEntry>(Camp::Player, "Gold");
+        entry->AddMember(Keep(i % 8).GetRole());
+        fates->GetPlayerFates().push_back(entry);
+    }
+    auto* playerFates = UIManager::Get<PlayerFateUI>();
+    ASSERT_NE(playerFates, nullptr);
+    playerFates->RefreshFates(false);
+    EXPECT_GE(playerFates->ShownItems().size(), 14u);
+    // The damage panel open, a line for each of the eight roles.
+    auto* damages = UIManager::Get<DamageStatisticUI>();
+    ASSERT_NE(damages, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt,
+                                         {Keep(i).GetRole(), static_cast<float>(1000 * (i + 1))});
+    }
+    damages->BtnClickOpen();
+    Step(30);
+    std::vector<std::string> faults;
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+        ui.Resolution(width, height);
+        Step(4);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        for (std::string& fault :
+             LayoutCheck::Faults("HUD " + size, static_cast<float>(width), static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+    }
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << all;
+}
+
+}  // namespace
+}  // namespace quillfen::test

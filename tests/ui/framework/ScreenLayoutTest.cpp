@@ -1,0 +1,95 @@
+// Every registered screen, opened from its shipped template at three display
+// sizes, lays out so that a player can read and press everything: no text
+// drawn larger than its rectangle, no two texts on one another, nothing over
+// a button that is not part of it, nothing outside the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/FolderTextSource.h"
+#include "core/Localization.h"
+#include "config/TextCfg.h"
+#include "engine/ui/Canvas.h"
+#include "support/ConfigFixture.h"
+#include "support/LayoutCheck.h"
+#include "support/UiFrameworkFixture.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
+#include "ui/battle/BattleRoundPrefabTypes.h"
+#include "ui/battle/BattleStatusPrefabTypes.h"
+#include "ui/equipment/EquipmentPrefabTypes.h"
+#include "ui/explore/ExploreDialogScreens.h"
+#include "ui/explore/ExploreMapPrefabTypes.h"
+#include "ui/explore/ExploreResultPrefabTypes.h"
+#include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/DeckScreenPrefabTypes.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
+#include "ui/roles/RolesPrefabTypes.h"
+#include "ui/shop/ShopPrefabTypes.h"
+#if QUILLFEN_DEBUG_TOOLS
+#include "ui/debug/DebugPrefabTypes.h"
+#endif
+
+namespace quillfen {
+namespace {
+
+struct Display {
+    int width, height;
+};
+
+void RegisterScreenAreas() {
+    ExploreDialogScreens::RegisterPrefabTypes();
+    BattleStatusPrefabTypes::Register();
+    EquipmentPrefabTypes::Register();
+    BattleRoundPrefabTypes::Register();
+    RolesPrefabTypes::Register();
+    ShopPrefabTypes::Register();
+    HomePrefabTypes::Register();
+    BattleInfoPanelPrefabTypes::Register();
+    DeckScreenPrefabTypes::Register();
+    ExploreMapPrefabTypes::Register();
+    ExploreResultPrefabTypes::Register();
+    RoleScreenPrefabTypes::Register();
+#if QUILLFEN_DEBUG_TOOLS
+    DebugPrefabTypes::Register();
+#endif
+}
+
+class ScreenLayout : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Display> {};
+
+TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
+    RegisterScreenAreas();
+    const Display display = GetParam();
+    Start(display.width, display.height);
+    engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
+    test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
+    // The game's own texts (in English, the fixture's language), not the keys.
+    Localization::UseTextRows<TextCfg>();
+    std::vector<std::string> faults;
+    for (const std::string& name : UIFrameworkPrefabTypes::ScreenNames()) {
+        UIBase* screen = ui_->Open(name);
+        ASSERT_NE(screen, nullptr) << name;
+        engine_->AdvanceSeconds(0.5);
+        engine::Canvas::UpdateCanvases();
+        for (std::string& fault : test::LayoutCheck::Faults(name, static_cast<float>(display.width),
+                                                            static_cast<float>(display.height))) {
+            faults.push_back(std::move(fault));
+        }
+        ui_->Close(name);
+        engine_->AdvanceSeconds(0.3);
+    }
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << display.width << "x" << display.height
+                                << ":" << all;
+}
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenLayout,
+                         ::testing::Values(Display{1920, 1080}, Display{1280, 720}, Display{960, 540}),
+                         [](const ::testing::TestParamInfo<Display>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace quillfen
