@@ -73,7 +73,7 @@ std::vector<std::string> SplitCells(const std::string& raw) {
     return cells;
 }
 
-constexpr std::string_view kShapes[] = {"fill", "card", "frame", "disc", "star"};
+constexpr std::string_view kShapes[] = {"fill", "card", "frame", "disc"};
 
 bool ParseColour(const std::string& cell, TileColour& out) {
     if (cell.size() != 6 && cell.size() != 8) return false;
@@ -142,24 +142,6 @@ float RoundedBox(float px, float py, float halfW, float halfH, float radius) {
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-// Inside a five-pointed star of outer radius 1 (point up), at u, v around its centre (v down).
-bool InStar(float u, float v) {
-    constexpr float kPi = 3.14159265f;
-    const float angle = std::atan2(u, -v);  // 0 at the top point
-    const float sector = 2.0f * kPi / 5.0f;
-    float a = std::fmod(angle + 2.0f * kPi, sector);
-    if (a > sector / 2.0f) a = sector - a;  // mirrored into half a point
-    const float r = std::hypot(u, v);
-    // The edge runs from the point (radius 1, angle 0) to the notch (radius 0.42, half a sector).
-    const float inner = 0.42f;
-    const float px = 0.0f, py = 1.0f;
-    const float qx = inner * std::sin(sector / 2.0f), qy = inner * std::cos(sector / 2.0f);
-    const float x = r * std::sin(a), y = r * std::cos(a);
-    // Inside when on the centre's side of the line from the point to the notch.
-    const float cross = (qx - px) * (y - py) - (qy - py) * (x - px);
-    return cross <= 0.0f;
-}
-
 // The shape's colour at a point of the sprite (fractions 0..1 across and down), or a clear one.
 Rgbaf ShapeAt(const TileLine& tile, float fx, float fy, int width, int height) {
     const Rgbaf first = ToFloat(tile.colours[0]);
@@ -194,14 +176,7 @@ Rgbaf ShapeAt(const TileLine& tile, float fx, float fy, int width, int height) {
         if (r > radius - rim) return Lighter(first, 0.3f);
         return Mix(second, first, r / radius);
     }
-    // star
-    const float radius = small / 2.0f - 0.5f;
-    const float u = px / radius, v = py / radius;
-    if (!InStar(u, v)) return {};
-    const float outline = std::max(1.5f, radius / 10.0f) / radius;
-    const float k = 1.0f - outline * 1.6f;
-    if (!InStar(u / k, v / k)) return second;
-    return Lighter(first, std::max(0.0f, 0.3f * (-v)));
+    return {};
 }
 
 // Draws the line's shape over the rectangle, four by four samples a pixel for clean edges.
@@ -291,7 +266,7 @@ std::vector<TileLine> TileCutter::Parse(std::string_view text, std::string_view 
             const std::size_t at = shapeOnly ? 1 : 6;
             const std::string shape = cells[at].substr(1);
             if (std::find(std::begin(kShapes), std::end(kShapes), shape) == std::end(kShapes)) {
-                errors.push_back(where + "'" + cells[at] + "' is not a shape (@fill, @card, @frame, @disc, @star)");
+                errors.push_back(where + "'" + cells[at] + "' is not a shape (@fill, @card, @frame, @disc)");
                 continue;
             }
             tile.shape = shape;
