@@ -196,7 +196,7 @@ void BattleView::PaintShots(engine::WorldPainter& painter, BattleMono& mono) con
             if (!motion || motion->IsDone()) continue;
             const engine::Node* node = motion->GetView().Get();
             if (!node || !node->ActiveInHierarchy()) continue;
-            painter.Billboard(node->Position(), {0.3f, 0.3f}, Color(1.0f, 1.0f, 1.0f, 1.0f),
+            painter.Billboard(node->Position(), {0.24f, 0.24f}, Color(1.0f, 1.0f, 1.0f, 1.0f),
                               engine::SpriteRef::FromPath("Effect/fx_shot"), {0.5f, 0.5f}, ShotLayer);
         }
     }
