@@ -112,7 +112,7 @@ MUSIC = ["Kings Trailer", "Paranomal_2"]
 CODE_SPRITES = [
     "Common/icon_coin", "Common/icon_gem",
     "Common/scene_card_bottom_level02", "Common/scene_card_bottom_level03",
-    "Common/scene_card_bottom_level04", "Common/scene_card_bottom_level05",
+    "Common/scene_card_bottom_level04", "Common/scene_card_bottom_level05", "Common/role_card_frame",
     "Battle/scene_icon_coin", "Battle/scene_infor_equipment_bottom 1", "Battle/scene_infor_equipment_lock",
     "Battle/board_cell_player", "Battle/board_cell_enemy",
     "Deck/card_level00", "Deck/card_level01", "Deck/card_level02", "Deck/card_level03", "Deck/card_level04",
@@ -124,18 +124,29 @@ CODE_SPRITES = [
     "Explore/level_map_icon_enemy", "Explore/level_map_icon_enemy_select",
     "Explore/level_map_icon_conversation", "Explore/level_map_icon_conversation_select",
     "Talent/talent_skill_line_lock", "Talent/talent_skill_line_unlock",
-]
+] + ["Effect/" + e for e in (
+    # The fight's effects and shots, by kind (the battle view picks one by the effect's name).
+    "fx_hit", "fx_fire", "fx_poison", "fx_heal", "fx_frost", "fx_thunder", "fx_smoke", "fx_shot")]
 # Sprites drawn as one flat colour, without border, shape or label: the board's floors, whose
 # placeholders should look like a plain board (the fight view tints and checkers them).
 FLAT_SPRITES = {
     "Battle/board_cell_player": (77, 101, 130, 255),
     "Battle/board_cell_enemy": (130, 85, 86, 255),
 }
+# Without the tile art the fight's effects stay plain flashes: an orange one for every effect, a pale
+# yellow one for a shot.
+FLAT_SPRITES.update({"Effect/" + e: (255, 158, 51, 255) for e in (
+    "fx_hit", "fx_fire", "fx_poison", "fx_heal", "fx_frost", "fx_thunder", "fx_smoke")})
+FLAT_SPRITES["Effect/fx_shot"] = (255, 237, 140, 255)
+# The bench card's frame, which the card tints by the role's rarity: white, so that without the tile art the
+# card is the flat rarity colour it always was.
+FLAT_SPRITES["Common/role_card_frame"] = (255, 255, 255, 255)
 # Sprite sizes other than the 64 x 64 icon, by atlas or by atlas/prefix.
 SPRITE_SIZES = [
     ("Chapter/", (256, 128)),
     ("Explore/level_map_icon_", (128, 128)),
     ("Common/scene_card_bottom_", (96, 128)),
+    ("Common/role_card_frame", (96, 128)),
     ("Talent/talent_skill_line_", (32, 32)),
 ]
 ICON_SIZE = (64, 64)

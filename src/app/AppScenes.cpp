@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "explore/map/NoiseTexture.h"
 
 namespace quillfen {
@@ -41,7 +42,7 @@ std::shared_ptr<const NoiseTexture> AppScenes::MakeNoise() {
 
 namespace {
 
-// The logo: the game's colour over the whole screen with a light band across it.
+// The logo: the game's colour over the whole screen with a light band across it, the game's name on the band.
 void BuildLogoPicture(engine::Node& root) {
     root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
@@ -55,6 +56,16 @@ void BuildLogoPicture(engine::Node& root) {
     bandRect->SetAnchors({0.2f, 0.45f}, {0.8f, 0.55f});
     bandRect->SetSizeDelta({0, 0});
     band->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoBandColor);
+    engine::Node* title = band->CreateChild("Title");
+    auto* titleRect = title->AddComponent<engine::RectTransform>();
+    titleRect->SetAnchors({0, 0}, {1, 1});
+    titleRect->SetSizeDelta({0, 0});
+    auto* name = title->AddComponent<engine::Text>();
+    name->SetFont(std::string(AppScenes::kLogoFont));
+    name->SetFontSize(80);
+    name->SetAlignment(engine::TextAnchor::MiddleCenter);
+    name->SetColor(AppScenes::kLogoColor);
+    name->SetText(std::string(AppScenes::kGameName));
 }
 
 }  // namespace

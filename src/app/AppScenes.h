@@ -32,6 +32,9 @@ public:
     static constexpr int kSimulator = 5;
     static constexpr engine::Color kLogoColor{0.10f, 0.30f, 0.36f, 1.0f};
     static constexpr engine::Color kLogoBandColor{0.93f, 0.89f, 0.76f, 1.0f};
+    // The name the logo shows on its band, in the game's Latin font.
+    static constexpr std::string_view kGameName = "Quillfen";
+    static constexpr std::string_view kLogoFont = "Fonts/font_eu";
 
     struct Options {
         GameBase::Options root;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/FightScene.h"
@@ -240,6 +242,26 @@ void BattleView::PaintRole(engine::WorldPainter& painter, const RoleEntity& role
              Color(0.40f, 0.62f, 1.0f, 1.0f), BarLayer + 1);
 }
 
+engine::SpriteRef BattleView::EffectSprite(std::string_view effectName) {
+    // The first kind whose word the effect's name holds ("VFX_FireHit" is fire); any other is a hit.
+    static constexpr std::pair<std::string_view, std::string_view> kinds[] = {
+        {"Fire", "fx_fire"},       {"Burn", "fx_fire"},      {"Pyro", "fx_fire"},      {"Lava", "fx_fire"},
+        {"Explosion", "fx_fire"},  {"Poison", "fx_poison"},  {"Decayed", "fx_poison"}, {"Atrophy", "fx_poison"},
+        {"Curse", "fx_poison"},    {"Drain", "fx_poison"},   {"Heal", "fx_heal"},      {"Regen", "fx_heal"},
+        {"Blessing", "fx_heal"},   {"Nature", "fx_heal"},    {"Leaf", "fx_heal"},      {"Union", "fx_heal"},
+        {"LevelUp", "fx_heal"},    {"Born", "fx_heal"},      {"FateBuff", "fx_heal"},  {"Frost", "fx_frost"},
+        {"Frozen", "fx_frost"},    {"Slow", "fx_frost"},     {"Benumb", "fx_frost"},   {"Thunder", "fx_thunder"},
+        {"Electric", "fx_thunder"}, {"Sonic", "fx_thunder"}, {"Stun", "fx_thunder"},   {"Death", "fx_smoke"},
+        {"Ghost", "fx_smoke"},     {"Shadow", "fx_smoke"},   {"Soul", "fx_smoke"},     {"Fear", "fx_smoke"},
+        {"Silence", "fx_smoke"},   {"Sand", "fx_smoke"},     {"Earth", "fx_smoke"},    {"Stone", "fx_smoke"},
+        {"Blink", "fx_smoke"},     {"BuildMiss", "fx_smoke"}, {"PickUp", "fx_smoke"},
+    };
+    for (const auto& [word, sprite] : kinds) {
+        if (effectName.find(word) != std::string_view::npos) return engine::SpriteRef::FromPath("Effect/" + std::string(sprite));
+    }
+    return engine::SpriteRef::FromPath("Effect/fx_hit");
+}
+
 void BattleView::PaintShots(engine::WorldPainter& painter, BattleMono& mono) const {
     ISystemContainer& systems = mono.Context();
     if (const ProjectileSystem* projectiles = systems.Get<ProjectileSystem>()) {
@@ -247,8 +269,8 @@ void BattleView::PaintShots(engine::WorldPainter& painter, BattleMono& mono) con
             if (!motion || motion->IsDone()) continue;
             const engine::Node* node = motion->GetView().Get();
             if (!node || !node->ActiveInHierarchy()) continue;
-            painter.Billboard(node->Position(), {0.24f, 0.24f}, Color(1.0f, 0.93f, 0.55f, 1.0f), {}, {0.5f, 0.5f},
-                              ShotLayer);
+            painter.Billboard(node->Position(), {0.24f, 0.24f}, Color(1.0f, 1.0f, 1.0f, 1.0f),
+                              engine::SpriteRef::FromPath("Effect/fx_shot"), {0.5f, 0.5f}, ShotLayer);
         }
     }
     const BattleWorld* world = systems.Get<BattleWorld>();
@@ -262,8 +284,8 @@ void BattleView::PaintShots(engine::WorldPainter& painter, BattleMono& mono) con
             const float left = effect->Life > 0.0f ? Clamp01(effect->remainingLife / effect->Life) : 1.0f;
             const float side = 0.35f + 0.3f * (1.0f - left);
             const Vector3 at = effect->GetNode().Position();
-            painter.Billboard({at.x, at.y + 0.35f, at.z}, {side, side}, Color(1.0f, 0.62f, 0.2f, 0.35f + 0.55f * left),
-                              {}, {0.5f, 0.5f}, ShotLayer);
+            painter.Billboard({at.x, at.y + 0.35f, at.z}, {side, side}, Color(1.0f, 1.0f, 1.0f, 0.35f + 0.55f * left),
+                              EffectSprite(effect->GetNode().Name()), {0.5f, 0.5f}, ShotLayer);
         }
     }
 }

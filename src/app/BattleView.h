@@ -74,6 +74,8 @@ public:
     static engine::SpriteRef CellSprite(bool player) {
         return engine::SpriteRef::FromPath(player ? "Battle/board_cell_player" : "Battle/board_cell_enemy");
     }
+    // The picture of an effect, by the kind its name tells (fire, poison, heal, frost, thunder, smoke; else a hit).
+    static engine::SpriteRef EffectSprite(std::string_view effectName);
     // Team colours: the player's blue, the enemy's red.
     static engine::Color TeamColor(bool player);
     // The colour a role's sprite is multiplied by while a hit's effect on it fades (strength 1 to 0).

@@ -303,5 +303,21 @@ TEST(BattleViewPose, AnimationStatesMoveTheSprite) {
     EXPECT_FLOAT_EQ(broken.scale, 1.0f);
 }
 
+// Each effect shows the picture of its kind, found by a word of its prefab's name; shots have their own.
+TEST(BattleViewEffects, AnEffectShowsThePictureItsNameTells) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"VFX_FireHit", "fx_fire"},        {"Effect_BurnSpread(Clone)", "fx_fire"},
+        {"VFX_PoisonBlast", "fx_poison"},  {"VFX_HealOnce", "fx_heal"},
+        {"VFX_FrostHit", "fx_frost"},      {"VFX_ThunderStrike", "fx_thunder"},
+        {"VFX_Death", "fx_smoke"},         {"VFX_Slash", "fx_hit"},
+        {"", "fx_hit"},
+    };
+    for (const auto& [name, sprite] : cases) {
+        const engine::SpriteRef ref = BattleView::EffectSprite(name);
+        EXPECT_EQ(ref.atlas, "Effect") << name;
+        EXPECT_EQ(ref.name, sprite) << name;
+    }
+}
+
 }  // namespace
 }  // namespace quillfen::test

@@ -73,6 +73,17 @@ void ItemView::Setup(BattleItemType type, std::int32_t count, std::string_view i
 }
 
 void ItemView::Setup(const BattleItemCfg& row) {
+    if (row.type == BattleItemType::Role) {
+        // A role for sale has no resource or equipment row to take a picture from: the item's own
+        // row names the role's icon and name, so the offer shows the role it sells.
+        Reset();
+        shownCfg_ = nullptr;
+        ShowSprite(icon.Get(), row.icon);
+        SetShown(level, false);
+        SetShown(nameTxt, true);
+        if (engine::Text* t = nameTxt.Get()) t->SetText(Localization::GetText(row.name));
+        return;
+    }
     Setup(row.type, row.count, row.refId);
 }
 

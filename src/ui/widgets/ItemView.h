@@ -43,6 +43,7 @@ public:
 
     // Any item: resources 1 to 5, equipment (12) by id, None (0) empty; any other type keeps what was shown.
     void Setup(BattleItemType type, std::int32_t count, std::string_view id);
+    // A row's item; a role (11) shows the row's own icon and name.
     void Setup(const BattleItemCfg& row);
     void Setup(const EquipmentCfg& cfg, bool hideName);
     // The item's row with the name hidden.

@@ -8,15 +8,19 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/assets/BundleNaming.h"
+#include "engine/assets/BundleStorage.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/backend_sdl/TileCutter.h"
 #include "support/AssetTestFolder.h"
+#include "support/SdlWindowFixture.h"
 
 namespace quillfen::test {
 namespace {
@@ -79,6 +83,25 @@ TEST(TileCutterParse, ReadsLinesAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(tiles[1].line, 4);
 }
 
+TEST(TileCutterParse, ShapesAloneOrUnderATileAndNamesWithASpaceOnTabbedLines) {
+    std::vector<std::string> errors;
+    const auto tiles = TileCutter::Parse(
+        "Deck/card_level00\t@card\t7a808c\t363a42\n"
+        "Explore/level_map_icon_enemy\tfeat.png\t544\t160\t32\t32\t@disc\t6a2c2c\tb05a4aC0\n"
+        "Battle/scene_infor_equipment_bottom 1\t@frame\ta08a5c\t181a20b0\n",
+        "Tiles.txt", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(std::tie(tiles[0].sheet, tiles[0].shape), std::make_tuple("", "card"));
+    EXPECT_EQ(std::make_tuple(tiles[0].colours[0].r, tiles[0].colours[0].g, tiles[0].colours[0].b, tiles[0].colours[0].a),
+              std::make_tuple(0x7a, 0x80, 0x8c, 0xff));
+    EXPECT_EQ(std::tie(tiles[1].sheet, tiles[1].shape), std::make_tuple("feat.png", "disc"));
+    EXPECT_EQ(std::make_tuple(tiles[1].x, tiles[1].y, tiles[1].width, tiles[1].height),
+              std::make_tuple(544, 160, 32, 32));
+    EXPECT_EQ(tiles[1].colours[1].a, 0xc0);
+    EXPECT_EQ(std::tie(tiles[2].atlas, tiles[2].sprite), std::make_tuple("Battle", "scene_infor_equipment_bottom 1"));
+}
+
 TEST(TileCutterParse, BadLinesAreErrorsWithTheirLine) {
     struct Case {
         std::string line, why;
@@ -96,6 +119,12 @@ TEST(TileCutterParse, BadLinesAreErrorsWithTheirLine) {
         {"Role/icon_Wolf player.png 1 2x 3 4", "'2x' is not a pixel position"},
         {"Role/icon_Wolf player.png 1 2 0 4", "'0' is not a positive size"},
         {"Role/icon_Wolf player.png 1 2 3 99999", "'99999' is not a positive size"},
+        {"Role/icon_Wolf @blob 112233 445566", "'@blob' is not a shape"},
+        {"Role/icon_Wolf @card 112233", "expected <Atlas>/<sprite>"},
+        {"Role/icon_Wolf @card 112233 4455", "'4455' is not a colour"},
+        {"Role/icon_Wolf @card 11223g 445566", "'11223g' is not a colour"},
+        {"Role/icon_Wolf player.png 1 2 3 4 @disc 112233", "expected <Atlas>/<sprite>"},
+        {"Role/icon_Wolf player.png 1 2 3 4 disc 112233 445566", "expected <Atlas>/<sprite>"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -160,6 +189,25 @@ TEST_F(TileCutterCut, ATileOfAnotherShapeKeepsItsAspectCentred) {
     for (int y = 0; y < 8; ++y) {
         EXPECT_EQ(pixels[static_cast<std::size_t>(y * 16 + 12)], y >= 2 && y < 6 ? kRed : Rgba(0, 0, 0, 0)) << y;
     }
+}
+
+TEST_F(TileCutterCut, ShapesAreDrawnAloneAndUnderTheirTile) {
+    // a: a flat fill from red to red; b: the red tile on a green medallion, inside its middle.
+    std::vector<std::string> errors;
+    ASSERT_TRUE(Cut("Test/a @fill ff0000 ff0000\nTest/b sheet.png 2 1 2 2 @disc 00ff00 00ff00\n", errors))
+        << errors.front();
+    int width = 0, height = 0;
+    const auto pixels = ReadPng(out_.Path("tiles/Atlases/Test.png"), width, height);
+    ASSERT_EQ(width, 16);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * 16 + x)]; };
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y), kRed) << x << "," << y;
+    }
+    EXPECT_EQ(at(8, 0) >> 24, 0u) << "the medallion's corner is clear";
+    EXPECT_EQ(at(12, 2), kRed) << "the tile sits in the middle";
+    EXPECT_EQ(at(12, 4), Rgba(0, 255, 0, 255)) << "the tile's clear texel shows the medallion's middle";
+    const auto greenish = [](Uint32 c) { return (c >> 8 & 0xFFu) > 100 && (c & 0xFFu) < (c >> 8 & 0xFFu) / 2; };
+    EXPECT_TRUE(greenish(at(9, 4))) << "the medallion's rim shows round the tile";
 }
 
 TEST_F(TileCutterCut, AnyBadTileFailsTheCutAndWritesNothing) {
@@ -239,6 +287,78 @@ TEST(ShippedTileTable, NamesOnlyShippedSpritesAndGivesEveryRoleItsOwnPicture) {
     ASSERT_NE(player, byPath.end());
     ASSERT_NE(enemy, byPath.end());
     EXPECT_NE(std::tie(player->second->x, player->second->y), std::tie(enemy->second->x, enemy->second->y));
+}
+
+// The sprites the placeholder list names ("<Atlas>/<sprite>").
+std::vector<std::string> ListedSprites(const std::filesystem::path& source) {
+    std::ifstream in(source / "scripts" / "placeholders.manifest.txt");
+    std::vector<std::string> sprites;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("sprite\t", 0) == 0) sprites.push_back(line.substr(7));
+    }
+    return sprites;
+}
+
+TEST(ShippedTileTable, EverySpriteOfTheAtlasesHasAPictureOrAShape) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    std::ifstream in(std::filesystem::path(source) / "data" / "TileSprites.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> errors;
+    std::set<std::string> covered;
+    for (const TileLine& tile : TileCutter::Parse(text, "TileSprites.txt", errors)) {
+        covered.insert(tile.atlas + "/" + tile.sprite);
+    }
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const auto sprites = ListedSprites(source);
+    ASSERT_FALSE(sprites.empty()) << "no sprites in scripts/placeholders.manifest.txt";
+    for (const std::string& sprite : sprites) EXPECT_TRUE(covered.count(sprite)) << sprite << " keeps its placeholder";
+}
+
+// In a build with the tile art, every sprite of the packed atlases differs from its lettered placeholder.
+TEST(ShippedTileArt, NoPackedSpriteIsItsPlaceholder) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
+    if (source == nullptr || binary == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR/BINARY_DIR are not set";
+    if (!std::filesystem::exists(std::filesystem::path(binary) / "data" / "tiles" / "Atlases")) {
+        GTEST_SKIP() << "the build packed the placeholder art (crawl-tiles-data is not installed)";
+    }
+    const engine::BundleStorage storage(BuiltBundleFolder());
+    std::map<std::string, std::pair<std::optional<engine::SpriteAtlas>, std::string>> packed, placeholders;
+    const auto load = [&](const std::string& atlas) {
+        if (packed.count(atlas)) return;
+        const auto bundle = storage.Open(engine::BundleNaming::BundleNameOfPath("Atlases/" + atlas));
+        auto& p = packed[atlas];
+        if (bundle) p.first = engine::SpriteAtlas::FromBundle(*bundle, atlas);
+        if (p.first && p.first->Texture()) {
+            const auto bytes = p.first->Texture()->Bytes();
+            p.second.assign(bytes.begin(), bytes.end());
+        }
+        const std::filesystem::path base = std::filesystem::path(source) / "data" / "Atlases" / atlas;
+        std::ifstream json(base.string() + ".atlas.json"), png(base.string() + ".png", std::ios::binary);
+        const std::string rects((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+        auto& q = placeholders[atlas];
+        q.second.assign((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+        q.first = engine::SpriteAtlas::Parse(rects, q.second, atlas);
+    };
+    int checked = 0;
+    for (const std::string& path : ListedSprites(source)) {
+        const auto slash = path.find('/');
+        const std::string atlas = path.substr(0, slash), sprite = path.substr(slash + 1);
+        load(atlas);
+        const auto& [art, artPng] = packed[atlas];
+        const auto& [old, oldPng] = placeholders[atlas];
+        ASSERT_TRUE(art.has_value() && old.has_value()) << "atlas " << atlas;
+        const engine::SpriteRect* artRect = art->Find(sprite);
+        const engine::SpriteRect* oldRect = old->Find(sprite);
+        ASSERT_TRUE(artRect && oldRect) << path;
+        const engine::RgbaImage artPixels = SpriteImageOf(artPng, *artRect);
+        const engine::RgbaImage oldPixels = SpriteImageOf(oldPng, *oldRect);
+        ASSERT_GT(artPixels.Width(), 0) << path;
+        EXPECT_NE(artPixels.Pixels(), oldPixels.Pixels()) << path << " is still its placeholder";
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
 }
 
 }  // namespace

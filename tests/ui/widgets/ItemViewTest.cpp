@@ -158,6 +158,19 @@ TEST_F(ItemViews, ResourceAndEquipmentTexts) {
     row.count = 6;
     view->Setup(row);
     EXPECT_EQ(view->level->GetText(), "x6");
+    // A role for sale (the trader's recruits) shows the role its row names.
+    BattleItemCfg role;
+    role.type = T::Role;
+    role.name = "Role_Gladiator_Name";
+    role.icon = "Role/icon_Gladiator";
+    role.refId = "Gladiator_1";
+    role.count = 1;
+    view->Setup(role);
+    EXPECT_EQ(view->icon->Sprite().Path(), "Role/icon_Gladiator");
+    EXPECT_TRUE(Shown(view->icon.Get()));
+    EXPECT_FALSE(Shown(view->level.Get()));
+    EXPECT_EQ(view->nameTxt->GetText(), "T(Role_Gladiator_Name)");
+    EXPECT_EQ(view->ShownCfg(), nullptr);
     // An equipment id without a row shows the empty look.
     view->Setup(BattleItemType::Equipment, 1, "Nothing_1");
     EXPECT_FALSE(Shown(view->icon.Get()));

@@ -300,8 +300,9 @@ TEST_F(WidgetGallery, EveryWidgetDrawsInItsCell) {
     const Rect beneath = Cell(11);
     EXPECT_GT(frame_.CountNear(beneath, {51, 153, 255, 255}, 8), 30000);  // the overlay hides nothing
     // The item views: the resource's icon on the frame; the empty one only its frame.
+    // (The middle texel's colour covers only a part of a picture, as of the tile art's potion.)
     const Rgba8 hp = test::AtlasTexel("Explore", "level_icon_hp", 0.5f, 0.5f);
-    EXPECT_GT(frame_.CountNear(Cell(19), hp, 10), 200);
+    EXPECT_GT(frame_.CountNear(Cell(19), hp, 10), 40);
     EXPECT_EQ(frame_.CountNear(Cell(20), hp, 10), 0);
     // The role view: two of three stars.
     EXPECT_GT(frame_.CountNear({Cell(21).x + 75, Cell(21).y + 150, 60, 14}, {255, 217, 51, 255}, 8), 300);
