@@ -17,7 +17,6 @@
 #include "ui/roles/RoleGrowthUI.h"
 #include "ui/roles/RoleUpgradeUI.h"
 #include "ui/roles/RolesPrefabTypes.h"
-#include "ui/shop/ShopCardItem.h"
 
 namespace quillfen {
 
@@ -51,10 +50,6 @@ void RoleScreenPrefabTypes::Install() {
         if (GetNewRoleUI* screen = UIManager::Open<GetNewRoleUI>()) screen->Setup(roleKey);
     };
     ProgressionServices::SetHandlers(std::move(lobby));
-
-    ShopCardItem::SetGrowthOpener([](const RoleCfg& role) {
-        if (RoleGrowthUI* screen = UIManager::Open<RoleGrowthUI>()) screen->Setup(role);
-    });
 }
 
 void RoleScreenPrefabTypes::RemoveSeams() {
@@ -65,7 +60,6 @@ void RoleScreenPrefabTypes::RemoveSeams() {
     lobby.isNewRoleScreenOpen = {};
     lobby.showNewRole = {};
     ProgressionServices::SetHandlers(std::move(lobby));
-    ShopCardItem::SetGrowthOpener({});
 }
 
 }  // namespace quillfen
