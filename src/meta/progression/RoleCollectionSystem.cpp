@@ -75,8 +75,11 @@ bool RoleCollectionSystem::UpgradeRole(const std::string& roleKey) {
 }
 
 void RoleCollectionSystem::AddRole(const std::string& roleKey, std::int32_t count) {
-    if (!Data().GetRoleLevels().contains(roleKey)) newRoles_.push_back(roleKey);
+    // A role is new to the player when it was not owned before these cards: every role of the
+    // table has a record from the start (level 1, no cards), so the record alone says nothing.
+    const bool ownedBefore = HasRole(roleKey);
     Data().AddRoleCards(roleKey, count);
+    if (!ownedBefore && HasRole(roleKey)) newRoles_.push_back(roleKey);
     const ProgressionServices::Handlers& services = ProgressionServices::Get();
     if (newRoles_.empty() || (services.isNewRoleScreenOpen && services.isNewRoleScreenOpen())) return;
     const std::optional<std::string> shown = PopNewRole();

@@ -2,8 +2,8 @@
 // it: from the start screen's units button, a tapped role opens its panel,
 // whose info button opens the role growth screen and whose upgrade button
 // opens the upgrade popup, each filled for the role; the popup's own button
-// raises the role's level for its cards and gems. Every tap goes through the
-// pointer.
+// raises the role's level for its cards and gems. A role's first cards bring
+// up the new-role screen. Every tap goes through the pointer.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/StartUI.h"
+#include "ui/roles/GetNewRoleUI.h"
 #include "ui/roles/RoleDeckRoleItem.h"
 #include "ui/roles/RoleDeckSelectGroup.h"
 #include "ui/roles/RoleDeckUI.h"
@@ -127,6 +128,25 @@ TEST_F(UnitsScreenInGameTest, TheRolePanelOpensTheGrowthScreenAndUpgradesThrough
     EXPECT_EQ(Screen<RoleUpgradeUI>(), nullptr) << "a real upgrade closes the popup";
     // The panel follows at once: the cards are spent, so no second upgrade is offered.
     EXPECT_FALSE(panel->UpgradeShown());
+}
+
+TEST_F(UnitsScreenInGameTest, TheFirstCardsOfAShippedRoleBringUpTheNewRoleScreen) {
+    // A role of the table that a new profile does not own: its record waits at level 1 with no cards.
+    const std::string key = "Gumiho";
+    ASSERT_NE(Roles().GetRecord(key), nullptr);
+    ASSERT_FALSE(Roles().HasRole(key));
+    Roles().AddRole(key, 1);
+    engine_->AdvanceSeconds(0.5);
+    auto* shown = Screen<GetNewRoleUI>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(Roles().HasRole(key));
+    // More cards of the role, now owned, bring up nothing new.
+    shown->Close();
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_EQ(Screen<GetNewRoleUI>(), nullptr);
+    Roles().AddRole(key, 1);
+    engine_->AdvanceSeconds(0.5);
+    EXPECT_EQ(Screen<GetNewRoleUI>(), nullptr);
 }
 
 }  // namespace
