@@ -70,7 +70,8 @@ bool RoleCollectionSystem::UpgradeRole(const std::string& roleKey) {
     currency->SpendGems(cost);
     Data().RemoveRoleCards(roleKey, cards);
     Data().RaiseRoleLevel(roleKey);
-    if (const auto& analytics = ProgressionServices::Get().analyticsUpgradeRole) analytics(roleKey, record->level);
+    if (ProgressionServices* services = ProgressionServices::In(GetContext(), "AnalyticsUpgradeRole"))
+        services->AnalyticsUpgradeRole(roleKey, record->level);
     return true;
 }
 
@@ -80,10 +81,12 @@ void RoleCollectionSystem::AddRole(const std::string& roleKey, std::int32_t coun
     const bool ownedBefore = HasRole(roleKey);
     Data().AddRoleCards(roleKey, count);
     if (!ownedBefore && HasRole(roleKey)) newRoles_.push_back(roleKey);
-    const ProgressionServices::Handlers& services = ProgressionServices::Get();
-    if (newRoles_.empty() || (services.isNewRoleScreenOpen && services.isNewRoleScreenOpen())) return;
+    if (newRoles_.empty()) return;
+    ProgressionServices* services = ProgressionServices::In(GetContext(), "ShowNewRole");
+    // Without the screen the roles wait in the stack, for a screen that opens later.
+    if (!services || services->IsNewRoleScreenOpen()) return;
     const std::optional<std::string> shown = PopNewRole();
-    if (services.showNewRole) services.showNewRole(*shown);
+    services->ShowNewRole(*shown);
 }
 
 std::optional<std::string> RoleCollectionSystem::PopNewRole() {

@@ -10,7 +10,6 @@
 #include "config/RoleUpgradeCfg.h"
 #include "core/ConfigTables.h"
 #include "meta/player/RoleLevelRecord.h"
-#include "meta/progression/ProgressionServices.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "tests/meta/progression/ProgressionFixture.h"
 
@@ -114,10 +113,7 @@ TEST_F(RoleCollectionSystemTest, NewRolesAreAnnouncedMostRecentFirst) {
     EXPECT_EQ(Roles().PopNewRole(), std::nullopt);
 
     // The screen stays open after the first of three: its OK shows the third, the second, then closes.
-    bool open = false;
-    ProgressionServices::Handlers handlers = ProgressionServices::Get();
-    handlers.isNewRoleScreenOpen = [&] { return open; };
-    ProgressionServices::SetHandlers(handlers);
+    bool& open = lobby->newRoleScreenOpen;
     Roles().AddRole("A", 1);
     open = true;
     Roles().AddRole("B", 1);
