@@ -163,8 +163,10 @@ protected:
 };
 
 TEST_F(ShippedRoleCollectionTest, ARoleIsAnnouncedWhenItsFirstCardsMakeItOwned) {
-    ASSERT_TRUE(ConfigTables::Get<RoleUpgradeCfg>("Gumiho") && !ConfigTables::Get<RoleUpgradeCfg>("Gumiho")->ownedAtStart);
-    ASSERT_TRUE(ConfigTables::Get<RoleUpgradeCfg>("Archer") && ConfigTables::Get<RoleUpgradeCfg>("Archer")->ownedAtStart);
+    ASSERT_TRUE(ConfigTables::Get<RoleUpgradeCfg>("Gumiho") &&
+                !ConfigTables::Get<RoleUpgradeCfg>("Gumiho")->ownedAtStart);
+    ASSERT_TRUE(ConfigTables::Get<RoleUpgradeCfg>("Archer") &&
+                ConfigTables::Get<RoleUpgradeCfg>("Archer")->ownedAtStart);
     // The load's records stay as they are: a role not owned at the start waits at level 1 with no cards.
     const auto waiting = Roles().GetRecord("Gumiho");
     ASSERT_NE(waiting, nullptr);
