@@ -4,13 +4,11 @@
 
 #include "battle/world/ScreenRequests.h"
 #include "explore/ExploreServices.h"
-#include "meta/progression/ProgressionServices.h"
 #include "run/modes/ModeServices.h"
 #include "run/modes/RunAdRewardLink.h"
 #include "services/AdRewardSystem.h"
 #include "services/AnalyticsFacade.h"
 #include "ui/framework/UIManager.h"
-#include "ui/shop/ShopScreens.h"
 
 namespace quillfen {
 
@@ -37,22 +35,10 @@ void AppServices::Install() {
         if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) facade->AnalyticsBattleTrader(itemId);
     };
     ExploreServices::SetHandlers(std::move(explore));
-
-    ProgressionServices::Handlers lobby = ProgressionServices::Get();
-    lobby.analyticsUpgradeRole = [](const std::string& roleKey, int level) {
-        if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) facade->AnalyticsUpgradeRole(roleKey, level);
-    };
-    lobby.analyticsHomeShopBuy = [](const std::string& itemId) {
-        if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) facade->AnalyticsHomeShopBuy(itemId);
-    };
-    ProgressionServices::SetHandlers(std::move(lobby));
-
-    ShopScreens::Install();
 }
 
 void AppServices::Remove() {
     ScreenRequests::SetHandlers({}, {});
-    ShopScreens::Remove();
 
     AdRewardSystem::Links links = AdRewardSystem::GetLinks();
     links.grantRunReward = {};
@@ -67,11 +53,6 @@ void AppServices::Remove() {
     ExploreServices::Handlers explore = ExploreServices::Get();
     explore.analyticsTraderItem = {};
     ExploreServices::SetHandlers(std::move(explore));
-
-    ProgressionServices::Handlers lobby = ProgressionServices::Get();
-    lobby.analyticsUpgradeRole = {};
-    lobby.analyticsHomeShopBuy = {};
-    ProgressionServices::SetHandlers(std::move(lobby));
 }
 
 }  // namespace quillfen

@@ -11,9 +11,11 @@
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/HomeShopSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "meta/progression/ProgressionServices.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "services/AdRewardSystem.h"
+#include "ui/roles/LobbyScreenServices.h"
 
 namespace quillfen {
 
@@ -29,7 +31,7 @@ const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
         PlayerCurrencySystem::ClassName, RoleCollectionSystem::ClassName,
         HomeShopSystem::ClassName,       CardPackSystem::ClassName,
         TalentSystem::ClassName,         DeckSystem::ClassName,
-        AdRewardSystem::ClassName};
+        AdRewardSystem::ClassName,       ProgressionServices::ClassName};
     return order;
 }
 
@@ -55,6 +57,8 @@ void MetaSystemHub::Init() {
     c.Register<TalentSystem>();
     c.Register<DeckSystem>();
     adRewardSystem_ = &c.Register<AdRewardSystem>();
+    // What the systems ask of the screens above them: the game's own screens answer.
+    c.Register<ProgressionServices>(std::make_shared<LobbyScreenServices>());
     live_ = true;
     LobbySystems::Set(context_.get());
     SystemInitBroadcast::InitAll(c);

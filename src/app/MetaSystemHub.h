@@ -1,7 +1,9 @@
 // MetaSystemHub: the lobby's system container, for the whole run of the app.
 // It holds, in this order: the player data, chapter progress, player currency,
 // role collection, home shop, card packs, talents, decks and the ad rewards;
-// each system's Init may reach any sibling, and runs in that order. Every
+// each system's Init may reach any sibling, and runs in that order. Last come
+// the progression services the systems ask of the screens (the new-role and
+// card-unpack screens, tips, analytics), answered by the game's screens. Every
 // rendered frame the root object calls FrameUpdate, which saves the player
 // data when it changed and lets the ad rewards pay; when the root goes, the
 // hub destroys its systems. Screens, the game mode flow and battle code reach
@@ -35,7 +37,7 @@ public:
     MetaSystemHub(const MetaSystemHub&) = delete;
     MetaSystemHub& operator=(const MetaSystemHub&) = delete;
 
-    // Builds the container, registers the nine systems and initialises them.
+    // Builds the container, registers the nine systems and the services, and initialises them.
     // A second Init while the systems live is ignored with a warning; after
     // Release a new Init builds a fresh container.
     void Init(engine::Node& host) override;

@@ -50,15 +50,8 @@ void ScopedLobby::Build(bool init) {
     container.Register<CardPackSystem>();
     container.Register<TalentSystem>();
     container.Register<DeckSystem>();
-    ProgressionServices::Handlers handlers;
-    handlers.showTip = [this](const std::string& text) { log.push_back("tip " + text); };
-    handlers.showNewRole = [this](const std::string& key) { log.push_back("new role " + key); };
-    handlers.showUnpack = [this](const CardPackRecord& pack) { log.push_back("unpack " + pack.cardPackID); };
-    handlers.analyticsUpgradeRole = [this](const std::string& key, int level) {
-        log.push_back("upgrade " + key + "_" + std::to_string(level));
-    };
-    handlers.analyticsHomeShopBuy = [this](const std::string& item) { log.push_back("buy " + item); };
-    ProgressionServices::SetHandlers(std::move(handlers));
+    services_ = std::make_shared<Services>(*this);
+    container.Register<ProgressionServices>(services_);
     LobbySystems::Set(&container);
     if (init) Init();
 }
@@ -70,7 +63,37 @@ void ScopedLobby::Init() {
 ScopedLobby::~ScopedLobby() {
     SystemDestroyBroadcast::DestroyAll(container);
     LobbySystems::Set(nullptr);
-    ProgressionServices::SetHandlers({});
+}
+
+void ScopedLobby::UseScreens(std::shared_ptr<ProgressionServices> screens) {
+    services_->screens = std::move(screens);
+}
+
+bool ScopedLobby::Services::IsNewRoleScreenOpen() const {
+    return screens ? screens->IsNewRoleScreenOpen() : lobby.newRoleScreenOpen;
+}
+void ScopedLobby::Services::ShowNewRole(const std::string& roleKey) {
+    if (screens) {
+        screens->ShowNewRole(roleKey);
+        return;
+    }
+    lobby.log.push_back("new role " + roleKey);
+}
+void ScopedLobby::Services::ShowUnpack(const CardPackRecord& pack) {
+    if (screens) {
+        screens->ShowUnpack(pack);
+        return;
+    }
+    lobby.log.push_back("unpack " + pack.cardPackID);
+}
+void ScopedLobby::Services::AnalyticsUpgradeRole(const std::string& roleKey, int level) {
+    lobby.log.push_back("upgrade " + roleKey + "_" + std::to_string(level));
+}
+void ScopedLobby::Services::AnalyticsHomeShopBuy(const std::string& itemId) {
+    lobby.log.push_back("buy " + itemId);
+}
+void ScopedLobby::Services::ShowTip(const std::string& text) {
+    lobby.log.push_back("tip " + text);
 }
 
 PlayerDataSystem& ScopedLobby::Data() {

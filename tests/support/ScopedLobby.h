@@ -2,8 +2,10 @@
 // test's tables and saved in a folder of its own), chapter progress, currency,
 // role collection, home shop, card packs, talents and decks, registered and
 // initialised in the hub's order and installed as the lobby systems that the
-// battle, the shop and the run modes reach. The progression services record
-// the screens, tips and analytics asked for. Tables the test did not set get
+// battle, the shop and the run modes reach. The progression services (last in
+// the container, as in the hub) record the screens, tips and analytics asked
+// for; a test of the screens hands in the screens' own services, which then
+// open the new-role and card-unpack screens (tips and analytics stay recorded). Tables the test did not set get
 // a small default. Everything is put back when the object goes.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "core/SystemContainer.h"
+#include "meta/progression/ProgressionServices.h"
 #include "support/ConfigFixture.h"
 
 // The systems' headers stay out of this one: the run's save records declare
@@ -60,12 +63,33 @@ public:
     // The chapter states, in chapter order (missing ones stay).
     void SetChapterStates(const std::vector<int>& states);
 
+    // The new-role and card-unpack screens from now on (null: recorded again).
+    void UseScreens(std::shared_ptr<ProgressionServices> screens);
+
     // "tip <text>", "new role <key>", "unpack <pack id>", "upgrade <key>_<level>", "buy <item>".
     std::vector<std::string> log;
+    // Whether the recorded new-role screen counts as open.
+    bool newRoleScreenOpen = false;
     SystemContainer container;
 
 private:
+    class Services : public ProgressionServices {
+    public:
+        explicit Services(ScopedLobby& owner) : lobby(owner) {}
+        bool IsNewRoleScreenOpen() const override;
+        void ShowNewRole(const std::string& roleKey) override;
+        void ShowUnpack(const CardPackRecord& pack) override;
+        void AnalyticsUpgradeRole(const std::string& roleKey, int level) override;
+        void AnalyticsHomeShopBuy(const std::string& itemId) override;
+        void ShowTip(const std::string& text) override;
+
+        ScopedLobby& lobby;
+        std::shared_ptr<ProgressionServices> screens;
+    };
+
     void Build(bool init);
+
+    std::shared_ptr<Services> services_;
 
     std::unique_ptr<AssetTestFolder> folder_;
     std::unique_ptr<SaveFileManager> saves_;

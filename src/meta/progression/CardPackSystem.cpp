@@ -87,7 +87,8 @@ void CardPackSystem::ShowUnpack(std::int64_t uid) {
     const auto found = packsByUid_.find(uid);
     if (found == packsByUid_.end()) return;
     openingPack_ = found->second;
-    if (const auto& show = ProgressionServices::Get().showUnpack) show(*openingPack_);
+    if (ProgressionServices* services = ProgressionServices::In(GetContext(), "ShowUnpack"))
+        services->ShowUnpack(*openingPack_);
 }
 
 std::int64_t CardPackSystem::GetNewestPackUid() const {

@@ -227,12 +227,12 @@ bool DeckSystem::TrySaveDeck() {
     if (!editDeck_) return false;
     for (int tier = 0; tier < TierCount; ++tier) {
         if (tierCounts_[std::size_t(tier)] < requiredTierCounts_[std::size_t(tier)]) {
-            ProgressionServices::ShowTip("UI_Deck_SaveAlert");
+            ProgressionServices::ShowTipKey(GetContext(), "UI_Deck_SaveAlert");
             return false;
         }
     }
     Data().SaveDeckRoles(*editDeck_);
-    ProgressionServices::ShowTip("UI_SaveSuc");
+    ProgressionServices::ShowTipKey(GetContext(), "UI_SaveSuc");
     return true;
 }
 

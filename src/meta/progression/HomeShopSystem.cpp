@@ -75,7 +75,8 @@ bool HomeShopSystem::BuyWithGold(const ShopCfg* good) {
         return false;
     }
     if (!GrantCardPack(*row)) return false;
-    if (const auto& analytics = ProgressionServices::Get().analyticsHomeShopBuy) analytics(good->id);
+    if (ProgressionServices* services = ProgressionServices::In(GetContext(), "AnalyticsHomeShopBuy"))
+        services->AnalyticsHomeShopBuy(good->id);
     Currency().SpendGems(std::int32_t(price));
     Data().RecordShopPurchase(good->id);
     return true;

@@ -1,14 +1,22 @@
 #include "meta/progression/ProgressionServices.h"
 
+#include "core/ISystemContainer.h"
 #include "core/Localization.h"
+#include "engine/core/MissingHook.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
-void ProgressionServices::ShowTip(std::string_view textKey) {
+ProgressionServices* ProgressionServices::In(const ISystemContainer* container, std::string_view hook) {
+    ProgressionServices* services = container ? container->Get<ProgressionServices>() : nullptr;
+    if (!services) engine::MissingHook::Report(std::string(ClassName) + "." + std::string(hook));
+    return services;
+}
+
+void ProgressionServices::ShowTipKey(const ISystemContainer* container, std::string_view textKey) {
     const std::string text = Localization::GetText(textKey);
-    if (handlers_.showTip) {
-        handlers_.showTip(text);
+    if (ProgressionServices* services = container ? container->Get<ProgressionServices>() : nullptr) {
+        services->ShowTip(text);
         return;
     }
     UIManager::ShowTip(text);

@@ -1,42 +1,42 @@
 // What the lobby's progression systems need of the layers above them: the
-// new-role and card-unpack screens that take a value on opening, and the two
-// analytics events. The screens and the analytics facade install their
-// handlers at start-up; a missing handler does nothing (a closed screen for
-// the test), so the systems run headless without them (tips go to the UI manager).
+// new-role and card-unpack screens that take a value on opening, the two
+// analytics events and the tips. An interface the app registers in the lobby
+// container (MetaSystemHub) beside the systems; a system reaches it through
+// its own container. A system that needs a screen and finds no services
+// reports the missing join by name (engine::MissingHook) and goes on; a tip
+// with no services still shows through the UI manager.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "core/GameSystem.h"
 
 namespace quillfen {
 
 class CardPackRecord;
+class ISystemContainer;
 
-class ProgressionServices {
+class ProgressionServices : public GameSystem {
 public:
-    struct Handlers {
-        // The new-role screen: whether it is open, and opening it on a role key.
-        std::function<bool()> isNewRoleScreenOpen;
-        std::function<void(const std::string& roleKey)> showNewRole;
-        // The card-unpack screen opened on a pack.
-        std::function<void(const CardPackRecord& pack)> showUnpack;
-        // Analytics "Role" with "UpgradeRole" = key_level, and "Purchase" with "ItemID".
-        std::function<void(const std::string& roleKey, int level)> analyticsUpgradeRole;
-        std::function<void(const std::string& itemId)> analyticsHomeShopBuy;
-        // A short tip above every screen; without a handler the UI manager shows it.
-        std::function<void(const std::string& text)> showTip;
-    };
+    static constexpr std::string_view ClassName = "ProgressionServices";
 
-    ProgressionServices() = delete;
+    // The new-role screen: whether it is open, and opening it on a role key.
+    virtual bool IsNewRoleScreenOpen() const = 0;
+    virtual void ShowNewRole(const std::string& roleKey) = 0;
+    // The card-unpack screen opened on a pack.
+    virtual void ShowUnpack(const CardPackRecord& pack) = 0;
+    // Analytics "Role" with "UpgradeRole" = key_level, and "Purchase" with "ItemID".
+    virtual void AnalyticsUpgradeRole(const std::string& roleKey, int level) = 0;
+    virtual void AnalyticsHomeShopBuy(const std::string& itemId) = 0;
+    // A short tip above every screen (the text is shown as given).
+    virtual void ShowTip(const std::string& text) = 0;
 
-    static void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
-    static const Handlers& Get() { return handlers_; }
-    // The localized text of the key as a tip.
-    static void ShowTip(std::string_view textKey);
-
-private:
-    static inline Handlers handlers_;
+    // The services registered in the container; null, reported once as "ProgressionServices.<hook>",
+    // when the container holds none.
+    static ProgressionServices* In(const ISystemContainer* container, std::string_view hook);
+    // The localized text of the key as a tip, through the container's services or else the UI manager.
+    static void ShowTipKey(const ISystemContainer* container, std::string_view textKey);
 };
 
 }  // namespace quillfen

@@ -70,17 +70,23 @@ bool RoleCollectionSystem::UpgradeRole(const std::string& roleKey) {
     currency->SpendGems(cost);
     Data().RemoveRoleCards(roleKey, cards);
     Data().RaiseRoleLevel(roleKey);
-    if (const auto& analytics = ProgressionServices::Get().analyticsUpgradeRole) analytics(roleKey, record->level);
+    if (ProgressionServices* services = ProgressionServices::In(GetContext(), "AnalyticsUpgradeRole"))
+        services->AnalyticsUpgradeRole(roleKey, record->level);
     return true;
 }
 
 void RoleCollectionSystem::AddRole(const std::string& roleKey, std::int32_t count) {
-    if (!Data().GetRoleLevels().contains(roleKey)) newRoles_.push_back(roleKey);
+    // A role is new to the player when it was not owned before these cards: every role of the
+    // table has a record from the start (level 1, no cards), so the record alone says nothing.
+    const bool ownedBefore = HasRole(roleKey);
     Data().AddRoleCards(roleKey, count);
-    const ProgressionServices::Handlers& services = ProgressionServices::Get();
-    if (newRoles_.empty() || (services.isNewRoleScreenOpen && services.isNewRoleScreenOpen())) return;
+    if (!ownedBefore && HasRole(roleKey)) newRoles_.push_back(roleKey);
+    if (newRoles_.empty()) return;
+    ProgressionServices* services = ProgressionServices::In(GetContext(), "ShowNewRole");
+    // Without the screen the roles wait in the stack, for a screen that opens later.
+    if (!services || services->IsNewRoleScreenOpen()) return;
     const std::optional<std::string> shown = PopNewRole();
-    if (services.showNewRole) services.showNewRole(*shown);
+    services->ShowNewRole(*shown);
 }
 
 std::optional<std::string> RoleCollectionSystem::PopNewRole() {

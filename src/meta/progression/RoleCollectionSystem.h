@@ -5,7 +5,8 @@
 // player data system). The battle world asks it for the level of a spawned
 // player role, card packs and run settlements add cards through it, the role
 // screens read levels and prices and upgrade through it, and roles obtained
-// for the first time wait in a stack for the new-role screen.
+// for the first time (owned now, not owned before) wait in a stack for the
+// new-role screen.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +50,7 @@ public:
     // One level up for the cards and gems it costs; a refused upgrade changes
     // nothing. True when the level rose (the upgrade popup asks).
     bool UpgradeRole(const std::string& roleKey);
-    // Adds role cards; a key never recorded before is queued and announced.
+    // Adds role cards; a role that these cards make owned for the first time is queued and announced.
     void AddRole(const std::string& roleKey, std::int32_t count);
     // The most recently queued new role key, or none.
     std::optional<std::string> PopNewRole();

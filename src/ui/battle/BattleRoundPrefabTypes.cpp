@@ -12,6 +12,7 @@
 #include "ui/battle/RoundResultUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/roles/CustomCardGroup.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -20,6 +21,10 @@ void BattleRoundPrefabTypes::Register() {
     WidgetPrefabTypes::Register();
     BoardPrefabTypes::Register();
     UIFrameworkPrefabTypes::RegisterScreen<KeepGridsUI>();
+    // The bench bar's row lays its cells out as a fanned hand.
+    if (!engine::PrefabRegistry::IsRegistered(CustomCardGroup::ClassName)) {
+        engine::PrefabRegistry::Register(std::string(CustomCardGroup::ClassName), &CustomCardGroup::FromProperties);
+    }
     UIFrameworkPrefabTypes::RegisterScreen<BattleEffectUI>();
     UIFrameworkPrefabTypes::RegisterScreen<ShopUI>();
     UIFrameworkPrefabTypes::RegisterScreen<FightStartUI>();

@@ -100,7 +100,6 @@ void KeepGridsUI::OnDragStarted(const EventArgs& args) {
         ShowDropMarker(*child, true);
         if (count % 2 == 0) child->SetAsFirstSibling();
     }
-    LayoutRow();
 }
 
 void KeepGridsUI::OnDragEnded(const EventArgs& /*args*/) {
@@ -111,21 +110,6 @@ void KeepGridsUI::OnDragEnded(const EventArgs& /*args*/) {
     for (int i = static_cast<int>(row->ChildCount()) - 1; i >= 0; --i) {
         engine::Node* child = row->Child(static_cast<std::size_t>(i));
         if (child && !HoldsRole(*child)) child->SetParent(cache, true);
-    }
-}
-
-void KeepGridsUI::LayoutRow() const {
-    engine::Node* row = keepGridsParent.Get();
-    if (!row) return;
-    const float first = -0.5f * CellSpacing * static_cast<float>(row->ChildCount() - (row->ChildCount() > 0 ? 1 : 0));
-    for (std::size_t i = 0; i < row->ChildCount(); ++i) {
-        engine::Node* child = row->Child(i);
-        const float x = first + CellSpacing * static_cast<float>(i);
-        if (engine::RectTransform* rect = engine::RectTransform::Of(child)) {
-            rect->SetAnchoredPosition({x, 0.0f});
-        } else {
-            child->SetLocalPosition({x, 0.0f, 0.0f});
-        }
     }
 }
 
@@ -155,7 +139,6 @@ void KeepGridsUI::ArrangeCells() {
         child->SetAsLastSibling();
         child->SetLocalScale({1, 1, 1});
     }
-    LayoutRow();
     if (engine::Text* text = cardsNum.Get()) {
         const BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
         const int held = board ? board->GetKeepRoleCount() : 0;

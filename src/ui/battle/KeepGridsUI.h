@@ -1,7 +1,8 @@
 // KeepGridsUI: the bench bar of the battle screen. Its children are the
 // handlers of the eight bench cells; opening the bar binds each to its bench
-// cell on the board. The row shows only the cells that hold a role, side by
-// side; the empty ones wait out of sight in a cache. While a role is dragged
+// cell on the board. The row shows only the cells that hold a role, in child
+// order (the template's layout component fans them out as a hand); the empty
+// ones wait out of sight in a cache. While a role is dragged
 // from the board, the empty cells come back into the row with their drop
 // markers, spread to both sides, so the role can be dropped on one; the drag's
 // end parks them again. The bar is also the parent of every role card while
@@ -28,8 +29,6 @@ class KeepGridHandler;
 class KeepGridsUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "KeepGridsUI";
-    // The distance between the centres of two neighbouring cells of the row.
-    static constexpr float CellSpacing = 150.0f;
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -49,8 +48,6 @@ public:
     engine::ComponentRef<engine::Text> cardsNum;
 
 private:
-    // Places the row's children side by side in child order, centred.
-    void LayoutRow() const;
     static bool HoldsRole(const engine::Node& handlerNode);
     static void ShowDropMarker(const engine::Node& handlerNode, bool shown);
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -25,7 +25,7 @@ const HomeServices::Handlers& HomeServices::Get() {
 
 void HomeServices::StartExplore(const ChapterCfg& chapter) {
     if (!Current().startExplore) {
-        engine::Log::Warning(kChannel, "no run starter installed: the Explore run does not start");
+        engine::MissingHook::Report("HomeServices.startExplore");
         return;
     }
     Current().startExplore(chapter);
@@ -33,23 +33,31 @@ void HomeServices::StartExplore(const ChapterCfg& chapter) {
 
 void HomeServices::StartEndless() {
     if (!Current().startEndless) {
-        engine::Log::Warning(kChannel, "no run starter installed: the Endless run does not start");
+        engine::MissingHook::Report("HomeServices.startEndless");
         return;
     }
     Current().startEndless();
 }
 
 GameMode HomeServices::GetMode() {
-    return Current().getMode ? Current().getMode() : GameMode::Simulator;
+    if (!Current().getMode) {
+        engine::MissingHook::Report("HomeServices.getMode");
+        return GameMode::Simulator;
+    }
+    return Current().getMode();
 }
 
 void HomeServices::RestartRun() {
-    if (Current().restartRun) Current().restartRun();
+    if (!Current().restartRun) {
+        engine::MissingHook::Report("HomeServices.restartRun");
+        return;
+    }
+    Current().restartRun();
 }
 
 void HomeServices::ReturnToLobby() {
     if (!Current().returnToLobby) {
-        engine::Log::Warning(kChannel, "no run flow installed: the lobby does not open");
+        engine::MissingHook::Report("HomeServices.returnToLobby");
         return;
     }
     Current().returnToLobby();
@@ -59,7 +67,7 @@ bool HomeServices::OpenDeckSelect(GameMode mode, std::function<void()> onStart) 
     UIBase* screen = UIManager::Current().Open("DeckSelectUI");
     if (!screen) return false;
     if (!Current().setupDeckSelect) {
-        engine::Log::Warning(kChannel, "the deck selection screen opened without its set-up");
+        engine::MissingHook::Report("HomeServices.setupDeckSelect");
         return true;
     }
     Current().setupDeckSelect(*screen, mode, std::move(onStart));

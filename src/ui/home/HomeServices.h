@@ -2,8 +2,8 @@
 // screen and the chapter card start runs, and the deck selection screen takes
 // the mode and the action to run once a deck is chosen; the app installs the
 // run starters (the game mode flow) and the deck selection screen its set-up.
-// A handler left empty does nothing but log, so the screens run headless
-// without the app. Main thread only.
+// A handler nobody installed is a missing join: reaching it is reported by
+// name (engine::MissingHook) and the call does nothing. Main thread only.
 #pragma once
 
 #include <functional>

@@ -96,6 +96,9 @@ void CustomCardGroup::LayoutChildren(bool animate) {
         const float theta = (c + 90.0f) * kPi / 180.0f;
         const engine::Vector3 position{center.x + r * std::cos(theta), center.y + r * std::sin(theta), 0.0f};
         const engine::Vector3 rotation{0.0f, 0.0f, c};
+        // A copied slot that was never laid out takes its template place as the truth at its first
+        // layout, which would undo the moves below: settle its rectangle first.
+        if (const engine::RectTransform* rect = engine::RectTransform::Of(child)) (void)rect->AnchoredPosition();
         KeepGridHandler* slot = child->GetComponent<KeepGridHandler>();
         const GridCell* cell = slot ? slot->Grid() : nullptr;
         if (animate && cell && cell->GetRole()) {

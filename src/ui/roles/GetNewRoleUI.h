@@ -3,7 +3,7 @@
 // the role's model stands at the model point, turned by dragging. OK shows the
 // next role waiting on the role collection's stack of new roles (the most
 // recently gained first), or closes the screen when none waits. The role
-// collection opens it (through ProgressionServices) and calls Setup.
+// collection opens it (through the lobby's screen services) and calls Setup.
 //
 // Template references: "titleTxt", "nameTxt", "radarGroup" (CanvasGroup),
 // "raderView", "modelRotatiionView", "modelPoint", "okBtn".

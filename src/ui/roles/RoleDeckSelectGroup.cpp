@@ -14,6 +14,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/roles/DeckViewHelpers.h"
 #include "ui/roles/RoleDeckRoleItem.h"
+#include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleUpgradeUI.h"
 #include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
@@ -133,22 +135,14 @@ void RoleDeckSelectGroup::OnClickIconBtn() {
 
 void RoleDeckSelectGroup::OnClickInfoBtn() {
     if (!roleCfg_) return;
-    if (growthOpener_) {
-        growthOpener_(*roleCfg_);
-    } else {
-        UIManager::Current().Open(kGrowthScreen);
-    }
+    if (RoleGrowthUI* screen = UIManager::Open<RoleGrowthUI>()) screen->Setup(*roleCfg_);
     UIManager::PlaySound("UI_CommonOpen");
 }
 
 void RoleDeckSelectGroup::OnClickUpgradeBtn() {
     if (!roleCfg_) return;
     const int level = levelRecord_ ? levelRecord_->level : 1;
-    if (upgradeOpener_) {
-        upgradeOpener_(*roleCfg_, level);
-    } else {
-        UIManager::Current().Open(kUpgradeScreen);
-    }
+    if (RoleUpgradeUI* popup = UIManager::Open<RoleUpgradeUI>()) popup->Setup(*roleCfg_, level);
 }
 
 void RoleDeckSelectGroup::OnRoleLevelUp(const EventArgs& args) {

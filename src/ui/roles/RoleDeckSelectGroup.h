@@ -5,15 +5,13 @@
 // over its cell every frame, refreshes when the role's level rises and hides
 // when its icon is tapped. A child of the units screen, not a screen.
 //
-// The growth screen and the upgrade popup belong to another part of the
-// game: each installs how it opens for a role (SetGrowthOpener,
-// SetUpgradeOpener); until then the panel opens them by name only.
+// Both are screens of the lobby, as the units screen is: the panel opens them
+// through the UI manager and fills them for its role itself.
 //
 // Template references: "frameImg", "iconImg", "nameTxt", "iconBtn",
 // "infoBtn", "upgradeBtn", "coinTxt", "bgRect", "upgradeCostTxt".
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -36,12 +34,8 @@ class RoleUpgradeCfg;
 class RoleDeckSelectGroup : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "RoleDeckSelectGroup";
-    static constexpr std::string_view kGrowthScreen = "RoleGrowthUI";
-    static constexpr std::string_view kUpgradeScreen = "RoleUpgradeUI";
     static constexpr float NormalBgHeight = 273.0f;
     static constexpr float UpgradeBgHeight = 333.0f;
-    using GrowthOpener = std::function<void(const RoleCfg& role)>;
-    using UpgradeOpener = std::function<void(const RoleCfg& role, int level)>;
 
     ~RoleDeckSelectGroup() override;
     std::string_view TypeName() const override { return ClassName; }
@@ -59,9 +53,6 @@ public:
 
     const RoleCfg* GetRoleCfg() const { return roleCfg_; }
     bool UpgradeShown() const;
-
-    static void SetGrowthOpener(GrowthOpener opener) { growthOpener_ = std::move(opener); }
-    static void SetUpgradeOpener(UpgradeOpener opener) { upgradeOpener_ = std::move(opener); }
 
     engine::ComponentRef<engine::Image> frameImg;
     engine::ComponentRef<engine::Image> iconImg;
@@ -86,9 +77,6 @@ private:
     engine::NodeHandle followTarget_;
     bool bound_ = false;
     bool listening_ = false;
-
-    static inline GrowthOpener growthOpener_;
-    static inline UpgradeOpener upgradeOpener_;
 };
 
 }  // namespace quillfen

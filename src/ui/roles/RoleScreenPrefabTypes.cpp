@@ -6,9 +6,7 @@
 
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
-#include "meta/progression/ProgressionServices.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
-#include "ui/framework/UIManager.h"
 #include "ui/home/HomeServices.h"
 #include "ui/roles/CustomCardGroup.h"
 #include "ui/roles/DeckSelectDeckItem.h"
@@ -17,7 +15,6 @@
 #include "ui/roles/RoleGrowthUI.h"
 #include "ui/roles/RoleUpgradeUI.h"
 #include "ui/roles/RolesPrefabTypes.h"
-#include "ui/shop/ShopCardItem.h"
 
 namespace quillfen {
 
@@ -44,28 +41,12 @@ void RoleScreenPrefabTypes::Install() {
         if (auto* deckSelect = dynamic_cast<DeckSelectUI*>(&screen)) deckSelect->Setup(std::move(onStart), mode);
     };
     HomeServices::SetHandlers(std::move(home));
-
-    ProgressionServices::Handlers lobby = ProgressionServices::Get();
-    lobby.isNewRoleScreenOpen = [] { return UIManager::IsOpen<GetNewRoleUI>(); };
-    lobby.showNewRole = [](const std::string& roleKey) {
-        if (GetNewRoleUI* screen = UIManager::Open<GetNewRoleUI>()) screen->Setup(roleKey);
-    };
-    ProgressionServices::SetHandlers(std::move(lobby));
-
-    ShopCardItem::SetGrowthOpener([](const RoleCfg& role) {
-        if (RoleGrowthUI* screen = UIManager::Open<RoleGrowthUI>()) screen->Setup(role);
-    });
 }
 
 void RoleScreenPrefabTypes::RemoveSeams() {
     HomeServices::Handlers home = HomeServices::Get();
     home.setupDeckSelect = {};
     HomeServices::SetHandlers(std::move(home));
-    ProgressionServices::Handlers lobby = ProgressionServices::Get();
-    lobby.isNewRoleScreenOpen = {};
-    lobby.showNewRole = {};
-    ProgressionServices::SetHandlers(std::move(lobby));
-    ShopCardItem::SetGrowthOpener({});
 }
 
 }  // namespace quillfen

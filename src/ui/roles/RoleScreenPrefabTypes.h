@@ -1,9 +1,8 @@
 // Registers the deck selection, role growth, role upgrade and new role
 // screens, the deck selection entry and the fanned card layout with the
 // prefab registry (and the role panels they are built of), so their templates
-// load. Install also puts the screens behind the seams that open them: the
-// home screens' deck selection set-up, the role collection's new-role screen
-// and the card-pack cards' role growth view. Both are safe to call again.
+// load. Install also puts the deck selection screen behind the home screens'
+// set-up seam. Both are safe to call again.
 #pragma once
 
 namespace quillfen {

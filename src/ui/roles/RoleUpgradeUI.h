@@ -4,8 +4,8 @@
 // property that grows with the level, each with the value now and next for
 // every star form. The role collection holds the upgrade rule: the popup asks
 // it, plays "UI_Purchase" and closes only when the level rose, and otherwise
-// plays "UI_Refused" and stays open. The units screen's role panel opens it by
-// name and calls Setup with the first-star row and the current level.
+// plays "UI_Refused" and stays open. The units screen's role panel opens it
+// through the UI manager and calls Setup with the first-star row and the current level.
 //
 // Template references: "closeBtn", "fromLevelTxt", "toLevelTxt",
 // "propertyGrid", "lineTmpl" (RoleUpgradePropertyLine), "priceTxt", "upgradeBtn".

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/framework/UIManager.h"
+#include "ui/roles/RoleGrowthUI.h"
 #include "ui/shop/CloneRefs.h"
 #include "ui/widgets/LongTouchButton.h"
 #include "ui/widgets/UiFormat.h"
@@ -60,11 +61,7 @@ void ShopCardItem::OnItemClicked() {
 
 void ShopCardItem::OnInfoLongPressed() {
     if (!roleCfg_) return;
-    if (growthOpener_) {
-        growthOpener_(*roleCfg_);
-    } else {
-        UIManager::Current().Open(kGrowthScreen);
-    }
+    if (RoleGrowthUI* screen = UIManager::Open<RoleGrowthUI>()) screen->Setup(*roleCfg_);
 }
 
 }  // namespace quillfen

@@ -24,8 +24,6 @@ class ShopCardGroup;
 class ShopCardItem : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "ShopCardItem";
-    static constexpr std::string_view kGrowthScreen = "RoleGrowthUI";
-    using GrowthOpener = std::function<void(const RoleCfg& role)>;
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -43,10 +41,6 @@ public:
     void OnItemClicked();
     void OnInfoLongPressed();
 
-    // Who opens the role growth view for a role: the growth screen installs itself; without
-    // it the screen is opened by name through the UI manager.
-    static void SetGrowthOpener(GrowthOpener opener) { growthOpener_ = std::move(opener); }
-
     engine::ComponentRef<engine::Button> itemBtn;
     engine::ComponentRef<engine::Image> frameImg;
     engine::ComponentRef<engine::Image> iconImg;
@@ -57,7 +51,6 @@ private:
     ShopCardGroup* group_ = nullptr;
     int index_ = 0;
     const RoleCfg* roleCfg_ = nullptr;
-    static inline GrowthOpener growthOpener_;
 };
 
 }  // namespace quillfen

@@ -1,5 +1,6 @@
 // The lobby's systems stand in the hub's container in the order they start:
-// the later ones read the profile the first one loaded.
+// the later ones read the profile the first one loaded; the screen services
+// the systems ask come last.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/HomeShopSystem.h"
+#include "meta/progression/ProgressionServices.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "services/AdRewardSystem.h"
@@ -27,7 +29,7 @@ inline void ExpectLobbySystemsInOrder(const ISystemContainer& lobby) {
                                                lobby.Get<PlayerCurrencySystem>(), lobby.Get<RoleCollectionSystem>(),
                                                lobby.Get<HomeShopSystem>(),       lobby.Get<CardPackSystem>(),
                                                lobby.Get<TalentSystem>(),         lobby.Get<DeckSystem>(),
-                                               lobby.Get<AdRewardSystem>()};
+                                               lobby.Get<AdRewardSystem>(),       lobby.Get<ProgressionServices>()};
     EXPECT_EQ(systems, order);
     EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
 }

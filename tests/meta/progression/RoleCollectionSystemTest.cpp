@@ -1,10 +1,15 @@
 // The role collection: the upgrade range and prices from the level table,
 // upgrades paid with cards and gems, and the queue of newly obtained roles.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "config/RoleUpgradeCfg.h"
+#include "core/ConfigTables.h"
 #include "meta/player/RoleLevelRecord.h"
-#include "meta/progression/ProgressionServices.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "tests/meta/progression/ProgressionFixture.h"
 
@@ -108,10 +113,7 @@ TEST_F(RoleCollectionSystemTest, NewRolesAreAnnouncedMostRecentFirst) {
     EXPECT_EQ(Roles().PopNewRole(), std::nullopt);
 
     // The screen stays open after the first of three: its OK shows the third, the second, then closes.
-    bool open = false;
-    ProgressionServices::Handlers handlers = ProgressionServices::Get();
-    handlers.isNewRoleScreenOpen = [&] { return open; };
-    ProgressionServices::SetHandlers(handlers);
+    bool& open = lobby->newRoleScreenOpen;
     Roles().AddRole("A", 1);
     open = true;
     Roles().AddRole("B", 1);
@@ -126,11 +128,72 @@ TEST_F(RoleCollectionSystemTest, NewRolesAreAnnouncedMostRecentFirst) {
     Roles().AddRole("Short", 1);
     EXPECT_EQ(lobby->log.back(), "new role D");
 
-    // No cards of a new role: announced, recorded, not owned.
+    // No cards of a new role: recorded, still not owned, so nothing is announced.
+    const std::size_t heard = lobby->log.size();
     Roles().AddRole("Empty", 0);
-    EXPECT_EQ(lobby->log.back(), "new role Empty");
+    EXPECT_EQ(lobby->log.size(), heard);
     EXPECT_FALSE(Roles().HasRole("Empty"));
     EXPECT_EQ(Roles().GetRoleLevel("Empty"), 1);
+    EXPECT_EQ(Roles().PopNewRole(), std::nullopt);
+}
+
+// Over the shipped role table, where every role has a record from the load on (the roles not owned at
+// the start at level 1 with no cards): a role is new when it was not owned before its cards.
+class ShippedRoleCollectionTest : public ProgressionFixture {
+protected:
+    void SetUp() override {
+        const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+        if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (ctest sets it)";
+        for (const char* table : {"RoleUpgradeCfg", "RoleLevelCfg"}) {
+            std::ifstream in(std::filesystem::path(source) / "data" / "Config" / (std::string(table) + ".txt"));
+            ASSERT_TRUE(in) << table;
+            std::stringstream text;
+            text << in.rdbuf();
+            tables.Set(table, text.str());
+        }
+        Start();
+    }
+    RoleCollectionSystem& Roles() { return lobby->Roles(); }
+    std::vector<std::string> Announced() const {
+        std::vector<std::string> keys;
+        for (const std::string& entry : lobby->log)
+            if (entry.rfind("new role ", 0) == 0) keys.push_back(entry.substr(9));
+        return keys;
+    }
+};
+
+TEST_F(ShippedRoleCollectionTest, ARoleIsAnnouncedWhenItsFirstCardsMakeItOwned) {
+    ASSERT_TRUE(ConfigTables::Get<RoleUpgradeCfg>("Gumiho") &&
+                !ConfigTables::Get<RoleUpgradeCfg>("Gumiho")->ownedAtStart);
+    ASSERT_TRUE(ConfigTables::Get<RoleUpgradeCfg>("Archer") &&
+                ConfigTables::Get<RoleUpgradeCfg>("Archer")->ownedAtStart);
+    // The load's records stay as they are: a role not owned at the start waits at level 1 with no cards.
+    const auto waiting = Roles().GetRecord("Gumiho");
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->level, 1);
+    EXPECT_EQ(waiting->count, 0);
+    EXPECT_FALSE(Roles().HasRole("Gumiho"));
+
+    const struct {
+        const char* name;
+        const char* key;
+        int count;
+        std::vector<std::string> announced;  // all so far
+    } steps[] = {
+        {"more cards of a starting role", "Archer", 1, {}},
+        {"no cards of a role not owned", "Gumiho", 0, {}},
+        {"the first card of a role not owned", "Gumiho", 1, {"Gumiho"}},
+        {"a second card of the role now owned", "Gumiho", 1, {"Gumiho"}},
+        {"the first cards of another", "ThunderCaller", 3, {"Gumiho", "ThunderCaller"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        Roles().AddRole(step.key, step.count);
+        EXPECT_EQ(Announced(), step.announced);
+    }
+    EXPECT_TRUE(Roles().HasRole("Gumiho"));
+    EXPECT_EQ(Roles().GetRecord("Gumiho")->count, 2);
+    EXPECT_EQ(Roles().PopNewRole(), std::nullopt) << "each was shown as it came";
 }
 
 }  // namespace

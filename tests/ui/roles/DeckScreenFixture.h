@@ -1,6 +1,7 @@
 // The units screen over the game's shipped tables and templates: a running UI
 // manager with the deck screen types registered (and the start screen's, for
-// the path a player takes), texts "T(<key>)", a whole lobby (ScopedLobby),
+// the path a player takes, and the role growth and upgrade screens with the
+// role models, which the units screen opens), texts "T(<key>)", a whole lobby (ScopedLobby),
 // the pointer driver and helpers that read what the player sees.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "battle/talents/RegisterTalentKinds.h"
+#include "battle/world/WorldPrefabTypes.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
@@ -29,6 +31,7 @@
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
 #include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
 #include "ui/widgets/WidgetFixture.h"
 
 namespace quillfen::test {
@@ -38,6 +41,8 @@ protected:
     void AddScreens() override {
         DeckScreenPrefabTypes::Register();
         HomePrefabTypes::Register();
+        WorldPrefabTypes::Register();
+        RoleScreenPrefabTypes::Register();
         for (const char* clip : {"UI_Refused", "UI_Purchase"}) {
             std::ifstream in(SourceDir() / "data" / "Audio" / (std::string(clip) + ".wav"), std::ios::binary);
             std::stringstream bytes;
@@ -53,8 +58,6 @@ protected:
         pointer_.emplace();
     }
     void TearDown() override {
-        RoleDeckSelectGroup::SetGrowthOpener({});
-        RoleDeckSelectGroup::SetUpgradeOpener({});
         ui_->CloseAll();
         engine_->AdvanceFrames(2);
         lobby_.reset();

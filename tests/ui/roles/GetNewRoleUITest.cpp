@@ -1,11 +1,10 @@
 // The new role screen over its shipped template: the role collection opens
-// it for a role it had no record of, later new roles wait and are greeted one
+// it for a role whose first cards the player gets, later new roles wait and are greeted one
 // per OK (the most recent first), and each greeting restarts the fade and
 // slide with one model at the model point.
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,17 +22,6 @@ namespace {
 
 class GetNewRoleUITest : public RoleScreensFixture {
 protected:
-    // Archer, Wolf and Bat have no growth row, so the collection holds no record of them yet.
-    void AdjustTables() override {
-        std::istringstream in(ReadSource("Config/RoleUpgradeCfg.txt"));
-        std::string line, kept;
-        while (std::getline(in, line)) {
-            const std::string key = line.substr(0, line.find('|'));
-            if (key == "Archer" || key == "Wolf" || key == "Bat") continue;
-            kept += (kept.empty() ? "" : "\n") + line;
-        }
-        tables_->Set("RoleUpgradeCfg", kept);
-    }
     GetNewRoleUI* Screen() { return UIManager::Get<GetNewRoleUI>(); }
     std::string Shown() {
         GetNewRoleUI* screen = Screen();
@@ -47,26 +35,29 @@ protected:
 };
 
 TEST_F(GetNewRoleUITest, NewRolesAreGreetedOnePerOkTheMostRecentFirst) {
-    lobby_->Roles().AddRole("Archer", 1);
+    // Roles of the shipped table that a new profile does not own (their records wait with no cards).
+    for (const char* key : {"Gumiho", "Minotaurus", "DarkSoul"}) ASSERT_FALSE(lobby_->Roles().HasRole(key)) << key;
+    ASSERT_TRUE(lobby_->Roles().HasRole("Archer"));
+    lobby_->Roles().AddRole("Gumiho", 1);
     ASSERT_NE(Screen(), nullptr) << "the first new role opens the screen at once";
-    lobby_->Roles().AddRole("Wolf", 1);
-    lobby_->Roles().AddRole("Bat", 1);
-    // Cards of a role with a record never wait.
-    lobby_->Roles().AddRole("ThunderCaller", 1);
+    lobby_->Roles().AddRole("Minotaurus", 1);
+    lobby_->Roles().AddRole("DarkSoul", 1);
+    // Cards of a role the player owns never wait.
+    lobby_->Roles().AddRole("Archer", 1);
     engine_->AdvanceSeconds(0.5);
-    EXPECT_EQ(Shown(), "T(Role_Archer_Name)");
+    EXPECT_EQ(Shown(), "T(Role_Gumiho_Name)");
     EXPECT_EQ(Models(*Screen()), 1);
     TapOk();
-    EXPECT_EQ(Shown(), "T(Role_Bat_Name)");
+    EXPECT_EQ(Shown(), "T(Role_DarkSoul_Name)");
     EXPECT_EQ(Models(*Screen()), 1);
     TapOk();
-    EXPECT_EQ(Shown(), "T(Role_Wolf_Name)");
+    EXPECT_EQ(Shown(), "T(Role_Minotaurus_Name)");
     TapOk();
     EXPECT_EQ(Shown(), "(closed)");
     EXPECT_EQ(lobby_->Roles().PopNewRole(), std::nullopt);
 
-    // A known role's cards open nothing.
-    lobby_->Roles().AddRole("ThunderCaller", 1);
+    // More cards of a role now owned open nothing.
+    lobby_->Roles().AddRole("Gumiho", 1);
     EXPECT_EQ(Screen(), nullptr);
 }
 

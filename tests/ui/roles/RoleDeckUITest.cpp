@@ -24,6 +24,8 @@
 #include "ui/roles/RoleDeckCardItem.h"
 #include "ui/roles/RoleDeckItem.h"
 #include "ui/roles/RoleDeckRareItem.h"
+#include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleUpgradeUI.h"
 #include "ui/widgets/GrayMaterial.h"
 #include "ui/widgets/UiFormat.h"
 
@@ -383,8 +385,6 @@ TEST_F(RoleDeckScreen, TheSelectPanelOffersAnUpgradeOnlyWhenTheCardsSuffice) {
     const int needed = roles.GetUpgradeCardCount("Archer", 1);
     ASSERT_LE(lobby_->RoleCards("Archer"), needed - 1);
     Own("Archer", needed - 1 - lobby_->RoleCards("Archer"));
-    std::vector<std::string> grown;
-    RoleDeckSelectGroup::SetGrowthOpener([&](const RoleCfg& role) { grown.push_back(role.id); });
     RoleDeckSelectGroup* panel = units->selectGroup.Get();
     Tap(units->ItemOf("Archer")->iconBtn.Get());
     EXPECT_FALSE(panel->UpgradeShown());
@@ -407,12 +407,28 @@ TEST_F(RoleDeckScreen, TheSelectPanelOffersAnUpgradeOnlyWhenTheCardsSuffice) {
     EXPECT_EQ(TextOf(panel->upgradeCostTxt), std::to_string(price));
     EXPECT_EQ(panel->upgradeCostTxt->GetColor(), UiFormat::GetAffordColor(false));
 
-    // The info button opens the growth screen for the role.
+    // The info button opens the growth screen filled for the role.
     Tap(panel->infoBtn.Get());
-    EXPECT_EQ(grown, std::vector<std::string>{"Archer_1"});
-    // An upgrade (the popup's work) refreshes the panel and the cell at once.
+    auto* growth = dynamic_cast<RoleGrowthUI*>(ui_->Get("RoleGrowthUI"));
+    ASSERT_NE(growth, nullptr);
+    ASSERT_NE(growth->Role(), nullptr);
+    EXPECT_EQ(growth->Role()->id, "Archer_1");
+    Tap(growth->closeBtn.Get());
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_FALSE(UIManager::IsOpen<RoleGrowthUI>());
+    // The upgrade button opens the popup for the role at its level; its own button upgrades,
+    // and the panel and the cell refresh at once.
     SetGems(price);
-    lobby_->Roles().UpgradeRole("Archer");
+    Tap(panel->upgradeBtn.Get());
+    auto* popup = dynamic_cast<RoleUpgradeUI*>(ui_->Get("RoleUpgradeUI"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->fromLevelTxt), "LV.1");
+    EXPECT_EQ(popup->UpgradePrice(), price);
+    Tap(popup->upgradeBtn.Get());
+    EXPECT_EQ(lobby_->Roles().GetRoleLevel("Archer"), 2);
+    EXPECT_EQ(lobby_->Currency().GetGems(), 0);
+    engine_->AdvanceSeconds(0.5);
+    EXPECT_FALSE(UIManager::IsOpen<RoleUpgradeUI>());
     EXPECT_EQ(lobby_->RoleCards("Archer"), 0);
     EXPECT_FALSE(panel->UpgradeShown());
     EXPECT_FALSE(Shown(archer->upgradeImg.Get()));

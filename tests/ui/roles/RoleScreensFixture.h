@@ -23,6 +23,7 @@
 #include "support/ScopedLobby.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/home/HomePrefabTypes.h"
+#include "ui/roles/LobbyScreenServices.h"
 #include "ui/roles/RoleScreenPrefabTypes.h"
 #include "ui/shop/ShopPrefabTypes.h"
 
@@ -49,8 +50,9 @@ protected:
         }
         AdjustTables();
         lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
-        // After the lobby, whose recorders would stand in for the screens.
         RoleScreenPrefabTypes::Install();
+        // The lobby's systems open the game's own screens.
+        lobby_->UseScreens(std::make_shared<LobbyScreenServices>());
         pointer_.emplace();
     }
     void TearDown() override {

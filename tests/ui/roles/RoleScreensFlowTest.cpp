@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "config/CardPackCfg.h"
 #include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
 #include "core/DelayedCallScheduler.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
@@ -29,7 +31,6 @@
 #include "ui/roles/RoleGrowthUI.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/ShopCardItem.h"
-#include "ui/shop/ShopScreens.h"
 
 namespace quillfen::test {
 namespace {
@@ -47,7 +48,6 @@ protected:
         HomeServices::SetHandlers(std::move(home));
     }
     void TearDown() override {
-        ShopScreens::Remove();
         HomeServices::SetHandlers({});
         ui_->CloseAll();
         // The start screen's delayed checks are its own: they end with it.
@@ -99,8 +99,8 @@ TEST_F(RoleScreensFlowTest, TheEndlessButtonAsksForADeckAndStartsWithThePickedOn
 }
 
 TEST_F(RoleScreensFlowTest, ACardOfANewPackShowsItsRolesGrowthOnALongPress) {
-    lobby_->Packs().GrantMiddlePack();  // before the unpack screen is installed: it waits
-    ShopScreens::Install();
+    // A pack from an earlier visit waits for the start screen's new-pack button.
+    lobby_->Packs().AddPack(lobby_->Packs().RollPack(*ConfigTables::Get<CardPackCfg>("CardPack_Middle")));
     StartUI* start = OpenStart();
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(start->newPackBtn->GetNode().ActiveSelf());

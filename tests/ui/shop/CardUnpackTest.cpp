@@ -9,7 +9,6 @@
 #include "ShopFixture.h"
 #include "meta/player/CardPackRecord.h"
 #include "meta/progression/CardPackSystem.h"
-#include "meta/progression/ProgressionServices.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/ShopCardGroup.h"
 #include "ui/shop/ShopCardItem.h"
@@ -183,20 +182,14 @@ TEST_F(CardUnpackTest, AReplayedDealStartsFromEmptyRows) {
     CardUnpackUI::SetReplayKeyProbe({});
 }
 
-TEST_F(CardUnpackTest, RegistrationOpensTheScreenAndKeepsTheOtherHandlers) {
-    ASSERT_TRUE(ProgressionServices::Get().showUnpack);
-    EXPECT_TRUE(ProgressionServices::Get().showTip) << "the lobby's other handlers stay";
+TEST_F(CardUnpackTest, TheLobbysScreenServicesOpenOneScreenForAPack) {
     const std::int64_t uid = AddPack("CardPack_Small", {"Wolf"});
     lobby_->Packs().ShowUnpack(uid);
     CardUnpackUI* screen = UIManager::Get<CardUnpackUI>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->Pack().uid, uid);
-    ShopScreens::Install();
     lobby_->Packs().ShowUnpack(uid);
-    EXPECT_EQ(UIManager::Get<CardUnpackUI>(), screen) << "installing twice opens one screen";
-    ShopScreens::Remove();
-    EXPECT_FALSE(ProgressionServices::Get().showUnpack);
-    EXPECT_TRUE(ProgressionServices::Get().showTip);
+    EXPECT_EQ(UIManager::Get<CardUnpackUI>(), screen) << "a second request opens no second screen";
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "ShopFixture.h"
 #include "config/ShopCfg.h"
 #include "core/ConfigTables.h"
@@ -14,6 +18,7 @@
 #include "ui/shop/DocumentLinks.h"
 #include "ui/shop/HomeShopConfirmUI.h"
 #include "ui/shop/HomeShopItem.h"
+#include "ui/shop/HomeShopPrices.h"
 #include "ui/shop/HomeShopUI.h"
 #include "ui/widgets/UiFormat.h"
 
@@ -160,6 +165,35 @@ TEST_F(HomeShopTest, DocumentLinksOpenOnlyWebAddresses) {
     opened.clear();
     EXPECT_FALSE(DocumentLinks::Open("file:///etc/passwd"));
     EXPECT_TRUE(opened.empty());
+}
+
+// A price in another currency than gems comes straight from the table: it shows in whole units held
+// to the int range, as the gem prices are.
+TEST_F(HomeShopTest, APriceOutsideGemsShowsWholeUnitsHeldToTheIntRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float table;
+        int shown;
+    } cases[] = {
+        {12.7f, 12},
+        {0.0f, 0},
+        {3.0e9f, std::numeric_limits<std::int32_t>::max()},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<std::int32_t>::max()},
+        {-3.0e9f, std::numeric_limits<std::int32_t>::min()},
+        {nan, 0},
+    };
+    SetGems(1000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        ShopCfg good;
+        good.id = "Shop_Test_Cash";
+        good.currency = CurrencyType::Cash;
+        good.price = {c.table};
+        const HomeShopPrice price = HomeShopPrice::Of(good);
+        EXPECT_EQ(price.price, c.shown);
+        EXPECT_EQ(price.Text(), std::to_string(c.shown));
+        EXPECT_EQ(price.affordable, c.table <= 1000.0f);
+    }
 }
 
 }  // namespace

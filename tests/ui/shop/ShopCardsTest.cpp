@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "battle/world/WorldPrefabTypes.h"
 #include "config/RoleCfg.h"
 #include "engine/prefab/Prefab.h"
+#include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
 #include "ui/shop/ShopCardGroup.h"
 #include "ui/shop/ShopCardItem.h"
 #include "ui/widgets/LongTouchButton.h"
@@ -16,6 +19,12 @@ namespace {
 
 class ShopCardsTest : public test::ShopFixture {
 protected:
+    // The cards' info button opens the role growth screen, with the role models it shows.
+    void AddScreens() override {
+        test::ShopFixture::AddScreens();
+        WorldPrefabTypes::Register();
+        RoleScreenPrefabTypes::Register();
+    }
     void SetUp() override {
         test::ShopFixture::SetUp();
         rowA = MakeRow("RowA");
@@ -124,8 +133,6 @@ TEST_F(ShopCardsTest, FrameFollowsTheBaseRowsCost) {
 }
 
 TEST_F(ShopCardsTest, ASecondSetupLeavesOneTapActionAndOneLongPress) {
-    std::vector<std::string> growth;
-    ShopCardItem::SetGrowthOpener([&](const RoleCfg& role) { growth.push_back(role.id); });
     ShopCardItem* card = MakeCard(3, "Archer");
     card->Setup(5, "Gumiho");
     int taps = 0;
@@ -138,9 +145,11 @@ TEST_F(ShopCardsTest, ASecondSetupLeavesOneTapActionAndOneLongPress) {
     pointer_->PressOn(*card->infoBtn->NodePtr());
     engine_->AdvanceSeconds(0.7);
     pointer_->ReleaseOn(*card->infoBtn->NodePtr());
-    EXPECT_EQ(growth, (std::vector<std::string>{"Gumiho_1"}));
+    auto* growth = dynamic_cast<RoleGrowthUI*>(ui_->Get("RoleGrowthUI"));
+    ASSERT_NE(growth, nullptr);
+    ASSERT_NE(growth->Role(), nullptr);
+    EXPECT_EQ(growth->Role()->id, "Gumiho_1");
     EXPECT_EQ(taps, 1) << "the info button is not the card face";
-    ShopCardItem::SetGrowthOpener({});
 }
 
 }  // namespace

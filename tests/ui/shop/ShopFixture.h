@@ -1,6 +1,6 @@
 // The shop screens over the game's shipped tables and templates: a running UI
 // manager with the shop types registered, texts "T(<key>)", a whole lobby
-// (ScopedLobby) with the shop screens' registration installed, and a recorded
+// (ScopedLobby) whose screens are the game's own, and a recorded
 // browser for the document links.
 #pragma once
 
@@ -18,9 +18,9 @@
 #include "support/PointerDriver.h"
 #include "support/ScopedLobby.h"
 #include "ui/framework/TipMessageUI.h"
+#include "ui/roles/LobbyScreenServices.h"
 #include "ui/shop/DocumentLinks.h"
 #include "ui/shop/ShopPrefabTypes.h"
-#include "ui/shop/ShopScreens.h"
 #include "ui/widgets/WidgetFixture.h"
 
 namespace quillfen::test {
@@ -44,7 +44,7 @@ protected:
         tables_.emplace(std::make_shared<FolderTextSource>(SourceDir() / "data"));
         lobby_ = std::make_unique<ScopedLobby>();
         pointer_.emplace();
-        ShopScreens::Install();
+        lobby_->UseScreens(std::make_shared<LobbyScreenServices>());
         DocumentLinks::SetOpener([this](const std::string& address) { opened.push_back(address); });
     }
     void TearDown() override {

@@ -1,0 +1,153 @@
+// The units screen as a player meets it in the game started as the app starts
+// it: from the start screen's units button, a tapped role opens its panel,
+// whose info button opens the role growth screen and whose upgrade button
+// opens the upgrade popup, each filled for the role; the popup's own button
+// raises the role's level for its cards and gems. A role's first cards bring
+// up the new-role screen. Every tap goes through the pointer.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/MetaSystemHub.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "core/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "support/HeadlessGame.h"
+#include "support/PointerDriver.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/StartUI.h"
+#include "ui/roles/GetNewRoleUI.h"
+#include "ui/roles/RoleDeckRoleItem.h"
+#include "ui/roles/RoleDeckSelectGroup.h"
+#include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleUpgradePropertyLine.h"
+#include "ui/roles/RoleUpgradeUI.h"
+
+namespace quillfen::test {
+namespace {
+
+class UnitsScreenInGameTest : public HeadlessGameTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        pointer_.emplace();  // on the running engine's input
+        engine_->AdvanceSeconds(0.5);
+        // A new profile is offered the guide first.
+        if (auto* offer = Screen<CommonDialogUI>()) {
+            ASSERT_NO_FATAL_FAILURE(Tap(offer->cancelBtn.Get(), 0.5));
+        }
+        ASSERT_NE(Screen<StartUI>(), nullptr);
+    }
+    template <class T>
+    static T* Screen() {
+        UIManager& ui = UIManager::Current();
+        return ui.IsOpen(T::ClassName) ? dynamic_cast<T*>(ui.Get(T::ClassName)) : nullptr;
+    }
+    void Tap(engine::Button* button, double settleSeconds = 0.3) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetNode().ActiveInHierarchy()) << button->GetNode().Name();
+        engine::Canvas::UpdateCanvases();
+        pointer_->ClickOn(button->GetNode());
+        engine_->AdvanceSeconds(settleSeconds);
+    }
+    RoleDeckUI* OpenUnits() {
+        Tap(Screen<StartUI>()->unitsBtn.Get(), 0.5);
+        return Screen<RoleDeckUI>();
+    }
+    static RoleCollectionSystem& Roles() { return *MetaSystemHub::GetSystem<RoleCollectionSystem>(); }
+    static PlayerCurrencySystem& Currency() { return *MetaSystemHub::GetSystem<PlayerCurrencySystem>(); }
+
+    std::optional<PointerDriver> pointer_;
+};
+
+TEST_F(UnitsScreenInGameTest, TheRolePanelOpensTheGrowthScreenAndUpgradesThroughThePopup) {
+    const std::string key = "Archer";
+    ASSERT_TRUE(Roles().HasRole(key)) << "a starting role";
+    ASSERT_EQ(Roles().GetRoleLevel(key), 1);
+    // The cards and gems of one upgrade, as a card pack and a run would pay them.
+    const int cards = Roles().GetUpgradeCardCount(key, 1);
+    const int price = Roles().GetUpgradeCost(key, 1);
+    ASSERT_GT(price, 0);
+    Roles().AddRole(key, cards);
+    if (!Currency().HasEnoughGems(price)) Currency().AddGems(price);
+    const int gems = Currency().GetGems();
+
+    RoleDeckUI* units = OpenUnits();
+    ASSERT_NE(units, nullptr);
+    RoleDeckRoleItem* cell = units->ItemOf(key);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(cell->iconBtn.Get()));
+    RoleDeckSelectGroup* panel = units->selectGroup.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetNode().ActiveInHierarchy());
+    ASSERT_TRUE(panel->UpgradeShown());
+    EXPECT_EQ(panel->upgradeCostTxt->GetText(), std::to_string(price));
+
+    // Info: the growth screen for the role's first star at its collection level.
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->infoBtn.Get(), 0.5));
+    auto* growth = Screen<RoleGrowthUI>();
+    ASSERT_NE(growth, nullptr);
+    const RoleCfg* first = ConfigTables::Get<RoleCfg>(key + "_1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(growth->Role(), first);
+    EXPECT_EQ(growth->nameTxt->GetText(), Localization::GetText(first->name) + " LV.1");
+    EXPECT_EQ(growth->priceTxt->GetText(), std::to_string(first->cost));
+    EXPECT_EQ(growth->LevelViews().size(), 3u) << "one view per star";
+    ASSERT_NO_FATAL_FAILURE(Tap(growth->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<RoleGrowthUI>(), nullptr);
+
+    // Upgrade: the popup shows the step, the price and a filled line per growing property.
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->upgradeBtn.Get(), 0.5));
+    auto* popup = Screen<RoleUpgradeUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->fromLevelTxt->GetText(), "LV.1");
+    EXPECT_EQ(popup->toLevelTxt->GetText(), "LV.2");
+    EXPECT_EQ(popup->priceTxt->GetText(), std::to_string(price));
+    ASSERT_FALSE(popup->LineProperties().empty());
+    int lines = 0;
+    for (const auto& child : popup->propertyGrid->Children()) {
+        auto* line = child->GetComponent<RoleUpgradePropertyLine>();
+        if (!line || !child->ActiveSelf()) continue;
+        ++lines;
+        EXPECT_FALSE(line->nameTxt->GetText().empty());
+        EXPECT_FALSE(line->formTxt[0]->GetText().empty());
+        EXPECT_FALSE(line->toTxt[0]->GetText().empty());
+    }
+    EXPECT_EQ(lines, static_cast<int>(popup->LineProperties().size()));
+
+    ASSERT_NO_FATAL_FAILURE(Tap(popup->upgradeBtn.Get(), 0.5));
+    EXPECT_EQ(Roles().GetRoleLevel(key), 2);
+    EXPECT_EQ(Currency().GetGems(), gems - price);
+    EXPECT_EQ(Screen<RoleUpgradeUI>(), nullptr) << "a real upgrade closes the popup";
+    // The panel follows at once: the cards are spent, so no second upgrade is offered.
+    EXPECT_FALSE(panel->UpgradeShown());
+}
+
+TEST_F(UnitsScreenInGameTest, TheFirstCardsOfAShippedRoleBringUpTheNewRoleScreen) {
+    // A role of the table that a new profile does not own: its record waits at level 1 with no cards.
+    const std::string key = "Gumiho";
+    ASSERT_NE(Roles().GetRecord(key), nullptr);
+    ASSERT_FALSE(Roles().HasRole(key));
+    Roles().AddRole(key, 1);
+    engine_->AdvanceSeconds(0.5);
+    auto* shown = Screen<GetNewRoleUI>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(Roles().HasRole(key));
+    // More cards of the role, now owned, bring up nothing new.
+    shown->Close();
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_EQ(Screen<GetNewRoleUI>(), nullptr);
+    Roles().AddRole(key, 1);
+    engine_->AdvanceSeconds(0.5);
+    EXPECT_EQ(Screen<GetNewRoleUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace quillfen::test
