@@ -64,6 +64,24 @@ TEST_F(ModeSavesTest, RecordsWriteTheirElementsInTheirOrderWithTheirVersion) {
     ASSERT_TRUE(read->BattleData);
 }
 
+// What loads must save again: the run saves' plain text fields drop the characters
+// the writer refuses, as every other text of a save does.
+TEST_F(ModeSavesTest, CharactersTheWriterRefusesAreDroppedFromTheRunTexts) {
+    const std::optional<ExploreData> explore =
+        saves.FromSaveText<ExploreData>("<ExploreData><chapter>Chapter&#1;_1</chapter></ExploreData>");
+    ASSERT_TRUE(explore);
+    EXPECT_EQ(explore->chapter, "Chapter_1");
+    ExploreData exploreCopy = *explore;
+    EXPECT_NO_THROW((void)saves.ToSaveText(exploreCopy));
+    const std::optional<EndlessData> endless =
+        saves.FromSaveText<EndlessData>("<EndlessData><endlessCfgID>Endless&#x1F;_1</endlessCfgID></EndlessData>");
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->endlessCfgID, "Endless_1");
+    EndlessData endlessCopy = *endless;
+    EXPECT_NO_THROW((void)saves.ToSaveText(endlessCopy));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 2u) << logs.Errors();
+}
+
 TEST_F(ModeSavesTest, EveryLoadRepairsWhatARunCannotHold) {
     struct Case {
         int population, level, expected;
