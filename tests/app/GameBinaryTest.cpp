@@ -21,16 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct GameRun {
     int status = 0;
     std::string output;  // stdout and stderr
 };
 
 // Runs `binary` with `args` in `folder` (also its home and XDG folders), with a file-size limit when one is given.
-Run RunGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
+GameRun RunGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
             rlim_t fileSizeLimit = RLIM_INFINITY) {
     int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {-1, "no pipe"};
+    if (::pipe(pipeFds) != 0) return GameRun{-1, "no pipe"};
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(pipeFds[1], 1);
@@ -51,7 +51,7 @@ Run RunGame(const fs::path& binary, const std::vector<std::string>& args, const 
         ::_exit(121);
     }
     ::close(pipeFds[1]);
-    Run run;
+    GameRun run;
     char buffer[4096];
     for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, std::size_t(n));
     ::close(pipeFds[0]);
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(GameBinaryTest, UnderAFileSizeLimitTheGameGoesOnAndSaysWhy) {
-    const Run run = RunGame(binary, {"--until-start-screen"}, folder.Path(), 16);
+    const GameRun run = RunGame(binary, {"--until-start-screen"}, folder.Path(), 16);
     ASSERT_FALSE(WIFSIGNALED(run.status)) << "killed by signal " << WTERMSIG(run.status) << "\n" << run.output;
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
@@ -90,7 +90,7 @@ TEST_F(GameBinaryTest, TheBuildHintIsOnlyForADevelopersBuildTree) {
         fs::create_directories(place);
         fs::create_hard_link(binary, place / "quillfen");
         if (buildTree) std::ofstream(place / "CMakeCache.txt") << "";
-        const Run run = RunGame(place / "quillfen", {"--headless", "--frames", "1"}, folder.Path());
+        const GameRun run = RunGame(place / "quillfen", {"--headless", "--frames", "1"}, folder.Path());
         fs::remove_all(place);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;

@@ -13,8 +13,9 @@
 namespace quillfen {
 namespace {
 
-// After the start screen's own first checks have been scheduled.
-constexpr float kDelaySeconds = 0.1f;
+// After the start screen's own first checks (the guide, the review request), which share the one
+// common dialog; while that is open, the notice waits its turn rather than write over it.
+constexpr float kDelaySeconds = 0.25f;
 
 std::string Fill(std::string format, const std::filesystem::path& first, const std::filesystem::path& second) {
     const auto put = [&format](std::string_view mark, const std::string& value) {
@@ -43,7 +44,12 @@ std::string_view KeyOf(SaveNotice::Kind kind) {
 void SaveTroubleNotice::ScheduleFor(std::weak_ptr<bool> screenOpen) {
     DelayedCallScheduler::Instance().Schedule(kDelaySeconds, [screenOpen] {
         const std::shared_ptr<bool> open = screenOpen.lock();
-        if (open && *open) ShowPending();
+        if (!open || !*open) return;
+        if (UIManager::Current().IsOpen(CommonDialogUI::ClassName)) {
+            ScheduleFor(screenOpen);
+            return;
+        }
+        ShowPending();
     });
 }
 

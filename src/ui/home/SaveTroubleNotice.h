@@ -23,7 +23,8 @@ class SaveTroubleNotice {
 public:
     SaveTroubleNotice() = delete;
 
-    // Shows the pending notices a moment after the start screen opened, unless it has closed by then.
+    // Shows the pending notices a moment after the start screen opened, once the common dialog is free
+    // (the start screen's own questions go first), unless the screen has closed by then.
     static void ScheduleFor(std::weak_ptr<bool> screenOpen);
     // Opens the dialog when there is anything to tell; true when it did. Takes the notices.
     static bool ShowPending();

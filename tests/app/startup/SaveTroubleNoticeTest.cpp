@@ -10,11 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "core/FrameClock.h"
 #include "core/Localization.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/HeadlessGame.h"
+#include "support/ScopedFrameClock.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/SaveTroubleNotice.h"
@@ -26,9 +28,13 @@ namespace fs = std::filesystem;
 
 class SaveTroubleNoticeTest : public HeadlessGameTest {
 protected:
-    // Starts the game after `prepare` has laid out the device's data folder.
+    // Starts the game after `prepare` has laid out the device's data folder. The game's frame clock
+    // runs on the engine's frames as the game's main attaches it, so the start screen's delayed calls fire.
     void StartOver(const std::function<void(const fs::path& data)>& prepare) {
-        ASSERT_NO_FATAL_FAILURE(StartGame({}, [&] { prepare(engine_->TempDir() / "data"); }));
+        ASSERT_NO_FATAL_FAILURE(StartGame({}, [&] {
+            FrameClock::AttachToFrameLoop();
+            prepare(engine_->TempDir() / "data");
+        }));
     }
     fs::path Saves() const { return engine_->TempDir() / "data" / "saves"; }
     CommonDialogUI* Dialog() const {
@@ -38,6 +44,17 @@ protected:
         CommonDialogUI* dialog = Dialog();
         return dialog && dialog->contentTxt.Get() ? dialog->contentTxt.Get()->GetText() : std::string();
     }
+    // What the start screen shows once its own first question (the guide, on a first start) is answered.
+    std::string Told() {
+        engine_->AdvanceSeconds(0.5);
+        CommonDialogUI* dialog = Dialog();
+        if (dialog && dialog->titleTxt.Get()->GetText() == Localization::GetText("UI_First_Guide_Title")) {
+            UIManager::Current().Close(CommonDialogUI::ClassName);
+            engine_->AdvanceSeconds(0.5);
+        }
+        return UIManager::Current().IsOpen(CommonDialogUI::ClassName) ? Shown() : std::string();
+    }
+    ScopedFrameClock frameClock_;
     static std::string Filled(std::string_view key, const fs::path& first, const fs::path& second = {}) {
         std::string text = Localization::GetText(key);
         text.replace(text.find("{0}"), 3, first.string());
@@ -51,10 +68,9 @@ TEST_F(SaveTroubleNoticeTest, ASetAsideSaveIsToldOnceWithWhereItLies) {
         fs::create_directories(data / "saves");
         std::ofstream(data / "saves" / "quillfen.playerdata") << "tampered";
     }));
-    engine_->AdvanceSeconds(0.5);
-    ASSERT_TRUE(UIManager::Current().IsOpen(CommonDialogUI::ClassName));
+    const std::string told = Told();
     const fs::path file = Saves() / "quillfen.playerdata";
-    EXPECT_EQ(Shown(), Filled("UI_SaveTrouble_SetAside", file, fs::path(file.string() + ".corrupt")));
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_SetAside", file, fs::path(file.string() + ".corrupt")));
     EXPECT_EQ(Dialog()->titleTxt.Get()->GetText(), Localization::GetText("UI_SaveTrouble_Title"));
     std::ifstream kept(file.string() + ".corrupt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "tampered");
@@ -63,8 +79,7 @@ TEST_F(SaveTroubleNoticeTest, ASetAsideSaveIsToldOnceWithWhereItLies) {
     UIManager::Current().Close(CommonDialogUI::ClassName);
     UIManager::Current().Close("StartUI");
     UIManager::Current().Open("StartUI");
-    engine_->AdvanceSeconds(0.5);
-    EXPECT_FALSE(UIManager::Current().IsOpen(CommonDialogUI::ClassName));
+    EXPECT_EQ(Told(), "");
 }
 
 TEST_F(SaveTroubleNoticeTest, AFolderThatCannotBeReachedIsToldAndNotWrittenOver) {
@@ -72,8 +87,7 @@ TEST_F(SaveTroubleNoticeTest, AFolderThatCannotBeReachedIsToldAndNotWrittenOver)
         fs::create_directories(data);
         fs::create_symlink(data / "saves", data / "saves");  // every look at it fails
     }));
-    engine_->AdvanceSeconds(0.5);
-    const std::string shown = Shown();
+    const std::string shown = Told();
     EXPECT_NE(shown.find(Filled("UI_SaveTrouble_Unreachable", Saves() / "quillfen.basegamedata")), std::string::npos)
         << shown;
     EXPECT_NE(shown.find(Filled("UI_SaveTrouble_Unreachable", Saves() / "quillfen.playerdata")), std::string::npos)
@@ -83,9 +97,8 @@ TEST_F(SaveTroubleNoticeTest, AFolderThatCannotBeReachedIsToldAndNotWrittenOver)
 }
 
 TEST_F(SaveTroubleNoticeTest, SettingsThatCannotBeReadAreTold) {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
-    engine_->AdvanceSeconds(0.5);
-    EXPECT_FALSE(UIManager::Current().IsOpen(CommonDialogUI::ClassName));  // nothing to tell
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path&) {}));
+    EXPECT_EQ(Told(), "");  // nothing to tell
     const fs::path pipe = engine_->TempDir() / "held" / "settings.json";
     fs::create_directories(pipe.parent_path());
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -112,10 +125,12 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
             const std::string text = texts.Text(key);
             EXPECT_FALSE(text.empty()) << language << " " << key;
             EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;
-            if (std::string_view(key) != "UI_SaveTrouble_Title")
+            if (std::string_view(key) != "UI_SaveTrouble_Title") {
                 EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
-            if (std::string_view(key).ends_with("SetAside"))
+            }
+            if (std::string_view(key).ends_with("SetAside")) {
                 EXPECT_NE(text.find("{1}"), std::string::npos) << language << " " << key;
+            }
         }
     }
 }
