@@ -80,8 +80,16 @@ std::filesystem::path SaveFileManager::EnsureSaveDirectory() const {
 bool SaveFileManager::Found(const std::filesystem::path& path) {
     std::string why;
     switch (SaveFileCodec::Probe(path, &why)) {
-        case SaveFileCodec::FileState::Present:
+        case SaveFileCodec::FileState::Present: {
+            // Out of reach before, and read now: what is written next is the record made from it.
+            const auto held = held_.find(path);
+            if (held != held_.end() && held->second == Hold::Unreachable) {
+                engine::Log::Info(Channel, "the save " + path.string() + " can be reached again");
+                errors_.Clear(path.string());
+                held_.erase(held);
+            }
             return true;
+        }
         case SaveFileCodec::FileState::Absent:
             return false;
         case SaveFileCodec::FileState::Unreachable:

@@ -261,6 +261,10 @@ TEST_F(SaveFileManagerTest, AFolderThatCannotBeReachedIsHeldNotStartedAfresh) {
     EXPECT_EQ(notices[1].file, SavePath("quillfen.playerdata"));
     EXPECT_TRUE(again.TakeNotices().empty());
 
+    // Read again once it is there, it is the record that saves go on from.
+    EXPECT_EQ(again.Load<PlayerData>()->gem, 4242);
+    EXPECT_FALSE(again.IsHeld(SavePath("quillfen.playerdata")));
+
     // The next start reads the save as it was.
     SaveFileManager next{SaveFileCodec(kKey)};
     next.Init(folder.Path("data"), "device-A");
