@@ -2,6 +2,8 @@
 # The fuzz targets of tests/fuzz (clang's libFuzzer with ASan and UBSan, preset "fuzz").
 #   scripts/fuzz.sh TARGET SECONDS   run one target for SECONDS on its corpus (kept in build/fuzz/corpus/TARGET)
 #   scripts/fuzz.sh --brief RUNS     run every target RUNS times on its seeds, fixed random seed (what ./test.sh does)
+#   scripts/fuzz.sh --all SECONDS [JOBS]  run every target for SECONDS on its corpus, JOBS at a time (default 5)
+#                                    under nice, and print each one's executions and coverage (logs in build/fuzz/logs)
 #   scripts/fuzz.sh --list           the targets
 # Seeds come from the shipped data (tables, prefabs, bundles, the manifest), from the game's own
 # writers (saves, run saves, a cloud record, a settings file) and from tests/fuzz/seeds.
@@ -9,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(table_row table bundle manifest prefab animator settings player_save run_save cloud_record)
+targets=(table_row table bundle manifest prefab animator settings player_save run_save cloud_record explore_map dialog_selection)
 build=build/fuzz
 
 if [[ "${1:-}" == "--list" ]]; then
@@ -37,7 +39,7 @@ seeds="$build/seeds.$$"
 QUILLFEN_FUZZ_SCRATCH="$(mktemp -d /dev/shm/quillfen-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
 export QUILLFEN_FUZZ_SCRATCH
 trap 'rm -rf "$seeds" "$QUILLFEN_FUZZ_SCRATCH"' EXIT
-mkdir -p "$seeds"
+mkdir -p "$seeds" "$build/crashes"
 for target in "${targets[@]}"; do mkdir -p "$seeds/$target"; done
 "$build/quillfen-fuzz-seeds" "$seeds"
 python3 - "$seeds" "$build/AssetBundles" <<'PY'
@@ -88,7 +90,43 @@ if [[ "${1:-}" == "--brief" ]]; then
   exit 0
 fi
 
-target="${1:?usage: fuzz.sh TARGET SECONDS (or --brief RUNS, --list)}"
+if [[ "${1:-}" == "--all" ]]; then
+  seconds="${2:?usage: fuzz.sh --all SECONDS [JOBS]}"
+  jobs="${3:-5}"
+  mkdir -p "$build/logs"
+  running=0
+  for target in "${targets[@]}"; do
+    mkdir -p "$build/corpus/$target"
+    # One build and one set of seeds for all; each target writes under its own scratch folder.
+    nice -n 10 "$build/fuzz_$target" -artifact_prefix="$build/crashes/$target-" -max_len=65536 \
+      -rss_limit_mb=1536 -max_total_time="$seconds" -print_final_stats=1 "$build/corpus/$target" "$seeds/$target" \
+      >"$build/logs/$target.log" 2>&1 &
+    running=$((running + 1))
+    if ((running >= jobs)); then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done
+  wait || true
+  failed=0
+  printf '%-20s %14s %10s %10s %s\n' target executions coverage features result
+  for target in "${targets[@]}"; do
+    log="$build/logs/$target.log"
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
+    last="$(grep -E '^#[0-9]+' "$log" | tail -1)"
+    cov="$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")"
+    ft="$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")"
+    result=ok
+    if grep -qE '^==[0-9]+==ERROR|deadly signal|runtime error:|SUMMARY: ' "$log" || [[ -z "$runs" ]]; then
+      result="FAILED (see $log)"
+      failed=1
+    fi
+    printf '%-20s %14s %10s %10s %s\n' "$target" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$result"
+  done
+  exit "$failed"
+fi
+
+target="${1:?usage: fuzz.sh TARGET SECONDS (or --brief RUNS, --all SECONDS, --list)}"
 seconds="${2:?usage: fuzz.sh TARGET SECONDS}"
 if [[ ! " ${targets[*]} " == *" $target "* ]]; then
   echo "fuzz.sh: unknown target $target (try --list)" >&2

@@ -1,5 +1,7 @@
 #include "engine/assets/Bundle.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -22,9 +24,15 @@ std::shared_ptr<const Bundle> Refuse(std::string_view source, const std::string&
 
 std::shared_ptr<const Bundle> Bundle::Open(const std::string& filePath) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(filePath, ec)) return Refuse(filePath, "no such file");
+    const std::filesystem::file_status status = std::filesystem::status(filePath, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        return Refuse(filePath, "cannot reach the file: " + ec.message());
+    }
+    if (!std::filesystem::exists(status)) return Refuse(filePath, "no such file");
+    if (std::filesystem::is_directory(status)) return Refuse(filePath, "is a folder, not a bundle file");
+    if (!std::filesystem::is_regular_file(status)) return Refuse(filePath, "is not a regular file");
     std::ifstream in(filePath, std::ios::binary | std::ios::ate);
-    if (!in) return Refuse(filePath, "cannot open the file");
+    if (!in) return Refuse(filePath, std::string("cannot open the file: ") + std::strerror(errno));
     const std::streamoff length = in.tellg();
     if (length < 0) return Refuse(filePath, "cannot read the file size");
     if (static_cast<std::uint64_t>(length) > BundleFormat::kMaxFileSize) {

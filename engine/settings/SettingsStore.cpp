@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -29,10 +30,17 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::Load() {
+    // What writers killed mid-save left behind.
+    AtomicFile::RemoveStaleTemporaries(path_.parent_path(), path_.filename().string());
     std::string error;
     const auto text = AtomicFile::Read(path_, &error);
     if (!text) {
-        if (!error.empty()) Log::Error(kChannel, "cannot read the settings: " + error + "; starting empty");
+        if (!error.empty()) {
+            // The player's settings may be behind it: the defaults play, and nothing is written over it.
+            held_ = true;
+            Log::Error(kChannel, "cannot read the settings: " + error +
+                                     "; the defaults are used and nothing is saved over the file");
+        }
         return;
     }
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
@@ -41,9 +49,12 @@ void SettingsStore::Load() {
                         (!doc.contains("strings") || doc["strings"].is_object());
     if (!shaped) {
         const auto aside = AtomicFile::MoveAside(path_, "unreadable");
+        if (aside) setAsideTo_ = *aside;
+        held_ = !aside;
         Log::Warning(kChannel, "settings file " + path_.string() + " is unreadable; " +
-                                   (aside ? "moved to " + aside->string() : std::string("could not move it aside")) +
-                                   "; starting empty");
+                                   (aside ? "moved to " + aside->string() + "; starting empty"
+                                          : std::string("could not move it aside; the defaults are used and "
+                                                        "nothing is saved over it")));
         return;
     }
     int skipped = 0;
@@ -151,6 +162,20 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (!dirty_) return true;
+    if (held_) {
+        // Let go only once the file is gone: what is there was never read.
+        std::error_code ec;
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
+        if (there || (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)) {
+            if (!failedSinceChange_) {
+                Log::Error(kChannel, "the settings are not saved: " + path_.string() +
+                                         " could not be read and is kept as it is");
+            }
+            failedSinceChange_ = true;
+            return false;
+        }
+        held_ = false;
+    }
     nlohmann::json doc = {{"ints", nlohmann::json::object()},
                           {"floats", nlohmann::json::object()},
                           {"strings", nlohmann::json::object()}};

@@ -7,9 +7,12 @@
 // with a path of their choosing. The file is JSON at
 // $XDG_CONFIG_HOME/quillfen/settings.json (or ~/.config/quillfen/settings.json),
 // written atomically: a write that fails or is cut short leaves the old file
-// whole. An unreadable file is moved aside (".unreadable"), logged, and the
-// store starts empty. Changes are written by Save; the engine also saves a
-// changed store at the end of every frame and on shutdown.
+// whole. A file that is not a settings document is moved aside (".unreadable"),
+// logged, and the store starts empty. A file that cannot be read at all (an I/O
+// error, a folder that cannot be reached, not a plain file), or one that cannot
+// be moved aside, is held: the store plays on with the defaults and writes
+// nothing over it until it is gone. Changes are written by Save; the engine
+// also saves a changed store at the end of every frame and on shutdown.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +57,13 @@ public:
     void SaveIfChanged();
     bool IsDirty() const { return dirty_; }
     const std::filesystem::path& Path() const { return path_; }
+    // True while the file on disk could not be read and nothing is written over it.
+    bool IsHeld() const { return held_; }
+    // Where an unreadable file was moved to at start; empty when none was.
+    const std::filesystem::path& SetAsideTo() const { return setAsideTo_; }
+    // Whether the player has been told of the file above (the lobby tells once).
+    bool TroubleTold() const { return troubleTold_; }
+    void MarkTroubleTold() { troubleTold_ = true; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -65,6 +75,9 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     bool failedSinceChange_ = false;
+    bool held_ = false;
+    bool troubleTold_ = false;
+    std::filesystem::path setAsideTo_;
 };
 
 }  // namespace quillfen::engine

@@ -7,6 +7,7 @@
 
 #include "app/BoardCellNodes.h"
 #include "assets/AssetBundleManager.h"
+#include "engine/assets/BundleNaming.h"
 #include "assets/ObjectPool.h"
 #include "battle/board/BattlefieldGraph.h"
 #include "battle/board/BoardCatalogEntries.h"
@@ -247,7 +248,12 @@ bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::s
         loader.Reset(bundleFolder + "/");
         loader.Init(*host);
         if (!loader.HasManifest()) {
-            message = "the bundle folder '" + bundleFolder + "' has no manifest";
+            // The loader's log says what was wrong with a manifest that is there.
+            std::error_code ec;
+            const bool there = std::filesystem::exists(
+                std::filesystem::symlink_status(std::filesystem::path(bundleFolder) / engine::BundleNaming::kManifestBundle, ec));
+            message = there ? "the manifest of the bundle folder '" + bundleFolder + "' cannot be read or is damaged"
+                            : "the bundle folder '" + bundleFolder + "' has no manifest";
             return false;
         }
     } else if (!dataFolder.empty() && std::filesystem::is_directory(dataFolder)) {

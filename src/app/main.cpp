@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -146,8 +147,12 @@ std::string BundleFolder() {
 bool LoadTables(const std::string& bundles) {
     std::string message;
     if (quillfen::FightScene::LoadShippedTables(bundles, "", message)) return true;
-    std::cerr << "quillfen: the game's tables did not load: " << message
-              << " (build the bundles with: cmake --build --preset release --target quillfen_data)\n";
+    std::cerr << "quillfen: the game's tables did not load: " << message << "\n";
+    // How to make the bundles is for a developer's build tree only, never in a player's message.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::exists(exe.parent_path() / "CMakeCache.txt", ec))
+        std::cerr << "quillfen: build the bundles with: cmake --build --preset release --target quillfen_data\n";
     return false;
 }
 
@@ -281,6 +286,9 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit the kernel would end the game at its first long write; ignored, the
+    // write fails with "File too large", the save says so, and the game goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     if (!ParseArgs(argc, argv, options)) return 2;
     if (options.headless && !options.screenshot.empty()) {

@@ -33,6 +33,10 @@ public:
 
     void Add(std::string_view table, int line, int column, std::string message);
     void AtTable(std::string_view table, std::string message) { Add(table, 0, -1, std::move(message)); }
+    // A problem of a data file that is no table (an atlas), named by its path.
+    void AtFile(std::string path, std::string message) {
+        problems_.push_back(DataProblem{std::move(path), 0, -1, std::move(message), {}});
+    }
     void AtRow(std::string_view table, const ConfigRow* row, int column, std::string message);
 
     // Remembers the line of every row of a loaded table.

@@ -56,21 +56,24 @@ DataValidator::DataValidator(std::filesystem::path dataDir)
 std::vector<DataProblem> DataValidator::Run() {
     ConfigRowTypes::RegisterAll();
     ConfigTables::SetSource(std::make_shared<FolderTextSource>(dataDir_));
+    FolderTextSource files(dataDir_);
     // Load failures are reported below with their location; the store's own
     // log lines would only repeat them.
     const bool hadStderr = engine::Log::StderrEnabled();
     engine::Log::SetStderrEnabled(false);
 
     for (std::string_view table : ConfigRowTypes::Names()) {
+        // Through the same checks as the game's own reads: a folder, a device, a pipe or an
+        // over-large file is a clear problem, never a hang or an allocation of what it reports.
         const std::filesystem::path file = dataDir_ / "Config" / (std::string(table) + ".txt");
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            log_.AtTable(table, "the table file is missing");
+        const ConfigText read = files.Load("Config/" + std::string(table));
+        if (!read.ok) {
+            std::error_code ec;
+            const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+            log_.AtTable(table, there ? "the table file cannot be read: " + read.error : "the table file is missing");
             continue;
         }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        const std::string text = std::move(buffer).str();
+        const std::string& text = read.text;
         CheckText(table, text);
         CheckLenientNumbers(table, text);
 

@@ -1,7 +1,13 @@
 #include "tools/SpriteChecks.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -9,17 +15,48 @@
 #include <string>
 #include <vector>
 
+#include "core/FolderTextSource.h"
+
 namespace quillfen {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return std::move(buffer).str();
+// The whole file when it is a regular file within the size the game reads tables up to.
+// Opened without waiting (a pipe would never answer) and checked on the open file, so
+// a device or a folder swapped in after a look at the name is refused as well.
+std::optional<std::string> ReadAll(const fs::path& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) != 0) {
+        error = "cannot read " + path.string() + ": " + std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        error = path.string() + " is not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > FolderTextSource::MaxFileBytes) {
+        error = path.string() + " is too large (" + std::to_string(info.st_size) + " bytes)";
+    } else {
+        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (done == bytes.size()) {
+            text = std::move(bytes);
+        } else {
+            error = "cannot read " + path.string() + ": it changed while it was read";
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -43,7 +80,13 @@ void SpriteChecks::Run() {
         constexpr std::string_view kSuffix = ".atlas.json";
         if (file.size() <= kSuffix.size() || !file.ends_with(kSuffix)) continue;
         auto& names = atlases[file.substr(0, file.size() - kSuffix.size())];
-        const auto root = nlohmann::json::parse(ReadAll(it->path()), nullptr, false);
+        std::string error;
+        const std::optional<std::string> text = ReadAll(it->path(), error);
+        if (!text) {
+            log_->AtFile(it->path().string(), "the atlas cannot be read: " + error);
+            continue;
+        }
+        const auto root = nlohmann::json::parse(*text, nullptr, false);
         if (root.is_discarded() || !root.contains("sprites") || !root["sprites"].is_array()) continue;
         for (const auto& sprite : root["sprites"]) {
             if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string()) {
@@ -61,7 +104,13 @@ void SpriteChecks::Run() {
     std::sort(tables.begin(), tables.end());
     for (const fs::path& file : tables) {
         const std::string table = file.stem().string();
-        std::istringstream lines(ReadAll(file));
+        std::string error;
+        const std::optional<std::string> text = ReadAll(file, error);
+        if (!text) {
+            // The validator's own read of the table has said why already.
+            continue;
+        }
+        std::istringstream lines(*text);
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
             if (!line.empty() && line.back() == '\r') line.pop_back();

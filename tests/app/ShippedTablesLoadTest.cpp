@@ -29,5 +29,23 @@ TEST(ShippedTablesLoad, ATableThatDoesNotLoadIsNamedWithItsReason) {
     ConfigTables::SetSource(nullptr);
 }
 
+// A bundle folder whose manifest is there but damaged is not called a folder without one.
+TEST(ShippedTablesLoad, AManifestThatIsThereButBadIsNotCalledMissing) {
+    LogCapture logs;
+    AssetTestFolder folder;
+    std::filesystem::create_directories(folder.Path("empty"));
+    std::filesystem::create_directories(folder.Path("damaged"));
+    std::ofstream(folder.Path("damaged/AssetBundles"), std::ios::binary) << "not a bundle";
+    std::string message;
+    EXPECT_FALSE(FightScene::LoadShippedTables(folder.Str("empty"), "", message));
+    EXPECT_NE(message.find("has no manifest"), std::string::npos) << message;
+    message.clear();
+    EXPECT_FALSE(FightScene::LoadShippedTables(folder.Str("damaged"), "", message));
+    EXPECT_NE(message.find("the manifest of the bundle folder '" + folder.Str("damaged") + "' cannot be read or is damaged"),
+              std::string::npos)
+        << message;
+    ConfigTables::SetSource(nullptr);
+}
+
 }  // namespace
 }  // namespace quillfen::test

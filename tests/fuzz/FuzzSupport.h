@@ -30,18 +30,23 @@ inline std::pair<std::string_view, std::string_view> SplitName(std::string_view 
     return {input.substr(0, cut), input.substr(cut + 1)};
 }
 
-// The folder for files a target writes: $QUILLFEN_FUZZ_SCRATCH (scripts/fuzz.sh makes
-// one per run and removes it), else one named after this process (libFuzzer ends
-// without running exit handlers, so nothing here could remove it).
+// The folder for files this process writes: one per process, so that the workers
+// libFuzzer starts side by side (-jobs, -workers), which share the environment,
+// never empty each other's folders. It lies under $QUILLFEN_FUZZ_SCRATCH when set
+// (scripts/fuzz.sh makes one per run and removes it with everything under it), else
+// under /dev/shm or the temporary folder (libFuzzer ends without running exit
+// handlers, so nothing here could remove it).
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
+        const std::string own = "quillfen-fuzz-" + std::to_string(::getpid());
+        std::filesystem::path base;
         if (const char* given = std::getenv("QUILLFEN_FUZZ_SCRATCH"); given && *given) {
-            std::filesystem::create_directories(given);
-            return std::filesystem::path(given);
+            base = given;
+        } else {
+            base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                        : std::filesystem::temp_directory_path();
         }
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                         : std::filesystem::temp_directory_path();
-        std::filesystem::path made = base / ("quillfen-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::path made = base / own;
         std::filesystem::create_directories(made);
         return made;
     }();

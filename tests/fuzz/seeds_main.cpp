@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "meta/cloud/CloudData.h"
 #include "meta/save/PlayerData.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
+    // The writers' own log lines would only crowd the fuzz run's output.
+    engine::Log::SetStderrEnabled(false);
 
     PlayerData player;
     player.gem = 250;

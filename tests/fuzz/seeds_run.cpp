@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "config/ConfigRowTypes.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
+#include "explore/map/ExploreMap.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/ExploreData.h"
@@ -41,4 +45,19 @@ void WriteRunSeeds(const fs::path& out) {
     explore.exploredNodes = {0, 1, 2};
     explore.BattleData = std::make_shared<BattleData>();
     WriteSeed(out, files, explore);
+
+    // A map of each shipped chapter, as the explore map system saves it when it builds one.
+    ConfigRowTypes::RegisterAll();
+    ConfigTables::SetSource(std::make_shared<FolderTextSource>(QUILLFEN_FUZZ_DATA_DIR));
+    SaveFileManager scratch;
+    scratch.Init(out / "explore_map" / "scratch", "fuzz-seeds");
+    for (const std::string chapter : {"Chapter_1", "Chapter_2", "Chapter_3"}) {
+        ExploreMap map;
+        map.SetSaveFiles(&scratch);
+        map.Build(chapter, 638000000000000000, 12345);
+        ExploreMapData saved = map.MakeMapData(chapter, 638000000000000000);
+        std::ofstream(out / "explore_map" / chapter, std::ios::binary | std::ios::trunc) << files.ToSaveText(saved);
+    }
+    fs::remove_all(out / "explore_map" / "scratch");
+    ConfigTables::SetSource(nullptr);
 }

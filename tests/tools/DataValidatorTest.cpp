@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -273,6 +276,29 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
 // A problem in a cell carries the cell's name from the row class: plain
 // columns, cells of a record list and of a single record, and none for a
 // problem of the whole line.
+// A table that is a device or a pipe is a problem naming the file: the validator
+// reads through the table store's checks, so it neither reads a device without end
+// nor waits on a pipe that nobody writes.
+TEST_F(DataValidatorTest, ATableThatIsNoPlainFileIsAProblem) {
+    Validate(ValidTables());
+    const std::filesystem::path config = dir / "Config";
+    std::filesystem::remove(config / "GiftCfg.txt");
+    std::filesystem::create_symlink("/dev/zero", config / "GiftCfg.txt");
+    std::filesystem::remove(config / "ItemCfg.txt");
+    ASSERT_EQ(::mkfifo((config / "ItemCfg.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", config / "Stray.txt");  // no table: the sprite checks skip it
+
+    const auto problems = DataValidator(dir).Run();
+    for (const char* table : {"GiftCfg", "ItemCfg"}) {
+        const std::string file = (config / (std::string(table) + ".txt")).string();
+        const bool found = std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
+            return p.file == file && p.message.find("cannot be read") != std::string::npos &&
+                   p.message.find("not a regular file") != std::string::npos;
+        });
+        EXPECT_TRUE(found) << table << ":\n" << Describe(problems);
+    }
+}
+
 // Problems quote the data: a control byte in a cell is shown escaped, never sent to the terminal as itself.
 TEST_F(DataValidatorTest, ControlBytesInProblemsAreEscaped) {
     Tables tables = ValidTables();

@@ -1,5 +1,6 @@
 // Sprites named by table cells must be in their atlas.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,21 @@ TEST_F(SpriteChecksTest, EverySpriteOfAKnownAtlasMustBeInIt) {
     EXPECT_EQ(problems[1].line, 3);
     EXPECT_EQ(problems[1].column, 1);
     EXPECT_NE(problems[1].message.find("Role/icon_Q"), std::string::npos);
+}
+
+// An atlas that is a device or a pipe is a problem naming it, not an endless read or a wait.
+TEST_F(SpriteChecksTest, AnAtlasThatIsNoPlainFileIsAProblem) {
+    Write("Atlases/Role.atlas.json", R"({"sprites": [{"name": "icon_A", "x": 0, "y": 0, "width": 8, "height": 8}]})");
+    std::filesystem::create_symlink("/dev/zero", dir / "Atlases" / "Zero.atlas.json");
+    ASSERT_EQ(::mkfifo((dir / "Atlases" / "Pipe.atlas.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "Config" / "Zero.txt");
+    Write("Config/RoleCfg.txt", "r1|Role/icon_A");
+    const auto problems = Check();
+    ASSERT_EQ(problems.size(), 2u);
+    for (const DataProblem& problem : problems) {
+        EXPECT_NE(problem.message.find("the atlas cannot be read"), std::string::npos) << problem.ToString();
+        EXPECT_NE(problem.message.find("not a regular file"), std::string::npos) << problem.ToString();
+    }
 }
 
 TEST_F(SpriteChecksTest, WithoutAtlasesNothingIsChecked) {

@@ -95,9 +95,20 @@ std::string SaveFileCodec::ReadFile(const std::filesystem::path& path) const {
     return Decipher(text);
 }
 
-bool SaveFileCodec::FileExists(const std::filesystem::path& path) {
+SaveFileCodec::FileState SaveFileCodec::Probe(const std::filesystem::path& path, std::string* why) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    // A missing name, or a file where a folder of the path should be: no save can be there.
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return FileState::Absent;
+    if (ec) {
+        if (why) *why = "cannot reach " + path.string() + ": " + ec.message();
+        return FileState::Unreachable;
+    }
+    return std::filesystem::is_regular_file(status) ? FileState::Present : FileState::Absent;
+}
+
+bool SaveFileCodec::FileExists(const std::filesystem::path& path) {
+    return Probe(path) == FileState::Present;
 }
 
 pugi::xml_node SaveFileCodec::NewDocument(pugi::xml_document& document, const char* rootName) {
@@ -119,9 +130,11 @@ std::string SaveFileCodec::ToText(const pugi::xml_document& document) {
 
 pugi::xml_node SaveFileCodec::ParseDocument(pugi::xml_document& document, std::string_view text, const char* rootName) {
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    // Line ends stay as written so that a string value reads back exactly; the
-    // document type is never parsed, so a save cannot pull in entities.
-    const unsigned flags = pugi::parse_default & ~pugi::parse_eol;
+    // Line ends stay as written and a value of white space alone is kept, so that a
+    // string value reads back exactly (white space between elements, as in a file
+    // written with indents, is still dropped); the document type is never parsed,
+    // so a save cannot pull in entities.
+    const unsigned flags = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
     if (!result)
         throw SaveFileError(SaveFileError::Kind::Format, std::string("the save is not XML: ") + result.description() +

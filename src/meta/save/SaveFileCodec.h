@@ -63,6 +63,12 @@ public:
     void WriteFile(const std::filesystem::path& path, std::string_view text) const;
     // Throws SaveFileError (Io) when the file cannot be read or is too large.
     std::string ReadFile(const std::filesystem::path& path) const;
+    // What a look at a save's name finds. Only "nothing there" is Absent; a look that
+    // fails (the folder cannot be reached, an I/O error) is Unreachable, never "no file".
+    enum class FileState { Absent, Present, Unreachable };
+    // `why` (when given) says what failed for Unreachable.
+    static FileState Probe(const std::filesystem::path& path, std::string* why = nullptr);
+    // Probe finds a file (a folder in its place is none).
     static bool FileExists(const std::filesystem::path& path);
 
     // Our text is UTF-8 already: both are the same bytes, U+FEFF included.

@@ -1,5 +1,6 @@
 #include "meta/save/SaveFileManager.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -18,12 +19,16 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
     deviceId_ = std::move(deviceId);
     gameData_ = BaseGameData();
     gameData_.key = deviceId_;
+    held_.clear();
+    notices_.clear();
+    // What writers killed mid-save left behind; no save is ever read from these.
+    engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), "quillfen.");
     LoadGameData();
 }
 
 void SaveFileManager::LoadGameData() {
     const std::filesystem::path path = PathOf<BaseGameData>();
-    if (SaveFileCodec::FileExists(path)) {
+    if (Found(path)) {
         try {
             // The device record's version is not compared: every version is read as it is.
             BaseGameData read = codec_.Deserialize<BaseGameData>(codec_.ReadFile(path));
@@ -33,6 +38,8 @@ void SaveFileManager::LoadGameData() {
         } catch (const SaveFileError& error) {
             Unreadable(path, error);
         }
+    } else if (held_.contains(path)) {
+        return;  // nothing is written over a record that could not be reached
     } else {
         engine::Log::Info(Channel, "存档文件不存在，新建存档");
     }
@@ -45,19 +52,59 @@ void SaveFileManager::LoadGameData() {
 }
 
 void SaveFileManager::SaveGameData() {
-    const std::string text = ToSaveText(gameData_);
     const std::filesystem::path path = PathOf<BaseGameData>();
     RefuseIfHeld(path);
+    const std::string text = ToSaveText(gameData_);
     codec_.WriteFile(path, text);
     engine::Log::Info(Channel, "游戏存储成功");
+}
+
+std::vector<SaveNotice> SaveFileManager::TakeNotices() {
+    std::vector<SaveNotice> taken = std::move(notices_);
+    notices_.clear();
+    return taken;
 }
 
 std::filesystem::path SaveFileManager::EnsureSaveDirectory() const {
     const std::filesystem::path directory = SaveDirectory();
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
-    if (ec) engine::Log::Error(Channel, "cannot create the save folder " + directory.string() + ": " + ec.message());
+    if (ec) {
+        errors_.Report(directory.string(), "cannot create the save folder " + directory.string() + ": " + ec.message());
+    } else {
+        errors_.Clear(directory.string());
+    }
     return directory;
+}
+
+bool SaveFileManager::Found(const std::filesystem::path& path) {
+    std::string why;
+    switch (SaveFileCodec::Probe(path, &why)) {
+        case SaveFileCodec::FileState::Present: {
+            // Out of reach before, and read now: what is written next is the record made from it.
+            const auto held = held_.find(path);
+            if (held != held_.end() && held->second == Hold::Unreachable) {
+                engine::Log::Info(Channel, "the save " + path.string() + " can be reached again");
+                errors_.Clear(path.string());
+                held_.erase(held);
+            }
+            return true;
+        }
+        case SaveFileCodec::FileState::Absent:
+            return false;
+        case SaveFileCodec::FileState::Unreachable:
+            break;
+    }
+    // Not "no file": the player's progress may lie behind a folder that comes back later, and the
+    // fresh record that start-up makes must not replace it then.
+    errors_.Report(path.string(), why + "; the game goes on, and nothing is saved over it");
+    if (!held_.contains(path)) Notify({SaveNotice::Kind::Unreachable, path, path});
+    held_[path] = Hold::Unreachable;
+    return false;
+}
+
+void SaveFileManager::Notify(SaveNotice notice) {
+    if (std::find(notices_.begin(), notices_.end(), notice) == notices_.end()) notices_.push_back(std::move(notice));
 }
 
 void SaveFileManager::Unreadable(const std::filesystem::path& path, const SaveFileError& error) {
@@ -68,22 +115,46 @@ void SaveFileManager::Unreadable(const std::filesystem::path& path, const SaveFi
 }
 
 void SaveFileManager::MoveAside(const std::filesystem::path& path) {
+    const bool retry = held_.contains(path);
     if (const auto moved = engine::AtomicFile::MoveAside(path, CorruptSuffix)) {
         engine::Log::Warning(Channel, "the unreadable save was kept as " + moved->string());
+        if (retry) errors_.Clear(path.string());
         held_.erase(path);
+        // A notice that the file was held becomes the notice of where it went.
+        std::erase_if(notices_, [&](const SaveNotice& n) { return n.file == path && n.kind == SaveNotice::Kind::Held; });
+        Notify({SaveNotice::Kind::SetAside, path, *moved});
     } else {
-        engine::Log::Error(Channel, "the unreadable save " + path.string() +
-                                        " could not be moved aside; nothing is saved over it");
-        held_.insert(path);
+        errors_.Report(path.string(), "the unreadable save " + path.string() +
+                                          " could not be moved aside; nothing is saved over it");
+        if (!retry) Notify({SaveNotice::Kind::Held, path, path});
+        held_[path] = Hold::Unreadable;
     }
 }
 
 void SaveFileManager::RefuseIfHeld(const std::filesystem::path& path) {
-    if (!held_.contains(path)) return;
-    MoveAside(path);  // the disk may let it go now
-    if (held_.contains(path))
-        throw SaveFileError(SaveFileError::Kind::Io,
-                            "the unreadable save " + path.string() + " is kept; no save is written over it");
+    const auto held = held_.find(path);
+    if (held == held_.end()) return;
+    if (held->second == Hold::Unreadable) {
+        MoveAside(path);  // the disk may let it go now
+        if (held_.contains(path))
+            throw SaveFileError(SaveFileError::Kind::Io,
+                                "the unreadable save " + path.string() + " is kept; no save is written over it");
+        return;
+    }
+    // A folder that could not be reached is let go only when it can be and holds no such save: a save
+    // that is there was never read, and the record in play must not replace it.
+    std::string why;
+    const SaveFileCodec::FileState state = SaveFileCodec::Probe(path, &why);
+    if (state == SaveFileCodec::FileState::Absent) {
+        engine::Log::Info(Channel, "the save folder of " + path.string() + " can be reached again and holds no save there");
+        held_.erase(held);
+        return;
+    }
+    throw SaveFileError(SaveFileError::Kind::Io,
+                        "the save " + path.string() +
+                            (state == SaveFileCodec::FileState::Present
+                                 ? " could not be reached at start and was never read; no save is written over it"
+                                 : " cannot be reached; no save is written over it"));
 }
 
 }  // namespace quillfen

@@ -9,22 +9,33 @@
 //
 // A save is outside input. A file that cannot be deciphered or is not a record
 // of its type is moved aside as "<file>.corrupt" (never overwritten) and the
-// load answers as if there were no file. Writes go through a temporary file and
-// a rename and raise SaveFileError when the disk refuses, leaving the old file.
+// load answers as if there were no file. A file that cannot be moved aside, or
+// one whose folder cannot be reached at all, is held: the load answers as if
+// there were no file, and no save is written over it (a held folder is let go
+// only once it can be reached and holds no such file). Each such save becomes a
+// notice for the lobby to show the player. Writes go through a temporary file
+// and a rename and raise SaveFileError when the disk refuses, leaving the old
+// file (the caller says so); the manager's own errors that come back on every
+// retry (a folder it cannot make, a file it cannot move aside) are logged once,
+// with a count.
+// Temporaries of writers that died are removed when the manager starts.
 #pragma once
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ManagerSingleton.h"
 #include "engine/core/Log.h"
 #include "meta/save/BaseGameData.h"
+#include "meta/save/RepeatedErrors.h"
 #include "meta/save/SaveFileCodec.h"
+#include "meta/save/SaveNotice.h"
 
 namespace quillfen {
 
@@ -44,9 +55,9 @@ public:
     // Stamps the version, writes the file of T and returns the plain save text.
     template <class T>
     std::string Save(T& record) {
-        const std::string text = ToSaveText(record);
         const std::filesystem::path path = PathOf<T>();
         RefuseIfHeld(path);
+        const std::string text = ToSaveText(record);
         codec_.WriteFile(path, text);
         return text;
     }
@@ -56,7 +67,7 @@ public:
     std::optional<T> Load() {
         const std::filesystem::path path = PathOf<T>();
         engine::Log::Info(Channel, path.string());
-        if (!SaveFileCodec::FileExists(path)) return std::nullopt;
+        if (!Found(path)) return std::nullopt;
         std::string text;
         try {
             text = codec_.ReadFile(path);
@@ -81,6 +92,10 @@ public:
     void Delete() {
         const std::filesystem::path path = PathOf<T>();
         std::error_code ec;
+        if (held_.contains(path)) {
+            engine::Log::Warning(Channel, "the held save " + path.string() + " is not deleted");
+            return;
+        }
         if (SaveFileCodec::FileExists(path) && !std::filesystem::remove(path, ec))
             engine::Log::Error(Channel, "cannot delete " + path.string() + ": " + ec.message());
     }
@@ -105,6 +120,12 @@ public:
     }
     std::filesystem::path SaveDirectory() const { return dataDirectory_ / "saves"; }
     const SaveFileCodec& Codec() const { return codec_; }
+
+    // True while no save is written over the file (see above).
+    bool IsHeld(const std::filesystem::path& path) const { return held_.contains(path); }
+    // The notices not yet taken, oldest first; taking them empties the list.
+    std::vector<SaveNotice> TakeNotices();
+    const std::vector<SaveNotice>& Notices() const { return notices_; }
 
 private:
     template <class T>
@@ -131,19 +152,27 @@ private:
         return record;
     }
 
+    enum class Hold { Unreadable, Unreachable };
+
     void LoadGameData();
     std::filesystem::path EnsureSaveDirectory() const;
+    // True when the file is there to be read; a file that cannot be reached is held (false).
+    bool Found(const std::filesystem::path& path);
+    void Notify(SaveNotice notice);
     void Unreadable(const std::filesystem::path& path, const SaveFileError& error);
     // Moves the file aside; when that fails, the file is held: no save is written over it.
     void MoveAside(const std::filesystem::path& path);
-    // Raises SaveFileError (Io) while `path` holds an unreadable save that could not be moved aside.
+    // Raises SaveFileError (Io) while `path` is held.
     void RefuseIfHeld(const std::filesystem::path& path);
 
     SaveFileCodec codec_;
     std::filesystem::path dataDirectory_;
     std::string deviceId_;
     BaseGameData gameData_;
-    std::set<std::filesystem::path> held_;
+    std::map<std::filesystem::path, Hold> held_;
+    std::vector<SaveNotice> notices_;
+    // Logged from const path look-ups too (the save folder made on demand).
+    mutable RepeatedErrors errors_{Channel};
 };
 
 }  // namespace quillfen

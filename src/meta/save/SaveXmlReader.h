@@ -37,7 +37,7 @@ public:
         if (const pugi::xml_node child = element_.child(name)) value = ReadText(name, child);
     }
     void Value(const char* name, std::string& value) {
-        if (const pugi::xml_node child = element_.child(name)) value = child.text().get();
+        if (const pugi::xml_node child = element_.child(name)) value = ReadText(name, child);
     }
 
     template <class E>

@@ -27,6 +27,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/HomeServices.h"
+#include "ui/home/SaveTroubleNotice.h"
 
 namespace quillfen {
 namespace {
@@ -125,6 +126,7 @@ void StartUI::OnOpen() {
     ScheduleCheck(&StartUI::CheckCloudAutoBackup);
     ScheduleCheck(&StartUI::CheckUserGuide);
     ScheduleCheck(&StartUI::CheckReviewRequest);
+    SaveTroubleNotice::ScheduleFor(open_);
 }
 
 void StartUI::OnClose() {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/assets/AssetManifest.h"
 #include "engine/assets/Bundle.h"
@@ -106,6 +109,27 @@ TEST_F(BundleFile, MissingFileIsAnErrorNamingIt) {
     LogCapture log;
     EXPECT_EQ(Bundle::Open(folder_.Str("none.ab")), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "none.ab"));
+}
+
+// A bundle that is there but cannot be used says why, not that there is no file.
+TEST_F(BundleFile, AFileThatCannotBeUsedSaysWhy) {
+    std::filesystem::create_directories(folder_.Path("folder.ab"));
+    std::filesystem::create_symlink(folder_.Path("loop.ab"), folder_.Path("loop.ab"));
+    ASSERT_EQ(::mkfifo(folder_.Path("pipe.ab").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"none.ab", "no such file"},
+        {"folder.ab", "is a folder, not a bundle file"},
+        {"loop.ab", "cannot reach the file: "},
+        {"pipe.ab", "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(Bundle::Open(folder_.Str(c.name)), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, folder_.Str(c.name) + ": " + c.why)) << c.name << ": " << log.Errors();
+    }
 }
 
 class ManifestFile : public BundleFile {

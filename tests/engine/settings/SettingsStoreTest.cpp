@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -94,6 +98,75 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(ReadFile(aside), "not json at all");
     EXPECT_EQ(SettingsStore(path).GetInt("Color_AssistOnKey"), 1);
+}
+
+// A settings file that is there but cannot be read is no missing file: the defaults play,
+// and nothing is written over it until it is gone.
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsHeldNotReplaced) {
+    const struct {
+        const char* name;
+        std::function<void()> block;
+        std::function<void()> clear;
+    } cases[] = {
+        {"folder that loops", [&] { fs::create_directories(path.parent_path().parent_path());
+                                    fs::create_symlink(path.parent_path(), path.parent_path()); },
+         [&] { fs::remove(path.parent_path()); }},
+        {"read error", [&] { fs::create_directories(path.parent_path());
+                             fs::create_symlink("/proc/self/mem", path); },
+         [&] { fs::remove(path); }},
+        {"pipe", [&] { fs::create_directories(path.parent_path());
+                       ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         [&] { fs::remove(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.block();
+        test::LogCapture logs;
+        {
+            SettingsStore store(path);
+            EXPECT_TRUE(store.IsHeld());
+            EXPECT_TRUE(logs.Contains(LogLevel::Error, "nothing is saved over the file")) << logs.Errors();
+            store.SetInt("Audio_MusicMuteKey", 1);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+            EXPECT_EQ(logs.Count(LogLevel::Error), 2u) << logs.Errors();
+            c.clear();
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(SettingsStore(path).GetInt("Audio_MusicMuteKey"), 1);
+        fs::remove_all(path.parent_path());
+    }
+}
+
+// A file that is no settings document and cannot be moved aside is held as well.
+TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeMovedIsHeld) {
+    WriteFile(path, "not json at all");
+    fs::path aside = path;
+    aside += ".unreadable";
+    fs::create_directories(aside);
+    for (int i = 1; i < 1000; ++i) fs::create_directories(aside.string() + "-" + std::to_string(i));
+    test::LogCapture logs;
+    SettingsStore store(path);
+    EXPECT_TRUE(store.IsHeld());
+    EXPECT_TRUE(store.SetAsideTo().empty());
+    store.SetInt("Color_AssistOnKey", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadFile(path), "not json at all");
+}
+
+// A temporary of a writer that died is removed when the store starts; one of a running process stays.
+TEST_F(SettingsStoreTest, TheTemporariesOfDeadWritersGoAtStart) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const fs::path dead = path.string() + "." + std::to_string(child) + ".tmp";
+    const fs::path live = path.string() + "." + std::to_string(::getppid()) + ".tmp";
+    WriteFile(dead, "{");
+    WriteFile(live, "{");
+    SettingsStore store(path);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
 }
 
 TEST_F(SettingsStoreTest, TheEngineSavesChangedSettingsAtTheEndOfTheFrame) {

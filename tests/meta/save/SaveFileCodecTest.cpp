@@ -142,6 +142,26 @@ TEST_F(SaveFileCodecTest, FloatsAndStringsReadBackExactly) {
     EXPECT_EQ(codec.Deserialize<ExploreMapData>(text), map);
 }
 
+// A string of white space alone is a value like any other; the white space between
+// the elements of an indented file is still none.
+TEST_F(SaveFileCodecTest, AValueOfWhiteSpaceAloneReadsBackAsWritten) {
+    for (const char* value : {" ", "\t", "\r\n", "  \n "}) {
+        ExploreMapData map;
+        map.chapterID = value;
+        ExploreMapNodeRecord node;
+        node.eventText = value;
+        map.nodes = std::vector<ExploreMapNodeRecord>{node};
+        map.edges.emplace();
+        EXPECT_EQ(codec.Deserialize<ExploreMapData>(codec.Serialize(map)), map) << "\"" << value << "\"";
+    }
+    const PlayerData read = codec.Deserialize<PlayerData>(
+        "<PlayerData>\n  <chapterStates>\n    <int>1</int>\n    <int>2</int>\n  </chapterStates>\n"
+        "  <deckData>\n    <DeckData>\n      <name> </name>\n    </DeckData>\n  </deckData>\n</PlayerData>");
+    EXPECT_EQ(read.chapterStates, (std::vector<std::int32_t>{1, 2}));
+    ASSERT_EQ(read.deckData->size(), 1u);
+    EXPECT_EQ(read.deckData->front().name, " ");
+}
+
 TEST_F(SaveFileCodecTest, AcceptsHandEditedTextAndBase64WithALineEnd) {
     const PlayerData read = codec.Deserialize<PlayerData>(
         "<?xml version=\"1.0\"?>\n<PlayerData>\n  <gem> 7 </gem>\n  <unknown a=\"1\"><x/></unknown>\n</PlayerData>\n");

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -217,6 +219,121 @@ TEST_F(SaveFileManagerTest, DeleteAndARemovedSaveFolder) {
     manager.Save(player);
     EXPECT_TRUE(manager.Load<PlayerData>());
     EXPECT_EQ(manager.PathOf<ExploreMapData>().filename(), "quillfen.exploremapdata");
+}
+
+
+// A save folder that cannot be reached at start (here a link that loops; an I/O error or a folder
+// without permission looks the same) is no empty folder: the save behind it is held, the player's
+// record that start-up makes is never written over it, and each hold is a notice for the player.
+TEST_F(SaveFileManagerTest, AFolderThatCannotBeReachedIsHeldNotStartedAfresh) {
+    Start();
+    PlayerData kept;
+    kept.level = 7;
+    kept.gem = 4242;
+    manager.Save(kept);
+    const std::string before = folder.Read("data/saves/quillfen.playerdata");
+    fs::rename(SavePath(""), folder.Path("data/saves-away"));
+    fs::create_symlink(folder.Path("data/saves"), folder.Path("data/saves"));  // ELOOP on every look
+
+    test::LogCapture later;
+    SaveFileManager again{SaveFileCodec(kKey)};
+    again.Init(folder.Path("data"), "device-A");
+    EXPECT_FALSE(again.Load<PlayerData>());
+    EXPECT_FALSE(later.Contains(LogLevel::Info, "存档文件不存在"));
+    EXPECT_TRUE(later.Contains(LogLevel::Error, "nothing is saved over it")) << later.Errors();
+    PlayerData fresh;
+    for (int frame = 0; frame < 200; ++frame) EXPECT_THROW(again.Save(fresh), SaveFileError);
+    EXPECT_THROW(again.SaveGameData(), SaveFileError);
+    EXPECT_LE(later.Count(LogLevel::Error), 3u) << later.Errors();
+
+    // The folder comes back: what is in it was never read, so it is still not written over.
+    fs::remove(folder.Path("data/saves"));
+    fs::rename(folder.Path("data/saves-away"), SavePath(""));
+    EXPECT_THROW(again.Save(fresh), SaveFileError);
+    EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata"), before);
+    EXPECT_TRUE(again.IsHeld(SavePath("quillfen.playerdata")));
+
+    const std::vector<SaveNotice> notices = again.TakeNotices();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0], (SaveNotice{SaveNotice::Kind::Unreachable, SavePath("quillfen.basegamedata"),
+                                      SavePath("quillfen.basegamedata")}));
+    EXPECT_EQ(notices[1].kind, SaveNotice::Kind::Unreachable);
+    EXPECT_EQ(notices[1].file, SavePath("quillfen.playerdata"));
+    EXPECT_TRUE(again.TakeNotices().empty());
+
+    // Read again once it is there, it is the record that saves go on from.
+    EXPECT_EQ(again.Load<PlayerData>()->gem, 4242);
+    EXPECT_FALSE(again.IsHeld(SavePath("quillfen.playerdata")));
+
+    // The next start reads the save as it was.
+    SaveFileManager next{SaveFileCodec(kKey)};
+    next.Init(folder.Path("data"), "device-A");
+    EXPECT_EQ(next.Load<PlayerData>()->gem, 4242);
+}
+
+// A folder that comes back empty holds nothing to lose: saving goes on there.
+TEST_F(SaveFileManagerTest, AFolderThatComesBackWithoutTheSaveIsSavedInto) {
+    fs::create_directories(folder.Path("data"));
+    fs::create_symlink(folder.Path("data/saves"), folder.Path("data/saves"));
+    Start();
+    EXPECT_FALSE(manager.Load<PlayerData>());
+    PlayerData player;
+    player.gem = 12;
+    EXPECT_THROW(manager.Save(player), SaveFileError);
+    fs::remove(folder.Path("data/saves"));
+    manager.Save(player);
+    EXPECT_EQ(manager.Load<PlayerData>()->gem, 12);
+    EXPECT_FALSE(manager.IsHeld(SavePath("quillfen.playerdata")));
+}
+
+// An error that comes back on every retry is logged once, and how often it came is told when it ends.
+TEST_F(SaveFileManagerTest, ARepeatedErrorIsLoggedOnceWithItsCount) {
+    fs::create_directories(folder.Path("data"));
+    std::ofstream(folder.Path("data/saves")) << "a file where the folder should be";
+    Start();
+    const std::size_t atStart = logs.Count(LogLevel::Error);
+    PlayerData player;
+    for (int frame = 0; frame < 240; ++frame) EXPECT_THROW(manager.Save(player), SaveFileError);
+    EXPECT_LE(logs.Count(LogLevel::Error), atStart + 2) << logs.Errors();
+    fs::remove(folder.Path("data/saves"));
+    manager.Save(player);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "came 241 more times")) << logs.Errors();
+}
+
+// Each save set aside or held is a notice naming where the kept copy lies.
+TEST_F(SaveFileManagerTest, SetAsideAndHeldSavesAreNotices) {
+    Start();
+    folder.Write("data/saves/quillfen.playerdata", "not a save");
+    fs::create_directories(SavePath("quillfen.exploremapdata.corrupt"));
+    for (int i = 1; i < 1000; ++i)
+        fs::create_directories(SavePath(("quillfen.exploremapdata.corrupt-" + std::to_string(i)).c_str()));
+    folder.Write("data/saves/quillfen.exploremapdata", "not a map");
+    EXPECT_FALSE(manager.Load<PlayerData>());
+    EXPECT_FALSE(manager.Load<ExploreMapData>());
+    EXPECT_FALSE(manager.Load<ExploreMapData>());  // told once
+    const std::vector<SaveNotice> notices = manager.Notices();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0], (SaveNotice{SaveNotice::Kind::SetAside, SavePath("quillfen.playerdata"),
+                                      SavePath("quillfen.playerdata.corrupt")}));
+    EXPECT_EQ(notices[1], (SaveNotice{SaveNotice::Kind::Held, SavePath("quillfen.exploremapdata"),
+                                      SavePath("quillfen.exploremapdata")}));
+    manager.Delete<ExploreMapData>();  // a held save is not deleted either
+    EXPECT_EQ(folder.Read("data/saves/quillfen.exploremapdata"), "not a map");
+}
+
+// Temporaries that killed writers left are gone after a start; no save is read from them.
+TEST_F(SaveFileManagerTest, StartRemovesTheTemporariesOfDeadWriters) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = "data/saves/quillfen.playerdata." + std::to_string(child) + ".tmp";
+    const std::string live = "data/saves/quillfen.playerdata." + std::to_string(::getppid()) + ".tmp";
+    folder.Write(dead, "half a save");
+    folder.Write(live, "a save being written");
+    Start();
+    EXPECT_FALSE(folder.Exists(dead));
+    EXPECT_TRUE(folder.Exists(live));
 }
 
 }  // namespace

@@ -64,6 +64,33 @@ TEST_F(ModeSavesTest, RecordsWriteTheirElementsInTheirOrderWithTheirVersion) {
     ASSERT_TRUE(read->BattleData);
 }
 
+// What loads must save again: the run saves' plain text fields drop the characters
+// the writer refuses, as every other text of a save does.
+TEST_F(ModeSavesTest, CharactersTheWriterRefusesAreDroppedFromTheRunTexts) {
+    // A save as the game writes it, with a refused character escaped into the field by hand.
+    const auto tamper = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    ExploreData written;
+    written.chapter = "Chapter_1";
+    const std::optional<ExploreData> explore = saves.FromSaveText<ExploreData>(
+        tamper(saves.ToSaveText(written), "<chapter>Chapter_1<", "<chapter>Chapter&#1;_1<"));
+    ASSERT_TRUE(explore);
+    EXPECT_EQ(explore->chapter, "Chapter_1");
+    ExploreData exploreCopy = *explore;
+    EXPECT_NO_THROW((void)saves.ToSaveText(exploreCopy));
+    EndlessData endlessWritten;
+    endlessWritten.endlessCfgID = "Endless_1";
+    const std::optional<EndlessData> endless = saves.FromSaveText<EndlessData>(
+        tamper(saves.ToSaveText(endlessWritten), "<endlessCfgID>Endless_1<", "<endlessCfgID>Endless&#x1F;_1<"));
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->endlessCfgID, "Endless_1");
+    EndlessData endlessCopy = *endless;
+    EXPECT_NO_THROW((void)saves.ToSaveText(endlessCopy));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 2u) << logs.Errors();
+}
+
 TEST_F(ModeSavesTest, EveryLoadRepairsWhatARunCannotHold) {
     struct Case {
         int population, level, expected;

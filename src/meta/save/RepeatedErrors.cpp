@@ -1,0 +1,40 @@
+#include "meta/save/RepeatedErrors.h"
+
+#include "engine/core/Log.h"
+
+namespace quillfen {
+
+RepeatedErrors::~RepeatedErrors() {
+    for (const auto& [key, entry] : entries_) End(entry);
+}
+
+void RepeatedErrors::Report(const std::string& key, const std::string& message) {
+    const auto found = entries_.find(key);
+    if (found != entries_.end() && found->second.message == message) {
+        ++found->second.repeats;
+        return;
+    }
+    if (found != entries_.end()) End(found->second);
+    engine::Log::Error(channel_, message);
+    entries_[key] = Entry{message, 0};
+}
+
+void RepeatedErrors::Clear(const std::string& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return;
+    End(found->second);
+    entries_.erase(found);
+}
+
+long RepeatedErrors::Repeats(const std::string& key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? 0 : found->second.repeats;
+}
+
+void RepeatedErrors::End(const Entry& entry) const {
+    if (entry.repeats == 0) return;
+    engine::Log::Warning(channel_, "the error \"" + entry.message + "\" came " + std::to_string(entry.repeats) +
+                                       " more time" + (entry.repeats == 1 ? "" : "s"));
+}
+
+}  // namespace quillfen

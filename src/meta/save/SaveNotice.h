@@ -1,0 +1,24 @@
+// What the save file manager has to tell the player about a save it found at
+// start-up and could not use: the file, what happened to it, and where the kept
+// copy lies. The manager collects them as they happen; the lobby takes them once
+// and shows them (the save-trouble notice of the start screen).
+#pragma once
+
+#include <filesystem>
+
+namespace quillfen {
+
+struct SaveNotice {
+    enum class Kind {
+        SetAside,     // unreadable; moved to `keptAs`, and the game goes on with a fresh record
+        Held,         // unreadable and it could not be moved: it stays at `file`, nothing is saved over it
+        Unreachable,  // the file or its folder could not be reached: nothing is saved over it
+    };
+    Kind kind = Kind::SetAside;
+    std::filesystem::path file;
+    std::filesystem::path keptAs;  // where the copy lies: the moved file for SetAside, else `file`
+
+    bool operator==(const SaveNotice&) const = default;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,86 @@
+#include "ui/home/SaveTroubleNotice.h"
+
+#include <string_view>
+
+#include "core/DelayedCallScheduler.h"
+#include "core/Localization.h"
+#include "engine/runtime/Engine.h"
+#include "engine/settings/SettingsStore.h"
+#include "meta/save/SaveFileManager.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace quillfen {
+namespace {
+
+// After the start screen's own first checks (the guide, the review request), which share the one
+// common dialog; while that is open, the notice waits its turn rather than write over it.
+constexpr float kDelaySeconds = 0.25f;
+
+std::string Fill(std::string format, const std::filesystem::path& first, const std::filesystem::path& second) {
+    const auto put = [&format](std::string_view mark, const std::string& value) {
+        for (std::size_t at = format.find(mark); at != std::string::npos; at = format.find(mark, at + value.size()))
+            format.replace(at, mark.size(), value);
+    };
+    put("{0}", first.string());
+    put("{1}", second.string());
+    return format;
+}
+
+std::string_view KeyOf(SaveNotice::Kind kind) {
+    switch (kind) {
+        case SaveNotice::Kind::SetAside:
+            return "UI_SaveTrouble_SetAside";
+        case SaveNotice::Kind::Held:
+            return "UI_SaveTrouble_Held";
+        case SaveNotice::Kind::Unreachable:
+            return "UI_SaveTrouble_Unreachable";
+    }
+    return "UI_SaveTrouble_Held";
+}
+
+}  // namespace
+
+void SaveTroubleNotice::ScheduleFor(std::weak_ptr<bool> screenOpen) {
+    DelayedCallScheduler::Instance().Schedule(kDelaySeconds, [screenOpen] {
+        const std::shared_ptr<bool> open = screenOpen.lock();
+        if (!open || !*open) return;
+        if (UIManager::Current().IsOpen(CommonDialogUI::ClassName)) {
+            ScheduleFor(screenOpen);
+            return;
+        }
+        ShowPending();
+    });
+}
+
+std::string SaveTroubleNotice::Describe(const std::vector<SaveNotice>& saves, const engine::SettingsStore* settings) {
+    std::string text;
+    const auto add = [&text](const std::string& paragraph) {
+        if (!text.empty()) text += "\n\n";
+        text += paragraph;
+    };
+    for (const SaveNotice& notice : saves) add(Fill(Localization::GetText(KeyOf(notice.kind)), notice.file, notice.keptAs));
+    if (settings && settings->IsHeld()) {
+        add(Fill(Localization::GetText("UI_SaveTrouble_SettingsHeld"), settings->Path(), settings->Path()));
+    } else if (settings && !settings->SetAsideTo().empty()) {
+        add(Fill(Localization::GetText("UI_SaveTrouble_SettingsSetAside"), settings->Path(), settings->SetAsideTo()));
+    }
+    return text;
+}
+
+bool SaveTroubleNotice::ShowPending() {
+    engine::Engine* running = engine::Engine::TryCurrent();
+    engine::SettingsStore* settings = running ? &running->Settings() : nullptr;
+    if (settings && settings->TroubleTold()) settings = nullptr;
+    const std::vector<SaveNotice> saves = SaveFileManager::Instance().Notices();
+    const std::string text = Describe(saves, settings);
+    if (text.empty()) return false;
+    auto* dialog = UIManager::Open<CommonDialogUI>();
+    if (!dialog) return false;  // the manager has said why; the notices wait for the next start screen
+    SaveFileManager::Instance().TakeNotices();
+    if (settings) settings->MarkTroubleTold();
+    dialog->Setup1ButtonDialog(Localization::GetText("UI_SaveTrouble_Title"), text, [] { return true; });
+    return true;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,139 @@
+// The start screen tells the player, once, about the saves that start-up could
+// not use: a save set aside (and where the kept copy lies), a save folder that
+// could not be reached, a settings file that could not be read. Played through
+// the game's own start from the start scene into the lobby.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/FrameClock.h"
+#include "core/Localization.h"
+#include "engine/runtime/Engine.h"
+#include "engine/settings/SettingsStore.h"
+#include "meta/save/SaveFileManager.h"
+#include "support/HeadlessGame.h"
+#include "support/ScopedFrameClock.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/SaveTroubleNotice.h"
+
+namespace quillfen::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTroubleNoticeTest : public HeadlessGameTest {
+protected:
+    // Starts the game after `prepare` has laid out the device's data folder. The game's frame clock
+    // runs on the engine's frames as the game's main attaches it, so the start screen's delayed calls fire.
+    void StartOver(const std::function<void(const fs::path& data)>& prepare) {
+        ASSERT_NO_FATAL_FAILURE(StartGame({}, [&] {
+            FrameClock::AttachToFrameLoop();
+            prepare(engine_->TempDir() / "data");
+        }));
+    }
+    fs::path Saves() const { return engine_->TempDir() / "data" / "saves"; }
+    CommonDialogUI* Dialog() const {
+        return static_cast<CommonDialogUI*>(UIManager::Current().Get(CommonDialogUI::ClassName));
+    }
+    std::string Shown() const {
+        CommonDialogUI* dialog = Dialog();
+        return dialog && dialog->contentTxt.Get() ? dialog->contentTxt.Get()->GetText() : std::string();
+    }
+    // What the start screen shows once its own first question (the guide, on a first start) is answered.
+    std::string Told() {
+        engine_->AdvanceSeconds(0.5);
+        CommonDialogUI* dialog = Dialog();
+        if (dialog && dialog->titleTxt.Get()->GetText() == Localization::GetText("UI_First_Guide_Title")) {
+            UIManager::Current().Close(CommonDialogUI::ClassName);
+            engine_->AdvanceSeconds(0.5);
+        }
+        return UIManager::Current().IsOpen(CommonDialogUI::ClassName) ? Shown() : std::string();
+    }
+    ScopedFrameClock frameClock_;
+    static std::string Filled(std::string_view key, const fs::path& first, const fs::path& second = {}) {
+        std::string text = Localization::GetText(key);
+        text.replace(text.find("{0}"), 3, first.string());
+        if (const auto at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, second.string());
+        return text;
+    }
+};
+
+TEST_F(SaveTroubleNoticeTest, ASetAsideSaveIsToldOnceWithWhereItLies) {
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path& data) {
+        fs::create_directories(data / "saves");
+        std::ofstream(data / "saves" / "quillfen.playerdata") << "tampered";
+    }));
+    const std::string told = Told();
+    const fs::path file = Saves() / "quillfen.playerdata";
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_SetAside", file, fs::path(file.string() + ".corrupt")));
+    EXPECT_EQ(Dialog()->titleTxt.Get()->GetText(), Localization::GetText("UI_SaveTrouble_Title"));
+    std::ifstream kept(file.string() + ".corrupt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "tampered");
+
+    // Told once: the start screen opened again says nothing more.
+    UIManager::Current().Close(CommonDialogUI::ClassName);
+    UIManager::Current().Close("StartUI");
+    UIManager::Current().Open("StartUI");
+    EXPECT_EQ(Told(), "");
+}
+
+TEST_F(SaveTroubleNoticeTest, AFolderThatCannotBeReachedIsToldAndNotWrittenOver) {
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path& data) {
+        fs::create_directories(data);
+        fs::create_symlink(data / "saves", data / "saves");  // every look at it fails
+    }));
+    const std::string shown = Told();
+    EXPECT_NE(shown.find(Filled("UI_SaveTrouble_Unreachable", Saves() / "quillfen.basegamedata")), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find(Filled("UI_SaveTrouble_Unreachable", Saves() / "quillfen.playerdata")), std::string::npos)
+        << shown;
+    EXPECT_TRUE(SaveFileManager::Instance().IsHeld(Saves() / "quillfen.playerdata"));
+    EXPECT_TRUE(fs::is_symlink(Saves()));
+}
+
+TEST_F(SaveTroubleNoticeTest, SettingsThatCannotBeReadAreTold) {
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path&) {}));
+    EXPECT_EQ(Told(), "");  // nothing to tell
+    const fs::path pipe = engine_->TempDir() / "held" / "settings.json";
+    fs::create_directories(pipe.parent_path());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const engine::SettingsStore held(pipe);
+    EXPECT_EQ(SaveTroubleNotice::Describe({}, &held), Filled("UI_SaveTrouble_SettingsHeld", pipe, pipe));
+    const fs::path junk = engine_->TempDir() / "junk" / "settings.json";
+    fs::create_directories(junk.parent_path());
+    std::ofstream(junk) << "not json";
+    const engine::SettingsStore setAside(junk);
+    const SaveNotice save{SaveNotice::Kind::Held, Saves() / "quillfen.playerdata", Saves() / "quillfen.playerdata"};
+    EXPECT_EQ(SaveTroubleNotice::Describe({save}, &setAside),
+              Filled("UI_SaveTrouble_Held", save.file, save.file) + "\n\n" +
+                  Filled("UI_SaveTrouble_SettingsSetAside", junk, fs::path(junk.string() + ".unreadable")));
+}
+
+// Every text of the notice is there in each of the game's four languages, with its places for the paths.
+TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    for (const char* language : {"ChineseSimplified", "English", "Russian", "Vietnamese"}) {
+        const Localization texts(language);
+        for (const char* key : {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held",
+                                "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld",
+                                "UI_SaveTrouble_SettingsSetAside"}) {
+            const std::string text = texts.Text(key);
+            EXPECT_FALSE(text.empty()) << language << " " << key;
+            EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;
+            if (std::string_view(key) != "UI_SaveTrouble_Title") {
+                EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
+            }
+            if (std::string_view(key).ends_with("SetAside")) {
+                EXPECT_NE(text.find("{1}"), std::string::npos) << language << " " << key;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillfen::test
