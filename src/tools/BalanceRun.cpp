@@ -89,6 +89,8 @@ constexpr int kFrameLimit = 400000;
 // The coins a builder keeps for interest once it has them.
 constexpr int kBuilderReserve = 10;
 constexpr int kExpPrice = 5;
+// The roles the idle player starts with and keeps.
+constexpr int kIdleRoles = 2;
 
 const char* const kStrategyNames[] = {"idle", "greedy", "builder"};
 
@@ -441,7 +443,8 @@ private:
             const RunStats& stats = mode->GetRunStats();
             result_.hpLeft = stats.GetHp();
             result_.level = stats.GetLevel();
-            result_.wave = stats.GetWave();
+            // Every fight result raises the counter: the wave reached is the last one fought.
+            result_.wave = std::max(1, stats.GetWave() - 1);
         }
         if (std::getenv("QUILLFEN_BALANCE_TRACE") && mono_)
             std::fprintf(stderr, "%s %s seed %lld: %d logic steps\n", result_.mode.c_str(),
@@ -585,8 +588,8 @@ private:
         if (!board || !shop) return;
         switch (strategy_) {
             case BalanceStrategy::Idle:
-                // The roles the start coins buy in the first shop, and never another.
-                if (result_.fights == 0) BuyCheapest(*board, *shop);
+                // Two roles from the first shop (a new player's start), and never another.
+                if (result_.fights == 0) BuyCheapest(*board, *shop, kIdleRoles);
                 break;
             case BalanceStrategy::Greedy:
                 BuyCheapest(*board, *shop);
@@ -604,8 +607,8 @@ private:
         Place(*board, strategy_ == BalanceStrategy::Builder);
     }
 
-    void BuyCheapest(BoardSystem& board, BattleShopSystem& shop) {
-        for (int guard = 0; guard < BattleShopSystem::OfferCount; ++guard) {
+    void BuyCheapest(BoardSystem& board, BattleShopSystem& shop, int most = BattleShopSystem::OfferCount) {
+        for (int guard = 0; guard < most; ++guard) {
             int best = -1;
             int bestCost = 0;
             for (int i = 0; i < BattleShopSystem::OfferCount; ++i) {

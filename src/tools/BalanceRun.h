@@ -24,7 +24,7 @@
 namespace quillfen {
 
 enum class BalanceStrategy {
-    Idle,     // the roles the start coins buy in the first shop round, nothing bought after
+    Idle,     // two roles from the first shop (the start a new player makes), nothing bought after
     Greedy,   // the cheapest role whenever it can, every role on the board, experience with what is left
     Builder,  // copies for merges and roles of the fates it fields, coins kept for interest
 };
@@ -43,7 +43,7 @@ struct BalanceRunResult {
     int fightsLost = 0;
     int hpLeft = 0;
     int level = 0;
-    int wave = 0;  // Endless: the wave being played when the run ended
+    int wave = 0;  // the last wave fought (the result screen's wave)
     // Coins earned over the run, by source.
     int baseIncome = 0;
     int interest = 0;
