@@ -41,6 +41,10 @@ done
 
 if [[ -z "$build_dir" ]]; then
   build_dir="build/$preset"
+  # A compiler cache, where the machine has one, keeps the build quick on a machine that built before.
+  if command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}" CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+  fi
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs" --target quillfen-balance quillfen_data
 fi

@@ -589,10 +589,10 @@ private:
         switch (strategy_) {
             case BalanceStrategy::Idle:
                 // Two roles from the first shop (a new player's start), and never another.
-                if (result_.fights == 0) BuyCheapest(*board, *shop, kIdleRoles);
+                if (result_.fights == 0) BuyCheapest(*shop, kIdleRoles);
                 break;
             case BalanceStrategy::Greedy:
-                BuyCheapest(*board, *shop);
+                BuyCheapest(*shop);
                 while (Coins() >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
                     const int before = Coins();
                     Mode()->BuyExp();
@@ -607,7 +607,7 @@ private:
         Place(*board, strategy_ == BalanceStrategy::Builder);
     }
 
-    void BuyCheapest(BoardSystem& board, BattleShopSystem& shop, int most = BattleShopSystem::OfferCount) {
+    void BuyCheapest(BattleShopSystem& shop, int most = BattleShopSystem::OfferCount) {
         for (int guard = 0; guard < most; ++guard) {
             int best = -1;
             int bestCost = 0;
@@ -623,7 +623,6 @@ private:
             const int before = Coins();
             shop.BuyOffer(best, {});
             if (Coins() == before) return;  // no room left
-            (void)board;
         }
     }
 

@@ -6,6 +6,7 @@
 //   quillfen-balance table [--require-idle-loss] FILE...
 //     reads the run lines of the files and prints the table (the same lines give the same table);
 //     with --require-idle-loss it exits 1 when an "idle" run won a chapter.
+// With QUILLFEN_BALANCE_TRACE set, `play` also writes every shop round and fight of every run to stderr.
 // Exits 2 on wrong use.
 #include <unistd.h>
 
