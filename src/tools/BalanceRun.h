@@ -1,0 +1,90 @@
+// The balance run: whole runs of the game played headless from a seed, with
+// the battle root and the run systems composed as the battle scene composes
+// them (board, shop, equipment, fates, rewards, the run modes and the explore
+// map, dialogs and traders) and the lobby's systems on a fresh profile, so the
+// shipped tables can be judged by how they play. A scripted player stands in
+// for the screens: it buys and places roles in the shop round, starts the
+// fight, collects the rewards, picks the map's nodes, answers dialogs and
+// visits traders.
+//
+// A run is a function of its seed, its mode and its strategy: the shared
+// random, the map's clock and the player's own choices are all seeded from
+// it. One runner per process (it holds the engine).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillfen {
+
+enum class BalanceStrategy {
+    Idle,     // two roles from the first shop (the start a new player makes), nothing bought after
+    Greedy,   // the cheapest role whenever it can, every role on the board, experience with what is left
+    Builder,  // copies for merges and roles of the fates it fields, coins kept for interest
+};
+
+std::string_view BalanceStrategyName(BalanceStrategy strategy);
+bool ParseBalanceStrategy(std::string_view name, BalanceStrategy& strategy);
+
+// What one run came to.
+struct BalanceRunResult {
+    std::string mode;  // a ChapterCfg id or "Endless"
+    BalanceStrategy strategy = BalanceStrategy::Idle;
+    std::int64_t seed = 0;
+    bool finished = false;  // the run reached its end within the frame limit
+    bool won = false;       // Explore: the chapter's result was a win; Endless: never
+    int fights = 0;
+    int fightsLost = 0;
+    int hpLeft = 0;
+    int level = 0;
+    int wave = 0;  // the last wave fought (the result screen's wave)
+    // Coins earned over the run, by source.
+    int baseIncome = 0;
+    int interest = 0;
+    int rewards = 0;
+    int streaks = 0;
+    std::set<std::string> roles;  // role keys fielded in a fight
+    std::set<std::string> fates;  // fates that reached a step in a fight
+    std::set<std::string> items;  // equipment owned at a fight
+
+    // One line of tab-separated fields, read back by Parse.
+    std::string ToLine() const;
+    static bool Parse(const std::string& line, BalanceRunResult& result);
+};
+
+class BalanceRunner {
+public:
+    // The shipped tables and prefabs from the packed bundles (or the data folder); `workDir` holds the
+    // profile and the run saves of this process (emptied before every run).
+    BalanceRunner(const std::filesystem::path& bundles, const std::filesystem::path& data,
+                  const std::filesystem::path& workDir);
+    ~BalanceRunner();
+    BalanceRunner(const BalanceRunner&) = delete;
+    BalanceRunner& operator=(const BalanceRunner&) = delete;
+
+    // Empty when the tables loaded; else why they did not.
+    const std::string& Error() const { return error_; }
+
+    // The mode is a ChapterCfg id or "Endless"; Endless runs stop at `maxWave`.
+    BalanceRunResult Play(const std::string& mode, BalanceStrategy strategy, std::int64_t seed, int maxWave = 40);
+
+private:
+    class Run;
+    std::filesystem::path workDir_;
+    std::string error_;
+    struct EngineHost;
+    std::unique_ptr<EngineHost> engine_;
+};
+
+// The table of many runs: per strategy and mode the win rate, fights lost, life left, coins per round by
+// source, level and wave reached; per role, fate and item the pick and win rates. Sorted, so the same
+// results give the same table whatever order they came in.
+std::string BalanceTable(const std::vector<BalanceRunResult>& results);
+
+}  // namespace quillfen
