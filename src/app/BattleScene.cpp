@@ -26,19 +26,14 @@
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/scene/Scene.h"
 #include "explore/RegisterExploreSystems.h"
+#include "meta/cloud/CloudSaveService.h"
 #include "run/fates/RegisterFateSystems.h"
 #include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/RegisterShopSystems.h"
-#include "run/uievents/BattleScreens.h"
-#include "ui/battle/BattleEffectUI.h"
 #include "ui/battle/BattleResultUI.h"
-#include "ui/battle/FightRewardsUI.h"
-#include "ui/battle/FightStartUI.h"
-#include "ui/battle/RoleDetailUI.h"
-#include "ui/battle/RoundResultUI.h"
-#include "ui/explore/ExploreMapUI.h"
+#include "ui/battle/BattleScreenJoins.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -86,19 +81,12 @@ void BattleScene::OnDestroy() {
 }
 
 void BattleScene::InstallJoins() {
+    BattleScreenJoins::Install();
+    // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.
     ModeServices::Handlers services = ModeServices::Get();
-    services.showRoundResult = [](bool win) { RoundResultUI::Show(win); };
-    services.showFightRewards = [](const std::vector<BattleItemEntry>& items) { FightRewardsUI::Show(items); };
-    services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
-    services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
+    services.getLeaderboardScore = [] { return CloudSaveService::Instance().GetLeaderboardScore(); };
+    services.reportEndlessScore = [](std::int64_t score) { CloudSaveService::Instance().ReportLeaderboardScore(score); };
     ModeServices::SetHandlers(std::move(services));
-    // Every handler at once: setting them replaces the whole set.
-    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-    screens.fightStart = [](bool newRound) { FightStartUI::Show(newRound); };
-    screens.roleDetail = [](const std::any& target) { RoleDetailUI::Show(target); };
-    screens.positionRoleCard = &BattleEffectUI::PositionCard;
-    screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
-    BattleScreens::SetHandlers(std::move(screens));
     BattleResultUI::Flow flow;
     flow.restartRun = [] { GameModeFlow::Instance().RestartRun(); };
     flow.returnToLobby = [] { GameModeFlow::Instance().ReturnToLobby(); };
@@ -106,18 +94,11 @@ void BattleScene::InstallJoins() {
 }
 
 void BattleScene::RemoveJoins() {
+    BattleScreenJoins::Remove();
     ModeServices::Handlers services = ModeServices::Get();
-    services.showRoundResult = {};
-    services.showFightRewards = {};
-    services.showExploreMap = {};
-    services.hideExploreMap = {};
+    services.getLeaderboardScore = {};
+    services.reportEndlessScore = {};
     ModeServices::SetHandlers(std::move(services));
-    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-    screens.fightStart = {};
-    screens.roleDetail = {};
-    screens.positionRoleCard = {};
-    screens.moveRoleCardToGrid = {};
-    BattleScreens::SetHandlers(std::move(screens));
     BattleResultUI::SetFlow({});
 }
 

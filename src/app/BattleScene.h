@@ -6,10 +6,13 @@
 //
 // The `BattleScene` component on the scene's root joins the battle to its
 // screens while the scene lives: the round banners, the round result, the fight
-// rewards, the explore map's showing and hiding, the role detail panel, the card
-// flights and the result screen's restart and lobby buttons (through the game
-// mode flow). When the scene goes it takes the joins and the
-// battleground info with it (the UI canvas outlives the scene).
+// rewards, the battle result screen, the explore map's showing and hiding, the
+// role detail panel, the card flights, the result screen's restart and lobby
+// buttons (through the game mode flow), the board's refusal tips and full-bench
+// analytics event, and the endless leaderboard (the score read at the run's
+// start and the report after each round, through the cloud service). When the
+// scene goes it takes the joins and the battleground info with it (the UI
+// canvas outlives the scene).
 #pragma once
 
 #include <array>

@@ -60,6 +60,8 @@ inline ModeServices::Handlers EndlessRunHandlers() {
     handlers.getMode = [] { return GameMode::Endless; };
     handlers.getEndlessCfgId = [] { return std::string("E1"); };
     handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
+    // A player with no score on the leaderboard yet.
+    handlers.getLeaderboardScore = [] { return std::int64_t{0}; };
     return handlers;
 }
 

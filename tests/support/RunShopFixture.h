@@ -157,7 +157,8 @@ protected:
         container.Register<BattleModeSystem>(modeSystem);
         mode = modeSystem.get();
         StartWorld(mode->data);
-        BoardFeedback::SetHandlers({{}, {}, [this](std::string_view text) { tips.push_back(std::string(text)); }, {}});
+        BoardFeedback::SetHandlers({{}, {}, [this](std::string_view text) { tips.push_back(std::string(text)); },
+                                    [this](std::string_view roleId) { addRoleEvents.push_back(std::string(roleId)); }});
         board->CreateCells();
         equipShop->Init();
 
@@ -236,6 +237,7 @@ protected:
     EquipmentShopSystem* equipShop = nullptr;
     CoinMode* mode = nullptr;
     std::vector<std::string> tips;
+    std::vector<std::string> addRoleEvents;  // the full-bench analytics events, by role id
 };
 
 }  // namespace quillfen::test

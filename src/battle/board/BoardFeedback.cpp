@@ -5,6 +5,7 @@
 
 #include "assets/AudioManager.h"
 #include "battle/role/BattleRuntime.h"
+#include "engine/core/MissingHook.h"
 
 namespace quillfen {
 
@@ -33,11 +34,19 @@ bool BoardFeedback::IsOnCooldown(std::string_view clip) {
 }
 
 void BoardFeedback::ShowTip(std::string_view textKey) {
-    if (Installed().showTip) Installed().showTip(BattleRuntime::GetText(textKey));
+    if (!Installed().showTip) {
+        engine::MissingHook::Report("BoardFeedback.showTip");
+        return;
+    }
+    Installed().showTip(BattleRuntime::GetText(textKey));
 }
 
 void BoardFeedback::AnalyticsBattleAddRole(std::string_view roleId) {
-    if (Installed().battleAddRole) Installed().battleAddRole(roleId);
+    if (!Installed().battleAddRole) {
+        engine::MissingHook::Report("BoardFeedback.battleAddRole");
+        return;
+    }
+    Installed().battleAddRole(roleId);
 }
 
 }  // namespace quillfen

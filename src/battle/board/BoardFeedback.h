@@ -1,8 +1,9 @@
 // How the board asks for sounds, tips and the analytics of a full bench. Sounds
 // go to the battle runtime's player and the audio manager's cooldowns, unless a
 // handler is installed; tips and the analytics event go to the handlers that the
-// UI manager and the analytics facade install at start-up (without one the
-// request does nothing). Called by the cells and the board's role operations.
+// battle scene installs while it lives (the UI manager's tip and the analytics
+// facade). A tip or event with no handler is reported as a missing join, since
+// the player would see nothing. Called by the cells and the board's role operations.
 #pragma once
 
 #include <functional>

@@ -264,6 +264,20 @@ void CloudSaveService::ShowLeaderboard() {
     platform_->ShowLeaderboard(leaderboardId_);
 }
 
+std::int64_t CloudSaveService::GetLeaderboardScore() const {
+    if (!platform_ || !platform_->IsSignedIn()) return 0;
+    return platform_->PlayerScore(leaderboardId_);
+}
+
+void CloudSaveService::ReportLeaderboardScore(std::int64_t score) {
+    if (!platform_) return;
+    if (!platform_->IsSignedIn()) {
+        engine::Log::Info(Channel, "signed out: the score " + std::to_string(score) + " is not reported");
+        return;
+    }
+    platform_->ReportScore(leaderboardId_, score);
+}
+
 void CloudSaveService::OpenAppPage() {
     if (platform_) platform_->OpenUrl(AppPageSetting());
 }

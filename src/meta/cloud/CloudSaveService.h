@@ -80,7 +80,10 @@ public:
     void CheckAutoBackupAfterUpdate();
 
     void ShowLeaderboard();
-    std::int64_t GetLeaderboardScore() const { return 0; }
+    // The player's score on the endless leaderboard, 0 when none is known (or the player is signed out).
+    std::int64_t GetLeaderboardScore() const;
+    // Posts a score to the endless leaderboard while signed in; the outcome is not awaited.
+    void ReportLeaderboardScore(std::int64_t score);
     void OpenAppPage();
     // A web page of the game's (a setting, never player input) in the system's browser.
     void OpenUrl(const std::string& address);

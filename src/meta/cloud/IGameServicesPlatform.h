@@ -1,6 +1,7 @@
 // The game-services platform as the cloud save service uses it: sign-in, one
 // saved-game client (open with conflict resolution, read, commit, delete), a
-// leaderboard screen and opening a web address. Answers come later, on the
+// leaderboard (its screen, a score report and the player's own score) and
+// opening a web address. Answers come later, on the
 // main thread, through the given callbacks. The real platform cannot exist
 // here; LocalCloudPlatform stands in for it with a folder, and tests give a
 // fake. Owned by the cloud save service.
@@ -40,6 +41,10 @@ public:
                                  const std::string& description, WriteCallback done) = 0;
     virtual void DeleteSavedGame(const std::string& name) = 0;
     virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
+    // Posts the player's score; the leaderboard keeps the player's best. Nobody awaits the outcome.
+    virtual void ReportScore(const std::string& leaderboardId, std::int64_t score) = 0;
+    // The player's best score on the leaderboard, 0 when none is known.
+    virtual std::int64_t PlayerScore(const std::string& leaderboardId) const = 0;
     virtual void OpenUrl(const std::string& address) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "meta/cloud/LocalCloudPlatform.h"
 
+#include <charconv>
 #include <system_error>
 #include <vector>
 
@@ -122,6 +123,39 @@ void LocalCloudPlatform::DeleteSavedGame(const std::string& name) {
 
 void LocalCloudPlatform::ShowLeaderboard(const std::string& leaderboardId) {
     engine::Log::Info(Channel, "the local cloud has no leaderboard screen for " + leaderboardId);
+}
+
+std::filesystem::path LocalCloudPlatform::ScoreFile(const std::string& leaderboardId) const {
+    return folder_ / ("~leaderboard~" + leaderboardId);
+}
+
+void LocalCloudPlatform::ReportScore(const std::string& leaderboardId, std::int64_t score) {
+    // The identifier is a setting, but it becomes part of a file name: one that could leave the folder is refused.
+    if (!signedIn_ || !IsSafeName(leaderboardId)) {
+        engine::Log::Warning(Channel, "a score for leaderboard \"" + leaderboardId +
+                                          "\" is dropped: not signed in, or not a usable leaderboard id");
+        return;
+    }
+    if (score <= PlayerScore(leaderboardId)) return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    std::string error;
+    if (!engine::AtomicFile::Write(ScoreFile(leaderboardId), std::to_string(score), &error)) {
+        engine::Log::Error(Channel, error);
+    }
+}
+
+std::int64_t LocalCloudPlatform::PlayerScore(const std::string& leaderboardId) const {
+    if (!signedIn_ || !IsSafeName(leaderboardId)) return 0;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ScoreFile(leaderboardId), ec)) return 0;
+    const std::optional<std::string> text = engine::AtomicFile::Read(ScoreFile(leaderboardId));
+    std::int64_t score = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), score).ec != std::errc()) {
+        engine::Log::Warning(Channel, "the stored score of leaderboard \"" + leaderboardId + "\" is unreadable");
+        return 0;
+    }
+    return score;
 }
 
 void LocalCloudPlatform::OpenUrl(const std::string& address) {

@@ -2,7 +2,9 @@
 // (by default the data directory's "cloud"), shared by every device that points
 // at it. A saved game is the file of its name; another device's version that
 // has not been merged yet lies beside it as "<name>~<anything>", and opening the
-// game resolves the conflict by keeping the most recently written version.
+// game resolves the conflict by keeping the most recently written version. A
+// leaderboard keeps the player's best score in "~leaderboard~<id>", a name no
+// saved game can take.
 // Every answer is queued and delivered by Pump, which the app calls once per
 // frame, so callers see the platform's later answers as they would for real.
 // Owned by the cloud save service; tests make their own.
@@ -43,6 +45,8 @@ public:
                          const std::string& description, WriteCallback done) override;
     void DeleteSavedGame(const std::string& name) override;
     void ShowLeaderboard(const std::string& leaderboardId) override;
+    void ReportScore(const std::string& leaderboardId, std::int64_t score) override;
+    std::int64_t PlayerScore(const std::string& leaderboardId) const override;
     void OpenUrl(const std::string& address) override;
 
 private:
@@ -50,6 +54,7 @@ private:
     static bool IsSafeName(const std::string& name);
     void Later(std::function<void()> answer) { queue_.push_back(std::move(answer)); }
     bool ResolveConflicts(const std::string& name);
+    std::filesystem::path ScoreFile(const std::string& leaderboardId) const;
 
     std::filesystem::path folder_;
     std::string userName_;

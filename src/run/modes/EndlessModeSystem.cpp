@@ -10,6 +10,7 @@
 #include "core/ISystemContainer.h"
 #include "core/LevelTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 #include "run/modes/EndlessRecordSystem.h"
 #include "run/modes/ModeServices.h"
 
@@ -27,6 +28,7 @@ EndlessRecordSystem* EndlessModeSystem::GetRecord() const {
 void EndlessModeSystem::SyncMaxLevel() {
     BaseGameData& game = saves.GameData();
     const auto& score = ModeServices::Get().getLeaderboardScore;
+    if (!score) engine::MissingHook::Report("ModeServices.getLeaderboardScore");
     const std::int64_t best = score ? score() : 0;
     const std::int64_t clamped = std::clamp<std::int64_t>(best, std::numeric_limits<std::int32_t>::min(),
                                                           std::numeric_limits<std::int32_t>::max());
@@ -147,8 +149,12 @@ void EndlessModeSystem::CompleteRound() {
         game.endlessBestLevel = stage - 1;
         saves.SaveGameData();
     }
-    const bool debug = services.isDebugBuild && services.isDebugBuild();
-    if (!debug && services.reportEndlessScore) services.reportEndlessScore(static_cast<std::int64_t>(stage - 1));
+    if (!scoreReports_) return;
+    if (services.reportEndlessScore) {
+        services.reportEndlessScore(static_cast<std::int64_t>(stage - 1));
+    } else {
+        engine::MissingHook::Report("ModeServices.reportEndlessScore");
+    }
 }
 
 void EndlessModeSystem::Save() {

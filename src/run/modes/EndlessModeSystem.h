@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "battle/world/WaveGenerator.h"
+#include "core/BuildFlags.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/RunModeSystem.h"
 
@@ -39,6 +40,11 @@ public:
     // Raises the device's furthest wave to the player's leaderboard score.
     void SyncMaxLevel();
 
+    // Whether finished rounds are posted to the leaderboard: a build setting, off in development
+    // builds so that testing never posts scores. A release build's check sets it on.
+    void SetScoreReports(bool on) { scoreReports_ = on; }
+    bool ScoreReports() const { return scoreReports_; }
+
     EndlessData* GetEndlessData() const { return dynamic_cast<EndlessData*>(saveData.get()); }
 
 private:
@@ -47,6 +53,7 @@ private:
     std::unique_ptr<WaveGenerator> waveGenerator;
     // A run is settled once: a second give-up or restart after the end pays nothing again.
     bool runFinished_ = false;
+    bool scoreReports_ = !kDevelopmentBuild;
 };
 
 }  // namespace quillfen

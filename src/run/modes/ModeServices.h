@@ -2,8 +2,9 @@
 // the result screens that take set-up values, the leaderboard and the
 // analytics. (The decks and the player's profile are lobby systems, called
 // directly through LobbySystems.) The app installs the handlers at
-// start-up and tests install their own; a missing handler does nothing (or
-// answers its neutral value), so a battle runs headless without them.
+// start-up and tests install their own. A missing screen or leaderboard
+// handler is reported as a missing join; the others do nothing (or answer
+// their neutral value), so a battle runs headless without them.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,6 @@ public:
         std::function<void(bool win)> showExploreResult;
         std::function<void(const std::string& chapterId, int stage)> analyticsExploreProgress;
         std::function<void(const std::string& chapterId)> analyticsExploreComplete;
-        // True in a debug build: no leaderboard reports then.
-        std::function<bool()> isDebugBuild;
         // The local date and time in ticks of 100 ns since 1 January of year 1.
         std::function<std::int64_t()> nowTicks;
     };

@@ -14,6 +14,7 @@
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
+#include "engine/core/MissingHook.h"
 #include "run/modes/ModeServices.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
@@ -113,14 +114,25 @@ void RunModeSystem::CompleteRound() {
     Save();
 }
 
+namespace {
+// The result screen's set-up belongs to the screen layer above the run.
+void ShowBattleResult(bool win) {
+    if (const auto& show = ModeServices::Get().showBattleResult) {
+        show(win);
+    } else {
+        engine::MissingHook::Report("ModeServices.showBattleResult");
+    }
+}
+}  // namespace
+
 void RunModeSystem::CompleteRun() {
     ScreenRequests::Open("BattleResultUI");
-    if (ModeServices::Get().showBattleResult) ModeServices::Get().showBattleResult(true);
+    ShowBattleResult(true);
 }
 
 void RunModeSystem::FinishRun() {
     ScreenRequests::Open("BattleResultUI");
-    if (ModeServices::Get().showBattleResult) ModeServices::Get().showBattleResult(false);
+    ShowBattleResult(false);
 }
 
 void RunModeSystem::VisitParticipants(SaveStep step) {

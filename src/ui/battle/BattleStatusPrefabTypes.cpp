@@ -10,6 +10,8 @@
 #include "ui/battle/widgets/LifeBarInfo.h"
 #include "ui/battle/widgets/PopInfo.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/home/HonorInfoGroup.h"
+#include "ui/home/HonorInfoItem.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -37,6 +39,9 @@ void BattleStatusPrefabTypes::Register() {
         return bar;
     });
     Add<PopInfo>([](const engine::PrefabProperties&) { return std::make_shared<PopInfo>(); });
+    // The HUD's template carries the honor panel (the lobby's screens register the same types).
+    Add<HonorInfoGroup>([](const engine::PrefabProperties&) { return std::make_shared<HonorInfoGroup>(); });
+    Add<HonorInfoItem>([](const engine::PrefabProperties&) { return std::make_shared<HonorInfoItem>(); });
 }
 
 }  // namespace quillfen

@@ -1,5 +1,5 @@
 // Registers the battle's status screens and floating widgets with the prefab
-// registry: the player status HUD, the battle result screen, the battle info
+// registry: the player status HUD (with its honor panel), the battle result screen, the battle info
 // layer, the life bar and the pop-up text. Also registers the shared widgets
 // they build on. Safe to call more than once.
 //

@@ -14,9 +14,12 @@
 #include "config/BattleItemType.h"
 #include "core/EventIds.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "run/honors/HonorSystem.h"
 #include "run/modes/RunModeSystem.h"
 #include "services/AdService.h"
+#include "ui/equipment/EquipRoleUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/HonorInfoGroup.h"
 
 namespace quillfen {
 
@@ -174,7 +177,19 @@ void PlayerStatusUI::OnOpen() {
     // A release build has no debug panel, so it shows no button for one.
     if (LongTouchButton* button = debugBtn.Get()) button->GetNode().SetActive(false);
 #endif
+    SetupHonorPanel();
     RefreshAll();
+}
+
+void PlayerStatusUI::SetupHonorPanel() {
+    engine::Node* node = honorInfoGroup.Get();
+    auto* panel = node ? node->GetComponent<HonorInfoGroup>() : nullptr;
+    if (!panel) return;
+    // Only a run with an honor system gains honors (an Explore run); elsewhere the
+    // panel would be a button with nothing behind it, so it is not shown.
+    const bool honors = BattleMono::GetSystem<HonorSystem>() != nullptr;
+    node->SetActive(honors);
+    if (honors) panel->Setup();
 }
 
 void PlayerStatusUI::OnClose() {
@@ -338,7 +353,8 @@ void PlayerStatusUI::OnClickSpeed() {
 void PlayerStatusUI::OnClickEquipmentsBtn() {
     SetActive(equipmentRedPoint.Get(), false);
     UIManager::Current().Open("EquipmentBagUI");
-    UIManager::Current().Open("EquipRoleUI");
+    // The role list is set up anew on every press, even while the bag stays open: no item is offered.
+    if (EquipRoleUI* roles = UIManager::Open<EquipRoleUI>()) roles->Setup();
 }
 
 void PlayerStatusUI::OnClickSettingBtn() {

@@ -15,8 +15,8 @@
 //
 // Template references: "upGroup", "timeTxt", "waitImg", "waveTxt",
 // "startFightBtn", "showADGroup", "expSlider", "levelTxt", "expTxt", "hpSlider",
-// "hpTxt", "coinTxt", "incomeTxt", "debugBtn", "honorInfoGroup" (a node; it runs
-// by itself), "expCostTxt", "equipmentRedPoint", "winNumTxt", "lossNumTxt",
+// "hpTxt", "coinTxt", "incomeTxt", "debugBtn", "honorInfoGroup" (the honor
+// panel's node: set up on opening in a run with honors, hidden in any other), "expCostTxt", "equipmentRedPoint", "winNumTxt", "lossNumTxt",
 // "chessNumTxt", "speedBtn" (first child: normal speed icon, second: fast), and
 // the buttons "addExpBtn", "shopBtn", "equipmentsBtn", "settingBtn", "guideBtn",
 // "showRewardAdsBtn". Properties: "usableColor", "disableColor".
@@ -142,6 +142,7 @@ private:
     void ColourExpPrice(int coins);
     void ShowExpProgress(int level, int exp);
     void OpenDebugPanel();
+    void SetupHonorPanel();
 
     int shownCoin = 0;
     int shownExp = 0;

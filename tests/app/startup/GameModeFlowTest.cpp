@@ -45,16 +45,8 @@ struct LogLevelText {
 class GameModeFlowTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        AppScenes::Options options;
-        options.buildBattle = [](engine::Scene& scene) {
-            BattleMono::Settings settings;
-            settings.groupNodes.resize(2);
-            scene.CreateRoot("BattleMono")->AddComponent<BattleMono>(settings);
-        };
-        ASSERT_NO_FATAL_FAILURE(StartGame(options, [] {
-            RegisterRunModeSystems();
-            RegisterExploreSystems();
-        }));
+        // The game's own battle scene, with its joins to the screens and the leaderboard.
+        ASSERT_NO_FATAL_FAILURE(StartGame());
     }
     template <class T>
     bool RunSaved() const {

@@ -52,6 +52,43 @@ protected:
     CloudSaveService service = MakeService(platform, "Phone A");
 };
 
+// The endless leaderboard of the stand-in keeps the player's best score, on disk beside the saved
+// games and under a name no saved game can take; signed out, nothing is posted or read.
+TEST_F(CloudSaveServiceTest, TheLeaderboardKeepsTheBestScoreWhileSignedIn) {
+    EXPECT_EQ(service.GetLeaderboardScore(), 0);
+    service.ReportLeaderboardScore(7);
+    service.ReportLeaderboardScore(3);
+    EXPECT_EQ(service.GetLeaderboardScore(), 7);
+    service.ReportLeaderboardScore(12);
+    EXPECT_EQ(service.GetLeaderboardScore(), 12);
+    // Another device on the same cloud sees it; a saved game of the same name does not touch it.
+    auto other = std::make_shared<LocalCloudPlatform>(folder.Path("cloud"));
+    CloudSaveService second = MakeService(other, "Phone B");
+    second.Start();
+    other->Pump();
+    EXPECT_EQ(second.GetLeaderboardScore(), 12);
+    EXPECT_EQ(other->PlayerScore(service.LeaderboardId()), 12);
+
+    auto offline = std::make_shared<LocalCloudPlatform>(folder.Path("cloud"));
+    offline->SetSignInAllowed(false);
+    CloudSaveService signedOut = MakeService(offline, "Phone C");
+    signedOut.Start();
+    offline->Pump();
+    signedOut.ReportLeaderboardScore(40);
+    EXPECT_EQ(signedOut.GetLeaderboardScore(), 0);
+    EXPECT_EQ(service.GetLeaderboardScore(), 12);
+}
+
+TEST_F(CloudSaveServiceTest, ALeaderboardIdThatCouldLeaveTheFolderIsRefused) {
+    for (const char* id : {"../escape", "a/b", "", ".."}) {
+        SCOPED_TRACE(id);
+        platform->ReportScore(id, 5);
+        EXPECT_EQ(platform->PlayerScore(id), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("escape")));
+    EXPECT_GE(logs.Count(LogLevel::Warning), 4u);
+}
+
 TEST_F(CloudSaveServiceTest, UploadThenDownloadGivesTheSaveTextBack) {
     Answer saved;
     const std::string text = "\xEF\xBB\xBF<?xml version=\"1.0\"?><PlayerData><gem>5</gem></PlayerData>";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BuildFlags.h"
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/EndlessRecordSystem.h"
 #include "support/ConfigFixture.h"
@@ -22,6 +23,7 @@ protected:
         services.getEndlessCfgId = [] { return std::string("E1"); };
         services.nowTicks = [] { return std::int64_t{0x7000000012345678LL}; };
         services.reportEndlessScore = [this](std::int64_t score) { reported.push_back(score); };
+        services.getLeaderboardScore = [] { return std::int64_t{0}; };
         services.analyticsEndlessProgress = [this](int wave) { log.push_back("progress " + std::to_string(wave)); };
         services.showEndlessResult = [this](const EndlessData&) { log.push_back("endless result"); };
         ApplyServices();
@@ -116,6 +118,8 @@ TEST_F(EndlessModeTest, PassingTheFurthestWaveSettlesTheRoundAndRaisesIt) {
 
 TEST_F(EndlessModeTest, CompletingARoundKeepsTheBestLevelAndReportsIt) {
     NewRun();
+    EXPECT_EQ(mode->ScoreReports(), !kDevelopmentBuild) << "only a release build posts scores";
+    mode->SetScoreReports(true);  // as a release build does
     stats().SetWave(8);
     saves.GetGameData().endlessBestLevel = 5;
     mode->CompleteRound();
@@ -123,8 +127,7 @@ TEST_F(EndlessModeTest, CompletingARoundKeepsTheBestLevelAndReportsIt) {
     EXPECT_EQ(reported, std::vector<std::int64_t>{7});
     EXPECT_EQ(Count("progress 8"), 1);
 
-    services.isDebugBuild = [] { return true; };
-    ApplyServices();
+    mode->SetScoreReports(false);  // as a development build does
     mode->CompleteRound();
     EXPECT_EQ(saves.GetGameData().endlessBestLevel, 7);
     EXPECT_EQ(reported.size(), 1u);

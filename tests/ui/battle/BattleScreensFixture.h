@@ -49,6 +49,7 @@
 #include "support/ScopedFrameClock.h"
 #include "support/ScopedValue.h"
 #include "ui/battle/BattleEffectUI.h"
+#include "ui/battle/BattleScreenJoins.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/FightStartUI.h"
@@ -101,10 +102,7 @@ protected:
         ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
         UseOneRolePools("Pup_1");
         RegisterEndlessRunBattle(views, effects);
-        ModeServices::Handlers handlers = EndlessRunHandlers();
-        handlers.showRoundResult = [](bool win) { RoundResultUI::Show(win); };
-        handlers.showFightRewards = [](const std::vector<BattleItemEntry>& items) { FightRewardsUI::Show(items); };
-        ModeServices::SetHandlers(handlers);
+        ModeServices::SetHandlers(EndlessRunHandlers());
         ScreenRequests::SetHandlers(
             [this](std::string_view s) {
                 requests.push_back("open " + std::string(s));
@@ -114,13 +112,13 @@ protected:
                 requests.push_back("close " + std::string(s));
                 ui.Ui().Close(s);
             });
-        BattleScreens::Handlers screens;
+        // The screens' joins as the battle scene makes them; the banners are also counted.
+        BattleScreenJoins::Install();
+        BattleScreens::Handlers screens = BattleScreens::GetHandlers();
         screens.fightStart = [this](bool newRound) {
             banners.push_back(newRound ? "new round" : "fight");
             FightStartUI::Show(newRound);
         };
-        screens.positionRoleCard = &BattleEffectUI::PositionCard;
-        screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
         BattleScreens::SetHandlers(screens);
         MakeSaveFolder("battle-screens");
         OpenSaves("battle-screens-test-device");
@@ -128,7 +126,7 @@ protected:
 
     void TearDown() override {
         Drop();
-        BattleScreens::SetHandlers({});
+        BattleScreenJoins::Remove();
         ClearRunGlobals();
         ui.Down();
         RoleFixture::TearDown();

@@ -54,6 +54,7 @@
 #include "support/ScopedRandom.h"
 #include "tests/services/AdFakes.h"
 #include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/battle/BattleScreenJoins.h"
 #include "ui/explore/EndlessResultUI.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
 #include "ui/explore/ExploreResultUI.h"
@@ -110,6 +111,8 @@ protected:
         modes.getChapterId = [] { return std::string(kChapter); };
         modes.nowTicks = [this] { return localTicks; };
         ModeServices::SetHandlers(modes);
+        // The battle's screen joins and refusal tips, as the battle scene makes them.
+        BattleScreenJoins::Install();
         ScreenRequests::SetHandlers(
             [this](std::string_view s) {
                 requests.push_back("open " + std::string(s));
@@ -161,6 +164,7 @@ protected:
         AdRewardSystem::SetLinks({});
         AdPlatform::Use({});
         ScreenRequests::SetHandlers({}, {});
+        BattleScreenJoins::Remove();
         HomeServices::SetHandlers({});
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
