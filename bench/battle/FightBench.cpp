@@ -1,12 +1,22 @@
 // A whole round of N against N shipped roles (N = 5, 10, 20, 30) on the headless
-// battle scene, with no fight recorder (as the game plays it): setup, the auto-started
-// wait, countdown, the fight and settle, to round over. Reported per logic step (median
-// and 99th percentile, and the median as a share of the 33 ms step,
-// "step_med_of_budget"), the whole round's wall time and its speed-up over the game time
-// it stands for ("speedup_x", the round's frames included), the speed-up of the fight
-// phase's logic steps alone ("fight_speedup_x": game time of those steps over the time
-// spent in them), and the process's peak resident memory (getrusage, in MiB). The
-// benchmark's own time per iteration is the round's wall time.
+// battle scene, as the game runs it: with no fight recorder, on engine frames of
+// 1/32 s (a little shorter than the 33 ms logic step, so some frames have no step)
+// with the engine's animation system installed, each frame the fight's own step
+// followed by one engine frame (the animation system's tick, the routines, the
+// deferred destruction). From set-up through the wait, countdown, fight and settle
+// to round over.
+// Reported:
+//  - "fight_speedup_x": the fight phase's game time (its logic steps x 33 ms) over the
+//    wall time of every frame of that phase, the engine frame and the frames with no
+//    logic step included: the goal's figure (5,000x at 10 a side, 2,000x at 30);
+//  - "fight_logic_speedup_x": the same game time over the time spent in its logic
+//    steps alone, beside it (what the benchmark reported before it ran engine frames);
+//  - "step_med_us", "step_p99_us", "step_med_of_budget": the fight phase's logic steps
+//    (set-up, wait and countdown steps left out), the median also as a share of the
+//    33 ms step;
+//  - "speedup_x": the whole round's game time over its wall time; "round_ms";
+//  - the process's peak resident memory (getrusage, in MiB).
+// The benchmark's own time per iteration is the round's wall time.
 // The board is the shipped maps' 8 x 8: 30 v 30 leaves four cells free.
 // The headless engine lives in the test support library: a build without tests has no fight benchmark.
 #if __has_include("support/HeadlessEngine.h")
@@ -21,6 +31,7 @@
 #include <vector>
 
 #include "config/RoleCfg.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "app/FightScene.h"
 #include "support/HeadlessEngine.h"
@@ -73,36 +84,42 @@ void BM_WholeFight(benchmark::State& state) {
         enemies.push_back(roles[(i + n) % roles.size()]);
     }
 
-    std::vector<double> steps;
+    std::vector<double> fightSteps;  // the fight phase's logic steps, in seconds
     double wallSeconds = 0.0;
     double gameSeconds = 0.0;
     int wins = 0;
     int rounds = 0;
-    int fightSteps = 0;
     int fightPhaseSteps = 0;
-    double fightPhaseSeconds = 0.0;
-    // The headless engine ends each frame as the game's does (destroyed nodes go at its end).
+    double fightPhaseStepSeconds = 0.0;   // in its logic steps
+    double fightPhaseFrameSeconds = 0.0;  // in all its frames, engine frames included
+    // The headless engine ends each frame as the game's does (destroyed nodes go at its end), and the
+    // animation system runs in it as in the game.
     test::HeadlessEngine engine(FightScene::FrameSeconds);
+    engine::AnimationSystem::Install();
     for (auto _ : state) {
         state.PauseTiming();
+        // Declared before the scene: its tear-down runs one more frame through the hooks below.
+        Clock::time_point frameStart = Clock::now();
+        bool fighting = false;
         FightScene scene;
         scene.record = false;
-        scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
-        scene.Build(17, players, enemies);
-        Clock::time_point stepStart;
-        bool fighting = false;
         scene.beforeStep = [&] {
+            // Called at the start of every frame; the phase is read before the clock starts.
             fighting = scene.CurrentPhase() == FightScene::Phase::Fighting;
-            stepStart = Clock::now();
+            frameStart = Clock::now();
         };
         scene.afterStep = [&] {
-            const double seconds = std::chrono::duration<double>(Clock::now() - stepStart).count();
-            steps.push_back(seconds);
-            if (fighting) {
-                ++fightPhaseSteps;
-                fightPhaseSeconds += seconds;
-            }
+            if (!fighting) return;
+            const double seconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
+            fightSteps.push_back(seconds);
+            ++fightPhaseSteps;
+            fightPhaseStepSeconds += seconds;
         };
+        scene.afterFrame = [&](float dt) {
+            engine.AdvanceFrames(1, dt);
+            if (fighting) fightPhaseFrameSeconds += std::chrono::duration<double>(Clock::now() - frameStart).count();
+        };
+        scene.Build(17, players, enemies);
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         const FightScene::Result result = scene.Run();
@@ -111,32 +128,29 @@ void BM_WholeFight(benchmark::State& state) {
         state.PauseTiming();
         if (!result.finished) {
             state.ResumeTiming();
+            engine::AnimationSystem::Uninstall();
             engine::Log::SetStderrEnabled(true);
             state.SkipWithError("the round did not reach round over");
             return;
         }
         gameSeconds += result.logicFrames * kStepBudgetSeconds;
-        fightSteps += result.fightFrames;
         wins += result.playerWon ? 1 : 0;
         ++rounds;
         state.ResumeTiming();
     }
-    const double median = Percentile(steps, 0.5);
+    engine::AnimationSystem::Uninstall();
+    const double median = Percentile(fightSteps, 0.5);
+    const double fightGameSeconds = fightPhaseSteps * kStepBudgetSeconds;
+    state.counters["fight_speedup_x"] = fightPhaseFrameSeconds > 0.0 ? fightGameSeconds / fightPhaseFrameSeconds : 0.0;
+    state.counters["fight_logic_speedup_x"] =
+        fightPhaseStepSeconds > 0.0 ? fightGameSeconds / fightPhaseStepSeconds : 0.0;
     state.counters["step_med_us"] = median * 1e6;
-    state.counters["step_p99_us"] = Percentile(steps, 0.99) * 1e6;
+    state.counters["step_p99_us"] = Percentile(fightSteps, 0.99) * 1e6;
     state.counters["step_med_of_budget"] = median / kStepBudgetSeconds;
     state.counters["round_ms"] = rounds ? wallSeconds * 1e3 / rounds : 0.0;
     state.counters["round_game_s"] = rounds ? gameSeconds / rounds : 0.0;
-    state.counters["fight_steps"] = rounds ? static_cast<double>(fightSteps) / rounds : 0.0;
+    state.counters["fight_steps"] = rounds ? static_cast<double>(fightPhaseSteps) / rounds : 0.0;
     state.counters["speedup_x"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
-    double stepSeconds = 0.0;
-    for (const double step : steps) stepSeconds += step;
-    // The logic alone: game time over the time spent in the logic steps.
-    state.counters["logic_speedup_x"] =
-        stepSeconds > 0.0 ? static_cast<double>(steps.size()) * kStepBudgetSeconds / stepSeconds : 0.0;
-    // The fight phase alone: the target is 5,000x at 10 a side and 2,000x at 30 on one core.
-    state.counters["fight_speedup_x"] =
-        fightPhaseSeconds > 0.0 ? fightPhaseSteps * kStepBudgetSeconds / fightPhaseSeconds : 0.0;
     state.counters["player_wins"] = rounds ? static_cast<double>(wins) / rounds : 0.0;
     state.counters["peak_rss_MiB"] = PeakRssMiB();
     engine::Log::SetStderrEnabled(true);

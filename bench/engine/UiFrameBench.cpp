@@ -39,6 +39,8 @@ struct UiFrame {
         options.height = 720;
         options.fitToDesktop = false;
         options.vsync = false;
+        // The scene stands still: every Render must draw it, as a frame that changed would.
+        options.skipUnchangedFrames = false;
         options.openAudio = false;
         options.bundleRoot = "AssetBundles";
         window = SdlBackend::Create(options, &error);

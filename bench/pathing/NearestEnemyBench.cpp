@@ -5,20 +5,25 @@
 //
 // Two like-for-like pairs, each timed alternately in the same loop so that the ratio
 // sees the same machine load:
-//   - EarlyStop: every role searches once for its nearest enemy. Ours stops at the first
-//     enemy cell it settles and does not enter cells of standing allies; Boost runs on a
-//     filtered graph that drops the edges into those cells and its visitor throws when it
-//     examines an enemy cell (Boost's way to stop a search). Both costs are checked equal.
-//   - FullSweep: a lone role on an empty board finds no enemy, so its search settles every
-//     cell; Boost runs the whole shortest-path tree from the same cell. One search from
-//     each of the 30 player cells.
+//   - EarlyStopVsBoostStoppedByVisitor: every role searches once for its nearest enemy.
+//     Ours stops at the first enemy cell it settles and does not enter cells of standing
+//     allies. Boost runs its own Dijkstra (the d-ary heap, the colour map and the
+//     relaxing visitor that dijkstra_shortest_paths is made of) on a filtered graph that
+//     drops the edges into those cells; its visitor stops the search when it examines an
+//     enemy cell, without an exception: the queue it runs on reads as empty from then on.
+//     Both costs are checked equal.
+//   - FullSweepVsBoostSameWork: a lone role on an empty board finds no enemy, so its
+//     search settles every cell; Boost runs the whole shortest-path tree from the same
+//     cell. One search from each of the 30 player cells; both settle all 64 cells.
 // Counters: ours_ns and boost_ns per search, and ratio_ours_to_boost (at or below 1 is the aim).
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/breadth_first_search.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <boost/graph/filtered_graph.hpp>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -77,20 +82,64 @@ BoostGraph ToBoost(const Board& board) {
     return graph;
 }
 
-struct EnemyFound {
-    BoostVertex cell;
-};
-
-// Boost's early stop: throw on examining (settling) a cell held by another camp.
+// Boost's early stop through its visitor: on examining (settling) a cell held by another
+// camp it notes the cell and raises the flag that empties the queue below.
 struct StopAtEnemy : boost::default_dijkstra_visitor {
     const std::vector<NavCamp>* campOf = nullptr;
     NavCamp camp = kNoCamp;
+    bool* stopped = nullptr;
+    BoostVertex* found = nullptr;
     template <class G>
     void examine_vertex(BoostVertex v, const G&) const {
         const NavCamp holder = (*campOf)[v];
-        if (holder != kNoCamp && holder != camp) throw EnemyFound{v};
+        if (holder != kNoCamp && holder != camp) {
+            *found = v;
+            *stopped = true;
+        }
     }
 };
+
+// The queue Boost's search runs on, seen as empty once the visitor has stopped the search.
+template <class Queue>
+struct StoppableQueue {
+    using value_type = typename Queue::value_type;
+    Queue& queue;
+    const bool& stopped;
+    bool empty() const { return stopped || queue.empty(); }
+    value_type top() const { return queue.top(); }
+    void pop() { queue.pop(); }
+    void push(const value_type& v) { queue.push(v); }
+};
+
+// dijkstra_shortest_paths as Boost puts it together (initialise every vertex, then a
+// breadth-first visit over a 4-ary indirect heap with the relaxing visitor), with the
+// queue that stops.
+template <class Graph>
+void BoostDijkstraUntilStopped(const Graph& g, BoostVertex source, std::vector<BoostVertex>& predecessors,
+                               std::vector<float>& distances, StopAtEnemy visitor, bool& stopped) {
+    using Vertex = BoostVertex;
+    const auto index = boost::get(boost::vertex_index, g);
+    const auto weight = boost::get(boost::edge_weight, g);
+    float* distance = distances.data();
+    Vertex* predecessor = predecessors.data();
+    const std::size_t n = boost::num_vertices(g);
+    std::vector<boost::default_color_type> colors(n, boost::white_color);
+    const auto color = boost::make_iterator_property_map(colors.begin(), index);
+    for (Vertex v = 0; v < n; ++v) {
+        distance[v] = std::numeric_limits<float>::max();
+        predecessor[v] = v;
+    }
+    distance[source] = 0.0f;
+    std::vector<std::size_t> indexInHeap(n);
+    const auto inHeap = boost::make_iterator_property_map(indexInHeap.begin(), index);
+    using Queue = boost::d_ary_heap_indirect<Vertex, 4, decltype(inHeap), float*, std::less<float>>;
+    Queue queue(distance, inHeap, std::less<float>());
+    boost::detail::dijkstra_bfs_visitor<StopAtEnemy, Queue, decltype(weight), Vertex*, float*, boost::closed_plus<float>,
+                                        std::less<float>>
+        relax(visitor, queue, weight, predecessor, distance, boost::closed_plus<float>(), std::less<float>(), 0.0f);
+    StoppableQueue<Queue> stoppable{queue, stopped};
+    boost::breadth_first_visit(g, &source, &source + 1, stoppable, relax, color);
+}
 
 // Ours does not enter a cell of a standing ally (the searcher's own cell aside).
 struct SkipAllyCells {
@@ -140,16 +189,15 @@ struct Fight {
         const NavCamp camp = roles[i]->GetNavCamp();
         const SkipAllyCells keep{&boost, &campOf, camp, source};
         const boost::filtered_graph<BoostGraph, SkipAllyCells> view(boost, keep);
+        bool stopped = false;
+        BoostVertex found = 0;
         StopAtEnemy stop;
         stop.campOf = &campOf;
         stop.camp = camp;
-        try {
-            boost::dijkstra_shortest_paths(
-                view, source, boost::predecessor_map(predecessors.data()).distance_map(distances.data()).visitor(stop));
-        } catch (const EnemyFound& found) {
-            return distances[found.cell];
-        }
-        return -1.0f;
+        stop.stopped = &stopped;
+        stop.found = &found;
+        BoostDijkstraUntilStopped(view, source, predecessors, distances, stop, stopped);
+        return stopped ? distances[found] : -1.0f;
     }
 };
 
@@ -161,7 +209,7 @@ void ReportRatio(benchmark::State& state, Clock::duration ours, Clock::duration 
         theirs.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(theirs.count()) : 0.0;
 }
 
-void BM_EarlyStopVsBoost(benchmark::State& state) {
+void BM_EarlyStopVsBoostStoppedByVisitor(benchmark::State& state) {
     Fight fight(static_cast<int>(state.range(0)));
     for (std::size_t i = 0; i < fight.roles.size(); ++i) {
         if (fight.OursOne(i) != fight.BoostOne(i)) {
@@ -182,9 +230,9 @@ void BM_EarlyStopVsBoost(benchmark::State& state) {
     }
     ReportRatio(state, ours, theirs, static_cast<double>(fight.roles.size()));
 }
-BENCHMARK(BM_EarlyStopVsBoost)->ArgName("rolesPerSide")->Arg(5)->Arg(10)->Arg(30);
+BENCHMARK(BM_EarlyStopVsBoostStoppedByVisitor)->ArgName("rolesPerSide")->Arg(5)->Arg(10)->Arg(30);
 
-void BM_FullSweepVsBoost(benchmark::State& state) {
+void BM_FullSweepVsBoostSameWork(benchmark::State& state) {
     const std::shared_ptr<Board> board = FightBoard();
     const BoostGraph boost = ToBoost(*board);
     std::vector<BoostVertex> predecessors(static_cast<std::size_t>(NodeCount(*board)));
@@ -213,6 +261,6 @@ void BM_FullSweepVsBoost(benchmark::State& state) {
     }
     ReportRatio(state, ours, theirs, kCellsPerSide);
 }
-BENCHMARK(BM_FullSweepVsBoost);
+BENCHMARK(BM_FullSweepVsBoostSameWork);
 
 }  // namespace

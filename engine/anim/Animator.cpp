@@ -12,8 +12,16 @@
 
 namespace quillfen::engine {
 
+Animator::~Animator() {
+    AnimationSystem::Unregister(*this);
+}
+
 void Animator::Awake() {
     AnimationSystem::Register(*this);
+}
+
+void Animator::OnDestroy() {
+    AnimationSystem::Unregister(*this);
 }
 
 std::shared_ptr<Component> Animator::Clone() const {

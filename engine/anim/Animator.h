@@ -39,8 +39,11 @@ class Animator final : public Component {
 public:
     using Handler = std::function<void(const AnimationEvent&)>;
 
+    Animator() = default;
+    ~Animator() override;
     std::string_view TypeName() const override { return "Animator"; }
     void Awake() override;
+    void OnDestroy() override;
     std::shared_ptr<Component> Clone() const override;
 
     // Starts the controller's default state.
@@ -79,6 +82,9 @@ public:
     void DispatchEvent(const AnimationEvent& event);
 
 private:
+    friend class AnimationSystem;
+    static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+
     struct Playing {
         const AnimationStateData* state = nullptr;
         double time = 0.0;  // seconds of clip time since the state started
@@ -111,6 +117,8 @@ private:
     mutable std::set<std::string, std::less<>> warnedParameters_;
     std::vector<NamedHandler> handlers_;
     int nextHandlerId_ = 1;
+    // This animator's place in the AnimationSystem's list, while it is there.
+    std::size_t registrySlot_ = kNotRegistered;
 };
 
 }  // namespace quillfen::engine

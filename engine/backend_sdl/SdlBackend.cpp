@@ -80,6 +80,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     SDL_SetRenderDrawBlendMode(backend->renderer_.get(), SDL_BLENDMODE_BLEND);
 
     backend->clearColor_ = options.clearColor;
+    backend->skipUnchanged_ = options.skipUnchangedFrames;
+    backend->limitFrameRate_ = options.limitFrameRate;
+    backend->UpdateRefreshRate();
     backend->atlases_ = std::make_unique<SdlAtlasCache>(backend->renderer_.get(), options.bundleRoot);
     backend->texts_ = std::make_unique<SdlTextCache>(backend->renderer_.get());
     backend->canvas_ =
@@ -125,6 +128,12 @@ void SdlBackend::UpdateSizes() {
     CanvasScreen::Set(pw, ph);
 }
 
+void SdlBackend::UpdateRefreshRate() {
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0;
+    refreshRate_ = known ? mode.refresh_rate : 60;
+}
+
 void SdlBackend::PollInput() {
     UpdateSizes();
     SDL_Event event;
@@ -141,6 +150,18 @@ void SdlBackend::PollInput() {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     UpdateSizes();
+                    redrawNeeded_ = true;
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    UpdateRefreshRate();
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    // The window system may have lost what the window showed.
+                    redrawNeeded_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     input_.ReleaseAll();
@@ -150,6 +171,7 @@ void SdlBackend::PollInput() {
             }
             continue;
         }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redrawNeeded_ = true;
         input_.Handle(event);
     }
 }
@@ -161,13 +183,18 @@ void SdlBackend::BeginFrame() {
     SDL_RenderClear(renderer_.get());
 }
 
-void SdlBackend::DrawWorld() {
-    if (WorldPasses::Empty()) return;
+std::vector<ScreenQuad> SdlBackend::ProjectWorld() const {
+    if (WorldPasses::Empty()) return {};
     const Camera* camera = Camera::Main();
-    if (!camera) return;
+    if (!camera) return {};
     WorldPainter painter;
     WorldPasses::Run(painter);
-    canvas_->DrawWorld(WorldProjection::Project(*camera, painter.Items()));
+    return WorldProjection::Project(*camera, painter.Items());
+}
+
+void SdlBackend::DrawWorld() {
+    std::vector<ScreenQuad> quads = ProjectWorld();
+    if (!quads.empty()) canvas_->DrawWorld(quads);
 }
 
 void SdlBackend::DrawUi(const std::vector<DrawItem>& items) {
@@ -194,10 +221,43 @@ void SdlBackend::EndFrame() {
 }
 
 void SdlBackend::Render() {
-    BeginFrame();
-    DrawWorld();
-    DrawUi(DrawList::Collect());
-    EndFrame();
+    FrameContent next;
+    next.pixels = pixels_;
+    next.world = ProjectWorld();
+    next.ui = DrawList::Collect();
+    const bool unchanged = skipUnchanged_ && !redrawNeeded_ && !captureNext_ && shown_ && FrameContent::Same(next, *shown_);
+    if (unchanged) {
+        // The window still shows this frame; the text cache keeps its textures, none having been used.
+        ++framesSkipped_;
+    } else {
+        BeginFrame();
+        if (!next.world.empty()) canvas_->DrawWorld(next.world);
+        DrawUi(next.ui);
+        EndFrame();
+        ++framesDrawn_;
+        redrawNeeded_ = false;
+        if (skipUnchanged_) shown_ = std::move(next);
+    }
+    PaceFrame();
+}
+
+void SdlBackend::PaceFrame() {
+    if (!limitFrameRate_) return;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 interval = frequency / static_cast<Uint64>(std::max(1, refreshRate_));
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextFrameAt_ != 0 && now < nextFrameAt_) {
+        const Uint64 ms = (nextFrameAt_ - now) * 1000 / frequency;
+        if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+        now = SDL_GetPerformanceCounter();
+    }
+    // Frames keep to their schedule; a frame late by a whole interval or more starts it again
+    // from now instead of hurrying to catch up.
+    if (nextFrameAt_ != 0 && now < nextFrameAt_ + interval) {
+        nextFrameAt_ += interval;
+    } else {
+        nextFrameAt_ = now + interval;
+    }
 }
 
 std::optional<RgbaImage> SdlBackend::TakeCapture() {

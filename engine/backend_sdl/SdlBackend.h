@@ -2,7 +2,11 @@
 // engine's Backend. Each frame it turns SDL's events into the engine's input
 // (SdlInput), keeps the UI's screen size equal to the window's drawing area,
 // and in the Render phase clears the window, draws the world passes through
-// the main camera, draws the UI draw list on top and presents. It opens the
+// the main camera, draws the UI draw list on top and presents; a frame that
+// would draw exactly what the window shows already (FrameContent) is not drawn
+// again, and with limitFrameRate the Render phase waits so that frames come at
+// most at the display's refresh rate (60 a second when the display does not
+// say). It opens the
 // SDL2_mixer mixer for the game's audio when a device opens (else the
 // recording mixer stays). Closing the window asks the game to stop
 // (QuitRequested); the game's loop ends and destroys the engine, which
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/backend_sdl/FrameContent.h"
 #include "engine/backend_sdl/RgbaImage.h"
 #include "engine/backend_sdl/SdlAtlasCache.h"
 #include "engine/backend_sdl/SdlCanvasRenderer.h"
@@ -44,6 +49,12 @@ struct SdlBackendOptions {
     bool vsync = true;
     // Open SDL2_mixer and make it the game's mixer.
     bool openAudio = true;
+    // Keep showing the last frame when the next one would draw the same (a capture, a resize or an
+    // uncovered window always draws).
+    bool skipUnchangedFrames = true;
+    // Wait at the end of each frame so that frames come at most at the display's refresh rate (60 a
+    // second when it does not say): the game's window. Off for tests and benchmarks on their own clock.
+    bool limitFrameRate = false;
     // The bundle folder the atlases are read from.
     std::string bundleRoot = "AssetBundles";
     Color clearColor{0.07f, 0.08f, 0.10f, 1.0f};
@@ -68,6 +79,15 @@ public:
     bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
 
+    // Draws the next frame even when it is the same as the one shown (for a change the draw
+    // list does not show, such as a font registered after the frame was drawn).
+    void RequestRedraw() { redrawNeeded_ = true; }
+    // Frames drawn and frames skipped as unchanged, since the window opened.
+    long FramesDrawn() const { return framesDrawn_; }
+    long FramesSkipped() const { return framesSkipped_; }
+    // The frames a second the frame limit holds to.
+    int FrameRateLimit() const { return refreshRate_; }
+
     // The steps of Render, for benchmarks that time them apart.
     void BeginFrame();
     void DrawWorld();
@@ -91,6 +111,11 @@ public:
 private:
     SdlBackend() = default;
     void UpdateSizes();
+    void UpdateRefreshRate();
+    // The world passes projected through the main camera (empty without passes or camera).
+    std::vector<ScreenQuad> ProjectWorld() const;
+    // Waits for the frame's turn when the frame rate is limited.
+    void PaceFrame();
 
     struct WindowDeleter {
         void operator()(SDL_Window* w) const {
@@ -117,6 +142,16 @@ private:
     std::optional<RgbaImage> capture_;
     SdlCanvasRenderer::Stats lastStats_;
     bool audioOpen_ = false;
+    bool skipUnchanged_ = true;
+    bool limitFrameRate_ = false;
+    int refreshRate_ = 60;
+    bool redrawNeeded_ = true;
+    // What the window shows now, when a frame has been drawn.
+    std::optional<FrameContent> shown_;
+    long framesDrawn_ = 0;
+    long framesSkipped_ = 0;
+    // When the next frame may start, in performance-counter ticks (0: no frame yet).
+    Uint64 nextFrameAt_ = 0;
     AudioMixer* mixer_ = nullptr;                // ours, while AudioSystem holds it
     std::unique_ptr<AudioMixer> previousMixer_;  // put back when the window goes
 };

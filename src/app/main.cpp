@@ -252,16 +252,13 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     if (!LoadTables(bundles)) return 1;
     if (!StartGame(engine, bundles, options)) return 1;
 
-    constexpr Uint64 kFrameMs = 16;  // about 60 frames a second when the display does not pace us
+    // The window paces the frames (at most the display's rate, or 60 a second).
     long frame = 0;
     while (!window.QuitRequested() && (options.frames < 0 || frame < options.frames)) {
-        const Uint64 start = SDL_GetTicks64();
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
         if (last && !options.screenshot.empty()) window.CaptureNextFrame();
         engine.RunFrame();
         ++frame;
-        const Uint64 spent = SDL_GetTicks64() - start;
-        if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
     }
     if (!options.screenshot.empty()) {
         std::optional<RgbaImage> shot = window.TakeCapture();
@@ -301,6 +298,7 @@ int main(int argc, char** argv) {
 
     SdlBackendOptions windowOptions;
     windowOptions.bundleRoot = bundles;
+    windowOptions.limitFrameRate = true;
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Create(windowOptions, &error);
     if (!backend) {

@@ -8,6 +8,7 @@
 // spawns and the battle world unregisters them when it removes the role.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -35,6 +36,8 @@ public:
 
     // The id's state, or null when it is not registered.
     const RollState* Find(std::int32_t id) const;
+    // Ids registered now.
+    std::size_t Count() const { return rolls_.size(); }
 
 private:
     std::unordered_map<std::int32_t, RollState> rolls_;

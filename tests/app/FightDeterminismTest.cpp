@@ -9,6 +9,7 @@
 
 #include "app/FightScene.h"
 #include "config/RoleCfg.h"
+#include "core/PseudoRandomRegistry.h"
 #include "engine/anim/AnimationSystem.h"
 #include "support/HeadlessEngine.h"
 #include "support/ShippedFightTables.h"
@@ -101,6 +102,27 @@ TEST_F(FightDeterminism, AFightAfterOthersInTheSameSceneIsTheFightOfAFreshScene)
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(inOneScene[i], Play(seeds[i], Fixed(1.0f / 60.0f))) << "fight " << i + 1 << " of the scene";
     }
+}
+
+TEST_F(FightDeterminism, NothingOfAFightStaysRegisteredOnceItIsOver) {
+    // The animators of the fight's models and effects and its roles' random-roll ids go with the
+    // fight: a process that plays fight after fight neither grows nor slows.
+    HeadlessEngine engine;
+    engine::AnimationSystem::Install();
+    const std::size_t animatorsBefore = engine::AnimationSystem::Count();
+    const std::size_t rollsBefore = PseudoRandomRegistry::Instance().Count();
+    for (std::int32_t seed : {7, 23}) {
+        {
+            FightScene scene;
+            scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
+            scene.Build(seed, players, enemies);
+            ASSERT_TRUE(scene.Run(400000, Fixed(1.0f / 60.0f)).finished);
+            EXPECT_GT(engine::AnimationSystem::Count(), animatorsBefore);
+        }
+        EXPECT_EQ(engine::AnimationSystem::Count(), animatorsBefore) << "after the fight of seed " << seed;
+        EXPECT_EQ(PseudoRandomRegistry::Instance().Count(), rollsBefore) << "after the fight of seed " << seed;
+    }
+    engine::AnimationSystem::Uninstall();
 }
 
 }  // namespace

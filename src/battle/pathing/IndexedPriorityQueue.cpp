@@ -6,10 +6,7 @@
 namespace quillfen {
 
 IndexedPriorityQueue::IndexedPriorityQueue(std::span<const float> keys)
-    : heap_(keys.size() + 1, 0),
-      capacity_(static_cast<int>(keys.size())),
-      keys_(keys),
-      inverseHeap_(keys.size() + 1, 0) {}
+    : slots_(2 * (keys.size() + 1), 0), capacity_(static_cast<int>(keys.size())), keys_(keys) {}
 
 int IndexedPriorityQueue::Compare(float a, float b) {
     const bool aNan = std::isnan(a);
@@ -22,7 +19,7 @@ int IndexedPriorityQueue::Compare(float a, float b) {
 
 int IndexedPriorityQueue::Peek() const {
     if (IsEmpty()) throw std::logic_error("Peek on an empty queue");
-    return heap_[1];
+    return HeapAt(1);
 }
 
 }  // namespace quillfen

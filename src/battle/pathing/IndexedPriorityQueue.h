@@ -35,11 +35,10 @@ public:
     // Removes and returns the index with the lowest key.
     int Pop() {
         if (IsEmpty()) throw std::logic_error("Pop on an empty queue");
-        const int top = heap_[At(1)];
-        const int last = heap_[At(size_)];
+        const int top = HeapAt(1);
+        const int last = HeapAt(size_);
         // The popped index is left just past the heap, as a swap with the last would leave it.
-        heap_[At(size_)] = top;
-        inverseHeap_[At(top)] = size_;
+        Place(size_, top);
         --size_;
         if (size_ >= 1) ReorderDownwards(1, size_, last);
         return top;
@@ -47,7 +46,7 @@ public:
     // Restores the order after the caller lowered keys[index]; a raised key is not handled.
     void ChangePriority(int index) {
         if (!Contains(index)) throw std::logic_error("ChangePriority of an index not in the queue");
-        ReorderUpwards(inverseHeap_[At(index)], index);
+        ReorderUpwards(InverseOf(index), index);
     }
     bool IsEmpty() const { return size_ < 1; }
     int Peek() const;
@@ -55,8 +54,8 @@ public:
     int Capacity() const { return capacity_; }
     bool Contains(int index) const {
         if (index < 0 || index >= capacity_) return false;
-        const int pos = inverseHeap_[At(index)];
-        return pos >= 1 && pos <= size_ && heap_[At(pos)] == index;
+        const int pos = InverseOf(index);
+        return pos >= 1 && pos <= size_ && HeapAt(pos) == index;
     }
 
     // -1, 0 or +1; NaN equals NaN and is below every number.
@@ -67,43 +66,66 @@ private:
     // Compare(a, b) <= 0 without the three-way detour: NaN is at or below everything.
     static bool KeyLessOrEqual(float a, float b) { return a <= b || std::isnan(a); }
     float KeyOf(int index) const { return keys_[At(index)]; }
+    // The heap (positions 1..size) and, after it, each index's position in it share one array:
+    // one allocation per queue, and a search makes one queue.
+    int HeapAt(int pos) const { return slots_[At(pos)]; }
+    int InverseOf(int index) const { return slots_[At(capacity_ + 1 + index)]; }
     void Place(int pos, int index) {
-        heap_[At(pos)] = index;
-        inverseHeap_[At(index)] = pos;
+        slots_[At(pos)] = index;
+        slots_[At(capacity_ + 1 + index)] = pos;
     }
     // Both move a hole rather than swapping at each level: the same comparisons, so the
-    // same final order as swapping `index` along its way.
+    // same final order as swapping `index` along its way. They work on plain pointers: the
+    // compiler cannot tell that writing a heap slot leaves the queue's own fields alone.
     // Puts `index` at `pos` and lets it rise while its parent's key is above its own.
     void ReorderUpwards(int pos, int index) {
-        const float key = KeyOf(index);
+        int* const heap = slots_.data();
+        int* const inverse = heap + capacity_ + 1;
+        const float* const keys = keys_.data();
+        const float key = keys[At(index)];
         // An index whose key equals its parent's never moves above the parent.
-        while (pos > 1 && !KeyLessOrEqual(KeyOf(heap_[At(pos / 2)]), key)) {
-            Place(pos, heap_[At(pos / 2)]);
+        while (pos > 1) {
+            const int parent = heap[At(pos / 2)];
+            if (KeyLessOrEqual(keys[At(parent)], key)) break;
+            heap[At(pos)] = parent;
+            inverse[At(parent)] = pos;
             pos /= 2;
         }
-        Place(pos, index);
+        heap[At(pos)] = index;
+        inverse[At(index)] = pos;
     }
     // Puts `index` at `pos` and lets it sink below the smaller child while that child's key is lower.
     void ReorderDownwards(int pos, int last, int index) {
-        const float key = KeyOf(index);
+        int* const heap = slots_.data();
+        int* const inverse = heap + capacity_ + 1;
+        const float* const keys = keys_.data();
+        const float key = keys[At(index)];
         int child = 2 * pos;
         while (child <= last) {
+            int lower = heap[At(child)];
             // On equal keys the left child is taken.
-            if (child < last && !KeyLessOrEqual(KeyOf(heap_[At(child)]), KeyOf(heap_[At(child + 1)]))) ++child;
+            if (child < last) {
+                const int right = heap[At(child + 1)];
+                if (!KeyLessOrEqual(keys[At(lower)], keys[At(right)])) {
+                    ++child;
+                    lower = right;
+                }
+            }
             // On equal keys the node stays above the child.
-            if (KeyLessOrEqual(key, KeyOf(heap_[At(child)]))) break;
-            Place(pos, heap_[At(child)]);
+            if (KeyLessOrEqual(key, keys[At(lower)])) break;
+            heap[At(pos)] = lower;
+            inverse[At(lower)] = pos;
             pos = child;
             child = 2 * pos;
         }
-        Place(pos, index);
+        heap[At(pos)] = index;
+        inverse[At(index)] = pos;
     }
 
-    std::vector<int> heap_;
+    std::vector<int> slots_;
     int size_ = 0;
     int capacity_ = 0;
     std::span<const float> keys_;
-    std::vector<int> inverseHeap_;
 };
 
 }  // namespace quillfen

@@ -15,6 +15,7 @@
 
 #include <list>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/pathing/GraphSearch.h"
@@ -38,12 +39,13 @@ public:
           blockedNode_(blockedNode),
           camp_(camp),
           costToNode_(static_cast<std::size_t>(graph->GetNodeCount()), 0.0f),
-          shortestPathTree_(costToNode_.size(), nullptr),
-          searchFrontier_(costToNode_.size(), nullptr),
+          links_(costToNode_.size()),
           queue_(costToNode_),
           searcher_(searcher),
           graph_(std::move(graph)),
-          board_(dynamic_cast<const SparseDigraph<N, E>*>(graph_.get())) {
+          // The board graph's class is final: its type alone says whether the graph is one.
+          board_(typeid(*graph_) == typeid(SparseDigraph<N, E>) ? static_cast<const SparseDigraph<N, E>*>(graph_.get())
+                                                                : nullptr) {
         queue_.Insert(source_);
     }
 
@@ -51,7 +53,7 @@ public:
         if (queue_.IsEmpty()) return GraphSearchResult::NOT_FOUND;
         const int n = queue_.Pop();
         // The start node has no frontier entry on its first turn.
-        if (const E* via = searchFrontier_[At(n)]) shortestPathTree_[At(n)] = via;
+        if (const E* via = links_[At(n)].frontier) links_[At(n)].tree = via;
 
         // The camp alone decides: a dead or moving enemy, or one of no camp, counts.
         if (const INavOccupant* holder = HolderOf(n); holder && holder->GetNavCamp() != camp_) {
@@ -61,25 +63,36 @@ public:
 
         const auto* edges = board_ ? board_->GetNodeEdges(n) : graph_->GetNodeEdges(n);
         if (!edges) return GraphSearchResult::INCOMPLETE;
-        for (const auto& edge : *edges) {
+        // The arrays at hand: writes through them cannot move them, which the compiler cannot
+        // know of the vectors. The cost of n is kept too; only an edge from n onto n itself could
+        // change it.
+        Links* const links = links_.data();
+        float* const costs = costToNode_.data();
+        float costHere = costs[At(n)];
+        for (const auto& edgePtr : *edges) {
+            const E* edge = edgePtr.get();
             const int t = edge->GetTo();
+            // Single-precision sum, as the path costs are compared in float.
+            const float newCost = costHere + edge->GetCost();
+            // Whether the edge would change anything is settled first: the cell's occupant,
+            // read through its node, is needed only for an edge that would.
+            Links& to = links[At(t)];
+            const bool reached = to.frontier != nullptr;
+            if (reached && (to.tree != nullptr || !(newCost < costs[At(t)]))) continue;
             if (const INavOccupant* holder = HolderOf(t)) {
                 const bool standingAlly = holder != searcher_ && !holder->IsDead() &&
                                           holder->GetNavCamp() == camp_ && !holder->IsMoving();
                 if (standingAlly || t == blockedNode_) continue;
             }
-            // Single-precision sum, as the path costs are compared in float.
-            const float newCost = costToNode_[At(n)] + edge->GetCost();
-            if (searchFrontier_[At(t)] == nullptr) {
-                costToNode_[At(t)] = newCost;
+            // The key is written before the queue reads it.
+            costs[At(t)] = newCost;
+            if (t == n) costHere = newCost;
+            if (!reached) {
                 queue_.Insert(t);
-                searchFrontier_[At(t)] = edge.get();
-            } else if (newCost < costToNode_[At(t)] && shortestPathTree_[At(t)] == nullptr) {
-                // The key is written before the queue reads it.
-                costToNode_[At(t)] = newCost;
+            } else {
                 queue_.ChangePriority(t);
-                searchFrontier_[At(t)] = edge.get();
             }
+            to.frontier = edge;
         }
         return GraphSearchResult::INCOMPLETE;
     }
@@ -91,8 +104,8 @@ public:
         int k = target_;
         while (true) {
             path.push_back(k);
-            if (k == source_ || shortestPathTree_[At(k)] == nullptr) break;
-            k = shortestPathTree_[At(k)]->GetFrom();
+            if (k == source_ || links_[At(k)].tree == nullptr) break;
+            k = links_[At(k)].tree->GetFrom();
         }
         return path;
     }
@@ -102,7 +115,7 @@ public:
         if (target_ < 0 || target_ == source_) return path;
         int k = target_;
         while (k != source_) {
-            const E* e = shortestPathTree_[At(k)];
+            const E* e = links_[At(k)].tree;
             if (e == nullptr) break;
             path.emplace_front(graph_->GetNode(e->GetFrom())->GetPosition(), graph_->GetNode(e->GetTo())->GetPosition(),
                                e->GetCost());
@@ -129,10 +142,14 @@ private:
     int blockedNode_;
     NavCamp camp_;
     std::vector<float> costToNode_;
-    // Per node slot: the edge the node was settled by / last reached by, or null.
-    // Frontier entries stay after the node is settled.
-    std::vector<const E*> shortestPathTree_;
-    std::vector<const E*> searchFrontier_;
+    // Per node slot: the edge the node was settled by (tree) and last reached by (frontier),
+    // or null; side by side, as the search reads both for every neighbour. Frontier entries
+    // stay after the node is settled.
+    struct Links {
+        const E* tree = nullptr;
+        const E* frontier = nullptr;
+    };
+    std::vector<Links> links_;
     IndexedPriorityQueue queue_;
     // Compared by identity only, never followed.
     const INavOccupant* searcher_;

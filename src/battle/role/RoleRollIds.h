@@ -12,8 +12,11 @@ namespace quillfen {
 class RoleRollIds {
 public:
     RoleRollIds() = delete;
-    static std::int32_t GetDodgeRollId(const GameEntity& role) { return role.GetId() + 100000000; }
-    static std::int32_t GetCriticalRollId(const GameEntity& role) { return role.GetId() + 200000000; }
+    static std::int32_t GetDodgeRollId(const GameEntity& role) { return DodgeRollIdOf(role.GetId()); }
+    static std::int32_t GetCriticalRollId(const GameEntity& role) { return CriticalRollIdOf(role.GetId()); }
+    // The same from the entity id alone, for a role that may be gone.
+    static std::int32_t DodgeRollIdOf(std::int32_t entityId) { return entityId + 100000000; }
+    static std::int32_t CriticalRollIdOf(std::int32_t entityId) { return entityId + 200000000; }
 };
 
 }  // namespace quillfen

@@ -10,6 +10,7 @@
 #include "battle/pathing/IPathBoard.h"
 #include "battle/pathing/IPathRequestQueue.h"
 #include "battle/role/RoleEntity.h"
+#include "battle/role/RoleRollIds.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/IBattleShop.h"
@@ -20,6 +21,7 @@
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
+#include "core/PseudoRandomRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
@@ -61,11 +63,13 @@ void BattleWorld::LogicTick(int ms) {
     const float seconds = static_cast<float>(ms) * 0.001f;
     // Animation events may kill roles and move them between lists: walk copies.
     for (const RoleList* list : {&playerRoles, &monsterRoles, &deadRoles}) {
-        const RoleList roles = *list;
+        RoleList& roles = animatedRoles_;
+        roles.assign(list->begin(), list->end());
         for (const auto& role : roles) {
             IRoleView* view = role->GetLogicGameObject();
             if (engine::Animator* animator = view ? view->GetAnimator() : nullptr) animator->Advance(seconds);
         }
+        roles.clear();
     }
 }
 
@@ -117,6 +121,7 @@ bool BattleWorld::SpawnRole(Camp camp, const std::shared_ptr<RoleEntity>& role, 
                             engine::Quaternion rotation) {
     role->SetCamp(camp);
     role->Spawn(*this, position, rotation);
+    spawnedRoleIds_.insert(role->GetId());
     role->ResetForBattle();
     RoleList* list = camp == Camp::Monster ? &monsterRoles : camp == Camp::Player ? &playerRoles : nullptr;
     if (!list) return false;
@@ -290,6 +295,12 @@ void BattleWorld::Destroy() {
     for (const RoleList* list : {&playerRoles, &monsterRoles, &deadRoles}) {
         for (const auto& role : *list) role->UnregisterRandomRolls();
     }
+    PseudoRandomRegistry& rolls = PseudoRandomRegistry::Instance();
+    for (const std::int32_t id : spawnedRoleIds_) {
+        rolls.Unregister(RoleRollIds::DodgeRollIdOf(id));
+        rolls.Unregister(RoleRollIds::CriticalRollIdOf(id));
+    }
+    spawnedRoleIds_.clear();
     ResetTimeScale();
 }
 

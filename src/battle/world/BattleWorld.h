@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/role/IBattleWorld.h"
@@ -137,6 +138,11 @@ public:
 private:
     MessageDispatcher dispatcher_{*this};
     StateMachine<BattleWorld> stateMachine_{*this};
+    // The copy of a role list that LogicTick walks, kept so that a step allocates none.
+    RoleList animatedRoles_;
+    // Every role this world spawned, by entity id: their random-roll ids go when the world does,
+    // also those of roles that left the lists on the way (a dead role whose death is done).
+    std::unordered_set<std::int32_t> spawnedRoleIds_;
     std::shared_ptr<BattleData> battleData_;
     std::optional<WaveQueue> waves_;
     BattlePhase phase_ = BattlePhase::Preparing;

@@ -76,14 +76,24 @@ std::shared_ptr<VCollisionShape> PooledRoleView::CreateShape() {
     return body ? body->CreateShape() : nullptr;
 }
 
-engine::Animator* PooledRoleView::GetAnimator() const {
+template <class T>
+T* PooledRoleView::Cached(std::weak_ptr<engine::Component>& kept, T*& raw) const {
     engine::Node* model = model_.Get();
-    return model ? model->GetComponent<engine::Animator>() : nullptr;
+    if (!model) return nullptr;
+    // The kept one while it is still the model's and not destroyed (expired() touches no count);
+    // otherwise the model is asked again, as it would be every time.
+    if (raw && !kept.expired() && !raw->IsDestroyed() && raw->NodePtr() == model) return raw;
+    raw = model->GetComponent<T>();
+    kept = raw ? std::weak_ptr<engine::Component>(raw->shared_from_this()) : std::weak_ptr<engine::Component>();
+    return raw;
+}
+
+engine::Animator* PooledRoleView::GetAnimator() const {
+    return Cached(animatorKept_, animator_);
 }
 
 AnimCaller* PooledRoleView::Caller() const {
-    engine::Node* model = model_.Get();
-    return model ? model->GetComponent<AnimCaller>() : nullptr;
+    return Cached(callerKept_, caller_);
 }
 
 void PooledRoleView::CrossFade(std::string_view state, float seconds) {

@@ -48,12 +48,20 @@ public:
 
 private:
     AnimCaller* Caller() const;
+    // The model's component of type T, found once and kept while it is there (the battle asks
+    // for the animator of every role at every logic step).
+    template <class T>
+    T* Cached(std::weak_ptr<engine::Component>& kept, T*& raw) const;
 
     std::weak_ptr<RoleEntity> role_;
     std::weak_ptr<IObjectPool> pool_;
     engine::NodeHandle base_;
     engine::NodeHandle model_;
     std::shared_ptr<LogicTransformLerp> transform_;
+    mutable std::weak_ptr<engine::Component> animatorKept_;
+    mutable engine::Animator* animator_ = nullptr;
+    mutable std::weak_ptr<engine::Component> callerKept_;
+    mutable AnimCaller* caller_ = nullptr;
 };
 
 }  // namespace quillfen

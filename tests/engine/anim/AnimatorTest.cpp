@@ -197,6 +197,61 @@ TEST_F(AnimatorTest, SystemAdvancesActiveAnimatorsOnScaledTime) {
     EXPECT_EQ(AnimationSystem::Count(), before - 1);
 }
 
+TEST_F(AnimatorTest, SystemDropsAnAnimatorWhenItIsDestroyedOrFreedAndKeepsTheOthersInOrder) {
+    const std::size_t before = AnimationSystem::Count();
+    std::vector<std::string> order;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 6; ++i) {
+        Node* node = scene_.CreateRoot("Model" + std::to_string(i));
+        Animator* animator = node->AddComponent<Animator>();
+        animator->SetController(controller_);
+        animator->Play("Walk");
+        animator->AddEventHandler("Step", [&order, i](const AnimationEvent& e) {
+            if (e.stringParameter == "mid") order.push_back(std::to_string(i));
+        });
+        nodes.push_back(node);
+    }
+    EXPECT_EQ(AnimationSystem::Count(), before + 6);
+    // Destroyed: gone as soon as the destruction is done, with no tick in between.
+    nodes[1]->Destroy();
+    nodes[3]->GetComponent<Animator>()->GetNode().Destroy();
+    DestroyQueue::Flush();
+    EXPECT_EQ(AnimationSystem::Count(), before + 4);
+    // Freed without being destroyed (a template dropped by its owner): gone too.
+    {
+        Node::Ptr loose = Node::Create("Loose");
+        loose->AddComponent<Animator>()->SetController(controller_);
+        EXPECT_EQ(AnimationSystem::Count(), before + 5);
+    }
+    EXPECT_EQ(AnimationSystem::Count(), before + 4);
+    // The ones left still advance once a tick, in the order they were made.
+    AnimationSystem::Tick({0.25f, 0.25f, 0.0, 0});
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "2", "4", "5"}));
+}
+
+TEST_F(AnimatorTest, AnAnimatorDestroyedByAnotherOnesEventDuringATickIsNotAdvanced) {
+    Node* first = scene_.CreateRoot("First");
+    Node* second = scene_.CreateRoot("Second");
+    Animator* a = first->AddComponent<Animator>();
+    Animator* b = second->AddComponent<Animator>();
+    a->SetController(controller_);
+    b->SetController(controller_);
+    a->Play("Walk");
+    b->Play("Walk");
+    int secondSteps = 0;
+    bool destroyed = false;
+    a->AddEventHandler("Step", [second, &destroyed](const AnimationEvent&) {
+        if (destroyed) return;
+        destroyed = true;
+        second->DestroyImmediate();
+    });
+    b->AddEventHandler("Step", [&secondSteps](const AnimationEvent&) { ++secondSteps; });
+    AnimationSystem::Tick({0.3f, 0.3f, 0.0, 0});
+    EXPECT_EQ(secondSteps, 0);
+    AnimationSystem::Tick({0.3f, 0.3f, 0.0, 0});
+    EXPECT_EQ(secondSteps, 0);
+}
+
 TEST_F(AnimatorTest, SystemRunsInTheAnimationPhase) {
     AnimationSystem::Install();
     animator_->Play("Attack");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,58 @@ TEST_F(SdlWindowTest, WorldPassNeedsAMainCamera) {
     const RgbaImage frame = RenderFrame();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(frame.CountDifferent({0, 0, kWidth, kHeight}, {0, 0, 0, 255}, 4), 0);
+}
+
+TEST_F(SdlWindowTest, AFrameThatDrawsWhatTheWindowShowsIsNotDrawnAgain) {
+    Node* canvas = scene_->CreateRoot("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* box = canvas->CreateChild("Box");
+    auto* rt = box->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetSizeDelta({40, 40});
+    rt->SetAnchoredPosition({100, 100});
+    Image* image = box->AddComponent<Image>();
+    image->SetColor(Color::Red());
+    // The window's first frames draw (it was just shown).
+    for (int i = 0; i < 3; ++i) RunFrame();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    float quadX = 0.0f;
+    bool worldPass = false;
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, false},
+        {"nothing changed again", [] {}, false},
+        {"a colour changed", [&] { image->SetColor(Color::Green()); }, true},
+        {"the same colour set again", [&] { image->SetColor(Color::Green()); }, false},
+        {"a node moved", [&] { rt->SetAnchoredPosition({120, 100}); }, true},
+        {"a world pass added", [&] {
+             worldPass = true;
+             WorldPasses::Add([&](WorldPainter& painter) {
+                 painter.GroundQuad({quadX, 0, 0}, {2, 2}, Color::White());
+             });
+         }, false /* no main camera: nothing of the world shows */},
+        {"the node hidden", [&] { box->SetActive(false); }, true},
+        {"the window asked to draw", [&] { window_->RequestRedraw(); }, true},
+    };
+    for (const Step& step : steps) {
+        const long drawn = window_->FramesDrawn();
+        const long skipped = window_->FramesSkipped();
+        step.change();
+        RunFrame();
+        EXPECT_EQ(window_->FramesDrawn() - drawn, step.drawn ? 1 : 0) << step.what;
+        EXPECT_EQ(window_->FramesSkipped() - skipped, step.drawn ? 0 : 1) << step.what;
+    }
+    EXPECT_TRUE(worldPass);
+    // A capture always draws, and shows the frame as it stands.
+    box->SetActive(true);
+    RunFrame();
+    const long drawn = window_->FramesDrawn();
+    const RgbaImage frame = RenderFrame();
+    EXPECT_EQ(window_->FramesDrawn() - drawn, 1);
+    EXPECT_GE(frame.CountNear({105, 85, 30, 30}, {0, 255, 0, 255}, 4), 800);
 }
 
 SDL_Event MouseButton(bool down, int x, int y) {
