@@ -287,7 +287,6 @@ private:
         services.analyticsEndlessProgress = [](int) {};
         services.analyticsExploreProgress = [](const std::string&, int) {};
         services.analyticsExploreComplete = [](const std::string&) {};
-        services.isDebugBuild = [] { return false; };
         services.nowTicks = [this] { return NextTicks(); };
         ModeServices::SetHandlers(std::move(services));
 
