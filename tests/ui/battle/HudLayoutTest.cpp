@@ -1,7 +1,8 @@
 // The battle HUD at its fullest, on a real endless run: every bench cell
-// taken, the shop open, a long list of fates and the damage panel open with a
-// line for each role, then a benched role's detail panel over it, checked for
-// what a player could not read or press at three display sizes.
+// taken, the shop open, the free coins offer, a long list of fates and the
+// damage panel open with a line for each role, then a benched role's detail
+// panel over it, checked for what a player could not read or press at three
+// display sizes.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -25,6 +26,7 @@
 #include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/battle/DamageStatisticUI.h"
 #include "ui/battle/PlayerFateUI.h"
+#include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/shop/ShopPrefabTypes.h"
@@ -83,6 +85,11 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         if (!ui.Ui().IsOpen(panel)) ui.Ui().Open(panel);
         EXPECT_TRUE(ui.Ui().IsOpen(panel)) << panel;
     }
+    // The free coins offer, as an ad the player may watch shows it.
+    auto* status = UIManager::Get<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(status->showADGroup.Get(), nullptr);
+    status->showADGroup->SetActive(true);
     // A long list of the player's fates (the run's fate system keeps what the panel shows).
     auto* fates = mono->Context().Get<FateSystem>();
     ASSERT_NE(fates, nullptr);
