@@ -70,7 +70,8 @@ def role_detail_ui():
     for ref, key, col, row in VALUES:
         lx = -190 + col * 300
         y = 250 - row * 52
-        values.append(label(ref + "Label", key, 160, 44, lx, y))
+        # Room for the longest label ("Critical Damage", "Критический урон") on one line, two at most.
+        values.append(label(ref + "Label", key, 180, 48, lx - 5, y, size=20))
         values.append(value(ref, 100, 44, lx + 140, y))
         refs[ref] = "Frame/Values/" + ref
     card = node("Card", [rect(200, 250, -390, 150), image(WHITE, "Common/scene_card_bottom_level02")], [
@@ -144,19 +145,21 @@ def fate_item():
 
 
 def fate_ui(name, left):
-    # A row of four under the top bar, from the panel's own edge of the screen (more fates wrap below);
-    # clear of the damage panel, the shop and the HUD's corner buttons.
+    # A two-column strip under the top bar (and under the debug builds' corner button), from the panel's own
+    # edge of the screen; more fates wrap below, down to fourteen above the damage panel, and the strip stays
+    # clear of the shop, which starts further in.
     corner = (0, 1) if left else (1, 1)
     x = 20 if left else -20
-    w, h = 4 * ITEM_W + 3 * 8, ITEM_H
+    top = -223
+    w, h = 2 * ITEM_W + 8, ITEM_H
     grid = {"type": "GridLayoutGroup", "properties": {
         "cellSize": [ITEM_W, ITEM_H], "spacing": [8, 6], "childAlignment": "UpperLeft" if left else "UpperRight",
-        "columns": 4}}
-    frame = node("Frame", [rect(w, h, x, -250, amin=corner, pivot=corner), grid,
+        "columns": 2}}
+    frame = node("Frame", [rect(w, h, x, top, amin=corner, pivot=corner), grid,
                            {"type": "CanvasGroup", "properties": {"alpha": 1}}], [fate_item()])
     # The toggle lies outside the faded frame, at the panel's inner edge.
     bx = x + w + 28 if left else x - w - 28
-    hide = node("HideBtn", [rect(44, 96, bx, -250 - ITEM_H / 2, amin=corner), image(BUTTON, raycast=True),
+    hide = node("HideBtn", [rect(44, 96, bx, top - ITEM_H / 2, amin=corner), image(BUTTON, raycast=True),
                             {"type": "Button", "properties": {}}], [
         node("HideImg", [rect(10, 60, -8 if left else 8, 0), image(WHITE)]),
         node("ShowImg", [rect(10, 60, 8 if left else -8, 0), image(ACCENT[:3] + [0])]),

@@ -101,8 +101,9 @@ def role_growth_ui():
         x = -140 if i % 2 == 0 else 150
         y = 120 - (i // 2) * 80
         rows.append(node("Row%d" % i, [rect(280, 70, x, y)], [
-            label("Name_Property_%d" % number, 160, 60, 26, -60, 0, "MiddleLeft", DIM),
-            node("Value", [rect(120, 60, 80, 0), text("-", 30, "MiddleRight")]),
+            # The name holds "Critical Damage" on one line and a longer one on two.
+            label("Name_Property_%d" % number, 180, 60, 20, -50, 0, "MiddleLeft", DIM),
+            node("Value", [rect(100, 60, 90, 0), text("-", 30, "MiddleRight")]),
         ]))
     property_refs = {ref: "Row%d/Value" % i for i, (ref, _) in enumerate(PROPERTY_ROWS)}
     effects = [node(n, [rect(10, 10)]) for n in ("effect_showStart", "effect_showLight", "effect_showEmbrace")]

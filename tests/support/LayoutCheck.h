@@ -1,5 +1,6 @@
 // What a player would call a broken layout, read from what the UI would draw
-// now (the draw list): a text drawn larger than its rectangle, two texts that
+// now (the draw list): a text drawn larger than its rectangle or with lines
+// its rectangle leaves out, two texts that
 // overlap, a text on a button that is not the button's own, a drawn element
 // over a button that is not part of it, and anything outside the window.
 // Invisible things (transparent, clipped away, empty texts, whatever lies
@@ -22,6 +23,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
 
 namespace quillfen::test {
@@ -110,6 +112,15 @@ private:
             Shown s{&item, node, {}, item.kind == engine::DrawKind::Text, i};
             const engine::Rect& r = item.localRect;
             if (s.text) {
+                // Lines a too-low rectangle leaves out are a cut text too.
+                if (const auto* text = node->GetComponent<engine::Text>();
+                    text && text->VerticalOverflow() == engine::VerticalWrapMode::Truncate && text->LineHeight() > 0.0f) {
+                    const auto wanted = static_cast<std::size_t>(text->PreferredHeight() / text->LineHeight() + 0.5f);
+                    if (wanted > item.lines.size()) {
+                        Fault("text " + Name(node) + Says(s) + " shows " + std::to_string(item.lines.size()) + " of its " +
+                              std::to_string(wanted) + " lines (\"" + text->GetText().substr(0, 40) + "\")");
+                    }
+                }
                 if (item.lines.empty()) continue;
                 float left = item.lines.front().x, right = left;
                 for (const auto& line : item.lines) {

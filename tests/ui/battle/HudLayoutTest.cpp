@@ -1,9 +1,11 @@
 // The battle HUD at its fullest, on a real endless run: every bench cell
-// taken, the shop open, a long list of fates and the damage panel open with a
-// line for each role, checked for what a player could not read or press at
-// three display sizes.
+// taken, the shop open, the free coins offer, a long list of fates and the
+// damage panel open with a line for each role, then a benched role's detail
+// panel over it, checked for what a player could not read or press at three
+// display sizes.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,8 @@
 #include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/battle/DamageStatisticUI.h"
 #include "ui/battle/PlayerFateUI.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/shop/ShopPrefabTypes.h"
 
@@ -49,9 +53,11 @@ protected:
             cells.push_back(line.substr(from));
             if (cells.size() >= 3) english[cells[0]] = Localization::ToMultiline(cells[2]);
         }
+        // The test's own role rows name texts the table lacks: they read as their keys.
         Localization::SetTextRows({[] {}, [](std::string_view key, TextLanguage) -> const std::string* {
-                                       const auto found = english.find(key);
-                                       return found == english.end() ? nullptr : &found->second;
+                                       auto found = english.find(key);
+                                       if (found == english.end()) found = english.emplace(key, key).first;
+                                       return &found->second;
                                    }});
     }
 };
@@ -79,6 +85,11 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         if (!ui.Ui().IsOpen(panel)) ui.Ui().Open(panel);
         EXPECT_TRUE(ui.Ui().IsOpen(panel)) << panel;
     }
+    // The free coins offer, as an ad the player may watch shows it.
+    auto* status = UIManager::Get<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(status->showADGroup.Get(), nullptr);
+    status->showADGroup->SetActive(true);
     // A long list of the player's fates (the run's fate system keeps what the panel shows).
     auto* fates = mono->Context().Get<FateSystem>();
     ASSERT_NE(fates, nullptr);
@@ -107,6 +118,20 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         for (std::string& fault :
              LayoutCheck::Faults("HUD " + size, static_cast<float>(width), static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+    }
+    // A benched role's detail panel, with its stats, skills and equipment slots, over the full HUD.
+    ui.Resolution(1920, 1080);
+    RoleDetailUI::Show(std::any(Keep(0).GetRole()));
+    Step(10);
+    ASSERT_NE(UIManager::Get<RoleDetailUI>(), nullptr);
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+        ui.Resolution(width, height);
+        Step(4);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        for (std::string& fault : LayoutCheck::Faults("role detail " + size, static_cast<float>(width),
+                                                      static_cast<float>(height))) {
             faults.push_back(std::move(fault));
         }
     }
