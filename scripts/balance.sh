@@ -46,7 +46,7 @@ if [[ -z "$build_dir" ]]; then
     export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}" CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
   fi
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs" --target quillfen-balance quillfen_data
+  cmake --build --preset "$preset" -j "$jobs" --target quillfen-balance quillfen_data >&2
 fi
 bin="$build_dir/quillfen-balance"
 [[ -x "$bin" ]] || { echo "balance.sh: $bin is missing" >&2; exit 1; }

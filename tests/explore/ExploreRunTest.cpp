@@ -11,10 +11,13 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/ScreenRequests.h"
+#include "config/BattleItemCfg.h"
+#include "config/BattleItemType.h"
 #include "config/DialogInfoCfg.h"
 #include "config/DialogResultCfg.h"
 #include "config/EquipmentCfg.h"
 #include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
 #include "core/IInitSystem.h"
 #include "core/SystemContainer.h"
 #include "explore/ExploreFixture.h"
@@ -141,8 +144,18 @@ protected:
             case ExploreEventTypes::Trader:
                 EXPECT_EQ(trader->GetGoods(), node->GetParams());
                 mode->GetRunStats().SetGold(60);
-                trader->Buy(0);
-                EXPECT_EQ(trader->GetGoods()[0], "");
+                {
+                    // This battle has no board, so a role good has nowhere to go: the first other good is
+                    // bought (a trader of roles only is left without a purchase).
+                    const std::vector<std::string>& goods = trader->GetGoods();
+                    for (std::size_t slot = 0; slot < goods.size(); ++slot) {
+                        const BattleItemCfg* good = ConfigTables::Get<BattleItemCfg>(goods[slot]);
+                        if (!good || good->type == BattleItemType::Role) continue;
+                        trader->Buy(static_cast<int>(slot));
+                        EXPECT_EQ(trader->GetGoods()[slot], "");
+                        break;
+                    }
+                }
                 trader->FinishTrade();
                 ++trades;
                 break;

@@ -426,7 +426,9 @@ void Playthrough::PlayFight(bool buy) {
     const auto settled = [&] {
         return driver_->Screen<FightRewardsUI>() || RunOver(*driver_) || driver_->Screen<NewerRewardUI>();
     };
-    ASSERT_TRUE(WaitFor(settled, 120.0)) << host_.Errors() << OpenScreens();
+    // A frame carries at most one logic step, so a host with long frames gives the fight only part of the
+    // wait (the window's 0.1 s frames: a third); the wait leaves room for a long fight of the shipped waves.
+    ASSERT_TRUE(WaitFor(settled, 360.0)) << host_.Errors() << OpenScreens();
     if (auto* help = driver_->Screen<NewerRewardUI>()) {
         host_.AdvanceSeconds(0.5);
         if (helped_ == 0) Look("newcomer-help");
