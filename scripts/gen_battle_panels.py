@@ -206,18 +206,22 @@ def damage_row():
     ])
 
 
+DAMAGE_TOP = -105
+
+
 def damage_toggle(name, arrow, x):
     at = (0, 0.5)
-    return node(name, [rect(48, 96, x, 260, amin=at, pivot=(0, 1)),
+    return node(name, [rect(48, 96, x, DAMAGE_TOP, amin=at, pivot=(0, 1)),
                        image(DAMAGE_TOGGLE, "Battle/scene_infor_equipment_bottom 1", raycast=True),
                        {"type": "Button", "properties": {"interactable": True}}], [
-        node("Arrow", [rect(0, 0), text(arrow, 36)]),
+        node("Arrow", [rect(44, 60), text(arrow, 36)]),
     ])
 
 
 def damage_statistic_ui():
-    # The frame hangs from the screen's left edge, its top left corner 260 above the middle.
-    frame = node("Frame", [rect(DAMAGE_FRAME_W, DAMAGE_FRAME_H, 20, 260, amin=(0, 0.5), pivot=(0, 1)),
+    # The frame hangs from the screen's left edge, its top left corner just below the middle, under the
+    # fate strips at the top left.
+    frame = node("Frame", [rect(DAMAGE_FRAME_W, DAMAGE_FRAME_H, 20, DAMAGE_TOP, amin=(0, 0.5), pivot=(0, 1)),
                            image([0.16, 0.18, 0.26, 0.85])], [damage_row()])
     props = {"noSoundOnOpen": True, "maxShowCount": 9, "startState": "Open"}
     refs = {"damageTmpl": "Frame/Row", "openBtn": "OpenBtn", "fadeBtn": "FadeBtn"}
