@@ -2,21 +2,16 @@
 
 #include <string>
 
-#include "battle/world/ScreenRequests.h"
 #include "explore/ExploreServices.h"
 #include "run/modes/ModeServices.h"
 #include "run/modes/RunAdRewardLink.h"
 #include "services/AdRewardSystem.h"
 #include "services/AnalyticsFacade.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
 void AppServices::Install() {
     RunAdRewardLink::Install();
-    // The battle asks for its screens by name; in the game they are the UI manager's.
-    ScreenRequests::SetHandlers([](std::string_view name) { UIManager::Current().Open(name); },
-                                [](std::string_view name) { UIManager::Current().Close(name); });
 
     ModeServices::Handlers mode = ModeServices::Get();
     mode.analyticsEndlessProgress = [](int level) {
@@ -38,8 +33,6 @@ void AppServices::Install() {
 }
 
 void AppServices::Remove() {
-    ScreenRequests::SetHandlers({}, {});
-
     AdRewardSystem::Links links = AdRewardSystem::GetLinks();
     links.grantRunReward = {};
     AdRewardSystem::SetLinks(std::move(links));

@@ -154,6 +154,7 @@ void BattleScene::BuildBattle() {
     }
     settings.rareColors.assign(kRarityColors.begin(), kRarityColors.end());
     settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
+    settings.screens = std::make_shared<BattleScreenJoins>();
     // Adding the root wakes it: the battle's systems are made here and it asks for its screens.
     mono_ = root->AddComponent<BattleMono>(std::move(settings));
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "app/BoardCellNodes.h"
 #include "assets/AssetBundleManager.h"
@@ -30,6 +31,7 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/IBoardCell.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/RoundCountdownState.h"
@@ -37,7 +39,6 @@
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundOverState.h"
 #include "battle/world/RoundSettleState.h"
-#include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ConfigRowTypes.h"
@@ -49,10 +50,27 @@
 #include "core/SystemContainer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 #include "engine/core/Random.h"
 #include "run/fates/DotModifierSystem.h"
 
 namespace quillfen {
+
+namespace {
+
+// A fight with no screens: the rounds' screens open nothing. A tip or an analytics event would be lost on
+// the player, so it stays a missing join.
+class NoBattleScreens final : public IBattleScreens {
+public:
+    void OpenScreen(std::string_view) override {}
+    void CloseScreen(std::string_view) override {}
+    void ShowTip(std::string_view) override { engine::MissingHook::Report("IBattleScreens.ShowTip"); }
+    void AnalyticsBattleAddRole(std::string_view) override {
+        engine::MissingHook::Report("IBattleScreens.AnalyticsBattleAddRole");
+    }
+};
+
+}  // namespace
 
 namespace {
 
@@ -302,7 +320,6 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
     hasPreviousStates_ = true;
     UnitStates::Install();
-    ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
     SoundRequests::SetHandlers({}, {});
     // Pooled copies wait under the pool's root; the app's root object makes it in the game. Without one,
     // the scene hosts it itself, outside any engine scene (its nodes are stepped by their owner).
@@ -349,6 +366,7 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
         }
     }
     settings.unitParent = unitParent_->Handle();
+    settings.screens = std::make_shared<NoBattleScreens>();
     // Adding the root wakes it: the battle container is built here.
     mono_ = root_->AddComponent<BattleMono>(std::move(settings));
     BattleWorld& world = World();
@@ -470,7 +488,6 @@ void FightScene::TearDown() {
     }
     BattleSystemCatalog::Clear();
     BattleMono::SetModeSource({});
-    ScreenRequests::SetHandlers({}, {});
     SoundRequests::SetHandlers({}, {});
     BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
     if (previousSize_) {

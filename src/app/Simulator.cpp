@@ -11,7 +11,6 @@
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
 #include "assets/ObjectPool.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/ConfigRowTypes.h"
 #include "config/TextCfg.h"
 #include "core/DelayedCallScheduler.h"
@@ -112,10 +111,8 @@ void Simulator::Awake() {
     started_ = true;
 
     // The battle asks the game mode flow for its mode: still the simulator's, as no run was started;
-    // it asks for its screens by name, which are the UI manager's (no analytics or ads here).
+    // its battle scene gives it its screens, the UI manager's (no analytics or ads here).
     GameModeFlow::Instance().InstallSeams();
-    ScreenRequests::SetHandlers([](std::string_view name) { UIManager::Current().Open(name); },
-                                [](std::string_view name) { UIManager::Current().Close(name); });
     SimulatorModeSystem::SetRosterSource([] {
         SimulatorModeSystem::Roster roster;
         if (const Simulator* root = Instance()) {
@@ -182,7 +179,6 @@ void Simulator::OnDestroy() {
     if (Simulator* current = Instance(); current == nullptr || current == this) {
         SimulatorModeSystem::SetRosterSource({});
         SimulatorModeSystem::SetAutoStartSink({});
-        ScreenRequests::SetHandlers({}, {});
     }
 }
 

@@ -1,7 +1,7 @@
 // What the explore systems need of the screens and the analytics around the
 // battle: the dialog screen, the dialog result screen and the trader screen
 // with their set-up values, and the trader's purchase event. The systems open
-// the screen by name (ScreenRequests) and then call its handler, which the
+// the screen by name (through the battle's screens) and then call its handler, which the
 // screen layer installs at start-up to call the open screen's setup; tests
 // install their own.
 // A missing handler does nothing, so the explore run plays headless.

@@ -14,6 +14,7 @@
 #include "run/honors/HonorSystem.h"
 #include "run/modes/ModeSaveData.h"
 #include "run/modes/RunModeSystem.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/RunRewardsFixture.h"
 
 namespace quillfen::test {
@@ -54,6 +55,7 @@ protected:
         dialogs = &container.Register<ExploreDialogSystem>();
         honors = &container.Register<HonorSystem>();
         bag = &container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
+        container.Register<IBattleScreens>(std::make_shared<RecordingBattleScreens>());
         BattleData save;
         honors->Restore(save);
         ExploreServices::Handlers handlers;

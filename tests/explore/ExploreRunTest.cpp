@@ -10,7 +10,6 @@
 
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/BattleItemCfg.h"
 #include "config/BattleItemType.h"
 #include "config/DialogInfoCfg.h"
@@ -53,8 +52,6 @@ protected:
         ExploreFixture::SetUp();
         if (IsSkipped()) return;
         SaveFileManager::Instance().Init(folder, "device-test");
-        ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back("open " + std::string(s)); },
-                                    [this](std::string_view s) { screens.push_back("close " + std::string(s)); });
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
@@ -79,13 +76,15 @@ protected:
                                                EventCallback(this, &ExploreRunTest::OnExp));
         LobbySystems::Set(nullptr);
         battle.reset();
-        ScreenRequests::SetHandlers({}, {});
         ExploreFixture::TearDown();
     }
 
     // The explore battle's systems, as its root registers them.
     void Wake() {
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle));
+        // The battle's screens log their requests.
+        auto recording = std::make_shared<RecordingBattleScreens>();
+        recording->journal = [this](const std::string& line) { screens.push_back(line); };
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, recording));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();

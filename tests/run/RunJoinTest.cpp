@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "battle/board/BoardCatalogEntries.h"
-#include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/board/ModelGridHandler.h"
@@ -23,7 +22,6 @@
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundWaitState.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/EquipmentCfg.h"
 #include "config/FateEffectType.h"
 #include "config/RoleCfg.h"
@@ -120,8 +118,6 @@ protected:
         ModeServices::Handlers handlers = EndlessRunHandlers();
         handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };
         ModeServices::SetHandlers(handlers);
-        ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back(std::string(s)); },
-                                    [](std::string_view) {});
         MakeSaveFolder("run-join");
     }
 
@@ -198,7 +194,7 @@ protected:
     EquipmentShopSystem* equipmentShop = nullptr;
     FateSystem* fates = nullptr;
     std::vector<BattleItemEntry> shownRewards;
-    std::vector<std::string> screens;
+    std::vector<std::string>& screens = recordingScreens->opened;  // the screens the battle opened
 };
 
 TEST_F(RunJoinTest, ARunSavedBetweenRoundsComesBackAsItWasWithEveryRealSystem) {

@@ -4,7 +4,6 @@
 
 #include "battle/role/RoleStates.h"
 #include "battle/world/RoundEventKeys.h"
-#include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
 #include "config/RoleCfg.h"
 #include "core/EventCenter.h"
@@ -117,8 +116,10 @@ void BattleWorldFixture::SetUp() {
     battleWorld->Restore(mode->data);
     BattleRuntime::SetSystems(&container);
 
-    ScreenRequests::SetHandlers([this](std::string_view s) { log.push_back("open " + std::string(s)); },
-                                [this](std::string_view s) { log.push_back("close " + std::string(s)); });
+    // The battle's screens log their requests with the rest of the battle.
+    const auto screens = std::make_shared<RecordingBattleScreens>();
+    screens->journal = [this](const std::string& line) { log.push_back(line); };
+    container.Register<IBattleScreens>(screens);
     SoundRequests::SetHandlers([this](std::string_view s, bool) { log.push_back("music " + std::string(s)); },
                                [this](std::string_view s) { log.push_back("sound " + std::string(s)); });
     const std::pair<std::string_view, const char*> keys[] = {
@@ -150,7 +151,6 @@ void BattleWorldFixture::TearDown() {
     for (const auto& [key, recorder] : keys_) {
         EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
     }
-    ScreenRequests::SetHandlers({}, {});
     SoundRequests::SetHandlers({}, {});
     battleWorld->Destroy();
     BattleRuntime::SetSystems(&systems);

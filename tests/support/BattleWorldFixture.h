@@ -20,6 +20,7 @@
 #include "battle/world/IEquipmentActions.h"
 #include "battle/world/INewbieReward.h"
 #include "core/SystemContainer.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedFrameClock.h"
 

@@ -46,6 +46,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/BoardRolesFixture.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedValue.h"
 #include "tests/support/HeadlessEngine.h"
@@ -212,9 +213,9 @@ protected:
                                         boardSounds.push_back(std::string(clip));
                                         coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
                                     },
-                                    [this](std::string_view clip) { return IsCooling(clip); },
-                                    [this](std::string_view text) { tips.push_back(std::string(text)); },
-                                    [this](std::string_view id) { analytics.push_back(std::string(id)); }});
+                                    [this](std::string_view clip) { return IsCooling(clip); }});
+        // The tips and the full bench's event reach the battle's screens of the container.
+        container.Register<IBattleScreens>(battleScreens);
 
         board->CreateCells();
         engine::Node* boardCanvas = ui.AddCanvas("Board", 0);
@@ -318,8 +319,9 @@ protected:
     engine::Node* cards = nullptr;
     std::vector<std::string> boardSounds;
     std::map<std::string, double> coolUntil;
-    std::vector<std::string> tips;
-    std::vector<std::string> analytics;
+    std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
+    std::vector<std::string>& tips = battleScreens->tips;
+    std::vector<std::string>& analytics = battleScreens->addedRoles;
 };
 
 }  // namespace quillfen::test

@@ -12,14 +12,12 @@
 #include <string>
 #include <system_error>
 
-#include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/board/ModelGridHandler.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
-#include "battle/world/ScreenRequests.h"
 #include "engine/scene/Node.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/EndlessModeSystem.h"
@@ -27,6 +25,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "support/ConfigFixture.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedFrameClock.h"
 #include "support/ScopedValue.h"
@@ -67,8 +66,6 @@ protected:
     void ClearRunGlobals() {
         BattleMono::SetModeSource({});
         ModeServices::SetHandlers({});
-        ScreenRequests::SetHandlers({}, {});
-        BoardFeedback::SetHandlers({});
         DeckRolePools::SetSource({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
@@ -87,6 +84,7 @@ protected:
             settings.groupNodes[i < playerCellCount ? 0 : 1].Nodes.push_back(cell.Handle());
         }
         settings.unitParent = unitParent->Handle();
+        settings.screens = battleScreens;
         root = engine::Node::Create("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         UseEndlessMode();
@@ -136,6 +134,9 @@ protected:
     ScopedFrameClock clock;
     std::unique_ptr<SaveFileManager> saves;
     engine::Node::Ptr unitParent = engine::Node::Create("Units");
+    // The battle's screens the root registers: a recording one, unless the test gives the game's own.
+    std::shared_ptr<RecordingBattleScreens> recordingScreens = std::make_shared<RecordingBattleScreens>();
+    std::shared_ptr<IBattleScreens> battleScreens = recordingScreens;
     std::unique_ptr<UiTestScene> scene;  // the test scene's, when the test made one
     engine::Node::Ptr root;
     BattleMono* mono = nullptr;

@@ -12,10 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/board/BoardFeedback.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunEventKeys.h"
-#include "battle/world/ScreenRequests.h"
 #include "core/EventCenter.h"
 #include "core/GameSystem.h"
 #include "core/SystemContainer.h"
@@ -28,6 +26,7 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/modes/ModeSaveData.h"
 #include "run/modes/ModeServices.h"
+#include "support/RecordingBattleScreens.h"
 
 namespace quillfen::test {
 
@@ -41,11 +40,9 @@ protected:
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(saveDir_);
         saves.Init(saveDir_, "run-modes-test-device");
-        ScreenRequests::SetHandlers([this](std::string_view s) { log.push_back("open " + std::string(s)); },
-                                    [this](std::string_view s) { log.push_back("close " + std::string(s)); });
-        BoardFeedback::Handlers feedback;
-        feedback.showTip = [this](std::string_view text) { log.push_back("tip " + std::string(text)); };
-        BoardFeedback::SetHandlers(feedback);
+        // The battle's screens log their requests and tips with the rest of the run.
+        battleScreens->journal = [this](const std::string& line) { log.push_back(line); };
+        container.Register<IBattleScreens>(battleScreens);
         ModeServices::SetHandlers(services);
         DeckRolePools::SetSource([this](int deckId) {
             shopDecks.push_back(deckId);
@@ -73,8 +70,6 @@ protected:
         }
         ModeServices::SetHandlers({});
         DeckRolePools::SetSource({});
-        BoardFeedback::SetHandlers({});
-        ScreenRequests::SetHandlers({}, {});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
@@ -116,6 +111,7 @@ protected:
     // The save files of the test (its own folder and key).
     SaveFileManager saves{SaveFileCodec("20202020202020202020202020202020")};
     SystemContainer container;
+    std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
     EquipmentSystem* equipment = nullptr;
     EquipmentShopSystem* equipmentShop = nullptr;
     BattleShopSystem* shop = nullptr;

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/role/BattleRuntime.h"
@@ -38,6 +37,7 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/IModeCoins.h"
 #include "support/BoardRolesFixture.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedValue.h"
 
@@ -157,8 +157,7 @@ protected:
         container.Register<BattleModeSystem>(modeSystem);
         mode = modeSystem.get();
         StartWorld(mode->data);
-        BoardFeedback::SetHandlers({{}, {}, [this](std::string_view text) { tips.push_back(std::string(text)); },
-                                    [this](std::string_view roleId) { addRoleEvents.push_back(std::string(roleId)); }});
+        container.Register<IBattleScreens>(battleScreens);
         board->CreateCells();
         equipShop->Init();
 
@@ -169,7 +168,6 @@ protected:
 
     void TearDown() override {
         equipShop->Destroy();
-        BoardFeedback::SetHandlers({});
         DeckRolePools::SetSource({});
         BoardRolesFixture::TearDown();
     }
@@ -236,8 +234,9 @@ protected:
     BattleShopSystem* shop = nullptr;
     EquipmentShopSystem* equipShop = nullptr;
     CoinMode* mode = nullptr;
-    std::vector<std::string> tips;
-    std::vector<std::string> addRoleEvents;  // the full-bench analytics events, by role id
+    std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
+    std::vector<std::string>& tips = battleScreens->tips;
+    std::vector<std::string>& addRoleEvents = battleScreens->addedRoles;  // the full-bench analytics events, by role id
 };
 
 }  // namespace quillfen::test

@@ -5,7 +5,7 @@
 
 #include "assets/AudioManager.h"
 #include "battle/role/BattleRuntime.h"
-#include "engine/core/MissingHook.h"
+#include "battle/world/IBattleScreens.h"
 
 namespace quillfen {
 
@@ -33,20 +33,16 @@ bool BoardFeedback::IsOnCooldown(std::string_view clip) {
     return AudioManager::Instance().IsOnCooldown(clip);
 }
 
-void BoardFeedback::ShowTip(std::string_view textKey) {
-    if (!Installed().showTip) {
-        engine::MissingHook::Report("BoardFeedback.showTip");
-        return;
+void BoardFeedback::ShowTip(const ISystemContainer* systems, std::string_view textKey) {
+    if (IBattleScreens* screens = IBattleScreens::Find(systems, "ShowTip")) {
+        screens->ShowTip(BattleRuntime::GetText(textKey));
     }
-    Installed().showTip(BattleRuntime::GetText(textKey));
 }
 
-void BoardFeedback::AnalyticsBattleAddRole(std::string_view roleId) {
-    if (!Installed().battleAddRole) {
-        engine::MissingHook::Report("BoardFeedback.battleAddRole");
-        return;
+void BoardFeedback::AnalyticsBattleAddRole(const ISystemContainer* systems, std::string_view roleId) {
+    if (IBattleScreens* screens = IBattleScreens::Find(systems, "AnalyticsBattleAddRole")) {
+        screens->AnalyticsBattleAddRole(roleId);
     }
-    Installed().battleAddRole(roleId);
 }
 
 }  // namespace quillfen

@@ -201,7 +201,7 @@ bool BoardSystem::AddRoleToKeep(std::string_view roleId, engine::Vector3 positio
         cell->PlaceRole(std::move(role), true);
         return true;
     }
-    BoardFeedback::AnalyticsBattleAddRole(roleId);
+    BoardFeedback::AnalyticsBattleAddRole(GetContext(), roleId);
     return MergeCopies(CellKind::keep, std::move(role)) != nullptr;
 }
 

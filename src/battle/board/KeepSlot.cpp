@@ -5,6 +5,7 @@
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardLinks.h"
 #include "battle/board/BoardSystem.h"
+#include "battle/role/BattleRuntime.h"
 #include "battle/board/PlayerBoardSlot.h"
 #include "battle/role/RoleEntity.h"
 #include "config/RoleCfg.h"
@@ -93,7 +94,7 @@ void KeepSlot::MoveFrom(IBoardCell& from) {
     }
     if (!empty) {
         BoardLinks::Post(EventIds::Refused);
-        BoardFeedback::ShowTip("UI_FullGrids");
+        BoardFeedback::ShowTip(BattleRuntime::GetSystems(), "UI_FullGrids");
         return;
     }
     empty->TakeFromBoard(*source);

@@ -107,11 +107,11 @@ void BattleModeSystem::BuyExp() {
         if (TryAddExp(ExpPerPurchase)) {
             SpendCoin(ExpPrice);
         } else {
-            BoardFeedback::ShowTip("UI_LevelMax");
+            BoardFeedback::ShowTip(GetContext(), "UI_LevelMax");
         }
         return;
     }
-    BoardFeedback::ShowTip("UI_NoGold");
+    BoardFeedback::ShowTip(GetContext(), "UI_NoGold");
     Post(RunEventKeys::Refused);
 }
 

@@ -16,14 +16,15 @@
 #include "battle/world/BattleSceneViews.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/PooledRoleView.h"
-#include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
 #include "core/SystemDestroyBroadcast.h"
 #include "core/SystemInitBroadcast.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 
 namespace quillfen {
 
@@ -86,8 +87,8 @@ std::vector<std::string_view> BattleMono::ModeSystemOrder(GameMode mode) {
 }
 
 void BattleMono::Awake() {
-    ScreenRequests::Open("BattleInfoUI");
-    ScreenRequests::Open("BattleEffectUI");
+    OpenScreen("BattleInfoUI");
+    OpenScreen("BattleEffectUI");
 
     // A scene without both cell groups is broken scene data: we go on with the
     // missing group empty, so the battle still builds and the fault is visible.
@@ -109,6 +110,7 @@ void BattleMono::Awake() {
     // The roles' own states must be in place before the board spawns any role.
     UnitStates::Install();
     BuildSystems();
+    if (settings_.screens) context_.Register<IBattleScreens>(settings_.screens);
     JoinSceneSystems();
     instance_ = this;
     BattleRuntime::SetSystems(&context_);
@@ -180,6 +182,23 @@ void BattleMono::JoinSceneSystems() {
     }
 }
 
+// The root asks its own screens before they are in the container (it wakes before its systems exist).
+void BattleMono::OpenScreen(std::string_view screenName) {
+    if (settings_.screens) {
+        settings_.screens->OpenScreen(screenName);
+    } else {
+        engine::MissingHook::Report("IBattleScreens.OpenScreen");
+    }
+}
+
+void BattleMono::CloseScreen(std::string_view screenName) {
+    if (settings_.screens) {
+        settings_.screens->CloseScreen(screenName);
+    } else {
+        engine::MissingHook::Report("IBattleScreens.CloseScreen");
+    }
+}
+
 void BattleMono::Start() {
     SoundRequests::PlayMusic("Kings Trailer", false);
     if (auto* graph = GetSystem<IBattlefieldGraphBuilder>(IBattlefieldGraphBuilder::RegisteredName)) graph->Build();
@@ -200,7 +219,7 @@ void BattleMono::Start() {
 
     for (const std::string_view screen :
          {"DamageStatisticUI", "PlayerFateUI", "EnemyFateUI", "PlayerStatusUI", "KeepGridsUI"}) {
-        ScreenRequests::Open(screen);
+        OpenScreen(screen);
     }
 }
 
@@ -242,7 +261,7 @@ void BattleMono::OnDestroy() {
         for (const std::string_view screen :
              {"BattleInfoUI", "BattleEffectUI", "KeepGridsUI", "DamageStatisticUI", "PlayerFateUI", "EnemyFateUI",
               "PlayerStatusUI", "ShopUI", "RoleDetailUI", "FightRewardsUI", "BattleDebugUI"}) {
-            ScreenRequests::Close(screen);
+            CloseScreen(screen);
         }
     }
     logicTickSystems_.clear();

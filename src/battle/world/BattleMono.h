@@ -22,6 +22,7 @@
 namespace quillfen {
 
 class IBattleRoles;
+class IBattleScreens;
 class ILogicViews;
 
 class BattleMono : public engine::Component {
@@ -38,6 +39,9 @@ public:
         std::vector<engine::Color> rareColors;
         // Parent of every role view.
         engine::NodeHandle unitParent;
+        // The battle's screens (the battle scene's joins, a test's recording), registered in the container
+        // after the systems; none leaves every screen request reported as a missing join.
+        std::shared_ptr<IBattleScreens> screens;
     };
 
     static constexpr int LogicStepMs = 33;
@@ -81,6 +85,8 @@ public:
 
 private:
     void BuildSystems();
+    void OpenScreen(std::string_view screenName);
+    void CloseScreen(std::string_view screenName);
     // Joins the effect, projectile and pool systems to this scene: the game's object pool and asset
     // loader, the role views, the logic views and the world's camps.
     void JoinSceneSystems();

@@ -2,9 +2,9 @@
 
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundFightState.h"
-#include "battle/world/ScreenRequests.h"
 #include "core/EventCenter.h"
 
 namespace quillfen {
@@ -14,8 +14,8 @@ void RoundCountdownState::Enter(BattleWorld& world) {
     EventCenter::Instance().Dispatch(RoundEventKeys::CountdownStarted);
     world.SetPhase(BattlePhase::Fighting);
     world.PrepareFight();
-    ScreenRequests::Close("RoleDetailUI");
-    ScreenRequests::Close("ShopUI");
+    IBattleScreens::RequestClose(world.GetContext(), "RoleDetailUI");
+    IBattleScreens::RequestClose(world.GetContext(), "ShopUI");
     world.stateTimerMs = DurationMs;
     // Player roles first, then monster roles: every role starts the fight with
     // full health and its shopping-phase equipment counted.

@@ -2,8 +2,8 @@
 
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/RoundEventKeys.h"
-#include "battle/world/ScreenRequests.h"
 #include "core/EventCenter.h"
 
 namespace quillfen {
@@ -11,7 +11,7 @@ namespace quillfen {
 void RoundWaitState::Enter(BattleWorld& world) {
     EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted);
     world.SetPhase(BattlePhase::Preparing);
-    ScreenRequests::Open("ShopUI");
+    IBattleScreens::RequestOpen(world.GetContext(), "ShopUI");
     world.stateTimerMs = AutoStartMs;
 }
 

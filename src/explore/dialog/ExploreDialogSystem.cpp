@@ -4,7 +4,7 @@
 #include <set>
 
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/ScreenRequests.h"
+#include "battle/world/IBattleScreens.h"
 #include "config/DialogInfoCfg.h"
 #include "config/DialogResultCfg.h"
 #include "core/ConfigTables.h"
@@ -48,7 +48,7 @@ void ExploreDialogSystem::StartDialog(const std::string& dialogId) {
             if (drawn.insert(at).second) options_.push_back(pool[static_cast<std::size_t>(at)]);
         }
     }
-    ScreenRequests::Open("DialogUI");
+    IBattleScreens::RequestOpen(GetContext(), "DialogUI");
     if (ExploreServices::Get().showDialog) ExploreServices::Get().showDialog(*dialogCfg_, options_);
 }
 
@@ -75,7 +75,7 @@ void ExploreDialogSystem::RunResult(const DialogResultCfg& row) {
     pendingResult_ = DialogResultBase::Create(GetContext(), row.type);
     pendingResult_->Execute(row);
     EventCenter::Instance().Dispatch(ExploreEventKeys::DialogChosen);
-    ScreenRequests::Open("DialogResultUI");
+    IBattleScreens::RequestOpen(GetContext(), "DialogResultUI");
     if (ExploreServices::Get().showDialogResult && pendingResult_->GetResultInfo()) {
         ExploreServices::Get().showDialogResult(dialogCfg_, *pendingResult_->GetResultInfo());
     }

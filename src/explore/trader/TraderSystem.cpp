@@ -3,7 +3,7 @@
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/ScreenRequests.h"
+#include "battle/world/IBattleScreens.h"
 #include "config/BattleItemCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "config/TraderRules.h"
@@ -31,7 +31,7 @@ void TraderSystem::OpenTrader(const std::string& traderId, const std::vector<std
         FinishTrade();
         return;
     }
-    ScreenRequests::Open("TraderUI");
+    IBattleScreens::RequestOpen(GetContext(), "TraderUI");
     if (ExploreServices::Get().showTrader) ExploreServices::Get().showTrader(*trader, goods, priceFactor);
 }
 
@@ -57,7 +57,7 @@ void TraderSystem::Buy(int slot) {
     }
     const int price = TraderRules::SellingPrice(row->price, priceFactor_);
     if (!mode->CanAfford(price)) {
-        BoardFeedback::ShowTip("UI_NoGold");
+        BoardFeedback::ShowTip(GetContext(), "UI_NoGold");
         EventCenter::Instance().Dispatch(ExploreEventKeys::TraderRefused);
         return;
     }
@@ -66,7 +66,7 @@ void TraderSystem::Buy(int slot) {
         BoardSystem* board = context->Get<BoardSystem>();
         if (!board || !board->AddRole(row->refId)) {
             EventCenter::Instance().Dispatch(ExploreEventKeys::TraderRefused);
-            BoardFeedback::ShowTip("UI_FullGrids");
+            BoardFeedback::ShowTip(GetContext(), "UI_FullGrids");
             return;
         }
     } else if (BattleRewardSystem* rewards = context->Get<BattleRewardSystem>()) {

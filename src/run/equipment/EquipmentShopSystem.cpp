@@ -71,7 +71,7 @@ bool EquipmentShopSystem::Refresh(bool pay) {
     if (pay) {
         IModeCoins* coins = IModeCoins::Of(GetContext(), Channel);
         if (!coins || !coins->CanAfford(refreshCost)) {
-            BoardFeedback::ShowTip("UI_NoCoin");
+            BoardFeedback::ShowTip(GetContext(), "UI_NoCoin");
             return false;
         }
         coins->SpendCoin(refreshCost);
@@ -128,7 +128,7 @@ bool EquipmentShopSystem::Buy(int index) {
     IModeCoins* coins = IModeCoins::Of(GetContext(), Channel);
     EquipmentSystem* equipment = GetContext() ? GetContext()->Get<EquipmentSystem>() : nullptr;
     if (!mode || !coins || mode->GetRunStats().GetCoin() < row->shopPrice) {
-        BoardFeedback::ShowTip("UI_NoCoin");
+        BoardFeedback::ShowTip(GetContext(), "UI_NoCoin");
         return false;
     }
     if (!equipment) {

@@ -362,7 +362,7 @@ void EquipmentSystem::UnlockSlot() {
     const int price = GetExtraSlotCost();
     IModeCoins* coins = IModeCoins::Of(GetContext(), Channel);
     if (!coins || !coins->CanAfford(price)) {
-        BoardFeedback::ShowTip("UI_NoGold");
+        BoardFeedback::ShowTip(GetContext(), "UI_NoGold");
         return;
     }
     ++slotCount;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/EndlessCfg.h"
 #include "core/ConfigTables.h"
 #include "core/ISystemContainer.h"
@@ -171,7 +171,7 @@ void EndlessModeSystem::FinishRun() {
     saves.Delete<EndlessData>();
     EndlessData* data = GetEndlessData();
     if (EndlessRecordSystem* record = GetRecord(); record && data) record->SettleRun(*data);
-    ScreenRequests::Open("EndlessResultUI");
+    IBattleScreens::RequestOpen(GetContext(), "EndlessResultUI");
     if (data && ModeServices::Get().showEndlessResult) ModeServices::Get().showEndlessResult(*data);
 }
 

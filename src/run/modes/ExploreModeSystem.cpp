@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
@@ -66,7 +66,7 @@ void ExploreModeSystem::StartMode() {
         Load();
     }
     PostModeStarted();
-    ScreenRequests::Open("ExploreMapUI");
+    IBattleScreens::RequestOpen(GetContext(), "ExploreMapUI");
     if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
 }
 
@@ -203,7 +203,7 @@ void ExploreModeSystem::EndRun(bool won) {
     ExploreData* data = GetExploreData();
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem"); record && data) record->SettleRun(*data, won);
     saves.Delete<ExploreData>();
-    ScreenRequests::Open("ExploreResultUI");
+    IBattleScreens::RequestOpen(GetContext(), "ExploreResultUI");
     if (ModeServices::Get().showExploreResult) ModeServices::Get().showExploreResult(won);
 }
 
@@ -216,9 +216,9 @@ void ExploreModeSystem::CompleteRun() {
 void ExploreModeSystem::FinishRun() { EndRun(false); }
 
 void ExploreModeSystem::EndMode() {
-    ScreenRequests::Close("ExploreMapUI");
-    ScreenRequests::Close("DialogUI");
-    ScreenRequests::Close("TraderUI");
+    IBattleScreens::RequestClose(GetContext(), "ExploreMapUI");
+    IBattleScreens::RequestClose(GetContext(), "DialogUI");
+    IBattleScreens::RequestClose(GetContext(), "TraderUI");
 }
 
 }  // namespace quillfen

@@ -26,7 +26,7 @@ public:
         // The game mode flow: the mode of the run and the endless row it chose.
         std::function<GameMode()> getMode;
         std::function<std::string()> getEndlessCfgId;
-        // Screens that take values (the plain ones open through ScreenRequests).
+        // Screens that take values (the plain ones open through the battle's screens).
         std::function<void(bool win)> showRoundResult;
         std::function<void(const std::vector<BattleItemEntry>&)> showFightRewards;
         std::function<void(bool win)> showBattleResult;

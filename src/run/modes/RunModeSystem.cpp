@@ -4,17 +4,17 @@
 #include <string>
 
 #include "battle/world/BattleWorld.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
-#include "battle/world/ScreenRequests.h"
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/LobbySystems.h"
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
-#include "engine/core/MissingHook.h"
 #include "run/modes/ModeServices.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
@@ -42,7 +42,7 @@ BattleWorld* RunModeSystem::GetWorld() const {
 }
 
 void RunModeSystem::CloseRoundScreens() {
-    for (std::string_view screen : RoundScreens()) ScreenRequests::Close(screen);
+    for (std::string_view screen : RoundScreens()) IBattleScreens::RequestClose(GetContext(), screen);
 }
 
 void RunModeSystem::PostModeStarted() {
@@ -76,7 +76,7 @@ void RunModeSystem::OnRoundSetup() {
 void RunModeSystem::ApplyRoundResult(bool win, int damage) {
     RunStats& stats = GetRunStats();
     stats.SetWave(stats.GetWave() + 1);
-    ScreenRequests::Open("RoundResultUI");
+    IBattleScreens::RequestOpen(GetContext(), "RoundResultUI");
     if (ModeServices::Get().showRoundResult) ModeServices::Get().showRoundResult(win);
     if (!win) LoseHp(damage);
 }
@@ -105,7 +105,7 @@ void RunModeSystem::GrantFightRewards(bool win) {
         CompleteRound();
         return;
     }
-    ScreenRequests::Open("FightRewardsUI");
+    IBattleScreens::RequestOpen(GetContext(), "FightRewardsUI");
     if (ModeServices::Get().showFightRewards) ModeServices::Get().showFightRewards(rewards);
 }
 
@@ -126,12 +126,12 @@ void ShowBattleResult(bool win) {
 }  // namespace
 
 void RunModeSystem::CompleteRun() {
-    ScreenRequests::Open("BattleResultUI");
+    IBattleScreens::RequestOpen(GetContext(), "BattleResultUI");
     ShowBattleResult(true);
 }
 
 void RunModeSystem::FinishRun() {
-    ScreenRequests::Open("BattleResultUI");
+    IBattleScreens::RequestOpen(GetContext(), "BattleResultUI");
     ShowBattleResult(false);
 }
 

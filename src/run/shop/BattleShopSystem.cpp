@@ -10,7 +10,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleWorld.h"
-#include "battle/world/ScreenRequests.h"
+#include "battle/world/IBattleScreens.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
@@ -169,7 +169,7 @@ void BattleShopSystem::BuyRefresh() {
     }
     coins->SpendCoin(RefreshPrice);
     RefreshOffers();
-    ScreenRequests::Open("ShopUI");
+    IBattleScreens::RequestOpen(GetContext(), "ShopUI");
 }
 
 const std::string& BattleShopSystem::GetOffer(int index) const {
@@ -202,7 +202,7 @@ void BattleShopSystem::Purchase(int index, Place place) {
     BoardSystem* board = Board();
     if (!board || !place(*board, roleId)) {
         EventCenter::Instance().Dispatch(ShopEventKeys::Refused);
-        BoardFeedback::ShowTip("UI_FullGrids");
+        BoardFeedback::ShowTip(GetContext(), "UI_FullGrids");
         return;
     }
     coins->SpendCoin(row->cost);
@@ -283,7 +283,7 @@ int BattleShopSystem::GetCallupPrice(int basePrice) const {
 void BattleShopSystem::CallUp(const std::string& roleId, int price) {
     const int wave = RunWave();
     if (wave <= callupWave) {
-        BoardFeedback::ShowTip("UI_HasCallup");
+        BoardFeedback::ShowTip(GetContext(), "UI_HasCallup");
         return;
     }
     IModeCoins* coins = Coins();
@@ -302,7 +302,7 @@ void BattleShopSystem::CallUp(const std::string& roleId, int price) {
     }
     if (!taken) {
         EventCenter::Instance().Dispatch(ShopEventKeys::Refused);
-        BoardFeedback::ShowTip("UI_FullGrids");
+        BoardFeedback::ShowTip(GetContext(), "UI_FullGrids");
         return;
     }
     coins->SpendCoin(price);
@@ -313,7 +313,7 @@ void BattleShopSystem::CallUp(const std::string& roleId, int price) {
 // --- lookups ---
 
 void BattleShopSystem::Refuse(std::string_view tipKey) const {
-    BoardFeedback::ShowTip(tipKey);
+    BoardFeedback::ShowTip(GetContext(), tipKey);
     EventCenter::Instance().Dispatch(ShopEventKeys::Refused);
 }
 

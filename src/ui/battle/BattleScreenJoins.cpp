@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/board/BoardFeedback.h"
 #include "engine/core/MissingHook.h"
 #include "run/modes/ModeServices.h"
 #include "run/uievents/BattleScreens.h"
@@ -20,6 +19,26 @@
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
+
+void BattleScreenJoins::OpenScreen(std::string_view screenName) {
+    UIManager::Current().Open(screenName);
+}
+
+void BattleScreenJoins::CloseScreen(std::string_view screenName) {
+    UIManager::Current().Close(screenName);
+}
+
+void BattleScreenJoins::ShowTip(std::string_view text) {
+    UIManager::ShowTip(text);
+}
+
+void BattleScreenJoins::AnalyticsBattleAddRole(std::string_view roleId) {
+    if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) {
+        facade->AnalyticsBattleAddRole(roleId);
+    } else {
+        engine::MissingHook::Report("AnalyticsFacade.Instance");
+    }
+}
 
 void BattleScreenJoins::Install() {
     ModeServices::Handlers services = ModeServices::Get();
@@ -38,18 +57,6 @@ void BattleScreenJoins::Install() {
     screens.positionRoleCard = &BattleEffectUI::PositionCard;
     screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
     BattleScreens::SetHandlers(std::move(screens));
-    // The board's refusals as the UI manager's tips, and the full bench's analytics event.
-    // The sounds keep their default, the battle runtime's player and the audio manager's cooldowns.
-    BoardFeedback::Handlers feedback;
-    feedback.showTip = [](std::string_view text) { UIManager::ShowTip(text); };
-    feedback.battleAddRole = [](std::string_view roleId) {
-        if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) {
-            facade->AnalyticsBattleAddRole(roleId);
-        } else {
-            engine::MissingHook::Report("AnalyticsFacade.Instance");
-        }
-    };
-    BoardFeedback::SetHandlers(std::move(feedback));
 }
 
 void BattleScreenJoins::Remove() {
@@ -66,7 +73,6 @@ void BattleScreenJoins::Remove() {
     screens.positionRoleCard = {};
     screens.moveRoleCardToGrid = {};
     BattleScreens::SetHandlers(std::move(screens));
-    BoardFeedback::SetHandlers({});
 }
 
 }  // namespace quillfen

@@ -17,6 +17,7 @@
 #include "battle/world/BoardCellCounts.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "tests/support/RecordingBattleScreens.h"
 #include "tests/support/ScopedBattleCatalog.h"
 #include "tests/support/ScopedBattleRuntime.h"
 #include "tests/support/ScopedPrefabTypes.h"
@@ -65,6 +66,7 @@ TEST_F(BoardWiringTest, SceneRootBuildsBoardGraphAndQueue) {
     }
     unitParent->SetPosition({-3.5f, 0, -3.5f});
     settings.unitParent = unitParent->Handle();
+    settings.screens = std::make_shared<RecordingBattleScreens>();
     root = engine::Node::Create("Battle");
     mono = root->AddComponent<BattleMono>(std::move(settings));
     mono->Start();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,12 @@
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
-#include "battle/world/ScreenRequests.h"
 #include "battle/world/SoundRequests.h"
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
 #include "support/LogCapture.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedBattleRuntime.h"
 #include "support/ScopedRoleStates.h"
@@ -126,8 +127,6 @@ protected:
             });
         }
         BattleSystemCatalog::AddType<ExploreMapSystem>("ExploreMapSystem");
-        ScreenRequests::SetHandlers([](std::string_view s) { Calls().push_back("Open " + std::string(s)); },
-                                    [](std::string_view s) { Calls().push_back("Close " + std::string(s)); });
         SoundRequests::SetHandlers(
             [](std::string_view clip, bool restart) {
                 Calls().push_back("Music " + std::string(clip) + (restart ? " restart" : ""));
@@ -137,7 +136,6 @@ protected:
     }
     void TearDown() override {
         if (root_) root_->GetComponent<BattleMono>()->OnDestroy();
-        ScreenRequests::SetHandlers({}, {});
         SoundRequests::SetHandlers({}, {});
         BattleMono::SetModeSource({});
     }
@@ -157,7 +155,18 @@ protected:
             engine::Node* cell = root_->CreateChild(std::move(name));
             settings.groupNodes[player ? 0 : 1].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
         }
+        settings.screens = Screens();
         return *root_->AddComponent<BattleMono>(std::move(settings));
+    }
+    // The battle's screens, counted with the systems' calls ("Open <screen>", "Close <screen>").
+    static std::shared_ptr<RecordingBattleScreens> Screens() {
+        auto screens = std::make_shared<RecordingBattleScreens>();
+        screens->journal = [](const std::string& line) {
+            std::string call = line;
+            call[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(call[0])));
+            Calls().push_back(std::move(call));
+        };
+        return screens;
     }
     std::vector<std::string> TakeCalls() { return std::exchange(Calls(), {}); }
     static std::vector<std::string> Filter(std::string_view prefix) {
@@ -194,7 +203,7 @@ TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
     EXPECT_EQ(BattleMono::GetSystem<ExploreMapSystem>(), nullptr);
     // Registration order follows the fixed table, whatever the catalog's order.
     const auto& all = mono.Context().GetAll();
-    ASSERT_EQ(all.size(), 8u);
+    ASSERT_EQ(all.size(), 9u);  // the eight systems, then the battle's screens
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[4].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[6].get()), nullptr);
 }
@@ -314,7 +323,9 @@ TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
 
     // A scene with no cell groups at all still builds, with no cells.
     root_ = engine::Node::Create("Battle");
-    root_->AddComponent<BattleMono>();
+    BattleMono::Settings bare;
+    bare.screens = Screens();
+    root_->AddComponent<BattleMono>(std::move(bare));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "needs a player and an enemy cell group"));
     EXPECT_EQ(BoardCellCounts::EnemyCellCount, 0);
 }

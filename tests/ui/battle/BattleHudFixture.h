@@ -14,7 +14,6 @@
 
 #include "assets/ObjectPool.h"
 #include "battle/board/BoardCatalogEntries.h"
-#include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/board/ModelGridHandler.h"
@@ -24,7 +23,6 @@
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundWaitState.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "meta/save/SaveFileManager.h"
@@ -97,8 +95,6 @@ protected:
         ModeServices::Handlers handlers = EndlessRunHandlers();
         handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };
         ModeServices::SetHandlers(handlers);
-        ScreenRequests::SetHandlers([this](std::string_view s) { screens.push_back(std::string(s)); },
-                                    [](std::string_view) {});
         MakeSaveFolder("battle-hud");
     }
 
@@ -131,7 +127,7 @@ protected:
 
     BattleUiHost ui;
     std::vector<BattleItemEntry> shownRewards;
-    std::vector<std::string> screens;
+    std::vector<std::string>& screens = recordingScreens->opened;  // the screens the battle opened
 };
 
 inline std::string BattleHudFixture::BattleInfoPath(int kind) {

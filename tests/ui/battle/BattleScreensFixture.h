@@ -17,7 +17,6 @@
 
 #include "assets/AssetBundleManager.h"
 #include "battle/board/BoardCatalogEntries.h"
-#include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/board/ModelGridHandler.h"
@@ -26,7 +25,6 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/FateEffectType.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -74,6 +72,20 @@ public:
     void Resolution(int w, int h) { SetResolution(w, h); }
 };
 
+// The game's screen joins, with every screen request recorded as "open <screen>" or "close <screen>".
+class RecordedScreenJoins final : public BattleScreenJoins {
+public:
+    void OpenScreen(std::string_view screenName) override {
+        requests->push_back("open " + std::string(screenName));
+        BattleScreenJoins::OpenScreen(screenName);
+    }
+    void CloseScreen(std::string_view screenName) override {
+        requests->push_back("close " + std::string(screenName));
+        BattleScreenJoins::CloseScreen(screenName);
+    }
+    std::vector<std::string>* requests = nullptr;
+};
+
 class BattleScreensFixture : public RoleFixture, protected EndlessBattleRoot {
 protected:
     // The battle root's world, not the role fixture's stand-in.
@@ -103,15 +115,6 @@ protected:
         UseOneRolePools("Pup_1");
         RegisterEndlessRunBattle(views, effects);
         ModeServices::SetHandlers(EndlessRunHandlers());
-        ScreenRequests::SetHandlers(
-            [this](std::string_view s) {
-                requests.push_back("open " + std::string(s));
-                ui.Ui().Open(s);
-            },
-            [this](std::string_view s) {
-                requests.push_back("close " + std::string(s));
-                ui.Ui().Close(s);
-            });
         // The screens' joins as the battle scene makes them; the banners are also counted.
         BattleScreenJoins::Install();
         BattleScreens::Handlers screens = BattleScreens::GetHandlers();
@@ -148,6 +151,10 @@ protected:
             cells.push_back(cell);
         }
         settings.unitParent = unitParent->Handle();
+        // The battle's screens as the battle scene gives them, each request also recorded.
+        auto screens = std::make_shared<RecordedScreenJoins>();
+        screens->requests = &requests;
+        settings.screens = std::move(screens);
         engine::Node* root = ui.Host().CreateChild("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         battleRoot = root->Handle();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/world/ScreenRequests.h"
+#include "battle/world/IBattleScreens.h"
 #include "config/DialogResultCfg.h"
 #include "core/ConfigTables.h"
 #include "core/SystemContainer.h"
@@ -27,6 +27,7 @@
 #include "support/RunRewardsFixture.h"
 #include "support/ScopedRandom.h"
 #include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/battle/BattleScreenJoins.h"
 #include "ui/explore/DialogResultUI.h"
 #include "ui/explore/DialogUI.h"
 #include "ui/explore/ExploreDialogScreens.h"
@@ -96,11 +97,10 @@ protected:
         BattleData save;
         honors->Restore(save);
         ExploreDialogScreens::SetSystemSource([this] { return dialogs; });
-        ScreenRequests::SetHandlers([this](std::string_view name) { ui_->Open(name); },
-                                    [this](std::string_view name) { ui_->Close(name); });
+        // The battle's screens as the battle scene gives them: the UI manager's.
+        container.Register<IBattleScreens>(std::make_shared<BattleScreenJoins>());
     }
     void TearDown() override {
-        ScreenRequests::SetHandlers({}, {});
         ExploreServices::SetHandlers({});
         ExploreDialogScreens::SetSystemSource({});
         random_.reset();

@@ -16,7 +16,6 @@
 
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
-#include "battle/world/ScreenRequests.h"
 #include "config/ChapterCfg.h"
 #include "config/EquipmentCfg.h"
 #include "config/RoleCfg.h"
@@ -44,12 +43,24 @@
 #include "support/ScopedLobby.h"
 #include "support/ScopedRandom.h"
 #include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/battle/BattleScreenJoins.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
 #include "ui/explore/ExploreMapUI.h"
 #include "ui/home/HomeServices.h"
 
 namespace quillfen::test {
+
+// The game's screen joins, with every screen opened recorded; of the screens opened only the map reaches
+// the UI manager.
+class MapScreenJoins final : public BattleScreenJoins {
+public:
+    void OpenScreen(std::string_view screenName) override {
+        requested->push_back(std::string(screenName));
+        if (screenName == ExploreMapUI::ClassName) BattleScreenJoins::OpenScreen(screenName);
+    }
+    std::vector<std::string>* requested = nullptr;
+};
 
 class ExploreMapFixture : public WidgetFixture {
 protected:
@@ -82,12 +93,6 @@ protected:
         services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
         services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
         ModeServices::SetHandlers(std::move(services));
-        ScreenRequests::SetHandlers(
-            [this](std::string_view name) {
-                requested.push_back(std::string(name));
-                if (name == ExploreMapUI::ClassName) ui_->Open(name);
-            },
-            [this](std::string_view name) { ui_->Close(name); });
         ExploreMapUI::SetSystemSource([this] { return battle.get(); });
         HomeServices::Handlers home;
         home.startExplore = [this](const ChapterCfg& chapter) { StartRun(chapter.id); };
@@ -99,7 +104,6 @@ protected:
         if (ui_) ui_->CloseAllScreens();
         HomeServices::SetHandlers({});
         ExploreMapUI::SetSystemSource({});
-        ScreenRequests::SetHandlers({}, {});
         ModeServices::SetHandlers({});
         ExploreMapPainter::SetNoise(nullptr);
         battle.reset();
@@ -125,7 +129,9 @@ protected:
     // (and the next frame, unless `settle` is false).
     void StartRun(const std::string& chapter, bool settle = true) {
         chapterId = chapter;
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle));
+        auto screens = std::make_shared<MapScreenJoins>();
+        screens->requested = &requested;
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, std::move(screens)));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();

@@ -25,7 +25,6 @@
 #include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
-#include "battle/world/ScreenRequests.h"
 #include "core/DelayedCallScheduler.h"
 #include "core/IInitSystem.h"
 #include "core/SystemContainer.h"
@@ -64,6 +63,25 @@
 namespace quillfen::test {
 
 // A particle system and a renderer that note what the result screens ask of them.
+// The game's screen joins, with every request recorded ("open <screen>", "close <screen>"); only the
+// screens these tests look at (the run's result screens and the trader) reach the UI manager.
+class OursScreenJoins final : public BattleScreenJoins {
+public:
+    void OpenScreen(std::string_view screenName) override {
+        requests->push_back("open " + std::string(screenName));
+        if (Ours(screenName)) BattleScreenJoins::OpenScreen(screenName);
+    }
+    void CloseScreen(std::string_view screenName) override {
+        requests->push_back("close " + std::string(screenName));
+        if (Ours(screenName)) BattleScreenJoins::CloseScreen(screenName);
+    }
+    static bool Ours(std::string_view screen) {
+        return screen == ExploreResultUI::ClassName || screen == EndlessResultUI::ClassName ||
+               screen == TraderUI::ClassName;
+    }
+    std::vector<std::string>* requests = nullptr;
+};
+
 class NotedParticles : public engine::Component, public IParticleSystem {
 public:
     explicit NotedParticles(std::vector<std::string>* log) : log_(log) {}
@@ -113,15 +131,6 @@ protected:
         ModeServices::SetHandlers(modes);
         // The battle's screen joins and refusal tips, as the battle scene makes them.
         BattleScreenJoins::Install();
-        ScreenRequests::SetHandlers(
-            [this](std::string_view s) {
-                requests.push_back("open " + std::string(s));
-                if (Ours(s)) ui_->Open(s);
-            },
-            [this](std::string_view s) {
-                requests.push_back("close " + std::string(s));
-                if (Ours(s)) ui_->Close(s);
-            });
 
         // The ad service over scripted networks, and the ad reward system paying into the run.
         AdPlatform::Parts ads;
@@ -163,7 +172,6 @@ protected:
         battle.reset();
         AdRewardSystem::SetLinks({});
         AdPlatform::Use({});
-        ScreenRequests::SetHandlers({}, {});
         BattleScreenJoins::Remove();
         HomeServices::SetHandlers({});
         ModeServices::SetHandlers({});
@@ -179,14 +187,12 @@ protected:
     // Lays a table's text over the shipped one (before its first use).
     void SetTable(const std::string& table, const std::string& text) { tables_->texts["Config/" + table] = text; }
 
-    static bool Ours(std::string_view screen) {
-        return screen == ExploreResultUI::ClassName || screen == EndlessResultUI::ClassName ||
-               screen == TraderUI::ClassName;
-    }
-
     // The explore battle's systems as its root registers them, and a run started on the chapter.
     void StartRun() {
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle));
+        // The battle's screens as the battle scene gives them to its root, every request recorded.
+        auto screens = std::make_shared<OursScreenJoins>();
+        screens->requests = &requests;
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, std::move(screens)));
         BattleRuntime::SetSystems(battle.get());
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
