@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -33,7 +34,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/RoundWaitState.h"
-#include "battle/world/ScreenRequests.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/SoundRequests.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ChapterCfg.h"
@@ -80,6 +81,15 @@
 namespace quillfen {
 
 namespace {
+
+// The scripted player reads the systems, not the screens: the battle's screens and tips are shown to nobody.
+class ScriptedPlayerScreens final : public IBattleScreens {
+public:
+    void OpenScreen(std::string_view) override {}
+    void CloseScreen(std::string_view) override {}
+    void ShowTip(std::string_view) override {}
+    void AnalyticsBattleAddRole(std::string_view) override {}
+};
 
 constexpr const char* kEndless = "Endless";
 // A little longer than the logic step, so every frame makes exactly one step.
@@ -303,7 +313,6 @@ private:
         explore.analyticsTraderItem = [](const std::string&) {};
         ExploreServices::SetHandlers(std::move(explore));
 
-        ScreenRequests::SetHandlers([](std::string_view) {}, [](std::string_view) {});
         SoundRequests::SetHandlers({}, {});
         BattleScreens::Handlers screens;
         screens.fightStart = [](bool) {};
@@ -324,7 +333,6 @@ private:
         DelayedCallScheduler::Instance().SetUtcNowSource({});
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
-        ScreenRequests::SetHandlers({}, {});
         BattleScreens::SetHandlers({});
         BattleMono::SetModeSource({});
         BattlefieldGraph::SetMapSource({});
@@ -365,6 +373,7 @@ private:
             }
         }
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
+        settings.screens = std::make_shared<ScriptedPlayerScreens>();
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
     }
 
