@@ -71,6 +71,7 @@ private:
     void PlayDialog();
     void PlayTrader();
     void LookAtMap(const std::string& name, int nextIndex);
+    void LookAtEquipmentAndLeave();
     void LeaveResult(RunResultScreen& result, const std::string& name, const engine::Text* more = nullptr);
 
     PlaythroughHost& host_;
