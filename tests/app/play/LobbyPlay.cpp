@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/RoleLevelRecord.h"
@@ -96,6 +97,10 @@ void LobbyPlay::CheckScreen(engine::Node* root, const std::string& name, std::si
         for (const engine::Text* text : PlaythroughDriver::Shown<engine::Text>(root)) {
             // A line with no glyph of its own (a lone blank) draws nothing to see.
             if (text->GetText().find_first_not_of(" \n") == std::string::npos) continue;
+            // A line scrolled out of its list's view is not drawn.
+            const engine::Vector2 at = PointerDriver::CenterOf(text->GetNode());
+            const auto clip = engine::Graphic::ClipRectAt(text->GetNode());
+            if (clip && !clip->Contains(at)) continue;
             EXPECT_TRUE(shown->HasText(text->GetText())) << name << ": " << text->GetNode().Name() << " ["
                                                          << text->GetText() << "]";
         }

@@ -15,11 +15,24 @@
 #include "app/play/PlaythroughHost.h"
 #include "engine/core/MissingHook.h"
 #include "support/HeadlessGame.h"
+#include "meta/player/DeckRecord.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/explore/ChapterSelectUI.h"
 #include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/ResourceDialogUI.h"
+#include "ui/home/ChapterSelectItem.h"
+#include "ui/roles/DeckSelectDeckItem.h"
+#include "ui/roles/DeckSelectUI.h"
+#include "ui/roles/RoleDeckEditGroup.h"
+#include "ui/roles/RoleDeckUI.h"
 #include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ContactUsUI.h"
 #include "ui/home/GameGuideUI.h"
+#include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/widgets/CommonCurrencyBar.h"
 
@@ -109,6 +122,91 @@ TEST_F(LobbyJoinsTest, TheStartScreensOtherButtonsOpenTheirScreensOrTellWhy) {
     }
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(start_->rankBtn.Get(), 0.5));
     EXPECT_NE(driver_->Screen<StartUI>(), nullptr);
+    EXPECT_TRUE(engine::MissingHook::Reported().empty());
+}
+
+// The explore button opens the chapter selection, its cards filled; its close goes back to the start screen.
+TEST_F(LobbyJoinsTest, TheChapterSelectionOpensWithItsChaptersAndCloses) {
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(start_->exploreBtn.Get(), 0.5));
+    auto* chapters = driver_->Screen<ChapterSelectUI>();
+    ASSERT_NE(chapters, nullptr) << logs_.Errors();
+    driver_->Layout();
+    EXPECT_FALSE(PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get()).empty());
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&chapters->GetNode()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(chapters->closeBtn.Get(), 0.5));
+    EXPECT_FALSE(driver_->IsOpen(ChapterSelectUI::ClassName));
+    EXPECT_NE(driver_->Screen<StartUI>(), nullptr);
+    EXPECT_EQ(Active(), "Lobby");
+}
+
+// A new profile's gems do not pay a second deck: the settings' gift spot, tapped eleven times, offers the
+// one-time gift of gems. A second deck bought with them on the units screen; the endless button then asks for
+// the deck: the new one is picked, and the run starts with it.
+TEST_F(LobbyJoinsTest, TheGiftPaysASecondDeckWhichIsPickedForAnEndlessRun) {
+    auto* decks = LobbySystems::Get<DeckSystem>();
+    auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    ASSERT_TRUE(decks && currency);
+    ASSERT_EQ(decks->GetDecks().size(), 1u);
+    const auto bars = PlaythroughDriver::Shown<CommonCurrencyBar>(&start_->GetNode());
+    ASSERT_EQ(bars.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(bars.front()->settingBtn.Get(), 0.5));
+    auto* settings = driver_->Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    const int before = currency->GetGems();
+    for (int tap = 0; tap < SettingUI::kGiftTaps && driver_->Screen<SettingUI>(); ++tap) {
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(settings->giftSpot.Get(), 0.05));
+    }
+    auto* gift = driver_->Screen<CommonDialogUI>();
+    ASSERT_NE(gift, nullptr) << logs_.Errors();
+    driver_->Layout();
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&gift->GetNode()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(gift->onBtn.Get(), 0.5));
+    EXPECT_EQ(currency->GetGems(), before + SettingUI::kGiftGems);
+    EXPECT_EQ(bars.front()->gemCountTxt->GetText(), std::to_string(currency->GetGems()));
+    const int gems = currency->GetGems();
+    const int price = decks->GetDeckSlotPrice();
+    ASSERT_LE(price, gems);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(start_->unitsBtn.Get(), 0.5));
+    auto* units = driver_->Screen<RoleDeckUI>();
+    ASSERT_NE(units, nullptr);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(units->deckEditGroup->addDeckBtn.Get(), 0.5));
+    auto* dialog = driver_->Screen<ResourceDialogUI>();
+    ASSERT_NE(dialog, nullptr) << logs_.Errors();
+    driver_->Layout();
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&dialog->GetNode()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(dialog->confirmBtn.Get(), 1.0));
+    ASSERT_EQ(decks->GetDecks().size(), 2u) << logs_.Errors();
+    EXPECT_EQ(currency->GetGems(), gems - price);
+    const std::int32_t bought = decks->GetDecks().back()->deckId;
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(units->closeBtn.Get(), 0.5));
+    ASSERT_FALSE(driver_->IsOpen(RoleDeckUI::ClassName));
+
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->endlessBtn.Get(), 0.5));
+    auto* select = driver_->Screen<DeckSelectUI>();
+    ASSERT_NE(select, nullptr) << logs_.Errors();
+    driver_->Layout();
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&select->GetNode()), std::vector<std::string>{});
+    const auto entries = PlaythroughDriver::Shown<DeckSelectDeckItem>(select->deckContent.Get());
+    ASSERT_EQ(entries.size(), 2u);
+    DeckSelectDeckItem* entry = entries.back()->DeckId() == bought ? entries.back() : entries.front();
+    ASSERT_EQ(entry->DeckId(), bought);
+    if (select->SelectedDeckId() != bought) {
+        if (select->SelectedDeckId() >= 0) {
+            // The marked deck tapped again is let go; then the bought one.
+            for (DeckSelectDeckItem* other : entries) {
+                if (other->DeckId() == select->SelectedDeckId()) {
+                    ASSERT_NO_FATAL_FAILURE(driver_->Tap(other->clickDeckBtn.Get()));
+                }
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(entry->clickDeckBtn.Get()));
+    }
+    ASSERT_EQ(select->SelectedDeckId(), bought);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(select->startBattleBtn.Get(), 0.5));
+    for (int i = 0; i < 300 && !(Active() == "Battle" && driver_->Screen<ShopUI>()); ++i) engine_->AdvanceFrames(1);
+    ASSERT_EQ(Active(), "Battle") << logs_.Errors();
+    EXPECT_NE(driver_->Screen<ShopUI>(), nullptr);
+    EXPECT_EQ(decks->GetEndlessLastDeckId(), bought);
     EXPECT_TRUE(engine::MissingHook::Reported().empty());
 }
 
