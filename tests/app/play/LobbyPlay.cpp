@@ -66,6 +66,16 @@ CommonCurrencyBar* CurrencyBar(PlaythroughDriver& driver) {
     return bars.empty() ? nullptr : bars.front();
 }
 
+// The text drawn whole, or its beginning where its box cuts it short (the deck editor's card names are cut to
+// the box's width).
+bool DrawnAtLeastInPart(const DrawnFrame& shown, const std::string& text) {
+    if (shown.HasText(text)) return true;
+    const std::string whole = DrawnFrame::Squeezed(text);
+    return std::any_of(shown.texts.begin(), shown.texts.end(), [&](const std::string& drawn) {
+        return drawn.size() >= 3 && whole.rfind(drawn, 0) == 0;
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> LobbyPlay::UnfilledTexts(engine::Node* root) {
@@ -101,8 +111,8 @@ void LobbyPlay::CheckScreen(engine::Node* root, const std::string& name, std::si
             const engine::Vector2 at = PointerDriver::CenterOf(text->GetNode());
             const auto clip = engine::Graphic::ClipRectAt(text->GetNode());
             if (clip && !clip->Contains(at)) continue;
-            EXPECT_TRUE(shown->HasText(text->GetText())) << name << ": " << text->GetNode().Name() << " ["
-                                                         << text->GetText() << "]";
+            EXPECT_TRUE(DrawnAtLeastInPart(*shown, text->GetText()))
+                << name << ": " << text->GetNode().Name() << " [" << text->GetText() << "]";
         }
         EXPECT_GE(shown->sprites.size(), leastSprites) << name;
     }

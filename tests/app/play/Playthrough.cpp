@@ -703,8 +703,9 @@ void Playthrough::PlayThrough() {
     ASSERT_NO_FATAL_FAILURE(LookAtEquipmentAndLeave());
 }
 
-// One more Endless run on the edited deck (the only one, so it starts at once): the HUD's equipment button
-// opens the bag and the roles' equipment list; then the settings give the run up back to the lobby.
+// One more Endless run on the edited deck (the only one, so it starts at once): a role bought and placed, the
+// HUD's equipment button opens the bag and the roles' equipment list; then the settings give the run up back to
+// the lobby. No fight is played, so the fights' hashes stay as they were.
 void Playthrough::LookAtEquipmentAndLeave() {
     auto* decks = LobbySystems::Get<DeckSystem>();
     ASSERT_NE(decks, nullptr);
@@ -716,6 +717,8 @@ void Playthrough::LookAtEquipmentAndLeave() {
         << host_.Errors() << OpenScreens();
     host_.AdvanceSeconds(0.5);
     EXPECT_EQ(decks->GetEndlessLastDeckId(), edited);
+    // A role bought and placed, so the roles' equipment list has one to list.
+    ASSERT_NO_FATAL_FAILURE(BuyAndPlace());
     auto* status = driver_->Screen<PlayerStatusUI>();
     ASSERT_NE(status, nullptr);
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->equipmentsBtn.Get(), 0.5));

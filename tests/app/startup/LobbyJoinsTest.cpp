@@ -19,7 +19,10 @@
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
+#include "ui/equipment/EquipRoleUI.h"
+#include "ui/equipment/EquipmentBagUI.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/ResourceDialogUI.h"
@@ -207,6 +210,19 @@ TEST_F(LobbyJoinsTest, TheGiftPaysASecondDeckWhichIsPickedForAnEndlessRun) {
     ASSERT_EQ(Active(), "Battle") << logs_.Errors();
     EXPECT_NE(driver_->Screen<ShopUI>(), nullptr);
     EXPECT_EQ(decks->GetEndlessLastDeckId(), bought);
+    engine_->AdvanceSeconds(0.5);
+    // The HUD's equipment button: the bag and the roles' equipment list.
+    auto* status = driver_->Screen<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->equipmentsBtn.Get(), 0.5));
+    auto* bag = driver_->Screen<EquipmentBagUI>();
+    ASSERT_NE(bag, nullptr) << logs_.Errors();
+    ASSERT_NE(driver_->Screen<EquipRoleUI>(), nullptr) << logs_.Errors();
+    driver_->Layout();
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&bag->GetNode()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(bag->closeBtn.Get(), 0.5));
+    EXPECT_FALSE(driver_->IsOpen(EquipmentBagUI::ClassName));
+    EXPECT_FALSE(driver_->IsOpen(EquipRoleUI::ClassName));
     EXPECT_TRUE(engine::MissingHook::Reported().empty());
 }
 
