@@ -39,9 +39,11 @@ public:
     // ("UI_..."), each as "node name [text]".
     static std::vector<std::string> UnfilledTexts(engine::Node* root);
 
-private:
-    // The open screen's texts filled, and (where frames are drawn) its frame kept under `name` showing them.
+    // The open screen's texts filled, and (where frames are drawn) its frame kept under `name` showing them and
+    // at least `leastSprites` pictures. Call under ASSERT_NO_FATAL_FAILURE.
     void CheckScreen(engine::Node* root, const std::string& name, std::size_t leastSprites = 1);
+
+private:
     // A tap on the modal backdrop beside the screen's frame.
     void TapBeside();
     template <class Pred>

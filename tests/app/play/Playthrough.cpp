@@ -726,12 +726,10 @@ void Playthrough::LookAtEquipmentAndLeave() {
     auto* roles = driver_->Screen<EquipRoleUI>();
     ASSERT_NE(bag, nullptr) << host_.Errors();
     ASSERT_NE(roles, nullptr) << host_.Errors();
-    driver_->Layout();
-    EXPECT_EQ(LobbyPlay::UnfilledTexts(&bag->GetNode()), std::vector<std::string>{});
+    host_.AdvanceSeconds(0.5);  // the roles' list fades in
+    LobbyPlay checks(host_, *driver_);
     EXPECT_EQ(LobbyPlay::UnfilledTexts(&roles->GetNode()), std::vector<std::string>{});
-    if (const auto shown = host_.Look("equipment")) {
-        EXPECT_GE(shown->sprites.size(), 2u);
-    }
+    ASSERT_NO_FATAL_FAILURE(checks.CheckScreen(&bag->GetNode(), "equipment", 5));
     // The bag's close takes the roles' list with it (the list has no close of its own).
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(bag->closeBtn.Get(), 0.5));
     EXPECT_FALSE(driver_->IsOpen(EquipmentBagUI::ClassName));
@@ -740,9 +738,7 @@ void Playthrough::LookAtEquipmentAndLeave() {
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->settingBtn.Get(), 0.5));
     auto* settings = driver_->Screen<SettingUI>();
     ASSERT_NE(settings, nullptr) << host_.Errors();
-    driver_->Layout();
-    EXPECT_EQ(LobbyPlay::UnfilledTexts(&settings->GetNode()), std::vector<std::string>{});
-    host_.Look("run-settings");
+    ASSERT_NO_FATAL_FAILURE(checks.CheckScreen(&settings->GetNode(), "run-settings", 2));
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(settings->returnLobbyButton.Get(), 0.5));
     if (auto* ask = driver_->Screen<CommonDialogUI>()) {
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(ask->onBtn.Get(), 0.5));
