@@ -4,8 +4,7 @@
 // the save, the map's end and its result, paid into the profile), then an
 // Endless run until it is lost, then the lobby between runs (LobbyPlay) and a
 // last Endless run's equipment screens and settings. Every step is a tap or a
-// drag through the
-// screens with the pointer; the systems behind them are only read, to choose
+// drag through the screens with the pointer; the systems behind them are only read, to choose
 // the way and to check what the screens claim. Where the host draws frames,
 // each screen's frame is looked at for the texts and pictures it shows.
 //
