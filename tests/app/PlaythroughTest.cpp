@@ -1,6 +1,7 @@
 // The scripted playthrough (app/play/Playthrough.h) on a headless engine: a
 // new profile passes the logo into the lobby and plays an Explore run to its
-// result and an Endless run until it is lost, through the screens alone. The
+// result and an Endless run until it is lost, then plays the lobby's screens
+// and a last run's equipment screens, through the screens alone. The
 // same seeds and the same taps give the same fights and the same saves.
 #include <gtest/gtest.h>
 #include <unistd.h>

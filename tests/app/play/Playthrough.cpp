@@ -1,5 +1,7 @@
 #include "app/play/Playthrough.h"
 
+#include "app/play/LobbyPlay.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,10 +50,14 @@
 #include "run/modes/ExploreData.h"
 #include "run/modes/ModeSaves.h"
 #include "run/modes/ModeServices.h"
+#include "meta/player/DeckRecord.h"
+#include "meta/progression/DeckSystem.h"
 #include "support/LayoutCheck.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
+#include "ui/equipment/EquipRoleUI.h"
+#include "ui/equipment/EquipmentBagUI.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/DialogResultUI.h"
 #include "ui/explore/DialogUI.h"
@@ -65,6 +71,7 @@
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/home/ChapterSelectItem.h"
 #include "ui/home/NewerRewardUI.h"
+#include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/DeckSelectDeckItem.h"
 #include "ui/roles/DeckSelectUI.h"
@@ -699,6 +706,57 @@ void Playthrough::PlayThrough() {
     EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
     EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
     Look("lobby-again");
+
+    // The lobby between runs: talents, the store and a card pack, the settings, the cloud save, the units screen
+    // and the deck editor. After every fight, so the fights stay as they were.
+    LobbyPlay lobby(host_, *driver_);
+    ASSERT_NO_FATAL_FAILURE(lobby.PlayAll());
+    ASSERT_NO_FATAL_FAILURE(LookAtEquipmentAndLeave());
+}
+
+// One more Endless run on the edited deck (the only one, so it starts at once): a role bought and placed, the
+// HUD's equipment button opens the bag and the roles' equipment list; then the settings give the run up back to
+// the lobby. No fight is played, so the fights' hashes stay as they were.
+void Playthrough::LookAtEquipmentAndLeave() {
+    auto* decks = LobbySystems::Get<DeckSystem>();
+    ASSERT_NE(decks, nullptr);
+    ASSERT_FALSE(decks->GetDecks().empty());
+    const std::int32_t edited = decks->GetDecks().front()->deckId;
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->endlessBtn.Get()));
+    ASSERT_NO_FATAL_FAILURE(PickDeck());
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Battle" && driver_->Screen<ShopUI>(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
+    EXPECT_EQ(decks->GetEndlessLastDeckId(), edited);
+    // A role bought and placed, so the roles' equipment list has one to list.
+    ASSERT_NO_FATAL_FAILURE(BuyAndPlace());
+    auto* status = driver_->Screen<PlayerStatusUI>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->equipmentsBtn.Get(), 0.5));
+    auto* bag = driver_->Screen<EquipmentBagUI>();
+    auto* roles = driver_->Screen<EquipRoleUI>();
+    ASSERT_NE(bag, nullptr) << host_.Errors();
+    ASSERT_NE(roles, nullptr) << host_.Errors();
+    host_.AdvanceSeconds(0.5);  // the roles' list fades in
+    LobbyPlay checks(host_, *driver_);
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&roles->GetNode()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(checks.CheckScreen(&bag->GetNode(), "equipment", 5));
+    // The bag's close takes the roles' list with it (the list has no close of its own).
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(bag->closeBtn.Get(), 0.5));
+    EXPECT_FALSE(driver_->IsOpen(EquipmentBagUI::ClassName));
+    EXPECT_FALSE(driver_->IsOpen(EquipRoleUI::ClassName));
+    // The settings during a run: back to the lobby.
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->settingBtn.Get(), 0.5));
+    auto* settings = driver_->Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr) << host_.Errors();
+    ASSERT_NO_FATAL_FAILURE(checks.CheckScreen(&settings->GetNode(), "run-settings", 2));
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(settings->returnLobbyButton.Get(), 0.5));
+    if (auto* ask = driver_->Screen<CommonDialogUI>()) {
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(ask->onBtn.Get(), 0.5));
+    }
+    ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
+        << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(0.5);
 }
 
 }  // namespace quillfen::test

@@ -2,8 +2,9 @@
 // start screen of a new profile, an Explore run (its chapter and deck, fights
 // through the shop and the bench, a dialog, a trader, a quit and a resume from
 // the save, the map's end and its result, paid into the profile), then an
-// Endless run until it is lost. Every step is a tap or a drag through the
-// screens with the pointer; the systems behind them are only read, to choose
+// Endless run until it is lost, then the lobby between runs (LobbyPlay) and a
+// last Endless run's equipment screens and settings. Every step is a tap or a
+// drag through the screens with the pointer; the systems behind them are only read, to choose
 // the way and to check what the screens claim. Where the host draws frames,
 // each screen's frame is looked at for the texts and pictures it shows.
 //
@@ -77,6 +78,7 @@ private:
     void PlayDialog();
     void PlayTrader();
     void LookAtMap(const std::string& name, int nextIndex);
+    void LookAtEquipmentAndLeave();
     void LeaveResult(RunResultScreen& result, const std::string& name, const engine::Text* more = nullptr);
 
     PlaythroughHost& host_;

@@ -1,7 +1,9 @@
 // The scripted playthrough (app/play/Playthrough.h) in a real window (a
 // private X server), by the mouse: the logo, the start screen, an Explore run
 // through fights, a dialog and a trader, a quit and a resume from the save,
-// its result, then an Endless run until it is lost. At each screen a frame is
+// its result, then an Endless run until it is lost, then the lobby's screens
+// (talents, store and card pack, settings, cloud save, units, role growth, the
+// deck editor) and a last Endless run's equipment screens. At each screen a frame is
 // read back and must show that screen's texts and pictures (no golden image);
 // each frame is kept as "NN-name.png" under the build folder's
 // playthrough-shots (or QUILLFEN_SCREENSHOT_DIR) for a person to look at.
@@ -146,7 +148,7 @@ protected:
 TEST_F(PlaythroughWindowTest, AnExploreRunAndAnEndlessRunByTheMouse) {
     ASSERT_NO_FATAL_FAILURE(play_->PlayThrough());
     EXPECT_TRUE(play_->Resumed());
-    EXPECT_GE(shot_, 14) << "a frame of every screen";
+    EXPECT_GE(shot_, 30) << "a frame of every screen";
 }
 
 }  // namespace
