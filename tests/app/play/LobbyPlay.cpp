@@ -33,6 +33,7 @@
 #include "ui/roles/RoleDeckSelectGroup.h"
 #include "ui/roles/RoleDeckUI.h"
 #include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleUpgradeUI.h"
 #include "ui/roles/TalentItem.h"
 #include "ui/roles/TalentMainUI.h"
 #include "ui/roles/TalentUpgradeUI.h"
@@ -290,7 +291,8 @@ void LobbyPlay::BackUpToCloud() {
     EXPECT_FALSE(driver_.IsOpen(CloudSaveUI::ClassName));
 }
 
-// The units screen: an owned role's panel, its info button opening the role growth screen.
+// The units screen: a role the profile can raise, its panel, its info button opening the role growth screen, then
+// its upgrade popup raising it one level for gems.
 void LobbyPlay::LookAtRoleGrowth() {
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(driver_.Screen<StartUI>()->unitsBtn.Get(), 0.5));
     auto* units = driver_.Screen<RoleDeckUI>();
@@ -298,7 +300,24 @@ void LobbyPlay::LookAtRoleGrowth() {
     ASSERT_NO_FATAL_FAILURE(CheckScreen(&units->GetNode(), "units", 5));
     const auto cells = units->ShownRoleItems();
     ASSERT_FALSE(cells.empty());
-    RoleDeckRoleItem* cell = cells.front();
+    // A role the profile can raise now: the card pack bought above brought its cards.
+    auto* roles = LobbySystems::Get<RoleCollectionSystem>();
+    auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    ASSERT_NE(roles, nullptr);
+    ASSERT_NE(currency, nullptr);
+    RoleDeckRoleItem* cell = nullptr;
+    for (RoleDeckRoleItem* item : cells) {
+        const RoleUpgradeCfg* up = item->GetUpgradeCfg();
+        if (!up || !roles->HasRole(up->id)) continue;
+        const auto record = roles->GetRecord(up->id);
+        if (!record || roles->IsLevelOutOfRange(up->id, record->level)) continue;
+        if (record->count >= roles->GetUpgradeCardCount(up->id, record->level) &&
+            currency->HasEnoughGems(roles->GetUpgradeCost(up->id, record->level))) {
+            cell = item;
+            break;
+        }
+    }
+    ASSERT_NE(cell, nullptr) << "no role the profile can raise";
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(cell->iconBtn.Get(), 0.5));
     RoleDeckSelectGroup* panel = units->selectGroup.Get();
     ASSERT_NE(panel, nullptr);
@@ -308,9 +327,35 @@ void LobbyPlay::LookAtRoleGrowth() {
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(panel->infoBtn.Get(), 0.5));
     auto* growth = driver_.Screen<RoleGrowthUI>();
     ASSERT_NE(growth, nullptr) << host_.Errors();
-    host_.Look("role-growth");
+    EXPECT_EQ(growth->Role(), cell->GetRoleCfg());
+    ASSERT_NO_FATAL_FAILURE(CheckScreen(&growth->GetNode(), "role-growth", 3));
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(growth->closeBtn.Get(), 0.5));
     EXPECT_FALSE(driver_.IsOpen(RoleGrowthUI::ClassName));
+    // The panel offers the upgrade; the popup shows the step and the price, and its button raises the role.
+    ASSERT_TRUE(panel->UpgradeShown());
+    {
+        const std::string key = cell->GetUpgradeCfg()->id;
+        const auto record = roles->GetRecord(key);
+        ASSERT_NE(record, nullptr);
+        const std::int32_t level = record->level;
+        const std::int32_t gems = currency->GetGems();
+        const std::int32_t price = roles->GetUpgradeCost(key, level);
+        ASSERT_NO_FATAL_FAILURE(driver_.Tap(panel->upgradeBtn.Get(), 0.5));
+        auto* popup = driver_.Screen<RoleUpgradeUI>();
+        ASSERT_NE(popup, nullptr) << host_.Errors();
+        ASSERT_NO_FATAL_FAILURE(CheckScreen(&popup->GetNode(), "role-upgrade", 2));
+        ASSERT_NE(popup->fromLevelTxt.Get(), nullptr);
+        ASSERT_NE(popup->toLevelTxt.Get(), nullptr);
+        ASSERT_NE(popup->priceTxt.Get(), nullptr);
+        EXPECT_EQ(popup->fromLevelTxt.Get()->GetText(), "LV." + std::to_string(level));
+        EXPECT_EQ(popup->toLevelTxt.Get()->GetText(), "LV." + std::to_string(level + 1));
+        EXPECT_EQ(popup->priceTxt.Get()->GetText(), std::to_string(price));
+        EXPECT_FALSE(popup->LineProperties().empty());
+        ASSERT_NO_FATAL_FAILURE(driver_.Tap(popup->upgradeBtn.Get(), 0.5));
+        EXPECT_FALSE(driver_.IsOpen(RoleUpgradeUI::ClassName)) << host_.Errors();
+        EXPECT_EQ(roles->GetRecord(key)->level, level + 1);
+        EXPECT_EQ(currency->GetGems(), gems - price);
+    }
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(units->closeBtn.Get(), 0.5));
 }
 

@@ -740,6 +740,12 @@ void Playthrough::LookAtEquipmentAndLeave() {
     host_.AdvanceSeconds(0.5);  // the roles' list fades in
     LobbyPlay checks(host_, *driver_);
     EXPECT_EQ(LobbyPlay::UnfilledTexts(&roles->GetNode()), std::vector<std::string>{});
+    // One row per role the player has, on the board and on the bench.
+    auto* board = BattleMono::GetSystem<BoardSystem>();
+    ASSERT_NE(board, nullptr);
+    const int owned = Occupied(board->PlayerGridCells()) + Occupied(board->KeepGridCells());
+    EXPECT_GT(owned, 0);
+    EXPECT_EQ(roles->UsedRows(), owned);
     ASSERT_NO_FATAL_FAILURE(checks.CheckScreen(&bag->GetNode(), "equipment", 5));
     // The bag's close takes the roles' list with it (the list has no close of its own).
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(bag->closeBtn.Get(), 0.5));
