@@ -293,19 +293,20 @@ void LobbyPlay::BackUpToCloud() {
 
 // The units screen: a role the profile can raise, its panel, its info button opening the role growth screen, then
 // its upgrade popup raising it one level for gems.
-void LobbyPlay::LookAtRoleGrowth() {
+void LobbyPlay::LookAtRoleGrowth(bool mustRaise) {
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(driver_.Screen<StartUI>()->unitsBtn.Get(), 0.5));
     auto* units = driver_.Screen<RoleDeckUI>();
     ASSERT_NE(units, nullptr) << host_.Errors();
     ASSERT_NO_FATAL_FAILURE(CheckScreen(&units->GetNode(), "units", 5));
     const auto cells = units->ShownRoleItems();
     ASSERT_FALSE(cells.empty());
-    // A role the profile can raise now: the card pack bought above brought its cards.
+    // A role the profile can raise now (in the playthrough, the card pack bought above brought its cards), else
+    // the first one.
     auto* roles = LobbySystems::Get<RoleCollectionSystem>();
     auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
     ASSERT_NE(roles, nullptr);
     ASSERT_NE(currency, nullptr);
-    RoleDeckRoleItem* cell = nullptr;
+    RoleDeckRoleItem* raisable = nullptr;
     for (RoleDeckRoleItem* item : cells) {
         const RoleUpgradeCfg* up = item->GetUpgradeCfg();
         if (!up || !roles->HasRole(up->id)) continue;
@@ -313,11 +314,14 @@ void LobbyPlay::LookAtRoleGrowth() {
         if (!record || roles->IsLevelOutOfRange(up->id, record->level)) continue;
         if (record->count >= roles->GetUpgradeCardCount(up->id, record->level) &&
             currency->HasEnoughGems(roles->GetUpgradeCost(up->id, record->level))) {
-            cell = item;
+            raisable = item;
             break;
         }
     }
-    ASSERT_NE(cell, nullptr) << "no role the profile can raise";
+    if (mustRaise) {
+        ASSERT_NE(raisable, nullptr) << "no role the profile can raise";
+    }
+    RoleDeckRoleItem* cell = raisable ? raisable : cells.front();
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(cell->iconBtn.Get(), 0.5));
     RoleDeckSelectGroup* panel = units->selectGroup.Get();
     ASSERT_NE(panel, nullptr);
@@ -332,8 +336,8 @@ void LobbyPlay::LookAtRoleGrowth() {
     ASSERT_NO_FATAL_FAILURE(driver_.Tap(growth->closeBtn.Get(), 0.5));
     EXPECT_FALSE(driver_.IsOpen(RoleGrowthUI::ClassName));
     // The panel offers the upgrade; the popup shows the step and the price, and its button raises the role.
-    ASSERT_TRUE(panel->UpgradeShown());
-    {
+    EXPECT_EQ(panel->UpgradeShown(), raisable != nullptr);
+    if (raisable) {
         const std::string key = cell->GetUpgradeCfg()->id;
         const auto record = roles->GetRecord(key);
         ASSERT_NE(record, nullptr);
@@ -426,7 +430,7 @@ void LobbyPlay::PlayAll() {
     ASSERT_NO_FATAL_FAILURE(BuyAndOpenPack());
     ASSERT_NO_FATAL_FAILURE(FlipSetting());
     ASSERT_NO_FATAL_FAILURE(BackUpToCloud());
-    ASSERT_NO_FATAL_FAILURE(LookAtRoleGrowth());
+    ASSERT_NO_FATAL_FAILURE(LookAtRoleGrowth(true));
     ASSERT_NO_FATAL_FAILURE(EditDeck());
     ASSERT_NE(driver_.Screen<StartUI>(), nullptr) << host_.Errors();
 }

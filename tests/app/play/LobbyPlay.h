@@ -32,7 +32,8 @@ public:
     void BuyAndOpenPack();
     void FlipSetting();
     void BackUpToCloud();
-    void LookAtRoleGrowth();
+    // With `mustRaise`, a role the profile can raise must be on the screen (and is raised).
+    void LookAtRoleGrowth(bool mustRaise = false);
     void EditDeck();
 
     // The shown texts under the node that a player would read as a fault: empty ones and raw text keys
