@@ -109,8 +109,9 @@ def card_item():
     base = "Frame/Templates/CardItem/"
     children = [
         node("Cost", [rect(34, 34, -64, 0), image(ACCENT)], [node("Text", [stretch(), text("1", 20)])]),
-        node("Name", [rect(110, 40, 12, 0), text("", 18)]),
-        node("Level", [rect(30, 40, 70, 0), text("1", 18, color=GOLD)]),
+        # Two lines between the cost and the level, so that a two-word name ("Skeleton Archer") wraps whole.
+        node("Name", [rect(110, 44, 8, 0), text("", 14)]),
+        node("Level", [rect(22, 40, 74, 0), text("1", 18, color=GOLD)]),
     ]
     refs = {"clickBtn": base.rstrip("/"), "nameText": base + "Name", "levelText": base + "Level",
             "costText": base + "Cost/Text"}

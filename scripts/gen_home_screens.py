@@ -59,7 +59,7 @@ def start_ui():
         button("RankBtn", "UI_Home_Rank", 220, 90, -560, -90, top_right),
         button("ContactBtn", "UI_Home_Contact", 220, 90, -320, -90, top_right),
         node("ModeGroup", [rect(1200, 420, 0, 40)], [
-            # The art leaves a line between it and the button: the saved run (Explore), the best wave (Endless).
+            # The art leaves a line between it and the button: the saved run (Explore), the mode's motto (Endless).
             node("Explore", [rect(560, 400, -310, 0), image(HOME_PANEL)], [
                 node("Art", [rect(440, 220, 0, 78), image(WHITE, "Chapter/Chapter_1")]),
                 node("Run", [rect(520, 40, 0, -57), text("", 28, color=GOLD)], active=False),
@@ -68,7 +68,8 @@ def start_ui():
             ]),
             node("Endless", [rect(560, 400, 310, 0), image(HOME_PANEL)], [
                 node("Art", [rect(440, 220, 0, 78), image(WHITE, "Chapter/Chapter_3")]),
-                node("Wave", [rect(520, 40, 0, -57), text("", 28)]),
+                # A fixed line of the layout's own: the screen never writes it.
+                node("Wave", [rect(520, 40, 0, -57), text("", 28), binder("UI_Home_EndlessWave")]),
                 button("EndlessBtn", "UI_Home_Endless", 400, 100, 0, -130, color=ACCENT, size=44),
                 button("EndlessHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
             ]),

@@ -252,8 +252,8 @@ void Playthrough::DeclineGuideOffer() {
     auto* offer = driver_->Screen<CommonDialogUI>();
     if (!offer) return;
     if (const auto shown = Look("start")) {
-        for (const char* key : {"UI_Home_Explore", "UI_Home_Endless", "UI_Home_Talents", "UI_Home_Store",
-                                "UI_First_Guide_Desc", "UI_First_Guide_No"}) {
+        for (const char* key : {"UI_Home_Explore", "UI_Home_Endless", "UI_Home_EndlessWave", "UI_Home_Talents",
+                                "UI_Home_Store", "UI_First_Guide_Desc", "UI_First_Guide_No"}) {
             EXPECT_TRUE(shown->HasKey(key)) << key;
         }
         EXPECT_TRUE(shown->sprites.count("Chapter/Chapter_1"));

@@ -80,8 +80,9 @@ TEST_F(HomeScreenWindowTest, TheStartFlowEndsOnTheHomeScreenAndItsGuide) {
     if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) home.SavePng(std::string(dir) + "/home.png");
     const Drawn shown = Collect(home);
     for (const char* key :
-         {"UI_Home_Explore", "UI_Home_Endless", "UI_Home_Units", "UI_Home_Talents", "UI_Home_Store", "UI_Home_Contact",
-          "UI_Home_Rank", "UI_Home_ExploreStars", "UI_Home_Settings", "UI_Home_Cloud", "UI_Home_Guide"}) {
+         {"UI_Home_Explore", "UI_Home_Endless", "UI_Home_EndlessWave", "UI_Home_Units", "UI_Home_Talents",
+          "UI_Home_Store", "UI_Home_Contact", "UI_Home_Rank", "UI_Home_ExploreStars", "UI_Home_Settings",
+          "UI_Home_Cloud", "UI_Home_Guide"}) {
         EXPECT_TRUE(shown.texts.count(Shown(key))) << key;
     }
     EXPECT_TRUE(shown.texts.count("0"));  // no explore stars yet

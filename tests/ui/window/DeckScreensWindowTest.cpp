@@ -10,16 +10,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
 #include "battle/talents/RegisterTalentKinds.h"
 #include "config/RoleUpgradeCfg.h"
+#include "ui/roles/RoleDeckCardItem.h"
+#include "config/RoleCfg.h"
+#include "config/TextCfg.h"
+#include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
 #include "core/Localization.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "support/ConfigFixture.h"
@@ -122,6 +128,26 @@ TEST_P(DeckScreensWindow, TheUnitsScreenAndTheDeckEditorDrawEveryPart) {
         if (!card->ActiveSelf() || r.y < cards.y || r.y + r.height > cards.y + cards.height) continue;
         ++cardsSeen;
         EXPECT_GT(DrawnOver(*card->FindChild("Name"), kCell), 20) << card->Path();
+        // The role's name, in English and in Russian, wraps between its words, never inside one, in at most two
+        // lines.
+        auto* name = card->FindChild("Name")->GetComponent<engine::Text>();
+        const auto* item = card->GetComponent<RoleDeckCardItem>();
+        ASSERT_TRUE(name && item && item->Config()) << card->Path();
+        const TextCfg* texts = ConfigTables::Get<TextCfg>(item->Config()->name);
+        ASSERT_NE(texts, nullptr) << item->Config()->name;
+        for (const std::string& shown : {texts->en, texts->russian}) {
+            name->SetText(shown);
+            const std::vector<engine::TextLine> lines = name->LayoutLines();
+            EXPECT_LE(lines.size(), 2u) << shown;
+            std::string joined;
+            for (const engine::TextLine& line : lines) {
+                std::string one;
+                for (const engine::TextRun& run : line.runs) one += run.text;
+                while (!one.empty() && one.back() == ' ') one.pop_back();
+                joined += (joined.empty() ? "" : " ") + one;
+            }
+            EXPECT_EQ(joined, shown);
+        }
     }
     EXPECT_GE(cardsSeen, 24);
     int rows = 0;
