@@ -110,7 +110,8 @@ bool ModeSaves::SaveGameData() {
         Files().SaveGameData();
         return true;
     } catch (const SaveFileError& error) {
-        engine::Log::Error(Channel, std::string("Cannot write the device record: ") + error.what());
+        if (!Files().IsHeld(Files().PathOf<BaseGameData>()))
+            engine::Log::Error(Channel, std::string("Cannot write the device record: ") + error.what());
         return false;
     }
 }

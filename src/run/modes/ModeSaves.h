@@ -50,14 +50,16 @@ public:
         return nullptr;
     }
 
-    // False (logged) when the file could not be written.
+    // False when the file could not be written (logged, unless the manager holds it and has said so).
     template <class T>
     bool Save(T& record) {
         try {
             Files().Save(record);
             return true;
         } catch (const SaveFileError& error) {
-            engine::Log::Error(Channel, "Cannot write the save " + std::string(T::ClassName) + ": " + error.what());
+            // A held file's error was logged once when it was held; a run saves it round after round.
+            if (!Files().IsHeld(Files().template PathOf<T>()))
+                engine::Log::Error(Channel, "Cannot write the save " + std::string(T::ClassName) + ": " + error.what());
             return false;
         }
     }
@@ -71,7 +73,7 @@ public:
 
     // The device's endless records (the earlier store's taken in first).
     BaseGameData& GameData();
-    // False (logged) when the file could not be written.
+    // False when the file could not be written (logged, unless the manager holds it and has said so).
     bool SaveGameData();
 
 private:

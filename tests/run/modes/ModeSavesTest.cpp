@@ -246,5 +246,20 @@ TEST_F(ModeSavesTest, AnEarlierFileThatCannotBeMovedAsideIsHeldAndNeverDeleted) 
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a run");
 }
 
+// A record the manager holds is refused round after round; its error was logged once, when it was held.
+TEST_F(ModeSavesTest, AHeldRecordIsRefusedWithoutAnErrorEachRound) {
+    SaveFileManager session{saves.Codec()};
+    session.Init(SaveDir(), "session-id", SaveDir() / "device-id");
+    ModeSaves held{&session};
+    const std::size_t atStart = logs.Count(engine::LogLevel::Error);
+    for (int round = 0; round < 5; ++round) {
+        held.GameData().endlessBestLevel = round;
+        EXPECT_FALSE(held.SaveGameData());
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), atStart) << logs.Errors();
+    EndlessData run;
+    EXPECT_TRUE(held.Save(run));  // the run's own file is not held
+}
+
 }  // namespace
 }  // namespace quillfen::test
