@@ -30,6 +30,9 @@ struct DeviceState {
     DeviceOverrides overrides;
     std::optional<std::string> cachedId;
     std::filesystem::path cachedIdFolder;
+    // The id file was there and could not be read (or its unusable text could not be moved aside): the
+    // id in play holds for this session only and nothing is written over the file.
+    bool idForThisSessionOnly = false;
 };
 
 DeviceState& State() {
@@ -89,8 +92,9 @@ std::string NewId() {
     return id;
 }
 
-std::string ReadOrCreateId(const std::filesystem::path& folder) {
+std::string ReadOrCreateId(const std::filesystem::path& folder, bool& forThisSessionOnly) {
     const std::filesystem::path file = folder / kIdFile;
+    forThisSessionOnly = false;
     std::string error;
     if (const auto text = AtomicFile::Read(file, &error)) {
         const std::string id = Trimmed(*text);
@@ -98,10 +102,19 @@ std::string ReadOrCreateId(const std::filesystem::path& folder) {
         const auto aside = AtomicFile::MoveAside(file, "unreadable");
         Log::Warning(kChannel, "device id file " + file.string() + " holds no usable id; " +
                                    (aside ? "moved to " + aside->string() : std::string("could not move it aside")));
+        forThisSessionOnly = !aside;
     } else if (!error.empty()) {
+        // A read error is not "no file": the id may be readable again next time, and the device's
+        // records are kept under it.
         Log::Error(kChannel, "cannot read the device id: " + error);
+        forThisSessionOnly = true;
     }
     std::string id = NewId();
+    if (forThisSessionOnly) {
+        Log::Error(kChannel, "the device id file " + file.string() +
+                                 " is kept as it is; a new id holds for this session only");
+        return id;
+    }
     if (!AtomicFile::Write(file, id + "\n", &error)) {
         Log::Error(kChannel, "cannot keep the new device id: " + error + "; it holds for this run only");
     }
@@ -155,10 +168,21 @@ std::string Device::UniqueId() {
     if (s.overrides.uniqueId) return *s.overrides.uniqueId;
     const std::filesystem::path folder = DataDirectory();
     if (!s.cachedId || s.cachedIdFolder != folder) {
-        s.cachedId = ReadOrCreateId(folder);
+        s.cachedId = ReadOrCreateId(folder, s.idForThisSessionOnly);
         s.cachedIdFolder = folder;
     }
     return *s.cachedId;
+}
+
+bool Device::UniqueIdIsForThisSessionOnly() {
+    DeviceState& s = State();
+    if (s.overrides.uniqueId) return false;
+    UniqueId();
+    return s.idForThisSessionOnly;
+}
+
+std::filesystem::path Device::UniqueIdFile() {
+    return DataDirectory() / kIdFile;
 }
 
 std::string Device::AppVersion() {
@@ -212,6 +236,7 @@ void Device::SetOverrides(DeviceOverrides overrides) {
     s.overrides = std::move(overrides);
     s.cachedId.reset();
     s.cachedIdFolder.clear();
+    s.idForThisSessionOnly = false;
 }
 
 const DeviceOverrides& Device::Overrides() {

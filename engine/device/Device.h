@@ -37,7 +37,13 @@ public:
     static std::string DeviceName();
     // Made once (32 hex digits) and kept in DataDirectory()/"device-id"; an
     // unusable file is moved aside and replaced. Read once per data folder.
+    // A file that is there and cannot be read (or cannot be moved aside) is
+    // never written over: a new id then holds for this session only.
     static std::string UniqueId();
+    // True when UniqueId() is such a session-only id.
+    static bool UniqueIdIsForThisSessionOnly();
+    // Where the id is kept: DataDirectory()/"device-id".
+    static std::filesystem::path UniqueIdFile();
     // $XDG_DATA_HOME/quillfen, else ~/.local/share/quillfen.
     static std::filesystem::path DataDirectory();
     // The project version the build was made from ("0.1.0").

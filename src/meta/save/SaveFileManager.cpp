@@ -11,12 +11,16 @@ namespace quillfen {
 SaveFileManager::SaveFileManager(SaveFileCodec codec) : codec_(std::move(codec)) {}
 
 void SaveFileManager::Init(engine::Node& /*host*/) {
-    Init(engine::Device::DataDirectory(), engine::Device::UniqueId());
+    std::string id = engine::Device::UniqueId();
+    Init(engine::Device::DataDirectory(), std::move(id),
+         engine::Device::UniqueIdIsForThisSessionOnly() ? engine::Device::UniqueIdFile() : std::filesystem::path());
 }
 
-void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string deviceId) {
+void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string deviceId,
+                           std::filesystem::path sessionIdFile) {
     dataDirectory_ = std::move(dataDirectory);
     deviceId_ = std::move(deviceId);
+    sessionIdFile_ = std::move(sessionIdFile);
     gameData_ = BaseGameData();
     gameData_.key = deviceId_;
     held_.clear();
@@ -28,6 +32,15 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
 
 void SaveFileManager::LoadGameData() {
     const std::filesystem::path path = PathOf<BaseGameData>();
+    if (!sessionIdFile_.empty()) {
+        // The record on disk belongs to the id that could not be read: read under the session's id it would
+        // be "another device's" and written over at the next save.
+        engine::Log::Error(Channel, "the device id could not be read; the device record " + path.string() +
+                                        " is kept as it is, and this session's records are not saved");
+        held_[path] = Hold::DeviceId;
+        Notify({SaveNotice::Kind::DeviceIdHeld, sessionIdFile_, path});
+        return;
+    }
     if (Found(path)) {
         try {
             // The device record's version is not compared: every version is read as it is.
@@ -134,6 +147,10 @@ void SaveFileManager::MoveAside(const std::filesystem::path& path) {
 void SaveFileManager::RefuseIfHeld(const std::filesystem::path& path) {
     const auto held = held_.find(path);
     if (held == held_.end()) return;
+    if (held->second == Hold::DeviceId) {
+        throw SaveFileError(SaveFileError::Kind::Io, "the device record " + path.string() +
+                                                         " is kept for the device's own id; no save is written over it");
+    }
     if (held->second == Hold::Unreadable) {
         MoveAside(path);  // the disk may let it go now
         if (held_.contains(path))

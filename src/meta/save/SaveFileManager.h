@@ -12,8 +12,10 @@
 // load answers as if there were no file. A file that cannot be moved aside, or
 // one whose folder cannot be reached at all, is held: the load answers as if
 // there were no file, and no save is written over it (a held folder is let go
-// only once it can be reached and holds no such file). Each such save becomes a
-// notice for the lobby to show the player. Writes go through a temporary file
+// only once it can be reached and holds no such file). So is the device record
+// while the device id holds for this session only (its file could not be read).
+// Each such save becomes a notice for the lobby to show the player; a file held
+// as unreadable is not read again, only tried aside again. Writes go through a temporary file
 // and a rename and raise SaveFileError when the disk refuses, leaving the old
 // file (the caller says so); the manager's own errors that come back on every
 // retry (a folder it cannot make, a file it cannot move aside) are logged once,
@@ -49,8 +51,10 @@ public:
 
     // Takes the device's data directory and unique id, then loads the device record.
     void Init(engine::Node& host) override;
-    // The same with the folder and id given (tests, tools).
-    void Init(std::filesystem::path dataDirectory, std::string deviceId);
+    // The same with the folder and id given (tests, tools). A `sessionIdFile` names the device-id file
+    // that could not be read: `deviceId` then holds for this session only, and the device record, kept
+    // under the device's own id, is held (neither read nor written over) and told.
+    void Init(std::filesystem::path dataDirectory, std::string deviceId, std::filesystem::path sessionIdFile = {});
 
     // Stamps the version, writes the file of T and returns the plain save text.
     template <class T>
@@ -67,6 +71,11 @@ public:
     std::optional<T> Load() {
         const std::filesystem::path path = PathOf<T>();
         engine::Log::Info(Channel, path.string());
+        if (const auto held = held_.find(path); held != held_.end() && held->second == Hold::Unreadable) {
+            // Found unreadable before and kept: tried aside again (its error logged once), not read and told anew.
+            MoveAside(path);
+            return std::nullopt;
+        }
         if (!Found(path)) return std::nullopt;
         std::string text;
         try {
@@ -127,6 +136,11 @@ public:
     std::vector<SaveNotice> TakeNotices();
     const std::vector<SaveNotice>& Notices() const { return notices_; }
 
+    // Moves an unreadable file of the save folder aside ("<file>.corrupt") and tells the player where it
+    // lies; when that fails, the file is held and told (tried again on the next call, the error logged
+    // once). For the files this manager reads and for those of the run modes' earlier store.
+    void MoveAside(const std::filesystem::path& path);
+
 private:
     template <class T>
     std::optional<T> Parse(std::string text, bool& unreadable) {
@@ -152,7 +166,7 @@ private:
         return record;
     }
 
-    enum class Hold { Unreadable, Unreachable };
+    enum class Hold { Unreadable, Unreachable, DeviceId };
 
     void LoadGameData();
     std::filesystem::path EnsureSaveDirectory() const;
@@ -160,14 +174,13 @@ private:
     bool Found(const std::filesystem::path& path);
     void Notify(SaveNotice notice);
     void Unreadable(const std::filesystem::path& path, const SaveFileError& error);
-    // Moves the file aside; when that fails, the file is held: no save is written over it.
-    void MoveAside(const std::filesystem::path& path);
     // Raises SaveFileError (Io) while `path` is held.
     void RefuseIfHeld(const std::filesystem::path& path);
 
     SaveFileCodec codec_;
     std::filesystem::path dataDirectory_;
     std::string deviceId_;
+    std::filesystem::path sessionIdFile_;  // set while the device id holds for this session only
     BaseGameData gameData_;
     std::map<std::filesystem::path, Hold> held_;
     std::vector<SaveNotice> notices_;

@@ -13,10 +13,12 @@ struct SaveNotice {
         SetAside,     // unreadable; moved to `keptAs`, and the game goes on with a fresh record
         Held,         // unreadable and it could not be moved: it stays at `file`, nothing is saved over it
         Unreachable,  // the file or its folder could not be reached: nothing is saved over it
+        DeviceIdHeld,  // the device-id file `file` could not be read: the device record `keptAs` is held
     };
     Kind kind = Kind::SetAside;
     std::filesystem::path file;
-    std::filesystem::path keptAs;  // where the copy lies: the moved file for SetAside, else `file`
+    std::filesystem::path keptAs;  // where the copy lies: the moved file for SetAside, the device record for
+                                   // DeviceIdHeld, else `file`
 
     bool operator==(const SaveNotice&) const = default;
 };

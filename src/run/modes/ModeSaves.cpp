@@ -38,6 +38,10 @@ std::int32_t ModeSaves::EarlierCurrentVersion(std::string_view className) {
 
 std::optional<pugi::xml_node> ModeSaves::ReadEarlier(const std::filesystem::path& path, std::string_view className,
                                                      pugi::xml_document& document, std::int32_t& version) {
+    if (Files().IsHeld(path)) {
+        Files().MoveAside(path);  // told already; the disk may let it go now
+        return std::nullopt;
+    }
     if (!SaveFileCodec::FileExists(path)) return std::nullopt;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -45,9 +49,13 @@ std::optional<pugi::xml_node> ModeSaves::ReadEarlier(const std::filesystem::path
     std::optional<std::string> text;
     if (!ec && size <= SaveFileCodec::MaxFileBytes) text = engine::AtomicFile::Read(path, &error);
     if (!text) {
+        if (ec) error = ec.message();
+        if (!ec && size > SaveFileCodec::MaxFileBytes) error = "larger than a save can be";
         engine::Log::Warning(Channel,
                              "Cannot read the earlier save " + path.string() + (error.empty() ? "" : ": " + error));
-        if (!ec && size > SaveFileCodec::MaxFileBytes) SetAside(path);
+        // Even a file that could not be opened may hold a run: the run started instead would have it
+        // deleted when it ends.
+        SetAside(path);
         return std::nullopt;
     }
     const unsigned flags = pugi::parse_default & ~pugi::parse_eol;
@@ -67,13 +75,14 @@ std::optional<pugi::xml_node> ModeSaves::ReadEarlier(const std::filesystem::path
 }
 
 void ModeSaves::SetAside(const std::filesystem::path& path) {
-    if (const auto moved = engine::AtomicFile::MoveAside(path, SaveFileManager::CorruptSuffix))
-        engine::Log::Warning(Channel, "the unreadable save was kept as " + moved->string());
-    else
-        engine::Log::Error(Channel, "the unreadable save " + path.string() + " could not be moved aside");
+    Files().MoveAside(path);
 }
 
 void ModeSaves::RemoveEarlier(const std::filesystem::path& path) {
+    if (Files().IsHeld(path)) {
+        engine::Log::Warning(Channel, "the held earlier save " + path.string() + " is not deleted");
+        return;
+    }
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) engine::Log::Warning(Channel, "Cannot delete the earlier save " + path.string() + ": " + ec.message());
@@ -101,7 +110,8 @@ bool ModeSaves::SaveGameData() {
         Files().SaveGameData();
         return true;
     } catch (const SaveFileError& error) {
-        engine::Log::Error(Channel, std::string("Cannot write the device record: ") + error.what());
+        if (!Files().IsHeld(Files().PathOf<BaseGameData>()))
+            engine::Log::Error(Channel, std::string("Cannot write the device record: ") + error.what());
         return false;
     }
 }

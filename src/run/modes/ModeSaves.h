@@ -9,9 +9,11 @@
 // - when a record type has no file yet but the earlier store left one
 //   ("<Type>.xml" in the same folder), that file is read once, written anew
 //   through the manager and removed. A file of another version is deleted as
-//   the record type asks; one that does not read is moved aside like any
-//   unreadable save. The earlier endless records ("EndlessGameRecords.xml")
-//   raise the device record's values the same way.
+//   the record type asks; one that cannot be read, or does not read as its
+//   record, is moved aside by the manager like any unreadable save, and the
+//   player is told where it lies (held and told when it cannot be moved; a
+//   held file is never deleted). The earlier endless records
+//   ("EndlessGameRecords.xml") raise the device record's values the same way.
 //
 // Each run controller holds one; by default it uses the app's save file
 // manager, tests hand in their own.
@@ -48,14 +50,16 @@ public:
         return nullptr;
     }
 
-    // False (logged) when the file could not be written.
+    // False when the file could not be written (logged, unless the manager holds it and has said so).
     template <class T>
     bool Save(T& record) {
         try {
             Files().Save(record);
             return true;
         } catch (const SaveFileError& error) {
-            engine::Log::Error(Channel, "Cannot write the save " + std::string(T::ClassName) + ": " + error.what());
+            // A held file's error was logged once when it was held; a run saves it round after round.
+            if (!Files().IsHeld(Files().template PathOf<T>()))
+                engine::Log::Error(Channel, "Cannot write the save " + std::string(T::ClassName) + ": " + error.what());
             return false;
         }
     }
@@ -69,16 +73,17 @@ public:
 
     // The device's endless records (the earlier store's taken in first).
     BaseGameData& GameData();
-    // False (logged) when the file could not be written.
+    // False when the file could not be written (logged, unless the manager holds it and has said so).
     bool SaveGameData();
 
 private:
     // The root of an earlier-store file and the version it holds; none when
     // the file is absent, or unreadable (then moved aside).
-    static std::optional<pugi::xml_node> ReadEarlier(const std::filesystem::path& path, std::string_view className,
-                                                     pugi::xml_document& document, std::int32_t& version);
-    static void SetAside(const std::filesystem::path& path);
-    static void RemoveEarlier(const std::filesystem::path& path);
+    std::optional<pugi::xml_node> ReadEarlier(const std::filesystem::path& path, std::string_view className,
+                                              pugi::xml_document& document, std::int32_t& version);
+    void SetAside(const std::filesystem::path& path);
+    // Not while the manager holds the file (an unreadable one that could not be moved aside).
+    void RemoveEarlier(const std::filesystem::path& path);
     // The version the earlier store gave the current layout of the type.
     static std::int32_t EarlierCurrentVersion(std::string_view className);
     template <class T>
@@ -86,7 +91,7 @@ private:
     // Runs the record's fields over the earlier file's root; false (and the
     // file moved aside) when a value does not read.
     template <class T>
-    static bool ReadFields(const pugi::xml_node& root, T& record, const std::filesystem::path& path);
+    bool ReadFields(const pugi::xml_node& root, T& record, const std::filesystem::path& path);
 
     SaveFileManager* files_;
 };

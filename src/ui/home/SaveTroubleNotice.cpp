@@ -35,6 +35,8 @@ std::string_view KeyOf(SaveNotice::Kind kind) {
             return "UI_SaveTrouble_Held";
         case SaveNotice::Kind::Unreachable:
             return "UI_SaveTrouble_Unreachable";
+        case SaveNotice::Kind::DeviceIdHeld:
+            return "UI_SaveTrouble_DeviceIdHeld";
     }
     return "UI_SaveTrouble_Held";
 }

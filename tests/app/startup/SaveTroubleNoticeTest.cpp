@@ -13,13 +13,16 @@
 #include "core/FrameClock.h"
 #include "core/Localization.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/settings/SettingsStore.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/HeadlessGame.h"
+#include "support/PointerDriver.h"
 #include "support/ScopedFrameClock.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/SaveTroubleNotice.h"
+#include "ui/home/StartUI.h"
 
 namespace quillfen::test {
 namespace {
@@ -96,6 +99,48 @@ TEST_F(SaveTroubleNoticeTest, AFolderThatCannotBeReachedIsToldAndNotWrittenOver)
     EXPECT_TRUE(fs::is_symlink(Saves()));
 }
 
+// A run save of the earlier store is read when the player starts that mode; one set aside then is told the
+// next time the start screen opens, once, with where it lies.
+TEST_F(SaveTroubleNoticeTest, AnEarlierRunSaveSetAsideIsToldOnTheStartScreen) {
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path& data) {
+        fs::create_directories(data / "saves");
+        std::ofstream(data / "saves" / "ExploreData.xml") << "<ExploreData><Version>1";
+    }));
+    EXPECT_EQ(Told(), "");
+    auto* start = static_cast<StartUI*>(UIManager::Current().Get("StartUI"));
+    ASSERT_NE(start, nullptr);
+    PointerDriver pointer;
+    engine::Canvas::UpdateCanvases();  // the taps land where the player sees the button
+    pointer.ClickOn(start->exploreBtn->GetNode());
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_TRUE(UIManager::Current().IsOpen("ChapterSelectUI"));  // no run to resume: a chapter is chosen
+    const fs::path file = Saves() / "ExploreData.xml";
+    EXPECT_EQ(std::ifstream(file.string() + ".corrupt").good(), true);
+
+    UIManager::Current().Close("ChapterSelectUI");
+    UIManager::Current().Close("StartUI");
+    UIManager::Current().Open("StartUI");
+    EXPECT_EQ(Told(), Filled("UI_SaveTrouble_SetAside", file, fs::path(file.string() + ".corrupt")));
+    UIManager::Current().Close(CommonDialogUI::ClassName);
+    UIManager::Current().Close("StartUI");
+    UIManager::Current().Open("StartUI");
+    EXPECT_EQ(Told(), "");
+}
+
+// A device-id file that cannot be read is kept, and so is the device record kept under that id; the player
+// is told both.
+TEST_F(SaveTroubleNoticeTest, ADeviceIdThatCannotBeReadIsToldAndItsRecordNotWrittenOver) {
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path& data) {
+        fs::create_directories(data);
+        ASSERT_EQ(::mkfifo((data / "device-id").c_str(), 0600), 0);
+    }));
+    const fs::path id = engine_->TempDir() / "data" / "device-id";
+    EXPECT_EQ(Told(), Filled("UI_SaveTrouble_DeviceIdHeld", id, Saves() / "quillfen.basegamedata"));
+    EXPECT_TRUE(fs::is_fifo(id));
+    EXPECT_FALSE(fs::exists(Saves() / "quillfen.basegamedata"));
+    EXPECT_TRUE(SaveFileManager::Instance().IsHeld(Saves() / "quillfen.basegamedata"));
+}
+
 TEST_F(SaveTroubleNoticeTest, SettingsThatCannotBeReadAreTold) {
     ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path&) {}));
     EXPECT_EQ(Told(), "");  // nothing to tell
@@ -120,6 +165,7 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
     for (const char* language : {"ChineseSimplified", "English", "Russian", "Vietnamese"}) {
         const Localization texts(language);
         for (const char* key : {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held",
+                                "UI_SaveTrouble_DeviceIdHeld",
                                 "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld",
                                 "UI_SaveTrouble_SettingsSetAside"}) {
             const std::string text = texts.Text(key);
@@ -128,7 +174,7 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
             if (std::string_view(key) != "UI_SaveTrouble_Title") {
                 EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
             }
-            if (std::string_view(key).ends_with("SetAside")) {
+            if (std::string_view(key).ends_with("SetAside") || std::string_view(key).ends_with("DeviceIdHeld")) {
                 EXPECT_NE(text.find("{1}"), std::string::npos) << language << " " << key;
             }
         }

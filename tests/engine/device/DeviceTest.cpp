@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -107,6 +108,44 @@ TEST(Device, UniqueIdIsMadeOnceAndKeptInTheDataDirectory) {
     fs::path aside = file;
     aside += ".unreadable";
     EXPECT_TRUE(fs::exists(aside));
+}
+
+// A device-id file that is there and cannot be read is not "no file": the device's records are kept
+// under that id. The game plays on with an id of its own for this session, and writes nothing over it.
+TEST(Device, AnIdFileThatCannotBeReadIsKeptAndAnIdHoldsForThisSessionOnly) {
+    struct Case {
+        const char* name;
+        void (*lay)(const fs::path& file);
+        bool (*stillThere)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const fs::path& file) { return fs::is_fifo(file); }},
+        {"a link loop", [](const fs::path& file) { fs::create_symlink(file, file); },
+         [](const fs::path& file) { return fs::is_symlink(file) && fs::read_symlink(file) == file; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::HeadlessEngine engine;
+        const fs::path file = Device::UniqueIdFile();
+        EXPECT_EQ(file, Device::DataDirectory() / "device-id");
+        fs::create_directories(file.parent_path());
+        c.lay(file);
+        test::LogCapture logs;
+        const std::string id = Device::UniqueId();
+        EXPECT_TRUE(id.size() == 32 && AllOf(id, "0123456789abcdef")) << id;
+        EXPECT_TRUE(Device::UniqueIdIsForThisSessionOnly());
+        EXPECT_EQ(Device::UniqueId(), id);  // one id for the whole session
+        EXPECT_TRUE(c.stillThere(file));
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "cannot read the device id"));
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "for this session only"));
+        fs::remove(file);
+        // Once the file is gone, the next start makes and keeps an id as on a first start.
+        Device::SetOverrides(Device::Overrides());
+        const std::string kept = Device::UniqueId();
+        EXPECT_FALSE(Device::UniqueIdIsForThisSessionOnly());
+        EXPECT_EQ(AtomicFile::Read(file).value_or(""), kept + "\n");
+    }
 }
 
 }  // namespace

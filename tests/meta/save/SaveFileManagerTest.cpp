@@ -319,6 +319,41 @@ TEST_F(SaveFileManagerTest, SetAsideAndHeldSavesAreNotices) {
                                       SavePath("quillfen.exploremapdata")}));
     manager.Delete<ExploreMapData>();  // a held save is not deleted either
     EXPECT_EQ(folder.Read("data/saves/quillfen.exploremapdata"), "not a map");
+    // Its read error is logged once too, however often the map is asked for.
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(manager.Load<ExploreMapData>());
+    int readErrors = 0;
+    for (const auto& r : logs.Records()) {
+        readErrors += r.message.find("exploremapdata cannot be read") != std::string::npos ||
+                      r.message.find("ExploreMapData cannot be read") != std::string::npos;
+    }
+    EXPECT_EQ(readErrors, 1);
+}
+
+// With a device id for this session only (its file could not be read), the device record on disk belongs to
+// the id that could not be read: it is held, neither read nor written over, and told; when there is none,
+// none is made under the session's id.
+TEST_F(SaveFileManagerTest, WithAnIdForThisSessionOnlyTheDeviceRecordIsHeldAndTold) {
+    Start();
+    manager.GetGameData().endlessBestLevel = 9;
+    manager.SaveGameData();
+    const fs::path record = SavePath("quillfen.basegamedata");
+    const std::string before = folder.Read("data/saves/quillfen.basegamedata");
+    const fs::path idFile = folder.Path("data") / "device-id";
+    SaveFileManager session{SaveFileCodec(kKey)};
+    session.Init(folder.Path("data"), "session-id", idFile);
+    EXPECT_EQ(session.GetGameData().key, "session-id");
+    EXPECT_EQ(session.GetGameData().endlessBestLevel, 0);
+    EXPECT_TRUE(session.IsHeld(record));
+    EXPECT_THROW(session.SaveGameData(), SaveFileError);
+    session.Delete<BaseGameData>();
+    EXPECT_EQ(folder.Read("data/saves/quillfen.basegamedata"), before);
+    EXPECT_EQ(session.Notices(), (std::vector<SaveNotice>{{SaveNotice::Kind::DeviceIdHeld, idFile, record}}));
+
+    fs::remove(record);
+    SaveFileManager fresh{SaveFileCodec(kKey)};
+    fresh.Init(folder.Path("data"), "session-id", idFile);
+    EXPECT_THROW(fresh.SaveGameData(), SaveFileError);
+    EXPECT_FALSE(fs::exists(record));
 }
 
 // Temporaries that killed writers left are gone after a start; no save is read from them.

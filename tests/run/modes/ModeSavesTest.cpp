@@ -209,5 +209,57 @@ TEST_F(ModeSavesTest, AWriteTheDiskRefusesIsLoggedAndReportedAsFalse) {
     EXPECT_TRUE(logs.ContainsAny("Cannot write the save EndlessData"));
 }
 
+// An earlier file set aside (too large to be a save, or not a record) is the player's notice, with where it
+// lies, like a save of the manager's.
+TEST_F(ModeSavesTest, EarlierFilesSetAsideAreNoticesWithWhereTheyLie) {
+    const std::filesystem::path explore = ModeSaves::EarlierPathOf(saves, "ExploreData");
+    const std::filesystem::path endless = ModeSaves::EarlierPathOf(saves, "EndlessData");
+    std::ofstream(explore) << "<ExploreData>";
+    std::filesystem::resize_file(explore, SaveFileCodec::MaxFileBytes + 1);
+    std::ofstream(endless) << "<EndlessData><Version>5";
+    EXPECT_EQ(modeSaves.Load<ExploreData>(), nullptr);
+    EXPECT_EQ(modeSaves.Load<EndlessData>(), nullptr);
+    EXPECT_EQ(std::filesystem::file_size(explore.string() + ".corrupt"), SaveFileCodec::MaxFileBytes + 1);
+    EXPECT_EQ(saves.Notices(),
+              (std::vector<SaveNotice>{
+                  {SaveNotice::Kind::SetAside, explore, std::filesystem::path(explore.string() + ".corrupt")},
+                  {SaveNotice::Kind::SetAside, endless, std::filesystem::path(endless.string() + ".corrupt")}}));
+}
+
+// One that cannot be moved aside is held: told once, its error logged once, and never deleted, not even when
+// the run started in its stead ends.
+TEST_F(ModeSavesTest, AnEarlierFileThatCannotBeMovedAsideIsHeldAndNeverDeleted) {
+    const std::filesystem::path path = ModeSaves::EarlierPathOf(saves, "ExploreData");
+    std::filesystem::create_directories(path.string() + ".corrupt");
+    for (int i = 1; i < 1000; ++i) std::filesystem::create_directories(path.string() + ".corrupt-" + std::to_string(i));
+    std::ofstream(path) << "not a run";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(modeSaves.Load<ExploreData>(), nullptr);
+    EXPECT_TRUE(saves.IsHeld(path));
+    EXPECT_EQ(saves.Notices(), (std::vector<SaveNotice>{{SaveNotice::Kind::Held, path, path}}));
+    int logged = 0;
+    for (const auto& record : logs.Records()) logged += record.message.find("could not be moved aside") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    ExploreData run;
+    ASSERT_TRUE(modeSaves.Save(run));
+    modeSaves.Delete<ExploreData>();
+    std::ifstream kept(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a run");
+}
+
+// A record the manager holds is refused round after round; its error was logged once, when it was held.
+TEST_F(ModeSavesTest, AHeldRecordIsRefusedWithoutAnErrorEachRound) {
+    SaveFileManager session{saves.Codec()};
+    session.Init(SaveDir(), "session-id", SaveDir() / "device-id");
+    ModeSaves held{&session};
+    const std::size_t atStart = logs.Count(engine::LogLevel::Error);
+    for (int round = 0; round < 5; ++round) {
+        held.GameData().endlessBestLevel = round;
+        EXPECT_FALSE(held.SaveGameData());
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), atStart) << logs.Errors();
+    EndlessData run;
+    EXPECT_TRUE(held.Save(run));  // the run's own file is not held
+}
+
 }  // namespace
 }  // namespace quillfen::test
