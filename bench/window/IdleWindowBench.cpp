@@ -2,7 +2,8 @@
 // canvas over the whole 1920 x 1080 window, with the shipped tables, sprites and fonts,
 // nothing touched, on the real clock, for a few seconds of wall time. Reported: the
 // process's CPU time over the wall time ("cores": 1 is a whole core), the frames a
-// second and how many frames were drawn and skipped as unchanged.
+// second, how many frames were drawn and skipped as unchanged, and the items the screen
+// draws ("ui_items").
 //  - IdleWindow/GameWindow: the window as the game opens it (the frame rate held to the
 //    display's, 60 a second when it does not say; a frame equal to the one shown is
 //    not drawn again). The goal is at most a quarter of a core.
@@ -29,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/FontRegistry.h"
 #include "ui/shop/ShopPrefabTypes.h"
 
@@ -55,6 +57,7 @@ struct Measured {
     double framesPerSecond = 0.0;
     long drawn = 0;
     long skipped = 0;
+    std::size_t items = 0;  // what the shop screen draws (its draw list)
     std::string renderer;
 };
 
@@ -92,6 +95,7 @@ bool RestOnShopScreen(bool gameWindow, Measured& out, std::string& error) {
         engine.Scenes().LoadScene("Shop");
         // Settle: the first frames load the atlases and the texts.
         for (int i = 0; i < 30; ++i) engine.RunFrame();
+        out.items = engine::DrawList::Collect().size();
         const long drawnBefore = backend.FramesDrawn();
         const long skippedBefore = backend.FramesSkipped();
         long frames = 0;
@@ -141,6 +145,7 @@ void Report(benchmark::State& state, const Measured& m) {
     state.counters["frames_per_s"] = m.framesPerSecond;
     state.counters["frames_drawn"] = static_cast<double>(m.drawn);
     state.counters["frames_skipped"] = static_cast<double>(m.skipped);
+    state.counters["ui_items"] = static_cast<double>(m.items);
     state.SetLabel(m.renderer);
 }
 

@@ -146,6 +146,8 @@ void Animator::Gather(Playing& playing, double seconds, std::vector<Pending>& ou
     const bool includeStart = playing.fresh;
     playing.fresh = false;
     playing.time = t1;
+    // Most states (standing, walking) have no events: only their time moves.
+    if (s.events.empty()) return;
     auto passed = [&](double at) { return (at > t0 || (includeStart && at == t0)) && at <= t1; };
     auto offset = [&](double at) { return rate > 0.0 ? (at - t0) / rate : 0.0; };
     if (!s.loop) {

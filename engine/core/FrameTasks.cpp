@@ -41,10 +41,18 @@ void FrameTasks::Remove(int id) {
 }
 
 void FrameTasks::Run(FramePhase phase, const FrameContext& context) {
-    // A task may add or remove tasks; walk a snapshot.
-    const std::vector<Entry> snapshot = State().entries;
+    // A task may add or remove tasks; walk a snapshot of this phase's tasks.
+    // Most phases of most frames have none, and then nothing is copied.
+    const std::vector<Entry>& entries = State().entries;
+    std::size_t count = 0;
+    for (const Entry& e : entries) count += e.phase == phase ? 1 : 0;
+    if (count == 0) return;
+    std::vector<Entry> snapshot;
+    snapshot.reserve(count);
+    for (const Entry& e : entries) {
+        if (e.phase == phase) snapshot.push_back(e);
+    }
     for (const Entry& e : snapshot) {
-        if (e.phase != phase) continue;
         try {
             e.task(context);
         } catch (const std::exception& ex) {

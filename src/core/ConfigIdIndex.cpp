@@ -26,7 +26,7 @@ void ConfigIdIndex::Reserve(std::size_t count) {
 }
 
 void ConfigIdIndex::Rehash(std::size_t slotCount) {
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slotCount));
+    auto old = std::exchange(slots_, std::vector<Slot, ConfigRowAllocator<Slot>>(slotCount));
     const std::size_t mask = slotCount - 1;
     for (const Slot& slot : old) {
         if (slot.row != nullptr) {

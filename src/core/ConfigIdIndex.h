@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ConfigRow.h"
+#include "core/ConfigRowMemory.h"
 
 namespace quillfen {
 
@@ -45,7 +46,8 @@ private:
     static std::size_t SlotsFor(std::size_t count);
     void Rehash(std::size_t slotCount);
 
-    std::vector<Slot> slots_;  // a power of two in size, at most 3/4 full
+    // A power of two in size, at most 3/4 full; a large table's from huge pages, as its rows are.
+    std::vector<Slot, ConfigRowAllocator<Slot>> slots_;
     std::size_t size_ = 0;
 };
 

@@ -1,13 +1,14 @@
 // ConfigRowBlockOf<T>: the ConfigRowBlock of one row type, its rows side by
 // side in a vector reserved once, so a table of 10,000 rows is one allocation
-// instead of 10,000. Made by ConfigTableKind::Of<T>; ConfigTables::GetAll<T>
-// hands out its typed list.
+// instead of 10,000 (a large block from huge pages: ConfigRowMemory). Made by
+// ConfigTableKind::Of<T>; ConfigTables::GetAll<T> hands out its typed list.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 #include "core/ConfigRowBlock.h"
+#include "core/ConfigRowMemory.h"
 
 namespace quillfen {
 
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    std::vector<T> rows_;
+    std::vector<T, ConfigRowAllocator<T>> rows_;
     std::vector<T*> all_;
     bool allBuilt_ = false;
 };

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "core/ISystem.h"
@@ -47,12 +48,18 @@ public:
     // entry of another type is a programming error and throws std::logic_error.
     template <NamedSystem T>
     T* Get(Name name = std::nullopt) const {
-        const std::string key = KeyOf<T>(name);
+        // Systems look their siblings up every logic step: the key is read in
+        // place (no string made), and an entry of exactly T needs no dynamic_cast.
+        const std::string_view key = name ? *name : SystemName<T>();
         ISystem* entry = Find(key);
         if (!entry) return nullptr;
+        if constexpr (requires { static_cast<T*>(entry); }) {
+            if (typeid(*entry) == typeid(T)) return static_cast<T*>(entry);
+        }
         T* system = dynamic_cast<T*>(entry);
         if (!system) {
-            throw std::logic_error("System under key \"" + key + "\" is not a " + std::string(SystemName<T>()));
+            throw std::logic_error("System under key \"" + std::string(key) + "\" is not a " +
+                                   std::string(SystemName<T>()));
         }
         return system;
     }

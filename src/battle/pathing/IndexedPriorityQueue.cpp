@@ -6,7 +6,15 @@
 namespace quillfen {
 
 IndexedPriorityQueue::IndexedPriorityQueue(std::span<const float> keys)
-    : slots_(2 * (keys.size() + 1), 0), capacity_(static_cast<int>(keys.size())), keys_(keys) {}
+    : owned_(SlotsFor(keys.size()), 0),
+      slots_(owned_.data()),
+      capacity_(static_cast<int>(keys.size())),
+      keys_(keys) {}
+
+IndexedPriorityQueue::IndexedPriorityQueue(std::span<const float> keys, std::span<int> room)
+    : slots_(room.data()), capacity_(static_cast<int>(keys.size())), keys_(keys) {
+    if (room.size() < SlotsFor(keys.size())) throw std::invalid_argument("Queue room too small");
+}
 
 int IndexedPriorityQueue::Compare(float a, float b) {
     const bool aNan = std::isnan(a);

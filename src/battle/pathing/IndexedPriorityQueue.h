@@ -22,6 +22,12 @@ class IndexedPriorityQueue {
 public:
     // The capacity is the key array's length; the queue keeps a view of the array.
     explicit IndexedPriorityQueue(std::span<const float> keys);
+    // The same in room the caller owns and keeps alive for the queue's life: at least
+    // SlotsFor(keys.size()) ints, all 0 (a search keeps its arrays in one allocation).
+    IndexedPriorityQueue(std::span<const float> keys, std::span<int> room);
+    IndexedPriorityQueue(const IndexedPriorityQueue&) = delete;
+    IndexedPriorityQueue& operator=(const IndexedPriorityQueue&) = delete;
+    static std::size_t SlotsFor(std::size_t capacity) { return 2 * (capacity + 1); }
 
     // Adds an index with its current key. Throws "Queue is full!!" when full.
     void Insert(int index) {
@@ -79,7 +85,7 @@ private:
     // compiler cannot tell that writing a heap slot leaves the queue's own fields alone.
     // Puts `index` at `pos` and lets it rise while its parent's key is above its own.
     void ReorderUpwards(int pos, int index) {
-        int* const heap = slots_.data();
+        int* const heap = slots_;
         int* const inverse = heap + capacity_ + 1;
         const float* const keys = keys_.data();
         const float key = keys[At(index)];
@@ -96,7 +102,7 @@ private:
     }
     // Puts `index` at `pos` and lets it sink below the smaller child while that child's key is lower.
     void ReorderDownwards(int pos, int last, int index) {
-        int* const heap = slots_.data();
+        int* const heap = slots_;
         int* const inverse = heap + capacity_ + 1;
         const float* const keys = keys_.data();
         const float key = keys[At(index)];
@@ -122,7 +128,8 @@ private:
         inverse[At(index)] = pos;
     }
 
-    std::vector<int> slots_;
+    std::vector<int> owned_;  // the room, when the queue made its own
+    int* slots_ = nullptr;
     int size_ = 0;
     int capacity_ = 0;
     std::span<const float> keys_;

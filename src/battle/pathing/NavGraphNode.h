@@ -23,7 +23,10 @@ public:
     // The occupant without taking a share of it (no reference count is touched), for
     // the searches that read every neighbour's occupant at each step and keep none.
     // Null when the cell is free or its occupant no longer exists.
-    const INavOccupant* PeekExtraInfo() const { return extraInfo_.expired() ? nullptr : occupant_; }
+    // A free cell is told by the kept pointer alone, without reading the occupant's count.
+    const INavOccupant* PeekExtraInfo() const {
+        return occupant_ == nullptr || extraInfo_.expired() ? nullptr : occupant_;
+    }
     // Null frees the cell.
     void SetExtraInfo(const std::shared_ptr<INavOccupant>& occupant) {
         extraInfo_ = occupant;

@@ -13,8 +13,11 @@
 // points to) and keeps the searcher only to know it when it meets it on a cell.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <list>
 #include <memory>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -38,9 +41,12 @@ public:
           source_(source),
           blockedNode_(blockedNode),
           camp_(camp),
-          costToNode_(static_cast<std::size_t>(graph->GetNodeCount()), 0.0f),
-          links_(costToNode_.size()),
-          queue_(costToNode_),
+          nodeCount_(static_cast<std::size_t>(std::max(0, graph->GetNodeCount()))),
+          room_(new std::byte[RoomFor(nodeCount_)]()),
+          costToNode_(reinterpret_cast<float*>(room_.get()), nodeCount_),
+          links_(reinterpret_cast<Links*>(room_.get() + LinksAt(nodeCount_)), nodeCount_),
+          queue_(costToNode_, std::span<int>(reinterpret_cast<int*>(room_.get() + QueueAt(nodeCount_)),
+                                             IndexedPriorityQueue::SlotsFor(nodeCount_))),
           searcher_(searcher),
           graph_(std::move(graph)),
           // The board graph's class is final: its type alone says whether the graph is one.
@@ -61,43 +67,61 @@ public:
             return GraphSearchResult::FOUND;
         }
 
-        const auto* edges = board_ ? board_->GetNodeEdges(n) : graph_->GetNodeEdges(n);
+        // The arrays at hand (writes through them cannot move them, which the compiler cannot
+        // know of the members), and the cost of n: only an edge from n onto n itself could change it.
+        Arrays at{links_.data(), costToNode_.data(), costToNode_[At(n)]};
+        if (board_) {
+            // The board's flat edges: no edge or node is reached through a pointer of its own.
+            for (const auto& hop : board_->GetHops(n)) Relax(at, n, hop.to, hop.cost, hop.edge, hop.node);
+            return GraphSearchResult::INCOMPLETE;
+        }
+        const auto* edges = graph_->GetNodeEdges(n);
         if (!edges) return GraphSearchResult::INCOMPLETE;
-        // The arrays at hand: writes through them cannot move them, which the compiler cannot
-        // know of the vectors. The cost of n is kept too; only an edge from n onto n itself could
-        // change it.
-        Links* const links = links_.data();
-        float* const costs = costToNode_.data();
-        float costHere = costs[At(n)];
         for (const auto& edgePtr : *edges) {
             const E* edge = edgePtr.get();
             const int t = edge->GetTo();
-            // Single-precision sum, as the path costs are compared in float.
-            const float newCost = costHere + edge->GetCost();
-            // Whether the edge would change anything is settled first: the cell's occupant,
-            // read through its node, is needed only for an edge that would.
-            Links& to = links[At(t)];
-            const bool reached = to.frontier != nullptr;
-            if (reached && (to.tree != nullptr || !(newCost < costs[At(t)]))) continue;
-            if (const INavOccupant* holder = HolderOf(t)) {
-                const bool standingAlly = holder != searcher_ && !holder->IsDead() &&
-                                          holder->GetNavCamp() == camp_ && !holder->IsMoving();
-                if (standingAlly || t == blockedNode_) continue;
-            }
-            // The key is written before the queue reads it.
-            costs[At(t)] = newCost;
-            if (t == n) costHere = newCost;
-            if (!reached) {
-                queue_.Insert(t);
-            } else {
-                queue_.ChangePriority(t);
-            }
-            to.frontier = edge;
+            const auto& node = graph_->GetNode(t);
+            Relax(at, n, t, edge->GetCost(), edge, node ? node.get() : nullptr);
         }
         return GraphSearchResult::INCOMPLETE;
     }
 
     float GetCostToTarget() const override { return costToNode_[At(target_)]; }
+
+private:
+    struct Links;
+    struct Arrays {
+        Links* links;
+        float* costs;
+        float costHere;
+    };
+    // One edge from n to t (whose node is `node`, null when there is none): t is reached or
+    // reached more cheaply unless a standing ally or the blocked node holds it.
+    void Relax(Arrays& at, int n, int t, float edgeCost, const E* edge, const N* node) {
+        // Single-precision sum, as the path costs are compared in float.
+        const float newCost = at.costHere + edgeCost;
+        // Whether the edge would change anything is settled first: the cell's occupant,
+        // read through its node, is needed only for an edge that would.
+        Links& to = at.links[At(t)];
+        const bool reached = to.frontier != nullptr;
+        if (reached && (to.tree != nullptr || !(newCost < at.costs[At(t)]))) return;
+        if (const INavOccupant* holder = node ? node->PeekExtraInfo() : nullptr) {
+            const bool standingAlly = holder != searcher_ && !holder->IsDead() && holder->GetNavCamp() == camp_ &&
+                                      !holder->IsMoving();
+            if (standingAlly || t == blockedNode_) return;
+        }
+        // The key is written before the queue reads it.
+        at.costs[At(t)] = newCost;
+        if (t == n) at.costHere = newCost;
+        if (!reached) {
+            queue_.Insert(t);
+        } else {
+            queue_.ChangePriority(t);
+        }
+        to.frontier = edge;
+    }
+
+public:
 
     std::vector<int> GetPathToTarget() const override {
         std::vector<int> path;
@@ -129,6 +153,15 @@ public:
     int GetTarget() const { return target_; }
 
 private:
+    // Per node slot: the edge the node was settled by (tree) and last reached by (frontier),
+    // or null; side by side, as the search reads both for every neighbour. Frontier entries
+    // stay after the node is settled. Zeroed memory is two nulls.
+    struct Links {
+        const E* tree;
+        const E* frontier;
+    };
+    static_assert(sizeof(Links) % 8 == 0 && alignof(Links) <= 8);
+
     static std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
     // The role on a node, or null (also for an index that names no node).
@@ -137,19 +170,21 @@ private:
         return node ? node->PeekExtraInfo() : nullptr;
     }
 
+    // The search's arrays share one zeroed allocation (a search is made for every path a
+    // role asks for): the costs (a float a node), then the links (two pointers a node, from
+    // a multiple of 8 bytes), then the queue's ints. Zeroed, every cost is 0 and every link null.
+    static std::size_t LinksAt(std::size_t n) { return (n * sizeof(float) + 7) / 8 * 8; }
+    static std::size_t QueueAt(std::size_t n) { return LinksAt(n) + n * sizeof(Links); }
+    static std::size_t RoomFor(std::size_t n) { return QueueAt(n) + IndexedPriorityQueue::SlotsFor(n) * sizeof(int); }
+
     int source_;
     int target_ = 0;
     int blockedNode_;
     NavCamp camp_;
-    std::vector<float> costToNode_;
-    // Per node slot: the edge the node was settled by (tree) and last reached by (frontier),
-    // or null; side by side, as the search reads both for every neighbour. Frontier entries
-    // stay after the node is settled.
-    struct Links {
-        const E* tree = nullptr;
-        const E* frontier = nullptr;
-    };
-    std::vector<Links> links_;
+    std::size_t nodeCount_;
+    std::unique_ptr<std::byte[]> room_;
+    std::span<float> costToNode_;
+    std::span<Links> links_;
     IndexedPriorityQueue queue_;
     // Compared by identity only, never followed.
     const INavOccupant* searcher_;

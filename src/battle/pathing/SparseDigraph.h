@@ -9,6 +9,8 @@
 // only pass cells they computed, so a miss is a programming error, never a null.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -103,12 +105,54 @@ public:
 
     int GetNextIndex() const { return this->NextIndex(); }
 
+    // A node's edges as the searches walk them, flat: each edge's far end, its cost and its
+    // far node side by side, in the order of the node's edge list, the edge itself beside them.
+    // Made on first use after any change of the graph through its own calls; an edge is not
+    // to be changed in place once it is in the graph (the battlefield graph builds its board
+    // once and then only reads it).
+    struct Hop {
+        const E* edge;
+        const N* node;  // the far end's node
+        int to;
+        float cost;
+    };
+    struct HopRange {
+        const Hop* first;
+        const Hop* last;
+        const Hop* begin() const { return first; }
+        const Hop* end() const { return last; }
+    };
+    // Empty for an index outside the slots.
+    HopRange GetHops(int index) const {
+        if (!this->InRange(index)) return {nullptr, nullptr};
+        if (hopsVersion_ != this->Version() || hopStarts_.size() != this->nodes_.size() + 1) MakeHops();
+        const Hop* base = hops_.data();
+        return {base + hopStarts_[Base::Slot(index)], base + hopStarts_[Base::Slot(index) + 1]};
+    }
+
 private:
+    void MakeHops() const {
+        hops_.clear();
+        hopStarts_.assign(1, 0);
+        for (const EdgeList& list : this->outEdges_) {
+            for (const EdgePtr& e : list) {
+                const int to = e->GetTo();
+                const N* node = this->InRange(to) ? this->nodes_[Base::Slot(to)].get() : nullptr;
+                hops_.push_back(Hop{e.get(), node, to, e->GetCost()});
+            }
+            hopStarts_.push_back(hops_.size());
+        }
+        hopsVersion_ = this->Version();
+    }
+
     bool EndRemoved(int index) const {
         return !this->InRange(index) || this->nodes_[Base::Slot(index)]->GetIndex() == -1;
     }
 
     bool isDigraph_ = false;
+    mutable std::vector<Hop> hops_;
+    mutable std::vector<std::size_t> hopStarts_;
+    mutable std::uint64_t hopsVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace quillfen

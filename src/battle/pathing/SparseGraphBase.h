@@ -111,6 +111,8 @@ protected:
 
     int NextIndex() const { return nextIndex_; }
     void Changed() { ++version_; }
+    // Moves on with every change of the nodes or the edges.
+    std::uint64_t Version() const { return version_; }
 
     std::vector<NodePtr> nodes_;
     std::vector<EdgeList> outEdges_;
