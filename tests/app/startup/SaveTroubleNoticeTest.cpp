@@ -99,32 +99,29 @@ TEST_F(SaveTroubleNoticeTest, AFolderThatCannotBeReachedIsToldAndNotWrittenOver)
     EXPECT_TRUE(fs::is_symlink(Saves()));
 }
 
-// A run save of the earlier store is read when the player starts that mode; one set aside then is told the
-// next time the start screen opens, once, with where it lies.
+// A run save of the earlier store is read when the start screen looks for a run to resume (its Explore card
+// shows one in progress); one set aside then is told at once, with where it lies, and only once.
 TEST_F(SaveTroubleNoticeTest, AnEarlierRunSaveSetAsideIsToldOnTheStartScreen) {
     ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path& data) {
         fs::create_directories(data / "saves");
         std::ofstream(data / "saves" / "ExploreData.xml") << "<ExploreData><Version>1";
     }));
+    const fs::path file = Saves() / "ExploreData.xml";
+    EXPECT_EQ(Told(), Filled("UI_SaveTrouble_SetAside", file, fs::path(file.string() + ".corrupt")));
+    EXPECT_EQ(std::ifstream(file.string() + ".corrupt").good(), true);
+    UIManager::Current().Close(CommonDialogUI::ClassName);
+    UIManager::Current().Close("StartUI");
+    UIManager::Current().Open("StartUI");
     EXPECT_EQ(Told(), "");
+
+    // No run is left to resume: the Explore button goes to the chapter choice.
     auto* start = static_cast<StartUI*>(UIManager::Current().Get("StartUI"));
     ASSERT_NE(start, nullptr);
     PointerDriver pointer;
     engine::Canvas::UpdateCanvases();  // the taps land where the player sees the button
     pointer.ClickOn(start->exploreBtn->GetNode());
     engine_->AdvanceSeconds(0.5);
-    ASSERT_TRUE(UIManager::Current().IsOpen("ChapterSelectUI"));  // no run to resume: a chapter is chosen
-    const fs::path file = Saves() / "ExploreData.xml";
-    EXPECT_EQ(std::ifstream(file.string() + ".corrupt").good(), true);
-
-    UIManager::Current().Close("ChapterSelectUI");
-    UIManager::Current().Close("StartUI");
-    UIManager::Current().Open("StartUI");
-    EXPECT_EQ(Told(), Filled("UI_SaveTrouble_SetAside", file, fs::path(file.string() + ".corrupt")));
-    UIManager::Current().Close(CommonDialogUI::ClassName);
-    UIManager::Current().Close("StartUI");
-    UIManager::Current().Open("StartUI");
-    EXPECT_EQ(Told(), "");
+    EXPECT_TRUE(UIManager::Current().IsOpen("ChapterSelectUI"));
 }
 
 // A device-id file that cannot be read is kept, and so is the device record kept under that id; the player
