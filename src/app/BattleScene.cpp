@@ -116,8 +116,7 @@ void BattleScene::BuildCamera() {
     rig->AddComponent<CameraRoot>();
 }
 
-void BattleScene::BuildBattle() {
-    // The battle's own classes and every system the battle root's catalog makes.
+void BattleScene::RegisterBattleClasses() {
     RegisterSkillClasses();
     RegisterBuffClasses();
     FxPrefabTypes::Register();
@@ -132,6 +131,10 @@ void BattleScene::BuildBattle() {
     RegisterRewardSystems();
     RegisterRunModeSystems();
     RegisterExploreSystems();
+}
+
+void BattleScene::BuildBattle() {
+    RegisterBattleClasses();
 
     // The board's cell groups: one node per cell, in index order, each with its
     // cell handler and its two markers. Player cell i stands on node i of the

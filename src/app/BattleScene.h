@@ -56,6 +56,9 @@ public:
 
     // Fills the scene: a root "BattleScene" carrying this component.
     static void Build(engine::Scene& scene);
+    // The battle's own classes (skills, buffs, states, templates) and every system the battle root's catalog
+    // makes; whatever builds a battle root as the game does registers them through this.
+    static void RegisterBattleClasses();
 
     BattleScene();
     ~BattleScene() override;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/BattleScene.h"
 #include "app/BoardCellNodes.h"
 #include "app/FightScene.h"
 #include "app/LobbyProgress.h"
@@ -340,20 +341,7 @@ private:
 
     // The battle root with every real system, on the run's map's board, as the battle scene builds it.
     void Build() {
-        RegisterSkillClasses();
-        RegisterBuffClasses();
-        FxPrefabTypes::Register();
-        BoardPrefabTypes::Register();
-        WorldPrefabTypes::Register();
-        UnitStates::Install();
-        BattleSystemCatalog::Clear();
-        FxCatalogEntries::Add();
-        BoardCatalogEntries::Add();
-        RegisterShopSystems();
-        RegisterFateSystems();
-        RegisterRewardSystems();
-        RegisterRunModeSystems();
-        RegisterExploreSystems();
+        BattleScene::RegisterBattleClasses();
 
         const int width = map_->boardWidth > 0 ? map_->boardWidth : 8;
         const int height = map_->boardHeight > 1 ? map_->boardHeight : 8;

@@ -14,6 +14,7 @@
 #include "support/ConfigFixture.h"
 #include "support/LayoutCheck.h"
 #include "support/UiFrameworkFixture.h"
+#include "ui/framework/ScreenAreas.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
@@ -38,23 +39,7 @@ struct Display {
     int width, height;
 };
 
-void RegisterScreenAreas() {
-    ExploreDialogScreens::RegisterPrefabTypes();
-    BattleStatusPrefabTypes::Register();
-    EquipmentPrefabTypes::Register();
-    BattleRoundPrefabTypes::Register();
-    RolesPrefabTypes::Register();
-    ShopPrefabTypes::Register();
-    HomePrefabTypes::Register();
-    BattleInfoPanelPrefabTypes::Register();
-    DeckScreenPrefabTypes::Register();
-    ExploreMapPrefabTypes::Register();
-    ExploreResultPrefabTypes::Register();
-    RoleScreenPrefabTypes::Register();
-#if QUILLFEN_DEBUG_TOOLS
-    DebugPrefabTypes::Register();
-#endif
-}
+using test::RegisterScreenAreas;
 
 class ScreenLayout : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Display> {};
 

@@ -27,6 +27,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedPrefabTypes.h"
 #include "support/UiFrameworkFixture.h"
+#include "ui/framework/ScreenAreas.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
@@ -51,24 +52,7 @@ namespace {
 struct Resolution {
     int width, height;
 };
-// Every screen area's template types, as the game registers them.
-void RegisterScreenAreas() {
-    ExploreDialogScreens::RegisterPrefabTypes();
-    BattleStatusPrefabTypes::Register();
-    EquipmentPrefabTypes::Register();
-    BattleRoundPrefabTypes::Register();
-    RolesPrefabTypes::Register();
-    ShopPrefabTypes::Register();
-    HomePrefabTypes::Register();
-    BattleInfoPanelPrefabTypes::Register();
-    DeckScreenPrefabTypes::Register();
-    ExploreMapPrefabTypes::Register();
-    ExploreResultPrefabTypes::Register();
-    RoleScreenPrefabTypes::Register();
-#if QUILLFEN_DEBUG_TOOLS
-    DebugPrefabTypes::Register();
-#endif
-}
+using test::RegisterScreenAreas;
 
 // The game's component types of every area, the engine's own included.
 void RegisterAllTypes() {
