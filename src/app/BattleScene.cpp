@@ -141,20 +141,9 @@ void BattleScene::BuildBattle() {
     // graph (the lower half), enemy cell i on the mirrored node of the upper
     // half; players look up the board (+z), monsters down it.
     const BoardSize board = RunBoard();
-    const int nodes = board.width * board.height;
-    const int perSide = std::min(nodes / 2, BattleMono::MaxPlayerCells);
     engine::Node* root = GetNode().CreateChild("Battle");
     BattleMono::Settings settings;
-    settings.groupNodes.resize(2);
-    for (int side = 0; side < 2; ++side) {
-        const bool enemy = side == 1;
-        for (int i = 0; i < perSide; ++i) {
-            const int node = enemy ? nodes - 1 - i : i;
-            engine::Node* cell =
-                BoardCellNodes::Make(*root, (enemy ? "E" : "P") + std::to_string(i), node, board.width, enemy);
-            settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
-        }
-    }
+    settings.groupNodes = BoardCellNodes::MakeSides(*root, board.width, board.height);
     settings.rareColors.assign(kRarityColors.begin(), kRarityColors.end());
     settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
     settings.screens = std::make_shared<BattleScreenJoins>();

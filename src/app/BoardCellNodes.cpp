@@ -1,5 +1,7 @@
 #include "app/BoardCellNodes.h"
 
+#include <algorithm>
+
 #include "battle/board/ModelGridHandler.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +23,21 @@ engine::Node* BoardCellNodes::Make(engine::Node& parent, const std::string& name
         handler->Nodes.push_back(m->Handle());
     }
     return cell;
+}
+
+std::vector<BattleMono::GroupNodes> BoardCellNodes::MakeSides(engine::Node& parent, int boardWidth, int boardHeight) {
+    const int nodes = boardWidth * boardHeight;
+    const int perSide = std::min(nodes / 2, BattleMono::MaxPlayerCells);
+    std::vector<BattleMono::GroupNodes> groups(2);
+    for (int side = 0; side < 2; ++side) {
+        const bool enemy = side == 1;
+        for (int i = 0; i < perSide; ++i) {
+            const int node = enemy ? nodes - 1 - i : i;
+            engine::Node* cell = Make(parent, (enemy ? "E" : "P") + std::to_string(i), node, boardWidth, enemy);
+            groups[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
+        }
+    }
+    return groups;
 }
 
 }  // namespace quillfen

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "battle/world/BattleMono.h"
 #include "engine/scene/Node.h"
 
 namespace quillfen {
@@ -16,6 +18,10 @@ public:
 
     // A new cell under the parent on the graph node, with its grid handler.
     static engine::Node* Make(engine::Node& parent, const std::string& name, int node, int boardWidth, bool enemy);
+    // Both sides' cells of a board, the battle root's two cell groups in index order: player cell i ("P<i>")
+    // stands on node i (the lower half), enemy cell i ("E<i>") on the mirrored node of the upper half, at most
+    // the root's cell count a side.
+    static std::vector<BattleMono::GroupNodes> MakeSides(engine::Node& parent, int boardWidth, int boardHeight);
 };
 
 }  // namespace quillfen

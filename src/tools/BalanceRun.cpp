@@ -57,6 +57,7 @@
 #include "explore/ExploreServices.h"
 #include "explore/RegisterExploreSystems.h"
 #include "explore/dialog/DialogResultInfo.h"
+#include "explore/dialog/SelectionRules.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "explore/map/ExploreMap.h"
 #include "explore/map/ExploreMapGraph.h"
@@ -345,21 +346,10 @@ private:
 
         const int width = map_->boardWidth > 0 ? map_->boardWidth : 8;
         const int height = map_->boardHeight > 1 ? map_->boardHeight : 8;
-        const int nodes = width * height;
-        const int perSide = std::min(nodes / 2, BattleMono::MaxPlayerCells);
         root_ = engine::Node::Create("BalanceBattle");
         engine::Node* battle = root_->CreateChild("Battle");
         BattleMono::Settings settings;
-        settings.groupNodes.resize(2);
-        for (int side = 0; side < 2; ++side) {
-            const bool enemy = side == 1;
-            for (int i = 0; i < perSide; ++i) {
-                const int node = enemy ? nodes - 1 - i : i;
-                engine::Node* cell =
-                    BoardCellNodes::Make(*battle, (enemy ? "E" : "P") + std::to_string(i), node, width, enemy);
-                settings.groupNodes[static_cast<std::size_t>(side)].Nodes.push_back(cell->Handle());
-            }
-        }
+        settings.groupNodes = BoardCellNodes::MakeSides(*battle, width, height);
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
         settings.screens = std::make_shared<ScriptedPlayerScreens>();
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
@@ -520,17 +510,8 @@ private:
         dialogs->Choose(options > 0 ? std::uniform_int_distribution<int>(0, options - 1)(choices_) : 0);
         if (const DialogResultBase* pending = dialogs->GetPendingResult()) {
             const DialogResultInfo* info = pending->GetResultInfo();
-            std::size_t offered = 0;
-            if (info) {
-                if (const auto* roles = std::get_if<std::vector<const RoleCfg*>>(&info->payload))
-                    offered = roles->size();
-                if (const auto* pieces = std::get_if<std::vector<const EquipmentCfg*>>(&info->payload))
-                    offered = pieces->size();
-                if (const auto* rewarded = std::get_if<RoleRewardCandidates>(&info->payload))
-                    offered = rewarded->roles.size();
-            }
             std::vector<int> pick;
-            const int wanted = info ? std::min<int>(info->value, static_cast<int>(offered)) : 0;
+            const int wanted = info ? SelectionRules::Required(info->value, info->CandidateCount()) : 0;
             for (int i = 0; i < wanted; ++i) pick.push_back(i);
             dialogs->ApplyChoice(pick);
             if (dialogs->GetPendingResult()) dialogs->ApplyChoice(std::nullopt);

@@ -125,15 +125,7 @@ protected:
                 dialogs->Choose(0);
                 const DialogResultInfo* info = dialogs->GetPendingResult()->GetResultInfo();
                 std::vector<int> pick;
-                std::size_t offered = 0;
-                if (const auto* roles = std::get_if<std::vector<const RoleCfg*>>(&info->payload))
-                    offered = roles->size();
-                if (const auto* pieces = std::get_if<std::vector<const EquipmentCfg*>>(&info->payload)) {
-                    offered = pieces->size();
-                }
-                if (const auto* rewarded = std::get_if<RoleRewardCandidates>(&info->payload)) {
-                    offered = rewarded->roles.size();
-                }
+                const std::size_t offered = info->CandidateCount();
                 for (int i = 0; i < std::min<int>(info->value, static_cast<int>(offered)); ++i) pick.push_back(i);
                 dialogs->ApplyChoice(pick);
                 EXPECT_EQ(dialogs->GetPendingResult(), nullptr);

@@ -4,6 +4,7 @@
 // results), the kind of reward paid per given-up role, and the payload.
 // Owned by its result; the result screen only reads it while it is open.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -40,6 +41,14 @@ struct DialogResultInfo {
     std::int32_t value = 0;
     std::int32_t rewardType = 0;
     Payload payload;
+
+    // How many candidates the payload offers to pick from (0 for a payload that is no offer).
+    std::size_t CandidateCount() const {
+        if (const auto* roles = std::get_if<std::vector<const RoleCfg*>>(&payload)) return roles->size();
+        if (const auto* rewarded = std::get_if<RoleRewardCandidates>(&payload)) return rewarded->roles.size();
+        if (const auto* pieces = std::get_if<std::vector<const EquipmentCfg*>>(&payload)) return pieces->size();
+        return 0;
+    }
 };
 
 }  // namespace quillfen
