@@ -1,4 +1,6 @@
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <memory>
 #include <string>
@@ -227,6 +229,17 @@ TEST(HomeShopRules, DailyPrice) {
     ShopCfg none;
     none.Parse("G|1|n|d|c|s|i|s|0|2||0|0|Pack|s|1");
     EXPECT_EQ(HomeShopRules::DailyPrice(none, 0), 0);
+}
+
+TEST(HomeShopRules, APricePastTheIntRangeIsTheLargestNeverFree) {
+    ShopCfg huge;
+    huge.Parse("G|1|n|d|c|s|i|s|0|2|5,3e10|0|0|Pack|s|1");
+    EXPECT_EQ(HomeShopRules::DailyPrice(huge, 1), std::numeric_limits<std::int32_t>::max());
+    const std::pair<float, std::int32_t> cases[] = {{std::nanf(""), 0},
+                                                    {-3e10f, std::numeric_limits<std::int32_t>::min()},
+                                                    {2147483520.0f, 2147483520},
+                                                    {-7.9f, -7}};
+    for (const auto& [price, whole] : cases) EXPECT_EQ(HomeShopRules::WholePrice(price), whole) << price;
 }
 
 TEST(ChapterRewardRules, RewardLevelStopsAtTheFirstUnmetCondition) {
