@@ -1,9 +1,10 @@
 #include "core/FolderTextSource.h"
 
-#include <fstream>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
+
+#include "core/RegularFile.h"
 
 namespace quillfen {
 
@@ -43,38 +44,9 @@ ConfigText FolderTextSource::Load(const std::string& path) {
         result.error = std::string("refused resource path \"") + path + "\"";
         return result;
     }
-    const std::filesystem::path file = FileOf(path);
-    // A folder, a device or a pipe opens as a stream too, and reports a size no buffer can hold.
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        result.error = file.string() + " is not a regular file";
-        return result;
-    }
-    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-    if (!ec && bytes > MaxFileBytes) {
-        result.error = file.string() + " is too large for a table (" + std::to_string(bytes) + " bytes)";
-        return result;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = std::string("cannot open ") + file.string();
-        return result;
-    }
-    // One read into a buffer of the file's size: tables are read whole.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) {
-        result.error = std::string("cannot read ") + file.string();
-        return result;
-    }
-    result.text.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(result.text.data(), size)) {
-        result.error = std::string("cannot read ") + file.string();
-        result.text.clear();
-        return result;
-    }
+    std::optional<std::string> text = ReadRegularFile(FileOf(path), MaxFileBytes, result.error);
+    if (!text) return result;
+    result.text = std::move(*text);
     result.ok = true;
     return result;
 }

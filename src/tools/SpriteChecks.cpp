@@ -1,12 +1,6 @@
 #include "tools/SpriteChecks.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -16,48 +10,13 @@
 #include <vector>
 
 #include "core/FolderTextSource.h"
+#include "core/RegularFile.h"
 
 namespace quillfen {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The whole file when it is a regular file within the size the game reads tables up to.
-// Opened without waiting (a pipe would never answer) and checked on the open file, so
-// a device or a folder swapped in after a look at the name is refused as well.
-std::optional<std::string> ReadAll(const fs::path& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &info) != 0) {
-        error = "cannot read " + path.string() + ": " + std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        error = path.string() + " is not a regular file";
-    } else if (static_cast<std::uintmax_t>(info.st_size) > FolderTextSource::MaxFileBytes) {
-        error = path.string() + " is too large (" + std::to_string(info.st_size) + " bytes)";
-    } else {
-        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        if (done == bytes.size()) {
-            text = std::move(bytes);
-        } else {
-            error = "cannot read " + path.string() + ": it changed while it was read";
-        }
-    }
-    ::close(fd);
-    return text;
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -81,7 +40,7 @@ void SpriteChecks::Run() {
         if (file.size() <= kSuffix.size() || !file.ends_with(kSuffix)) continue;
         auto& names = atlases[file.substr(0, file.size() - kSuffix.size())];
         std::string error;
-        const std::optional<std::string> text = ReadAll(it->path(), error);
+        const std::optional<std::string> text = ReadRegularFile(it->path(), FolderTextSource::MaxFileBytes, error);
         if (!text) {
             log_->AtFile(it->path().string(), "the atlas cannot be read: " + error);
             continue;
@@ -105,7 +64,7 @@ void SpriteChecks::Run() {
     for (const fs::path& file : tables) {
         const std::string table = file.stem().string();
         std::string error;
-        const std::optional<std::string> text = ReadAll(file, error);
+        const std::optional<std::string> text = ReadRegularFile(file, FolderTextSource::MaxFileBytes, error);
         if (!text) {
             // The validator's own read of the table has said why already.
             continue;

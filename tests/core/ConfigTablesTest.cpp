@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -237,6 +239,15 @@ TEST(FolderTextSource, RefusesFoldersAndDevicesWithAnErrorNamingThePath) {
         EXPECT_FALSE(device.ok);
         EXPECT_NE(device.error.find("zero.txt is not a regular file"), std::string::npos) << device.error;
     }
+    // A pipe with no writer: read as a stream it would wait for ever.
+    if (::mkfifo((dir / "dev" / "pipe.txt").c_str(), 0600) == 0) {
+        const ConfigText pipe = source.Load("dev/pipe");
+        EXPECT_FALSE(pipe.ok);
+        EXPECT_NE(pipe.error.find("pipe.txt is not a regular file"), std::string::npos) << pipe.error;
+    }
+    const ConfigText missing = source.Load("Config/Missing");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("Missing.txt: No such file"), std::string::npos) << missing.error;
     std::filesystem::remove_all(dir);
 }
 
