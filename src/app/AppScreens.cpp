@@ -39,7 +39,7 @@ void AppScreens::Register() {
     ExploreDialogScreens::Install();
     ExploreMapPrefabTypes::Register();
     ExploreResultPrefabTypes::Install();
-    RoleScreenPrefabTypes::Install();
+    RoleScreenPrefabTypes::Register();
     // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
     BattleScreens::Handlers screens = BattleScreens::GetHandlers();
     screens.skillTip = [](const SkillCfg& row, engine::Vector3 position, bool fit) {

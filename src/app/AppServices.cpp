@@ -4,15 +4,11 @@
 
 #include "explore/ExploreServices.h"
 #include "run/modes/ModeServices.h"
-#include "run/modes/RunAdRewardLink.h"
-#include "services/AdRewardSystem.h"
 #include "services/AnalyticsFacade.h"
 
 namespace quillfen {
 
 void AppServices::Install() {
-    RunAdRewardLink::Install();
-
     ModeServices::Handlers mode = ModeServices::Get();
     mode.analyticsEndlessProgress = [](int level) {
         if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) facade->AnalyticsEndLessProgress(level);
@@ -33,10 +29,6 @@ void AppServices::Install() {
 }
 
 void AppServices::Remove() {
-    AdRewardSystem::Links links = AdRewardSystem::GetLinks();
-    links.grantRunReward = {};
-    AdRewardSystem::SetLinks(std::move(links));
-
     ModeServices::Handlers mode = ModeServices::Get();
     mode.analyticsEndlessProgress = {};
     mode.analyticsExploreProgress = {};

@@ -32,7 +32,6 @@
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/RegisterShopSystems.h"
-#include "ui/battle/BattleResultUI.h"
 #include "ui/battle/BattleScreenJoins.h"
 #include "ui/framework/UIManager.h"
 
@@ -87,10 +86,6 @@ void BattleScene::InstallJoins() {
     services.getLeaderboardScore = [] { return CloudSaveService::Instance().GetLeaderboardScore(); };
     services.reportEndlessScore = [](std::int64_t score) { CloudSaveService::Instance().ReportLeaderboardScore(score); };
     ModeServices::SetHandlers(std::move(services));
-    BattleResultUI::Flow flow;
-    flow.restartRun = [] { GameModeFlow::Instance().RestartRun(); };
-    flow.returnToLobby = [] { GameModeFlow::Instance().ReturnToLobby(); };
-    BattleResultUI::SetFlow(std::move(flow));
 }
 
 void BattleScene::RemoveJoins() {
@@ -99,7 +94,6 @@ void BattleScene::RemoveJoins() {
     services.getLeaderboardScore = {};
     services.reportEndlessScore = {};
     ModeServices::SetHandlers(std::move(services));
-    BattleResultUI::SetFlow({});
 }
 
 void BattleScene::BuildCamera() {

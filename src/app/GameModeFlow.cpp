@@ -22,7 +22,6 @@
 #include "run/rewards/NewbieRewardSystem.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/HomeServices.h"
 
 namespace quillfen {
 
@@ -148,13 +147,6 @@ void GameModeFlow::InstallSeams() {
         progress.chapterProgress = LobbyProgress::ChapterProgress();
         return progress;
     });
-    HomeServices::Handlers home = HomeServices::Get();
-    home.startExplore = [this](const ChapterCfg& chapter) { StartExplore(chapter); };
-    home.startEndless = [this] { StartEndless(); };
-    home.getMode = [this] { return mode_; };
-    home.restartRun = [this] { RestartRun(); };
-    home.returnToLobby = [this] { ReturnToLobby(); };
-    HomeServices::SetHandlers(std::move(home));
 }
 
 void GameModeFlow::RemoveSeams() {
@@ -166,13 +158,6 @@ void GameModeFlow::RemoveSeams() {
     BattleMono::SetModeSource({});
     BattlefieldGraph::SetMapSource({});
     NewbieRewardSystem::SetProgressSource({});
-    HomeServices::Handlers home = HomeServices::Get();
-    home.startExplore = {};
-    home.startEndless = {};
-    home.getMode = {};
-    home.restartRun = {};
-    home.returnToLobby = {};
-    HomeServices::SetHandlers(std::move(home));
 }
 
 }  // namespace quillfen

@@ -8,7 +8,9 @@
 //
 // The layers below the app reach it through the handlers it installs
 // (InstallSeams): the run modes' ModeServices, the battle root's mode source,
-// the new-player track's progress source and the board's map source.
+// the new-player track's progress source and the board's map source. The
+// screens reach it through the home services in the lobby container
+// (GameModeHomeServices, which MetaSystemHub registers).
 //
 // A manager singleton made on first use and never initialised. Main thread only.
 #pragma once

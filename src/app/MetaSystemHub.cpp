@@ -1,5 +1,10 @@
 #include "app/MetaSystemHub.h"
 
+#include <memory>
+#include <utility>
+
+#include "app/GameModeFlow.h"
+#include "app/GameModeHomeServices.h"
 #include "battle/talents/RegisterTalentKinds.h"
 #include "core/SystemDestroyBroadcast.h"
 #include "core/SystemInitBroadcast.h"
@@ -10,20 +15,22 @@
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/HomeShopSystem.h"
-#include "meta/progression/LobbySystems.h"
+#include "meta/progression/LobbyContainer.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
+#include "run/modes/RunAdRewardLink.h"
 #include "services/AdRewardSystem.h"
+#include "ui/home/HomeServices.h"
 #include "ui/roles/LobbyScreenServices.h"
 
 namespace quillfen {
 
-MetaSystemHub::MetaSystemHub(SaveFileManager* saves) : saves_(saves) {}
+MetaSystemHub::MetaSystemHub(SaveFileManager* saves, std::shared_ptr<HomeServices> home, AdRewardSystem::Links ads)
+    : saves_(saves), home_(std::move(home)), ads_(std::move(ads)) {}
 
-MetaSystemHub::~MetaSystemHub() {
-    if (LobbySystems::GetContainer() == context_.get() && context_) LobbySystems::Set(nullptr);
-}
+// The container withdraws itself from LobbySystems as it goes.
+MetaSystemHub::~MetaSystemHub() = default;
 
 const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
     static const std::vector<std::string_view> order = {
@@ -31,7 +38,8 @@ const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
         PlayerCurrencySystem::ClassName, RoleCollectionSystem::ClassName,
         HomeShopSystem::ClassName,       CardPackSystem::ClassName,
         TalentSystem::ClassName,         DeckSystem::ClassName,
-        AdRewardSystem::ClassName,       ProgressionServices::ClassName};
+        AdRewardSystem::ClassName,       ProgressionServices::ClassName,
+        HomeServices::ClassName};
     return order;
 }
 
@@ -46,21 +54,21 @@ void MetaSystemHub::Init() {
     }
     // The talent records of the profile are built by class name as the talents initialise.
     RegisterTalentKinds();
-    context_ = std::make_unique<SystemContainer>();
-    SystemContainer& c = *context_;
-    playerDataSystem_ = &c.Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(saves_));
-    c.Register<ChapterProgressSystem>();
-    c.Register<PlayerCurrencySystem>();
-    c.Register<RoleCollectionSystem>();
-    c.Register<HomeShopSystem>();
-    c.Register<CardPackSystem>();
-    c.Register<TalentSystem>();
-    c.Register<DeckSystem>();
-    adRewardSystem_ = &c.Register<AdRewardSystem>();
+    context_ = std::make_unique<LobbyContainer>();
+    context_->RegisterLobbySystems(saves_);
+    SystemContainer& c = context_->Systems();
+    playerDataSystem_ = c.Get<PlayerDataSystem>();
+    // A rewarded view watched during a run pays its coins to the running battle's mode.
+    AdRewardSystem::Links ads = ads_;
+    if (!ads.grantRunReward) ads.grantRunReward = &RunAdRewardLink::GrantToRunningBattle;
+    adRewardSystem_ = &c.Register<AdRewardSystem>(std::make_shared<AdRewardSystem>(std::move(ads)));
     // What the systems ask of the screens above them: the game's own screens answer.
     c.Register<ProgressionServices>(std::make_shared<LobbyScreenServices>());
+    // What the screens ask of the scene flow above them: the game mode flow answers.
+    if (!home_) home_ = std::make_shared<GameModeHomeServices>(GameModeFlow::Instance());
+    c.Register<HomeServices>(home_);
     live_ = true;
-    LobbySystems::Set(context_.get());
+    context_->Open();
     SystemInitBroadcast::InitAll(c);
 }
 
@@ -71,8 +79,8 @@ void MetaSystemHub::Release(engine::Node& /*host*/) {
 void MetaSystemHub::Release() {
     if (!context_ || !live_) return;
     live_ = false;
-    SystemDestroyBroadcast::DestroyAll(*context_);
-    if (LobbySystems::GetContainer() == context_.get()) LobbySystems::Set(nullptr);
+    SystemDestroyBroadcast::DestroyAll(context_->Systems());
+    context_->Close();
 }
 
 void MetaSystemHub::FrameUpdate() {

@@ -3,12 +3,14 @@
 // role collection, home shop, card packs, talents, decks and the ad rewards;
 // each system's Init may reach any sibling, and runs in that order. Last come
 // the progression services the systems ask of the screens (the new-role and
-// card-unpack screens, tips, analytics), answered by the game's screens. Every
+// card-unpack screens, tips, analytics), answered by the game's screens, and
+// the home services the screens ask of the scene flow (starting, restarting
+// and leaving a run), answered by the game mode flow. Every
 // rendered frame the root object calls FrameUpdate, which saves the player
 // data when it changed and lets the ad rewards pay; when the root goes, the
 // hub destroys its systems. Screens, the game mode flow and battle code reach
 // a lobby system through GetSystem<T>() (the layers below the app through
-// LobbySystems, which the hub sets while its container lives).
+// LobbySystems, where the hub's container opens itself from Init to Release).
 //
 // A manager singleton: the root object initialises it ninth among the managers,
 // after the save file manager. Main thread only.
@@ -19,20 +21,26 @@
 
 #include "core/ManagerSingleton.h"
 #include "core/SystemContainer.h"
+#include "meta/progression/LobbyContainer.h"
+#include "services/AdRewardSystem.h"
 
 namespace quillfen {
 
 class PlayerDataSystem;
 class SaveFileManager;
-class AdRewardSystem;
+class HomeServices;
 
 class MetaSystemHub : public ManagerSingleton<MetaSystemHub> {
 public:
     static constexpr std::string_view ClassName = "MetaSystemHub";
     static constexpr std::string_view kChannel = "meta";
 
-    // The player data goes through the given save file manager (default: the app's).
-    explicit MetaSystemHub(SaveFileManager* saves = nullptr);
+    // The player data goes through the given save file manager (default: the
+    // app's); the screens' home services are the given ones (default: the game
+    // mode flow's); the ad rewards take the given links, whose empty run grant
+    // is the running battle's (RunAdRewardLink).
+    explicit MetaSystemHub(SaveFileManager* saves = nullptr, std::shared_ptr<HomeServices> home = nullptr,
+                           AdRewardSystem::Links ads = {});
     ~MetaSystemHub() override;
     MetaSystemHub(const MetaSystemHub&) = delete;
     MetaSystemHub& operator=(const MetaSystemHub&) = delete;
@@ -51,7 +59,7 @@ public:
     void FrameUpdate();
 
     // The container, or null before Init.
-    ISystemContainer* GetContext() { return context_.get(); }
+    ISystemContainer* GetContext() { return context_ ? &context_->Systems() : nullptr; }
     // The app hub's lobby system under T's name; null before Init or when none is registered.
     template <NamedSystem T>
     static T* GetSystem() {
@@ -64,7 +72,9 @@ public:
 
 private:
     SaveFileManager* saves_;
-    std::unique_ptr<SystemContainer> context_;
+    std::shared_ptr<HomeServices> home_;
+    AdRewardSystem::Links ads_;
+    std::unique_ptr<LobbyContainer> context_;
     PlayerDataSystem* playerDataSystem_ = nullptr;
     AdRewardSystem* adRewardSystem_ = nullptr;
     bool live_ = false;

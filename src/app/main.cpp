@@ -27,6 +27,7 @@
 #include "app/AppServices.h"
 #include "app/FightScene.h"
 #include "app/GameModeFlow.h"
+#include "app/MetaSystemHub.h"
 #include "assets/AssetBundleManager.h"
 #include "core/FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
@@ -49,7 +50,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/DocumentLinks.h"
-#include "meta/progression/LobbySystems.h"
 #if QUILLFEN_DEBUG_TOOLS
 #include "ui/debug/DeveloperTestScripts.h"
 #endif
@@ -175,7 +175,7 @@ bool StartGame(Engine& engine, const std::string& bundles, const Options& option
 void EndGame() {
     quillfen::GameModeFlow::RemoveSeams();
     quillfen::AppServices::Remove();
-    quillfen::LobbySystems::Set(nullptr);
+    quillfen::MetaSystemHub::Instance().Release();
     TweenManager::Shared().KillAll();
     TweenManager::Uninstall();
 }

@@ -37,7 +37,6 @@ public:
 
     static bool RewardedRequestInFlight() { return rewardedRequestInFlight; }
     static bool RewardedLoaded() { return rewardedLoaded; }
-    static void SetRewardedLoaded(bool loaded) { rewardedLoaded = loaded; }
 
     // Made only by Instance(): the token is complete only in the adapter's source.
     struct Token;

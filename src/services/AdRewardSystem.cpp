@@ -12,35 +12,19 @@
 
 namespace quillfen {
 
-namespace {
+AdRewardSystem::AdRewardSystem(Links links) : links_(std::move(links)) {}
 
-AdRewardSystem::Links& Installed() {
-    static AdRewardSystem::Links links;
-    return links;
-}
-
-std::string ActiveSceneName() {
-    if (Installed().activeSceneName) return Installed().activeSceneName();
+std::string AdRewardSystem::ActiveSceneName() const {
+    if (links_.activeSceneName) return links_.activeSceneName();
     engine::Engine* running = engine::Engine::TryCurrent();
     const engine::Scene* scene = running ? running->Scenes().ActiveScene() : nullptr;
     return scene ? scene->Name() : std::string();
 }
 
-AdOfferScreen* FindOfferScreen(std::string_view name) {
-    if (Installed().findOfferScreen) return Installed().findOfferScreen(name);
+AdOfferScreen* AdRewardSystem::FindOfferScreen(std::string_view name) const {
+    if (links_.findOfferScreen) return links_.findOfferScreen(name);
     return dynamic_cast<AdOfferScreen*>(UIManager::Current().Get(name));
 }
-
-}  // namespace
-
-void AdRewardSystem::SetLinks(Links links) {
-    Installed() = std::move(links);
-}
-const AdRewardSystem::Links& AdRewardSystem::GetLinks() {
-    return Installed();
-}
-
-AdRewardSystem::AdRewardSystem() = default;
 
 AdRewardSystem::~AdRewardSystem() {
     if (listening_) Destroy();
@@ -109,7 +93,7 @@ void AdRewardSystem::PayReward() {
         // Outside the lobby a battle may not be running ("Start", "Loading"):
         // then there are no run coins to pay, but the reward event still goes
         // out, so an earned reward is never dropped without a word.
-        const bool paid = Installed().grantRunReward && Installed().grantRunReward();
+        const bool paid = links_.grantRunReward && links_.grantRunReward();
         if (!paid) engine::Log::Info(kChannel, "ad reward outside a battle: no run coins granted");
     }
     EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});

@@ -11,13 +11,15 @@
 // screens hide their offers and the lobby's start screen pays its card pack.
 //
 // The battle and the screens sit above this layer, so the system reaches them
-// through Links: the run layer installs the coin grant (RunAdRewardLink), and
-// the offer screens are found through the UI manager by name unless a lookup
-// is installed. Main thread only.
+// through the Links it is built with: the app hands in the coin grant of the
+// run layer (RunAdRewardLink) as it composes the lobby, and the offer screens
+// are found through the UI manager by name unless a lookup is given. Main
+// thread only.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/EventCenter.h"
@@ -44,10 +46,8 @@ public:
         // The active scene's name. Empty: the engine's active scene (none without an engine).
         std::function<std::string()> activeSceneName;
     };
-    static void SetLinks(Links links);
-    static const Links& GetLinks();
 
-    AdRewardSystem();
+    explicit AdRewardSystem(Links links = {});
     ~AdRewardSystem() override;
 
     void Init() override;
@@ -61,6 +61,7 @@ public:
     bool AdLoaded() const { return flags_->adLoaded; }
     bool AdFinished() const { return flags_->adFinished; }
     bool RewardPending() const { return flags_->rewardPending; }
+    const Links& GetLinks() const { return links_; }
 
 private:
     struct Flags {
@@ -72,6 +73,10 @@ private:
     static void RecordFinish(Flags& flags, bool hasRewards);
     void RefreshOffer(std::string_view screenName);
     void PayReward();
+    std::string ActiveSceneName() const;
+    AdOfferScreen* FindOfferScreen(std::string_view name) const;
+
+    Links links_;
 
     // The ad service keeps its callbacks after this system is gone; they hold
     // the flags weakly, so a late report reaches nothing.

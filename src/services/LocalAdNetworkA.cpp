@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "services/AdSettings.h"
-#include "services/LocalAdPlaceholder.h"
 
 namespace quillfen {
 
@@ -21,7 +20,8 @@ std::string FailureText() {
 
 class LocalAdNetworkA::LocalRewardedVideo : public RewardedVideo {
 public:
-    explicit LocalRewardedVideo(LocalAdTimer& timer) : timer_(timer) {}
+    LocalRewardedVideo(LocalAdTimer& timer, const LocalAdPlaceholder& placeholder)
+        : timer_(timer), placeholder_(placeholder) {}
 
     void SetEvents(RewardedVideoEvents events) override { events_ = std::move(events); }
 
@@ -45,9 +45,9 @@ public:
         const float seconds = AdSettings::LocalShowSeconds();
         Call(events_.opening);
         Call(events_.started);
-        LocalAdPlaceholder::Show(seconds);
+        placeholder_.Show(seconds);
         timer_.After(seconds, [this] {
-            LocalAdPlaceholder::Hide();
+            placeholder_.Hide();
             if (AdSettings::LocalOutcome() == LocalAdOutcome::Rewarded && events_.rewarded) {
                 events_.rewarded(Reward{std::string(kRewardType), kRewardAmount});
             }
@@ -57,6 +57,7 @@ public:
 
 private:
     LocalAdTimer& timer_;
+    const LocalAdPlaceholder& placeholder_;
     RewardedVideoEvents events_;
     bool loaded_ = false;
 };
@@ -65,7 +66,8 @@ private:
 // answer comes: the answer checks that its ad is still there.
 class LocalAdNetworkA::LocalInterstitial : public Interstitial {
 public:
-    explicit LocalInterstitial(LocalAdTimer& timer) : timer_(timer) {}
+    LocalInterstitial(LocalAdTimer& timer, const LocalAdPlaceholder& placeholder)
+        : timer_(timer), placeholder_(placeholder) {}
     ~LocalInterstitial() override { *alive_ = false; }
 
     void SetEvents(AdEvents events) override { events_ = std::move(events); }
@@ -81,9 +83,9 @@ public:
         loaded_ = false;
         const float seconds = AdSettings::LocalShowSeconds();
         Call(events_.opening);
-        LocalAdPlaceholder::Show(seconds);
+        placeholder_.Show(seconds);
         timer_.After(seconds, Guarded([this] {
-                         LocalAdPlaceholder::Hide();
+                         placeholder_.Hide();
                          Call(events_.closed);
                      }));
     }
@@ -99,6 +101,7 @@ private:
     }
 
     LocalAdTimer& timer_;
+    const LocalAdPlaceholder& placeholder_;
     AdEvents events_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool loaded_ = false;
@@ -127,7 +130,8 @@ private:
     bool destroyed_ = false;
 };
 
-LocalAdNetworkA::LocalAdNetworkA() : rewarded_(std::make_unique<LocalRewardedVideo>(timer_)) {}
+LocalAdNetworkA::LocalAdNetworkA(LocalAdPlaceholder placeholder)
+    : placeholder_(std::move(placeholder)), rewarded_(std::make_unique<LocalRewardedVideo>(timer_, placeholder_)) {}
 
 LocalAdNetworkA::~LocalAdNetworkA() = default;
 
@@ -140,7 +144,7 @@ AdNetworkASdk::RewardedVideo& LocalAdNetworkA::SharedRewardedVideo() {
 }
 
 std::unique_ptr<AdNetworkASdk::Interstitial> LocalAdNetworkA::CreateInterstitial(std::string_view /*unitId*/) {
-    return std::make_unique<LocalInterstitial>(timer_);
+    return std::make_unique<LocalInterstitial>(timer_, placeholder_);
 }
 
 std::unique_ptr<AdNetworkASdk::Banner> LocalAdNetworkA::CreateBanner(std::string_view /*unitId*/, BannerSize /*size*/,

@@ -1,6 +1,6 @@
 // The local stand-in for ad network A's SDK: loads answer after the load delay
 // setting, a rewarded view runs for the view-length setting behind the ad
-// placeholder, and the outcome setting decides what it answers (rewarded: the
+// placeholder it was built with, and the outcome setting decides what it answers (rewarded: the
 // reward then the close; skipped: the close only; failed: the load fails).
 // Interstitials and banners load and close the same way. Events come from the
 // engine's frame loop, on the main thread.
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "services/AdNetworkASdk.h"
+#include "services/LocalAdPlaceholder.h"
 #include "services/LocalAdTimer.h"
 
 namespace quillfen {
@@ -19,7 +20,8 @@ public:
     static constexpr std::string_view kRewardType = "coins";
     static constexpr double kRewardAmount = 1.0;
 
-    LocalAdNetworkA();
+    // The views run behind the given placeholder (default: the UI manager's).
+    explicit LocalAdNetworkA(LocalAdPlaceholder placeholder = {});
     ~LocalAdNetworkA() override;
 
     void SetPauseAppWhileFullScreen(bool pause) override { pauseWhileFullScreen_ = pause; }
@@ -37,6 +39,7 @@ private:
     class LocalBanner;
 
     LocalAdTimer timer_;
+    LocalAdPlaceholder placeholder_;
     std::unique_ptr<LocalRewardedVideo> rewarded_;
     bool pauseWhileFullScreen_ = false;
     bool initialized_ = false;

@@ -28,7 +28,7 @@
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
-#include "meta/progression/LobbySystems.h"
+#include "meta/progression/LobbyContainer.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "run/honors/HonorSystem.h"
 #include "run/modes/ExploreData.h"
@@ -60,7 +60,7 @@ protected:
         lobby.Register<ChapterProgressSystem>();
         lobby.Register<PlayerCurrencySystem>();
         lobby.Register<RoleCollectionSystem>();
-        LobbySystems::Set(&lobby);
+        lobbyContainer.Open();
         // Each settlement pays the account's experience once.
         EventCenter::Instance().AddListener(PlayerDataSystem::ExpAddedEvent,
                                             EventCallback(this, &ExploreRunTest::OnExp));
@@ -74,7 +74,7 @@ protected:
     void TearDown() override {
         EventCenter::Instance().RemoveListener(PlayerDataSystem::ExpAddedEvent,
                                                EventCallback(this, &ExploreRunTest::OnExp));
-        LobbySystems::Set(nullptr);
+        lobbyContainer.Close();
         battle.reset();
         ExploreFixture::TearDown();
     }
@@ -159,7 +159,8 @@ protected:
     }
 
     ScopedBattleCatalog catalog;
-    SystemContainer lobby;
+    LobbyContainer lobbyContainer;
+    SystemContainer& lobby = lobbyContainer.Systems();
     std::unique_ptr<SystemContainer> battle;
     ExploreModeSystem* mode = nullptr;
     ExploreMapSystem* map = nullptr;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
@@ -32,6 +34,11 @@ class AdRewardSystemTest : public AdFixture {
 protected:
     void SetUp() override {
         AdFixture::SetUp();
+        EventCenter::Instance().AddListener(EventIds::AdRewarded, EventCallback(this, &AdRewardSystemTest::OnRewarded));
+        Rebuild(TestLinks());
+    }
+    // The links the app would hand in, recorded.
+    AdRewardSystem::Links TestLinks() {
         AdRewardSystem::Links links;
         links.grantRunReward = [this] {
             calls.push_back("grant");
@@ -42,16 +49,20 @@ protected:
             return it == openScreens.end() ? nullptr : it->second.get();
         };
         links.activeSceneName = [this] { return scene; };
-        AdRewardSystem::SetLinks(links);
-        EventCenter::Instance().AddListener(EventIds::AdRewarded, EventCallback(this, &AdRewardSystemTest::OnRewarded));
-        system.Init();
+        return links;
+    }
+    // A new system built with the links, started as the lobby starts it.
+    void Rebuild(AdRewardSystem::Links links) {
+        if (system) system->Destroy();
+        system = std::make_unique<AdRewardSystem>(std::move(links));
+        system->Init();
         calls.clear();
     }
     void TearDown() override {
-        system.Destroy();
+        system->Destroy();
         EventCenter::Instance().RemoveListener(EventIds::AdRewarded,
                                                EventCallback(this, &AdRewardSystemTest::OnRewarded));
-        AdRewardSystem::SetLinks({});
+        system.reset();
         AdFixture::TearDown();
     }
     void OnRewarded(const EventArgs& args) {
@@ -64,7 +75,7 @@ protected:
         calls.clear();
     }
 
-    AdRewardSystem system;
+    std::unique_ptr<AdRewardSystem> system;
     std::map<std::string, std::unique_ptr<OfferScreen>> openScreens;
     std::string scene = "Lobby";
     bool battleRunning = false;
@@ -83,7 +94,7 @@ TEST_F(AdRewardSystemTest, TheShowAdRequestShowsAnAdUntilTheSystemIsDestroyed) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "tip " + Localization::GetText(AdService::kLoadingTipKey));
     calls.clear();
-    system.Destroy();
+    system->Destroy();
     EventCenter::Instance().Dispatch(EventIds::ShowAdRequested, {});
     EXPECT_TRUE(calls.empty());
 }
@@ -104,14 +115,14 @@ TEST_F(AdRewardSystemTest, TheRewardIsPaidOnceOnTheNextFrame) {
         SCOPED_TRACE(c.name);
         FinishViews(c.outcomes);
         EXPECT_TRUE(calls.empty());  // nothing before the frame
-        EXPECT_TRUE(system.AdFinished());
-        system.FrameUpdate();
+        EXPECT_TRUE(system->AdFinished());
+        system->FrameUpdate();
         EXPECT_EQ(calls, c.paid ? CallLog{"event.AdRewarded"} : CallLog{});
         calls.clear();
-        system.FrameUpdate();
+        system->FrameUpdate();
         EXPECT_TRUE(calls.empty());
-        EXPECT_FALSE(system.RewardPending());
-        EXPECT_FALSE(system.AdFinished());
+        EXPECT_FALSE(system->RewardPending());
+        EXPECT_FALSE(system->AdFinished());
     }
     EXPECT_TRUE(logs.Contains(LogLevel::Info, "OnAdsFinished hasRewards True"));
     EXPECT_TRUE(logs.Contains(LogLevel::Info, "OnAdsFinished hasRewards False"));
@@ -137,7 +148,7 @@ TEST_F(AdRewardSystemTest, ARunPaysCoinsBeforeTheEventAndTheLobbyOnlyTheEvent) {
         battleRunning = c.battleRunning;
         logs.Clear();
         FinishViews({true});
-        system.FrameUpdate();
+        system->FrameUpdate();
         EXPECT_EQ(calls, c.expected);
         EXPECT_EQ(logs.Contains(LogLevel::Info, "no run coins granted"), c.noCoinsLogged);
         calls.clear();
@@ -145,26 +156,26 @@ TEST_F(AdRewardSystemTest, ARunPaysCoinsBeforeTheEventAndTheLobbyOnlyTheEvent) {
 }
 
 TEST_F(AdRewardSystemTest, WithoutARunLinkARewardOutsideTheLobbyStillSendsTheEvent) {
-    AdRewardSystem::SetLinks({});
+    Rebuild({});
     HeadlessEngine engine;  // its active scene is none of the lobby
     FinishViews({true});
-    system.FrameUpdate();
+    system->FrameUpdate();
     EXPECT_EQ(calls, CallLog{"event.AdRewarded"});
 }
 
 TEST_F(AdRewardSystemTest, ALoadedVideoLetsTheOpenOfferScreensLayOutTheirOffers) {
     AdService::Instance().NetworkB().LoadRewardedVideo();
     networkB->AnswerReady();
-    EXPECT_TRUE(system.AdLoaded());
+    EXPECT_TRUE(system->AdLoaded());
     calls.clear();
-    system.FrameUpdate();  // no offer screen open: the flag only clears
+    system->FrameUpdate();  // no offer screen open: the flag only clears
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(system.AdLoaded());
+    EXPECT_FALSE(system->AdLoaded());
 
     openScreens["TraderUI"] = std::make_unique<OfferScreen>(calls, "TraderUI");
     openScreens["PlayerStatusUI"] = std::make_unique<OfferScreen>(calls, "PlayerStatusUI");
-    system.OnAdLoaded();
-    system.FrameUpdate();
+    system->OnAdLoaded();
+    system->FrameUpdate();
     EXPECT_EQ(calls, (CallLog{"PlayerStatusUI.ShowADGroup", "TraderUI.ShowADGroup"}));
 }
 
@@ -184,9 +195,9 @@ TEST_F(AdRewardSystemTest, TheEnginesActiveSceneDecidesWhenNoSceneSourceIsSet) {
     HeadlessEngine engine;
     engine.Scenes().Register("Lobby", 3, [](engine::Scene&) {});
     engine.Scenes().Register("Battle", 5, [](engine::Scene&) {});
-    AdRewardSystem::Links links = AdRewardSystem::GetLinks();
+    AdRewardSystem::Links links = TestLinks();
     links.activeSceneName = nullptr;
-    AdRewardSystem::SetLinks(links);
+    Rebuild(std::move(links));
     battleRunning = true;
     const std::pair<const char*, CallLog> cases[] = {{"Lobby", {"event.AdRewarded"}},
                                                      {"Battle", {"grant", "event.AdRewarded"}}};
@@ -194,7 +205,7 @@ TEST_F(AdRewardSystemTest, TheEnginesActiveSceneDecidesWhenNoSceneSourceIsSet) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(engine.Scenes().LoadScene(name));
         FinishViews({true});
-        system.FrameUpdate();
+        system->FrameUpdate();
         EXPECT_EQ(calls, expected);
         calls.clear();
     }

@@ -28,20 +28,11 @@ using engine::LogLevel;
 class LocalAdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalAdPlaceholder::SetPresenter(
-            {[this](float seconds) { log.push_back("placeholder " + std::to_string(seconds)); },
-             [this] { log.push_back("placeholder hidden"); }});
-        AdRewardSystem::Links links;
-        links.activeSceneName = [] { return std::string(AdRewardSystem::kLobbyScene); };
-        links.findOfferScreen = [](std::string_view) { return nullptr; };
-        AdRewardSystem::SetLinks(links);
         EventCenter::Instance().AddListener(EventIds::AdRewarded, EventCallback(this, &LocalAdsTest::OnRewarded));
     }
     void TearDown() override {
         system.Destroy();
         EventCenter::Instance().RemoveListener(EventIds::AdRewarded, EventCallback(this, &LocalAdsTest::OnRewarded));
-        AdRewardSystem::SetLinks({});
-        LocalAdPlaceholder::SetPresenter({});
         AdPlatform::Use({});
     }
     void OnRewarded(const EventArgs&) { log.push_back("rewarded"); }
@@ -50,7 +41,11 @@ protected:
         engine.Get().Settings().SetString(AdSettings::kLocalOutcomeKey, outcome);
         engine.Get().Settings().SetFloat(AdSettings::kLocalLoadSecondsKey, 0.25f);
         engine.Get().Settings().SetFloat(AdSettings::kLocalShowSecondsKey, 1.0f);
-        AdPlatform::Use({std::make_shared<LocalAdNetworkA>(), std::make_shared<LocalAdNetworkB>(),
+        // The stand-ins as the game builds them, behind a placeholder that notes what the player would see.
+        const LocalAdPlaceholder placeholder(
+            {[this](float seconds) { log.push_back("placeholder " + std::to_string(seconds)); },
+             [this] { log.push_back("placeholder hidden"); }});
+        AdPlatform::Use({std::make_shared<LocalAdNetworkA>(placeholder), std::make_shared<LocalAdNetworkB>(placeholder),
                          [language] { return language; }, [this](std::string_view) { log.push_back("tip"); }});
         system.Init();
     }
@@ -65,7 +60,10 @@ protected:
 
     HeadlessEngine engine;
     LogCapture logs;
-    AdRewardSystem system;
+    // In the lobby, with no offer screen open.
+    AdRewardSystem system{{{},
+                           [](std::string_view) -> AdOfferScreen* { return nullptr; },
+                           [] { return std::string(AdRewardSystem::kLobbyScene); }}};
     std::vector<std::string> log;
 };
 

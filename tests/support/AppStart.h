@@ -16,12 +16,12 @@
 #include "app/AppScenes.h"
 #include "app/AppServices.h"
 #include "app/GameModeFlow.h"
+#include "app/MetaSystemHub.h"
 #include "assets/AssetBundleManager.h"
 #include "core/ConfigTables.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "explore/map/ExploreMapPainter.h"
-#include "meta/progression/LobbySystems.h"
 #include "support/ShippedBundlesFolder.h"
 
 namespace quillfen::test {
@@ -34,7 +34,7 @@ public:
         GameModeFlow::Instance().Reset();
         AppServices::Remove();
         ExploreMapPainter::SetNoise(nullptr);
-        LobbySystems::Set(nullptr);
+        MetaSystemHub::Instance().Release();
         ConfigTables::Clear();
         if (tweens_) {
             engine::TweenManager::Shared().KillAll();

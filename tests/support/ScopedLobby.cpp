@@ -10,7 +10,6 @@
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/HomeShopSystem.h"
-#include "meta/progression/LobbySystems.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
@@ -42,17 +41,10 @@ ScopedLobby::ScopedLobby()
 
 void ScopedLobby::Build(bool init) {
     saves_->Init(folder_->Path("data"), "device");
-    container.Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(saves_.get()));
-    container.Register<ChapterProgressSystem>();
-    container.Register<PlayerCurrencySystem>();
-    container.Register<RoleCollectionSystem>();
-    container.Register<HomeShopSystem>();
-    container.Register<CardPackSystem>();
-    container.Register<TalentSystem>();
-    container.Register<DeckSystem>();
+    lobby_.RegisterLobbySystems(saves_.get());
     services_ = std::make_shared<Services>(*this);
     container.Register<ProgressionServices>(services_);
-    LobbySystems::Set(&container);
+    lobby_.Open();
     if (init) Init();
 }
 
@@ -62,7 +54,7 @@ void ScopedLobby::Init() {
 
 ScopedLobby::~ScopedLobby() {
     SystemDestroyBroadcast::DestroyAll(container);
-    LobbySystems::Set(nullptr);
+    lobby_.Close();
 }
 
 void ScopedLobby::UseScreens(std::shared_ptr<ProgressionServices> screens) {

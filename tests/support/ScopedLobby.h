@@ -1,8 +1,9 @@
-// A whole lobby for tests: the player data system (its record built from the
-// test's tables and saved in a folder of its own), chapter progress, currency,
-// role collection, home shop, card packs, talents and decks, registered and
-// initialised in the hub's order and installed as the lobby systems that the
-// battle, the shop and the run modes reach. The progression services (last in
+// A whole lobby for tests, built as the app's hub builds it: the lobby's own
+// systems (the player data system, its record built from the test's tables
+// and saved in a folder of its own, chapter progress, currency, role
+// collection, home shop, card packs, talents and decks) registered in the
+// lobby container's order, the container opened as the lobby that the battle,
+// the shop, the run modes and the screens reach, then initialised. The progression services (last in
 // the container, as in the hub) record the screens, tips and analytics asked
 // for; a test of the screens hands in the screens' own services, which then
 // open the new-role and card-unpack screens (tips and analytics stay recorded). Tables the test did not set get
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/SystemContainer.h"
+#include "meta/progression/LobbyContainer.h"
 #include "meta/progression/ProgressionServices.h"
 #include "support/ConfigFixture.h"
 
@@ -35,6 +37,9 @@ namespace quillfen::test {
 class AssetTestFolder;
 
 class ScopedLobby {
+    // First: the public container below names its systems.
+    LobbyContainer lobby_;
+
 public:
     // Fills the tables the lobby reads that `tables` lacks; with `init` false
     // the systems are registered but not initialised (the test adds rows first).
@@ -70,7 +75,7 @@ public:
     std::vector<std::string> log;
     // Whether the recorded new-role screen counts as open.
     bool newRoleScreenOpen = false;
-    SystemContainer container;
+    SystemContainer& container = lobby_.Systems();
 
 private:
     class Services : public ProgressionServices {

@@ -1,36 +1,14 @@
 #include "ui/battle/BattleResultUI.h"
 
 #include <string>
-#include <utility>
 
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
-#include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "run/modes/RunModeSystem.h"
+#include "ui/home/HomeServices.h"
 
 namespace quillfen {
-
-namespace {
-
-BattleResultUI::Flow& InstalledFlow() {
-    static BattleResultUI::Flow flow;
-    return flow;
-}
-
-void RunStep(const std::function<void()>& step, std::string_view what) {
-    if (step) {
-        step();
-    } else {
-        engine::Log::Error("BattleResult", std::string("no scene flow to ") + std::string(what));
-    }
-}
-
-}  // namespace
-
-void BattleResultUI::SetFlow(Flow flow) {
-    InstalledFlow() = std::move(flow);
-}
 
 void BattleResultUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("winGroup", winGroup);
@@ -66,12 +44,12 @@ void BattleResultUI::OnClickContinueBtn() {
 }
 
 void BattleResultUI::OnClickRestartBtn() {
-    RunStep(InstalledFlow().restartRun, "restart the run");
+    if (HomeServices* home = HomeServices::InLobby("restartRun")) home->RestartRun();
     Close();
 }
 
 void BattleResultUI::OnClickBackLobby() {
-    RunStep(InstalledFlow().returnToLobby, "return to the lobby");
+    if (HomeServices* home = HomeServices::InLobby("returnToLobby")) home->ReturnToLobby();
     Close();
 }
 

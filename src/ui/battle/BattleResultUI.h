@@ -5,14 +5,14 @@
 // Explore modes end on screens of their own.
 //
 // Restarting and going back to the lobby belong to the app's scene flow, which
-// sits above the screens: the app installs them with SetFlow. A screen asked
-// for either without a flow says so in the log and only closes.
+// sits above the screens: the screen calls the home services the app registers
+// in the lobby container (HomeServices). Without them the call is reported as
+// a missing join and the screen only closes.
 //
 // Template references: "winGroup", "loseGroup", "winTxt", "loseTxt", and the
 // buttons "continueBtn", "restartBtn", "backLobbyBtn", "storeBtn".
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/ui/Button.h"
@@ -24,12 +24,6 @@ namespace quillfen {
 class BattleResultUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "BattleResultUI";
-
-    struct Flow {
-        std::function<void()> restartRun;
-        std::function<void()> returnToLobby;
-    };
-    static void SetFlow(Flow flow);
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

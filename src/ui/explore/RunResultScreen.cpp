@@ -100,12 +100,12 @@ void RunResultScreen::SetupStatistics() {
 }
 
 void RunResultScreen::OnClickRestartBtn() {
-    HomeServices::RestartRun();
+    if (HomeServices* home = HomeServices::InLobby("restartRun")) home->RestartRun();
     Close();
 }
 
 void RunResultScreen::OnClickBackLobby() {
-    HomeServices::ReturnToLobby();
+    if (HomeServices* home = HomeServices::InLobby("returnToLobby")) home->ReturnToLobby();
     Close();
 }
 

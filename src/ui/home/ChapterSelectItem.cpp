@@ -15,6 +15,7 @@
 #include "meta/progression/LobbySystems.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/HomeServices.h"
+#include "ui/roles/DeckSelectUI.h"
 #include "ui/home/HomeText.h"
 #include "ui/shop/CloneRefs.h"
 
@@ -115,7 +116,7 @@ void ChapterSelectItem::OnClickItem() {
     }
     auto* decks = LobbySystems::Get<DeckSystem>();
     if (!decks || decks->GetDecks().size() != 1) {
-        HomeServices::OpenDeckSelect(GameMode::Explore, [this] { LaunchChapter(); });
+        if (auto* deckSelect = UIManager::Open<DeckSelectUI>()) deckSelect->Setup([this] { LaunchChapter(); }, GameMode::Explore);
         return;
     }
     decks->SelectDeck(decks->GetDecks().front()->deckId, GameMode::Explore);
@@ -125,7 +126,7 @@ void ChapterSelectItem::OnClickItem() {
 void ChapterSelectItem::LaunchChapter() {
     if (!chapter_) return;
     const ChapterCfg& chapter = *chapter_;
-    HomeServices::StartExplore(chapter);
+    if (HomeServices* home = HomeServices::InLobby("startExplore")) home->StartExplore(chapter);
     UIManager::Current().Close("ChapterSelectUI");
     UIManager::Current().Close("StartUI");
 }

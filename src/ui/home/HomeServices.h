@@ -1,46 +1,39 @@
-// HomeServices: what the home screens ask of the layers above them. The start
-// screen and the chapter card start runs, and the deck selection screen takes
-// the mode and the action to run once a deck is chosen; the app installs the
-// run starters (the game mode flow) and the deck selection screen its set-up.
-// A handler nobody installed is a missing join: reaching it is reported by
-// name (engine::MissingHook) and the call does nothing. Main thread only.
+// HomeServices: what the screens ask of the app's scene flow above them. The
+// start screen and the chapter card start runs; the settings screen, the run
+// result screens and the battle result screen read the run's mode, give the
+// run up or go back to the lobby. An interface the app registers in the lobby
+// container (MetaSystemHub) beside the systems, implemented by the game mode
+// flow. A screen reaches it through In, which reports a container without one
+// by name ("HomeServices.<hook>", engine::MissingHook) and answers null, so the
+// call does nothing. Main thread only.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "core/GameMode.h"
+#include "core/GameSystem.h"
 
 namespace quillfen {
 
 class ChapterCfg;
-class UIBase;
+class ISystemContainer;
 
-class HomeServices {
+class HomeServices : public GameSystem {
 public:
+    static constexpr std::string_view ClassName = "HomeServices";
     static constexpr std::string_view kChannel = "home";
 
-    struct Handlers {
-        std::function<void(const ChapterCfg&)> startExplore;
-        std::function<void()> startEndless;
-        // The run in progress: its mode, giving it up, and going back to the lobby.
-        std::function<GameMode()> getMode;
-        std::function<void()> restartRun;
-        std::function<void()> returnToLobby;
-        // Hands the opened deck selection screen its mode and start action.
-        std::function<void(UIBase& deckSelect, GameMode mode, std::function<void()> onStart)> setupDeckSelect;
-    };
+    virtual void StartExplore(const ChapterCfg& chapter) = 0;
+    virtual void StartEndless() = 0;
+    // The run in progress: its mode, giving it up, and going back to the lobby.
+    virtual GameMode GetMode() const = 0;
+    virtual void RestartRun() = 0;
+    virtual void ReturnToLobby() = 0;
 
-    static void SetHandlers(Handlers handlers);
-    static const Handlers& Get();
-
-    static void StartExplore(const ChapterCfg& chapter);
-    static void StartEndless();
-    static GameMode GetMode();
-    static void RestartRun();
-    static void ReturnToLobby();
-    // Opens the deck selection screen by name and sets it up for the mode; false when it did not open.
-    static bool OpenDeckSelect(GameMode mode, std::function<void()> onStart);
+    // The services registered in the container; null, reported as "HomeServices.<hook>", when it holds none.
+    static HomeServices* In(const ISystemContainer* container, std::string_view hook);
+    // The same in the lobby's container (LobbySystems).
+    static HomeServices* InLobby(std::string_view hook);
 };
 
 }  // namespace quillfen

@@ -142,12 +142,14 @@ void SettingUI::OnClickColorToggle(bool on) {
 }
 
 void SettingUI::OnClickRestart() {
-    const char* key = HomeServices::GetMode() == GameMode::Explore ? "UI_GameUP_Alert" : "UI_EndlessGiveUp";
+    const HomeServices* home = HomeServices::InLobby("getMode");
+    const GameMode mode = home ? home->GetMode() : GameMode::Simulator;
+    const char* key = mode == GameMode::Explore ? "UI_GameUP_Alert" : "UI_EndlessGiveUp";
     if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
         dialog->Setup2ButtonDialog(
             Localization::GetText("UI_Prompt"), Localization::GetText(key),
             [] {
-                HomeServices::RestartRun();
+                if (HomeServices* flow = HomeServices::InLobby("restartRun")) flow->RestartRun();
                 UIManager::Close<SettingUI>();
                 return true;
             },
@@ -157,7 +159,7 @@ void SettingUI::OnClickRestart() {
 }
 
 void SettingUI::OnClickReturnLobby() {
-    HomeServices::ReturnToLobby();
+    if (HomeServices* home = HomeServices::InLobby("returnToLobby")) home->ReturnToLobby();
     Close();
 }
 

@@ -27,6 +27,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/HomeServices.h"
+#include "ui/roles/DeckSelectUI.h"
 #include "ui/home/SaveTroubleNotice.h"
 
 namespace quillfen {
@@ -54,6 +55,10 @@ void GuideAnswered(bool accepted) {
 
 void Bind(engine::Button* button, std::function<void()> handler) {
     if (button) button->OnClick().AddListener(std::move(handler));
+}
+
+void StartEndless() {
+    if (HomeServices* home = HomeServices::InLobby("startEndless")) home->StartEndless();
 }
 
 }  // namespace
@@ -256,7 +261,7 @@ void StartUI::OnClickStartExploreMode() {
     } else {
         auto* decks = LobbySystems::Get<DeckSystem>();
         if (decks && saved->DeckId >= 0) decks->SelectDeck(saved->DeckId, GameMode::Explore);
-        HomeServices::StartExplore(*chapter);
+        if (HomeServices* home = HomeServices::InLobby("startExplore")) home->StartExplore(*chapter);
         Close();
     }
     AudioManager::Instance().PlaySound(kOpenSound);
@@ -267,20 +272,22 @@ void StartUI::OnClickStartEndlessMode() {
     auto* decks = LobbySystems::Get<DeckSystem>();
     if (saved) {
         if (decks) decks->SelectDeck(saved->DeckId, GameMode::Endless);
-        HomeServices::StartEndless();
+        StartEndless();
         Close();
     } else if (decks && decks->GetDecks().size() == 1) {
         decks->SelectDeck(decks->GetDecks().front()->deckId, GameMode::Endless);
-        HomeServices::StartEndless();
+        StartEndless();
         Close();
     } else {
-        HomeServices::OpenDeckSelect(GameMode::Endless, [this] { StartEndlessAfterDeckSelect(); });
+        if (auto* deckSelect = UIManager::Open<DeckSelectUI>()) {
+            deckSelect->Setup([this] { StartEndlessAfterDeckSelect(); }, GameMode::Endless);
+        }
     }
     AudioManager::Instance().PlaySound(kOpenSound);
 }
 
 void StartUI::StartEndlessAfterDeckSelect() {
-    HomeServices::StartEndless();
+    StartEndless();
     Close();
 }
 

@@ -3,7 +3,7 @@
 // mode's last deck, lets a tap move or clear the mark, and on start records the
 // marked deck for the mode (DeckSystem::SelectDeck), runs the start action its
 // opener gave and closes; return closes without recording anything. The start
-// screen's endless button and the chapter card open it through HomeServices.
+// screen's endless button and the chapter card open it and call Setup.
 //
 // Template references: "deckItemTmpl" (DeckSelectDeckItem), "deckContent",
 // "selectImg", "startBattleBtn", "returnBtn".

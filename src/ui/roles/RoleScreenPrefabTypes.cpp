@@ -2,12 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
-#include "ui/home/HomeServices.h"
 #include "ui/roles/CustomCardGroup.h"
 #include "ui/roles/DeckSelectDeckItem.h"
 #include "ui/roles/DeckSelectUI.h"
@@ -32,21 +30,6 @@ void RoleScreenPrefabTypes::Register() {
     UIFrameworkPrefabTypes::RegisterScreen<RoleGrowthUI>();
     UIFrameworkPrefabTypes::RegisterScreen<RoleUpgradeUI>();
     UIFrameworkPrefabTypes::RegisterScreen<GetNewRoleUI>();
-}
-
-void RoleScreenPrefabTypes::Install() {
-    Register();
-    HomeServices::Handlers home = HomeServices::Get();
-    home.setupDeckSelect = [](UIBase& screen, GameMode mode, std::function<void()> onStart) {
-        if (auto* deckSelect = dynamic_cast<DeckSelectUI*>(&screen)) deckSelect->Setup(std::move(onStart), mode);
-    };
-    HomeServices::SetHandlers(std::move(home));
-}
-
-void RoleScreenPrefabTypes::RemoveSeams() {
-    HomeServices::Handlers home = HomeServices::Get();
-    home.setupDeckSelect = {};
-    HomeServices::SetHandlers(std::move(home));
 }
 
 }  // namespace quillfen

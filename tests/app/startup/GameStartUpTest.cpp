@@ -36,6 +36,7 @@
 #include "support/AppStart.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
+#include "ui/home/HomeServices.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen::test {
@@ -85,6 +86,13 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(LobbySystems::GetContainer(), lobby);
     ExpectLobbySystemsInOrder(*lobby);
+    // The screens' scene flow is the game mode flow, and the ad rewards pay a run through its battle.
+    const auto* home = lobby->Get<HomeServices>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetMode(), GameModeFlow::Instance().GetMode());
+    const auto* ads = lobby->Get<AdRewardSystem>();
+    ASSERT_TRUE(ads->GetLinks().grantRunReward);
+    EXPECT_FALSE(ads->GetLinks().grantRunReward()) << "no battle runs in the lobby";
     // The analytics facade rides on the root.
     EXPECT_NE(AnalyticsFacade::Instance(), nullptr);
     // The run modes and the battle root ask the game mode flow.

@@ -1,6 +1,6 @@
 // The lobby's systems stand in the hub's container in the order they start:
 // the later ones read the profile the first one loaded; the screen services
-// the systems ask come last.
+// the systems ask come last, then the scene flow's services the screens ask.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "services/AdRewardSystem.h"
+#include "ui/home/HomeServices.h"
 
 namespace quillfen::test {
 
@@ -29,7 +30,8 @@ inline void ExpectLobbySystemsInOrder(const ISystemContainer& lobby) {
                                                lobby.Get<PlayerCurrencySystem>(), lobby.Get<RoleCollectionSystem>(),
                                                lobby.Get<HomeShopSystem>(),       lobby.Get<CardPackSystem>(),
                                                lobby.Get<TalentSystem>(),         lobby.Get<DeckSystem>(),
-                                               lobby.Get<AdRewardSystem>(),       lobby.Get<ProgressionServices>()};
+                                               lobby.Get<AdRewardSystem>(),       lobby.Get<ProgressionServices>(),
+                                               lobby.Get<HomeServices>()};
     EXPECT_EQ(systems, order);
     EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
 }

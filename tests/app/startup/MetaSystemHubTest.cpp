@@ -47,7 +47,6 @@ protected:
         saves_.Init(engine_->TempDir() / "data", engine::Device::UniqueId());
     }
     void TearDown() override {
-        LobbySystems::Set(nullptr);
         assets_.reset();
         ConfigTables::Clear();
         engine_.reset();

@@ -3,7 +3,6 @@
 
 #include "battle/world/BattleMono.h"
 #include "run/modes/RunAdRewardLink.h"
-#include "services/AdRewardSystem.h"
 
 namespace quillfen::test {
 namespace {
@@ -11,17 +10,6 @@ namespace {
 TEST(RunAdRewardLink, WithoutABattleRootNothingIsGranted) {
     ASSERT_EQ(BattleMono::Instance(), nullptr);
     EXPECT_FALSE(RunAdRewardLink::GrantToRunningBattle());
-}
-
-TEST(RunAdRewardLink, InstallSetsTheGrantAndKeepsTheOtherLinks) {
-    AdRewardSystem::Links links;
-    links.activeSceneName = [] { return std::string("Battle"); };
-    AdRewardSystem::SetLinks(links);
-    RunAdRewardLink::Install();
-    ASSERT_TRUE(AdRewardSystem::GetLinks().grantRunReward);
-    EXPECT_FALSE(AdRewardSystem::GetLinks().grantRunReward());
-    EXPECT_EQ(AdRewardSystem::GetLinks().activeSceneName(), "Battle");
-    AdRewardSystem::SetLinks({});
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The battle result screen: which content it shows, the number of stages
-// cleared, and its buttons with and without the app's scene flow.
+// cleared, and its buttons with and without the app's scene flow (the home
+// services in the lobby's container).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/ui/battle/BattleHudFixture.h"
+#include "engine/core/MissingHook.h"
+#include "support/RecordingHomeServices.h"
 #include "ui/battle/BattleResultUI.h"
 
 namespace quillfen::test {
@@ -13,10 +17,6 @@ namespace {
 
 class BattleResultUITest : public BattleHudFixture {
 protected:
-    void TearDown() override {
-        BattleResultUI::SetFlow({});
-        BattleHudFixture::TearDown();
-    }
     BattleResultUI* OpenResult() { return dynamic_cast<BattleResultUI*>(ui.Ui().Open(BattleResultUI::ClassName)); }
 };
 
@@ -40,12 +40,11 @@ TEST_F(BattleResultUITest, SetupShowsOneContentWithTheStagesCleared) {
 TEST_F(BattleResultUITest, TheButtonsRunTheFlowFirstAndThenClose) {
     StartBattle();
     std::vector<std::string> calls;
-    BattleResultUI::Flow flow;
-    flow.restartRun = [&] {
-        calls.push_back(std::string("restart open=") + (ui.Ui().IsOpen(BattleResultUI::ClassName) ? "1" : "0"));
+    auto flow = std::make_unique<HomeServicesLobby>();
+    flow->home->journal = [&](const std::string& line) {
+        const bool open = ui.Ui().IsOpen(BattleResultUI::ClassName);
+        calls.push_back(line == "restart" ? line + " open=" + (open ? "1" : "0") : line);
     };
-    flow.returnToLobby = [&] { calls.push_back("lobby"); };
-    BattleResultUI::SetFlow(flow);
     struct Case {
         void (BattleResultUI::*click)();
         std::vector<std::string> calls;
@@ -67,13 +66,14 @@ TEST_F(BattleResultUITest, TheButtonsRunTheFlowFirstAndThenClose) {
         ui.Ui().Close(BattleResultUI::ClassName);
         ui.Engine().AdvanceSeconds(0.3);
     }
-    // Without a flow the screen says so and closes.
-    BattleResultUI::SetFlow({});
+    // Without the scene flow the missing join is reported by name and the screen closes.
+    flow.reset();
     BattleResultUI* screen = OpenResult();
     ASSERT_NE(screen, nullptr);
     screen->restartBtn->OnClick().Invoke();
     EXPECT_FALSE(ui.Ui().IsOpen(BattleResultUI::ClassName));
-    EXPECT_GE(logs.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"HomeServices.restartRun"});
+    engine::MissingHook::Clear();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/explore/EndlessResultUI.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
-#include "ui/home/HomeServices.h"
+#include "support/RecordingHomeServices.h"
 #include "ui/roles/ResultStatisticsGroup.h"
 #include "ui/roles/RoleChipView.h"
 #include "ui/roles/RoleStarView.h"
@@ -29,10 +29,7 @@ protected:
         // The reward band of every wave: two cards of the foe's family, a 0.35 gem bonus from no stars on.
         tables.Set("EndlessRwardsCfg", "ER0|0|famFoe|2|20|10|0|0.35");
         ExploreResultPrefabTypes::Install();
-        HomeServices::Handlers home;
-        home.returnToLobby = [this] { flow.push_back("lobby"); };
-        home.restartRun = [this] { flow.push_back("restart"); };
-        HomeServices::SetHandlers(home);
+        homeLobby_.home->journal = [this](const std::string& line) { flow.push_back(line); };
         EffectPoint::SetAssetLoader(loader_);
         // The gem bonus line's text with its number in it; every other key as the widget fixture writes it.
         Localization::SetTextRows({[] {},
@@ -45,7 +42,6 @@ protected:
     }
     void TearDown() override {
         EffectPoint::SetAssetLoader({});
-        HomeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
         BattleScreensFixture::TearDown();
     }
@@ -56,6 +52,8 @@ protected:
     static bool Shown(const engine::Node* n) { return n && n->ActiveInHierarchy(); }
 
     std::vector<std::string> flow;
+    // The app's scene flow, recorded into flow.
+    HomeServicesLobby homeLobby_;
 
 private:
     std::map<std::string, std::string> texts_;

@@ -47,7 +47,7 @@
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
 #include "ui/explore/ExploreMapUI.h"
-#include "ui/home/HomeServices.h"
+#include "support/RecordingHomeServices.h"
 
 namespace quillfen::test {
 
@@ -94,15 +94,11 @@ protected:
         services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
         ModeServices::SetHandlers(std::move(services));
         ExploreMapUI::SetSystemSource([this] { return battle.get(); });
-        HomeServices::Handlers home;
-        home.startExplore = [this](const ChapterCfg& chapter) { StartRun(chapter.id); };
-        HomeServices::SetHandlers(std::move(home));
         // The canvas as the frames before the run have laid it out.
         engine::Canvas::UpdateCanvases();
     }
     void TearDown() override {
         if (ui_) ui_->CloseAllScreens();
-        HomeServices::SetHandlers({});
         ExploreMapUI::SetSystemSource({});
         ModeServices::SetHandlers({});
         ExploreMapPainter::SetNoise(nullptr);
@@ -122,6 +118,12 @@ protected:
     // The lobby the chapter cards read: its own tables are the shipped ones laid over by the test.
     void MakeLobby() {
         lobby = std::make_unique<ScopedLobby>();
+        // The app's scene flow: a chapter card's start plays the run here.
+        auto home = std::make_shared<RecordingHomeServices>();
+        home->journal = [this](const std::string& line) {
+            if (line.rfind("explore ", 0) == 0) StartRun(line.substr(8));
+        };
+        lobby->container.Register<HomeServices>(home);
         while (lobby->Decks().GetDecks().size() < 1) lobby->Decks().CreateDeck("D", {});
     }
 

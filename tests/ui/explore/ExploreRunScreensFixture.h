@@ -58,7 +58,7 @@
 #include "ui/explore/ExploreResultPrefabTypes.h"
 #include "ui/explore/ExploreResultUI.h"
 #include "ui/explore/TraderUI.h"
-#include "ui/home/HomeServices.h"
+#include "support/RecordingHomeServices.h"
 
 namespace quillfen::test {
 
@@ -120,11 +120,6 @@ protected:
         DelayedCallScheduler::Instance().SetUtcNowSource([] { return DateTime::FromTicks(638000000000000000LL); });
         random_ = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
 
-        // The app's scene flow, recorded.
-        HomeServices::Handlers home;
-        home.restartRun = [this] { flow.push_back("restart"); };
-        home.returnToLobby = [this] { flow.push_back("lobby"); };
-        HomeServices::SetHandlers(home);
         ModeServices::Handlers modes = ModeServices::Get();
         modes.getChapterId = [] { return std::string(kChapter); };
         modes.nowTicks = [this] { return localTicks; };
@@ -146,10 +141,12 @@ protected:
             return true;
         };
         links.activeSceneName = [] { return std::string("Battle"); };
-        AdRewardSystem::SetLinks(links);
 
         // The lobby's container as the game's start-up builds it, over this test's save folder.
-        lobby_ = std::make_unique<MetaSystemHub>(&saves_);
+        // The app's scene flow above it, recorded.
+        auto home = std::make_shared<RecordingHomeServices>();
+        home->journal = [this](const std::string& line) { flow.push_back(line); };
+        lobby_ = std::make_unique<MetaSystemHub>(&saves_, home, std::move(links));
         lobby_->Init();
         ASSERT_NE(lobby_->GetContext(), nullptr);
         adRewards = lobby_->GetContext()->Get<AdRewardSystem>();
@@ -170,10 +167,8 @@ protected:
         lobby_.reset();
         adRewards = nullptr;
         battle.reset();
-        AdRewardSystem::SetLinks({});
         AdPlatform::Use({});
         BattleScreenJoins::Remove();
-        HomeServices::SetHandlers({});
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
         DelayedCallScheduler::Instance().SetUtcNowSource({});

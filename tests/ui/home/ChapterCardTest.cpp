@@ -102,10 +102,11 @@ TEST_F(ChapterCardTest, ATapStartsTheChapterOrAsksForADeck) {
         card->Setup(Chapter("C1"));
         card->itemBtn->OnClick().Invoke();
         if (decks == 2) {
-            EXPECT_EQ(started_, std::vector<std::string>{"deck select 2"});
+            EXPECT_TRUE(started_.empty());
+            ASSERT_NE(DeckSelect(), nullptr);
+            EXPECT_EQ(DeckSelect()->Mode(), GameMode::Explore);
             EXPECT_TRUE(ui_->IsOpen("ChapterSelectUI"));
-            ASSERT_TRUE(deckSelectAction_);
-            deckSelectAction_();
+            ASSERT_NO_FATAL_FAILURE(StartFromDeckSelect());
         }
         EXPECT_EQ(started_.back(), "explore C1");
         EXPECT_FALSE(ui_->IsOpen("ChapterSelectUI"));

@@ -1,7 +1,8 @@
 // The home screens over their shipped templates: a running UI manager with
-// the home types registered, texts "T(<key>)" for every key, a whole lobby,
-// run saves in a folder of the test's own, a fixed UTC clock, the run
-// starters recorded, and the delayed calls driven by hand.
+// the home types and the deck selection screen registered, texts "T(<key>)"
+// for every key, a whole lobby, run saves in a folder of the test's own, a
+// fixed UTC clock, the app's scene flow recorded (the home services in the
+// lobby's container), and the delayed calls driven by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +29,12 @@
 #include "support/ScopedLobby.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/home/HomePrefabTypes.h"
+#include "support/RecordingHomeServices.h"
+#include "ui/framework/UIManager.h"
 #include "ui/home/HomeServices.h"
+#include "ui/roles/DeckSelectDeckItem.h"
+#include "ui/roles/DeckSelectUI.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
 
 namespace quillfen::test {
 
@@ -36,8 +42,9 @@ class HomeFixture : public UiFrameworkFixture {
 protected:
     void SetUp() override {
         HomePrefabTypes::Register();
-        // Screens of other areas the home screens open by name.
-        for (const char* name : {"DeckSelectUI", "ChapterSelectUI"}) AddScreen(name);
+        RoleScreenPrefabTypes::Register();
+        // A screen of another area the home screens open by name.
+        AddScreen("ChapterSelectUI");
         Start();
         pointer_ = std::make_unique<PointerDriver>();
         UseKeyTexts();
@@ -48,27 +55,46 @@ protected:
                      "C2|Chapter_2_Name|d|Chapter/Chapter_2|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
         tables_->Set("ChapterInfoCfg", "C1|0|1|||||\nC2|1|50|||||");
         AddTables(*tables_);
-        lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
+        home_->journal = [this](const std::string& line) { started_.push_back(line); };
+        BuildLobby();
         saves_ = std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"));
         saves_->Init(folder_.Path("runs"), "device");
         DelayedCallScheduler::Instance().SetUtcNowSource([this] { return now_; });
-        HomeServices::Handlers handlers;
-        handlers.startExplore = [this](const ChapterCfg& chapter) { started_.push_back("explore " + Id(chapter)); };
-        handlers.startEndless = [this] { started_.push_back("endless"); };
-        handlers.setupDeckSelect = [this](UIBase&, GameMode mode, std::function<void()> onStart) {
-            started_.push_back("deck select " + std::to_string(static_cast<int>(mode)));
-            deckSelectAction_ = std::move(onStart);
-        };
-        HomeServices::SetHandlers(std::move(handlers));
     }
     void TearDown() override {
-        HomeServices::SetHandlers({});
         DelayedCallScheduler::Instance().SetUtcNowSource({});
         // Calls still pending belong to screens of this test.
         while (DelayedCallScheduler::Instance().PendingCount() > 0) RunDelayed(10.0f);
         lobby_.reset();
         tables_.reset();
         UiFrameworkFixture::TearDown();
+    }
+
+    // A new lobby over the test's tables (the old one withdraws as it goes), with the recorded scene flow.
+    void BuildLobby() {
+        lobby_.reset();
+        lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
+        lobby_->container.Register<HomeServices>(home_);
+    }
+
+    // The deck selection screen a home screen opened, or null.
+    static DeckSelectUI* DeckSelect() { return UIManager::Get<DeckSelectUI>(); }
+    // Starts the run from the open deck selection as the player does: on the
+    // marked deck, or on the first one when none is marked.
+    void StartFromDeckSelect() {
+        DeckSelectUI* screen = DeckSelect();
+        ASSERT_NE(screen, nullptr);
+        if (screen->SelectedDeckId() < 0) {
+            engine::Node* content = screen->deckContent.Get();
+            ASSERT_NE(content, nullptr);
+            for (const auto& child : content->Children()) {
+                if (auto* item = child->GetComponent<DeckSelectDeckItem>(); item && child->ActiveSelf()) {
+                    screen->OnDeckItemClicked(*child, *item);
+                    break;
+                }
+            }
+        }
+        screen->OnClickStartBattle();
     }
 
     // A test's own tables, set before the lobby reads any.
@@ -104,7 +130,8 @@ protected:
     LogCapture logs_;
     DateTime now_ = DateTime::FromCalendar(2026, 3, 10, 12);
     std::vector<std::string> started_;
-    std::function<void()> deckSelectAction_;
+    // The app's scene flow: its calls land in started_.
+    std::shared_ptr<RecordingHomeServices> home_ = std::make_shared<RecordingHomeServices>();
 };
 
 }  // namespace quillfen::test

@@ -19,11 +19,7 @@ class SettingUITest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        HomeServices::Handlers handlers = HomeServices::Get();
-        handlers.getMode = [this] { return mode_; };
-        handlers.restartRun = [this] { started_.push_back("restart"); };
-        handlers.returnToLobby = [this] { started_.push_back("lobby"); };
-        HomeServices::SetHandlers(std::move(handlers));
+        home_->mode = GameMode::Explore;
     }
     SettingUI* OpenSettings() {
         auto* settings = UIManager::Open<SettingUI>();
@@ -32,7 +28,6 @@ protected:
         return settings;
     }
     CommonDialogUI* Dialog() { return static_cast<CommonDialogUI*>(ui_->Get(CommonDialogUI::ClassName)); }
-    GameMode mode_ = GameMode::Explore;
 };
 
 TEST_F(SettingUITest, DuringARunTheScreenOffersGivingUpAndTheLobby) {
@@ -58,7 +53,7 @@ TEST_F(SettingUITest, GivingUpAsksByModeAndRestartsOnlyOnOk) {
                           {GameMode::Simulator, "T(UI_EndlessGiveUp)", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        mode_ = c.mode;
+        home_->mode = c.mode;
         started_.clear();
         SettingUI* settings = OpenSettings();
         ASSERT_NE(settings, nullptr);

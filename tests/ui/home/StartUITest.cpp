@@ -170,12 +170,11 @@ TEST_F(StartUITest, EndlessResumesStartsWithTheOnlyDeckOrAsksForOne) {
     const Case cases[] = {
         {true, 2, {"endless"}, -2},   // the saved run's deck (the second one)
         {false, 1, {"endless"}, -1},  // the only deck's own id
-        {false, 2, {"deck select 1"}, -7},
+        {false, 2, {}, -7},           // none yet: the deck selection asks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.saved) + " " + std::to_string(c.decks));
-        lobby_.reset();  // the old lobby withdraws the lobby systems as it goes
-        lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
+        BuildLobby();
         DeckSystem& decks = lobby_->Decks();
         ASSERT_LE(static_cast<int>(decks.GetDecks().size()), c.decks);
         while (static_cast<int>(decks.GetDecks().size()) < c.decks) decks.CreateDeck("D", {});
@@ -194,12 +193,13 @@ TEST_F(StartUITest, EndlessResumesStartsWithTheOnlyDeckOrAsksForOne) {
                                  : c.deckChosen == -2 ? decks.GetDecks().back()->deckId
                                                       : c.deckChosen;
         EXPECT_EQ(DeckFor(GameMode::Endless), expectedDeck);
-        const bool asked = c.started.front() != "endless";
+        const bool asked = c.started.empty();
         EXPECT_EQ(ui_->IsOpen("StartUI"), asked);
         if (asked) {
-            // The deck selection's start action starts the run and closes the home screen.
-            ASSERT_TRUE(deckSelectAction_);
-            deckSelectAction_();
+            ASSERT_NE(DeckSelect(), nullptr);
+            EXPECT_EQ(DeckSelect()->Mode(), GameMode::Endless);
+            // The deck selection's start starts the run and closes the home screen.
+            ASSERT_NO_FATAL_FAILURE(StartFromDeckSelect());
             EXPECT_EQ(started_.back(), "endless");
             EXPECT_FALSE(ui_->IsOpen("StartUI"));
         }

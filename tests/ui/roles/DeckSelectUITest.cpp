@@ -11,7 +11,6 @@
 #include "meta/progression/DeckSystem.h"
 #include "tests/ui/roles/RoleScreensFixture.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/HomeServices.h"
 #include "ui/roles/DeckSelectDeckItem.h"
 #include "ui/roles/DeckSelectUI.h"
 
@@ -41,8 +40,10 @@ protected:
     }
     DeckSelectUI* Open(GameMode mode) {
         starts_ = 0;
-        EXPECT_TRUE(HomeServices::OpenDeckSelect(mode, [this] { ++starts_; }));
-        auto* screen = UIManager::Get<DeckSelectUI>();
+        // As the home screens do: opened, then set up for the mode and its start action.
+        auto* screen = UIManager::Open<DeckSelectUI>();
+        EXPECT_NE(screen, nullptr);
+        if (screen) screen->Setup([this] { ++starts_; }, mode);
         Frame(3);  // faded in and laid out
         return screen;
     }

@@ -50,14 +50,13 @@ protected:
         }
         AdjustTables();
         lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
-        RoleScreenPrefabTypes::Install();
+        RoleScreenPrefabTypes::Register();
         // The lobby's systems open the game's own screens.
         lobby_->UseScreens(std::make_shared<LobbyScreenServices>());
         pointer_.emplace();
     }
     void TearDown() override {
         ui_->CloseAll();
-        RoleScreenPrefabTypes::RemoveSeams();
         lobby_.reset();
         WidgetFixture::TearDown();
         tables_.reset();

@@ -24,6 +24,7 @@
 #include "support/ScopedFrameClock.h"
 #include "tests/ui/roles/RoleScreensFixture.h"
 #include "ui/framework/UIManager.h"
+#include "support/RecordingHomeServices.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/DeckSelectDeckItem.h"
@@ -43,12 +44,12 @@ protected:
         saves_->Init(folder_.Path("runs"), "device");
         // The start screen's first-run offers are behind the player.
         engine::Engine::Current().Settings().SetInt(StartUI::kGuideShownKey, 1);
-        HomeServices::Handlers home = HomeServices::Get();
-        home.startEndless = [this] { started_.push_back("endless"); };
-        HomeServices::SetHandlers(std::move(home));
+        // The app's scene flow, recorded.
+        auto home = std::make_shared<RecordingHomeServices>();
+        home->journal = [this](const std::string& line) { started_.push_back(line); };
+        lobby_->container.Register<HomeServices>(home);
     }
     void TearDown() override {
-        HomeServices::SetHandlers({});
         ui_->CloseAll();
         // The start screen's delayed checks are its own: they end with it.
         while (DelayedCallScheduler::Instance().PendingCount() > 0) {

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "core/SystemContainer.h"
 #include "engine/ui/Slider.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
@@ -16,7 +15,7 @@
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/widgets/CommonCurrencyBar.h"
 #include "ui/widgets/CommonPlayerLevelBar.h"
-#include "meta/progression/LobbySystems.h"
+#include "meta/progression/LobbyContainer.h"
 
 namespace quillfen {
 namespace {
@@ -59,14 +58,14 @@ protected:
         tables_->Set("RoleUpgradeCfg", "SwordMan|1|1|10||1");
         tables_->Set("TalentCfg", "T_A|n|d|x|1|5|1|1|BuffTalent|0|B|1|i");
         saves_.Init(engine_->TempDir() / "saves", "device");
-        data_ = &container_.Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(&saves_));
-        currency_ = &container_.Register<PlayerCurrencySystem>();
+        data_ = &lobby_.Systems().Register<PlayerDataSystem>(std::make_shared<PlayerDataSystem>(&saves_));
+        currency_ = &lobby_.Systems().Register<PlayerCurrencySystem>();
         data_->Init();
         currency_->Init();
-        LobbySystems::Set(&container_);
+        lobby_.Open();
     }
     void TearDown() override {
-        LobbySystems::Set(nullptr);
+        lobby_.Close();
         WidgetFixture::TearDown();
         tables_.reset();
     }
@@ -78,7 +77,7 @@ protected:
 
     std::unique_ptr<test::ScopedConfigTables> tables_;
     SaveFileManager saves_{SaveFileCodec("01234567890123456789012345678901")};
-    SystemContainer container_;
+    LobbyContainer lobby_;
     PlayerDataSystem* data_ = nullptr;
     PlayerCurrencySystem* currency_ = nullptr;
 };
@@ -180,7 +179,7 @@ TEST_F(Bars, ADestroyedBarHearsNothing) {
 }
 
 TEST_F(Bars, WithoutTheLobbySystemsTheBarsKeepTheirTemplateTexts) {
-    LobbySystems::Set(nullptr);
+    lobby_.Close();
     engine::Node* gems = Place(kCurrencyBar);
     engine::Node* level = Place(kLevelBar);
     engine_->AdvanceFrames(2);
