@@ -79,8 +79,17 @@ def role_detail_ui():
         node("Stars", [rect(120, 28, 0, -92)], [
             node("Star%d" % i, [rect(26, 26, -34 + 34 * i, 0), image(STAR)]) for i in range(3)]),
     ])
-    elements = [button("Element%d" % i, "Name_Property_%d" % (201 + i), 150, 48, -200 + 158 * i, 20, INSET, 18)
-                for i in range(5)]
+    # Each element defence: its name above, the role's value below (a tap explains it).
+    elements = []
+    for i in range(5):
+        element = node("Element%d" % i, [rect(150, 80, -200 + 158 * i, 8), image(INSET, raycast=True),
+                                         {"type": "Button", "properties": {}}], [
+            # Two lines for the longer names ("Electric Resistance", "Защита от молнии").
+            label("Label", "Name_Property_%d" % (201 + i), 140, 46, 0, 15, 17, "MiddleCenter", LABEL),
+            value("Value", 138, 30, 0, -24, 24, "MiddleCenter"),
+        ])
+        elements.append(element)
+        refs.setdefault("elementValueTxts", []).append("Frame/Elements/Element%d/Value" % i)
     skill, _ = skill_entry("Skill", -390, -95, False)
     fates = [skill_entry("Fate%d" % i, -225 + 215 * i, -95, True)[0] for i in range(FATES)]
     slots = [node("Slot%d" % i, [rect(120, 120, -340 + 136 * i, 0), image(INSET, raycast=True),

@@ -20,8 +20,6 @@ BLOCK = [0.18, 0.19, 0.25, 1]
 BUTTON = [0.22, 0.36, 0.52, 1]
 ACCENT = [0.85, 0.55, 0.2, 1]
 GOLD = [0.96, 0.86, 0.55, 1]
-WIN_WING = [0.93, 0.74, 0.3, 1]
-LOSE_WING = [0.45, 0.47, 0.52, 1]
 WHITE = [1, 1, 1, 1]
 FONT = "Fonts/font_eu"
 
@@ -80,28 +78,29 @@ def write(name, data):
 # --- the parts both result screens hold ---
 
 def title(win_only):
-    """The title: victory (with its effect point) and defeat, two wing pairs, two win effects."""
-    victory = node("VictoryGroup", [rect(700, 140)], [
+    """The title: victory (with its effect point) and defeat, each with its wing pair, two win effects.
+
+    Each wing pair stands in its title's group, so only the shown title's wings show; the wings are feathered
+    and the win effects streaks of light (tile art shapes)."""
+    def wings(kind, color):
+        return [node("%sWing0" % kind, [rect(240, 90, -470, 0, pivot=(1, 0.5)),
+                                        image(color, "Common/result_wing_%s_l" % kind.lower())]),
+                node("%sWing1" % kind, [rect(240, 90, 470, 0, pivot=(0, 0.5)),
+                                        image(color, "Common/result_wing_%s_r" % kind.lower())])]
+    victory = node("VictoryGroup", [rect(700, 140)], wings("Win", WHITE) + [
         node("Banner", [rect(700, 140), text("", 76, color=GOLD), binder("UI_BattleResult_Win")]),
         node("effect_point", [rect(10, 10, 0, 0),
                               {"type": "EffectPoint", "properties": {"effectPath": "Prefab/VFX/Effect_UI_Victory01",
                                                                      "orderInLayer": 0}}]),
     ])
     children = [
-        node("WinEffect0", [rect(260, 24, -420, 40), image([1, 0.85, 0.4, 0.8])]),
-        node("WinEffect1", [rect(260, 24, 420, 40), image([1, 0.85, 0.4, 0.8])]),
-        node("WinWing0", [rect(240, 90, -470, 0, pivot=(1, 0.5)), image(WIN_WING)]),
-        node("WinWing1", [rect(240, 90, 470, 0, pivot=(0, 0.5)), image(WIN_WING)]),
+        node("WinEffect0", [rect(300, 40, -420, 40), image(WHITE, "Common/result_ray")]),
+        node("WinEffect1", [rect(300, 40, 420, 40), image(WHITE, "Common/result_ray")]),
     ]
-    if not win_only:
-        children += [
-            node("LoseWing0", [rect(240, 90, -470, 0, pivot=(1, 0.5)), image(LOSE_WING)]),
-            node("LoseWing1", [rect(240, 90, 470, 0, pivot=(0, 0.5)), image(LOSE_WING)]),
-        ]
     children.append(victory)
     if not win_only:
         children.append(node("DefeatGroup", [rect(700, 140), text("", 76, color=[0.85, 0.4, 0.4, 1]),
-                                             binder("UI_BattleResult_Lose")], active=False))
+                                             binder("UI_BattleResult_Lose")], wings("Lose", WHITE), active=False))
     return node("Title", [rect(1400, 160, 0, 400)], children)
 
 
@@ -184,7 +183,7 @@ def shared_refs(prefix):
     p = prefix
     return {
         "victoryGroup": p + "Title/VictoryGroup",
-        "winWings": [p + "Title/WinWing0", p + "Title/WinWing1"],
+        "winWings": [p + "Title/VictoryGroup/WinWing0", p + "Title/VictoryGroup/WinWing1"],
         "winEffects": [p + "Title/WinEffect0", p + "Title/WinEffect1", p + "Title/VictoryGroup/effect_point"],
         "frameGroup": p[:-1],
         "basicRewardGroup": p + "Body/BasicRewards",
@@ -232,7 +231,7 @@ def explore_result():
     refs = shared_refs("Frame/Panel/")
     refs.update({
         "defeatGroup": "Frame/Panel/Title/DefeatGroup",
-        "loseWings": ["Frame/Panel/Title/LoseWing0", "Frame/Panel/Title/LoseWing1"],
+        "loseWings": ["Frame/Panel/Title/DefeatGroup/LoseWing0", "Frame/Panel/Title/DefeatGroup/LoseWing1"],
         "rewardLevelIcons": ["Frame/Panel/LevelIcons/Icon%d" % k for k in range(3)],
         "rewardLevelTxts": ["Frame/Panel/Body/RewardLines/Line%d" % i for i in range(3)],
     })

@@ -82,7 +82,7 @@ def start_ui():
             ]),
         ]),
         node("BottomBar", [rect(0, 150, 0, 75, amin=(0, 0), amax=(1, 0)), image(HOME_PANEL)], [
-            button("UnitsBtn", "UI_Home_Units", 250, 110, -675, 0, bottom, icon="Deck/card_level02", size=32),
+            button("UnitsBtn", "UI_Home_Units", 250, 110, -675, 0, bottom, icon="Role/icon_SwordMan", size=32),
             button("TalentsBtn", "UI_Home_Talents", 250, 110, -405, 0, bottom, icon="Talent/icon_Talent_Attack",
                    size=32),
             button("StoreBtn", "UI_Home_Store", 250, 110, -135, 0, bottom, icon="Shop/icon_Shop_Coin_Large", size=32),

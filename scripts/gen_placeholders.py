@@ -114,6 +114,8 @@ CODE_SPRITES = [
     "Common/scene_card_bottom_level02", "Common/scene_card_bottom_level03",
     "Common/scene_card_bottom_level04", "Common/scene_card_bottom_level05", "Common/role_card_frame",
     "Battle/scene_icon_coin", "Battle/scene_infor_equipment_bottom 1", "Battle/scene_infor_equipment_lock",
+    # The shop's lock toggle while the shop is open (its locked form is the slot lock).
+    "Battle/scene_shop_unlock",
     "Battle/board_cell_player", "Battle/board_cell_enemy",
     "Deck/card_level00", "Deck/card_level01", "Deck/card_level02", "Deck/card_level03", "Deck/card_level04",
     "Explore/level_icon_hp", "Explore/level_icon_baseincome", "Explore/level_icon_interest",
@@ -124,6 +126,9 @@ CODE_SPRITES = [
     "Explore/level_map_icon_enemy", "Explore/level_map_icon_enemy_select",
     "Explore/level_map_icon_conversation", "Explore/level_map_icon_conversation_select",
     "Talent/talent_skill_line_lock", "Talent/talent_skill_line_unlock",
+    # The result screens' title: a wing pair for a win and one for a loss, and the win's streaks of light.
+    "Common/result_wing_win_l", "Common/result_wing_win_r", "Common/result_wing_lose_l",
+    "Common/result_wing_lose_r", "Common/result_ray",
 ] + ["Effect/" + e for e in (
     # The fight's effects and shots, by kind (the battle view picks one by the effect's name).
     "fx_hit", "fx_fire", "fx_poison", "fx_heal", "fx_frost", "fx_thunder", "fx_smoke", "fx_shot")]
@@ -148,6 +153,8 @@ SPRITE_SIZES = [
     ("Common/scene_card_bottom_", (96, 128)),
     ("Common/role_card_frame", (96, 128)),
     ("Talent/talent_skill_line_", (32, 32)),
+    ("Common/result_wing_", (192, 72)),
+    ("Common/result_ray", (240, 32)),
 ]
 ICON_SIZE = (64, 64)
 ATLAS_WIDTH = 512

@@ -73,7 +73,7 @@ std::vector<std::string> SplitCells(const std::string& raw) {
     return cells;
 }
 
-constexpr std::string_view kShapes[] = {"fill", "card", "frame", "disc"};
+constexpr std::string_view kShapes[] = {"fill", "card", "frame", "disc", "wing", "rwing", "ray"};
 
 bool ParseColour(const std::string& cell, TileColour& out) {
     if (cell.size() != 6 && cell.size() != 8) return false;
@@ -142,6 +142,56 @@ float RoundedBox(float px, float py, float halfW, float halfH, float radius) {
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
+// Distance to the segment from (ax, ay) to (bx, by), and how far along it the nearest point lies (0..1).
+float ToSegment(float px, float py, float ax, float ay, float bx, float by, float& along) {
+    const float dx = bx - ax, dy = by - ay;
+    const float length2 = dx * dx + dy * dy;
+    along = length2 > 0.0f ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(px - ax - along * dx, py - ay - along * dy);
+}
+
+// A wing of four rounded feathers fanning out from its root at the right edge (a left-hand wing; "rwing"
+// mirrors it), the upper feathers over the lower ones, each outlined so the feathers read apart; the first
+// colour at the root, the second at the tips. Points are in pixels from the sprite's top left.
+Rgbaf WingAt(const TileLine& tile, float x, float y, float w, float h) {
+    if (tile.shape == "rwing") x = w - x;
+    const Rgbaf first = ToFloat(tile.colours[0]);
+    const Rgbaf second = ToFloat(tile.colours[1]);
+    struct Feather {
+        float tipX, tipY, radius;  // fractions of the width, the height, the height
+    };
+    constexpr Feather feathers[] = {
+        {0.08f, 0.24f, 0.17f}, {0.22f, 0.50f, 0.16f}, {0.40f, 0.68f, 0.15f}, {0.58f, 0.80f, 0.14f}};
+    const float rootX = w - 0.17f * h, rootY = 0.36f * h;
+    const float line = std::max(1.0f, h / 40.0f);
+    for (const Feather& f : feathers) {
+        float along = 0.0f;
+        // A feather narrows a little toward its tip.
+        const float radius = f.radius * h;
+        const float d = ToSegment(x, y, rootX, rootY, f.tipX * w, f.tipY * h, along) - radius * (1.0f - 0.25f * along);
+        if (d > 0.0f) continue;
+        if (d > -line) return Darker(second, 0.55f);
+        const Rgbaf body = Mix(first, second, along);
+        // A lighter shaft along the feather's middle.
+        return Lighter(body, std::max(0.0f, 0.3f * (1.0f + d / radius) - 0.12f));
+    }
+    return {};
+}
+
+// A streak of light: brightest along its middle line and its centre, fading to clear at its ends and edges.
+Rgbaf RayAt(const TileLine& tile, float fx, float fy) {
+    const Rgbaf first = ToFloat(tile.colours[0]);
+    const Rgbaf second = ToFloat(tile.colours[1]);
+    const float across = std::abs(fx - 0.5f) * 2.0f;  // 0 in the middle, 1 at an end
+    const float down = std::abs(fy - 0.5f) * 2.0f;
+    const float width = 1.0f - across * across;        // the streak thins toward its ends
+    if (width <= 0.0f || down >= width) return {};
+    const float core = 1.0f - down / width;
+    Rgbaf c = Mix(second, first, core * core);
+    c.a *= core * (1.0f - across);
+    return c;
+}
+
 // The shape's colour at a point of the sprite (fractions 0..1 across and down), or a clear one.
 Rgbaf ShapeAt(const TileLine& tile, float fx, float fy, int width, int height) {
     const Rgbaf first = ToFloat(tile.colours[0]);
@@ -150,6 +200,8 @@ Rgbaf ShapeAt(const TileLine& tile, float fx, float fy, int width, int height) {
     const float px = (fx - 0.5f) * w, py = (fy - 0.5f) * h;
     const float small = std::min(w, h);
     if (tile.shape == "fill") return Mix(first, second, fy);
+    if (tile.shape == "wing" || tile.shape == "rwing") return WingAt(tile, fx * w, fy * h, w, h);
+    if (tile.shape == "ray") return RayAt(tile, fx, fy);
     if (tile.shape == "card" || tile.shape == "frame") {
         const float radius = small / 8.0f;
         const float d = RoundedBox(px, py, w / 2.0f - 0.5f, h / 2.0f - 0.5f, radius);
@@ -266,7 +318,7 @@ std::vector<TileLine> TileCutter::Parse(std::string_view text, std::string_view 
             const std::size_t at = shapeOnly ? 1 : 6;
             const std::string shape = cells[at].substr(1);
             if (std::find(std::begin(kShapes), std::end(kShapes), shape) == std::end(kShapes)) {
-                errors.push_back(where + "'" + cells[at] + "' is not a shape (@fill, @card, @frame, @disc)");
+                errors.push_back(where + "'" + cells[at] + "' is not a shape (@fill, @card, @frame, @disc, @wing, @rwing, @ray)");
                 continue;
             }
             tile.shape = shape;

@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,21 +21,28 @@
 namespace quillfen {
 
 std::shared_ptr<const NoiseTexture> AppScenes::MakeNoise() {
-    // Value noise from a fixed integer hash (not the shared random, whose draws
-    // belong to the fights): the same texture on every start.
+    // A few slow waves that repeat across the texture (no random draws, whose sequence belongs to the fights):
+    // the same texture on every start. The map samples it at 0.003 a unit, so the whole texture spans about
+    // 333 units of the map and neighbouring nodes (a lane or a layer apart) are moved alike. The red channel
+    // (sideways) changes mostly from lane to lane and the green one (up and down) mostly from layer to layer,
+    // each by at most about 0.3 either side of the middle: no two nodes of a map come onto one another, also
+    // where the frame's edge holds one of them back (tested for every lane count and map offset).
     constexpr int kSize = 64;
-    auto hash = [](std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
-        std::uint32_t h = x * 374761393u + y * 668265263u + channel * 2246822519u;
-        h = (h ^ (h >> 13)) * 1274126177u;
-        return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
+    constexpr float kTurn = 6.2831853f;
+    const auto wave = [](float a, float b, float c, float u, float v, const float phases[3]) {
+        return 0.5f + a * std::sin(kTurn * (u + phases[0])) + b * std::sin(kTurn * (v + phases[1])) +
+               c * std::sin(kTurn * (u + v + phases[2]));
     };
+    constexpr float sidewaysPhases[3] = {0.13f, 0.61f, 0.37f};
+    constexpr float upwardPhases[3] = {0.71f, 0.29f, 0.83f};
     std::vector<engine::Color> texels;
     texels.reserve(kSize * kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const auto ux = static_cast<std::uint32_t>(x);
-            const auto uy = static_cast<std::uint32_t>(y);
-            texels.push_back({hash(ux, uy, 0), hash(ux, uy, 1), hash(ux, uy, 2), 1.0f});
+            const float u = (static_cast<float>(x) + 0.5f) / kSize;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize;
+            texels.push_back({wave(0.10f, 0.30f, 0.05f, u, v, sidewaysPhases),
+                              wave(0.15f, 0.06f, 0.04f, u, v, upwardPhases), 0.5f, 1.0f});
         }
     }
     return std::make_shared<NoiseTexture>(kSize, kSize, std::move(texels));

@@ -4,10 +4,10 @@
 // overlap, a text on a button that is not the button's own, a drawn element
 // over a button that is not part of it, and anything outside the window.
 // Invisible things (transparent, clipped away, empty texts, whatever lies
-// beneath a screen's backdrop that fills the window) are ignored, and so are
-// the battle info layer's life bars and pop-up numbers, which follow their
-// roles wherever the board and its camera put them (the layer keeps one
-// role's numbers apart itself).
+// beneath a screen's backdrop that fills the window) are ignored. The battle
+// info layer's life bars and pop-up numbers follow their roles wherever the
+// board and its camera put them, so only their place inside the window is
+// checked (the layer keeps the numbers of roles close by apart itself).
 //
 // Each fault is one line naming the screen, the nodes and the texts, so a
 // test can list them all at once. Shared by the screen layout tests.
@@ -48,6 +48,7 @@ private:
         engine::Rect box;  // what shows on screen: the text's glyphs, or the graphic's quad, clipped
         bool text = false;
         std::size_t order = 0;
+        bool follows = false;  // a life bar or a pop-up number: checked for the window's edges only
     };
 
     LayoutCheck(std::string screen, float width, float height)
@@ -95,6 +96,7 @@ private:
 
     void Run(const std::vector<engine::DrawItem>& items) {
         std::vector<Shown> shown;
+        std::vector<Shown> followers;
         // The last backdrop that fills the window hides all that was drawn before it.
         std::size_t first = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -108,8 +110,11 @@ private:
         for (std::size_t i = first; i < items.size(); ++i) {
             const engine::DrawItem& item = items[i];
             const engine::Node* node = item.node.Get();
-            if (!node || item.color.a < Invisible || node->GetComponentInParent<BattleInfoBase>()) continue;
-            Shown s{&item, node, {}, item.kind == engine::DrawKind::Text, i};
+            if (!node || item.color.a < Invisible) continue;
+            // Life bars and pop-up numbers follow their roles over the board: what lies under them is the
+            // board's, but they must stay inside the window.
+            const bool follows = node->GetComponentInParent<BattleInfoBase>() != nullptr;
+            Shown s{&item, node, {}, item.kind == engine::DrawKind::Text, i, follows};
             const engine::Rect& r = item.localRect;
             if (s.text) {
                 // Lines a too-low rectangle leaves out are a cut text too.
@@ -148,7 +153,14 @@ private:
                 if (clipped.width < 0.5f || clipped.height < 0.5f) continue;
                 s.box = clipped;
             }
-            shown.push_back(s);
+            (s.follows ? followers : shown).push_back(s);
+        }
+        for (const Shown& s : followers) {
+            const engine::Rect inside = engine::Rect::Intersect(s.box, window_);
+            if (inside.width < s.box.width - Slack || inside.height < s.box.height - Slack) {
+                Fault(std::string(s.text ? "text " : "graphic ") + Name(s.node) + Says(s) + Where(s.box) +
+                      " lies outside the window");
+            }
         }
 
         // A text under an opaque panel drawn later (a pop-up over the screen) cannot be seen, so it

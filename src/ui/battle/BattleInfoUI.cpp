@@ -108,21 +108,38 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});
     widget->Setup(infoParent.Get(), FollowedNode(args[1]), args[2]);
-    if (auto* pop = dynamic_cast<PopInfo*>(widget)) pop->SetRow(FreePopRow(pop->Target()));
+    if (auto* pop = dynamic_cast<PopInfo*>(widget)) pop->SetRow(FreePopRow(*pop));
     activeInfos.emplace_back(widget);
 }
 
-int BattleInfoUI::FreePopRow(const engine::Node* target) {
+int BattleInfoUI::FreePopRow(const PopInfo& pop) {
+    const engine::Node* target = pop.Target();
     std::vector<int> taken;
+    std::vector<engine::Rect> near;  // the words of the numbers over other roles
     PopInfo* oldest = nullptr;
     for (const auto& ref : activeInfos) {
-        auto* pop = dynamic_cast<PopInfo*>(ref.Get());
-        if (!pop || pop->IsRemoved() || !target || pop->Target() != target) continue;
-        taken.push_back(pop->Row());
-        if (pop->Row() < MaxPopRows && (!oldest || pop->TimeLeft() < oldest->TimeLeft())) oldest = pop;
+        auto* other = dynamic_cast<PopInfo*>(ref.Get());
+        if (!other || other == &pop || other->IsRemoved()) continue;
+        if (!target || other->Target() != target) {
+            near.push_back(other->TextBox(other->Row()));
+            continue;
+        }
+        taken.push_back(other->Row());
+        if (other->Row() < MaxPopRows && (!oldest || other->TimeLeft() < oldest->TimeLeft())) oldest = other;
+    }
+    const auto isTaken = [&](int row) { return std::find(taken.begin(), taken.end(), row) != taken.end(); };
+    // Two roles standing close: a row where this number's words would lie on a neighbour's is no free row.
+    for (int row = 0; row < MaxPopRows; ++row) {
+        if (isTaken(row)) continue;
+        const engine::Rect box = pop.TextBox(row);
+        const bool clear = std::none_of(near.begin(), near.end(), [&](const engine::Rect& other) {
+            const engine::Rect both = engine::Rect::Intersect(box, other);
+            return both.width > 0.5f && both.height > 0.5f;
+        });
+        if (clear) return row;
     }
     int row = 0;
-    while (std::find(taken.begin(), taken.end(), row) != taken.end()) ++row;
+    while (isTaken(row)) ++row;
     if (row < MaxPopRows || !oldest) return std::min(row, MaxPopRows - 1);
     // A role hit faster than its numbers fade: the oldest number gives its row to the newest, so the
     // column stays short and over the role.

@@ -22,6 +22,8 @@
 
 namespace quillfen {
 
+class PopInfo;
+
 class BattleInfoBase;
 
 class BattleInfoUI : public UIBase {
@@ -54,9 +56,10 @@ public:
     engine::ComponentRef<engine::RectTransform> infoParent;
 
 private:
-    // The lowest row that no shown pop-up over `target` stands in; with every row taken, the row of the
-    // oldest of them, which goes.
-    int FreePopRow(const engine::Node* target);
+    // The lowest row that no shown pop-up over the pop-up's role stands in and where its words meet none
+    // of a role close by; without such a row, the lowest one free over its own role; with every row of
+    // its role taken, the row of the oldest of them, which goes.
+    int FreePopRow(const PopInfo& pop);
 
     std::vector<engine::ComponentRef<BattleInfoBase>> activeInfos;
 };

@@ -60,6 +60,7 @@ void RoleDetailUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("skillItem", skillItem);
     r.BindList("fateItems", fateItems);
     r.BindList("elementBtns", elementBtns);
+    if (r.Has("elementValueTxts")) r.BindList("elementValueTxts", elementValueTxts);
     r.Bind("callupBtn", callupBtn);
     r.Bind("sellBtn", sellBtn);
 }
@@ -162,6 +163,13 @@ void RoleDetailUI::ShowValues(const RoleEntity& shown) {
                 "s");
     SetText(attackRangeTxt, UiFormat::Plain(value(PropertyId::AttackRange)) + "m");
     SetText(criticalTxt, UiFormat::Plain(value(PropertyId::Critical)) + "%");
+    // The element defences beside their names, so a button says more than what it explains.
+    constexpr std::array<PropertyId, ElementCount> defences = {PropertyId::magicFireDef, PropertyId::magicIceDef,
+                                                               PropertyId::magicPoisonDef,
+                                                               PropertyId::magicElectricDef, PropertyId::magicEarthDef};
+    for (std::size_t i = 0; i < elementValueTxts.size() && i < defences.size(); ++i) {
+        SetText(elementValueTxts[i], UiFormat::Plain(value(defences[i])));
+    }
 }
 
 void RoleDetailUI::RefreshEquipmentSlots() {

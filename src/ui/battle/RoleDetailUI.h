@@ -18,7 +18,8 @@
 // "criticalDmgTxt", "attackSpeedTxt", "attackRangeTxt", "criticalTxt",
 // "equipmentSlotParent" (children with an EquipmentSlotItem), "equipmentSelect",
 // "skillDetailPoint", "skillItem", lists "fateItems" and "elementBtns" (five),
-// "callupBtn", "sellBtn".
+// "callupBtn", "sellBtn"; optional list "elementValueTxts" (the role's five
+// element defences, in the buttons' order).
 #pragma once
 
 #include <any>
@@ -97,6 +98,7 @@ public:
     engine::ComponentRef<RoleDetailSkillItem> skillItem;
     std::vector<engine::ComponentRef<RoleDetailSkillItem>> fateItems;
     std::vector<engine::ComponentRef<engine::Button>> elementBtns;
+    std::vector<engine::ComponentRef<engine::Text>> elementValueTxts;
     engine::ComponentRef<engine::Button> callupBtn;
     engine::ComponentRef<engine::Button> sellBtn;
 

@@ -34,6 +34,7 @@ void EquipmentBagUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("equipmentSelect", equipmentSelect);
     r.Bind("equipmentBagShopGroup", equipmentBagShopGroup);
     if (r.Has("closeBtn")) r.Bind("closeBtn", closeBtn);
+    if (r.Has("emptyTip")) r.Bind("emptyTip", emptyTip);
 }
 
 void EquipmentBagUI::Awake() {
@@ -48,6 +49,11 @@ void EquipmentBagUI::OnCreated() {
 
 void EquipmentBagUI::ReadBag() {
     bag_ = equipmentSystem_ ? &equipmentSystem_->GetBag() : nullptr;
+    ShowEmptyTip();
+}
+
+void EquipmentBagUI::ShowEmptyTip() {
+    if (engine::Node* tip = emptyTip.Get()) tip->SetActive(!bag_ || bag_->empty());
 }
 
 void EquipmentBagUI::OnOpen() {

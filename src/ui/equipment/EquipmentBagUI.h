@@ -62,10 +62,14 @@ public:
     engine::NodeHandle equipmentSelect;
     engine::ComponentRef<EquipmentBagShopGroup> equipmentBagShopGroup;
     engine::ComponentRef<engine::Button> closeBtn;
+    // The line "no equipment" over the empty item area (optional in a layout).
+    engine::NodeHandle emptyTip;
 
 private:
     void HideSelect();
     void ReadBag();
+    // Shows the empty bag's line while the bag holds nothing.
+    void ShowEmptyTip();
 
     engine::ComponentRef<engine::RecyclingList> list_;
     EquipmentSystem* equipmentSystem_ = nullptr;

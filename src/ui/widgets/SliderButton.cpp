@@ -8,8 +8,16 @@
 namespace quillfen {
 namespace {
 
+// Where a marker stands: the markers are laid out by the template like the handle, and one not placed yet
+// would still stand in the switch's middle, so the knob would never leave it.
+engine::Vector3 MarkerPosition(engine::Node& marker) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(&marker)) rect->Resolve();
+    return marker.LocalPosition();
+}
+
 // A handle laid out by its template may not have been placed yet: settle it first, so the move is kept.
-void MoveHandle(engine::Node& handle, engine::Vector3 to) {
+void MoveHandle(engine::Node& handle, engine::Node& marker) {
+    const engine::Vector3 to = MarkerPosition(marker);
     if (engine::RectTransform* rect = engine::RectTransform::Of(&handle)) rect->Resolve();
     handle.SetLocalPosition(to);
 }
@@ -33,7 +41,7 @@ void SliderButton::SetIsOn(bool on) {
     on_ = on;
     engine::Image* handle = handler.Get();
     engine::Node* marker = (on ? rightPos : leftPos).Get();
-    if (handle && marker) MoveHandle(handle->GetNode(), marker->LocalPosition());
+    if (handle && marker) MoveHandle(handle->GetNode(), *marker);
     if (engine::Image* image = closeImg.Get()) {
         image->GetNode().SetActive(!on);
         if (!on) image->SetColor(engine::Color::White());
@@ -47,7 +55,7 @@ void SliderButton::OnClickButton() {
     if (handle && marker) {
         if (engine::RectTransform* rect = engine::RectTransform::Of(&handle->GetNode())) rect->Resolve();
         engine::ComponentRef<SliderButton> self(this);
-        engine::Tweens::LocalMove(handle->GetNode(), marker->LocalPosition(), kSlideSeconds).OnComplete([self] {
+        engine::Tweens::LocalMove(handle->GetNode(), MarkerPosition(*marker), kSlideSeconds).OnComplete([self] {
             if (SliderButton* button = self.Get()) button->OnMoveFinished();
         });
     } else {

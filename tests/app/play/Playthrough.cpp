@@ -57,7 +57,10 @@
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/equipment/EquipRoleUI.h"
+#include "ui/equipment/EquipmentBagShopGroup.h"
+#include "ui/equipment/EquipmentBagShopItem.h"
 #include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentTipUI.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/DialogResultUI.h"
 #include "ui/explore/DialogUI.h"
@@ -747,6 +750,23 @@ void Playthrough::LookAtEquipmentAndLeave() {
     EXPECT_GT(owned, 0);
     EXPECT_EQ(roles->UsedRows(), owned);
     ASSERT_NO_FATAL_FAILURE(checks.CheckScreen(&bag->GetNode(), "equipment", 5));
+    // A new run's bag holds nothing, and says so.
+    ASSERT_NE(bag->emptyTip.Get(), nullptr);
+    EXPECT_TRUE(bag->emptyTip->ActiveInHierarchy());
+    // An offer's icon opens the equipment tip over the screens (a pop-up: it covers their controls until a
+    // tap closes it); a tap beside it closes it.
+    auto* offers = bag->equipmentBagShopGroup.Get();
+    ASSERT_NE(offers, nullptr);
+    ASSERT_FALSE(offers->shops.empty());
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(offers->shops[0]->iconBtn.Get(), 0.5));
+    auto* tip = driver_->Screen<EquipmentTipUI>();
+    ASSERT_NE(tip, nullptr) << host_.Errors();
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&tip->GetNode()), std::vector<std::string>{});
+    host_.Look("equipment-tip");
+    driver_->Layout();
+    driver_->Pointer().Click({4.0f, 4.0f});
+    host_.AdvanceSeconds(0.5);
+    EXPECT_FALSE(driver_->IsOpen(EquipmentTipUI::ClassName));
     // The bag's close takes the roles' list with it (the list has no close of its own).
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(bag->closeBtn.Get(), 0.5));
     EXPECT_FALSE(driver_->IsOpen(EquipmentBagUI::ClassName));

@@ -210,6 +210,31 @@ TEST_F(TileCutterCut, ShapesAreDrawnAloneAndUnderTheirTile) {
     EXPECT_TRUE(greenish(at(9, 4))) << "the medallion's rim shows round the tile";
 }
 
+TEST_F(TileCutterCut, AWingPairMirrorsOneAnotherAndARayFadesAtItsEnds) {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(Cut("Test/a @wing ffd040 a06010\nTest/b @rwing ffd040 a06010\n", errors)) << errors.front();
+    int width = 0, height = 0;
+    auto pixels = ReadPng(out_.Path("tiles/Atlases/Test.png"), width, height);
+    ASSERT_EQ(width, 16);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * 16 + x)]; };
+    int drawn = 0, clear = 0;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(at(x, y), at(15 - x, y)) << x << "," << y;
+            (at(x, y) >> 24 == 0 ? clear : drawn) += 1;
+        }
+    }
+    EXPECT_GT(drawn, 8) << "the feathers fill much of the sprite";
+    EXPECT_GT(clear, 4) << "a wing is no block: its outline leaves corners clear";
+    EXPECT_EQ(at(7, 7) >> 24, 0u) << "below the root, under the feathers, stays clear";
+
+    ASSERT_TRUE(Cut("Test/a @ray ffffffff ffd040ff\n", errors)) << errors.front();
+    pixels = ReadPng(out_.Path("tiles/Atlases/Test.png"), width, height);
+    EXPECT_LT(at(0, 3) >> 24, 0x30u) << "the streak fades out at its end";
+    EXPECT_LT(at(3, 0) >> 24, 0x30u) << "and at its edge";
+    EXPECT_GT(at(3, 3) >> 24, 0x80u) << "its middle is bright";
+}
+
 TEST_F(TileCutterCut, AnyBadTileFailsTheCutAndWritesNothing) {
     struct Case {
         std::string line, why;

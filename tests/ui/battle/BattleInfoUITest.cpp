@@ -14,6 +14,9 @@
 #include "battle/role/RoleProperties.h"
 #include "core/EventCenter.h"
 #include "core/FrameClock.h"
+#include "engine/physics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/battle/BattleHudFixture.h"
 #include "ui/battle/BattleInfoUI.h"
@@ -46,6 +49,19 @@ protected:
         role->GetProperties().GetValues()[PropertyId::Health] = maxHealth;
         role->GetProperties().GetCurrentValues()[PropertyId::Health] = maxHealth;
         return role;
+    }
+    // A camera looking at the roles across the board, 108 pixels a unit, and the layer laid out over the
+    // window: where roles stand on the screen decides where their numbers go.
+    void LookAtTheRoles() {
+        engine::Scene* scene = ui.Engine().Scenes().ActiveScene();
+        ASSERT_NE(scene, nullptr);
+        engine::Node* eye = scene->CreateRoot("Camera");
+        eye->SetTag(std::string(engine::Camera::kMainCameraTag));
+        eye->SetLocalPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5.0f);
+        engine::Canvas::UpdateCanvases();
     }
     static std::size_t Waiting(int kind) { return ObjectPool::Instance().WaitingCount(BattleInfoPath(kind)); }
     void Frame(float seconds = 0.034f) {
@@ -125,6 +141,7 @@ TEST_F(BattleInfoUITest, PopUpsOverOneRoleStandInRowsSoTheyNeverOverlap) {
     ASSERT_NE(layer, nullptr);
     std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {}, "Pup_1");
     std::shared_ptr<RoleEntity> other = SpawnRole(Camp::Player, {3, 0, 3}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
     const auto popAt = [&](std::size_t i) { return dynamic_cast<PopInfo*>(layer->ActiveInfos().at(i).Get()); };
     Show(HudItemKind::Damage, role, std::string("-12"));
     Show(HudItemKind::Heal, role, std::string("+7"));
@@ -167,6 +184,62 @@ TEST_F(BattleInfoUITest, PopUpsOverOneRoleStandInRowsSoTheyNeverOverlap) {
     EXPECT_TRUE(heal->IsRemoved());
     EXPECT_EQ(popAt(layer->ActiveInfos().size() - 1)->Row(), 1);
     EXPECT_LT(popAt(layer->ActiveInfos().size() - 1)->Row(), BattleInfoUI::MaxPopRows);
+}
+
+TEST_F(BattleInfoUITest, NumbersOverTwoRolesStandingCloseNeverLieOnOneAnother) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> left = SpawnRole(Camp::Player, {0, 0, 0}, "Pup_1");
+    std::shared_ptr<RoleEntity> right = SpawnRole(Camp::Player, {0.2f, 0, 0}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    const char* texts[] = {"-1234", "+567"};
+    for (const char* text : texts) {
+        Show(HudItemKind::Damage, left, std::string(text));
+        Show(HudItemKind::Heal, right, std::string(text));
+    }
+    Frame();
+    std::vector<std::pair<PopInfo*, engine::Rect>> shown;
+    for (const auto& ref : layer->ActiveInfos()) {
+        auto* pop = dynamic_cast<PopInfo*>(ref.Get());
+        if (pop && !pop->IsRemoved()) shown.emplace_back(pop, pop->TextBox(pop->Row()));
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const engine::Rect both = engine::Rect::Intersect(shown[a].second, shown[b].second);
+            EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f)
+                << shown[a].first->infoTxt->GetText() << " (row " << shown[a].first->Row() << ") and "
+                << shown[b].first->infoTxt->GetText() << " (row " << shown[b].first->Row() << ")";
+        }
+    }
+}
+
+TEST_F(BattleInfoUITest, ABarAndANumberOfARoleAtTheWindowsEdgeStayInside) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    // Far up the board, beyond what the camera shows at the top of the window.
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Monster, {0, 5.1f, 0}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    Show(HudItemKind::EnemyLifeBar, role, role);
+    Show(HudItemKind::Damage, role, std::string("-12"));
+    Frame();
+    const engine::Rect area = layer->infoParent->GetRect();
+    ASSERT_GT(area.height, 0.0f);
+    const engine::Vector2 point =
+        WorldToCanvas::WorldToCanvasPoint(*layer->infoParent.Get(), role->GetLogicGameObject()->GetNode()->Position());
+    ASSERT_GT(point.y + LifeBarInfo::Lift, area.y + area.height) << "the role is not beyond the window's top";
+    const auto top = [](const engine::Node& node) {
+        float highest = -1e9f;
+        for (const engine::RectTransform* r : node.GetComponentsInChildren<engine::RectTransform>()) {
+            for (const engine::Vector3& c : r->GetWorldCorners()) highest = std::max(highest, c.y);
+        }
+        return highest;
+    };
+    const auto corners = layer->infoParent->GetWorldCorners();
+    ASSERT_EQ(layer->ActiveInfos().size(), 2u);
+    for (const auto& ref : layer->ActiveInfos()) {
+        EXPECT_LE(top(ref->GetNode()), corners[1].y + 0.5f) << ref->GetNode().Name() << " goes above the window";
+    }
 }
 
 TEST_F(BattleInfoUITest, TheMarksDivideTheHealthBarEveryThousandPoints) {

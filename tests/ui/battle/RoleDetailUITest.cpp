@@ -156,6 +156,13 @@ TEST_F(RoleDetailUITest, ValuesAreWrittenInTheirFormsAndFollowEquipmentWhileOpen
                                         panel->attackRangeTxt->GetText(), panel->criticalTxt->GetText()};
     };
     EXPECT_EQ(values(), (std::vector<std::string>{"100000", "120", "0", "12.5%", "150%", "1.00s", "3m", "0%"}));
+    // The five element defences stand under their names.
+    role->GetProperties().AddValue(PropertyId::magicIceDef, 15.0f);
+    role->GetProperties().AddValue(PropertyId::magicEarthDef, 2.5f);
+    panel = Show(role);
+    std::vector<std::string> defences;
+    for (const auto& text : panel->elementValueTxts) defences.push_back(text.Get() ? text->GetText() : "<none>");
+    EXPECT_EQ(defences, (std::vector<std::string>{"0", "15", "0", "0", "2.5"}));
 
     // Attack +50 %, attack speed +25 %: the panel follows the slot change at once.
     ASSERT_TRUE(equipment->EquipNew(role, "Blade", 0));

@@ -2,6 +2,12 @@
 // rows (rows of a longer list hidden), the four slot states, the buttons
 // through equip, unequip and a tapped worn item, and the slot purchase.
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "support/LayoutCheck.h"
 #include "tests/ui/equipment/EquipmentScreensFixture.h"
 #include "ui/equipment/EquipRoleItem.h"
 #include "ui/equipment/EquipRoleUI.h"
@@ -166,6 +172,56 @@ TEST_F(EquipRoleList, AnEquipAttemptClosesTheDetailPopupWhetherOrNotItWorks) {
         Frames(1);
         EXPECT_FALSE(ui.Ui().IsOpen(EquipmentDetailUI::ClassName)) << (inBag ? "equipped" : "refused");
     }
+}
+
+}  // namespace
+}  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+// An offered item shows the equip button on every row and a worn item's tap the unequip button and the tip:
+// neither covers a slot (the sixth least of all), and the tip hides what lies under it, at every display size.
+TEST_F(EquipRoleList, TheButtonsAndTheTipOfAFullRowCoverNoSlot) {
+    const auto knight = Field(0, "Knight_1");
+    Bench(0, "Mage_1");
+    SetCoins(100);
+    while (equipment->GetSlotCount() < EquipmentSystem::MaxSlots) equipment->UnlockSlot();
+    ASSERT_TRUE(equipment->EquipNew(knight, "Shield", 5));
+    const auto ring = BagItem("Ring");
+    EquipRoleUI* list = OpenList(ring);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(EquipShown(Row(list, 0)));
+    std::vector<std::string> faults;
+    const auto look = [&](const std::string& what) {
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+            ui.Resize(width, height);
+            Frames(2);
+            engine::Canvas::UpdateCanvases();
+            for (std::string& fault : test::LayoutCheck::Faults(what + " " + std::to_string(width), width, height)) {
+                // The fixture's texts are their keys; only what covers the row's controls is looked at here.
+                // The tip is a pop-up over the row (any tap closes it): only the row's own controls count.
+                if (fault.find(" covers button ") != std::string::npos &&
+                    fault.find("EquipmentTipUI") == std::string::npos) {
+                    faults.push_back(std::move(fault));
+                }
+            }
+        }
+    };
+    look("equip");
+    // The worn shield tapped: unequip on that row, the tip at the row's anchor, opaque over what it covers.
+    Row(list, 0)->items[5]->OnClickItem();
+    Frames(20);
+    ASSERT_TRUE(UnequipShown(Row(list, 0)));
+    auto* tip = UIManager::Get<EquipmentTipUI>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GE(tip->frameCanvas->Alpha() * tip->frameCanvas->GetNode().GetComponent<engine::Image>()->GetColor().a,
+              0.99f)
+        << "the tip lets the row show through";
+    look("unequip");
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 
 }  // namespace

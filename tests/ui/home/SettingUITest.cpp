@@ -2,6 +2,8 @@
 // question by mode, the three switches stored at once, and the apology gift behind eleven taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
 #include "engine/ui/CanvasGroup.h"
@@ -93,8 +95,8 @@ TEST_F(SettingUITest, EachSwitchIsStoredAtOnceAndTheNextOpeningShowsIt) {
         {"music", AudioManager::kMusicMuteKey, &SettingUI::musicSliderButton, &SettingUI::musicStateTxt, 1},
         {"sound", AudioManager::kSoundMuteKey, &SettingUI::audioSliderButton, &SettingUI::audioStateTxt, 1},
         {"colour", ColorAssistSetting::kStoredKey, &SettingUI::colorSliderButton, &SettingUI::colorStateTxt, 0}};
-    // What the player sees of a switch: its words, its track's colour, and an off-state veil that never
-    // hides the track under a solid block.
+    // What the player sees of a switch: its words, its track's colour, its knob on the state's side, and an
+    // off-state veil that never hides the track under a solid block.
     const auto shows = [](SettingUI& settings, const Case& c) {
         const SliderButton* slider = (settings.*c.slider).Get();
         const engine::Image* track = slider->GetNode().GetComponent<engine::Image>();
@@ -103,6 +105,9 @@ TEST_F(SettingUITest, EachSwitchIsStoredAtOnceAndTheNextOpeningShowsIt) {
         EXPECT_LT(veil->GetColor().a * engine::CanvasGroup::AlphaAt(veil->GetNode()), 0.5f);
         EXPECT_EQ(veiled, !slider->IsOn());
         const bool green = track->GetColor().g == SettingUI::SwitchOnColor.g;
+        const float knob = slider->handler->GetNode().LocalPosition().x;
+        EXPECT_GT(std::abs(knob), 20.0f) << "the knob stays in the middle";
+        EXPECT_EQ(knob > 0.0f, slider->IsOn());
         return (settings.*c.state)->GetText() + (green ? " green" : " grey");
     };
     audio_->SetMusicMuted(false);

@@ -1,6 +1,41 @@
 #include "ui/battle/widgets/BattleInfoBase.h"
 
+#include <algorithm>
+
+#include "engine/ui/Rect.h"
+
 namespace quillfen {
+namespace {
+
+// What the widget covers around its own point: its rectangle and its children's (a pop-up's text stands in
+// a row above it, a bar's stars above the bar).
+engine::Rect Extent(const engine::Node& node) {
+    const engine::RectTransform* own = engine::RectTransform::Of(&node);
+    engine::Rect extent = own ? own->GetRect() : engine::Rect{};
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        const engine::Node* child = node.Child(i);
+        const engine::RectTransform* rect = child && child->ActiveSelf() ? engine::RectTransform::Of(child) : nullptr;
+        if (!rect) continue;
+        rect->Resolve();
+        const engine::Rect r = rect->GetRect();
+        const engine::Vector3 at = child->LocalPosition();
+        const engine::Vector2 lo{std::min(extent.x, at.x + r.x), std::min(extent.y, at.y + r.y)};
+        const engine::Vector2 hi{std::max(extent.x + extent.width, at.x + r.x + r.width),
+                                 std::max(extent.y + extent.height, at.y + r.y + r.height)};
+        extent = engine::Rect::FromMinMax(lo, hi);
+    }
+    return extent;
+}
+
+// The shift along one axis that brings [lo, hi] inside [from, to]; none when it cannot fit.
+float Inside(float lo, float hi, float from, float to) {
+    if (hi - lo > to - from) return 0.0f;
+    if (lo < from) return from - lo;
+    if (hi > to) return to - hi;
+    return 0.0f;
+}
+
+}  // namespace
 
 void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, const std::any& /*data*/) {
     removed = false;
@@ -12,6 +47,12 @@ void BattleInfoBase::PlaceAt(engine::Vector2 local) {
     // A copy fresh from its template takes its rectangle's position at the first
     // layout; settle that first, so the point set here is the one that stays.
     if (const engine::RectTransform* rect = engine::RectTransform::Of(&GetNode())) rect->Resolve();
+    if (const engine::RectTransform* canvas = canvasRect.Get()) {
+        const engine::Rect area = canvas->GetRect();
+        const engine::Rect extent = Extent(GetNode());
+        local.x += Inside(local.x + extent.x, local.x + extent.x + extent.width, area.x, area.x + area.width);
+        local.y += Inside(local.y + extent.y, local.y + extent.y + extent.height, area.y, area.y + area.height);
+    }
     const engine::Vector3 at = GetNode().LocalPosition();
     GetNode().SetLocalPosition({local.x, local.y, at.z});
 }

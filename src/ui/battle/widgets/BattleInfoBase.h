@@ -37,7 +37,9 @@ public:
     engine::RectTransform* CanvasRect() const { return canvasRect.Get(); }
 
 protected:
-    // Puts the widget at a local point of its parent (the layer's frame, laid over the canvas rectangle).
+    // Puts the widget at a local point of its parent (the layer's frame, laid over the canvas rectangle),
+    // moved just enough that all of it (its rectangle and its children's) stays inside the canvas
+    // rectangle: a role at the window's edge keeps its bar and its numbers in sight.
     void PlaceAt(engine::Vector2 local);
 
     bool removed = false;

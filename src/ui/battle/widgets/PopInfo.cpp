@@ -55,6 +55,16 @@ float PopInfo::RowHeight() const {
     return rect ? rect->Height() : 0.0f;
 }
 
+engine::Rect PopInfo::TextBox(int row) const {
+    const engine::Text* t = infoTxt.Get();
+    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
+    const engine::Vector3 at = GetNode().LocalPosition();
+    if (!rect) return {at.x, at.y, 0.0f, 0.0f};
+    const float width = std::min(rect->Width(), t->PreferredWidth());
+    const float height = RowHeight();
+    return {at.x - 0.5f * width, at.y + height * (static_cast<float>(row) - 0.5f), width, height};
+}
+
 void PopInfo::SetRow(int row) {
     row_ = std::max(row, 0);
     engine::Text* t = infoTxt.Get();

@@ -21,6 +21,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
 
@@ -47,6 +48,9 @@ public:
     void SetRow(int row);
     // How far one row lifts the text: the text's own height.
     float RowHeight() const;
+    // Where the text's words would stand in the given row, in the layer's frame (as wide as the words,
+    // a row high).
+    engine::Rect TextBox(int row) const;
     // The pop-ups' own source of offsets and variants.
     static engine::RandomSource& Random();
 
