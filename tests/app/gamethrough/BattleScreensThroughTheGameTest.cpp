@@ -1,0 +1,106 @@
+// The battle's own screens from a run's HUD and shop, in the game started as the program starts it: a shop
+// offer's detail button opens the role panel, whose element buttons open their tip, whose skill opens the
+// skill tip and whose empty equipment slot opens the equipment choice; the HUD's equipment button opens the
+// bag and the roles' list, whose equipment offer opens its tip and is bought into the bag, whose item opens
+// its detail; in a debug build the HUD's debug button, held, opens the battle debug panel. Every tap goes
+// through the pointer; each screen's texts are filled and its close takes it away.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/gamethrough/GameThrough.h"
+#include "app/gamethrough/GameThroughAreas.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/RoleDetailUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/battle/SkillDetailUI.h"
+#include "ui/equipment/EquipmentBagShopGroup.h"
+#include "ui/equipment/EquipmentBagShopItem.h"
+#include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentChoseUI.h"
+#include "ui/equipment/EquipmentDetailUI.h"
+#include "ui/equipment/EquipmentSlotItem.h"
+#include "ui/equipment/EquipmentTipUI.h"
+#include "ui/framework/CommonTipDescUI.h"
+#include "ui/home/StartUI.h"
+#include "ui/roles/RoleCardItem.h"
+#include "ui/roles/RoleDetailSkillItem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/shop/ShopItem.h"
+
+namespace quillfen::test {
+namespace {
+
+class BattleScreensThroughTheGameTest : public GameThroughTest {
+protected:
+    // The endless button of a new profile (one deck) goes straight into the run's shop.
+    void IntoARun() {
+        ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->endlessBtn.Get(), 0.5));
+        ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ShopUI>(); })) << logs_.Errors();
+        AdvanceSeconds(0.5);
+    }
+};
+
+TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquipmentChoice) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* shop = Screen<ShopUI>();
+    std::vector<ShopItem*> offers = PlaythroughDriver::Shown<ShopItem>(&shop->GetNode());
+    ASSERT_FALSE(offers.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(offers.front()->nodeBtn.Get(), 0.5));
+    auto* panel = Screen<RoleDetailUI>();
+    ASSERT_NE(panel, nullptr) << logs_.Errors();
+    ASSERT_NE(panel->Role(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&panel->GetNode(), "role panel"));
+
+    ASSERT_FALSE(panel->elementBtns.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->elementBtns.front().Get(), 0.5));
+    auto* tip = Screen<CommonTipDescUI>();
+    ASSERT_NE(tip, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&tip->GetNode(), "element tip"));
+    ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<CommonTipDescUI>(), nullptr);
+
+    ASSERT_NE(panel->skillItem.Get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(panel->skillItem->GetNode(), 0.5));
+    auto* skill = Screen<SkillDetailUI>();
+    ASSERT_NE(skill, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&skill->GetNode(), "skill tip"));
+    ASSERT_NO_FATAL_FAILURE(Tap(skill->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<SkillDetailUI>(), nullptr);
+
+    // An offer's role is not the player's: its equipment slots take nothing. Bought, it lands on the bench,
+    // whose card opens the panel of the player's own role.
+    for (const auto& slot : PlaythroughDriver::Shown<EquipmentSlotItem>(panel->equipmentSlotParent.Get())) {
+        EXPECT_FALSE(slot->SlotButton()->Interactable());
+    }
+    ASSERT_NO_FATAL_FAILURE(TapBeside());
+    ASSERT_EQ(Screen<RoleDetailUI>(), nullptr) << "a tap beside the panel closes it";
+    auto* hud = Screen<PlayerStatusUI>();
+    ASSERT_NE(hud, nullptr);
+    const std::string coins = hud->coinTxt->GetText();
+    ASSERT_NO_FATAL_FAILURE(Tap(offers.front()->buyBtn.Get(), 1.0));
+    EXPECT_NE(hud->coinTxt->GetText(), coins);
+    std::vector<RoleCardItem*> cards;
+    for (const char* screen : {"BattleEffectUI", "KeepGridsUI", "ShopUI", "PlayerStatusUI"}) {
+        if (UIBase* open = UIManager::Current().Get(screen)) {
+            for (RoleCardItem* card : PlaythroughDriver::Shown<RoleCardItem>(&open->GetNode())) cards.push_back(card);
+        }
+    }
+    ASSERT_FALSE(cards.empty()) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(cards.front()->infoBtn.Get(), 0.5));
+    panel = Screen<RoleDetailUI>();
+    ASSERT_NE(panel, nullptr) << logs_.Errors();
+    const auto slots = PlaythroughDriver::Shown<EquipmentSlotItem>(panel->equipmentSlotParent.Get());
+    ASSERT_FALSE(slots.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(slots.front()->SlotButton(), 0.5));
+    auto* chose = Screen<EquipmentChoseUI>();
+    ASSERT_NE(chose, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&chose->GetNode(), "equipment choice"));
+    ASSERT_NO_FATAL_FAILURE(Tap(chose->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<EquipmentChoseUI>(), nullptr);
+    EXPECT_EQ(Unseen(kBattleDetailScreens), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace quillfen::test

@@ -1,0 +1,116 @@
+#include "app/gamethrough/GameThrough.h"
+
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AppScenes.h"
+
+#include "ui/framework/CommonDialogUI.h"
+#include "engine/prefab/PrefabProperties.h"
+#include "engine/prefab/PrefabRegistry.h"
+#include "ui/framework/UIBase.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/StartUI.h"
+
+namespace quillfen::test {
+
+void GameThroughTest::Boot() {
+    AppScenes::Options options;
+    options.logoSeconds = 0.25;
+    options.changeSceneDelayAfterAnim = 0.25;
+    ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
+    for (int i = 0; i < 200 && Active() != "Lobby"; ++i) AdvanceFrame(1.0 / 60.0);
+    ASSERT_EQ(Active(), "Lobby") << logs_.Errors();
+}
+
+void GameThroughTest::Restart() {
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("quillfen-gamethrough-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(DataFolder(), kept, std::filesystem::copy_options::recursive);
+    engine_.reset();
+    std::destroy_at(&app_);  // what the start-up left process-wide, as at the end of a test
+    std::construct_at(&app_);
+    engine_ = std::make_unique<HeadlessEngine>();
+    std::filesystem::copy(kept, DataFolder(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(kept);
+    ASSERT_NO_FATAL_FAILURE(Boot());
+}
+
+void GameThroughTest::SetUp() {
+    engine_ = std::make_unique<HeadlessEngine>();
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    driver_ = std::make_unique<PlaythroughDriver>(*this);
+    lobby_ = std::make_unique<LobbyPlay>(*this, *driver_);
+    AdvanceSeconds(0.5);
+    // A new player is offered the guide over the start screen: declined here (the lobby's test takes it).
+    if (auto* offer = driver_->Screen<CommonDialogUI>()) {
+        ASSERT_NO_FATAL_FAILURE(Tap(offer->cancelBtn.Get(), 0.5));
+    }
+    ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << logs_.Errors();
+}
+
+void GameThroughTest::TearDown() {
+    lobby_.reset();
+    driver_.reset();
+    HeadlessGameTest::TearDown();
+}
+
+void GameThroughTest::AdvanceSeconds(double seconds) {
+    for (double left = seconds; left > 1e-9; left -= 1.0 / 60.0) AdvanceFrame(left < 1.0 / 60.0 ? left : 1.0 / 60.0);
+}
+
+void GameThroughTest::AdvanceFrame(double seconds) {
+    engine_->AdvanceFrames(1, seconds);
+    Note();
+}
+
+std::vector<std::string> GameThroughTest::RegisteredScreens() {
+    std::vector<std::string> screens;
+    const nlohmann::json none = nlohmann::json::object();
+    for (const std::string& type : engine::PrefabRegistry::RegisteredTypes()) {
+        const auto made = engine::PrefabRegistry::Create(type, engine::PrefabProperties(none, "screen probe " + type));
+        if (dynamic_cast<UIBase*>(made.get())) screens.push_back(type);
+    }
+    return screens;
+}
+
+void GameThroughTest::Note() {
+    UIManager& ui = UIManager::Current();
+    if (screens_.empty()) screens_ = RegisteredScreens();
+    for (const std::string& name : screens_) {
+        if (ui.IsOpen(name)) seen_.insert(name);
+    }
+}
+
+std::vector<std::string> GameThroughTest::Unseen(const std::vector<std::string>& screens) const {
+    std::vector<std::string> unseen;
+    for (const std::string& name : screens) {
+        if (!seen_.count(name)) unseen.push_back(name);
+    }
+    return unseen;
+}
+
+void GameThroughTest::Tap(engine::Button* button, double settleSeconds) {
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(button, 0.0));
+    Note();
+    AdvanceSeconds(settleSeconds);
+}
+
+void GameThroughTest::TapBeside(double settleSeconds) {
+    driver_->Layout();
+    driver_->Pointer().Click({4.0f, 4.0f});
+    Note();
+    AdvanceSeconds(settleSeconds);
+}
+
+void GameThroughTest::ExpectFilled(engine::Node* root, const std::string& name) {
+    ASSERT_NE(root, nullptr) << name;
+    driver_->Layout();
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(root), std::vector<std::string>{}) << name;
+}
+
+}  // namespace quillfen::test
