@@ -6,12 +6,23 @@
 // through the pointer; each screen's texts are filled and its close takes it away.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/gamethrough/GameThrough.h"
 #include "app/gamethrough/GameThroughAreas.h"
+#include "battle/world/BattleMono.h"
+#include "run/equipment/EquipmentSystem.h"
+#include "battle/world/RunStats.h"
+#include "ui/equipment/EquipmentScreenParts.h"
+#include "core/Localization.h"
 #include "ui/battle/PlayerStatusUI.h"
+#include "ui/equipment/EquipRoleUI.h"
+#if QUILLFEN_DEBUG_TOOLS
+#include "ui/debug/BattleDebugUI.h"
+#endif
+#include "ui/widgets/ItemView.h"
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/battle/SkillDetailUI.h"
@@ -100,6 +111,96 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     ASSERT_NO_FATAL_FAILURE(Tap(chose->closeBtn.Get(), 0.5));
     EXPECT_EQ(Screen<EquipmentChoseUI>(), nullptr);
     EXPECT_EQ(Unseen(kBattleDetailScreens), std::vector<std::string>{});
+}
+
+// The HUD's equipment button: the bag and the roles' list; an offer of the bag's shop opens its tip and is
+// bought into the bag for the run's coins; the bag's item opens its detail, whose sale empties the bag again.
+TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItemsDetailAndSellsIt) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* hud = Screen<PlayerStatusUI>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(hud->equipmentsBtn.Get(), 0.5));
+    auto* bag = Screen<EquipmentBagUI>();
+    ASSERT_NE(bag, nullptr) << logs_.Errors();
+    ASSERT_NE(Screen<EquipRoleUI>(), nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&bag->GetNode(), "equipment bag"));
+    auto* system = BattleMono::GetSystem<EquipmentSystem>();
+    ASSERT_NE(system, nullptr);
+    ASSERT_TRUE(system->GetBag().empty());
+
+    ASSERT_NE(bag->equipmentBagShopGroup.Get(), nullptr);
+    const auto offers = PlaythroughDriver::Shown<EquipmentBagShopItem>(&bag->equipmentBagShopGroup->GetNode());
+    ASSERT_FALSE(offers.empty());
+    EquipmentBagShopItem* offer = offers.front();
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->iconBtn.Get(), 0.5));
+    auto* tip = Screen<EquipmentTipUI>();
+    ASSERT_NE(tip, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&tip->GetNode(), "equipment tip"));
+    ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<EquipmentTipUI>(), nullptr);
+
+    ASSERT_NE(equipment_parts::Stats(), nullptr);
+    // A new run's coins do not pay the offer: refused with the no-coin tip. With the coins of a few rounds
+    // it is bought.
+    RunStats& stats = *equipment_parts::Stats();
+    const int price = std::atoi(offer->costTxt->GetText().c_str());
+    ASSERT_GT(price, 0) << offer->costTxt->GetText();
+    if (stats.GetCoin() < price) {
+        ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.2));
+        EXPECT_TRUE(system->GetBag().empty());
+        EXPECT_TRUE(TipShown(Localization::GetText("UI_NoCoin"))) << logs_.Errors();
+        AdvanceSeconds(2.0);
+        stats.SetGold(price + 1);
+    }
+    const int coins = stats.GetCoin();
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.5));
+    ASSERT_EQ(system->GetBag().size(), 1u) << logs_.Errors();
+    EXPECT_LT(stats.GetCoin(), coins);
+    driver_->Layout();
+    const auto items = PlaythroughDriver::Shown<ItemView>(bag->bagList.Get());
+    ASSERT_FALSE(items.empty());
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(items.front()->GetNode(), 0.5));
+    auto* detail = Screen<EquipmentDetailUI>();
+    ASSERT_NE(detail, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&detail->GetNode(), "equipment detail"));
+    const int beforeSale = stats.GetCoin();
+    ASSERT_NO_FATAL_FAILURE(Tap(detail->sellBtn.Get(), 0.5));
+    EXPECT_TRUE(system->GetBag().empty());
+    EXPECT_GT(stats.GetCoin(), beforeSale);
+    EXPECT_EQ(Screen<EquipmentDetailUI>(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(Tap(bag->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<EquipmentBagUI>(), nullptr);
+    EXPECT_EQ(Screen<EquipRoleUI>(), nullptr);
+    EXPECT_EQ(Unseen(kEquipmentScreens), std::vector<std::string>{});
+}
+
+// A debug build's HUD: its debug button, held, opens the battle debug panel, whose buttons add the run's
+// coins and experience. A release build shows no debug button.
+TEST_F(BattleScreensThroughTheGameTest, TheHudsDebugButtonHeldOpensTheBattleDebugPanel) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* hud = Screen<PlayerStatusUI>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->debugBtn.Get(), nullptr);
+#if QUILLFEN_DEBUG_TOOLS
+    ASSERT_NO_FATAL_FAILURE(Hold(hud->debugBtn->GetNode()));
+    auto* panel = Screen<BattleDebugUI>();
+    ASSERT_NE(panel, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&panel->GetNode(), "battle debug panel"));
+    RunStats& stats = *equipment_parts::Stats();
+    const int coins = stats.GetCoin();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->addCoinBtn.Get()));
+    EXPECT_EQ(stats.GetCoin(), coins + BattleDebugUI::kAddCoin);
+    EXPECT_EQ(hud->coinTxt->GetText(), std::to_string(stats.GetCoin()));
+    const int exp = stats.GetExp(), level = stats.GetLevel();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->addExpBtn.Get()));
+    EXPECT_TRUE(stats.GetExp() != exp || stats.GetLevel() != level);
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<BattleDebugUI>(), nullptr);
+    EXPECT_EQ(Unseen(kDebugBattleScreens), std::vector<std::string>{});
+#else
+    EXPECT_FALSE(hud->debugBtn->GetNode().ActiveInHierarchy());
+#endif
 }
 
 }  // namespace

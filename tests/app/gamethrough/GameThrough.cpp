@@ -9,7 +9,10 @@
 
 #include "ui/framework/CommonDialogUI.h"
 #include "engine/prefab/PrefabProperties.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/StartUI.h"
@@ -100,6 +103,14 @@ void GameThroughTest::Tap(engine::Button* button, double settleSeconds) {
     AdvanceSeconds(settleSeconds);
 }
 
+void GameThroughTest::Hold(const engine::Node& node) {
+    driver_->Layout();
+    driver_->Pointer().PressOn(node);
+    AdvanceSeconds(1.0);
+    driver_->Pointer().ReleaseOn(node);
+    AdvanceSeconds(0.5);
+}
+
 void GameThroughTest::TapBeside(double settleSeconds) {
     driver_->Layout();
     driver_->Pointer().Click({4.0f, 4.0f});
@@ -107,10 +118,24 @@ void GameThroughTest::TapBeside(double settleSeconds) {
     AdvanceSeconds(settleSeconds);
 }
 
+bool GameThroughTest::TipShown(const std::string& text) {
+    for (TipMessageUI* tip : PlaythroughDriver::Shown<TipMessageUI>(UIManager::Current().CanvasRoot())) {
+        if (tip->msgTxt && tip->msgTxt->GetText() == text) return true;
+    }
+    return false;
+}
+
 void GameThroughTest::ExpectFilled(engine::Node* root, const std::string& name) {
     ASSERT_NE(root, nullptr) << name;
     driver_->Layout();
-    EXPECT_EQ(LobbyPlay::UnfilledTexts(root), std::vector<std::string>{}) << name;
+    std::vector<std::string> unfilled = LobbyPlay::UnfilledTexts(root);
+    // What the player types into a field is empty until they type (its placeholder says what to type).
+    for (const engine::InputField* field : PlaythroughDriver::Shown<engine::InputField>(root)) {
+        if (const engine::Text* typed = field->TextComponent(); typed && typed->GetText().empty()) {
+            std::erase(unfilled, typed->GetNode().Name() + " []");
+        }
+    }
+    EXPECT_EQ(unfilled, std::vector<std::string>{}) << name;
 }
 
 }  // namespace quillfen::test

@@ -46,8 +46,12 @@ protected:
 
     // A tap through the pointer, then frames for what it started.
     void Tap(engine::Button* button, double settleSeconds = 0.3);
+    // A press held on the node for a second (a long-touch button's hold), then released.
+    void Hold(const engine::Node& node);
     // A tap on the modal backdrop beside the open screen's frame (the top left corner).
     void TapBeside(double settleSeconds = 0.5);
+    // A tip with the text is shown over the screens.
+    static bool TipShown(const std::string& text);
     // The screen's shown texts: none empty, none a raw text key.
     void ExpectFilled(engine::Node* root, const std::string& name);
     template <class T>

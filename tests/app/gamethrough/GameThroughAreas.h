@@ -12,4 +12,18 @@ inline const std::vector<std::string> kBattleDetailScreens = {
     "RoleDetailUI", "CommonTipDescUI", "SkillDetailUI", "EquipmentChoseUI",
 };
 
+// From a run's HUD equipment button (BattleScreensThroughTheGameTest).
+inline const std::vector<std::string> kEquipmentScreens = {
+    "EquipmentBagUI", "EquipRoleUI", "EquipmentTipUI", "EquipmentDetailUI",
+};
+
+// A debug build's developer panels: the HUD's debug button and the start screen's player button, held.
+#if QUILLFEN_DEBUG_TOOLS
+inline const std::vector<std::string> kDebugBattleScreens = {"BattleDebugUI"};
+inline const std::vector<std::string> kDebugLobbyScreens = {"DebugUI"};
+#else
+inline const std::vector<std::string> kDebugBattleScreens = {};
+inline const std::vector<std::string> kDebugLobbyScreens = {};
+#endif
+
 }  // namespace quillfen::test
