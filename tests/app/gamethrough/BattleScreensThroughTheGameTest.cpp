@@ -13,16 +13,15 @@
 #include "app/gamethrough/GameThrough.h"
 #include "app/gamethrough/GameThroughAreas.h"
 #include "battle/world/BattleMono.h"
-#include "run/equipment/EquipmentSystem.h"
 #include "battle/world/RunStats.h"
-#include "ui/equipment/EquipmentScreenParts.h"
 #include "core/Localization.h"
+#include "run/equipment/EquipmentSystem.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/equipment/EquipRoleUI.h"
+#include "ui/equipment/EquipmentScreenParts.h"
 #if QUILLFEN_DEBUG_TOOLS
 #include "ui/debug/BattleDebugUI.h"
 #endif
-#include "ui/widgets/ItemView.h"
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/battle/SkillDetailUI.h"
@@ -34,11 +33,12 @@
 #include "ui/equipment/EquipmentSlotItem.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/framework/CommonTipDescUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/RoleCardItem.h"
 #include "ui/roles/RoleDetailSkillItem.h"
-#include "ui/framework/UIManager.h"
 #include "ui/shop/ShopItem.h"
+#include "ui/widgets/ItemView.h"
 
 namespace quillfen::test {
 namespace {

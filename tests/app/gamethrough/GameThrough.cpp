@@ -6,12 +6,13 @@
 #include <string>
 
 #include "app/AppScenes.h"
-
-#include "ui/framework/CommonDialogUI.h"
+#include "core/FrameClock.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/prefab/PrefabProperties.h"
+#include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/prefab/PrefabRegistry.h"
+#include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
@@ -24,6 +25,11 @@ void GameThroughTest::Boot() {
     options.logoSeconds = 0.25;
     options.changeSceneDelayAfterAnim = 0.25;
     ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
+    // What the program's start adds to the scenes' registration: the game's frame clock on the engine's frames
+    // (it drives the delayed calls: the guide offered to a new player, the start screen's checks) and the
+    // animators' system.
+    engine::AnimationSystem::Install();
+    FrameClock::AttachToFrameLoop();
     ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
     for (int i = 0; i < 200 && Active() != "Lobby"; ++i) AdvanceFrame(1.0 / 60.0);
     ASSERT_EQ(Active(), "Lobby") << logs_.Errors();
@@ -34,7 +40,7 @@ void GameThroughTest::Restart() {
         std::filesystem::temp_directory_path() / ("quillfen-gamethrough-" + std::to_string(::getpid()));
     std::filesystem::remove_all(kept);
     std::filesystem::copy(DataFolder(), kept, std::filesystem::copy_options::recursive);
-    engine_.reset();
+    Stop();
     std::destroy_at(&app_);  // what the start-up left process-wide, as at the end of a test
     std::construct_at(&app_);
     engine_ = std::make_unique<HeadlessEngine>();
@@ -48,18 +54,24 @@ void GameThroughTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(Boot());
     driver_ = std::make_unique<PlaythroughDriver>(*this);
     lobby_ = std::make_unique<LobbyPlay>(*this, *driver_);
-    AdvanceSeconds(0.5);
-    // A new player is offered the guide over the start screen: declined here (the lobby's test takes it).
-    if (auto* offer = driver_->Screen<CommonDialogUI>()) {
+    ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << logs_.Errors();
+    // A new player is offered the guide over the start screen, a moment after it opens.
+    WaitFor([&] { return driver_->Screen<CommonDialogUI>() != nullptr; }, 2.0);
+    if (auto* offer = driver_->Screen<CommonDialogUI>(); offer && !OfferGuide()) {
         ASSERT_NO_FATAL_FAILURE(Tap(offer->cancelBtn.Get(), 0.5));
     }
-    ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << logs_.Errors();
 }
 
 void GameThroughTest::TearDown() {
     lobby_.reset();
     driver_.reset();
-    HeadlessGameTest::TearDown();
+    Stop();
+}
+
+void GameThroughTest::Stop() {
+    engine_.reset();  // its frame tasks go with it
+    engine::AnimationSystem::Uninstall();
+    FrameClock::Reset();
 }
 
 void GameThroughTest::AdvanceSeconds(double seconds) {

@@ -22,8 +22,12 @@ namespace quillfen::test {
 class GameThroughTest : public HeadlessGameTest, public PlaythroughHost {
 protected:
     void SetUp() override;
+    // Whether the guide a new player is offered over the start screen stays for the test (else it is declined).
+    virtual bool OfferGuide() const { return false; }
     // The game's start as the program makes it: the logo, then the start scene into the lobby.
     void Boot();
+    // The engine and what the start added to its frames gone, as the program ends.
+    void Stop();
     void TearDown() override;
 
     void AdvanceSeconds(double seconds) override;

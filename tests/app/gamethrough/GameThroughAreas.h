@@ -9,13 +9,31 @@ namespace quillfen::test {
 
 // From a run's shop and HUD (BattleScreensThroughTheGameTest).
 inline const std::vector<std::string> kBattleDetailScreens = {
-    "RoleDetailUI", "CommonTipDescUI", "SkillDetailUI", "EquipmentChoseUI",
+    "RoleDetailUI",
+    "CommonTipDescUI",
+    "SkillDetailUI",
+    "EquipmentChoseUI",
 };
 
 // From a run's HUD equipment button (BattleScreensThroughTheGameTest).
 inline const std::vector<std::string> kEquipmentScreens = {
-    "EquipmentBagUI", "EquipRoleUI", "EquipmentTipUI", "EquipmentDetailUI",
+    "EquipmentBagUI",
+    "EquipRoleUI",
+    "EquipmentTipUI",
+    "EquipmentDetailUI",
 };
+
+// From the start screen and its currency bar, the guide offered to a new player and the lobby play of the
+// playthroughs (LobbyScreensThroughTheGameTest).
+inline const std::vector<std::string> kLobbyScreens = {
+    "StartUI",           "CommonDialogUI", "GameGuideUI", "TalentMainUI",    "TalentUpgradeUI", "HomeShopUI",
+    "HomeShopConfirmUI", "CardUnpackUI",   "SettingUI",   "CloudSaveUI",     "WaittingUI",      "RoleDeckUI",
+    "RoleGrowthUI",      "RoleUpgradeUI",  "ContactUsUI", "ChapterSelectUI",
+};
+// A second deck bought on the units screen and picked for a run (LobbyScreensThroughTheGameTest).
+inline const std::vector<std::string> kDeckScreens = {"ResourceDialogUI", "DeckSelectUI", "LoadUI"};
+// A role first kept from a card pack (LobbyScreensThroughTheGameTest).
+inline const std::vector<std::string> kNewRoleScreens = {"GetNewRoleUI"};
 
 // A debug build's developer panels: the HUD's debug button and the start screen's player button, held.
 #if QUILLFEN_DEBUG_TOOLS
