@@ -10,6 +10,8 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/CommonDialogUI.h"
@@ -63,6 +65,9 @@ void GameThroughTest::SetUp() {
 }
 
 void GameThroughTest::TearDown() {
+    std::string faults;
+    for (const std::string& fault : firstFaults_) faults += "\n  " + fault;
+    EXPECT_TRUE(firstFaults_.empty()) << "what the screens showed when they opened:" << faults;
     lobby_.reset();
     driver_.reset();
     Stop();
@@ -97,7 +102,20 @@ void GameThroughTest::Note() {
     UIManager& ui = UIManager::Current();
     if (screens_.empty()) screens_ = RegisteredScreens();
     for (const std::string& name : screens_) {
-        if (ui.IsOpen(name)) seen_.insert(name);
+        if (!ui.IsOpen(name)) {
+            openFrames_.erase(name);
+            continue;
+        }
+        seen_.insert(name);
+        // What the player sees of it once it has settled (its texts are written as it opens and in its first
+        // frames), looked at once.
+        int& frames = openFrames_[name];
+        if (++frames != kSettleFrames || audited_.count(name)) continue;
+        if (UIBase* screen = ui.Get(name); screen && screen->GetNode().ActiveInHierarchy()) {
+            audited_.insert(name);
+            engine::Canvas::UpdateCanvases();
+            for (std::string& fault : FaultsOf(&screen->GetNode())) firstFaults_.push_back(name + ": " + fault);
+        }
     }
 }
 
@@ -137,17 +155,27 @@ bool GameThroughTest::TipShown(const std::string& text) {
     return false;
 }
 
-void GameThroughTest::ExpectFilled(engine::Node* root, const std::string& name) {
-    ASSERT_NE(root, nullptr) << name;
-    driver_->Layout();
-    std::vector<std::string> unfilled = LobbyPlay::UnfilledTexts(root);
+std::vector<std::string> GameThroughTest::FaultsOf(engine::Node* root) {
+    std::vector<std::string> faults = LobbyPlay::UnfilledTexts(root);
     // What the player types into a field is empty until they type (its placeholder says what to type).
     for (const engine::InputField* field : PlaythroughDriver::Shown<engine::InputField>(root)) {
         if (const engine::Text* typed = field->TextComponent(); typed && typed->GetText().empty()) {
-            std::erase(unfilled, typed->GetNode().Name() + " []");
+            std::erase(faults, typed->GetNode().Name() + " []");
         }
     }
-    EXPECT_EQ(unfilled, std::vector<std::string>{}) << name;
+    // A button the player can press that nothing listens to does nothing.
+    for (engine::Button* button : PlaythroughDriver::Shown<engine::Button>(root)) {
+        if (button->Interactable() && button->OnClick().Count() == 0) {
+            faults.push_back(button->GetNode().Name() + " (a button nothing listens to)");
+        }
+    }
+    return faults;
+}
+
+void GameThroughTest::ExpectFilled(engine::Node* root, const std::string& name) {
+    ASSERT_NE(root, nullptr) << name;
+    driver_->Layout();
+    EXPECT_EQ(FaultsOf(root), std::vector<std::string>{}) << name;
 }
 
 }  // namespace quillfen::test

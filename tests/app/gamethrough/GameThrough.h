@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,6 +48,11 @@ protected:
     // The screens of the list not seen open since the start; empty when all were.
     std::vector<std::string> Unseen(const std::vector<std::string>& screens) const;
     const std::set<std::string>& Seen() const { return seen_; }
+    // What each screen showed, once settled the first time it was open, that a player would read as a fault.
+    const std::vector<std::string>& FirstFaults() const { return firstFaults_; }
+    const std::set<std::string>& Audited() const { return audited_; }
+    // Empty and raw-key texts (not what a field waits to be typed) and buttons nothing listens to.
+    static std::vector<std::string> FaultsOf(engine::Node* root);
 
     // A tap through the pointer, then frames for what it started.
     void Tap(engine::Button* button, double settleSeconds = 0.3);
@@ -56,7 +62,8 @@ protected:
     void TapBeside(double settleSeconds = 0.5);
     // A tip with the text is shown over the screens.
     static bool TipShown(const std::string& text);
-    // The screen's shown texts: none empty, none a raw text key.
+    // The screen's shown texts: none empty, none a raw text key; and no button it shows that the player can
+    // press is left without a listener.
     void ExpectFilled(engine::Node* root, const std::string& name);
     template <class T>
     T* Screen() {
@@ -78,6 +85,10 @@ protected:
 private:
     std::vector<std::string> screens_;
     std::set<std::string> seen_;
+    std::vector<std::string> firstFaults_;
+    static constexpr int kSettleFrames = 12;
+    std::map<std::string, int> openFrames_;
+    std::set<std::string> audited_;
 };
 
 }  // namespace quillfen::test

@@ -35,6 +35,16 @@ inline const std::vector<std::string> kDeckScreens = {"ResourceDialogUI", "DeckS
 // A role first kept from a card pack (LobbyScreensThroughTheGameTest).
 inline const std::vector<std::string> kNewRoleScreens = {"GetNewRoleUI"};
 
+// From a run started from the lobby: its HUD and shop, its fights' screens, the map and its nodes, the run's
+// result (RunScreensThroughTheGameTest, the scripted playthrough).
+inline const std::vector<std::string> kRunScreens = {
+    "LoadUI",        "PlayerStatusUI",  "ShopUI",          "BattleInfoUI",      "BattleEffectUI",
+    "KeepGridsUI",   "PlayerFateUI",    "EnemyFateUI",     "DamageStatisticUI", "FightStartUI",
+    "RoundResultUI", "FightRewardsUI",  "ExploreMapUI",    "DialogUI",          "DialogResultUI",
+    "TraderUI",      "ExploreResultUI", "EndlessResultUI", "NewerRewardUI",     "EquipmentBagUI",
+    "EquipRoleUI",   "SettingUI",
+};
+
 // A debug build's developer panels: the HUD's debug button and the start screen's player button, held.
 #if QUILLFEN_DEBUG_TOOLS
 inline const std::vector<std::string> kDebugBattleScreens = {"BattleDebugUI"};
@@ -43,5 +53,17 @@ inline const std::vector<std::string> kDebugLobbyScreens = {"DebugUI"};
 inline const std::vector<std::string> kDebugBattleScreens = {};
 inline const std::vector<std::string> kDebugLobbyScreens = {};
 #endif
+
+// The registered screens that no game opens in play, each with the reason.
+struct UnreachableScreen {
+    std::string name;
+    std::string reason;
+};
+inline const std::vector<UnreachableScreen> kUnreachableScreens = {
+    {"BattleResultUI",
+     "only the battle mode's base run end opens it: the Explore and Endless modes end a lost or won run on "
+     "their own result screens (Endless settles a passed record wave as a round), and the developer's "
+     "simulator plays its fights without ending its run"},
+};
 
 }  // namespace quillfen::test
