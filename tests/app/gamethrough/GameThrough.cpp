@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/AppScenes.h"
@@ -146,6 +148,89 @@ void GameThroughTest::TapBeside(double settleSeconds) {
     driver_->Pointer().Click({4.0f, 4.0f});
     Note();
     AdvanceSeconds(settleSeconds);
+}
+
+namespace {
+
+void DescribeShown(const engine::Node& node, std::string& out) {
+    if (!node.ActiveInHierarchy()) return;
+    out += node.Name();
+    if (const auto* text = node.GetComponent<engine::Text>()) out += "[" + text->GetText() + "]";
+    out += ';';
+    for (const auto& child : node.Children()) DescribeShown(*child, out);
+}
+
+}  // namespace
+
+std::string GameThroughTest::Sight() const {
+    std::string out;
+    UIManager& ui = UIManager::Current();
+    for (const std::string& name : screens_) {
+        if (ui.IsOpen(name)) out += "<" + name + ">";
+    }
+    if (engine::Node* canvas = ui.CanvasRoot()) DescribeShown(*canvas, out);
+    return out;
+}
+
+std::vector<std::string> GameThroughTest::SweepButtons(const std::function<UIBase*()>& open, const SkipButton& skip) {
+    std::vector<std::string> dead;
+    UIManager& ui = UIManager::Current();
+    std::string sweptName;
+    std::set<std::string> openAtStart;
+    for (const std::string& other : screens_) {
+        if (ui.IsOpen(other)) openAtStart.insert(other);
+    }
+    for (std::size_t index = 0;; ++index) {
+        const bool wasOpen = !sweptName.empty() && ui.IsOpen(sweptName);
+        UIBase* screen = open();
+        EXPECT_NE(screen, nullptr) << "the screen to sweep did not open " << logs_.Errors();
+        if (!screen) break;
+        sweptName = screen->ScreenName();
+        if (!wasOpen) AdvanceSeconds(0.3);
+        driver_->Layout();
+        std::vector<engine::Button*> buttons;
+        for (engine::Button* button : PlaythroughDriver::Shown<engine::Button>(&screen->GetNode())) {
+            if (!button->Interactable()) continue;
+            if (skip && skip(*screen, *button)) continue;
+            buttons.push_back(button);
+        }
+        if (index >= buttons.size()) break;
+        engine::Button* button = buttons[index];
+        const std::string name = button->GetNode().Name();
+        std::set<std::string> openBefore;
+        for (const std::string& other : screens_) {
+            if (ui.IsOpen(other)) openBefore.insert(other);
+        }
+        const std::string before = Sight();
+        driver_->Tap(button->GetNode(), 0.0);
+        Note();
+        AdvanceSeconds(0.4);
+        if (Sight() == before) dead.push_back(sweptName + "." + name);
+        // What the press waits on (an advert's reward) comes before the next press.
+        if (ui.IsOpen("WaittingUI")) {
+            WaitFor([&] { return !ui.IsOpen("WaittingUI"); });
+            AdvanceSeconds(0.3);
+        }
+        if (Active() != "Lobby") {
+            ADD_FAILURE() << sweptName << "." << name << " left the lobby; the sweep stops there";
+            break;
+        }
+        // What the press opened, put away (its own test plays it).
+        bool closed = false;
+        for (const std::string& other : screens_) {
+            if (ui.IsOpen(other) && !openBefore.count(other)) {
+                ui.Close(other);
+                closed = true;
+            }
+        }
+        if (closed) AdvanceSeconds(0.25);
+    }
+    // The swept screen put away too, unless it was open before the sweep.
+    for (const std::string& other : screens_) {
+        if (ui.IsOpen(other) && !openAtStart.count(other)) ui.Close(other);
+    }
+    AdvanceSeconds(0.3);
+    return dead;
 }
 
 bool GameThroughTest::TipShown(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "app/play/PlaythroughDriver.h"
 #include "app/play/PlaythroughHost.h"
 #include "support/HeadlessGame.h"
+#include "ui/framework/UIBase.h"
 
 namespace quillfen::test {
 
@@ -60,6 +62,15 @@ protected:
     void Hold(const engine::Node& node);
     // A tap on the modal backdrop beside the open screen's frame (the top left corner).
     void TapBeside(double settleSeconds = 0.5);
+    // What a player can see change: the open screens, and every shown node under the screens' canvas by name,
+    // with its text where it has one.
+    std::string Sight() const;
+    // Every shown button the player can press on the screen that `open` opens (or finds open), pressed one at
+    // a time through the pointer, the screen opened again as needed; the screens a press opened are put away
+    // before the next. The buttons whose press changed nothing the player can see, by name; the sweep stops
+    // where a press leaves the lobby. `skip` tells the buttons another test presses (the scene changes).
+    using SkipButton = std::function<bool(UIBase& screen, const engine::Button& button)>;
+    std::vector<std::string> SweepButtons(const std::function<UIBase*()>& open, const SkipButton& skip = {});
     // A tip with the text is shown over the screens.
     static bool TipShown(const std::string& text);
     // The screen's shown texts: none empty, none a raw text key; and no button it shows that the player can

@@ -23,7 +23,9 @@
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/ResourceDialogUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/home/ChapterSelectItem.h"
+#include "ui/home/CloudSaveUI.h"
 #include "ui/home/ContactUsUI.h"
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/SettingUI.h"
@@ -33,6 +35,7 @@
 #include "ui/roles/GetNewRoleUI.h"
 #include "ui/roles/RoleDeckEditGroup.h"
 #include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/TalentMainUI.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/HomeShopConfirmUI.h"
 #include "ui/shop/HomeShopItem.h"
@@ -262,6 +265,57 @@ TEST_F(LobbyScreensThroughTheGameTest, ThePlayerButtonHeldOpensTheDebugPanelInAD
 #else
     EXPECT_FALSE(driver_->IsOpen("DebugUI"));
 #endif
+}
+
+// Every button of the lobby's screens, pressed one at a time on the screen as the start screen opens it:
+// each changes something the player sees (a screen opens or closes, a tip, a text, a mark). The start
+// screen's mode buttons leave the lobby, and the other tests play them.
+TEST_F(LobbyScreensThroughTheGameTest, EveryButtonOfTheLobbysScreensDoesSomething) {
+    auto fromBar = [this](engine::ComponentRef<engine::Button> CommonCurrencyBar::*button, std::string_view name) {
+        return [this, button, name]() -> UIBase* {
+            if (UIBase* open = UIManager::Current().Get(name)) return open;
+            CommonCurrencyBar* bar = Screen<StartUI>() ? Bar() : nullptr;
+            if (!bar) return nullptr;
+            Tap((bar->*button).Get(), 0.5);
+            return UIManager::Current().Get(name);
+        };
+    };
+    auto viaStart = [this](engine::ComponentRef<engine::Button> StartUI::*button, std::string_view name) {
+        return [this, button, name]() -> UIBase* {
+            if (UIBase* open = UIManager::Current().Get(name)) return open;
+            auto* start = Screen<StartUI>();
+            if (!start) return nullptr;
+            Tap((start->*button).Get(), 0.5);
+            return UIManager::Current().Get(name);
+        };
+    };
+    std::vector<std::string> dead;
+    auto sweep = [&](const std::function<UIBase*()>& open, const SkipButton& skip = {}) {
+        for (std::string& name : SweepButtons(open, skip)) dead.push_back(std::move(name));
+    };
+    // The community link goes to the local stand-in, which opens no page (the lobby test reads its log line).
+    sweep(viaStart(&StartUI::contactBtn, ContactUsUI::ClassName), [](UIBase& screen, const engine::Button& b) {
+        return &b == static_cast<ContactUsUI&>(screen).fbGoBtn.Get();
+    });
+    sweep(fromBar(&CommonCurrencyBar::gameGuidBtn, GameGuideUI::ClassName));
+    // The gift spot answers only its eleventh tap (the deck test takes the gift).
+    sweep(fromBar(&CommonCurrencyBar::settingBtn, SettingUI::ClassName),
+          [](UIBase& screen, const engine::Button& b) { return &b == static_cast<SettingUI&>(screen).giftSpot.Get(); });
+    sweep(fromBar(&CommonCurrencyBar::cloudBtn, CloudSaveUI::ClassName));
+    sweep(viaStart(&StartUI::talentsBtn, TalentMainUI::ClassName));
+    sweep(viaStart(&StartUI::storeBtn, HomeShopUI::ClassName));
+    sweep(viaStart(&StartUI::unitsBtn, RoleDeckUI::ClassName));
+    // A chapter's card starts the run (the run test plays it).
+    sweep(viaStart(&StartUI::exploreBtn, ChapterSelectUI::ClassName), [](UIBase&, const engine::Button& b) {
+        return b.GetNode().GetComponentInParent<ChapterSelectItem>() != nullptr;
+    });
+    // The leaderboard button asks the local stand-in, which has no board to show.
+    sweep([this]() -> UIBase* { return Screen<StartUI>(); },
+          [](UIBase& screen, const engine::Button& b) {
+              auto& start = static_cast<StartUI&>(screen);
+              return &b == start.exploreBtn.Get() || &b == start.endlessBtn.Get() || &b == start.rankBtn.Get();
+          });
+    EXPECT_EQ(dead, std::vector<std::string>{}) << "buttons whose press changes nothing the player sees";
 }
 
 }  // namespace
