@@ -175,6 +175,25 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     EXPECT_EQ(Unseen(kEquipmentScreens), std::vector<std::string>{});
 }
 
+// Every button of the HUD and the shop, pressed one at a time through the pointer in a run's first shop
+// phase, changes what the player sees. The fight's start button ends the phase (the run test plays it); the
+// shop button opens the shop, which the shop phase has open already.
+TEST_F(BattleScreensThroughTheGameTest, EveryButtonOfTheHudAndTheShopDoesSomething) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    std::vector<std::string> dead = SweepButtons([this]() -> UIBase* { return Screen<PlayerStatusUI>(); },
+                                                 [](UIBase& screen, const engine::Button& b) {
+                                                     auto& hud = static_cast<PlayerStatusUI&>(screen);
+                                                     return &b == hud.startFightBtn.Get() || &b == hud.shopBtn.Get();
+                                                 });
+    auto reopenShop = [this]() -> UIBase* {
+        if (auto* shop = Screen<ShopUI>()) return shop;
+        if (auto* hud = Screen<PlayerStatusUI>()) Tap(hud->shopBtn.Get(), 0.5);
+        return Screen<ShopUI>();
+    };
+    for (std::string& name : SweepButtons(reopenShop)) dead.push_back(std::move(name));
+    EXPECT_EQ(dead, std::vector<std::string>{}) << "buttons whose press changes nothing the player sees";
+}
+
 // A debug build's HUD: its debug button, held, opens the battle debug panel, whose buttons add the run's
 // coins and experience. A release build shows no debug button.
 TEST_F(BattleScreensThroughTheGameTest, TheHudsDebugButtonHeldOpensTheBattleDebugPanel) {

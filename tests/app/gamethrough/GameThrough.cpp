@@ -14,6 +14,7 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/CommonDialogUI.h"
@@ -156,6 +157,7 @@ void DescribeShown(const engine::Node& node, std::string& out) {
     if (!node.ActiveInHierarchy()) return;
     out += node.Name();
     if (const auto* text = node.GetComponent<engine::Text>()) out += "[" + text->GetText() + "]";
+    if (const auto* image = node.GetComponent<engine::Image>()) out += "{" + image->Sprite().Path() + "}";
     out += ';';
     for (const auto& child : node.Children()) DescribeShown(*child, out);
 }
@@ -176,6 +178,7 @@ std::vector<std::string> GameThroughTest::SweepButtons(const std::function<UIBas
     std::vector<std::string> dead;
     UIManager& ui = UIManager::Current();
     std::string sweptName;
+    const std::string scene = Active();
     std::set<std::string> openAtStart;
     for (const std::string& other : screens_) {
         if (ui.IsOpen(other)) openAtStart.insert(other);
@@ -211,8 +214,8 @@ std::vector<std::string> GameThroughTest::SweepButtons(const std::function<UIBas
             WaitFor([&] { return !ui.IsOpen("WaittingUI"); });
             AdvanceSeconds(0.3);
         }
-        if (Active() != "Lobby") {
-            ADD_FAILURE() << sweptName << "." << name << " left the lobby; the sweep stops there";
+        if (Active() != scene) {
+            ADD_FAILURE() << sweptName << "." << name << " left the " << scene << " scene; the sweep stops there";
             break;
         }
         // What the press opened, put away (its own test plays it).

@@ -63,12 +63,12 @@ protected:
     // A tap on the modal backdrop beside the open screen's frame (the top left corner).
     void TapBeside(double settleSeconds = 0.5);
     // What a player can see change: the open screens, and every shown node under the screens' canvas by name,
-    // with its text where it has one.
+    // with its text and its picture where it has one.
     std::string Sight() const;
     // Every shown button the player can press on the screen that `open` opens (or finds open), pressed one at
     // a time through the pointer, the screen opened again as needed; the screens a press opened are put away
     // before the next. The buttons whose press changed nothing the player can see, by name; the sweep stops
-    // where a press leaves the lobby. `skip` tells the buttons another test presses (the scene changes).
+    // where a press leaves the scene. `skip` tells the buttons another test presses (the scene changes).
     using SkipButton = std::function<bool(UIBase& screen, const engine::Button& button)>;
     std::vector<std::string> SweepButtons(const std::function<UIBase*()>& open, const SkipButton& skip = {});
     // A tip with the text is shown over the screens.
