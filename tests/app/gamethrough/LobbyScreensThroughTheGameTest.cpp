@@ -1,0 +1,322 @@
+// The lobby's screens in the game started as the program starts it: the guide offered to a new player,
+// every screen the start screen and its currency bar open (the lobby play of the playthroughs, then the
+// contact page and the chapters), a second deck bought through its price dialog and picked on the deck
+// selection, a role first met in a card pack greeted by the new-role screen, and a debug build's lobby
+// panel. Every tap goes through the pointer; each screen's texts are filled and each operation shows in
+// the profile.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/gamethrough/GameThrough.h"
+#include "app/gamethrough/GameThroughAreas.h"
+#include "config/RoleCfg.h"
+#include "core/Localization.h"
+#include "meta/player/DeckRecord.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/RoleCollectionSystem.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/explore/ChapterSelectUI.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/ResourceDialogUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/ChapterSelectItem.h"
+#include "ui/home/CloudSaveUI.h"
+#include "ui/home/ContactUsUI.h"
+#include "ui/home/GameGuideUI.h"
+#include "ui/home/SettingUI.h"
+#include "ui/home/StartUI.h"
+#include "ui/roles/DeckSelectDeckItem.h"
+#include "ui/roles/DeckSelectUI.h"
+#include "ui/roles/GetNewRoleUI.h"
+#include "ui/roles/RoleDeckEditGroup.h"
+#include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/TalentMainUI.h"
+#include "ui/shop/CardUnpackUI.h"
+#include "ui/shop/HomeShopConfirmUI.h"
+#include "ui/shop/HomeShopItem.h"
+#include "ui/shop/HomeShopUI.h"
+#include "ui/shop/ShopCardGroup.h"
+#include "ui/shop/ShopCardItem.h"
+#include "ui/widgets/CommonCurrencyBar.h"
+#if QUILLFEN_DEBUG_TOOLS
+#include "ui/debug/DebugUI.h"
+#endif
+
+namespace quillfen::test {
+namespace {
+
+class LobbyScreensThroughTheGameTest : public GameThroughTest {
+protected:
+    bool OfferGuide() const override {
+        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) ==
+               "TheGuideOfferedToANewPlayerOpensTheGuide";
+    }
+
+    CommonCurrencyBar* Bar() {
+        const auto bars = PlaythroughDriver::Shown<CommonCurrencyBar>(&Screen<StartUI>()->GetNode());
+        return bars.empty() ? nullptr : bars.front();
+    }
+    static PlayerCurrencySystem& Currency() { return *LobbySystems::Get<PlayerCurrencySystem>(); }
+    // The settings' gift spot tapped until the one-time gift of gems is offered, and taken.
+    void TakeTheGift() {
+        ASSERT_NO_FATAL_FAILURE(Tap(Bar()->settingBtn.Get(), 0.5));
+        auto* settings = Screen<SettingUI>();
+        ASSERT_NE(settings, nullptr);
+        for (int tap = 0; tap < SettingUI::kGiftTaps && Screen<SettingUI>(); ++tap) {
+            ASSERT_NO_FATAL_FAILURE(Tap(settings->giftSpot.Get(), 0.05));
+        }
+        auto* gift = Screen<CommonDialogUI>();
+        ASSERT_NE(gift, nullptr) << logs_.Errors();
+        const int gems = Currency().GetGems();
+        ASSERT_NO_FATAL_FAILURE(Tap(gift->onBtn.Get(), 0.5));
+        ASSERT_EQ(Currency().GetGems(), gems + SettingUI::kGiftGems);
+        if (auto* still = Screen<SettingUI>()) {
+            ASSERT_NO_FATAL_FAILURE(Tap(still->closeBtn.Get(), 0.5));
+        }
+    }
+};
+
+// The guide offered to a new player, taken: the guide opens; its close goes back to the start screen.
+TEST_F(LobbyScreensThroughTheGameTest, TheGuideOfferedToANewPlayerOpensTheGuide) {
+    auto* offer = Screen<CommonDialogUI>();
+    ASSERT_NE(offer, nullptr) << "a new player is offered the guide " << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&offer->GetNode(), "guide offer"));
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->onBtn.Get(), 0.5));
+    auto* guide = Screen<GameGuideUI>();
+    ASSERT_NE(guide, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&guide->GetNode(), "guide"));
+    ASSERT_NO_FATAL_FAILURE(Tap(guide->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<GameGuideUI>(), nullptr);
+    EXPECT_NE(Screen<StartUI>(), nullptr);
+}
+
+// The lobby as the playthroughs play it (talents, store and card pack, settings, cloud save, units screen),
+// then the contact page (its community link goes to the local stand-in, which opens no page), the currency
+// bar's guide and the chapters.
+TEST_F(LobbyScreensThroughTheGameTest, TheStartScreensButtonsOpenTheLobbysScreens) {
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&Screen<StartUI>()->GetNode(), "start"));
+    ASSERT_NO_FATAL_FAILURE(lobby_->PlayAll());
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->contactBtn.Get(), 0.5));
+    auto* contact = Screen<ContactUsUI>();
+    ASSERT_NE(contact, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&contact->GetNode(), "contact"));
+    ASSERT_NO_FATAL_FAILURE(Tap(contact->fbGoBtn.Get()));
+    EXPECT_TRUE(logs_.ContainsAny(std::string(ContactUsUI::CommunityPageUrl())));
+    ASSERT_NO_FATAL_FAILURE(Tap(contact->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<ContactUsUI>(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Bar()->gameGuidBtn.Get(), 0.5));
+    auto* guide = Screen<GameGuideUI>();
+    ASSERT_NE(guide, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(guide->closeBtn.Get(), 0.5));
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->exploreBtn.Get(), 0.5));
+    auto* chapters = Screen<ChapterSelectUI>();
+    ASSERT_NE(chapters, nullptr) << logs_.Errors();
+    EXPECT_FALSE(PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get()).empty());
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&chapters->GetNode(), "chapters"));
+    ASSERT_NO_FATAL_FAILURE(Tap(chapters->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<ChapterSelectUI>(), nullptr);
+    EXPECT_EQ(Unseen(kLobbyScreens), std::vector<std::string>{});
+}
+
+// The gift's gems pay a second deck through its price dialog; the endless button then asks which deck, and
+// the run starts with the one picked.
+TEST_F(LobbyScreensThroughTheGameTest, ASecondDeckIsBoughtAndPickedOnTheDeckSelection) {
+    auto* decks = LobbySystems::Get<DeckSystem>();
+    ASSERT_NE(decks, nullptr);
+    ASSERT_EQ(decks->GetDecks().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->unitsBtn.Get(), 0.5));
+    auto* units = Screen<RoleDeckUI>();
+    ASSERT_NE(units, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(units->deckEditGroup->addDeckBtn.Get(), 0.5));
+    auto* price = Screen<ResourceDialogUI>();
+    ASSERT_NE(price, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&price->GetNode(), "deck price"));
+    const int gems = Currency().GetGems();
+    ASSERT_NO_FATAL_FAILURE(Tap(price->confirmBtn.Get(), 1.0));
+    ASSERT_EQ(decks->GetDecks().size(), 2u) << logs_.Errors();
+    EXPECT_LT(Currency().GetGems(), gems);
+    ASSERT_NO_FATAL_FAILURE(Tap(units->closeBtn.Get(), 0.5));
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->endlessBtn.Get(), 0.5));
+    auto* select = Screen<DeckSelectUI>();
+    ASSERT_NE(select, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&select->GetNode(), "deck selection"));
+    const auto entries = PlaythroughDriver::Shown<DeckSelectDeckItem>(select->deckContent.Get());
+    ASSERT_EQ(entries.size(), 2u);
+    const std::int32_t bought = decks->GetDecks().back()->deckId;
+    if (select->SelectedDeckId() >= 0 && select->SelectedDeckId() != bought) {
+        for (DeckSelectDeckItem* other : entries) {
+            if (other->DeckId() == select->SelectedDeckId()) {
+                ASSERT_NO_FATAL_FAILURE(Tap(other->clickDeckBtn.Get()));
+            }
+        }
+    }
+    if (select->SelectedDeckId() != bought) {
+        for (DeckSelectDeckItem* entry : entries) {
+            if (entry->DeckId() == bought) {
+                ASSERT_NO_FATAL_FAILURE(Tap(entry->clickDeckBtn.Get()));
+            }
+        }
+    }
+    ASSERT_EQ(select->SelectedDeckId(), bought);
+    ASSERT_NO_FATAL_FAILURE(Tap(select->startBattleBtn.Get(), 0.5));
+    ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ShopUI>(); })) << logs_.Errors();
+    EXPECT_EQ(decks->GetEndlessLastDeckId(), bought);
+    EXPECT_EQ(Unseen(kDeckScreens), std::vector<std::string>{});
+}
+
+// A card pack bought with the gift's gems: a role the player does not own yet, kept from it, is greeted by
+// the new-role screen, whose button takes it away; the role is the player's.
+TEST_F(LobbyScreensThroughTheGameTest, ARoleFirstKeptFromACardPackBringsUpTheNewRoleScreen) {
+    ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+    auto* roles = LobbySystems::Get<RoleCollectionSystem>();
+    ASSERT_NE(roles, nullptr);
+    std::string met;
+    for (int pack = 0; pack < 6 && met.empty(); ++pack) {
+        ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->storeBtn.Get(), 0.5));
+        auto* shop = Screen<HomeShopUI>();
+        ASSERT_NE(shop, nullptr) << logs_.Errors();
+        HomeShopItem* good = nullptr;
+        int dearest = 0;
+        for (HomeShopItem* item : PlaythroughDriver::Shown<HomeShopItem>(&shop->GetNode())) {
+            const int asked = std::atoi(item->priceTxt->GetText().c_str());
+            // The dearest pack the gems pay: its roles are the furthest from a new player's.
+            if (asked > 0 && asked <= Currency().GetGems() && (!good || asked > dearest)) {
+                good = item;
+                dearest = asked;
+            }
+        }
+        ASSERT_NE(good, nullptr) << "no pack the " << Currency().GetGems() << " gems pay";
+        ASSERT_NO_FATAL_FAILURE(Tap(good->itemBtn.Get(), 0.5));
+        auto* confirm = Screen<HomeShopConfirmUI>();
+        ASSERT_NE(confirm, nullptr) << logs_.Errors();
+        ASSERT_NO_FATAL_FAILURE(Tap(confirm->confirmBtn.Get(), 0.5));
+        if (!Screen<CardUnpackUI>()) {
+            if (auto* still = Screen<HomeShopUI>()) {
+                ASSERT_NO_FATAL_FAILURE(Tap(still->closeBtn.Get(), 0.5));
+            }
+            ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->newPackBtn.Get(), 0.5));
+        }
+        auto* unpack = Screen<CardUnpackUI>();
+        ASSERT_NE(unpack, nullptr) << logs_.Errors();
+        ASSERT_TRUE(WaitFor([&] { return unpack->confirmBtn->Interactable(); })) << "the cards were never dealt";
+        AdvanceSeconds(0.5);
+        // The roles not owned yet first, then any, up to the pack's keep.
+        int kept = 0;
+        for (const bool fresh : {true, false}) {
+            for (ShopCardItem* card : unpack->CardItems()) {
+                if (kept >= std::min(unpack->DealtCount(), unpack->KeepCount())) break;
+                if (!card || !card->GetRoleCfg() || card->Group() != unpack->packGroup.Get()) continue;
+                const std::string role = card->GetRoleCfg()->className;
+                if (fresh != !roles->HasRole(role)) continue;
+                if (fresh && met.empty()) met = role;
+                ASSERT_NO_FATAL_FAILURE(Tap(card->itemBtn.Get(), 0.4));
+                ++kept;
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(Tap(unpack->confirmBtn.Get(), 1.0));
+        if (!met.empty()) break;
+        ASSERT_TRUE(WaitFor([&] { return !Screen<CardUnpackUI>(); }, 5.0));
+        if (auto* still = Screen<HomeShopUI>()) {
+            ASSERT_NO_FATAL_FAILURE(Tap(still->closeBtn.Get(), 0.5));
+        }
+    }
+    ASSERT_FALSE(met.empty()) << "no pack dealt a role the player did not own";
+    ASSERT_TRUE(WaitFor([&] { return Screen<GetNewRoleUI>() != nullptr; }, 5.0)) << logs_.Errors();
+    EXPECT_TRUE(roles->HasRole(met));
+    // One greeting per role met: each button press shows the next, the last closes the screen.
+    for (int greeted = 0; greeted < 8 && Screen<GetNewRoleUI>(); ++greeted) {
+        auto* greeting = Screen<GetNewRoleUI>();
+        ASSERT_NO_FATAL_FAILURE(ExpectFilled(&greeting->GetNode(), "new role"));
+        ASSERT_NO_FATAL_FAILURE(Tap(greeting->okBtn.Get(), 1.0));
+    }
+    EXPECT_EQ(Screen<GetNewRoleUI>(), nullptr);
+    EXPECT_EQ(Unseen(kNewRoleScreens), std::vector<std::string>{});
+}
+
+// A debug build's start screen: its player button, held, opens the lobby's debug panel, whose buttons add
+// gems and account experience to the profile. A release build opens nothing on the hold.
+TEST_F(LobbyScreensThroughTheGameTest, ThePlayerButtonHeldOpensTheDebugPanelInADebugBuild) {
+    auto* start = Screen<StartUI>();
+    ASSERT_NE(start->playerBtn.Get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Hold(start->playerBtn->GetNode()));
+#if QUILLFEN_DEBUG_TOOLS
+    auto* panel = Screen<DebugUI>();
+    ASSERT_NE(panel, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&panel->GetNode(), "debug panel"));
+    const int gems = Currency().GetGems();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->addGemBtn.Get()));
+    EXPECT_EQ(Currency().GetGems(), gems + DebugUI::kAddGems);
+    const int exp = Currency().GetLevelExpProgress(), level = Currency().GetLevel();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->addExpBtn.Get()));
+    EXPECT_TRUE(Currency().GetLevelExpProgress() != exp || Currency().GetLevel() != level);
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<DebugUI>(), nullptr);
+    EXPECT_EQ(Unseen(kDebugLobbyScreens), std::vector<std::string>{});
+#else
+    EXPECT_FALSE(driver_->IsOpen("DebugUI"));
+#endif
+}
+
+// Every button of the lobby's screens, pressed one at a time on the screen as the start screen opens it:
+// each changes something the player sees (a screen opens or closes, a tip, a text, a mark). The start
+// screen's mode buttons leave the lobby, and the other tests play them.
+TEST_F(LobbyScreensThroughTheGameTest, EveryButtonOfTheLobbysScreensDoesSomething) {
+    auto fromBar = [this](engine::ComponentRef<engine::Button> CommonCurrencyBar::*button, std::string_view name) {
+        return [this, button, name]() -> UIBase* {
+            if (UIBase* open = UIManager::Current().Get(name)) return open;
+            CommonCurrencyBar* bar = Screen<StartUI>() ? Bar() : nullptr;
+            if (!bar) return nullptr;
+            Tap((bar->*button).Get(), 0.5);
+            return UIManager::Current().Get(name);
+        };
+    };
+    auto viaStart = [this](engine::ComponentRef<engine::Button> StartUI::*button, std::string_view name) {
+        return [this, button, name]() -> UIBase* {
+            if (UIBase* open = UIManager::Current().Get(name)) return open;
+            auto* start = Screen<StartUI>();
+            if (!start) return nullptr;
+            Tap((start->*button).Get(), 0.5);
+            return UIManager::Current().Get(name);
+        };
+    };
+    std::vector<std::string> dead;
+    auto sweep = [&](const std::function<UIBase*()>& open, const SkipButton& skip = {}) {
+        for (std::string& name : SweepButtons(open, skip)) dead.push_back(std::move(name));
+    };
+    // The community link goes to the local stand-in, which opens no page (the lobby test reads its log line).
+    sweep(viaStart(&StartUI::contactBtn, ContactUsUI::ClassName), [](UIBase& screen, const engine::Button& b) {
+        return &b == static_cast<ContactUsUI&>(screen).fbGoBtn.Get();
+    });
+    sweep(fromBar(&CommonCurrencyBar::gameGuidBtn, GameGuideUI::ClassName));
+    // The gift spot answers only its eleventh tap (the deck test takes the gift).
+    sweep(fromBar(&CommonCurrencyBar::settingBtn, SettingUI::ClassName),
+          [](UIBase& screen, const engine::Button& b) { return &b == static_cast<SettingUI&>(screen).giftSpot.Get(); });
+    sweep(fromBar(&CommonCurrencyBar::cloudBtn, CloudSaveUI::ClassName));
+    sweep(viaStart(&StartUI::talentsBtn, TalentMainUI::ClassName));
+    sweep(viaStart(&StartUI::storeBtn, HomeShopUI::ClassName));
+    sweep(viaStart(&StartUI::unitsBtn, RoleDeckUI::ClassName));
+    // A chapter's card starts the run (the run test plays it).
+    sweep(viaStart(&StartUI::exploreBtn, ChapterSelectUI::ClassName), [](UIBase&, const engine::Button& b) {
+        return b.GetNode().GetComponentInParent<ChapterSelectItem>() != nullptr;
+    });
+    // The leaderboard button asks the local stand-in, which has no board to show.
+    sweep([this]() -> UIBase* { return Screen<StartUI>(); },
+          [](UIBase& screen, const engine::Button& b) {
+              auto& start = static_cast<StartUI&>(screen);
+              return &b == start.exploreBtn.Get() || &b == start.endlessBtn.Get() || &b == start.rankBtn.Get();
+          });
+    EXPECT_EQ(dead, std::vector<std::string>{}) << "buttons whose press changes nothing the player sees";
+}
+
+}  // namespace
+}  // namespace quillfen::test
