@@ -14,6 +14,7 @@
 #include "ui/equipment/EquipmentDetailUI.h"
 #include "ui/equipment/EquipmentSlotItem.h"
 #include "ui/equipment/EquipmentTipUI.h"
+#include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
@@ -26,30 +27,18 @@ Factory Part() {
     return [](const engine::PrefabProperties&) { return std::make_shared<T>(); };
 }
 
-template <class T>
-Factory Screen() {
-    return [](const engine::PrefabProperties& p) {
-        auto screen = std::make_shared<T>();
-        screen->ReadProperties(p);
-        return screen;
-    };
-}
-
 struct Entry {
     std::string_view name;
     Factory factory;
 };
 
-std::vector<Entry> Entries() {
+// The parts the screens' templates place; the screens themselves register as screens, so the
+// framework's list of screens (the screen tests', the game-through coverage's) holds them.
+std::vector<Entry> Parts() {
     return {
-        {EquipmentTipUI::ClassName, Screen<EquipmentTipUI>()},
-        {EquipRoleUI::ClassName, Screen<EquipRoleUI>()},
         {EquipRoleItem::ClassName, Part<EquipRoleItem>()},
-        {EquipmentBagUI::ClassName, Screen<EquipmentBagUI>()},
         {EquipmentBagShopGroup::ClassName, Part<EquipmentBagShopGroup>()},
         {EquipmentBagShopItem::ClassName, Part<EquipmentBagShopItem>()},
-        {EquipmentDetailUI::ClassName, Screen<EquipmentDetailUI>()},
-        {EquipmentChoseUI::ClassName, Screen<EquipmentChoseUI>()},
         {EquipmentSlotItem::ClassName, Part<EquipmentSlotItem>()},
     };
 }
@@ -58,17 +47,16 @@ std::vector<Entry> Entries() {
 
 void EquipmentPrefabTypes::Register() {
     WidgetPrefabTypes::Register();
-    for (Entry& entry : Entries()) {
+    UIFrameworkPrefabTypes::RegisterScreen<EquipmentTipUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<EquipRoleUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<EquipmentBagUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<EquipmentDetailUI>();
+    UIFrameworkPrefabTypes::RegisterScreen<EquipmentChoseUI>();
+    for (Entry& entry : Parts()) {
         if (!engine::PrefabRegistry::IsRegistered(entry.name)) {
             engine::PrefabRegistry::Register(std::string(entry.name), std::move(entry.factory));
         }
     }
-}
-
-std::vector<std::string> EquipmentPrefabTypes::Names() {
-    std::vector<std::string> names;
-    for (const Entry& entry : Entries()) names.emplace_back(entry.name);
-    return names;
 }
 
 }  // namespace quillfen

@@ -4,16 +4,11 @@
 // and the slot item. Safe to call more than once.
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace quillfen {
 
 class EquipmentPrefabTypes {
 public:
     static void Register();
-    // The names Register adds for the equipment screens and parts.
-    static std::vector<std::string> Names();
 };
 
 }  // namespace quillfen
