@@ -46,8 +46,8 @@ struct BoardSize {
 };
 
 // The run's map gives the board; without a usable row the default map's board.
-BoardSize RunBoard() {
-    const MapCfg* map = GameModeFlow::Instance().GetMap();
+BoardSize RunBoard(const std::optional<RunStart>& start) {
+    const MapCfg* map = start ? start->map : nullptr;
     if (map && map->boardWidth > 0 && map->boardHeight > 1) return {map->boardWidth, map->boardHeight};
     return {BattleScene::kDefaultBoardWidth, BattleScene::kDefaultBoardHeight};
 }
@@ -55,10 +55,10 @@ BoardSize RunBoard() {
 }  // namespace
 
 void BattleScene::Build(engine::Scene& scene) {
-    scene.CreateRoot("BattleScene")->AddComponent<BattleScene>();
+    scene.CreateRoot("BattleScene")->AddComponent<BattleScene>(GameModeFlow::Instance().MakeRunStart());
 }
 
-BattleScene::BattleScene() = default;
+BattleScene::BattleScene(std::optional<RunStart> runStart) : runStart_(std::move(runStart)) {}
 
 BattleScene::~BattleScene() = default;
 
@@ -140,13 +140,14 @@ void BattleScene::BuildBattle() {
     // cell handler and its two markers. Player cell i stands on node i of the
     // graph (the lower half), enemy cell i on the mirrored node of the upper
     // half; players look up the board (+z), monsters down it.
-    const BoardSize board = RunBoard();
+    const BoardSize board = RunBoard(runStart_);
     engine::Node* root = GetNode().CreateChild("Battle");
     BattleMono::Settings settings;
     settings.groupNodes = BoardCellNodes::MakeSides(*root, board.width, board.height);
     settings.rareColors.assign(kRarityColors.begin(), kRarityColors.end());
     settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
     settings.screens = std::make_shared<BattleScreenJoins>();
+    settings.runStart = runStart_;
     // Adding the root wakes it: the battle's systems are made here and it asks for its screens.
     mono_ = root->AddComponent<BattleMono>(std::move(settings));
 

@@ -17,8 +17,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "battle/world/RunStart.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -60,7 +62,9 @@ public:
     // makes; whatever builds a battle root as the game does registers them through this.
     static void RegisterBattleClasses();
 
-    BattleScene();
+    // The battle starts from the run start given (Build gives the game mode flow's); none is reported
+    // by the battle root as a missing join.
+    explicit BattleScene(std::optional<RunStart> runStart = std::nullopt);
     ~BattleScene() override;
 
     std::string_view TypeName() const override { return ClassName; }
@@ -78,6 +82,7 @@ private:
     void BuildCamera();
     void BuildBattle();
 
+    std::optional<RunStart> runStart_;
     engine::ComponentRef<BattleMono> mono_;
     engine::NodeHandle groundInfo_;
     std::unique_ptr<BattleView> view_;

@@ -333,7 +333,6 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     previousSize_ = {BattlefieldGraph::width, BattlefieldGraph::height};
     BattlefieldGraph::width = BoardWidth;
     BattlefieldGraph::height = BoardHeight;
-    BattlefieldGraph::SetMapSource({});
     auto mode = std::make_shared<FightMode>();
     mode->roster = std::move(players);
 
@@ -347,7 +346,6 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
         mode->world = c.Get<BattleWorld>();
         mode->board = c.Get<IBoardSystem>(IBoardSystem::RegisteredName);
     });
-    BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Simulator); });
 
     // The board's cell groups: one scene node per cell, in index order, each
     // with its cell handler and its two markers, standing on its graph node.
@@ -367,6 +365,10 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     }
     settings.unitParent = unitParent_->Handle();
     settings.screens = std::make_shared<NoBattleScreens>();
+    // A lone fight: the simulator's controller (the fight's own), on the default board, with no run behind it.
+    RunStart start;
+    start.mode = GameMode::Simulator;
+    settings.runStart = std::move(start);
     // Adding the root wakes it: the battle container is built here.
     mono_ = root_->AddComponent<BattleMono>(std::move(settings));
     BattleWorld& world = World();
@@ -487,7 +489,6 @@ void FightScene::TearDown() {
         poolHost_.reset();
     }
     BattleSystemCatalog::Clear();
-    BattleMono::SetModeSource({});
     SoundRequests::SetHandlers({}, {});
     BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
     if (previousSize_) {

@@ -110,20 +110,8 @@ void Simulator::Awake() {
     GameBase::StartCoreManagers(host, options_.onManagerStarted);
     started_ = true;
 
-    // The battle asks the game mode flow for its mode: still the simulator's, as no run was started;
-    // its battle scene gives it its screens, the UI manager's (no analytics or ads here).
+    // The lobby's screens reach the game mode flow; the battle starts from this root's own run start.
     GameModeFlow::Instance().InstallSeams();
-    SimulatorModeSystem::SetRosterSource([] {
-        SimulatorModeSystem::Roster roster;
-        if (const Simulator* root = Instance()) {
-            roster.playerRoles = root->playerRoles;
-            roster.enemyRoles = root->enemyRoles;
-        }
-        return roster;
-    });
-    SimulatorModeSystem::SetAutoStartSink([] {
-        if (Simulator* root = Instance()) ++root->autoWave;
-    });
 
     ReadTemplate();
     if (options_.seed) seed = *options_.seed;
@@ -164,7 +152,18 @@ void Simulator::Start() {
     if (!node) return;
     // Switching the battle on: its root wakes now, with every manager it needs started.
     node->SetActive(true);
-    node->AddComponent<BattleScene>();
+    node->AddComponent<BattleScene>(MakeRunStart());
+}
+
+RunStart Simulator::MakeRunStart() {
+    // The simulator's mode and the template's rosters; no map (the default board), no run behind it.
+    RunStart start;
+    start.mode = GameMode::Simulator;
+    start.roster = RunStart::Roster{playerRoles, enemyRoles};
+    start.onAutoStart = [] {
+        if (Simulator* root = Instance()) ++root->autoWave;
+    };
+    return start;
 }
 
 void Simulator::Update(float deltaSeconds) {
@@ -176,10 +175,6 @@ void Simulator::Update(float deltaSeconds) {
 void Simulator::OnDestroy() {
     isSimulatorRun_ = false;
     started_ = false;
-    if (Simulator* current = Instance(); current == nullptr || current == this) {
-        SimulatorModeSystem::SetRosterSource({});
-        SimulatorModeSystem::SetAutoStartSink({});
-    }
 }
 
 }  // namespace quillfen

@@ -64,6 +64,7 @@
 #include "explore/map/ExploreMapNode.h"
 #include "explore/map/ExploreMapSystem.h"
 #include "explore/trader/TraderSystem.h"
+#include "meta/progression/DeckSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
@@ -73,6 +74,7 @@
 #include "run/modes/RunModeSystem.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/BattleShopSystem.h"
+#include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
 #include "run/uievents/BattleScreens.h"
 #include "battle/world/BattleData.h"
@@ -273,10 +275,6 @@ private:
 
     void InstallJoins() {
         ModeServices::Handlers services;
-        const GameMode mode = endless_ ? GameMode::Endless : GameMode::Explore;
-        services.getMode = [mode] { return mode; };
-        services.getEndlessCfgId = [this] { return endlessRow_ ? endlessRow_->id : std::string(); };
-        services.getChapterId = [this] { return chapter_ ? chapter_->id : std::string(); };
         services.showRoundResult = [this](bool win) {
             if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
                 BattleWorld* world = Get<BattleWorld>();
@@ -320,9 +318,6 @@ private:
         screens.fightStart = [](bool) {};
         screens.roleDetail = [](const std::any&) {};
         BattleScreens::SetHandlers(std::move(screens));
-        const MapCfg* map = map_;
-        BattleMono::SetModeSource([mode] { return std::optional<GameMode>(mode); });
-        BattlefieldGraph::SetMapSource([map] { return map; });
     }
 
     std::int64_t NextTicks() {
@@ -336,8 +331,6 @@ private:
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
         BattleScreens::SetHandlers({});
-        BattleMono::SetModeSource({});
-        BattlefieldGraph::SetMapSource({});
     }
 
     // The battle root with every real system, on the run's map's board, as the battle scene builds it.
@@ -352,7 +345,23 @@ private:
         settings.groupNodes = BoardCellNodes::MakeSides(*battle, width, height);
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
         settings.screens = std::make_shared<ScriptedPlayerScreens>();
+        settings.runStart = MakeRunStart();
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
+    }
+
+    // The run's mode, map and row, and the new profile's decks; no new-player help (the scripted player
+    // plays as a practised one).
+    RunStart MakeRunStart() const {
+        RunStart start;
+        start.mode = endless_ ? GameMode::Endless : GameMode::Explore;
+        start.map = map_;
+        start.endlessCfgId = endlessRow_ ? endlessRow_->id : std::string();
+        start.chapterId = chapter_ ? chapter_->id : std::string();
+        start.deckPools = [](int deckId) {
+            const DeckSystem* decks = MetaSystemHub::GetSystem<DeckSystem>();
+            return decks ? decks->BuildRolePools(deckId) : DeckRolePools::BuiltIn();
+        };
+        return start;
     }
 
     template <class T>

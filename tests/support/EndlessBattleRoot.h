@@ -64,9 +64,7 @@ protected:
     }
     // The globals the run's set-up installed go back, and the save folder goes.
     void ClearRunGlobals() {
-        BattleMono::SetModeSource({});
         ModeServices::SetHandlers({});
-        DeckRolePools::SetSource({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
@@ -85,6 +83,7 @@ protected:
         }
         settings.unitParent = unitParent->Handle();
         settings.screens = battleScreens;
+        settings.runStart = runStart;
         root = engine::Node::Create("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         UseEndlessMode();
@@ -137,6 +136,8 @@ protected:
     // The battle's screens the root registers: a recording one, unless the test gives the game's own.
     std::shared_ptr<RecordingBattleScreens> recordingScreens = std::make_shared<RecordingBattleScreens>();
     std::shared_ptr<IBattleScreens> battleScreens = recordingScreens;
+    // What the run starts from (EndlessRunStart for the tests of an endless run).
+    RunStart runStart;
     std::unique_ptr<UiTestScene> scene;  // the test scene's, when the test made one
     engine::Node::Ptr root;
     BattleMono* mono = nullptr;

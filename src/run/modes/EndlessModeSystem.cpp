@@ -5,6 +5,7 @@
 
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
 #include "config/EndlessCfg.h"
 #include "core/ConfigTables.h"
 #include "core/ISystemContainer.h"
@@ -53,7 +54,7 @@ void EndlessModeSystem::StartMode() {
         Load();
     } else {
         auto fresh = std::make_shared<EndlessData>();
-        if (ModeServices::Get().getEndlessCfgId) fresh->endlessCfgID = ModeServices::Get().getEndlessCfgId();
+        fresh->endlessCfgID = RunStartSystem::Of(GetContext()).endlessCfgId;
         // The low 32 bits of the clock, as a signed int.
         fresh->enemyCreatorSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(ModeServices::NowTicks()));
         saveData = fresh;

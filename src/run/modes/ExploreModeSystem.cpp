@@ -5,6 +5,7 @@
 
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
@@ -49,7 +50,7 @@ void ExploreModeSystem::StartMode() {
     // that the stored honors add again on Load are kept.
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem")) record->ResetRecord();
     std::shared_ptr<ExploreData> stored = saves.Load<ExploreData>();
-    const std::string chapterId = ModeServices::Get().getChapterId ? ModeServices::Get().getChapterId() : std::string();
+    const std::string chapterId = RunStartSystem::Of(GetContext()).chapterId;
     chapterCfg = ConfigTables::Get<ChapterCfg>(chapterId);
     if (!chapterCfg) engine::Log::Error(Channel, "No chapter row \"" + chapterId + "\" for the explore run");
 

@@ -23,9 +23,6 @@ class EndlessData;
 class ModeServices {
 public:
     struct Handlers {
-        // The game mode flow: the mode of the run and the endless row it chose.
-        std::function<GameMode()> getMode;
-        std::function<std::string()> getEndlessCfgId;
         // Screens that take values (the plain ones open through the battle's screens).
         std::function<void(bool win)> showRoundResult;
         std::function<void(const std::vector<BattleItemEntry>&)> showFightRewards;
@@ -36,8 +33,7 @@ public:
         std::function<void(std::int64_t)> reportEndlessScore;
         // Analytics "GameProgress" with "EndLess" = the wave.
         std::function<void(int)> analyticsEndlessProgress;
-        // The explore run: the chapter chosen in the lobby, the map screen, the result, the analytics.
-        std::function<std::string()> getChapterId;
+        // The explore run: the map screen, the result, the analytics.
         std::function<void()> showExploreMap;
         std::function<void()> hideExploreMap;
         std::function<void(bool win)> showExploreResult;
@@ -50,7 +46,6 @@ public:
     static void SetHandlers(Handlers handlers);
     static const Handlers& Get();
 
-    static GameMode GetMode();
     static std::int64_t NowTicks();
 };
 

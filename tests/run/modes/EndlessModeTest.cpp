@@ -20,7 +20,7 @@ protected:
         RunModesFixture::SetUp();
         // The endless row the runs name; its wave table is not needed by these tests.
         tables.Set("EndlessCfg", "E1|M1|W1");
-        services.getEndlessCfgId = [] { return std::string("E1"); };
+        start().endlessCfgId = "E1";
         services.nowTicks = [] { return std::int64_t{0x7000000012345678LL}; };
         services.reportEndlessScore = [this](std::int64_t score) { reported.push_back(score); };
         services.getLeaderboardScore = [] { return std::int64_t{0}; };
@@ -151,6 +151,7 @@ TEST_F(EndlessModeTest, ANewRunIsStoredBeforeItsFirstWaveAndResumesAsStored) {
     SystemContainer other;
     auto resumed = std::make_shared<EndlessModeSystem>();
     other.Register<BattleModeSystem>(resumed);
+    other.Register<RunStartSystem>(std::make_shared<RunStartSystem>(start()));
     resumed->UseSaveFiles(saves);
     resumed->StartMode();
     EXPECT_EQ(resumed->GetRunStats().GetCoin(), 33);

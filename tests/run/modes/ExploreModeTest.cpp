@@ -54,7 +54,7 @@ protected:
         RunModesFixture::SetUp();
         tables.Set("ChapterCfg", "C1|T|d|img|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
                                  "C2|T|d|img|M1|5|2|1|1|1|2|1|20|0|0|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
-        services.getChapterId = [this] { return chapter; };
+        start().chapterId = chapter;
         services.showExploreResult = [this](bool won) { log.push_back(std::string("result ") + (won ? "won" : "lost")); };
         services.analyticsExploreComplete = [this](const std::string& id) { log.push_back("complete " + id); };
         services.analyticsExploreProgress = [this](const std::string& id, int stage) {
@@ -98,6 +98,9 @@ TEST_F(ExploreModeTest, TheSameChapterContinuesAndAnotherStartsAnew) {
     auto again = [&](const std::string& id) {
         chapter = id;
         SystemContainer other;
+        RunStart nextStart;
+        nextStart.chapterId = id;
+        other.Register<RunStartSystem>(std::make_shared<RunStartSystem>(nextStart));
         auto next = std::make_shared<ExploreModeSystem>();
         other.Register<BattleModeSystem>(next);
         other.Register<StandInExplore>(explore, "ExploreMapSystem");

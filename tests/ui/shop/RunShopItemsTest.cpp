@@ -15,6 +15,7 @@
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
 #include "config/FateCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -42,6 +43,8 @@ protected:
         shop = &container.Register<BattleShopSystem>();
         mode = &container.Register<BattleModeSystem>();
         trader = &container.Register<TraderSystem>();
+        // A fight with no run behind it: the shop's pools are those of a run with no stored deck.
+        container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
         BattleRuntime::SetSystems(&container);
         for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
             EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));
