@@ -1,8 +1,7 @@
-// The analytics facade and the ad rewards as the layers below the app reach
-// them: the run modes' and the explore run's analytics events and the coins a
-// rewarded view pays during a run (the lobby's events go through the lobby
-// container's screen services, which MetaSystemHub registers). Install fills
-// those handlers (keeping the others each table holds); Remove empties them.
+// The ad rewards as the layers below the app reach them: the coins a rewarded
+// view pays during a run. (The analytics events go to the IAnalytics the app
+// registers in the battle and lobby containers.) Install fills those handlers
+// (keeping the others each table holds); Remove empties them.
 #pragma once
 
 namespace quillfen {

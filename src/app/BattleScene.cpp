@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/scene/Scene.h"
 #include "explore/RegisterExploreSystems.h"
+#include "meta/cloud/CloudLeaderboard.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "run/fates/RegisterFateSystems.h"
 #include "run/modes/ModeServices.h"
@@ -54,11 +55,13 @@ BoardSize RunBoard(const std::optional<RunStart>& start) {
 
 }  // namespace
 
-void BattleScene::Build(engine::Scene& scene) {
-    scene.CreateRoot("BattleScene")->AddComponent<BattleScene>(GameModeFlow::Instance().MakeRunStart());
+void BattleScene::Build(engine::Scene& scene, std::shared_ptr<IAnalytics> analytics) {
+    scene.CreateRoot("BattleScene")
+        ->AddComponent<BattleScene>(GameModeFlow::Instance().MakeRunStart(), std::move(analytics));
 }
 
-BattleScene::BattleScene(std::optional<RunStart> runStart) : runStart_(std::move(runStart)) {}
+BattleScene::BattleScene(std::optional<RunStart> runStart, std::shared_ptr<IAnalytics> analytics)
+    : runStart_(std::move(runStart)), analytics_(std::move(analytics)) {}
 
 BattleScene::~BattleScene() = default;
 
@@ -82,11 +85,6 @@ void BattleScene::OnDestroy() {
 
 void BattleScene::InstallJoins() {
     BattleScreenJoins::Install();
-    // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.
-    ModeServices::Handlers services = ModeServices::Get();
-    services.getLeaderboardScore = [] { return CloudSaveService::Instance().GetLeaderboardScore(); };
-    services.reportEndlessScore = [](std::int64_t score) { CloudSaveService::Instance().ReportLeaderboardScore(score); };
-    ModeServices::SetHandlers(std::move(services));
     BattleResultUI::Flow flow;
     flow.restartRun = [] { GameModeFlow::Instance().RestartRun(); };
     flow.returnToLobby = [] { GameModeFlow::Instance().ReturnToLobby(); };
@@ -95,10 +93,6 @@ void BattleScene::InstallJoins() {
 
 void BattleScene::RemoveJoins() {
     BattleScreenJoins::Remove();
-    ModeServices::Handlers services = ModeServices::Get();
-    services.getLeaderboardScore = {};
-    services.reportEndlessScore = {};
-    ModeServices::SetHandlers(std::move(services));
     BattleResultUI::SetFlow({});
 }
 
@@ -148,6 +142,9 @@ void BattleScene::BuildBattle() {
     settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
     settings.screens = std::make_shared<BattleScreenJoins>();
     settings.runStart = runStart_;
+    settings.analytics = analytics_;
+    // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.
+    settings.leaderboard = std::make_shared<CloudLeaderboard>(CloudSaveService::Instance());
     // Adding the root wakes it: the battle's systems are made here and it asks for its screens.
     mono_ = root->AddComponent<BattleMono>(std::move(settings));
 

@@ -29,6 +29,7 @@
 namespace quillfen {
 
 class BattleMono;
+class IAnalytics;
 class BattleView;
 
 namespace engine {
@@ -56,15 +57,17 @@ public:
                                                                  {0.75f, 0.4f, 1.0f, 1.0f},
                                                                  {1.0f, 0.65f, 0.15f, 1.0f}}};
 
-    // Fills the scene: a root "BattleScene" carrying this component.
-    static void Build(engine::Scene& scene);
+    // Fills the scene: a root "BattleScene" carrying this component, starting from the game mode flow's
+    // run start, with the app's analytics.
+    static void Build(engine::Scene& scene, std::shared_ptr<IAnalytics> analytics);
     // The battle's own classes (skills, buffs, states, templates) and every system the battle root's catalog
     // makes; whatever builds a battle root as the game does registers them through this.
     static void RegisterBattleClasses();
 
-    // The battle starts from the run start given (Build gives the game mode flow's); none is reported
-    // by the battle root as a missing join.
-    explicit BattleScene(std::optional<RunStart> runStart = std::nullopt);
+    // The battle starts from the run start given (Build gives the game mode flow's) and sends its events
+    // to the analytics given; either missing is reported by the battle root as a missing join. The
+    // leaderboard is the cloud service's.
+    explicit BattleScene(std::optional<RunStart> runStart = std::nullopt, std::shared_ptr<IAnalytics> analytics = nullptr);
     ~BattleScene() override;
 
     std::string_view TypeName() const override { return ClassName; }
@@ -83,6 +86,7 @@ private:
     void BuildBattle();
 
     std::optional<RunStart> runStart_;
+    std::shared_ptr<IAnalytics> analytics_;
     engine::ComponentRef<BattleMono> mono_;
     engine::NodeHandle groundInfo_;
     std::unique_ptr<BattleView> view_;

@@ -58,16 +58,13 @@ namespace quillfen {
 
 namespace {
 
-// A fight with no screens: the rounds' screens open nothing. A tip or an analytics event would be lost on
-// the player, so it stays a missing join.
+// A fight with no screens: the rounds' screens open nothing. A tip would be lost on the player, so it stays
+// a missing join (and so does an analytics event: the fight registers no analytics).
 class NoBattleScreens final : public IBattleScreens {
 public:
     void OpenScreen(std::string_view) override {}
     void CloseScreen(std::string_view) override {}
     void ShowTip(std::string_view) override { engine::MissingHook::Report("IBattleScreens.ShowTip"); }
-    void AnalyticsBattleAddRole(std::string_view) override {
-        engine::MissingHook::Report("IBattleScreens.AnalyticsBattleAddRole");
-    }
 };
 
 }  // namespace

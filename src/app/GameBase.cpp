@@ -73,6 +73,7 @@ void GameBase::Awake() {
     // The order matters where one start uses another manager (see the header).
     const auto& names = ManagerOrder();
     StartCoreManagers(host, options_.onManagerStarted);
+    MetaSystemHub::Instance().UseAnalytics(options_.analytics);
     StartManager<MetaSystemHub>(host, options_.onManagerStarted, names[8]);
     StartManager<CloudSaveService>(host, options_.onManagerStarted, names[9]);
     StartManager<PseudoRandomRegistry>(host, options_.onManagerStarted, names[10]);

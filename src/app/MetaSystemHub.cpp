@@ -15,6 +15,7 @@
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "services/AdRewardSystem.h"
+#include "services/FacadeAnalytics.h"
 #include "ui/roles/LobbyScreenServices.h"
 
 namespace quillfen {
@@ -31,7 +32,8 @@ const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
         PlayerCurrencySystem::ClassName, RoleCollectionSystem::ClassName,
         HomeShopSystem::ClassName,       CardPackSystem::ClassName,
         TalentSystem::ClassName,         DeckSystem::ClassName,
-        AdRewardSystem::ClassName,       ProgressionServices::ClassName};
+        AdRewardSystem::ClassName,       ProgressionServices::ClassName,
+        IAnalytics::ClassName};
     return order;
 }
 
@@ -59,6 +61,7 @@ void MetaSystemHub::Init() {
     adRewardSystem_ = &c.Register<AdRewardSystem>();
     // What the systems ask of the screens above them: the game's own screens answer.
     c.Register<ProgressionServices>(std::make_shared<LobbyScreenServices>());
+    c.Register<IAnalytics>(analytics_ ? analytics_ : std::make_shared<FacadeAnalytics>());
     live_ = true;
     LobbySystems::Set(context_.get());
     SystemInitBroadcast::InitAll(c);

@@ -3,7 +3,8 @@
 // role collection, home shop, card packs, talents, decks and the ad rewards;
 // each system's Init may reach any sibling, and runs in that order. Last come
 // the progression services the systems ask of the screens (the new-role and
-// card-unpack screens, tips, analytics), answered by the game's screens. Every
+// card-unpack screens, tips), answered by the game's screens, and the analytics
+// the app hands in. Every
 // rendered frame the root object calls FrameUpdate, which saves the player
 // data when it changed and lets the ad rewards pay; when the root goes, the
 // hub destroys its systems. Screens, the game mode flow and battle code reach
@@ -25,6 +26,7 @@ namespace quillfen {
 class PlayerDataSystem;
 class SaveFileManager;
 class AdRewardSystem;
+class IAnalytics;
 
 class MetaSystemHub : public ManagerSingleton<MetaSystemHub> {
 public:
@@ -36,6 +38,9 @@ public:
     ~MetaSystemHub() override;
     MetaSystemHub(const MetaSystemHub&) = delete;
     MetaSystemHub& operator=(const MetaSystemHub&) = delete;
+
+    // The analytics the next Init registers (null: the game's, through the analytics facade).
+    void UseAnalytics(std::shared_ptr<IAnalytics> analytics) { analytics_ = std::move(analytics); }
 
     // Builds the container, registers the nine systems and the services, and initialises them.
     // A second Init while the systems live is ignored with a warning; after
@@ -64,6 +69,7 @@ public:
 
 private:
     SaveFileManager* saves_;
+    std::shared_ptr<IAnalytics> analytics_;
     std::unique_ptr<SystemContainer> context_;
     PlayerDataSystem* playerDataSystem_ = nullptr;
     AdRewardSystem* adRewardSystem_ = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/SimulatorModeSystem.h"
+#include "services/FacadeAnalytics.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -152,7 +153,8 @@ void Simulator::Start() {
     if (!node) return;
     // Switching the battle on: its root wakes now, with every manager it needs started.
     node->SetActive(true);
-    node->AddComponent<BattleScene>(MakeRunStart());
+    // A developer's tool: its fights are nobody's play, so their analytics events are dropped on purpose.
+    node->AddComponent<BattleScene>(MakeRunStart(), std::make_shared<DroppedAnalytics>());
 }
 
 RunStart Simulator::MakeRunStart() {

@@ -77,6 +77,8 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
 #include "run/uievents/BattleScreens.h"
+#include "services/FacadeAnalytics.h"
+#include "core/ILeaderboard.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/RunStats.h"
 #include "run/modes/EndlessData.h"
@@ -92,7 +94,13 @@ public:
     void OpenScreen(std::string_view) override {}
     void CloseScreen(std::string_view) override {}
     void ShowTip(std::string_view) override {}
-    void AnalyticsBattleAddRole(std::string_view) override {}
+};
+
+// The balance run ranks nobody: the leaderboard knows no score and takes no report.
+class UnrankedLeaderboard final : public ILeaderboard {
+public:
+    std::int64_t PlayerScore() const override { return 0; }
+    void ReportScore(std::int64_t) override {}
 };
 
 constexpr const char* kEndless = "Endless";
@@ -270,6 +278,8 @@ private:
         std::error_code ec;
         std::filesystem::remove_all(dir_ / "saves", ec);
         SaveFileManager::Instance().Init(dir_ / "saves", "balance-run");
+        // The scripted player's play is nobody's: its analytics events are dropped on purpose.
+        MetaSystemHub::Instance().UseAnalytics(analytics_);
         MetaSystemHub::Instance().Init();
     }
 
@@ -292,11 +302,6 @@ private:
         services.showExploreResult = [this](bool win) { EndRun(win); };
         services.showExploreMap = [this] { mapShown_ = true; };
         services.hideExploreMap = [] {};
-        services.getLeaderboardScore = [] { return std::int64_t{0}; };
-        services.reportEndlessScore = [](std::int64_t) {};
-        services.analyticsEndlessProgress = [](int) {};
-        services.analyticsExploreProgress = [](const std::string&, int) {};
-        services.analyticsExploreComplete = [](const std::string&) {};
         services.nowTicks = [this] { return NextTicks(); };
         ModeServices::SetHandlers(std::move(services));
 
@@ -310,7 +315,6 @@ private:
         explore.showTrader = [this](const TraderInfoCfg&, const std::vector<std::string>&, float) {
             traderShown_ = true;
         };
-        explore.analyticsTraderItem = [](const std::string&) {};
         ExploreServices::SetHandlers(std::move(explore));
 
         SoundRequests::SetHandlers({}, {});
@@ -327,6 +331,7 @@ private:
     }
 
     static void RemoveJoins() {
+        MetaSystemHub::Instance().UseAnalytics(nullptr);
         DelayedCallScheduler::Instance().SetUtcNowSource({});
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
@@ -346,6 +351,8 @@ private:
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
         settings.screens = std::make_shared<ScriptedPlayerScreens>();
         settings.runStart = MakeRunStart();
+        settings.analytics = analytics_;
+        settings.leaderboard = std::make_shared<UnrankedLeaderboard>();
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
     }
 
@@ -756,6 +763,7 @@ private:
     int maxWave_;
     std::mt19937 choices_;  // the player's own choices, never the game's shared random
     std::int64_t ticks_ = 0;
+    std::shared_ptr<IAnalytics> analytics_ = std::make_shared<DroppedAnalytics>();
     const ChapterCfg* chapter_ = nullptr;
     const EndlessCfg* endlessRow_ = nullptr;
     const MapCfg* map_ = nullptr;

@@ -63,8 +63,6 @@ inline void RegisterEndlessRunBattle(StandInViewSource* views, StandInEffectSyst
 inline ModeServices::Handlers EndlessRunHandlers() {
     ModeServices::Handlers handlers;
     handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
-    // A player with no score on the leaderboard yet.
-    handlers.getLeaderboardScore = [] { return std::int64_t{0}; };
     return handlers;
 }
 

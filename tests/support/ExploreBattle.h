@@ -19,6 +19,7 @@
 #include "battle/world/RunStart.h"
 #include "core/GameMode.h"
 #include "core/SystemContainer.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RunRewardsFixture.h"
 
@@ -44,6 +45,7 @@ inline void MakeExploreBattle(std::unique_ptr<SystemContainer>& battle, RunStart
     }
     battle->Register<RunStartSystem>(std::make_shared<RunStartSystem>(std::move(start)));
     battle->Register<IBattleScreens>(std::move(screens));
+    battle->Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
 }
 
 }  // namespace quillfen::test

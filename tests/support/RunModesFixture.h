@@ -27,7 +27,9 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/modes/ModeSaveData.h"
 #include "run/modes/ModeServices.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
+#include "support/RecordingLeaderboard.h"
 
 namespace quillfen::test {
 
@@ -44,6 +46,8 @@ protected:
         // The battle's screens log their requests and tips with the rest of the run.
         battleScreens->journal = [this](const std::string& line) { log.push_back(line); };
         container.Register<IBattleScreens>(battleScreens);
+        container.Register<IAnalytics>(analytics);
+        container.Register<ILeaderboard>(leaderboard);
         ModeServices::SetHandlers(services);
         // What the run starts from, as the battle root registers it; the tests set its mode, rows and rosters.
         runStart = &container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
@@ -116,6 +120,8 @@ protected:
     SaveFileManager saves{SaveFileCodec("20202020202020202020202020202020")};
     SystemContainer container;
     RunStartSystem* runStart = nullptr;
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingLeaderboard> leaderboard = std::make_shared<RecordingLeaderboard>();
     std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
     EquipmentSystem* equipment = nullptr;
     EquipmentShopSystem* equipmentShop = nullptr;

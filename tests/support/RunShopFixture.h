@@ -38,6 +38,7 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/IModeCoins.h"
 #include "support/BoardRolesFixture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedValue.h"
@@ -161,6 +162,7 @@ protected:
         mode = modeSystem.get();
         StartWorld(mode->data);
         container.Register<IBattleScreens>(battleScreens);
+        container.Register<IAnalytics>(recordingAnalytics);
         board->CreateCells();
         equipShop->Init();
 
@@ -240,7 +242,8 @@ protected:
     CoinMode* mode = nullptr;
     std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
     std::vector<std::string>& tips = battleScreens->tips;
-    std::vector<std::string>& addRoleEvents = battleScreens->addedRoles;  // the full-bench analytics events, by role id
+    std::shared_ptr<RecordingAnalytics> recordingAnalytics = std::make_shared<RecordingAnalytics>();
+    std::vector<std::string>& addRoleEvents = recordingAnalytics->addedRoles;  // the full-bench analytics events, by role id
 };
 
 }  // namespace quillfen::test

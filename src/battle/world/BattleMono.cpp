@@ -21,6 +21,8 @@
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/PooledRoleView.h"
 #include "battle/world/SoundRequests.h"
+#include "core/IAnalytics.h"
+#include "core/ILeaderboard.h"
 #include "core/SystemDestroyBroadcast.h"
 #include "core/SystemInitBroadcast.h"
 #include "engine/core/Log.h"
@@ -102,6 +104,8 @@ void BattleMono::Awake() {
     UnitStates::Install();
     BuildSystems();
     if (settings_.screens) context_.Register<IBattleScreens>(settings_.screens);
+    if (settings_.analytics) context_.Register<IAnalytics>(settings_.analytics);
+    if (settings_.leaderboard) context_.Register<ILeaderboard>(settings_.leaderboard);
     JoinSceneSystems();
     instance_ = this;
     BattleRuntime::SetSystems(&context_);

@@ -22,7 +22,9 @@
 
 namespace quillfen {
 
+class IAnalytics;
 class IBattleRoles;
+class ILeaderboard;
 class IBattleScreens;
 class ILogicViews;
 
@@ -44,8 +46,12 @@ public:
         // after the systems; none leaves every screen request reported as a missing join.
         std::shared_ptr<IBattleScreens> screens;
         // What the fight starts from (its mode, map, progress, deck pools), registered in the container
-        // before the systems; none is reported as a missing join, and the fight builds no mode systems.
+        // after the systems; none is reported as a missing join, and the fight builds no mode systems.
         std::optional<RunStart> runStart;
+        // The analytics and the leaderboard the app chose, registered after the screens; a call to one
+        // that was not given is reported as a missing join by name.
+        std::shared_ptr<IAnalytics> analytics;
+        std::shared_ptr<ILeaderboard> leaderboard;
     };
 
     static constexpr int LogicStepMs = 33;

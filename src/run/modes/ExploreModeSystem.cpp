@@ -6,6 +6,7 @@
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
+#include "core/IAnalytics.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
@@ -182,8 +183,8 @@ void ExploreModeSystem::CompleteRound() {
     RunModeSystem::CompleteRound();
     if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
     const ExploreData* data = GetExploreData();
-    if (data && ModeServices::Get().analyticsExploreProgress) {
-        ModeServices::Get().analyticsExploreProgress(data->chapter, GetCurrentStage());
+    if (IAnalytics* analytics = data ? IAnalytics::In(GetContext(), "ExploreProgress") : nullptr) {
+        analytics->ExploreProgress(data->chapter, GetCurrentStage());
     }
 }
 
@@ -211,7 +212,9 @@ void ExploreModeSystem::EndRun(bool won) {
 void ExploreModeSystem::CompleteRun() {
     EndRun(true);
     const ExploreData* data = GetExploreData();
-    if (data && ModeServices::Get().analyticsExploreComplete) ModeServices::Get().analyticsExploreComplete(data->chapter);
+    if (IAnalytics* analytics = data ? IAnalytics::In(GetContext(), "ExploreComplete") : nullptr) {
+        analytics->ExploreComplete(data->chapter);
+    }
 }
 
 void ExploreModeSystem::FinishRun() { EndRun(false); }

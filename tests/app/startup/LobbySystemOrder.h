@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -29,7 +30,8 @@ inline void ExpectLobbySystemsInOrder(const ISystemContainer& lobby) {
                                                lobby.Get<PlayerCurrencySystem>(), lobby.Get<RoleCollectionSystem>(),
                                                lobby.Get<HomeShopSystem>(),       lobby.Get<CardPackSystem>(),
                                                lobby.Get<TalentSystem>(),         lobby.Get<DeckSystem>(),
-                                               lobby.Get<AdRewardSystem>(),       lobby.Get<ProgressionServices>()};
+                                               lobby.Get<AdRewardSystem>(),       lobby.Get<ProgressionServices>(),
+                                               lobby.Get<IAnalytics>()};
     EXPECT_EQ(systems, order);
     EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
 }

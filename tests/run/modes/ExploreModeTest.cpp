@@ -56,9 +56,9 @@ protected:
                                  "C2|T|d|img|M1|5|2|1|1|1|2|1|20|0|0|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
         start().chapterId = chapter;
         services.showExploreResult = [this](bool won) { log.push_back(std::string("result ") + (won ? "won" : "lost")); };
-        services.analyticsExploreComplete = [this](const std::string& id) { log.push_back("complete " + id); };
-        services.analyticsExploreProgress = [this](const std::string& id, int stage) {
-            log.push_back("progress " + id + "_" + std::to_string(stage));
+        analytics->journal = [this](const std::string& line) {
+            if (line.rfind("ExploreComplete ", 0) == 0) log.push_back("complete " + line.substr(16));
+            if (line.rfind("ExploreProgress ", 0) == 0) log.push_back("progress " + line.substr(16));
         };
         ApplyServices();
         mode = &Build(std::make_shared<ExploreModeSystem>());

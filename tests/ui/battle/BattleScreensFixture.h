@@ -156,6 +156,8 @@ protected:
         screens->requests = &requests;
         settings.screens = std::move(screens);
         settings.runStart = runStart;
+        settings.analytics = analytics;
+        settings.leaderboard = leaderboard;
         engine::Node* root = ui.Host().CreateChild("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         battleRoot = root->Handle();

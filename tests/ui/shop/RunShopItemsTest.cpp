@@ -26,6 +26,7 @@
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
 #include "support/LogCapture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/ScopedBattleRuntime.h"
 #include "support/ScopedValue.h"
 #include "ui/shop/ShopItem.h"
@@ -45,6 +46,7 @@ protected:
         trader = &container.Register<TraderSystem>();
         // A fight with no run behind it: the shop's pools are those of a run with no stored deck.
         container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
+        container.Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
         BattleRuntime::SetSystems(&container);
         for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
             EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));
