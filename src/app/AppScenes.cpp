@@ -101,7 +101,7 @@ void AppScenes::Register(engine::SceneManager& scenes, Options options) {
         if (shared->buildBattle)
             shared->buildBattle(scene);
         else
-            BattleScene::Build(scene);
+            BattleScene::Build(scene, shared->root.analytics);
     });
     scenes.Register("Simulator", kSimulator,
                     [shared](engine::Scene& scene) { Simulator::Build(scene, shared->simulator); });

@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/scene/Scene.h"
 #include "explore/RegisterExploreSystems.h"
+#include "meta/cloud/CloudLeaderboard.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "run/fates/RegisterFateSystems.h"
 #include "run/modes/ModeServices.h"
@@ -45,19 +46,21 @@ struct BoardSize {
 };
 
 // The run's map gives the board; without a usable row the default map's board.
-BoardSize RunBoard() {
-    const MapCfg* map = GameModeFlow::Instance().GetMap();
+BoardSize RunBoard(const std::optional<RunStart>& start) {
+    const MapCfg* map = start ? start->map : nullptr;
     if (map && map->boardWidth > 0 && map->boardHeight > 1) return {map->boardWidth, map->boardHeight};
     return {BattleScene::kDefaultBoardWidth, BattleScene::kDefaultBoardHeight};
 }
 
 }  // namespace
 
-void BattleScene::Build(engine::Scene& scene) {
-    scene.CreateRoot("BattleScene")->AddComponent<BattleScene>();
+void BattleScene::Build(engine::Scene& scene, std::shared_ptr<IAnalytics> analytics) {
+    scene.CreateRoot("BattleScene")
+        ->AddComponent<BattleScene>(GameModeFlow::Instance().MakeRunStart(), std::move(analytics));
 }
 
-BattleScene::BattleScene() = default;
+BattleScene::BattleScene(std::optional<RunStart> runStart, std::shared_ptr<IAnalytics> analytics)
+    : runStart_(std::move(runStart)), analytics_(std::move(analytics)) {}
 
 BattleScene::~BattleScene() = default;
 
@@ -81,19 +84,10 @@ void BattleScene::OnDestroy() {
 
 void BattleScene::InstallJoins() {
     BattleScreenJoins::Install();
-    // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.
-    ModeServices::Handlers services = ModeServices::Get();
-    services.getLeaderboardScore = [] { return CloudSaveService::Instance().GetLeaderboardScore(); };
-    services.reportEndlessScore = [](std::int64_t score) { CloudSaveService::Instance().ReportLeaderboardScore(score); };
-    ModeServices::SetHandlers(std::move(services));
 }
 
 void BattleScene::RemoveJoins() {
     BattleScreenJoins::Remove();
-    ModeServices::Handlers services = ModeServices::Get();
-    services.getLeaderboardScore = {};
-    services.reportEndlessScore = {};
-    ModeServices::SetHandlers(std::move(services));
 }
 
 void BattleScene::BuildCamera() {
@@ -134,13 +128,17 @@ void BattleScene::BuildBattle() {
     // cell handler and its two markers. Player cell i stands on node i of the
     // graph (the lower half), enemy cell i on the mirrored node of the upper
     // half; players look up the board (+z), monsters down it.
-    const BoardSize board = RunBoard();
+    const BoardSize board = RunBoard(runStart_);
     engine::Node* root = GetNode().CreateChild("Battle");
     BattleMono::Settings settings;
     settings.groupNodes = BoardCellNodes::MakeSides(*root, board.width, board.height);
     settings.rareColors.assign(kRarityColors.begin(), kRarityColors.end());
     settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
     settings.screens = std::make_shared<BattleScreenJoins>();
+    settings.runStart = runStart_;
+    settings.analytics = analytics_;
+    // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.
+    settings.leaderboard = std::make_shared<CloudLeaderboard>(CloudSaveService::Instance());
     // Adding the root wakes it: the battle's systems are made here and it asks for its screens.
     mono_ = root->AddComponent<BattleMono>(std::move(settings));
 

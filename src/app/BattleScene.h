@@ -17,8 +17,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "battle/world/RunStart.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -27,6 +29,7 @@
 namespace quillfen {
 
 class BattleMono;
+class IAnalytics;
 class BattleView;
 
 namespace engine {
@@ -54,13 +57,17 @@ public:
                                                                  {0.75f, 0.4f, 1.0f, 1.0f},
                                                                  {1.0f, 0.65f, 0.15f, 1.0f}}};
 
-    // Fills the scene: a root "BattleScene" carrying this component.
-    static void Build(engine::Scene& scene);
+    // Fills the scene: a root "BattleScene" carrying this component, starting from the game mode flow's
+    // run start, with the app's analytics.
+    static void Build(engine::Scene& scene, std::shared_ptr<IAnalytics> analytics);
     // The battle's own classes (skills, buffs, states, templates) and every system the battle root's catalog
     // makes; whatever builds a battle root as the game does registers them through this.
     static void RegisterBattleClasses();
 
-    BattleScene();
+    // The battle starts from the run start given (Build gives the game mode flow's) and sends its events
+    // to the analytics given; either missing is reported by the battle root as a missing join. The
+    // leaderboard is the cloud service's.
+    explicit BattleScene(std::optional<RunStart> runStart = std::nullopt, std::shared_ptr<IAnalytics> analytics = nullptr);
     ~BattleScene() override;
 
     std::string_view TypeName() const override { return ClassName; }
@@ -78,6 +85,8 @@ private:
     void BuildCamera();
     void BuildBattle();
 
+    std::optional<RunStart> runStart_;
+    std::shared_ptr<IAnalytics> analytics_;
     engine::ComponentRef<BattleMono> mono_;
     engine::NodeHandle groundInfo_;
     std::unique_ptr<BattleView> view_;

@@ -58,16 +58,13 @@ namespace quillfen {
 
 namespace {
 
-// A fight with no screens: the rounds' screens open nothing. A tip or an analytics event would be lost on
-// the player, so it stays a missing join.
+// A fight with no screens: the rounds' screens open nothing. A tip would be lost on the player, so it stays
+// a missing join (and so does an analytics event: the fight registers no analytics).
 class NoBattleScreens final : public IBattleScreens {
 public:
     void OpenScreen(std::string_view) override {}
     void CloseScreen(std::string_view) override {}
     void ShowTip(std::string_view) override { engine::MissingHook::Report("IBattleScreens.ShowTip"); }
-    void AnalyticsBattleAddRole(std::string_view) override {
-        engine::MissingHook::Report("IBattleScreens.AnalyticsBattleAddRole");
-    }
 };
 
 }  // namespace
@@ -333,7 +330,6 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     previousSize_ = {BattlefieldGraph::width, BattlefieldGraph::height};
     BattlefieldGraph::width = BoardWidth;
     BattlefieldGraph::height = BoardHeight;
-    BattlefieldGraph::SetMapSource({});
     auto mode = std::make_shared<FightMode>();
     mode->roster = std::move(players);
 
@@ -347,7 +343,6 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
         mode->world = c.Get<BattleWorld>();
         mode->board = c.Get<IBoardSystem>(IBoardSystem::RegisteredName);
     });
-    BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Simulator); });
 
     // The board's cell groups: one scene node per cell, in index order, each
     // with its cell handler and its two markers, standing on its graph node.
@@ -367,6 +362,10 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     }
     settings.unitParent = unitParent_->Handle();
     settings.screens = std::make_shared<NoBattleScreens>();
+    // A lone fight: the simulator's controller (the fight's own), on the default board, with no run behind it.
+    RunStart start;
+    start.mode = GameMode::Simulator;
+    settings.runStart = std::move(start);
     // Adding the root wakes it: the battle container is built here.
     mono_ = root_->AddComponent<BattleMono>(std::move(settings));
     BattleWorld& world = World();
@@ -487,7 +486,6 @@ void FightScene::TearDown() {
         poolHost_.reset();
     }
     BattleSystemCatalog::Clear();
-    BattleMono::SetModeSource({});
     SoundRequests::SetHandlers({}, {});
     BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
     if (previousSize_) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/AppServices.h"
 #include "app/GameModeFlow.h"
 #include "app/LogViewer.h"
 #include "app/MetaSystemHub.h"
@@ -73,6 +72,7 @@ void GameBase::Awake() {
     // The order matters where one start uses another manager (see the header).
     const auto& names = ManagerOrder();
     StartCoreManagers(host, options_.onManagerStarted);
+    MetaSystemHub::Instance().UseAnalytics(options_.analytics);
     StartManager<MetaSystemHub>(host, options_.onManagerStarted, names[8]);
     StartManager<CloudSaveService>(host, options_.onManagerStarted, names[9]);
     StartManager<PseudoRandomRegistry>(host, options_.onManagerStarted, names[10]);
@@ -80,8 +80,6 @@ void GameBase::Awake() {
 
     engine::Engine::Current().Scenes().MarkPersistent(host);
     host.AddComponent<AnalyticsFacade>();
-    AppServices::Install();
-    GameModeFlow::Instance().InstallSeams();
     HomePrefabTypes::Register();
     GameModeFlow::OpenStartScreen();
 
@@ -110,8 +108,6 @@ void GameBase::OnDestroy() {
     if (!started_) return;
     started_ = false;
     MetaSystemHub::Instance().Release(GetNode());
-    GameModeFlow::RemoveSeams();
-    AppServices::Remove();
 }
 
 }  // namespace quillfen

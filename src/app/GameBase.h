@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/BuildFlags.h"
+#include "services/FacadeAnalytics.h"
 #include "engine/scene/Component.h"
 
 namespace quillfen {
@@ -42,6 +43,8 @@ public:
         std::function<void(std::string_view)> onManagerStarted;
         // Whether the log viewer is made: debug builds only.
         bool logViewer = IsDebugBuild();
+        // The game's analytics (the analytics facade's), handed to the lobby container and the battle scenes.
+        std::shared_ptr<IAnalytics> analytics = std::make_shared<FacadeAnalytics>();
     };
 
     static constexpr bool IsDebugBuild() { return kDevelopmentBuild; }

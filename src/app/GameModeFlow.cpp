@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/LobbyProgress.h"
+#include "app/MetaSystemHub.h"
 #include "app/SceneLoader.h"
-#include "battle/board/BattlefieldGraph.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "config/ChapterCfg.h"
@@ -18,8 +18,8 @@
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/ExploreData.h"
 #include "run/modes/ModeSaves.h"
-#include "run/modes/ModeServices.h"
-#include "run/rewards/NewbieRewardSystem.h"
+#include "meta/progression/DeckSystem.h"
+#include "run/shop/DeckRolePools.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/framework/UIManager.h"
 
@@ -132,32 +132,20 @@ void GameModeFlow::OpenStartScreen() {
     UIManager::Current().Open(kStartScreen);
 }
 
-void GameModeFlow::InstallSeams() {
-    ModeServices::Handlers handlers = ModeServices::Get();
-    handlers.getMode = [this] { return mode_; };
-    handlers.getEndlessCfgId = [this] { return endless_ ? endless_->id : std::string(); };
-    handlers.getChapterId = [this] { return chapter_ ? chapter_->id : std::string(); };
-    ModeServices::SetHandlers(std::move(handlers));
-    BattleMono::SetModeSource([this] { return std::optional<GameMode>(mode_); });
-    BattlefieldGraph::SetMapSource([this] { return map_; });
-    NewbieRewardSystem::SetProgressSource([this]() -> std::optional<NewbieProgress> {
-        NewbieProgress progress;
-        progress.mode = mode_;
-        progress.endlessBestLevel = ModeSaves().GameData().endlessBestLevel;
-        progress.chapterProgress = LobbyProgress::ChapterProgress();
-        return progress;
-    });
-}
-
-void GameModeFlow::RemoveSeams() {
-    ModeServices::Handlers handlers = ModeServices::Get();
-    handlers.getMode = {};
-    handlers.getEndlessCfgId = {};
-    handlers.getChapterId = {};
-    ModeServices::SetHandlers(std::move(handlers));
-    BattleMono::SetModeSource({});
-    BattlefieldGraph::SetMapSource({});
-    NewbieRewardSystem::SetProgressSource({});
+RunStart GameModeFlow::MakeRunStart() const {
+    RunStart start;
+    start.mode = mode_;
+    start.map = map_;
+    start.endlessCfgId = endless_ ? endless_->id : std::string();
+    start.chapterId = chapter_ ? chapter_->id : std::string();
+    start.progress = RunStart::PlayerProgress{ModeSaves().GameData().endlessBestLevel, LobbyProgress::ChapterProgress()};
+    // The pools are read as the shop fills them, from the lobby's decks as they are then; with no lobby
+    // (a battle scene started on its own) those of a run with no stored deck.
+    start.deckPools = [](int deckId) {
+        if (const DeckSystem* decks = MetaSystemHub::GetSystem<DeckSystem>()) return decks->BuildRolePools(deckId);
+        return DeckRolePools::BuiltIn();
+    };
+    return start;
 }
 
 }  // namespace quillfen

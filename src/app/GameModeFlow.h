@@ -6,11 +6,10 @@
 // mode is the simulator's until a run is started and stays that run's mode
 // afterwards, in the lobby too. It keeps no save and creates no system.
 //
-// The layers below the app reach it through the handlers it installs
-// (InstallSeams): the run modes' ModeServices, the battle root's mode source,
-// the new-player track's progress source and the board's map source. The
-// screens reach it through the home services in the lobby container
-// (GameModeHomeServices, which MetaSystemHub registers).
+// A battle scene it changes to starts from the run start it makes
+// (MakeRunStart): the mode, the rows, the player's progress and the lobby's
+// deck pools. The screens reach it through the home services in the lobby
+// container (GameModeHomeServices, which MetaSystemHub registers).
 //
 // A manager singleton made on first use and never initialised. Main thread only.
 #pragma once
@@ -18,6 +17,7 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/world/RunStart.h"
 #include "core/GameMode.h"
 #include "core/ManagerSingleton.h"
 
@@ -59,11 +59,9 @@ public:
     const EndlessCfg* GetEndless() const { return endless_; }
     const MapCfg* GetMap() const { return map_; }
 
-    // Installs this flow as the source of the run modes' mode, chapter and
-    // endless row, the battle root's mode, the new-player track's progress and
-    // the board's map; RemoveSeams sets them back to none.
-    void InstallSeams();
-    static void RemoveSeams();
+    // What the next fight starts from: the mode, the map, the endless row or chapter, the player's
+    // progress (the best endless level, the chapter progress) and the lobby deck system's pools.
+    RunStart MakeRunStart() const;
 
     // Back to the values of a new process: the simulator's mode and no rows
     // (tests that start the app again, after the table store was emptied).

@@ -21,6 +21,7 @@
 #include "meta/progression/TalentSystem.h"
 #include "run/modes/RunAdRewardLink.h"
 #include "services/AdRewardSystem.h"
+#include "services/FacadeAnalytics.h"
 #include "ui/home/HomeServices.h"
 #include "ui/roles/LobbyScreenServices.h"
 
@@ -39,7 +40,7 @@ const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
         HomeShopSystem::ClassName,       CardPackSystem::ClassName,
         TalentSystem::ClassName,         DeckSystem::ClassName,
         AdRewardSystem::ClassName,       ProgressionServices::ClassName,
-        HomeServices::ClassName};
+        HomeServices::ClassName,         IAnalytics::ClassName};
     return order;
 }
 
@@ -67,6 +68,8 @@ void MetaSystemHub::Init() {
     // What the screens ask of the scene flow above them: the game mode flow answers.
     if (!home_) home_ = std::make_shared<GameModeHomeServices>(GameModeFlow::Instance());
     c.Register<HomeServices>(home_);
+    // The analytics the app hands in (the game's facade when none).
+    c.Register<IAnalytics>(analytics_ ? analytics_ : std::make_shared<FacadeAnalytics>());
     live_ = true;
     context_->Open();
     SystemInitBroadcast::InitAll(c);

@@ -3,9 +3,9 @@
 // role collection, home shop, card packs, talents, decks and the ad rewards;
 // each system's Init may reach any sibling, and runs in that order. Last come
 // the progression services the systems ask of the screens (the new-role and
-// card-unpack screens, tips, analytics), answered by the game's screens, and
-// the home services the screens ask of the scene flow (starting, restarting
-// and leaving a run), answered by the game mode flow. Every
+// card-unpack screens, tips), answered by the game's screens, the home
+// services the screens ask of the scene flow (starting, restarting and leaving
+// a run), answered by the game mode flow, and the analytics the app hands in. Every
 // rendered frame the root object calls FrameUpdate, which saves the player
 // data when it changed and lets the ad rewards pay; when the root goes, the
 // hub destroys its systems. Screens, the game mode flow and battle code reach
@@ -29,6 +29,7 @@ namespace quillfen {
 class PlayerDataSystem;
 class SaveFileManager;
 class HomeServices;
+class IAnalytics;
 
 class MetaSystemHub : public ManagerSingleton<MetaSystemHub> {
 public:
@@ -44,6 +45,9 @@ public:
     ~MetaSystemHub() override;
     MetaSystemHub(const MetaSystemHub&) = delete;
     MetaSystemHub& operator=(const MetaSystemHub&) = delete;
+
+    // The analytics the next Init registers (null: the game's, through the analytics facade).
+    void UseAnalytics(std::shared_ptr<IAnalytics> analytics) { analytics_ = std::move(analytics); }
 
     // Builds the container, registers the nine systems and the services, and initialises them.
     // A second Init while the systems live is ignored with a warning; after
@@ -73,6 +77,7 @@ public:
 private:
     SaveFileManager* saves_;
     std::shared_ptr<HomeServices> home_;
+    std::shared_ptr<IAnalytics> analytics_;
     AdRewardSystem::Links ads_;
     std::unique_ptr<LobbyContainer> context_;
     PlayerDataSystem* playerDataSystem_ = nullptr;

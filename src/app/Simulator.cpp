@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/SimulatorModeSystem.h"
+#include "services/FacadeAnalytics.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -110,20 +111,7 @@ void Simulator::Awake() {
     GameBase::StartCoreManagers(host, options_.onManagerStarted);
     started_ = true;
 
-    // The battle asks the game mode flow for its mode: still the simulator's, as no run was started;
-    // its battle scene gives it its screens, the UI manager's (no analytics or ads here).
-    GameModeFlow::Instance().InstallSeams();
-    SimulatorModeSystem::SetRosterSource([] {
-        SimulatorModeSystem::Roster roster;
-        if (const Simulator* root = Instance()) {
-            roster.playerRoles = root->playerRoles;
-            roster.enemyRoles = root->enemyRoles;
-        }
-        return roster;
-    });
-    SimulatorModeSystem::SetAutoStartSink([] {
-        if (Simulator* root = Instance()) ++root->autoWave;
-    });
+    // The lobby's screens reach the game mode flow; the battle starts from this root's own run start.
 
     ReadTemplate();
     if (options_.seed) seed = *options_.seed;
@@ -164,7 +152,19 @@ void Simulator::Start() {
     if (!node) return;
     // Switching the battle on: its root wakes now, with every manager it needs started.
     node->SetActive(true);
-    node->AddComponent<BattleScene>();
+    // A developer's tool: its fights are nobody's play, so their analytics events are dropped on purpose.
+    node->AddComponent<BattleScene>(MakeRunStart(), std::make_shared<DroppedAnalytics>());
+}
+
+RunStart Simulator::MakeRunStart() {
+    // The simulator's mode and the template's rosters; no map (the default board), no run behind it.
+    RunStart start;
+    start.mode = GameMode::Simulator;
+    start.roster = RunStart::Roster{playerRoles, enemyRoles};
+    start.onAutoStart = [] {
+        if (Simulator* root = Instance()) ++root->autoWave;
+    };
+    return start;
 }
 
 void Simulator::Update(float deltaSeconds) {
@@ -176,10 +176,6 @@ void Simulator::Update(float deltaSeconds) {
 void Simulator::OnDestroy() {
     isSimulatorRun_ = false;
     started_ = false;
-    if (Simulator* current = Instance(); current == nullptr || current == this) {
-        SimulatorModeSystem::SetRosterSource({});
-        SimulatorModeSystem::SetAutoStartSink({});
-    }
 }
 
 }  // namespace quillfen

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/world/RunStart.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
@@ -81,6 +82,8 @@ public:
 
 private:
     void ReadTemplate();
+    // What the battle starts from: the simulator's mode, the template's rosters, this root's fight count.
+    RunStart MakeRunStart();
 
     static bool isSimulatorRun_;
     Options options_;

@@ -24,7 +24,6 @@
 #include <system_error>
 
 #include "app/AppScenes.h"
-#include "app/AppServices.h"
 #include "app/FightScene.h"
 #include "app/GameModeFlow.h"
 #include "app/MetaSystemHub.h"
@@ -173,8 +172,6 @@ bool StartGame(Engine& engine, const std::string& bundles, const Options& option
 
 // What the start leaves process-wide goes before the statics do.
 void EndGame() {
-    quillfen::GameModeFlow::RemoveSeams();
-    quillfen::AppServices::Remove();
     quillfen::MetaSystemHub::Instance().Release();
     TweenManager::Shared().KillAll();
     TweenManager::Uninstall();

@@ -1,6 +1,6 @@
-// What the explore systems need of the screens and the analytics around the
-// battle: the dialog screen, the dialog result screen and the trader screen
-// with their set-up values, and the trader's purchase event. The systems open
+// What the explore systems need of the screens around the battle: the dialog
+// screen, the dialog result screen and the trader screen with their set-up
+// values (the trader's purchase event goes to the battle container's analytics). The systems open
 // the screen by name (through the battle's screens) and then call its handler, which the
 // screen layer installs at start-up to call the open screen's setup; tests
 // install their own.
@@ -26,8 +26,6 @@ public:
         // TraderUI.Setup(trader, goods, price factor).
         std::function<void(const TraderInfoCfg& trader, const std::vector<std::string>& goods, float priceFactor)>
             showTrader;
-        // Analytics "Battle" with "TraderItem" = the BattleItemCfg id bought.
-        std::function<void(const std::string& itemId)> analyticsTraderItem;
     };
 
     ExploreServices() = delete;

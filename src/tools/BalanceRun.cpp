@@ -64,6 +64,7 @@
 #include "explore/map/ExploreMapNode.h"
 #include "explore/map/ExploreMapSystem.h"
 #include "explore/trader/TraderSystem.h"
+#include "meta/progression/DeckSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
@@ -73,8 +74,11 @@
 #include "run/modes/RunModeSystem.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/BattleShopSystem.h"
+#include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
 #include "run/uievents/BattleScreens.h"
+#include "services/FacadeAnalytics.h"
+#include "core/ILeaderboard.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/RunStats.h"
 #include "run/modes/EndlessData.h"
@@ -90,7 +94,13 @@ public:
     void OpenScreen(std::string_view) override {}
     void CloseScreen(std::string_view) override {}
     void ShowTip(std::string_view) override {}
-    void AnalyticsBattleAddRole(std::string_view) override {}
+};
+
+// The balance run ranks nobody: the leaderboard knows no score and takes no report.
+class UnrankedLeaderboard final : public ILeaderboard {
+public:
+    std::int64_t PlayerScore() const override { return 0; }
+    void ReportScore(std::int64_t) override {}
 };
 
 constexpr const char* kEndless = "Endless";
@@ -268,15 +278,13 @@ private:
         std::error_code ec;
         std::filesystem::remove_all(dir_ / "saves", ec);
         SaveFileManager::Instance().Init(dir_ / "saves", "balance-run");
+        // The scripted player's play is nobody's: its analytics events are dropped on purpose.
+        MetaSystemHub::Instance().UseAnalytics(analytics_);
         MetaSystemHub::Instance().Init();
     }
 
     void InstallJoins() {
         ModeServices::Handlers services;
-        const GameMode mode = endless_ ? GameMode::Endless : GameMode::Explore;
-        services.getMode = [mode] { return mode; };
-        services.getEndlessCfgId = [this] { return endlessRow_ ? endlessRow_->id : std::string(); };
-        services.getChapterId = [this] { return chapter_ ? chapter_->id : std::string(); };
         services.showRoundResult = [this](bool win) {
             if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
                 BattleWorld* world = Get<BattleWorld>();
@@ -294,11 +302,6 @@ private:
         services.showExploreResult = [this](bool win) { EndRun(win); };
         services.showExploreMap = [this] { mapShown_ = true; };
         services.hideExploreMap = [] {};
-        services.getLeaderboardScore = [] { return std::int64_t{0}; };
-        services.reportEndlessScore = [](std::int64_t) {};
-        services.analyticsEndlessProgress = [](int) {};
-        services.analyticsExploreProgress = [](const std::string&, int) {};
-        services.analyticsExploreComplete = [](const std::string&) {};
         services.nowTicks = [this] { return NextTicks(); };
         ModeServices::SetHandlers(std::move(services));
 
@@ -312,7 +315,6 @@ private:
         explore.showTrader = [this](const TraderInfoCfg&, const std::vector<std::string>&, float) {
             traderShown_ = true;
         };
-        explore.analyticsTraderItem = [](const std::string&) {};
         ExploreServices::SetHandlers(std::move(explore));
 
         SoundRequests::SetHandlers({}, {});
@@ -320,9 +322,6 @@ private:
         screens.fightStart = [](bool) {};
         screens.roleDetail = [](const std::any&) {};
         BattleScreens::SetHandlers(std::move(screens));
-        const MapCfg* map = map_;
-        BattleMono::SetModeSource([mode] { return std::optional<GameMode>(mode); });
-        BattlefieldGraph::SetMapSource([map] { return map; });
     }
 
     std::int64_t NextTicks() {
@@ -332,12 +331,11 @@ private:
     }
 
     static void RemoveJoins() {
+        MetaSystemHub::Instance().UseAnalytics(nullptr);
         DelayedCallScheduler::Instance().SetUtcNowSource({});
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
         BattleScreens::SetHandlers({});
-        BattleMono::SetModeSource({});
-        BattlefieldGraph::SetMapSource({});
     }
 
     // The battle root with every real system, on the run's map's board, as the battle scene builds it.
@@ -352,7 +350,25 @@ private:
         settings.groupNodes = BoardCellNodes::MakeSides(*battle, width, height);
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
         settings.screens = std::make_shared<ScriptedPlayerScreens>();
+        settings.runStart = MakeRunStart();
+        settings.analytics = analytics_;
+        settings.leaderboard = std::make_shared<UnrankedLeaderboard>();
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
+    }
+
+    // The run's mode, map and row, and the new profile's decks; no new-player help (the scripted player
+    // plays as a practised one).
+    RunStart MakeRunStart() const {
+        RunStart start;
+        start.mode = endless_ ? GameMode::Endless : GameMode::Explore;
+        start.map = map_;
+        start.endlessCfgId = endlessRow_ ? endlessRow_->id : std::string();
+        start.chapterId = chapter_ ? chapter_->id : std::string();
+        start.deckPools = [](int deckId) {
+            const DeckSystem* decks = MetaSystemHub::GetSystem<DeckSystem>();
+            return decks ? decks->BuildRolePools(deckId) : DeckRolePools::BuiltIn();
+        };
+        return start;
     }
 
     template <class T>
@@ -747,6 +763,7 @@ private:
     int maxWave_;
     std::mt19937 choices_;  // the player's own choices, never the game's shared random
     std::int64_t ticks_ = 0;
+    std::shared_ptr<IAnalytics> analytics_ = std::make_shared<DroppedAnalytics>();
     const ChapterCfg* chapter_ = nullptr;
     const EndlessCfg* endlessRow_ = nullptr;
     const MapCfg* map_ = nullptr;

@@ -67,7 +67,6 @@ protected:
         for (const auto& system : lobby.GetAll()) {
             if (auto* init = dynamic_cast<IInitSystem*>(system.get())) init->Init();
         }
-        modeServices.getChapterId = [] { return std::string(ChapterId); };
         ApplyServices();
     }
     void OnExp(const EventArgs&) { ++settlements; }
@@ -84,7 +83,7 @@ protected:
         // The battle's screens log their requests.
         auto recording = std::make_shared<RecordingBattleScreens>();
         recording->journal = [this](const std::string& line) { screens.push_back(line); };
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, recording));
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, test::ExploreRunStart(ChapterId), recording));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();

@@ -26,12 +26,15 @@ protected:
         tables.Set("TraderInfoCfg", "T1|0|T1_N|T1_D|B_Coin|1,1|G|");
         container.Register<BattleRewardSystem>();
         trader = &container.Register<TraderSystem>();
+        // The board's container holds the recording analytics; the trader's purchases are read from it.
+        recordingAnalytics->journal = [this](const std::string& line) {
+            if (line.rfind("BattleTrader ", 0) == 0) bought.push_back(line.substr(13));
+        };
         ExploreServices::Handlers handlers;
         handlers.showTrader = [this](const TraderInfoCfg&, const std::vector<std::string>& goods, float factor) {
             shown = goods.size();
             shownFactor = factor;
         };
-        handlers.analyticsTraderItem = [this](const std::string& id) { bought.push_back(id); };
         ExploreServices::SetHandlers(handlers);
     }
     void TearDown() override {

@@ -111,7 +111,7 @@ protected:
         }
         ConfigTables::Get<RoleCfg>("Pup_1")->upgradeId = "Pup_2";
         ConfigTables::Get<RoleCfg>("Pup_2")->upgradeId = "Pup_3";
-        UseOneRolePools("Pup_1");
+        runStart = EndlessRunStart("Pup_1");
 
         RegisterEndlessRunBattle(views, effects);
 

@@ -5,7 +5,10 @@
 
 #include <thread>
 
+#include "core/SystemContainer.h"
+#include "engine/core/MissingHook.h"
 #include "services/AnalyticsFacade.h"
+#include "services/FacadeAnalytics.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
 
@@ -84,6 +87,40 @@ TEST_F(AnalyticsFacadeTest, EachEventReachesTheSdkWithItsParameter) {
         call();  // before the check has answered: handed over at once
         EXPECT_EQ(sdk->calls, std::vector<std::string>{expected});
     }
+}
+
+// The game's analytics in the containers: each of the seven events goes to the facade, an event sent with no
+// facade is a missing join, and so is one sent through a container that holds no analytics.
+TEST_F(AnalyticsFacadeTest, TheGamesAnalyticsSendEveryEventThroughTheFacade) {
+    SystemContainer container;
+    const auto analytics = std::make_shared<FacadeAnalytics>();
+    container.Register<IAnalytics>(analytics);
+    analytics->EndlessProgress(4);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"AnalyticsFacade.Instance"});
+    engine::MissingHook::Clear();
+
+    MakeFacade();
+    sdk->calls.clear();
+    IAnalytics* found = IAnalytics::In(&container, "ExploreProgress");
+    ASSERT_EQ(found, analytics.get());
+    found->ExploreProgress("Chapter_2", 3);
+    found->ExploreComplete("Chapter_2");
+    found->EndlessProgress(7);
+    found->BattleAddRole("Role_Knight");
+    found->BattleTrader("Item_Potion");
+    found->HomeShopBuy("Shop_Gold_1");
+    found->UpgradeRole("Role_Knight", 5);
+    EXPECT_EQ(sdk->calls, (std::vector<std::string>{
+                              "event GameProgress Explore=Chapter_2_3", "event GameProgress ExploreComplete=Chapter_2",
+                              "event GameProgress EndLess=7", "event Battle AddRole=Role_Knight",
+                              "event Battle TraderItem=Item_Potion", "event Purchase ItemID=Shop_Gold_1",
+                              "event Role UpgradeRole=Role_Knight_5"}));
+    EXPECT_TRUE(engine::MissingHook::Reported().empty());
+
+    SystemContainer none;
+    EXPECT_EQ(IAnalytics::In(&none, "BattleTrader"), nullptr);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"IAnalytics.BattleTrader"});
+    engine::MissingHook::Clear();
 }
 
 TEST_F(AnalyticsFacadeTest, TheSetUpRunsOnTheMainThreadOnceTheSdkIsAvailable) {

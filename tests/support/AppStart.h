@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/AppScenes.h"
-#include "app/AppServices.h"
 #include "app/GameModeFlow.h"
 #include "app/MetaSystemHub.h"
 #include "assets/AssetBundleManager.h"
@@ -30,9 +29,7 @@ class AppStart {
 public:
     AppStart() = default;
     ~AppStart() {
-        GameModeFlow::RemoveSeams();
         GameModeFlow::Instance().Reset();
-        AppServices::Remove();
         ExploreMapPainter::SetNoise(nullptr);
         MetaSystemHub::Instance().Release();
         ConfigTables::Clear();

@@ -46,6 +46,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/BoardRolesFixture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedValue.h"
@@ -214,8 +215,9 @@ protected:
                                         coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
                                     },
                                     [this](std::string_view clip) { return IsCooling(clip); }});
-        // The tips and the full bench's event reach the battle's screens of the container.
+        // The tips reach the battle's screens of the container, the full bench's event its analytics.
         container.Register<IBattleScreens>(battleScreens);
+        container.Register<IAnalytics>(recordingAnalytics);
 
         board->CreateCells();
         engine::Node* boardCanvas = ui.AddCanvas("Board", 0);
@@ -321,7 +323,8 @@ protected:
     std::map<std::string, double> coolUntil;
     std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
     std::vector<std::string>& tips = battleScreens->tips;
-    std::vector<std::string>& analytics = battleScreens->addedRoles;
+    std::shared_ptr<RecordingAnalytics> recordingAnalytics = std::make_shared<RecordingAnalytics>();
+    std::vector<std::string>& analytics = recordingAnalytics->addedRoles;
 };
 
 }  // namespace quillfen::test

@@ -25,7 +25,9 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "support/ConfigFixture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
+#include "support/RecordingLeaderboard.h"
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedFrameClock.h"
 #include "support/ScopedValue.h"
@@ -64,9 +66,7 @@ protected:
     }
     // The globals the run's set-up installed go back, and the save folder goes.
     void ClearRunGlobals() {
-        BattleMono::SetModeSource({});
         ModeServices::SetHandlers({});
-        DeckRolePools::SetSource({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
@@ -85,6 +85,9 @@ protected:
         }
         settings.unitParent = unitParent->Handle();
         settings.screens = battleScreens;
+        settings.runStart = runStart;
+        settings.analytics = analytics;
+        settings.leaderboard = leaderboard;
         root = engine::Node::Create("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         UseEndlessMode();
@@ -137,6 +140,11 @@ protected:
     // The battle's screens the root registers: a recording one, unless the test gives the game's own.
     std::shared_ptr<RecordingBattleScreens> recordingScreens = std::make_shared<RecordingBattleScreens>();
     std::shared_ptr<IBattleScreens> battleScreens = recordingScreens;
+    // What the run starts from (EndlessRunStart for the tests of an endless run).
+    RunStart runStart;
+    // The analytics and the leaderboard the root registers, recording.
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingLeaderboard> leaderboard = std::make_shared<RecordingLeaderboard>();
     std::unique_ptr<UiTestScene> scene;  // the test scene's, when the test made one
     engine::Node::Ptr root;
     BattleMono* mono = nullptr;

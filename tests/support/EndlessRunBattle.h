@@ -16,6 +16,7 @@
 #include "battle/board/BoardCatalogEntries.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
+#include "battle/world/RunStart.h"
 #include "run/fates/RegisterFateSystems.h"
 #include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
@@ -26,13 +27,18 @@
 
 namespace quillfen::test {
 
-// Every cost tier offers the one role, so a higher run level still fills each offer.
-inline void UseOneRolePools(const std::string& roleId) {
-    DeckRolePools::SetSource([roleId](int) {
+// What an endless run on the row "E1" starts from: its deck pools offer the one role in every cost tier,
+// so a higher run level still fills each offer.
+inline RunStart EndlessRunStart(const std::string& roleId) {
+    RunStart start;
+    start.mode = GameMode::Endless;
+    start.endlessCfgId = "E1";
+    start.deckPools = [roleId](int) {
         DeckRolePools::Pools pools = DeckRolePools::Empty();
         for (int tier = 1; tier <= 5; ++tier) DeckRolePools::Enter(pools, tier, roleId);
         return pools;
-    });
+    };
+    return start;
 }
 
 // The catalog of an endless battle with the fixture's views and effects (not owned: the fixture keeps them).
@@ -51,17 +57,12 @@ inline void RegisterEndlessRunBattle(StandInViewSource* views, StandInEffectSyst
         c.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
                                         IEffectSystem::SystemKey);
     });
-    BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Endless); });
 }
 
-// The run modes' handlers of an endless run on the row "E1" with a fixed clock.
+// The run modes' handlers of an endless run with a fixed clock.
 inline ModeServices::Handlers EndlessRunHandlers() {
     ModeServices::Handlers handlers;
-    handlers.getMode = [] { return GameMode::Endless; };
-    handlers.getEndlessCfgId = [] { return std::string("E1"); };
     handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
-    // A player with no score on the leaderboard yet.
-    handlers.getLeaderboardScore = [] { return std::int64_t{0}; };
     return handlers;
 }
 

@@ -1,6 +1,6 @@
 // The battle's screens for tests of the layers below the UI: it keeps every
-// screen opened and closed, tip and analytics event in order, and hands each
-// as one line ("open <screen>", "close <screen>", "tip <text>", "addRole <id>")
+// screen opened and closed and tip in order, and hands each
+// as one line ("open <screen>", "close <screen>", "tip <text>")
 // to the optional journal, so a fixture can interleave them
 // with its other records. A test of a screen join uses the game's own
 // BattleScreenJoins instead.
@@ -28,15 +28,10 @@ public:
         tips.emplace_back(text);
         Note("tip " + std::string(text));
     }
-    void AnalyticsBattleAddRole(std::string_view roleId) override {
-        addedRoles.emplace_back(roleId);
-        Note("addRole " + std::string(roleId));
-    }
 
     std::vector<std::string> opened;
     std::vector<std::string> closed;
     std::vector<std::string> tips;
-    std::vector<std::string> addedRoles;
     std::function<void(const std::string& line)> journal;
 
 private:

@@ -14,6 +14,7 @@
 
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
 #include "core/EventCenter.h"
 #include "core/GameSystem.h"
 #include "core/SystemContainer.h"
@@ -26,7 +27,9 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/modes/ModeSaveData.h"
 #include "run/modes/ModeServices.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
+#include "support/RecordingLeaderboard.h"
 
 namespace quillfen::test {
 
@@ -43,13 +46,17 @@ protected:
         // The battle's screens log their requests and tips with the rest of the run.
         battleScreens->journal = [this](const std::string& line) { log.push_back(line); };
         container.Register<IBattleScreens>(battleScreens);
+        container.Register<IAnalytics>(analytics);
+        container.Register<ILeaderboard>(leaderboard);
         ModeServices::SetHandlers(services);
-        DeckRolePools::SetSource([this](int deckId) {
+        // What the run starts from, as the battle root registers it; the tests set its mode, rows and rosters.
+        runStart = &container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
+        start().deckPools = [this](int deckId) {
             shopDecks.push_back(deckId);
             DeckRolePools::Pools pools = DeckRolePools::Empty();
             for (const char* id : {"Pup_1", "Cat_1", "Owl_1", "Elk_1", "Yak_1"}) DeckRolePools::Enter(pools, 1, id);
             return pools;
-        });
+        };
         const std::pair<std::string_view, const char*> keys[] = {
             {RunEventKeys::CoinChanged, "CoinChanged"},     {RunEventKeys::CoinSpent, "CoinSpent"},
             {RunEventKeys::CoinGained, "CoinGained"},       {RunEventKeys::HpChanged, "HpChanged"},
@@ -69,10 +76,11 @@ protected:
             EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
         }
         ModeServices::SetHandlers({});
-        DeckRolePools::SetSource({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
+
+    RunStart& start() { return runStart->Value(); }
 
     // Installs `services` again after a test changed it.
     void ApplyServices() { ModeServices::SetHandlers(services); }
@@ -111,6 +119,9 @@ protected:
     // The save files of the test (its own folder and key).
     SaveFileManager saves{SaveFileCodec("20202020202020202020202020202020")};
     SystemContainer container;
+    RunStartSystem* runStart = nullptr;
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingLeaderboard> leaderboard = std::make_shared<RecordingLeaderboard>();
     std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
     EquipmentSystem* equipment = nullptr;
     EquipmentShopSystem* equipmentShop = nullptr;

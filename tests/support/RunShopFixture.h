@@ -34,9 +34,11 @@
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/shop/BattleShopSystem.h"
+#include "battle/world/RunStart.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/IModeCoins.h"
 #include "support/BoardRolesFixture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedValue.h"
@@ -142,14 +144,16 @@ protected:
                                    {"Dragon_1", "", "Dragon", 5, 1}});
         AddStars(stars);
 
-        DeckRolePools::SetSource([](int) {
+        BuildBoard();
+        // The run's deck pools come with what the run starts from, as the battle root registers it.
+        RunStart start;
+        start.deckPools = [](int) {
             DeckRolePools::Pools pools = DeckRolePools::Empty();
             for (const char* id : {"Lone_1", "Pup_1", "Mage_1", "Knight_1", "Giant_1", "Dragon_1"})
                 DeckRolePools::Enter(pools, ConfigTables::Get<RoleCfg>(id)->cost, id);
             return pools;
-        });
-
-        BuildBoard();
+        };
+        runStart = &container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(std::move(start)));
         equipment = &container.Register<EquipmentSystem>();
         shop = &container.Register<BattleShopSystem>();
         equipShop = &container.Register<EquipmentShopSystem>();
@@ -158,6 +162,7 @@ protected:
         mode = modeSystem.get();
         StartWorld(mode->data);
         container.Register<IBattleScreens>(battleScreens);
+        container.Register<IAnalytics>(recordingAnalytics);
         board->CreateCells();
         equipShop->Init();
 
@@ -168,9 +173,10 @@ protected:
 
     void TearDown() override {
         equipShop->Destroy();
-        DeckRolePools::SetSource({});
         BoardRolesFixture::TearDown();
     }
+
+    RunStartSystem* runStart = nullptr;
 
     static std::vector<ItemSpec> Items() {
         return {{"Sword", "Sword2", 5, true, 6, 1, 1.0f, "40|10"},
@@ -236,7 +242,8 @@ protected:
     CoinMode* mode = nullptr;
     std::shared_ptr<RecordingBattleScreens> battleScreens = std::make_shared<RecordingBattleScreens>();
     std::vector<std::string>& tips = battleScreens->tips;
-    std::vector<std::string>& addRoleEvents = battleScreens->addedRoles;  // the full-bench analytics events, by role id
+    std::shared_ptr<RecordingAnalytics> recordingAnalytics = std::make_shared<RecordingAnalytics>();
+    std::vector<std::string>& addRoleEvents = recordingAnalytics->addedRoles;  // the full-bench analytics events, by role id
 };
 
 }  // namespace quillfen::test

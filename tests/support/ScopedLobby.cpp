@@ -44,6 +44,13 @@ void ScopedLobby::Build(bool init) {
     lobby_.RegisterLobbySystems(saves_.get());
     services_ = std::make_shared<Services>(*this);
     container.Register<ProgressionServices>(services_);
+    analytics_->journal = [this](const std::string& line) {
+        for (const auto& [event, entry] : {std::pair<std::string, std::string>{"UpgradeRole ", "upgrade "},
+                                           std::pair<std::string, std::string>{"HomeShopBuy ", "buy "}}) {
+            if (line.rfind(event, 0) == 0) log.push_back(entry + line.substr(event.size()));
+        }
+    };
+    container.Register<IAnalytics>(analytics_);
     lobby_.Open();
     if (init) Init();
 }
@@ -77,12 +84,6 @@ void ScopedLobby::Services::ShowUnpack(const CardPackRecord& pack) {
         return;
     }
     lobby.log.push_back("unpack " + pack.cardPackID);
-}
-void ScopedLobby::Services::AnalyticsUpgradeRole(const std::string& roleKey, int level) {
-    lobby.log.push_back("upgrade " + roleKey + "_" + std::to_string(level));
-}
-void ScopedLobby::Services::AnalyticsHomeShopBuy(const std::string& itemId) {
-    lobby.log.push_back("buy " + itemId);
 }
 void ScopedLobby::Services::ShowTip(const std::string& text) {
     lobby.log.push_back("tip " + text);

@@ -17,6 +17,7 @@
 #include "core/SystemContainer.h"
 #include "meta/progression/LobbyContainer.h"
 #include "meta/progression/ProgressionServices.h"
+#include "support/RecordingAnalytics.h"
 #include "support/ConfigFixture.h"
 
 // The systems' headers stay out of this one: the run's save records declare
@@ -84,8 +85,6 @@ private:
         bool IsNewRoleScreenOpen() const override;
         void ShowNewRole(const std::string& roleKey) override;
         void ShowUnpack(const CardPackRecord& pack) override;
-        void AnalyticsUpgradeRole(const std::string& roleKey, int level) override;
-        void AnalyticsHomeShopBuy(const std::string& itemId) override;
         void ShowTip(const std::string& text) override;
 
         ScopedLobby& lobby;
@@ -95,6 +94,8 @@ private:
     void Build(bool init);
 
     std::shared_ptr<Services> services_;
+    // The lobby's analytics events, also recorded in the log ("upgrade ...", "buy ...").
+    std::shared_ptr<RecordingAnalytics> analytics_ = std::make_shared<RecordingAnalytics>();
 
     std::unique_ptr<AssetTestFolder> folder_;
     std::unique_ptr<SaveFileManager> saves_;

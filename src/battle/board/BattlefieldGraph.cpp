@@ -8,6 +8,7 @@
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleMono.h"
+#include "battle/world/RunStart.h"
 #include "config/MapCfg.h"
 #include "core/FloatRounding.h"
 #include "engine/core/Log.h"
@@ -19,21 +20,12 @@ namespace {
 
 constexpr std::string_view Channel = "BattlefieldGraph";
 
-std::function<const MapCfg*()>& MapSource() {
-    static std::function<const MapCfg*()> source;
-    return source;
-}
-
 engine::Node* UnitParent() {
     BattleMono* root = BattleMono::Instance();
     return root ? root->UnitParent() : nullptr;
 }
 
 }  // namespace
-
-void BattlefieldGraph::SetMapSource(std::function<const MapCfg*()> source) {
-    MapSource() = std::move(source);
-}
 
 void BattlefieldGraph::FillNeighbourOffsets() {
     neighbourOffsets = {-1, -(width + 1), width - 1, -width, width, width + 1, 1 - width, 1};
@@ -52,7 +44,10 @@ void BattlefieldGraph::RestoreSize(int boardWidth, int boardHeight) {
 }
 
 void BattlefieldGraph::Build() {
-    const MapCfg* map = MapSource() ? MapSource()() : nullptr;
+    BuildBoard(RunStartSystem::Of(GetContext()).map);
+}
+
+void BattlefieldGraph::BuildBoard(const MapCfg* map) {
     if (map) {
         // A board with no cell, or one too large to build, is broken table data: we
         // keep the sizes we have, so the battle still has a board to walk on.

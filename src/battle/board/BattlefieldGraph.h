@@ -49,8 +49,6 @@ public:
     static inline int height = 8;
     static inline int width = 8;
 
-    // Where Build finds the run's map row (the game mode flow installs it); none keeps the sizes.
-    static void SetMapSource(std::function<const MapCfg*()> source);
     // Sets the shared sizes and their neighbour table as a map row would. Test
     // fixtures that build boards of other sizes call it to put the sizes they
     // found back; a size outside 1..MaxSide is refused (logged) and changes nothing.
@@ -58,8 +56,10 @@ public:
     // The index offsets of the eight neighbours, in search order.
     static const std::array<int, 8>& NeighbourOffsets() { return neighbourOffsets; }
 
-    // Takes the board size from the run's map row when there is one, then builds.
+    // Takes the board size from the map row of the run start in the container (the run's), then builds.
     void Build() override;
+    // Takes the board size from the map row when there is one (none keeps the sizes), then builds.
+    void BuildBoard(const MapCfg* map);
     // A new graph for the present width and height; every cell free.
     void CreateNodesAndEdges();
 

@@ -39,10 +39,5 @@ void BoardFeedback::ShowTip(const ISystemContainer* systems, std::string_view te
     }
 }
 
-void BoardFeedback::AnalyticsBattleAddRole(const ISystemContainer* systems, std::string_view roleId) {
-    if (IBattleScreens* screens = IBattleScreens::Find(systems, "AnalyticsBattleAddRole")) {
-        screens->AnalyticsBattleAddRole(roleId);
-    }
-}
 
 }  // namespace quillfen

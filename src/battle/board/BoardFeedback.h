@@ -28,7 +28,6 @@ public:
     // A tip with the text of the text-table key (through the battle runtime's text lookup), shown by the
     // battle screens of the container.
     static void ShowTip(const ISystemContainer* systems, std::string_view textKey);
-    static void AnalyticsBattleAddRole(const ISystemContainer* systems, std::string_view roleId);
 };
 
 }  // namespace quillfen

@@ -17,6 +17,7 @@
 #include "battle/world/BoardCellCounts.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
+#include "core/IAnalytics.h"
 #include "core/RandomUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -201,7 +202,7 @@ bool BoardSystem::AddRoleToKeep(std::string_view roleId, engine::Vector3 positio
         cell->PlaceRole(std::move(role), true);
         return true;
     }
-    BoardFeedback::AnalyticsBattleAddRole(GetContext(), roleId);
+    if (IAnalytics* analytics = IAnalytics::In(GetContext(), "BattleAddRole")) analytics->BattleAddRole(roleId);
     return MergeCopies(CellKind::keep, std::move(role)) != nullptr;
 }
 

@@ -21,6 +21,8 @@
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/PooledRoleView.h"
 #include "battle/world/SoundRequests.h"
+#include "core/IAnalytics.h"
+#include "core/ILeaderboard.h"
 #include "core/SystemDestroyBroadcast.h"
 #include "core/SystemInitBroadcast.h"
 #include "engine/core/Log.h"
@@ -31,11 +33,6 @@ namespace quillfen {
 namespace {
 
 constexpr std::string_view Channel = "BattleMono";
-
-std::function<std::optional<GameMode>()>& ModeSource() {
-    static std::function<std::optional<GameMode>()> source;
-    return source;
-}
 
 // The cell nodes of one group that still exist, in index order.
 std::vector<engine::Node*> LiveNodes(const BattleMono::GroupNodes& group) {
@@ -57,10 +54,6 @@ T* FindSystem(const ISystemContainer& container) {
 }  // namespace
 
 BattleMono::BattleMono(Settings settings) : settings_(std::move(settings)) {}
-
-void BattleMono::SetModeSource(std::function<std::optional<GameMode>()> source) {
-    ModeSource() = std::move(source);
-}
 
 const std::vector<std::string_view>& BattleMono::BattleSystemOrder() {
     static const std::vector<std::string_view> order = {
@@ -111,6 +104,8 @@ void BattleMono::Awake() {
     UnitStates::Install();
     BuildSystems();
     if (settings_.screens) context_.Register<IBattleScreens>(settings_.screens);
+    if (settings_.analytics) context_.Register<IAnalytics>(settings_.analytics);
+    if (settings_.leaderboard) context_.Register<ILeaderboard>(settings_.leaderboard);
     JoinSceneSystems();
     instance_ = this;
     BattleRuntime::SetSystems(&context_);
@@ -141,17 +136,20 @@ void BattleMono::BuildSystems() {
         }
         BattleSystemCatalog::RegisterInto(context_, name);
     }
-    const std::optional<GameMode> mode = ModeSource() ? ModeSource()() : std::nullopt;
+    if (!settings_.runStart) engine::MissingHook::Report("BattleMono.runStart");
+    const std::optional<GameMode> mode = settings_.runStart ? settings_.runStart->mode : std::nullopt;
     if (!mode) {
-        engine::Log::Warning(Channel, "No game mode is set: no mode systems are registered");
-        return;
+        engine::Log::Warning(Channel, "The fight starts with no game mode: no mode systems are registered");
+    } else {
+        const std::vector<std::string_view> names = ModeSystemOrder(*mode);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            // The first is the mode controller, always registered under its base's name.
+            BattleSystemCatalog::RegisterInto(context_, names[i],
+                                              i == 0 ? BattleModeSystem::ClassName : std::string_view{});
+        }
     }
-    const std::vector<std::string_view> names = ModeSystemOrder(*mode);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        // The first is the mode controller, always registered under its base's name.
-        BattleSystemCatalog::RegisterInto(context_, names[i],
-                                          i == 0 ? BattleModeSystem::ClassName : std::string_view{});
-    }
+    // The systems read what the fight started from through the container (they use it from their Init on).
+    context_.Register<RunStartSystem>(std::make_shared<RunStartSystem>(settings_.runStart.value_or(RunStart{})));
 }
 
 void BattleMono::JoinSceneSystems() {

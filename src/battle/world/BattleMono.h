@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/world/GameMode.h"
+#include "battle/world/RunStart.h"
 #include "core/IFrameUpdateSystem.h"
 #include "core/ILogicTickSystem.h"
 #include "core/SystemContainer.h"
@@ -21,7 +22,9 @@
 
 namespace quillfen {
 
+class IAnalytics;
 class IBattleRoles;
+class ILeaderboard;
 class IBattleScreens;
 class ILogicViews;
 
@@ -42,6 +45,13 @@ public:
         // The battle's screens (the battle scene's joins, a test's recording), registered in the container
         // after the systems; none leaves every screen request reported as a missing join.
         std::shared_ptr<IBattleScreens> screens;
+        // What the fight starts from (its mode, map, progress, deck pools), registered in the container
+        // after the systems; none is reported as a missing join, and the fight builds no mode systems.
+        std::optional<RunStart> runStart;
+        // The analytics and the leaderboard the app chose, registered after the screens; a call to one
+        // that was not given is reported as a missing join by name.
+        std::shared_ptr<IAnalytics> analytics;
+        std::shared_ptr<ILeaderboard> leaderboard;
     };
 
     static constexpr int LogicStepMs = 33;
@@ -57,8 +67,6 @@ public:
     static T* GetSystem(ISystemContainer::Name name = std::nullopt) {
         return instance_ ? instance_->context_.Get<T>(name) : nullptr;
     }
-    // Which mode the next battle scene builds its systems for (the game mode flow sets it).
-    static void SetModeSource(std::function<std::optional<GameMode>()> source);
 
     std::string_view TypeName() const override { return "BattleMono"; }
     void Awake() override;

@@ -1,7 +1,7 @@
 // What the battle asks of its screens, so that the battle, the run and the
 // explore systems run with no screen code: screens opened and closed by their
-// type name, the board's refusal tips and the full bench's analytics event. The battle scene implements it (the UI
-// manager's tips, the analytics facade) and hands it to the battle root, which
+// type name and the board's refusal tips. The battle scene implements it (the UI
+// manager's tips) and hands it to the battle root, which
 // registers it in the battle container before any system; tests register a
 // recording one. A caller finds it through the container it lives in; with
 // none registered the call is reported as a missing join, by name.
@@ -24,8 +24,6 @@ public:
     virtual void CloseScreen(std::string_view screenName) = 0;
     // Shows a tip with the text (already looked up in the text table).
     virtual void ShowTip(std::string_view text) = 0;
-    // The analytics event "Battle" with "AddRole" = the role id.
-    virtual void AnalyticsBattleAddRole(std::string_view roleId) = 0;
 
     // The screens registered in the container; null (reported as "IBattleScreens.<call>") without any.
     static IBattleScreens* Find(const ISystemContainer* container, std::string_view call) {

@@ -9,6 +9,7 @@
 #include "config/TraderRules.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
+#include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "explore/ExploreEventKeys.h"
@@ -81,7 +82,7 @@ void TraderSystem::Buy(int slot) {
     EventCenter::Instance().Dispatch(ExploreEventKeys::TraderPurchased, {row->count});
     goods_[static_cast<std::size_t>(slot)].clear();
     EventCenter::Instance().Dispatch(ExploreEventKeys::TraderSoldOut, {slot});
-    if (ExploreServices::Get().analyticsTraderItem) ExploreServices::Get().analyticsTraderItem(row->id);
+    if (IAnalytics* analytics = IAnalytics::In(GetContext(), "BattleTrader")) analytics->BattleTrader(row->id);
 }
 
 void TraderSystem::FinishTrade() {

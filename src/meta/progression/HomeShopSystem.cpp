@@ -9,6 +9,7 @@
 #include "config/ShopCfg.h"
 #include "core/ConfigTables.h"
 #include "core/DelayedCallScheduler.h"
+#include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -75,8 +76,7 @@ bool HomeShopSystem::BuyWithGold(const ShopCfg* good) {
         return false;
     }
     if (!GrantCardPack(*row)) return false;
-    if (ProgressionServices* services = ProgressionServices::In(GetContext(), "AnalyticsHomeShopBuy"))
-        services->AnalyticsHomeShopBuy(good->id);
+    if (IAnalytics* analytics = IAnalytics::In(GetContext(), "HomeShopBuy")) analytics->HomeShopBuy(good->id);
     Currency().SpendGems(std::int32_t(price));
     Data().RecordShopPurchase(good->id);
     return true;

@@ -1,6 +1,6 @@
 // What the lobby's progression systems need of the layers above them: the
-// new-role and card-unpack screens that take a value on opening, the two
-// analytics events and the tips. An interface the app registers in the lobby
+// new-role and card-unpack screens that take a value on opening and the tips
+// (their analytics events go to the container's IAnalytics). An interface the app registers in the lobby
 // container (MetaSystemHub) beside the systems; a system reaches it through
 // its own container. A system that needs a screen and finds no services
 // reports the missing join by name (engine::MissingHook) and goes on; a tip
@@ -26,9 +26,6 @@ public:
     virtual void ShowNewRole(const std::string& roleKey) = 0;
     // The card-unpack screen opened on a pack.
     virtual void ShowUnpack(const CardPackRecord& pack) = 0;
-    // Analytics "Role" with "UpgradeRole" = key_level, and "Purchase" with "ItemID".
-    virtual void AnalyticsUpgradeRole(const std::string& roleKey, int level) = 0;
-    virtual void AnalyticsHomeShopBuy(const std::string& itemId) = 0;
     // A short tip above every screen (the text is shown as given).
     virtual void ShowTip(const std::string& text) = 0;
 

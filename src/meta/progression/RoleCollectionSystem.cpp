@@ -6,6 +6,7 @@
 #include "config/RoleLevelRules.h"
 #include "config/RoleUpgradeCfg.h"
 #include "core/ConfigTables.h"
+#include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
@@ -70,8 +71,7 @@ bool RoleCollectionSystem::UpgradeRole(const std::string& roleKey) {
     currency->SpendGems(cost);
     Data().RemoveRoleCards(roleKey, cards);
     Data().RaiseRoleLevel(roleKey);
-    if (ProgressionServices* services = ProgressionServices::In(GetContext(), "AnalyticsUpgradeRole"))
-        services->AnalyticsUpgradeRole(roleKey, record->level);
+    if (IAnalytics* analytics = IAnalytics::In(GetContext(), "UpgradeRole")) analytics->UpgradeRole(roleKey, record->level);
     return true;
 }
 

@@ -5,7 +5,10 @@
 
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
 #include "config/EndlessCfg.h"
+#include "core/IAnalytics.h"
+#include "core/ILeaderboard.h"
 #include "core/ConfigTables.h"
 #include "core/ISystemContainer.h"
 #include "core/LevelTable.h"
@@ -27,9 +30,8 @@ EndlessRecordSystem* EndlessModeSystem::GetRecord() const {
 
 void EndlessModeSystem::SyncMaxLevel() {
     BaseGameData& game = saves.GameData();
-    const auto& score = ModeServices::Get().getLeaderboardScore;
-    if (!score) engine::MissingHook::Report("ModeServices.getLeaderboardScore");
-    const std::int64_t best = score ? score() : 0;
+    const ILeaderboard* leaderboard = ILeaderboard::In(GetContext(), "PlayerScore");
+    const std::int64_t best = leaderboard ? leaderboard->PlayerScore() : 0;
     const std::int64_t clamped = std::clamp<std::int64_t>(best, std::numeric_limits<std::int32_t>::min(),
                                                           std::numeric_limits<std::int32_t>::max());
     game.endlessMaxLevel = std::max(game.endlessMaxLevel, static_cast<std::int32_t>(clamped));
@@ -53,7 +55,7 @@ void EndlessModeSystem::StartMode() {
         Load();
     } else {
         auto fresh = std::make_shared<EndlessData>();
-        if (ModeServices::Get().getEndlessCfgId) fresh->endlessCfgID = ModeServices::Get().getEndlessCfgId();
+        fresh->endlessCfgID = RunStartSystem::Of(GetContext()).endlessCfgId;
         // The low 32 bits of the clock, as a signed int.
         fresh->enemyCreatorSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(ModeServices::NowTicks()));
         saveData = fresh;
@@ -140,8 +142,7 @@ void EndlessModeSystem::CompleteRun() {
 
 void EndlessModeSystem::CompleteRound() {
     RunModeSystem::CompleteRound();
-    const ModeServices::Handlers& services = ModeServices::Get();
-    if (services.analyticsEndlessProgress) services.analyticsEndlessProgress(GetCurrentStage());
+    if (IAnalytics* analytics = IAnalytics::In(GetContext(), "EndlessProgress")) analytics->EndlessProgress(GetCurrentStage());
     StartNextRound();
     const int stage = GetCurrentStage();
     BaseGameData& game = saves.GameData();
@@ -150,10 +151,8 @@ void EndlessModeSystem::CompleteRound() {
         saves.SaveGameData();
     }
     if (!scoreReports_) return;
-    if (services.reportEndlessScore) {
-        services.reportEndlessScore(static_cast<std::int64_t>(stage - 1));
-    } else {
-        engine::MissingHook::Report("ModeServices.reportEndlessScore");
+    if (ILeaderboard* leaderboard = ILeaderboard::In(GetContext(), "ReportScore")) {
+        leaderboard->ReportScore(static_cast<std::int64_t>(stage - 1));
     }
 }
 

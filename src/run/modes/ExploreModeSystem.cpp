@@ -5,6 +5,8 @@
 
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
+#include "core/IAnalytics.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
@@ -49,7 +51,7 @@ void ExploreModeSystem::StartMode() {
     // that the stored honors add again on Load are kept.
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem")) record->ResetRecord();
     std::shared_ptr<ExploreData> stored = saves.Load<ExploreData>();
-    const std::string chapterId = ModeServices::Get().getChapterId ? ModeServices::Get().getChapterId() : std::string();
+    const std::string chapterId = RunStartSystem::Of(GetContext()).chapterId;
     chapterCfg = ConfigTables::Get<ChapterCfg>(chapterId);
     if (!chapterCfg) engine::Log::Error(Channel, "No chapter row \"" + chapterId + "\" for the explore run");
 
@@ -181,8 +183,8 @@ void ExploreModeSystem::CompleteRound() {
     RunModeSystem::CompleteRound();
     if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
     const ExploreData* data = GetExploreData();
-    if (data && ModeServices::Get().analyticsExploreProgress) {
-        ModeServices::Get().analyticsExploreProgress(data->chapter, GetCurrentStage());
+    if (IAnalytics* analytics = data ? IAnalytics::In(GetContext(), "ExploreProgress") : nullptr) {
+        analytics->ExploreProgress(data->chapter, GetCurrentStage());
     }
 }
 
@@ -210,7 +212,9 @@ void ExploreModeSystem::EndRun(bool won) {
 void ExploreModeSystem::CompleteRun() {
     EndRun(true);
     const ExploreData* data = GetExploreData();
-    if (data && ModeServices::Get().analyticsExploreComplete) ModeServices::Get().analyticsExploreComplete(data->chapter);
+    if (IAnalytics* analytics = data ? IAnalytics::In(GetContext(), "ExploreComplete") : nullptr) {
+        analytics->ExploreComplete(data->chapter);
+    }
 }
 
 void ExploreModeSystem::FinishRun() { EndRun(false); }

@@ -16,8 +16,6 @@ void ModeServices::SetHandlers(Handlers handlers) { Installed() = std::move(hand
 
 const ModeServices::Handlers& ModeServices::Get() { return Installed(); }
 
-GameMode ModeServices::GetMode() { return Installed().getMode ? Installed().getMode() : GameMode::Simulator; }
-
 std::int64_t ModeServices::NowTicks() {
     if (Installed().nowTicks) return Installed().nowTicks();
     // Ticks since 1 January of year 1: the Unix epoch is 62135596800 s after it.

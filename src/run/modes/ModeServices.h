@@ -23,26 +23,15 @@ class EndlessData;
 class ModeServices {
 public:
     struct Handlers {
-        // The game mode flow: the mode of the run and the endless row it chose.
-        std::function<GameMode()> getMode;
-        std::function<std::string()> getEndlessCfgId;
         // Screens that take values (the plain ones open through the battle's screens).
         std::function<void(bool win)> showRoundResult;
         std::function<void(const std::vector<BattleItemEntry>&)> showFightRewards;
         std::function<void(bool win)> showBattleResult;
         std::function<void(const EndlessData&)> showEndlessResult;
-        // The endless leaderboard: the player's score, and a report that is not awaited.
-        std::function<std::int64_t()> getLeaderboardScore;
-        std::function<void(std::int64_t)> reportEndlessScore;
-        // Analytics "GameProgress" with "EndLess" = the wave.
-        std::function<void(int)> analyticsEndlessProgress;
-        // The explore run: the chapter chosen in the lobby, the map screen, the result, the analytics.
-        std::function<std::string()> getChapterId;
+        // The explore run: the map screen and the result.
         std::function<void()> showExploreMap;
         std::function<void()> hideExploreMap;
         std::function<void(bool win)> showExploreResult;
-        std::function<void(const std::string& chapterId, int stage)> analyticsExploreProgress;
-        std::function<void(const std::string& chapterId)> analyticsExploreComplete;
         // The local date and time in ticks of 100 ns since 1 January of year 1.
         std::function<std::int64_t()> nowTicks;
     };
@@ -50,7 +39,6 @@ public:
     static void SetHandlers(Handlers handlers);
     static const Handlers& Get();
 
-    static GameMode GetMode();
     static std::int64_t NowTicks();
 };
 

@@ -6,6 +6,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
@@ -151,9 +152,9 @@ void RunModeSystem::VisitParticipants(SaveStep step) {
     visit(FindSystem<EquipmentSystem>());
     visit(FindSystem<EquipmentShopSystem>());
     // The deck goes into a new run's save before the role shop reads its DeckId.
-    if (step == SaveStep::Restore && ModeServices::GetMode() != GameMode::Simulator) {
-        if (DeckSystem* decks = LobbySystems::Get<DeckSystem>())
-            decks->ApplyDeckToSave(ModeServices::GetMode(), saveData->DeckId);
+    const std::optional<GameMode> runMode = RunStartSystem::Of(GetContext()).mode;
+    if (step == SaveStep::Restore && runMode && *runMode != GameMode::Simulator) {
+        if (DeckSystem* decks = LobbySystems::Get<DeckSystem>()) decks->ApplyDeckToSave(*runMode, saveData->DeckId);
     }
     visit(FindSystem<BattleShopSystem>(), saveData->DeckId);
     visit(FindSystem<NewbieRewardSystem>());

@@ -14,32 +14,20 @@ namespace quillfen {
 
 namespace {
 constexpr std::string_view Channel = "SimulatorMode";
-
-std::function<SimulatorModeSystem::Roster()>& RosterSource() {
-    static std::function<SimulatorModeSystem::Roster()> source;
-    return source;
-}
-std::function<void()>& AutoStartSink() {
-    static std::function<void()> sink;
-    return sink;
-}
 }  // namespace
-
-void SimulatorModeSystem::SetRosterSource(std::function<Roster()> source) { RosterSource() = std::move(source); }
-
-void SimulatorModeSystem::SetAutoStartSink(std::function<void()> sink) { AutoStartSink() = std::move(sink); }
 
 void SimulatorModeSystem::CountAutoStart() {
     ++autoWave;
-    if (AutoStartSink()) AutoStartSink()();
+    if (const auto& told = RunStartSystem::Of(GetContext()).onAutoStart) told();
 }
 
-SimulatorModeSystem::Roster SimulatorModeSystem::ReadRoster() {
-    if (!RosterSource()) {
+SimulatorModeSystem::Roster SimulatorModeSystem::ReadRoster() const {
+    const std::optional<Roster>& roster = RunStartSystem::Of(GetContext()).roster;
+    if (!roster) {
         engine::Log::Warning(Channel, "No simulator settings: empty rosters");
         return {};
     }
-    return RosterSource()();
+    return *roster;
 }
 
 std::string SimulatorModeSystem::Resolve(const std::string& entry) {

@@ -1,15 +1,15 @@
 // The run controller of the simulator, a developer tool that plays fight after
-// fight by itself. The player's roster and the enemies come from the
-// simulator scene's settings (an entry "0" or "" asks for a random role, drawn
+// fight by itself. The player's roster and the enemies come from the run
+// start the simulator scene builds from its settings (an entry "0" or "" asks for a random role, drawn
 // anew every round); nothing is stored, no deck is used, no income or rewards
 // are paid, and the run never ends. Registered under BattleModeSystem when the
 // game mode is Simulator.
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/world/RunStart.h"
 #include "run/modes/RunModeSystem.h"
 
 namespace quillfen {
@@ -19,14 +19,7 @@ public:
     static constexpr std::string_view ClassName = "SimulatorModeSystem";
 
     // The simulator scene's settings: entry i goes to player (enemy) cell i.
-    struct Roster {
-        std::vector<std::string> playerRoles;
-        std::vector<std::string> enemyRoles;
-    };
-    // The simulator scene installs where its settings are read from.
-    static void SetRosterSource(std::function<Roster()> source);
-    // And what counts the fights the round wait state starts by itself (the scene's autoWave).
-    static void SetAutoStartSink(std::function<void()> sink);
+    using Roster = RunStart::Roster;
 
     void StartMode() override;
     MonsterWave BuildEnemyWave() override;
@@ -43,7 +36,8 @@ public:
 private:
     // "0" and "" give the id of a random role row; any other entry is kept.
     static std::string Resolve(const std::string& entry);
-    static Roster ReadRoster();
+    // The run start's rosters (a start with none: empty rosters, logged).
+    Roster ReadRoster() const;
 
     int autoWave = 0;
 };

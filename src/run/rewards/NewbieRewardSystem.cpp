@@ -8,6 +8,7 @@
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/IBattleShop.h"
+#include "battle/world/RunStart.h"
 #include "config/NewerRewardCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -43,12 +44,13 @@ void NewbieRewardSystem::Save(BattleData& save) const {
 }
 
 void NewbieRewardSystem::UpdateEnabled() {
-    const std::optional<NewbieProgress> progress = progressSource_ ? progressSource_() : std::nullopt;
-    if (!progress) {
+    const RunStart& start = RunStartSystem::Of(GetContext());
+    const std::optional<RunStart::PlayerProgress>& progress = start.progress;
+    if (!progress || !start.mode) {
         enabled = false;
         return;
     }
-    switch (progress->mode) {
+    switch (*start.mode) {
         case GameMode::Endless:
             enabled = progress->endlessBestLevel < EndlessNewPlayerLevel;
             break;

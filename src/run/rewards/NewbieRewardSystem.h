@@ -10,14 +10,11 @@
 // screen's claim button calls GrantNewbieRewards.
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "battle/world/INewbieReward.h"
 #include "core/GameSystem.h"
-#include "run/rewards/NewbieProgress.h"
 
 namespace quillfen {
 
@@ -32,17 +29,13 @@ public:
     static constexpr int EndlessNewPlayerLevel = 46;
     static constexpr int ExploreNewPlayerProgress = 6;
 
-    // Where the player's progress comes from (the game mode flow installs it);
-    // without a source, or when it answers nothing, the track is off.
-    using ProgressSource = std::function<std::optional<NewbieProgress>()>;
-    static void SetProgressSource(ProgressSource source) { progressSource_ = std::move(source); }
-    static const ProgressSource& GetProgressSource() { return progressSource_; }
-
     // A new run: both counters 0.
     void Restore(BattleData& save);
     // A stored run: the saved counters.
     void Load(BattleData& save);
     void Save(BattleData& save) const;
+    // On by the mode and the player's progress of the run start in the container; a start with no
+    // progress (a fight outside a run) leaves the track off.
     void UpdateEnabled();
     void LoadRewardRows();
 
@@ -65,8 +58,6 @@ private:
     bool enabled = false;
     std::vector<const NewerRewardCfg*> rewardRows;
     bool pending = false;
-
-    static inline ProgressSource progressSource_;
 };
 
 }  // namespace quillfen

@@ -11,6 +11,7 @@
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/IBattleScreens.h"
+#include "battle/world/RunStart.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
@@ -110,7 +111,7 @@ void BattleShopSystem::Save(BattleData& data) const {
 void BattleShopSystem::ResetRolePools(int deckId) {
     rolePools = DeckRolePools::Empty();
     if (!IsSimulatorRun()) {
-        rolePools = DeckRolePools::Build(deckId);
+        rolePools = DeckRolePools::Build(deckId, RunStartSystem::Of(GetContext()).deckPools);
         return;
     }
     for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {

@@ -7,8 +7,6 @@
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "engine/core/Log.h"
-#include "meta/progression/DeckSystem.h"
-#include "meta/progression/LobbySystems.h"
 
 namespace quillfen {
 
@@ -16,19 +14,8 @@ namespace {
 constexpr std::string_view Channel = "BattleShopSystem";
 }  // namespace
 
-DeckRolePools::Source& DeckRolePools::CurrentSource() {
-    static Source source;
-    return source;
-}
-
-void DeckRolePools::SetSource(Source source) {
-    CurrentSource() = std::move(source);
-}
-
-DeckRolePools::Pools DeckRolePools::Build(int deckId) {
-    if (const Source& source = CurrentSource()) return source(deckId);
-    if (const DeckSystem* decks = LobbySystems::Get<DeckSystem>()) return decks->BuildRolePools(deckId);
-    return BuiltIn();
+DeckRolePools::Pools DeckRolePools::Build(int deckId, const Source& source) {
+    return source ? source(deckId) : BuiltIn();
 }
 
 DeckRolePools::Pools DeckRolePools::Empty() {

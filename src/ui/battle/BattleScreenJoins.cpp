@@ -8,7 +8,6 @@
 #include "engine/core/MissingHook.h"
 #include "run/modes/ModeServices.h"
 #include "run/uievents/BattleScreens.h"
-#include "services/AnalyticsFacade.h"
 #include "ui/battle/BattleEffectUI.h"
 #include "ui/battle/BattleResultUI.h"
 #include "ui/battle/FightRewardsUI.h"
@@ -30,14 +29,6 @@ void BattleScreenJoins::CloseScreen(std::string_view screenName) {
 
 void BattleScreenJoins::ShowTip(std::string_view text) {
     UIManager::ShowTip(text);
-}
-
-void BattleScreenJoins::AnalyticsBattleAddRole(std::string_view roleId) {
-    if (AnalyticsFacade* facade = AnalyticsFacade::Instance()) {
-        facade->AnalyticsBattleAddRole(roleId);
-    } else {
-        engine::MissingHook::Report("AnalyticsFacade.Instance");
-    }
 }
 
 void BattleScreenJoins::Install() {

@@ -1,8 +1,7 @@
 // The battle's joins to its screens, as the game makes them while a battle
 // scene lives. As the battle's screens (IBattleScreens) it opens and closes
 // the screens the battle names (the UI manager's), shows the board's refusal
-// tips (the UI manager's) and sends the full bench's analytics event (the
-// analytics facade's); the battle scene hands one to the battle root,
+// tips (the UI manager's); the battle scene hands one to the battle root,
 // which registers it in the battle container, and a test of a screen join
 // registers the same.
 // Install fills the hook tables that are not yet part of the battle's screens:
@@ -23,7 +22,6 @@ public:
     void OpenScreen(std::string_view screenName) override;
     void CloseScreen(std::string_view screenName) override;
     void ShowTip(std::string_view text) override;
-    void AnalyticsBattleAddRole(std::string_view roleId) override;
 
     static void Install();
     static void Remove();

@@ -1,8 +1,8 @@
 // LobbyScreenServices: the lobby's progression services as the game's screens
 // answer them: the new-role screen (GetNewRoleUI) and the card-unpack screen
 // (CardUnpackUI), each opened through the UI manager and set up with the
-// value, the tips above every screen, and the two analytics events through the
-// analytics facade. The app registers one in the lobby container.
+// value, and the tips above every screen. The app registers one in the lobby
+// container.
 #pragma once
 
 #include <string>
@@ -17,8 +17,6 @@ public:
     bool IsNewRoleScreenOpen() const override;
     void ShowNewRole(const std::string& roleKey) override;
     void ShowUnpack(const CardPackRecord& pack) override;
-    void AnalyticsUpgradeRole(const std::string& roleKey, int level) override;
-    void AnalyticsHomeShopBuy(const std::string& itemId) override;
     void ShowTip(const std::string& text) override;
 };
 

@@ -13,6 +13,7 @@
 #include "app/AppScenes.h"
 #include "app/BattleScene.h"
 #include "app/GameModeFlow.h"
+#include "app/MetaSystemHub.h"
 #include "app/SceneLoader.h"
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardSystem.h"
@@ -25,13 +26,18 @@
 #include "battle/world/RoundCountdownState.h"
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundWaitState.h"
+#include "battle/world/RunStart.h"
+#include "config/EndlessCfg.h"
 #include "config/MapCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
+#include "core/IAnalytics.h"
+#include "core/ILeaderboard.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "meta/cloud/CloudLeaderboard.h"
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
@@ -39,6 +45,7 @@
 #include "run/modes/ModeServices.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/uievents/BattleScreens.h"
+#include "services/FacadeAnalytics.h"
 #include "support/AppStart.h"
 #include "support/HeadlessEngine.h"
 #include "support/HeadlessGame.h"
@@ -79,6 +86,18 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     EXPECT_NE(BattleMono::GetSystem<FateSystem>(), nullptr);
     const MapCfg* map = flow.GetMap();
     ASSERT_NE(map, nullptr);
+    // The run start the game mode flow made, and the app's analytics and leaderboard, in the container.
+    const RunStartSystem* start = BattleMono::GetSystem<RunStartSystem>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->Value().mode, GameMode::Endless);
+    EXPECT_EQ(start->Value().map, map);
+    ASSERT_NE(flow.GetEndless(), nullptr);
+    EXPECT_EQ(start->Value().endlessCfgId, flow.GetEndless()->id);
+    EXPECT_TRUE(start->Value().progress);
+    EXPECT_NE(dynamic_cast<FacadeAnalytics*>(BattleMono::GetSystem<IAnalytics>()), nullptr);
+    EXPECT_EQ(BattleMono::GetSystem<IAnalytics>(), MetaSystemHub::GetSystem<IAnalytics>())
+        << "one analytics for the lobby and the battle";
+    EXPECT_NE(dynamic_cast<CloudLeaderboard*>(BattleMono::GetSystem<ILeaderboard>()), nullptr);
     EXPECT_EQ(BoardCellCounts::PlayerCellCount, map->boardWidth * map->boardHeight / 2);
     EXPECT_EQ(BoardCellCounts::EnemyCellCount, BoardCellCounts::PlayerCellCount);
     engine::Node* root = engine_->Scenes().ActiveScene()->Find("BattleScene");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameBase.h"
+#include "app/GameModeFlow.h"
 #include "app/LogViewer.h"
 #include "app/LogoScene.h"
 #include "app/MetaSystemHub.h"
@@ -95,8 +96,12 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     EXPECT_FALSE(ads->GetLinks().grantRunReward()) << "no battle runs in the lobby";
     // The analytics facade rides on the root.
     EXPECT_NE(AnalyticsFacade::Instance(), nullptr);
-    // The run modes and the battle root ask the game mode flow.
-    EXPECT_EQ(ModeServices::GetMode(), GameModeFlow::Instance().GetMode());
+    // A battle scene starts from the game mode flow's run start: its mode, and the lobby's deck pools.
+    const RunStart start = GameModeFlow::Instance().MakeRunStart();
+    EXPECT_EQ(start.mode, GameModeFlow::Instance().GetMode());
+    ASSERT_TRUE(start.deckPools);
+    ASSERT_NE(MetaSystemHub::GetSystem<DeckSystem>(), nullptr);
+    EXPECT_EQ(start.deckPools(-1), MetaSystemHub::GetSystem<DeckSystem>()->BuildRolePools(-1));
     EXPECT_EQ(logs_.Errors(), "");
 }
 
@@ -145,7 +150,6 @@ TEST_F(GameStartUpTest, TheRootsFrameSavesAChangedProfileAndItsEndShutsTheLobbyD
 
     engine_.reset();
     EXPECT_EQ(LobbySystems::GetContainer(), nullptr);
-    EXPECT_FALSE(ModeServices::Get().getMode);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -31,7 +32,7 @@ inline void ExpectLobbySystemsInOrder(const ISystemContainer& lobby) {
                                                lobby.Get<HomeShopSystem>(),       lobby.Get<CardPackSystem>(),
                                                lobby.Get<TalentSystem>(),         lobby.Get<DeckSystem>(),
                                                lobby.Get<AdRewardSystem>(),       lobby.Get<ProgressionServices>(),
-                                               lobby.Get<HomeServices>()};
+                                               lobby.Get<HomeServices>(),         lobby.Get<IAnalytics>()};
     EXPECT_EQ(systems, order);
     EXPECT_EQ(std::count(order.begin(), order.end(), nullptr), 0);
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/board/BattlefieldGraph.h"
+#include "battle/world/RunStart.h"
+#include "core/SystemContainer.h"
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/RoleEntity.h"
 #include "config/MapCfg.h"
@@ -33,10 +35,8 @@ protected:
         map.id = "M";
         map.boardWidth = w;
         map.boardHeight = h;
-        BattlefieldGraph::SetMapSource([&map] { return &map; });
         graph = std::make_shared<BattlefieldGraph>();
-        graph->Build();
-        BattlefieldGraph::SetMapSource({});
+        graph->BuildBoard(&map);
     }
     // A role of `camp` that has spawned (so it has a navigator).
     RolePtr Role(Camp camp = Camp::Player) { return SpawnRole(camp); }
@@ -69,10 +69,12 @@ TEST_F(BattlefieldGraphTest, MapRowSetsTheSizesAndTheNeighbourTable) {
     Resize(10, 6);
     EXPECT_EQ(graph->GetGraph()->GetNodeCount(), 60);
     EXPECT_EQ(BattlefieldGraph::NeighbourOffsets(), (std::array<int, 8>{-1, -11, 9, -10, 10, 11, -9, 1}));
-    // A later battle without a map row keeps the last sizes.
-    auto later = std::make_shared<BattlefieldGraph>();
-    later->Build();
-    EXPECT_EQ(later->GetGraph()->GetNodeCount(), 60);
+    // A later battle whose run start has no map row keeps the last sizes.
+    SystemContainer battle;
+    BattlefieldGraph& later = battle.Register<BattlefieldGraph>();
+    battle.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
+    later.Build();
+    EXPECT_EQ(later.GetGraph()->GetNodeCount(), 60);
 }
 
 TEST_F(BattlefieldGraphTest, MapRowWithoutCellsIsRefusedAndTheSizesStay) {

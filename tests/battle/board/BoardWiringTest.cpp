@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         BattleSystemCatalog::Clear();
         BoardCatalogEntries::Add();
-        BattleMono::SetModeSource({});
     }
     void TearDown() override {
         if (mono) mono->OnDestroy();
@@ -67,6 +66,7 @@ TEST_F(BoardWiringTest, SceneRootBuildsBoardGraphAndQueue) {
     unitParent->SetPosition({-3.5f, 0, -3.5f});
     settings.unitParent = unitParent->Handle();
     settings.screens = std::make_shared<RecordingBattleScreens>();
+    settings.runStart = RunStart{};  // a board with no run behind it
     root = engine::Node::Create("Battle");
     mono = root->AddComponent<BattleMono>(std::move(settings));
     mono->Start();

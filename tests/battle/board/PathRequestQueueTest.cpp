@@ -26,10 +26,8 @@ protected:
         MapCfg map;
         map.boardWidth = w;
         map.boardHeight = h;
-        BattlefieldGraph::SetMapSource([&map] { return &map; });
         board = std::make_shared<BattlefieldGraph>();
-        board->Build();
-        BattlefieldGraph::SetMapSource({});
+        board->BuildBoard(&map);
     }
     PathPlanner& Planner(float x, NavCamp camp = test::kPlayer) {
         roles.push_back(std::make_unique<test::FakePathRole>(camp));

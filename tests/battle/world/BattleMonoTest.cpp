@@ -19,6 +19,7 @@
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
+#include "engine/core/MissingHook.h"
 #include "support/LogCapture.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/ScopedBattleCatalog.h"
@@ -137,11 +138,10 @@ protected:
     void TearDown() override {
         if (root_) root_->GetComponent<BattleMono>()->OnDestroy();
         SoundRequests::SetHandlers({}, {});
-        BattleMono::SetModeSource({});
     }
-    static void SetMode(std::optional<GameMode> mode) {
-        BattleMono::SetModeSource([mode] { return mode; });
-    }
+    // The mode of the run start the next Wake hands the root.
+    void SetMode(std::optional<GameMode> mode) { mode_ = mode; }
+    std::optional<GameMode> mode_;
 
     // A scene root with `players` player cell nodes and `enemies` enemy cell nodes.
     BattleMono& Wake(int players = 2, int enemies = 3) {
@@ -156,6 +156,9 @@ protected:
             settings.groupNodes[player ? 0 : 1].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
         }
         settings.screens = Screens();
+        RunStart start;
+        start.mode = mode_;
+        settings.runStart = std::move(start);
         return *root_->AddComponent<BattleMono>(std::move(settings));
     }
     // The battle's screens, counted with the systems' calls ("Open <screen>", "Close <screen>").
@@ -203,7 +206,8 @@ TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
     EXPECT_EQ(BattleMono::GetSystem<ExploreMapSystem>(), nullptr);
     // Registration order follows the fixed table, whatever the catalog's order.
     const auto& all = mono.Context().GetAll();
-    ASSERT_EQ(all.size(), 9u);  // the eight systems, then the battle's screens
+    ASSERT_EQ(all.size(), 10u);  // the eight systems, the run start, then the battle's screens
+    EXPECT_NE(dynamic_cast<RunStartSystem*>(all[8].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[4].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[6].get()), nullptr);
 }
@@ -325,9 +329,28 @@ TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
     root_ = engine::Node::Create("Battle");
     BattleMono::Settings bare;
     bare.screens = Screens();
+    bare.runStart = RunStart{};
     root_->AddComponent<BattleMono>(std::move(bare));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "needs a player and an enemy cell group"));
     EXPECT_EQ(BoardCellCounts::EnemyCellCount, 0);
+}
+
+// A root given no run start is a fight nobody started: the missing join is reported by name, and the
+// fight builds its battle systems but no mode's, with an empty run start in the container.
+TEST_F(BattleMonoTest, ARootWithoutARunStartReportsTheMissingJoin) {
+    test::LogCapture logs;
+    root_ = engine::Node::Create("Battle");
+    BattleMono::Settings settings;
+    settings.groupNodes.resize(2);
+    settings.screens = Screens();
+    root_->AddComponent<BattleMono>(std::move(settings));
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"BattleMono.runStart"});
+    engine::MissingHook::Clear();
+    EXPECT_EQ(BattleMono::GetSystem<BattleModeSystem>(), nullptr);
+    auto* start = BattleMono::GetSystem<RunStartSystem>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->Value().mode);
+    EXPECT_EQ(start->Value().map, nullptr);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ protected:
         RunModesFixture::SetUp();
         // The endless row the runs name; its wave table is not needed by these tests.
         tables.Set("EndlessCfg", "E1|M1|W1");
-        services.getEndlessCfgId = [] { return std::string("E1"); };
+        start().endlessCfgId = "E1";
         services.nowTicks = [] { return std::int64_t{0x7000000012345678LL}; };
-        services.reportEndlessScore = [this](std::int64_t score) { reported.push_back(score); };
-        services.getLeaderboardScore = [] { return std::int64_t{0}; };
-        services.analyticsEndlessProgress = [this](int wave) { log.push_back("progress " + std::to_string(wave)); };
+        analytics->journal = [this](const std::string& line) {
+            if (line.rfind("EndlessProgress ", 0) == 0) log.push_back("progress " + line.substr(16));
+        };
         services.showEndlessResult = [this](const EndlessData&) { log.push_back("endless result"); };
         ApplyServices();
         mode = &Build(std::make_shared<EndlessModeSystem>());
@@ -40,7 +40,7 @@ protected:
     RunStats& stats() { return mode->GetRunStats(); }
     ScopedConfigTables tables;
     EndlessModeSystem* mode = nullptr;
-    std::vector<std::int64_t> reported;
+    std::vector<std::int64_t>& reported = leaderboard->reports;
     LogCapture logs;
 };
 
@@ -151,6 +151,8 @@ TEST_F(EndlessModeTest, ANewRunIsStoredBeforeItsFirstWaveAndResumesAsStored) {
     SystemContainer other;
     auto resumed = std::make_shared<EndlessModeSystem>();
     other.Register<BattleModeSystem>(resumed);
+    other.Register<RunStartSystem>(std::make_shared<RunStartSystem>(start()));
+    other.Register<ILeaderboard>(leaderboard);
     resumed->UseSaveFiles(saves);
     resumed->StartMode();
     EXPECT_EQ(resumed->GetRunStats().GetCoin(), 33);
@@ -216,12 +218,10 @@ TEST_F(EndlessModeTest, AStoredRunWhoseEndlessRowIsGoneIsDiscardedForANewRun) {
 }
 
 TEST_F(EndlessModeTest, TheLeaderboardScoreRaisesTheFurthestWaveOnly) {
-    services.getLeaderboardScore = [] { return std::int64_t{22}; };
-    ApplyServices();
+    leaderboard->score = 22;
     mode->SyncMaxLevel();
     EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 22);
-    services.getLeaderboardScore = [] { return std::int64_t{0}; };
-    ApplyServices();
+    leaderboard->score = 0;
     mode->SyncMaxLevel();
     EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 22);
 }

@@ -54,11 +54,11 @@ protected:
         RunModesFixture::SetUp();
         tables.Set("ChapterCfg", "C1|T|d|img|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
                                  "C2|T|d|img|M1|5|2|1|1|1|2|1|20|0|0|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
-        services.getChapterId = [this] { return chapter; };
+        start().chapterId = chapter;
         services.showExploreResult = [this](bool won) { log.push_back(std::string("result ") + (won ? "won" : "lost")); };
-        services.analyticsExploreComplete = [this](const std::string& id) { log.push_back("complete " + id); };
-        services.analyticsExploreProgress = [this](const std::string& id, int stage) {
-            log.push_back("progress " + id + "_" + std::to_string(stage));
+        analytics->journal = [this](const std::string& line) {
+            if (line.rfind("ExploreComplete ", 0) == 0) log.push_back("complete " + line.substr(16));
+            if (line.rfind("ExploreProgress ", 0) == 0) log.push_back("progress " + line.substr(16));
         };
         ApplyServices();
         mode = &Build(std::make_shared<ExploreModeSystem>());
@@ -98,6 +98,9 @@ TEST_F(ExploreModeTest, TheSameChapterContinuesAndAnotherStartsAnew) {
     auto again = [&](const std::string& id) {
         chapter = id;
         SystemContainer other;
+        RunStart nextStart;
+        nextStart.chapterId = id;
+        other.Register<RunStartSystem>(std::make_shared<RunStartSystem>(nextStart));
         auto next = std::make_shared<ExploreModeSystem>();
         other.Register<BattleModeSystem>(next);
         other.Register<StandInExplore>(explore, "ExploreMapSystem");

@@ -105,8 +105,7 @@ TEST_F(RoundFlowRewards, AreGrantedByTheRewardSystemWhileSettlingAndThenShown) {
 }
 
 TEST_F(RoundFlowTest, TheSaveReachesEverySystemWithTheDeckBeforeTheShop) {
-    services.getMode = [] { return GameMode::Endless; };
-    ApplyServices();
+    start().mode = GameMode::Endless;
     ScopedConfigTables tables;
     ScopedLobby lobby(tables.Source());
     lobby.Decks().SelectDeck(4, GameMode::Endless);
@@ -136,8 +135,7 @@ TEST_F(RoundFlowTest, TheSaveReachesEverySystemWithTheDeckBeforeTheShop) {
 }
 
 TEST_F(RoundFlowTest, TheSimulatorAppliesNoDeck) {
-    services.getMode = [] { return GameMode::Simulator; };
-    ApplyServices();
+    start().mode = GameMode::Simulator;
     ScopedConfigTables tables;
     ScopedLobby lobby(tables.Source());
     lobby.Decks().SelectDeck(4, GameMode::Simulator);

@@ -28,22 +28,17 @@ protected:
     void SetUp() override {
         RunModesFixture::SetUp();
         tables.Set("RoleCfg", RoleRow("Wolf_1") + "\n" + RoleRow("Bat_2") + "\n" + RoleRow("Mummy_3") + "\n");
-        SimulatorModeSystem::SetRosterSource([this] { return roster; });
+        start().roster.emplace();
         mode = &Build(std::make_shared<SimulatorModeSystem>());
     }
-    void TearDown() override {
-        SimulatorModeSystem::SetRosterSource({});
-        RunModesFixture::TearDown();
-    }
     ScopedConfigTables tables;
-    SimulatorModeSystem::Roster roster;
+    SimulatorModeSystem::Roster& roster() { return *start().roster; }
     SimulatorModeSystem* mode = nullptr;
     LogCapture logs;
 };
 
 TEST_F(SimulatorModeTest, StartsAtLevelTenWithTwelveFieldsAndStoresNothing) {
-    services.getMode = [] { return GameMode::Simulator; };
-    ApplyServices();
+    start().mode = GameMode::Simulator;
     test::ScopedLobby lobby(tables.Source());
     lobby.Decks().SelectDeck(9, GameMode::Simulator);
     mode->StartMode();
@@ -63,7 +58,7 @@ TEST_F(SimulatorModeTest, StartsAtLevelTenWithTwelveFieldsAndStoresNothing) {
 }
 
 TEST_F(SimulatorModeTest, TheEnemyWaveFollowsTheEntriesCellByCell) {
-    roster.enemyRoles = {"Wolf_1", "Mummy_3"};
+    roster().enemyRoles = {"Wolf_1", "Mummy_3"};
     const MonsterWave wave = mode->BuildEnemyWave();
     ASSERT_EQ(wave.size(), 2u);
     EXPECT_EQ(wave[0].roleId, "Wolf");
@@ -74,13 +69,13 @@ TEST_F(SimulatorModeTest, TheEnemyWaveFollowsTheEntriesCellByCell) {
     EXPECT_EQ(wave[1].star, 3);
     EXPECT_EQ(wave[1].cellIndex, 1);
 
-    roster.enemyRoles.clear();
+    roster().enemyRoles.clear();
     EXPECT_TRUE(mode->BuildEnemyWave().empty());
 }
 
 TEST_F(SimulatorModeTest, RandomEntriesAreDrawnAnewFromEveryRoleRow) {
     ScopedRandom random(std::make_unique<engine::XorShift128>(7));
-    roster.enemyRoles = {"0", ""};
+    roster().enemyRoles = {"0", ""};
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {
         for (const MonsterSpawn& spawn : mode->BuildEnemyWave()) seen.insert(spawn.roleId);
@@ -90,7 +85,7 @@ TEST_F(SimulatorModeTest, RandomEntriesAreDrawnAnewFromEveryRoleRow) {
 
 TEST_F(SimulatorModeTest, TheRosterGoesIntoTheRunRecordEveryRound) {
     mode->StartMode();
-    roster.playerRoles = {"Bat_2", "", "Wolf_1"};
+    roster().playerRoles = {"Bat_2", "", "Wolf_1"};
     mode->LoadSimulatorRoles();
     const auto& roles = mode->GetBattleData()->PlayerRoles;
     // Padded to a run's standard roster with empty cells.
@@ -102,7 +97,7 @@ TEST_F(SimulatorModeTest, TheRosterGoesIntoTheRunRecordEveryRound) {
 }
 
 TEST_F(SimulatorModeTest, ABrokenEnemyEntryIsNamedAndLeftOut) {
-    roster.enemyRoles = {"Wolf", "Bat_x", "Mummy_3"};
+    roster().enemyRoles = {"Wolf", "Bat_x", "Mummy_3"};
     const MonsterWave wave = mode->BuildEnemyWave();
     ASSERT_EQ(wave.size(), 1u);
     EXPECT_EQ(wave[0].cellIndex, 2);

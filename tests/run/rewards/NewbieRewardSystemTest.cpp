@@ -3,6 +3,7 @@
 // and grants every row of its table on the claim.
 #include <gtest/gtest.h>
 
+#include "battle/world/RunStart.h"
 #include "core/SystemContainer.h"
 #include "support/LogCapture.h"
 #include "run/rewards/NewbieRewardSystem.h"
@@ -13,23 +14,23 @@
 namespace quillfen::test {
 namespace {
 
-// Puts the process-wide progress source back after the test.
-class ScopedProgress {
-public:
-    explicit ScopedProgress(std::optional<NewbieProgress> progress)
-        : previous_(NewbieRewardSystem::GetProgressSource()) {
-        NewbieRewardSystem::SetProgressSource([progress] { return progress; });
-    }
-    ~ScopedProgress() { NewbieRewardSystem::SetProgressSource(previous_); }
-    ScopedProgress(const ScopedProgress&) = delete;
-    ScopedProgress& operator=(const ScopedProgress&) = delete;
-
-private:
-    NewbieRewardSystem::ProgressSource previous_;
+// What the run start of a run says of the player: its mode and the player's progress.
+struct StartProgress {
+    GameMode mode;
+    RunStart::PlayerProgress progress;
 };
 
-NewbieProgress Progress(GameMode mode, int endlessBest = 0, int chapter = 0) {
-    return {mode, endlessBest, chapter};
+std::optional<StartProgress> Progress(GameMode mode, int endlessBest = 0, int chapter = 0) {
+    return StartProgress{mode, {endlessBest, chapter}};
+}
+
+// The run start in the container, as the battle root registers it; each run of a test sets its progress.
+void SetProgress(ISystemContainer& container, const std::optional<StartProgress>& progress) {
+    RunStartSystem* system = container.Get<RunStartSystem>();
+    if (!system) system = &container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
+    RunStart& start = system->Value();
+    start.mode = progress ? std::optional<GameMode>(progress->mode) : std::optional<GameMode>(GameMode::Explore);
+    start.progress = progress ? std::optional<RunStart::PlayerProgress>(progress->progress) : std::nullopt;
 }
 
 class NewbieRewardTest : public ::testing::Test {
@@ -44,7 +45,7 @@ protected:
     }
     RecordingRunMode& Mode() { return static_cast<RecordingRunMode&>(*mode); }
     void StartOn() {
-        progress.emplace(Progress(GameMode::Explore, 0, 0));
+        SetProgress(container, Progress(GameMode::Explore, 0, 0));
         newbie->Restore(*Mode().data);
         ASSERT_TRUE(newbie->IsEnabled());
     }
@@ -62,7 +63,6 @@ protected:
 
     ScopedConfigTables tables;
     BattleScreenLog screens;
-    std::optional<ScopedProgress> progress;
     SystemContainer container;
     BattleModeSystem* mode = nullptr;
     FakeRunEquipment* equipment = nullptr;
@@ -71,15 +71,14 @@ protected:
 
 TEST_F(NewbieRewardTest, TrackIsOnOnlyForNewPlayers) {
     struct Case {
-        std::optional<NewbieProgress> progress;
+        std::optional<StartProgress> progress;
         bool enabled;
     };
     const Case cases[] = {{Progress(GameMode::Endless, 45), true},    {Progress(GameMode::Endless, 46), false},
                           {Progress(GameMode::Explore, 99, 5), true}, {Progress(GameMode::Explore, 0, 6), false},
                           {Progress(GameMode::Simulator), false},     {std::nullopt, false}};
     for (const Case& c : cases) {
-        progress.reset();
-        progress.emplace(c.progress);
+        SetProgress(container, c.progress);
         newbie->Restore(*Mode().data);
         EXPECT_EQ(newbie->IsEnabled(), c.enabled);
     }
@@ -135,7 +134,7 @@ TEST_F(NewbieRewardTest, CountersAreSavedAndLoadedAndANewRunStartsAtZero) {
     BattleData& data = *Mode().data;
     data.NewerHelpTimes = 1;
     data.NewerLosingStreak = 2;
-    progress.emplace(Progress(GameMode::Endless, 3));
+    SetProgress(container, Progress(GameMode::Endless, 3));
     newbie->Load(data);
     EXPECT_EQ(newbie->GetHelpTimes(), 1);
     EXPECT_EQ(newbie->GetLosingStreak(), 2);
@@ -172,7 +171,7 @@ class NewbieRewardRoleTest : public BoardTestBed {
 protected:
     void Start(const std::string& roleRow) {
         tables.Set("NewerRewardCfg", "Role|2|11|" + roleRow);
-        progress.emplace(Progress(GameMode::Explore));
+        SetProgress(container, Progress(GameMode::Explore));
         newbie = &container.Register<NewbieRewardSystem>();
         newbie->Restore(Data());
     }
@@ -182,7 +181,6 @@ protected:
         for (GridCell* cell : board->PlayerGridCells()) n += cell->GetRole() ? 1 : 0;
         return n;
     }
-    std::optional<ScopedProgress> progress;
     NewbieRewardSystem* newbie = nullptr;
 };
 

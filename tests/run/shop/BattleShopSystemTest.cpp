@@ -418,11 +418,11 @@ TEST_F(BattleShopSystemTest, SimulatorPoolsHoldEveryOneStarRowByCost) {
 }
 
 TEST_F(BattleShopSystemTest, AnEmptyTierLeavesItsPositionEmpty) {
-    DeckRolePools::SetSource([](int) {
+    runStart->Value().deckPools = [](int) {
         DeckRolePools::Pools pools = DeckRolePools::Empty();
         DeckRolePools::Enter(pools, 1, "Lone_1");
         return pools;
-    });
+    };
     shop->ResetRolePools(3);
     Stats().SetLevel(10);
     LogCapture logs;
@@ -434,9 +434,10 @@ TEST_F(BattleShopSystemTest, AnEmptyTierLeavesItsPositionEmpty) {
 }
 
 TEST_F(BattleShopSystemTest, ARunsPoolsComeFromTheLobbysDeck) {
-    DeckRolePools::SetSource({});  // the fixture's own pools out of the way
     LogCapture logs;
     ScopedLobby lobby(tables.Source());
+    // The game mode flow's run start hands in the lobby deck system's pools.
+    runStart->Value().deckPools = [&lobby](int deckId) { return lobby.Decks().BuildRolePools(deckId); };
     const std::int32_t deck = lobby.Decks().CreateDeck("run", {"Mage_1", "Mage_2", "Giant_1", "Ghost_1"});
     shop->ResetRolePools(deck);
     using Pool = std::vector<std::pair<std::string, int>>;

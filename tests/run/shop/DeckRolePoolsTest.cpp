@@ -15,8 +15,7 @@ namespace {
 using ShippedShopPools = ShippedTablesTest;
 
 TEST_F(ShippedShopPools, WithoutADeckSourceEveryBuiltInRoleIsOfferedUnderItsCost) {
-    DeckRolePools::SetSource({});
-    const DeckRolePools::Pools pools = DeckRolePools::Build(-1);
+    const DeckRolePools::Pools pools = DeckRolePools::Build(-1, {});
     std::set<std::string> ids;
     for (const auto& [tier, pool] : pools) {
         for (const auto& [id, weight] : pool) {

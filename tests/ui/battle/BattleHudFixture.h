@@ -90,7 +90,7 @@ protected:
         MakeRole("Foe_1");  // commits the tables
         ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
         ConfigTables::Get<RoleCfg>("Pup_1")->upgradeId = "Pup_2";
-        UseOneRolePools("Pup_1");
+        runStart = EndlessRunStart("Pup_1");
         RegisterEndlessRunBattle(views, effects);
         ModeServices::Handlers handlers = EndlessRunHandlers();
         handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };

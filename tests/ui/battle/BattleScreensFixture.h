@@ -112,7 +112,7 @@ protected:
         AddOneFoeWave(tables);
         MakeRole("Foe_1");  // commits the tables
         ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
-        UseOneRolePools("Pup_1");
+        runStart = EndlessRunStart("Pup_1");
         RegisterEndlessRunBattle(views, effects);
         ModeServices::SetHandlers(EndlessRunHandlers());
         // The screens' joins as the battle scene makes them; the banners are also counted.
@@ -155,6 +155,9 @@ protected:
         auto screens = std::make_shared<RecordedScreenJoins>();
         screens->requests = &requests;
         settings.screens = std::move(screens);
+        settings.runStart = runStart;
+        settings.analytics = analytics;
+        settings.leaderboard = leaderboard;
         engine::Node* root = ui.Host().CreateChild("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         battleRoot = root->Handle();

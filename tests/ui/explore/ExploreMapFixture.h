@@ -89,7 +89,6 @@ protected:
         RegisterExploreSystems();
         ModeServices::Handlers services;
         services.nowTicks = [this] { return ticks; };
-        services.getChapterId = [this] { return chapterId; };
         services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
         services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
         ModeServices::SetHandlers(std::move(services));
@@ -133,7 +132,7 @@ protected:
         chapterId = chapter;
         auto screens = std::make_shared<MapScreenJoins>();
         screens->requested = &requested;
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, std::move(screens)));
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, test::ExploreRunStart(chapterId), std::move(screens)));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();

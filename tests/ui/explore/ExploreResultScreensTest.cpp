@@ -400,7 +400,7 @@ namespace {
 TEST(ExploreResultScreensInstall, AddsTheResultAndTraderHandlersAndKeepsTheOthers) {
     const ScopedPrefabTypes types;
     ModeServices::Handlers modes;
-    modes.getChapterId = [] { return std::string("C"); };
+    modes.nowTicks = [] { return std::int64_t{1}; };
     ModeServices::SetHandlers(modes);
     ExploreServices::Handlers explore;
     explore.showDialog = [](const DialogInfoCfg&, const std::vector<std::string>&) {};
@@ -408,7 +408,7 @@ TEST(ExploreResultScreensInstall, AddsTheResultAndTraderHandlersAndKeepsTheOther
     ExploreResultPrefabTypes::Install();
     EXPECT_TRUE(ModeServices::Get().showExploreResult && ModeServices::Get().showEndlessResult);
     EXPECT_TRUE(ExploreServices::Get().showTrader);
-    EXPECT_TRUE(ModeServices::Get().getChapterId && ExploreServices::Get().showDialog);
+    EXPECT_TRUE(ModeServices::Get().nowTicks && ExploreServices::Get().showDialog);
     // With none of the screens open the handlers leave everything alone.
     ModeServices::Get().showExploreResult(true);
     ExploreServices::Get().showTrader(TraderInfoCfg{}, {"BI_HP_3"}, 1.0f);

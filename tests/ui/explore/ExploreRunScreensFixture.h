@@ -121,7 +121,6 @@ protected:
         random_ = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
 
         ModeServices::Handlers modes = ModeServices::Get();
-        modes.getChapterId = [] { return std::string(kChapter); };
         modes.nowTicks = [this] { return localTicks; };
         ModeServices::SetHandlers(modes);
         // The battle's screen joins and refusal tips, as the battle scene makes them.
@@ -187,7 +186,7 @@ protected:
         // The battle's screens as the battle scene gives them to its root, every request recorded.
         auto screens = std::make_shared<OursScreenJoins>();
         screens->requests = &requests;
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, std::move(screens)));
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, test::ExploreRunStart(kChapter), std::move(screens)));
         BattleRuntime::SetSystems(battle.get());
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);

@@ -15,6 +15,7 @@
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStart.h"
 #include "config/FateCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -25,6 +26,7 @@
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
 #include "support/LogCapture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/ScopedBattleRuntime.h"
 #include "support/ScopedValue.h"
 #include "ui/shop/ShopItem.h"
@@ -42,6 +44,9 @@ protected:
         shop = &container.Register<BattleShopSystem>();
         mode = &container.Register<BattleModeSystem>();
         trader = &container.Register<TraderSystem>();
+        // A fight with no run behind it: the shop's pools are those of a run with no stored deck.
+        container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
+        container.Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
         BattleRuntime::SetSystems(&container);
         for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
             EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));

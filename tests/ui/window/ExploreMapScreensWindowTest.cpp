@@ -68,7 +68,6 @@ protected:
         random_ = std::make_unique<test::ScopedRandom>(std::make_unique<engine::XorShift128>(7));
         ModeServices::Handlers services;
         services.nowTicks = [] { return 638000000000000000LL; };
-        services.getChapterId = [] { return std::string("Chapter_1"); };
         ModeServices::SetHandlers(std::move(services));
         ExploreMapUI::SetSystemSource([this] { return battle_.get(); });
     }
@@ -95,7 +94,7 @@ protected:
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle_));
+        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle_, test::ExploreRunStart("Chapter_1")));
         battle_->Get<BattleModeSystem>()->StartMode();
     }
 
