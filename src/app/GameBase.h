@@ -24,6 +24,7 @@
 
 #include "core/BuildFlags.h"
 #include "engine/scene/Component.h"
+#include "ui/framework/DevicePlatform.h"
 
 namespace quillfen {
 
@@ -42,6 +43,8 @@ public:
         std::function<void(std::string_view)> onManagerStarted;
         // Whether the log viewer is made: debug builds only.
         bool logViewer = IsDebugBuild();
+        // The device the screens run on (held keys, the browser): main.cpp's; headless unless given.
+        DevicePlatform platform;
     };
 
     static constexpr bool IsDebugBuild() { return kDevelopmentBuild; }
@@ -51,7 +54,9 @@ public:
     // The first managers of that order, which every root of the game starts (the
     // simulator's root starts only these): up to the scene loader.
     static constexpr std::size_t CoreManagerCount = 8;
-    static void StartCoreManagers(engine::Node& host, const std::function<void(std::string_view)>& onStarted);
+    // The UI manager's screens run on `platform`.
+    static void StartCoreManagers(engine::Node& host, const DevicePlatform& platform,
+                                  const std::function<void(std::string_view)>& onStarted);
 
     GameBase() = default;
     explicit GameBase(Options options) : options_(std::move(options)) {}

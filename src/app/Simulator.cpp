@@ -107,7 +107,7 @@ void Simulator::Awake() {
     // The table row types and localization's text rows, as the game root sets them.
     ConfigRowTypes::RegisterAll();
     Localization::UseTextRows<TextCfg>();
-    GameBase::StartCoreManagers(host, options_.onManagerStarted);
+    GameBase::StartCoreManagers(host, options_.platform, options_.onManagerStarted);
     started_ = true;
 
     // The battle asks the game mode flow for its mode: still the simulator's, as no run was started;
@@ -175,6 +175,7 @@ void Simulator::Update(float deltaSeconds) {
 
 void Simulator::OnDestroy() {
     isSimulatorRun_ = false;
+    if (started_) UIManager::Instance().SetPlatform({});
     started_ = false;
     if (Simulator* current = Instance(); current == nullptr || current == this) {
         SimulatorModeSystem::SetRosterSource({});

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "app/BattleScene.h"
 #include "app/BoardCellNodes.h"
@@ -45,7 +47,7 @@
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/DateTime.h"
-#include "core/DelayedCallScheduler.h"
+#include "core/WallClock.h"
 #include "engine/core/FrameTasks.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
@@ -224,6 +226,22 @@ BalanceRunner::~BalanceRunner() {
 
 // ---------------------------------------------------------------- one run
 
+namespace {
+
+// A run's wall clock: it starts at the run's seed and moves on with every reading, so the run is the same on
+// every machine and in every process. Local time is UTC.
+class SteppingClock final : public WallClock {
+public:
+    explicit SteppingClock(std::function<std::int64_t()> next) : next_(std::move(next)) {}
+    DateTime UtcNow() const override { return DateTime::FromTicks(next_()); }
+    std::int64_t LocalOffsetSeconds(DateTime /*utc*/) const override { return 0; }
+
+private:
+    std::function<std::int64_t()> next_;
+};
+
+}  // namespace
+
 class BalanceRunner::Run {
 public:
     Run(EngineHost& host, const std::filesystem::path& dir, const std::string& mode, BalanceStrategy strategy,
@@ -299,12 +317,10 @@ private:
         services.analyticsEndlessProgress = [](int) {};
         services.analyticsExploreProgress = [](const std::string&, int) {};
         services.analyticsExploreComplete = [](const std::string&) {};
-        services.nowTicks = [this] { return NextTicks(); };
         ModeServices::SetHandlers(std::move(services));
 
-        // The map's waves and the shop's seed read the clock: a run's clock starts at its seed and ticks on
-        // with every reading, so the run is the same on every machine and in every process.
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(NextTicks()); });
+        // The map's waves and the shop's seed read the clock.
+        previousClock_ = WallClock::Replace(&clock_);
 
         ExploreServices::Handlers explore;
         explore.showDialog = [this](const DialogInfoCfg&, const std::vector<std::string>&) { dialogShown_ = true; };
@@ -331,8 +347,8 @@ private:
         return ticks_;
     }
 
-    static void RemoveJoins() {
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
+    void RemoveJoins() {
+        WallClock::Replace(previousClock_);
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
         BattleScreens::SetHandlers({});
@@ -747,6 +763,8 @@ private:
     int maxWave_;
     std::mt19937 choices_;  // the player's own choices, never the game's shared random
     std::int64_t ticks_ = 0;
+    SteppingClock clock_{[this] { return NextTicks(); }};
+    const WallClock* previousClock_ = nullptr;
     const ChapterCfg* chapter_ = nullptr;
     const EndlessCfg* endlessRow_ = nullptr;
     const MapCfg* map_ = nullptr;

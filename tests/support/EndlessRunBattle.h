@@ -54,12 +54,11 @@ inline void RegisterEndlessRunBattle(StandInViewSource* views, StandInEffectSyst
     BattleMono::SetModeSource([] { return std::optional<GameMode>(GameMode::Endless); });
 }
 
-// The run modes' handlers of an endless run on the row "E1" with a fixed clock.
+// The run modes' handlers of an endless run on the row "E1".
 inline ModeServices::Handlers EndlessRunHandlers() {
     ModeServices::Handlers handlers;
     handlers.getMode = [] { return GameMode::Endless; };
     handlers.getEndlessCfgId = [] { return std::string("E1"); };
-    handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
     // A player with no score on the leaderboard yet.
     handlers.getLeaderboardScore = [] { return std::int64_t{0}; };
     return handlers;

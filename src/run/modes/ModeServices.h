@@ -43,15 +43,12 @@ public:
         std::function<void(bool win)> showExploreResult;
         std::function<void(const std::string& chapterId, int stage)> analyticsExploreProgress;
         std::function<void(const std::string& chapterId)> analyticsExploreComplete;
-        // The local date and time in ticks of 100 ns since 1 January of year 1.
-        std::function<std::int64_t()> nowTicks;
     };
 
     static void SetHandlers(Handlers handlers);
     static const Handlers& Get();
 
     static GameMode GetMode();
-    static std::int64_t NowTicks();
 };
 
 }  // namespace quillfen

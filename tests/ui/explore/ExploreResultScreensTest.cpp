@@ -21,6 +21,7 @@
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "support/ExploreMapPaths.h"
 #include "support/ScopedPrefabTypes.h"
+#include "support/ScopedDevicePlatform.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/roles/ResultStatisticsGroup.h"
@@ -370,13 +371,8 @@ TEST_F(ExploreResultScreenTest, TheEvaluateButtonShowsOnIosAndDoesNothing) {
 TEST_F(ExploreResultScreenTest, HoldingTheReplayKeyReplaysTheEntranceWithTheLoseWings) {
     if constexpr (!ExploreResultUI::kDeveloperReplay) GTEST_SKIP() << "a development build's key";
     bool held = false;
-    // The probe reads a local: it goes with the test's scope, also when an assertion ends the test early.
-    struct ProbeGuard {
-        explicit ProbeGuard(std::function<bool()> probe) { ExploreResultUI::SetReplayKeyProbe(std::move(probe)); }
-        ~ProbeGuard() { ExploreResultUI::SetReplayKeyProbe({}); }
-        ProbeGuard(const ProbeGuard&) = delete;
-        ProbeGuard& operator=(const ProbeGuard&) = delete;
-    } probe([&held] { return held; });
+    // The device reads a local: it goes with the test's scope, also when an assertion ends the test early.
+    ScopedDevicePlatform device(UIManager::Current(), ScopedDevicePlatform::Holding(DeviceKey::W, held));
     ASSERT_NO_FATAL_FAILURE(WalkToEnd());
     ExploreResultUI* screen = Result();
     ASSERT_NE(screen, nullptr);

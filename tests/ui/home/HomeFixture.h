@@ -26,6 +26,7 @@
 #include "support/PointerDriver.h"
 #include "support/ScopedFrameClock.h"
 #include "support/ScopedLobby.h"
+#include "support/ScopedWallClock.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/home/HomeServices.h"
@@ -51,7 +52,6 @@ protected:
         lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
         saves_ = std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"));
         saves_->Init(folder_.Path("runs"), "device");
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return now_; });
         HomeServices::Handlers handlers;
         handlers.startExplore = [this](const ChapterCfg& chapter) { started_.push_back("explore " + Id(chapter)); };
         handlers.startEndless = [this] { started_.push_back("endless"); };
@@ -63,7 +63,6 @@ protected:
     }
     void TearDown() override {
         HomeServices::SetHandlers({});
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
         // Calls still pending belong to screens of this test.
         while (DelayedCallScheduler::Instance().PendingCount() > 0) RunDelayed(10.0f);
         lobby_.reset();
@@ -103,6 +102,7 @@ protected:
     std::unique_ptr<PointerDriver> pointer_;
     LogCapture logs_;
     DateTime now_ = DateTime::FromCalendar(2026, 3, 10, 12);
+    ScopedWallClock wallClock_{[this] { return now_; }};
     std::vector<std::string> started_;
     std::function<void()> deckSelectAction_;
 };
