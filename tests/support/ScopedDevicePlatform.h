@@ -15,8 +15,7 @@ namespace quillfen::test {
 
 class ScopedDevicePlatform {
 public:
-    ScopedDevicePlatform(UIManager& manager, DevicePlatform device)
-        : manager_(manager), previous_(manager.Platform()) {
+    ScopedDevicePlatform(UIManager& manager, DevicePlatform device) : manager_(manager), previous_(manager.Platform()) {
         manager_.SetPlatform(std::move(device));
     }
     ~ScopedDevicePlatform() { manager_.SetPlatform(std::move(previous_)); }

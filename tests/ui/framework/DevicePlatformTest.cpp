@@ -1,14 +1,13 @@
 // The device the screens run on: the headless one holds no key and only logs
 // a web page; any device refuses an address that is no web page before its
 // browser sees it.
-#include "ui/framework/DevicePlatform.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/LogCapture.h"
+#include "ui/framework/DevicePlatform.h"
 
 namespace quillfen {
 namespace {
