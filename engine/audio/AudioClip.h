@@ -1,6 +1,6 @@
 // A sound by name with its encoded bytes (WAV or OGG as packed in the
 // bundles). Decoding is the mixer's business; the headless mixer never
-// decodes. Made by AudioSystem::LoadClip or by the asset loader, shared by
+// decodes. Made from the bytes the asset loader reads (the game's audio manager), shared by
 // the sources that play it.
 #pragma once
 

@@ -80,6 +80,8 @@ void BuildLogoPicture(engine::Node& root) {
 
 void AppScenes::Register(engine::SceneManager& scenes, Options options) {
     if (!options.root.noise) options.root.noise = MakeNoise();
+    // One device for the whole game: the simulator's screens run on the root's.
+    options.simulator.platform = options.root.platform;
     AppScreens::Register();
     auto shared = std::make_shared<Options>(std::move(options));
     scenes.Register("Logo", kLogo, [shared](engine::Scene& scene) {

@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view kLogoFont = "Fonts/font_eu";
 
     struct Options {
+        // The root's platform is the device of the whole game: the simulator's root gets it too.
         GameBase::Options root;
         // Seconds the logo shows before its end event, and the wait after it.
         float logoSeconds = 1.0f;

@@ -48,9 +48,11 @@ const std::vector<std::string_view>& GameBase::ManagerOrder() {
     return order;
 }
 
-void GameBase::StartCoreManagers(engine::Node& host, const std::function<void(std::string_view)>& onStarted) {
+void GameBase::StartCoreManagers(engine::Node& host, const DevicePlatform& platform,
+                                 const std::function<void(std::string_view)>& onStarted) {
     // The UI and audio managers and localization load through the asset loader.
     const auto& names = ManagerOrder();
+    UIManager::Instance().SetPlatform(platform);
     StartManager<ColorAssistSetting>(host, onStarted, names[0]);
     StartManager<AssetBundleManager>(host, onStarted, names[1]);
     StartManager<UIManager>(host, onStarted, names[2]);
@@ -71,7 +73,7 @@ void GameBase::Awake() {
 
     // The order matters where one start uses another manager (see the header).
     const auto& names = ManagerOrder();
-    StartCoreManagers(host, options_.onManagerStarted);
+    StartCoreManagers(host, options_.platform, options_.onManagerStarted);
     MetaSystemHub::Instance().UseAnalytics(options_.analytics);
     StartManager<MetaSystemHub>(host, options_.onManagerStarted, names[8]);
     StartManager<CloudSaveService>(host, options_.onManagerStarted, names[9]);
@@ -108,6 +110,7 @@ void GameBase::OnDestroy() {
     if (!started_) return;
     started_ = false;
     MetaSystemHub::Instance().Release(GetNode());
+    UIManager::Instance().SetPlatform({});
 }
 
 }  // namespace quillfen

@@ -25,6 +25,7 @@
 #include "core/BuildFlags.h"
 #include "services/FacadeAnalytics.h"
 #include "engine/scene/Component.h"
+#include "ui/framework/DevicePlatform.h"
 
 namespace quillfen {
 
@@ -45,6 +46,8 @@ public:
         bool logViewer = IsDebugBuild();
         // The game's analytics (the analytics facade's), handed to the lobby container and the battle scenes.
         std::shared_ptr<IAnalytics> analytics = std::make_shared<FacadeAnalytics>();
+        // The device the screens run on (held keys, the browser): main.cpp's; headless unless given.
+        DevicePlatform platform;
     };
 
     static constexpr bool IsDebugBuild() { return kDevelopmentBuild; }
@@ -54,7 +57,9 @@ public:
     // The first managers of that order, which every root of the game starts (the
     // simulator's root starts only these): up to the scene loader.
     static constexpr std::size_t CoreManagerCount = 8;
-    static void StartCoreManagers(engine::Node& host, const std::function<void(std::string_view)>& onStarted);
+    // The UI manager's screens run on `platform`.
+    static void StartCoreManagers(engine::Node& host, const DevicePlatform& platform,
+                                  const std::function<void(std::string_view)>& onStarted);
 
     GameBase() = default;
     explicit GameBase(Options options) : options_(std::move(options)) {}

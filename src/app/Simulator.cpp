@@ -108,7 +108,7 @@ void Simulator::Awake() {
     // The table row types and localization's text rows, as the game root sets them.
     ConfigRowTypes::RegisterAll();
     Localization::UseTextRows<TextCfg>();
-    GameBase::StartCoreManagers(host, options_.onManagerStarted);
+    GameBase::StartCoreManagers(host, options_.platform, options_.onManagerStarted);
     started_ = true;
 
     // The lobby's screens reach the game mode flow; the battle starts from this root's own run start.
@@ -175,6 +175,7 @@ void Simulator::Update(float deltaSeconds) {
 
 void Simulator::OnDestroy() {
     isSimulatorRun_ = false;
+    if (started_) UIManager::Instance().SetPlatform({});
     started_ = false;
 }
 

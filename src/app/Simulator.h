@@ -33,6 +33,7 @@
 #include "battle/world/RunStart.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "ui/framework/DevicePlatform.h"
 
 namespace quillfen {
 
@@ -52,6 +53,8 @@ public:
         std::optional<std::int32_t> seed;
         // Called after each manager's start, with its class name (tests watch the order).
         std::function<void(std::string_view)> onManagerStarted;
+        // The device the screens run on: the game root's (AppScenes gives it).
+        DevicePlatform platform;
     };
 
     // Fills the scene: a root "Simulator" carrying this component.

@@ -8,7 +8,9 @@
 // root, then the lobby with the home screen; or, with --scene Simulator, the
 // developer's simulator scene, which plays fights with fixed rosters. The shipped tables, fonts,
 // sprites and sounds come from the bundle folder the build writes next to the
-// executable.
+// executable. The game's screens run on the device main builds: the window's
+// keyboard and the system's browser, or headless no key held and a web page
+// only logged.
 #include <SDL.h>
 
 #include <cerrno>
@@ -22,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "app/AppScenes.h"
 #include "app/FightScene.h"
@@ -30,9 +33,6 @@
 #include "assets/AssetBundleManager.h"
 #include "core/FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
-#include "engine/assets/Bundle.h"
-#include "engine/assets/BundleNaming.h"
-#include "engine/assets/BundleStorage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"
@@ -45,13 +45,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/explore/ExploreResultUI.h"
+#include "ui/framework/DevicePlatform.h"
 #include "ui/framework/UIManager.h"
-#include "ui/shop/CardUnpackUI.h"
-#include "ui/shop/DocumentLinks.h"
-#if QUILLFEN_DEBUG_TOOLS
-#include "ui/debug/DeveloperTestScripts.h"
-#endif
+#include "meta/progression/LobbySystems.h"
 
 namespace {
 
@@ -157,7 +153,7 @@ bool LoadTables(const std::string& bundles) {
 
 // The game's scenes over the shipped bundles, starting with the logo; a run's
 // battle plays on the game's battle scene (BattleScene).
-bool StartGame(Engine& engine, const std::string& bundles, const Options& options) {
+bool StartGame(Engine& engine, const std::string& bundles, const Options& options, quillfen::DevicePlatform device) {
     // The game's frame clock drives the delayed calls and the regulators.
     static const int frameClock = quillfen::FrameClock::AttachToFrameLoop();
     (void)frameClock;
@@ -165,6 +161,7 @@ bool StartGame(Engine& engine, const std::string& bundles, const Options& option
     AnimationSystem::Install();
     quillfen::AssetBundleManager::Instance().Reset(bundles + "/");
     quillfen::AppScenes::Options scenes;
+    scenes.root.platform = std::move(device);
     scenes.simulator.seed = options.seed;
     quillfen::AppScenes::Register(engine.Scenes(), std::move(scenes));
     return engine.Scenes().LoadScene(options.scene);
@@ -196,7 +193,8 @@ int RunHeadless(const Options& options, const std::string& bundles) {
     int status = 0;
     {
         Engine engine(std::move(engineOptions));
-        if (!StartGame(engine, bundles, options)) return 1;
+        // Headless, no key is ever held and a web page is only logged.
+        if (!StartGame(engine, bundles, options, quillfen::DevicePlatform())) return 1;
         long shownAfter = -1;
         for (long frame = 0; frame < frames; ++frame) {
             manual.Advance(1.0 / 60.0);
@@ -221,6 +219,29 @@ int RunHeadless(const Options& options, const std::string& bundles) {
     return status;
 }
 
+// The window's device: the keyboard as SDL sees it, and the system's browser. The development
+// builds' replays (the card-pack deal, the explore result) run while W is held, the developers'
+// model test reflects on each press of M; the shop's document links open in the browser.
+quillfen::DevicePlatform WindowDevice() {
+    auto keyHeld = [](quillfen::DeviceKey key) {
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        switch (key) {
+            case quillfen::DeviceKey::W:
+                return keys[SDL_SCANCODE_W] != 0;
+            case quillfen::DeviceKey::M:
+                return keys[SDL_SCANCODE_M] != 0;
+        }
+        return false;
+    };
+    // Only a checked web address reaches here (DevicePlatform::OpenUrl); SDL hands it to the system's
+    // opener as one argument, never through a shell.
+    auto openUrl = [](const std::string& address) {
+        if (SDL_OpenURL(address.c_str()) != 0)
+            Log::Warning("app", "the browser did not open " + address + ": " + SDL_GetError());
+    };
+    return quillfen::DevicePlatform(keyHeld, openUrl);
+}
+
 int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const std::string& bundles) {
     SdlBackend& window = *backend;
     EngineOptions engineOptions;
@@ -229,25 +250,9 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     Engine& engine = *engineHolder;
     Input::InstallFrameTask();
     AudioSystem::Install();
-    // The shop's document links open in the system's browser; development builds replay
-    // the card-pack deal while W is held.
-    quillfen::DocumentLinks::SetOpener([](const std::string& address) { SDL_OpenURL(address.c_str()); });
-    quillfen::CardUnpackUI::SetReplayKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0; });
-    quillfen::ExploreResultUI::SetReplayKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0; });
-#if QUILLFEN_DEBUG_TOOLS
-    // The developers' model test reflects its vector on each press of M.
-    quillfen::TestModle::SetKeyProbe([] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_M] != 0; });
-#endif
-    AudioSystem::SetClipLoader([bundles](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
-        if (!BundleNaming::IsSafeResourcePath(path)) return std::nullopt;
-        const BundleStorage storage(bundles);
-        const auto bundle = storage.Open(BundleNaming::BundleNameOfPath(path));
-        if (!bundle) return std::nullopt;
-        return bundle->ReadBytes(BundleNaming::AssetNameOfPath(path));
-    });
     BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
     if (!LoadTables(bundles)) return 1;
-    if (!StartGame(engine, bundles, options)) return 1;
+    if (!StartGame(engine, bundles, options, WindowDevice())) return 1;
 
     // The window paces the frames (at most the display's rate, or 60 a second).
     long frame = 0;
@@ -269,10 +274,6 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     }
     engineHolder.reset();
     EndGame();
-    AudioSystem::SetClipLoader({});
-#if QUILLFEN_DEBUG_TOOLS
-    quillfen::TestModle::SetKeyProbe({});
-#endif
     Log::Info("app", "window closed after " + std::to_string(frame) + " frames");
     return 0;
 }

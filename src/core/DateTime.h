@@ -1,6 +1,6 @@
 // A UTC date and time with a resolution of 100 nanoseconds, convertible to and
 // from the signed 64-bit tick count since 0001-01-01 00:00:00 (proleptic
-// Gregorian) that saves and records store. Given by DelayedCallScheduler::GetUtcNow.
+// Gregorian) that saves and records store. The wall clock (WallClock) gives it.
 #pragma once
 
 #include <compare>
@@ -12,6 +12,8 @@ class DateTime {
 public:
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t TicksPerDay = 86'400 * TicksPerSecond;
+    // 1970-01-01 00:00:00, where Unix time counts from.
+    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
     DateTime() = default;
     static DateTime FromTicks(std::int64_t ticks) { return DateTime(ticks); }

@@ -1,6 +1,5 @@
 #include "core/DelayedCallScheduler.h"
 
-#include <chrono>
 #include <exception>
 #include <string>
 
@@ -11,8 +10,6 @@ namespace quillfen {
 
 namespace {
 constexpr std::string_view kChannel = "DelayedCallScheduler";
-// Ticks from 0001-01-01 to 1970-01-01.
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 }  // namespace
 
 void DelayedCallScheduler::Schedule(float seconds, Callback callback) {
@@ -57,13 +54,6 @@ void DelayedCallScheduler::Tick() {
         if (i + 1 < calls_.size()) calls_[i] = std::move(calls_.back());
         calls_.pop_back();
     }
-}
-
-DateTime DelayedCallScheduler::GetUtcNow() const {
-    if (utcNowSource_) return utcNowSource_();
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(now);
-    return DateTime::FromTicks(ticks.count() + kUnixEpochTicks);
 }
 
 }  // namespace quillfen

@@ -1,7 +1,6 @@
-// Runs callbacks after a delay in seconds of scaled frame time, and gives the
-// wall clock (UTC now) to the timed features. A manager singleton created on
-// first use; GameBase ticks it once per rendered frame, after the audio
-// manager and the meta system hub. Scene loads leave its pending calls alone.
+// Runs callbacks after a delay in seconds of scaled frame time. A manager
+// singleton created on first use; GameBase ticks it once per rendered frame,
+// after the audio manager and the meta system hub. Scene loads leave its pending calls alone.
 //
 // A scheduled call cannot be withdrawn: a callback that may outlive what it
 // touches keeps a weak reference or an id and checks it when it runs.
@@ -10,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/DateTime.h"
 #include "core/ManagerSingleton.h"
 
 namespace quillfen {
@@ -27,11 +25,6 @@ public:
     void Tick();
     std::size_t PendingCount() const { return calls_.size(); }
 
-    // The device's current wall-clock time in UTC.
-    DateTime GetUtcNow() const;
-    // Replaces the wall clock (for tests of timed features); an empty source restores the device clock.
-    void SetUtcNowSource(std::function<DateTime()> source) { utcNowSource_ = std::move(source); }
-
 private:
     struct DelayedCall {
         float remaining;  // seconds still to wait; negative once due
@@ -39,7 +32,6 @@ private:
     };
 
     std::vector<DelayedCall> calls_;
-    std::function<DateTime()> utcNowSource_;
     bool ticking_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 
@@ -39,8 +40,8 @@ void LocalAnalyticsLog::SetUserId(std::string_view userId) {
 void LocalAnalyticsLog::LogEvent(std::string_view name, std::string_view parameterName,
                                  std::string_view parameterValue) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const auto now = std::chrono::system_clock::now();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    // Milliseconds of Unix time.
+    const std::int64_t ms = (WallClock::Current().UtcNow().Ticks() - DateTime::UnixEpochTicks) / 10'000;
     nlohmann::json line;
     line["timeMs"] = ms;
     line["userId"] = userId_;

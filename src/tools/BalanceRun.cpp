@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "app/BattleScene.h"
 #include "app/BoardCellNodes.h"
@@ -45,7 +47,7 @@
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/DateTime.h"
-#include "core/DelayedCallScheduler.h"
+#include "core/WallClock.h"
 #include "engine/core/FrameTasks.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
@@ -234,6 +236,22 @@ BalanceRunner::~BalanceRunner() {
 
 // ---------------------------------------------------------------- one run
 
+namespace {
+
+// A run's wall clock: it starts at the run's seed and moves on with every reading, so the run is the same on
+// every machine and in every process. Local time is UTC.
+class SteppingClock final : public WallClock {
+public:
+    explicit SteppingClock(std::function<std::int64_t()> next) : next_(std::move(next)) {}
+    DateTime UtcNow() const override { return DateTime::FromTicks(next_()); }
+    std::int64_t LocalOffsetSeconds(DateTime /*utc*/) const override { return 0; }
+
+private:
+    std::function<std::int64_t()> next_;
+};
+
+}  // namespace
+
 class BalanceRunner::Run {
 public:
     Run(EngineHost& host, const std::filesystem::path& dir, const std::string& mode, BalanceStrategy strategy,
@@ -302,12 +320,10 @@ private:
         services.showExploreResult = [this](bool win) { EndRun(win); };
         services.showExploreMap = [this] { mapShown_ = true; };
         services.hideExploreMap = [] {};
-        services.nowTicks = [this] { return NextTicks(); };
         ModeServices::SetHandlers(std::move(services));
 
-        // The map's waves and the shop's seed read the clock: a run's clock starts at its seed and ticks on
-        // with every reading, so the run is the same on every machine and in every process.
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(NextTicks()); });
+        // The map's waves and the shop's seed read the clock.
+        previousClock_ = WallClock::Replace(&clock_);
 
         ExploreServices::Handlers explore;
         explore.showDialog = [this](const DialogInfoCfg&, const std::vector<std::string>&) { dialogShown_ = true; };
@@ -330,9 +346,9 @@ private:
         return ticks_;
     }
 
-    static void RemoveJoins() {
+    void RemoveJoins() {
         MetaSystemHub::Instance().UseAnalytics(nullptr);
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        WallClock::Replace(previousClock_);
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
         BattleScreens::SetHandlers({});
@@ -764,6 +780,8 @@ private:
     std::mt19937 choices_;  // the player's own choices, never the game's shared random
     std::int64_t ticks_ = 0;
     std::shared_ptr<IAnalytics> analytics_ = std::make_shared<DroppedAnalytics>();
+    SteppingClock clock_{[this] { return NextTicks(); }};
+    const WallClock* previousClock_ = nullptr;
     const ChapterCfg* chapter_ = nullptr;
     const EndlessCfg* endlessRow_ = nullptr;
     const MapCfg* map_ = nullptr;

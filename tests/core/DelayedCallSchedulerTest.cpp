@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DateTime.h"
 #include "core/DelayedCallScheduler.h"
 #include "support/LogCapture.h"
 #include "support/ScopedFrameClock.h"
@@ -107,16 +108,6 @@ TEST(DateTime, TickCountsAndCalendarFieldsAgree) {
     EXPECT_EQ(t.Minute(), 59);
     EXPECT_EQ(t.Second(), 58);
     EXPECT_EQ(t.Date(), DateTime::FromCalendar(2024, 2, 29));
-}
-
-TEST(DateTime, UtcNowIsTheDeviceClockUnlessReplaced) {
-    DelayedCallScheduler scheduler;
-    const auto now = scheduler.GetUtcNow();
-    EXPECT_GT(now.Year(), 2020);
-    scheduler.SetUtcNowSource([] { return DateTime::FromCalendar(2030, 5, 6); });
-    EXPECT_EQ(scheduler.GetUtcNow(), DateTime::FromCalendar(2030, 5, 6));
-    scheduler.SetUtcNowSource({});
-    EXPECT_GE(scheduler.GetUtcNow(), now);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Test helpers for the explore layer: the shipped tables (data/Config) with
 // tables of a test laid over them, a private save folder with its own save
-// file manager, the local and UTC clocks held still (so a map is built from
+// file manager, the wall clock held still (so a map is built from
 // its seed alone), the shared random source seeded, and captured logs.
 // Everything it installs is put back afterwards.
 #pragma once
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/ConfigTables.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/EventCenter.h"
 #include "core/FolderTextSource.h"
 #include "engine/core/Random.h"
@@ -24,6 +23,7 @@
 #include "run/modes/ModeServices.h"
 #include "support/LogCapture.h"
 #include "support/ScopedRandom.h"
+#include "support/ScopedWallClock.h"
 
 namespace quillfen::test {
 
@@ -93,16 +93,15 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         saves.Init(folder, "device-test");
-        modeServices.nowTicks = [this] { return localTicks; };
         ModeServices::SetHandlers(modeServices);
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(utcTicks); });
+        wallClock = std::make_unique<ScopedWallClock>([this] { return DateTime::FromTicks(ticks); });
         random = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
         installed = true;
     }
     void TearDown() override {
         if (!installed) return;
         random.reset();
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        wallClock.reset();
         ModeServices::SetHandlers({});
         ConfigTables::SetSource(nullptr);
         std::error_code ec;
@@ -117,8 +116,9 @@ protected:
     std::filesystem::path folder;
     SaveFileManager saves;
     ModeServices::Handlers modeServices;
-    std::int64_t localTicks = 638000000000000000LL;
-    std::int64_t utcTicks = 638000000000000000LL;
+    // The wall clock, UTC and local alike.
+    std::int64_t ticks = 638000000000000000LL;
+    std::unique_ptr<ScopedWallClock> wallClock;
     std::unique_ptr<ScopedRandom> random;
     LogCapture logs;
     bool installed = false;

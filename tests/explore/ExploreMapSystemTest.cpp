@@ -111,7 +111,7 @@ TEST_F(ExploreMapSystemTest, AResumedRunStandsWhereItWasSaved) {
     EXPECT_EQ(data.curNode, system->GetCurrentIndex());
     EXPECT_EQ(data.exploredNodes, system->GetVisitedPath());
 
-    localTicks += 1000;  // a new map would be another one
+    ticks += 1000;  // a new map would be another one
     SystemContainer other;
     other.Register<BattleModeSystem>(std::make_shared<CountingMode>());
     auto& again = other.Register<ExploreMapSystem>(std::make_shared<ExploreMapSystem>(&saves));

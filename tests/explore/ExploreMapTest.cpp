@@ -129,7 +129,7 @@ TEST_F(ExploreMapTest, EveryBuiltMapHoldsItsShape) {
         ASSERT_NE(row, nullptr);
         for (std::int32_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(std::string(chapter) + " seed " + std::to_string(seed));
-            utcTicks += 7919;  // every build's fights see another clock
+            ticks += 7919;  // every build's fights see another clock
             ExploreMap map;
             map.SetSaveFiles(&saves);
             map.Build(chapter, 42, seed);
@@ -185,7 +185,7 @@ TEST_F(ExploreMapTest, ChaptersAtTheEdgesOfTheirSettings) {
         const ChapterCfg* row = ConfigTables::Get<ChapterCfg>("X");
         ASSERT_NE(row, nullptr);
         for (std::int32_t seed = 1; seed <= 5; ++seed) {
-            utcTicks += 31;
+            ticks += 31;
             ExploreMap map = Built("X", seed);
             const int merged = ExpectMapShape(map, *row);
             if (!c.merges) {

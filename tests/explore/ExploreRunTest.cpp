@@ -176,7 +176,7 @@ protected:
 TEST_F(ExploreRunTest, ARunGoesFromTheFirstLayerToTheEndAndIsSettledOnce) {
     std::vector<int> path;
     for (int attempt = 0; attempt < 20 && path.empty(); ++attempt) {
-        localTicks += 104729;  // another seed
+        ticks += 104729;  // another seed
         std::filesystem::remove(SaveFileManager::Instance().PathOf<ExploreData>());
         ASSERT_NO_FATAL_FAILURE(Wake());
         mode->StartMode();
@@ -238,7 +238,7 @@ TEST_F(ExploreRunTest, ARunLeftInTheMiddleResumesOnTheSameMapAndNode) {
     ASSERT_NO_FATAL_FAILURE(Play(at));
     const std::vector<std::int32_t> walked = map->GetVisitedPath();
 
-    localTicks += 1;  // a new map now would be another one
+    ticks += 1;  // a new map now would be another one
     ASSERT_NO_FATAL_FAILURE(Wake());
     mode->StartMode();
     EXPECT_EQ(map->GetCurrentIndex(), at);

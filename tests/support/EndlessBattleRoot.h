@@ -1,5 +1,5 @@
 // What every test that stands up a whole endless battle root keeps beside the
-// role fixture: the catalog and board-size guards, the frame clock, the save
+// role fixture: the catalog and board-size guards, the frame and wall clocks, the save
 // folder and manager, the root's systems once it has started, and the stepping
 // helpers. A test fixture derives from the role fixture and from this; it says
 // how one frame steps (the root alone, or the whole engine with its screens).
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedFrameClock.h"
 #include "support/ScopedValue.h"
+#include "support/ScopedWallClock.h"
 #include "support/UiTestScene.h"
 
 namespace quillfen::test {
@@ -41,6 +43,8 @@ public:
 
 protected:
     static constexpr const char* kSaveKey = "31415926535897932384626433832795";
+    // The wall clock held still in 2021: its low 32 bits seed a new run's enemies, its millisecond the shop.
+    static constexpr std::int64_t kRunTicks = 0x08D9A67E12344321LL;
 
     // The endless row "E1": one wave of one group of the role fixture's "Foe" rows.
     // Set before the fixture commits its tables.
@@ -135,6 +139,7 @@ protected:
     ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
     ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
     ScopedFrameClock clock;
+    ScopedWallClock wallClock{DateTime::FromTicks(kRunTicks)};
     std::unique_ptr<SaveFileManager> saves;
     engine::Node::Ptr unitParent = engine::Node::Create("Units");
     // The battle's screens the root registers: a recording one, unless the test gives the game's own.

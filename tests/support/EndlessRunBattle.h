@@ -59,10 +59,9 @@ inline void RegisterEndlessRunBattle(StandInViewSource* views, StandInEffectSyst
     });
 }
 
-// The run modes' handlers of an endless run with a fixed clock.
+// The run modes' handlers of an endless run.
 inline ModeServices::Handlers EndlessRunHandlers() {
     ModeServices::Handlers handlers;
-    handlers.nowTicks = [] { return std::int64_t{0x5151000012344321LL}; };
     return handlers;
 }
 

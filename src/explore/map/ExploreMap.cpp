@@ -14,11 +14,11 @@
 #include "config/TraderGroupCfg.h"
 #include "core/ConfigTables.h"
 #include "core/RandomUtil.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "explore/map/ExploreMapRecords.h"
 #include "meta/save/SaveFileManager.h"
-#include "run/modes/ModeServices.h"
 
 namespace quillfen {
 
@@ -40,7 +40,7 @@ int ExploreMap::GetLaneCount() const {
 }
 
 void ExploreMap::Build(const std::string& chapterId, std::int64_t mapUid) {
-    const auto ticks = static_cast<std::uint64_t>(ModeServices::NowTicks());
+    const auto ticks = static_cast<std::uint64_t>(WallClock::Current().LocalNow().Ticks());
     Build(chapterId, mapUid, static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks & 0xffffffffULL)));
 }
 

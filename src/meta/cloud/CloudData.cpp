@@ -1,9 +1,10 @@
 #include "meta/cloud/CloudData.h"
 
 #include <cstdint>
-#include <ctime>
 #include <utility>
 #include <nlohmann/json.hpp>
+
+#include "core/WallClock.h"
 
 namespace quillfen {
 
@@ -20,10 +21,9 @@ DateTime CloudData::lastSaveTime(std::int64_t offsetSeconds) const {
 }
 
 DateTime CloudData::lastSaveTime() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return lastSaveTime(local.tm_gmtoff);
+    // The zone's offset at the save's own moment: a save from before a change of summer time shows the hour
+    // it was made at.
+    return WallClock::Current().ToLocal(SaveTimeUtc());
 }
 
 std::string CloudData::ToBytes() const {

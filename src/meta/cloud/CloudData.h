@@ -30,7 +30,7 @@ public:
     DateTime SaveTimeUtc() const;
     // The save's moment in a zone `offsetSeconds` east of universal time.
     DateTime lastSaveTime(std::int64_t offsetSeconds) const;
-    // The same in this device's zone.
+    // The same in this device's zone (the wall clock's), with the offset of that moment.
     DateTime lastSaveTime() const;
 
     std::string ToBytes() const;

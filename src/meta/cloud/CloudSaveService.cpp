@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/DelayedCallScheduler.h"
 #include "core/Localization.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
@@ -146,7 +146,7 @@ void CloudSaveService::Save(std::string_view name, const std::string& data, Clou
     CloudData record;
     record.data = data;
     record.saveName = std::string(SaveGameName);
-    record.saveTime = CloudData::ToSaveTime(DelayedCallScheduler::Instance().GetUtcNow());
+    record.saveTime = CloudData::ToSaveTime(WallClock::Current().UtcNow());
     record.deviceName = deviceName_;
     engine::Log::Info(Channel, "存档名称:" + record.saveName);
     engine::Log::Info(Channel, "存档时间:" + DateText(record.lastSaveTime()));
@@ -192,7 +192,7 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
             engine::Log::Info(Channel, "SaveGame:" + fileName);
             const auto played = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - kAppStart).count();
             CloudData now;
-            now.saveTime = CloudData::ToSaveTime(DelayedCallScheduler::Instance().GetUtcNow());
+            now.saveTime = CloudData::ToSaveTime(WallClock::Current().UtcNow());
             const std::string description = "Saved game at " + DateText(now.lastSaveTime());
             platform_->CommitSavedGame(fileName, pendingData_, played, description, [this, alive, tag](SavedGameStatus s) {
                 if (alive.expired() || !IsCurrent(tag)) return;

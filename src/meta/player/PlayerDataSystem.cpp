@@ -7,8 +7,8 @@
 #include "config/RoleUpgradeCfg.h"
 #include "config/TalentCfg.h"
 #include "core/ConfigTables.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/EventCenter.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
@@ -339,7 +339,7 @@ void PlayerDataSystem::RemoveCardPack(const CardPackRecord& pack) {
 }
 
 void PlayerDataSystem::RecordShopPurchase(const std::string& itemId) {
-    const std::int64_t now = DelayedCallScheduler::Instance().GetUtcNow().Ticks();
+    const std::int64_t now = WallClock::Current().UtcNow().Ticks();
     auto& purchases = profile_.shopPurchaseRecords;
     const auto found =
         std::find_if(purchases.begin(), purchases.end(), [&](const auto& p) { return p->itemID == itemId; });

@@ -6,8 +6,8 @@
 #include "config/CardPackCfg.h"
 #include "config/GlobalCfg.h"
 #include "core/ConfigTables.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/ISystemContainer.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "meta/player/CardPackRecord.h"
@@ -60,7 +60,7 @@ void CardPackSystem::OnDataRestored(const EventArgs&) {
 
 std::shared_ptr<CardPackRecord> CardPackSystem::RollPack(const CardPackCfg& row) const {
     auto pack = std::make_shared<CardPackRecord>();
-    pack->uid = DelayedCallScheduler::Instance().GetUtcNow().Ticks();
+    pack->uid = WallClock::Current().UtcNow().Ticks();
     // Two packs dealt within one clock tick (or with the clock set back) would share a uid.
     while (packsByUid_.contains(pack->uid)) ++pack->uid;
     pack->cardPackID = row.id;
@@ -113,7 +113,7 @@ void CardPackSystem::GrantPackRoles(const std::vector<std::int32_t>& picks) {
 bool CardPackSystem::CanWatchLobbyAd() {
     const PlayerProfile& profile = Data().GetProfile();
     const DateTime last = DateTime::FromTicks(profile.lastWatchLobbyADDay);
-    const DateTime now = DelayedCallScheduler::Instance().GetUtcNow();
+    const DateTime now = WallClock::Current().UtcNow();
     engine::Log::Info(Channel, "lastWatchTime = " + std::to_string(last.Day()) + " now = " + std::to_string(now.Day()));
     // Whole UTC dates: the 3rd of March and the 3rd of April are two days. A
     // last reward in the future (the clock was set back) starts no new day.
@@ -122,7 +122,7 @@ bool CardPackSystem::CanWatchLobbyAd() {
 }
 
 void CardPackSystem::GrantMiddlePack() {
-    Data().SetLastLobbyAdDay(DelayedCallScheduler::Instance().GetUtcNow());
+    Data().SetLastLobbyAdDay(WallClock::Current().UtcNow());
     const CardPackCfg* row = ConfigTables::Get<CardPackCfg>(GlobalCfg::LobbyAdCardPack);
     if (!row) {
         engine::Log::Error(Channel, "the lobby ad pack " + std::string(GlobalCfg::LobbyAdCardPack) + " has no row");

@@ -8,9 +8,9 @@
 #include "config/HomeShopRules.h"
 #include "config/ShopCfg.h"
 #include "core/ConfigTables.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
@@ -52,7 +52,7 @@ float HomeShopSystem::GetPrice(const ShopCfg* good) {
         std::find_if(records.begin(), records.end(), [&](const auto& record) { return record->itemID == good->id; });
     if (found == records.end()) return float(HomeShopRules::DailyPrice(*good, 0));
     const DateTime last = DateTime::FromTicks((*found)->lastPurchaseTime);
-    if (last.Date() != DelayedCallScheduler::Instance().GetUtcNow().Date()) {
+    if (last.Date() != WallClock::Current().UtcNow().Date()) {
         Data().RemoveShopPurchase(good->id);
         return float(HomeShopRules::DailyPrice(*good, 0));
     }

@@ -1,10 +1,10 @@
 #include "meta/save/CardPackData.h"
 
-#include "core/DelayedCallScheduler.h"
+#include "core/WallClock.h"
 
 namespace quillfen {
 
 // The game keeps one clock for lasting data (universal time), so the uid comes from it too.
-CardPackData::CardPackData() : uid(DelayedCallScheduler::Instance().GetUtcNow().Ticks()) {}
+CardPackData::CardPackData() : uid(WallClock::Current().UtcNow().Ticks()) {}
 
 }  // namespace quillfen

@@ -12,6 +12,7 @@
 #include "core/ConfigTables.h"
 #include "core/ISystemContainer.h"
 #include "core/LevelTable.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
 #include "run/modes/EndlessRecordSystem.h"
@@ -56,8 +57,9 @@ void EndlessModeSystem::StartMode() {
     } else {
         auto fresh = std::make_shared<EndlessData>();
         fresh->endlessCfgID = RunStartSystem::Of(GetContext()).endlessCfgId;
-        // The low 32 bits of the clock, as a signed int.
-        fresh->enemyCreatorSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(ModeServices::NowTicks()));
+        // The low 32 bits of the local time, as a signed int.
+        const std::int64_t now = WallClock::Current().LocalNow().Ticks();
+        fresh->enemyCreatorSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(now));
         saveData = fresh;
         Restore();
         // The file exists before the first wave is built, so a resumed run meets the same enemies.

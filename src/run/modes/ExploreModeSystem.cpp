@@ -11,6 +11,7 @@
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "run/honors/HonorSystem.h"
 #include "run/modes/IExploreEvents.h"
@@ -57,7 +58,7 @@ void ExploreModeSystem::StartMode() {
 
     if (!stored || stored->chapter != chapterId) {
         auto fresh = std::make_shared<ExploreData>();
-        fresh->MapUID = ModeServices::NowTicks();
+        fresh->MapUID = WallClock::Current().LocalNow().Ticks();
         fresh->chapter = chapterId;
         saveData = fresh;
         Restore();

@@ -32,14 +32,10 @@ public:
         std::function<void()> showExploreMap;
         std::function<void()> hideExploreMap;
         std::function<void(bool win)> showExploreResult;
-        // The local date and time in ticks of 100 ns since 1 January of year 1.
-        std::function<std::int64_t()> nowTicks;
     };
 
     static void SetHandlers(Handlers handlers);
     static const Handlers& Get();
-
-    static std::int64_t NowTicks();
 };
 
 }  // namespace quillfen

@@ -16,9 +16,9 @@
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "core/ISystemContainer.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "run/modes/ModeServices.h"
 #include "run/shop/IModeCoins.h"
 #include "run/shop/ShopEventKeys.h"
 
@@ -28,11 +28,11 @@ namespace {
 constexpr std::string_view Channel = "BattleShopSystem";
 const std::string NoOffer;
 
-// The millisecond part of the local time, read through the run modes' clock (the one the game's other
-// time-seeded draws read), so a run started at a fixed time offers the same roles.
+// The millisecond part of the local time, read from the wall clock (as the game's other time-seeded draws
+// are), so a run started at a fixed time offers the same roles.
 int SecondMillis() {
     constexpr std::int64_t TicksPerMillisecond = 10000;
-    return static_cast<int>((ModeServices::NowTicks() / TicksPerMillisecond) % 1000);
+    return static_cast<int>((WallClock::Current().LocalNow().Ticks() / TicksPerMillisecond) % 1000);
 }
 }  // namespace
 

@@ -7,15 +7,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/ui/PointerEventData.h"
+#include "ui/framework/DevicePlatform.h"
+#include "ui/framework/UIManager.h"
 
 namespace quillfen {
-
-namespace {
-TestModle::KeyProbe& KeyProbeSlot() {
-    static TestModle::KeyProbe probe;
-    return probe;
-}
-}  // namespace
 
 // --- DragTest ---
 
@@ -80,12 +75,9 @@ void NavTest::Update(float deltaSeconds) {
 
 // --- TestModle ---
 
-void TestModle::SetKeyProbe(KeyProbe probe) {
-    KeyProbeSlot() = std::move(probe);
-}
-
 void TestModle::Update(float /*deltaSeconds*/) {
-    const bool down = KeyProbeSlot() && KeyProbeSlot()();
+    // The device of the screens: the window's keyboard in the game, a test's own keys in a test.
+    const bool down = UIManager::Current().Platform().KeyHeld(DeviceKey::M);
     const bool pressed = down && !wasDown_;
     wasDown_ = down;
     if (!pressed) return;

@@ -14,11 +14,10 @@
 //   more: its turning rate grows by rotaPow a second until it passes 15, it
 //   moves forward along its own axis at `speed`, then turns toward the target
 //   by an unclamped, normalised linear interpolation of rotaSpeed x dt.
-// - TestModle: each press of the M key reflects `test1` on the up axis.
+// - TestModle: each press of the M key (the UI manager's device) reflects `test1` on the up axis.
 // - TestMovePull: moves by `direct` a second along the world axes.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/math/Vector.h"
@@ -75,10 +74,6 @@ public:
 class TestModle : public engine::Component {
 public:
     static constexpr std::string_view ClassName = "TestModle";
-    // Whether the M key is held now; the window installs it (none: never).
-    using KeyProbe = std::function<bool()>;
-    static void SetKeyProbe(KeyProbe probe);
-
     std::string_view TypeName() const override { return ClassName; }
     void Update(float deltaSeconds) override;
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "explore/map/ExploreRecordSystem.h"
 #include "ui/explore/DialogTexts.h"
+#include "ui/framework/DevicePlatform.h"
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/roles/RoleChipView.h"
 
@@ -32,7 +33,8 @@ void ExploreResultUI::BindReferences(engine::PrefabReferences& r) {
 
 void ExploreResultUI::Update(float /*deltaSeconds*/) {
     if constexpr (kDeveloperReplay) {
-        if (replayKeyHeld_ && replayKeyHeld_()) {
+        // Development builds replay the entrance, with the lose wings, while W is held.
+        if (Platform().KeyHeld(DeviceKey::W)) {
             activeWings_ = loseWings;
             PlayResultAnimation();
         }

@@ -14,7 +14,6 @@
 // "rewardLevelTxts" (list).
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -41,9 +40,6 @@ public:
     void ShowRewardConditions();
     void PlayResultAnimation();
 
-    // Development builds: asked once per frame whether the replay key is held (none means never).
-    static void SetReplayKeyProbe(std::function<bool()> probe) { replayKeyHeld_ = std::move(probe); }
-
     bool IsWin() const { return isWin_; }
     int RewardLevel() const { return rewardLevel_; }
     const std::vector<engine::NodeHandle>& ActiveWings() const { return activeWings_; }
@@ -58,7 +54,6 @@ private:
     int rewardLevel_ = -1;
     const ExploreRecordSystem* record_ = nullptr;
     std::vector<engine::NodeHandle> activeWings_;
-    static inline std::function<bool()> replayKeyHeld_;
 };
 
 }  // namespace quillfen

@@ -90,4 +90,8 @@ void UIBase::Close() {
     if (manager_) manager_->Close(screenName_);
 }
 
+const DevicePlatform& UIBase::Platform() const {
+    return (manager_ ? *manager_ : UIManager::Current()).Platform();
+}
+
 }  // namespace quillfen

@@ -25,6 +25,7 @@
 
 namespace quillfen {
 
+class DevicePlatform;
 class UIManager;
 
 class UIBase : public engine::Component, public engine::PrefabBindable {
@@ -73,6 +74,8 @@ public:
         screenName_ = std::move(name);
     }
     UIManager* Manager() const { return manager_; }
+    // The device the screen runs on: its manager's (the current manager's for a screen made without one).
+    const DevicePlatform& Platform() const;
     // The name the screen was opened by (its class name).
     const std::string& ScreenName() const { return screenName_; }
     // The creation hook, run once however often it is asked for.

@@ -5,7 +5,8 @@
 // four layers (sorting bases 1000 to 4000, 20 orders per screen), hides what
 // lies below a full-screen screen on its layer, puts a backdrop behind modal
 // screens and fades them, plays the common open and close sounds, and shows
-// toast tips and the waiting overlay.
+// toast tips and the waiting overlay. It carries the device its screens run on
+// (DevicePlatform: the held keys and the browser), which the game's root gives it.
 //
 // A manager singleton started third by the app's root object. The class-wide
 // operations go to Current(): the manager whose Init ran last (tests and the
@@ -18,11 +19,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/ManagerSingleton.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "ui/framework/DevicePlatform.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIStackLayer.h"
 
@@ -111,6 +114,10 @@ public:
     engine::Node* GetCamera() const { return nullptr; }
     // The audio manager the screens play their own sounds on.
     AudioManager& Audio() const { return *audio_; }
+    // The device the screens run on (held keys, the browser): the headless one until the game's root or a
+    // test gives its own.
+    const DevicePlatform& Platform() const { return platform_; }
+    void SetPlatform(DevicePlatform platform) { platform_ = std::move(platform); }
     engine::Node* UiRoot() const { return uiRoot_.Get(); }
     engine::Node* CanvasRoot() const { return canvasRoot_.Get(); }
     engine::Canvas* RootCanvas() const { return rootCanvas_.Get(); }
@@ -128,6 +135,7 @@ private:
     AssetBundleManager* loader_;
     AudioManager* audio_;
     const Localization* localization_;
+    DevicePlatform platform_;
 
     engine::NodeHandle uiRoot_;
     engine::ComponentRef<engine::Canvas> rootCanvas_;

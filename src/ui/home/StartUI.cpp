@@ -8,6 +8,7 @@
 #include "core/DelayedCallScheduler.h"
 #include "core/EventIds.h"
 #include "core/Localization.h"
+#include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/runtime/Engine.h"
@@ -353,7 +354,7 @@ void StartUI::CheckUserGuide() {
 void StartUI::CheckReviewRequest() {
     const std::int32_t first = Settings().GetInt(kFirstDayKey, kNoFirstDay);
     if (first == kReviewAsked) return;
-    const int today = DelayedCallScheduler::Instance().GetUtcNow().DayOfYear();
+    const int today = WallClock::Current().UtcNow().DayOfYear();
     if (first == kNoFirstDay) {
         Settings().SetInt(kFirstDayKey, today);
         return;

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "ui/framework/DevicePlatform.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shop/CloneRefs.h"
 #include "ui/shop/ShopCardGroup.h"
@@ -37,7 +38,8 @@ void CardUnpackUI::BindReferences(engine::PrefabReferences& r) {
 
 void CardUnpackUI::Update(float) {
     if constexpr (kDeveloperReplay) {
-        if (replayKeyHeld_ && replayKeyHeld_()) PlayBoxAnimation();
+        // Development builds deal again while W is held.
+        if (Platform().KeyHeld(DeviceKey::W)) PlayBoxAnimation();
     }
 }
 

@@ -7,14 +7,13 @@
 //
 // The confirm button stays non-interactable from Setup until the cards are
 // dealt, so a confirm during the box animation can never use a pack up unseen.
-// Development builds replay the box and the deal while the replay key is held;
+// Development builds replay the box and the deal while the replay key (W) is held;
 // a replayed deal first empties both rows, so every dealt card stands in one row.
 //
 // Template references: "packGroup", "keepGroup", "cardItemTmpl", "confirmBtn",
 // "numKeepTxt", "boxGroup", "boxStartPoint", "boxEndPoint", "boxItem", "lightGroup".
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -55,10 +54,6 @@ public:
     const std::vector<ShopCardItem*>& CardItems() const { return cardItems_; }
     const CardPackRecord& Pack() const { return pack_; }
 
-    // Development builds: asked once per frame whether the replay key is held (the app's
-    // keyboard installs it; none means never).
-    static void SetReplayKeyProbe(std::function<bool()> probe) { replayKeyHeld_ = std::move(probe); }
-
     engine::ComponentRef<ShopCardGroup> packGroup;
     engine::ComponentRef<ShopCardGroup> keepGroup;
     engine::ComponentRef<ShopCardItem> cardItemTmpl;
@@ -78,7 +73,6 @@ private:
     const CardPackCfg* packCfg_ = nullptr;
     std::vector<ShopCardItem*> cardItems_;
     int dealtCount_ = 0;
-    static inline std::function<bool()> replayKeyHeld_;
 };
 
 }  // namespace quillfen

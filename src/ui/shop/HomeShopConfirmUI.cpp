@@ -86,11 +86,11 @@ void HomeShopConfirmUI::OnClickConfirm() {
 }
 
 void HomeShopConfirmUI::OnClickPrivacy() {
-    DocumentLinks::OpenPrivacyPolicy();
+    DocumentLinks::OpenPrivacyPolicy(Platform());
 }
 
 void HomeShopConfirmUI::OnClickService() {
-    DocumentLinks::OpenTermsOfService();
+    DocumentLinks::OpenTermsOfService(Platform());
 }
 
 void HomeShopConfirmUI::PlaySound(std::string_view name) {

@@ -98,11 +98,11 @@ void HomeShopUI::OnCoinToggle(bool on) {
 }
 
 void HomeShopUI::OnClickPrivacy() {
-    DocumentLinks::OpenPrivacyPolicy();
+    DocumentLinks::OpenPrivacyPolicy(Platform());
 }
 
 void HomeShopUI::OnClickService() {
-    DocumentLinks::OpenTermsOfService();
+    DocumentLinks::OpenTermsOfService(Platform());
 }
 
 }  // namespace quillfen

@@ -27,7 +27,6 @@
 #include "battle/world/RoundWaitState.h"
 #include "config/RoleCfg.h"
 #include "core/DateTime.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/Localization.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Camera.h"
@@ -174,13 +173,8 @@ Playthrough::~Playthrough() {
 }
 
 void Playthrough::FixClocks(bool fixed) {
-    ModeServices::Handlers handlers = ModeServices::Get();
-    handlers.nowTicks = {};
-    if (fixed) handlers.nowTicks = [this] { return NextTicks(); };
-    ModeServices::SetHandlers(std::move(handlers));
-    DelayedCallScheduler::Instance().SetUtcNowSource(
-        fixed ? std::function<DateTime()>([this] { return DateTime::FromTicks(NextTicks()); })
-              : std::function<DateTime()>());
+    wallClock_.reset();
+    if (fixed) wallClock_ = std::make_unique<ScopedWallClock>([this] { return DateTime::FromTicks(NextTicks()); });
 }
 
 std::int64_t Playthrough::NextTicks() {

@@ -24,6 +24,7 @@
 #include "app/play/PlaythroughHost.h"
 #include "app/startup/SavedPlayer.h"
 #include "config/ExploreEventTypes.h"
+#include "support/ScopedWallClock.h"
 
 namespace quillfen {
 class RunResultScreen;
@@ -84,6 +85,7 @@ private:
     PlaythroughHost& host_;
     std::unique_ptr<PlaythroughDriver> driver_;
     std::int64_t ticks_ = 0;
+    std::unique_ptr<ScopedWallClock> wallClock_;
     std::vector<ExploreEventTypes> visited_;
     std::vector<std::uint64_t> fightHashes_;
     int fights_ = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameBase.h"
@@ -38,7 +39,10 @@
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
 #include "ui/home/HomeServices.h"
+#include "ui/framework/DevicePlatform.h"
 #include "ui/framework/UIManager.h"
+#include "ui/shop/HomeShopUI.h"
+#include "ui/widgets/UiFormat.h"
 
 namespace quillfen::test {
 namespace {
@@ -102,6 +106,29 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     ASSERT_TRUE(start.deckPools);
     ASSERT_NE(MetaSystemHub::GetSystem<DeckSystem>(), nullptr);
     EXPECT_EQ(start.deckPools(-1), MetaSystemHub::GetSystem<DeckSystem>()->BuildRolePools(-1));
+    EXPECT_EQ(logs_.Errors(), "");
+}
+
+// main.cpp builds the device (the window's keyboard and browser) and hands it to the root: the screens the
+// game opens run on it, and when the root goes the UI manager is back on the headless device.
+TEST_F(GameStartUpTest, TheScreensRunOnTheDeviceTheAppGivesTheRoot) {
+    std::vector<std::string> opened;
+    AppScenes::Options options;
+    options.root.platform = DevicePlatform([](DeviceKey key) { return key == DeviceKey::W; },
+                                           [&opened](const std::string& address) { opened.push_back(address); });
+    ASSERT_NO_FATAL_FAILURE(Start(std::move(options)));
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+    engine_->AdvanceFrames(1);
+    HomeShopUI* shop = UIManager::Open<HomeShopUI>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->Platform().KeyHeld(DeviceKey::W));
+    EXPECT_FALSE(shop->Platform().KeyHeld(DeviceKey::M));
+    shop->OnClickPrivacy();
+    shop->OnClickService();
+    EXPECT_EQ(opened, (std::vector<std::string>{std::string(UiFormat::PrivacyPolicyUrl()),
+                                                std::string(UiFormat::TermsOfServiceUrl())}));
+    engine_.reset();
+    EXPECT_FALSE(UIManager::Instance().Platform().KeyHeld(DeviceKey::W));
     EXPECT_EQ(logs_.Errors(), "");
 }
 

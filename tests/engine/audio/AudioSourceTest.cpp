@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/AudioCapture.h"
-#include "support/LogCapture.h"
 
 namespace quillfen::engine {
 namespace {
@@ -24,14 +22,10 @@ protected:
         Node* root = scene_.CreateRoot("AudioManager");
         effects_ = root->CreateChild("Audio")->AddComponent<AudioSource>();
         music_ = root->CreateChild("Music")->AddComponent<AudioSource>();
-        AudioSystem::SetClipLoader([this](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
-            const auto it = files_.find(std::string(name));
-            if (it == files_.end()) return std::nullopt;
-            return it->second;
-        });
     }
-    void TearDown() override { AudioSystem::SetClipLoader(nullptr); }
-    std::shared_ptr<const AudioClip> Clip(const char* name) { return AudioSystem::LoadClip(name); }
+    std::shared_ptr<const AudioClip> Clip(const char* name) {
+        return std::make_shared<AudioClip>(name, files_.at(name));
+    }
     RecordingMixer& Mixer() { return audio_.Mixer(); }
 
     test::AudioCapture audio_;
@@ -92,21 +86,6 @@ TEST_F(AudioSourceTest, MutesArePerSource) {
     effects_->SetVolume(0.0f);
     effects_->PlayOneShot(Clip("Audio/Battle_Dodge"));
     EXPECT_EQ(Mixer().Heard("Audio").size(), 1u) << "nothing is heard at volume 0";
-}
-
-TEST_F(AudioSourceTest, ClipsComeFromTheLoaderByName) {
-    test::LogCapture logs;
-    const auto clip = Clip("Audio/UI_CommonOpen");
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->Name(), "Audio/UI_CommonOpen");
-    EXPECT_EQ(clip->Bytes(), (std::vector<std::uint8_t>{1, 2, 3}));
-    EXPECT_EQ(Clip("Audio/Missing"), nullptr);
-    AudioSystem::SetClipLoader([](std::string_view) -> std::optional<std::vector<std::uint8_t>> {
-        throw std::runtime_error("bundle unreadable");
-    });
-    EXPECT_EQ(Clip("Audio/UI_CommonOpen"), nullptr);
-    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "no audio clip Audio/Missing"));
-    EXPECT_TRUE(logs.Contains(LogLevel::Error, "bundle unreadable"));
 }
 
 TEST(RecordingMixer, KeepsOnlyTheLatestRecords) {

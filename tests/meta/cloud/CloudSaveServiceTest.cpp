@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/DelayedCallScheduler.h"
 #include "engine/settings/SettingsStore.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/cloud/LocalCloudPlatform.h"
 #include "support/AssetTestFolder.h"
 #include "support/LogCapture.h"
+#include "support/ScopedWallClock.h"
 
 namespace quillfen {
 namespace {
@@ -31,11 +31,9 @@ struct Answer {
 class CloudSaveServiceTest : public ::testing::Test {
 protected:
     CloudSaveServiceTest() {
-        DelayedCallScheduler::Instance().SetUtcNowSource([] { return DateTime::FromCalendar(2026, 12, 30, 4, 0, 0); });
         service.Start();
         platform->Pump();
     }
-    ~CloudSaveServiceTest() override { DelayedCallScheduler::Instance().SetUtcNowSource({}); }
 
     CloudSaveService MakeService(std::shared_ptr<LocalCloudPlatform> p, const std::string& device) {
         CloudSaveService::Notices notices{[this](const std::string& t) { tips.push_back(t); },
@@ -43,6 +41,7 @@ protected:
         return CloudSaveService(std::move(p), &settings, notices, "1.4.0", device);
     }
 
+    test::ScopedWallClock wallClock{DateTime::FromCalendar(2026, 12, 30, 4, 0, 0)};
     test::LogCapture logs;
     test::AssetTestFolder folder;
     engine::SettingsStore settings{folder.Path("settings.json")};

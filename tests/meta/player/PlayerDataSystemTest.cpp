@@ -7,7 +7,6 @@
 #include "config/PlayerExpCfg.h"
 #include "config/RoleUpgradeCfg.h"
 #include "config/TalentCfg.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/EventCenter.h"
 #include "engine/core/AtomicFile.h"
 #include "meta/cloud/ICloudBackup.h"
@@ -16,6 +15,7 @@
 #include "support/AssetTestFolder.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedWallClock.h"
 
 namespace quillfen {
 namespace {
@@ -68,9 +68,7 @@ protected:
         tables.Set("PlayerExpCfg", "1|100\n2|300\n3|600");
         saves.Init(folder.Path("data"), "device");
         system.SetCloudBackup(&cloud);
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(now); });
     }
-    ~PlayerDataSystemTest() override { DelayedCallScheduler::Instance().SetUtcNowSource({}); }
 
     void WriteRecord(PlayerData data) { saves.Save(data); }
     PlayerData OnDisk() { return *saves.Load<PlayerData>(); }
@@ -82,6 +80,7 @@ protected:
     FakeCloud cloud;
     PlayerDataSystem system{&saves};
     std::int64_t now = 1000;
+    test::ScopedWallClock wallClock{[this] { return DateTime::FromTicks(now); }};
 };
 
 TEST_F(PlayerDataSystemTest, NewPlayerIsCompletedAgainstTheTables) {

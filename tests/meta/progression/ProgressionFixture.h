@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "core/DelayedCallScheduler.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScopedLobby.h"
+#include "support/ScopedWallClock.h"
 
 namespace quillfen::test {
 
@@ -40,13 +40,7 @@ inline std::string JoinLines(const std::vector<std::string>& lines) {
 
 class ProgressionFixture : public ::testing::Test {
 protected:
-    ProgressionFixture() {
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return now; });
-    }
-    ~ProgressionFixture() override {
-        lobby.reset();
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
-    }
+    ~ProgressionFixture() override { lobby.reset(); }
 
     void Start() { lobby = std::make_unique<ScopedLobby>(tables.Source()); }
     PlayerProfile& Profile() { return lobby->Data().GetProfile(); }
@@ -60,6 +54,7 @@ protected:
     LogCapture logs;
     ScopedConfigTables tables;
     DateTime now = DateTime::FromCalendar(2026, 3, 3, 12, 0, 0);
+    ScopedWallClock wallClock{[this] { return now; }};
     std::unique_ptr<ScopedLobby> lobby;
 };
 

@@ -10,6 +10,7 @@
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunModesFixture.h"
+#include "support/ScopedWallClock.h"
 
 namespace quillfen::test {
 namespace {
@@ -21,7 +22,6 @@ protected:
         // The endless row the runs name; its wave table is not needed by these tests.
         tables.Set("EndlessCfg", "E1|M1|W1");
         start().endlessCfgId = "E1";
-        services.nowTicks = [] { return std::int64_t{0x7000000012345678LL}; };
         analytics->journal = [this](const std::string& line) {
             if (line.rfind("EndlessProgress ", 0) == 0) log.push_back("progress " + line.substr(16));
         };
@@ -39,6 +39,8 @@ protected:
     }
     RunStats& stats() { return mode->GetRunStats(); }
     ScopedConfigTables tables;
+    // Held still: a new run's enemy seed is the low 32 bits of the local time.
+    ScopedWallClock wallClock{DateTime::FromTicks(0x08D9F34512345678LL)};
     EndlessModeSystem* mode = nullptr;
     std::vector<std::int64_t>& reported = leaderboard->reports;
     LogCapture logs;

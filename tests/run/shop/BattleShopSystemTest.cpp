@@ -6,11 +6,11 @@
 #include "battle/world/BattlePhase.h"
 #include "meta/progression/DeckSystem.h"
 #include "run/equipment/EquipmentEventKeys.h"
-#include "run/modes/ModeServices.h"
 #include "run/shop/ShopEventKeys.h"
 #include "support/LogCapture.h"
 #include "support/RunShopFixture.h"
 #include "support/ScopedLobby.h"
+#include "support/ScopedWallClock.h"
 
 namespace quillfen::test {
 namespace {
@@ -55,14 +55,11 @@ TEST_F(BattleShopSystemTest, NewRunShowsNothingUntilTheFirstSetUpDrawsCostOneRol
     EXPECT_EQ(events->Ints(Keys::OfferChanged), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-// A new run's first seed is the millisecond part of the run modes' clock: a run started at the same moment
+// A new run's first seed is the millisecond part of the local time: a run started at the same moment
 // offers the same roles.
-TEST_F(BattleShopSystemTest, ANewRunsSeedIsTheMillisecondOfTheModesClock) {
-    ModeServices::Handlers handlers = ModeServices::Get();
-    const ModeServices::Handlers before = handlers;
-    const std::int64_t at = 639000000000000000LL + 4567 * 10000LL;  // 4.567 s past a whole second
-    handlers.nowTicks = [at] { return at; };
-    ModeServices::SetHandlers(handlers);
+TEST_F(BattleShopSystemTest, ANewRunsSeedIsTheMillisecondOfTheLocalTime) {
+    // 4.567 s past a whole second; local time is an hour ahead, which keeps the milliseconds.
+    ScopedWallClock clock(DateTime::FromTicks(639000000000000000LL + 4567 * 10000LL), 3600);
     shop->Restore(Data(), -1);
     EXPECT_EQ(shop->GetRandomSeed(), 567);
     shop->RefreshForNewRound();
@@ -70,7 +67,6 @@ TEST_F(BattleShopSystemTest, ANewRunsSeedIsTheMillisecondOfTheModesClock) {
     shop->Restore(Data(), -1);
     shop->RefreshForNewRound();
     EXPECT_EQ(Offers(), first);
-    ModeServices::SetHandlers(before);
 }
 
 TEST_F(BattleShopSystemTest, TierWalkFollowsTheLevelChances) {

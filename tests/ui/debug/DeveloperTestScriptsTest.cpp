@@ -15,6 +15,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/LogCapture.h"
+#include "support/ScopedDevicePlatform.h"
 #include "ui/debug/DebugPrefabTypes.h"
 #include "ui/debug/DeveloperTestScripts.h"
 
@@ -148,7 +149,7 @@ TEST_F(NavTestTest, TheRateGrowsUntilItFirstPassesFifteen) {
 
 TEST(TestModle, EachPressOfMReflectsTheVectorOnTheUpAxis) {
     bool held = false;
-    TestModle::SetKeyProbe([&held] { return held; });
+    ScopedDevicePlatform device(UIManager::Current(), ScopedDevicePlatform::Holding(DeviceKey::M, held));
     engine::Node::Ptr node = engine::Node::Create("Model");
     auto* model = node->AddComponent<TestModle>();
     model->test1 = {1.0f, 2.0f, 3.0f};
@@ -167,7 +168,6 @@ TEST(TestModle, EachPressOfMReflectsTheVectorOnTheUpAxis) {
     frame(false);
     frame(true);
     EXPECT_TRUE(Near(model->test1, {4.0f, 0.0f, 5.0f}));
-    TestModle::SetKeyProbe({});
 }
 
 TEST(TestMovePull, ARotatedObjectStillMovesAlongTheWorldAxes) {

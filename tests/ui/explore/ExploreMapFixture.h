@@ -20,7 +20,6 @@
 #include "config/EquipmentCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/SystemContainer.h"
 #include "engine/core/Random.h"
 #include "explore/ExploreFixture.h"
@@ -42,6 +41,7 @@
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedLobby.h"
 #include "support/ScopedRandom.h"
+#include "support/ScopedWallClock.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/battle/BattleScreenJoins.h"
 #include "ui/explore/ChapterSelectUI.h"
@@ -81,14 +81,13 @@ protected:
             ("quillfen-explore-map-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         SaveFileManager::Instance().Init(folder, "device-test");
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(ticks); });
+        wallClock = std::make_unique<ScopedWallClock>([this] { return DateTime::FromTicks(ticks); });
         random = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
         ExploreMapPainter::SetNoise(nullptr);
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
         ModeServices::Handlers services;
-        services.nowTicks = [this] { return ticks; };
         services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
         services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
         ModeServices::SetHandlers(std::move(services));
@@ -104,7 +103,7 @@ protected:
         battle.reset();
         lobby.reset();
         random.reset();
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        wallClock.reset();
         ConfigTables::SetSource(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -220,6 +219,7 @@ protected:
     std::filesystem::path folder;
     std::int64_t ticks = 638000000000000000LL;
     std::unique_ptr<ScopedRandom> random;
+    std::unique_ptr<ScopedWallClock> wallClock;
     std::unique_ptr<ScopedLobby> lobby;
     ScopedBattleCatalog catalog;
     std::unique_ptr<SystemContainer> battle;

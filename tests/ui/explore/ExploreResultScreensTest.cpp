@@ -21,6 +21,7 @@
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "support/ExploreMapPaths.h"
 #include "support/ScopedPrefabTypes.h"
+#include "support/ScopedDevicePlatform.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/roles/ResultStatisticsGroup.h"
@@ -370,13 +371,8 @@ TEST_F(ExploreResultScreenTest, TheEvaluateButtonShowsOnIosAndDoesNothing) {
 TEST_F(ExploreResultScreenTest, HoldingTheReplayKeyReplaysTheEntranceWithTheLoseWings) {
     if constexpr (!ExploreResultUI::kDeveloperReplay) GTEST_SKIP() << "a development build's key";
     bool held = false;
-    // The probe reads a local: it goes with the test's scope, also when an assertion ends the test early.
-    struct ProbeGuard {
-        explicit ProbeGuard(std::function<bool()> probe) { ExploreResultUI::SetReplayKeyProbe(std::move(probe)); }
-        ~ProbeGuard() { ExploreResultUI::SetReplayKeyProbe({}); }
-        ProbeGuard(const ProbeGuard&) = delete;
-        ProbeGuard& operator=(const ProbeGuard&) = delete;
-    } probe([&held] { return held; });
+    // The device reads a local: it goes with the test's scope, also when an assertion ends the test early.
+    ScopedDevicePlatform device(UIManager::Current(), ScopedDevicePlatform::Holding(DeviceKey::W, held));
     ASSERT_NO_FATAL_FAILURE(WalkToEnd());
     ExploreResultUI* screen = Result();
     ASSERT_NE(screen, nullptr);
@@ -400,7 +396,7 @@ namespace {
 TEST(ExploreResultScreensInstall, AddsTheResultAndTraderHandlersAndKeepsTheOthers) {
     const ScopedPrefabTypes types;
     ModeServices::Handlers modes;
-    modes.nowTicks = [] { return std::int64_t{1}; };
+    modes.showRoundResult = [](bool) {};
     ModeServices::SetHandlers(modes);
     ExploreServices::Handlers explore;
     explore.showDialog = [](const DialogInfoCfg&, const std::vector<std::string>&) {};
@@ -408,7 +404,7 @@ TEST(ExploreResultScreensInstall, AddsTheResultAndTraderHandlersAndKeepsTheOther
     ExploreResultPrefabTypes::Install();
     EXPECT_TRUE(ModeServices::Get().showExploreResult && ModeServices::Get().showEndlessResult);
     EXPECT_TRUE(ExploreServices::Get().showTrader);
-    EXPECT_TRUE(ModeServices::Get().nowTicks && ExploreServices::Get().showDialog);
+    EXPECT_TRUE(ModeServices::Get().showRoundResult && ExploreServices::Get().showDialog);
     // With none of the screens open the handlers leave everything alone.
     ModeServices::Get().showExploreResult(true);
     ExploreServices::Get().showTrader(TraderInfoCfg{}, {"BI_HP_3"}, 1.0f);

@@ -25,7 +25,6 @@
 #include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/IInitSystem.h"
 #include "core/SystemContainer.h"
 #include "explore/ExploreFixture.h"
@@ -51,6 +50,7 @@
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedBattleRuntime.h"
 #include "support/ScopedRandom.h"
+#include "support/ScopedWallClock.h"
 #include "tests/services/AdFakes.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/battle/BattleScreenJoins.h"
@@ -117,11 +117,10 @@ protected:
         std::filesystem::remove_all(folder_);
         saves_.Init(folder_, "device-test");
         SaveFileManager::Instance().Init(folder_, "device-test");
-        DelayedCallScheduler::Instance().SetUtcNowSource([] { return DateTime::FromTicks(638000000000000000LL); });
+        wallClock_ = std::make_unique<ScopedWallClock>(DateTime::FromTicks(638000000000000000LL));
         random_ = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
 
         ModeServices::Handlers modes = ModeServices::Get();
-        modes.nowTicks = [this] { return localTicks; };
         ModeServices::SetHandlers(modes);
         // The battle's screen joins and refusal tips, as the battle scene makes them.
         BattleScreenJoins::Install();
@@ -170,7 +169,7 @@ protected:
         BattleScreenJoins::Remove();
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
+        wallClock_.reset();
         random_.reset();
         ConfigTables::SetSource(nullptr);
         WidgetFixture::TearDown();
@@ -231,7 +230,6 @@ protected:
     CallLog adCalls;
     std::shared_ptr<FakeNetworkA> networkA = std::make_shared<FakeNetworkA>(adCalls);
     std::shared_ptr<FakeNetworkB> networkB = std::make_shared<FakeNetworkB>(adCalls);
-    std::int64_t localTicks = 638000000000000000LL;
 
 private:
     std::unique_ptr<MetaSystemHub> lobby_;
@@ -241,6 +239,7 @@ private:
     std::filesystem::path folder_;
     SaveFileManager saves_;
     std::unique_ptr<ScopedRandom> random_;
+    std::unique_ptr<ScopedWallClock> wallClock_;
     std::shared_ptr<BundleAssetLoader> effectLoader_;
 };
 

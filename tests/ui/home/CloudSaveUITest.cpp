@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         HomeFixture::SetUp();
         overrides_ = engine::Device::Overrides();
-        DelayedCallScheduler::Instance().SetUtcNowSource([] { return DateTime::FromCalendar(2026, 12, 30, 12); });
+        now_ = DateTime::FromCalendar(2026, 12, 30, 12);
         platform_ = std::make_shared<LocalCloudPlatform>(folder_.Path("cloud"));
         service_ =
             std::make_unique<CloudSaveService>(platform_, &Settings(), CloudSaveService::Notices{}, "1.4.0", "Phone A");

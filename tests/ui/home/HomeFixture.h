@@ -27,6 +27,7 @@
 #include "support/PointerDriver.h"
 #include "support/ScopedFrameClock.h"
 #include "support/ScopedLobby.h"
+#include "support/ScopedWallClock.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/home/HomePrefabTypes.h"
 #include "support/RecordingHomeServices.h"
@@ -59,10 +60,8 @@ protected:
         BuildLobby();
         saves_ = std::make_unique<SaveFileManager>(SaveFileCodec("01234567890123456789012345678901"));
         saves_->Init(folder_.Path("runs"), "device");
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return now_; });
     }
     void TearDown() override {
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
         // Calls still pending belong to screens of this test.
         while (DelayedCallScheduler::Instance().PendingCount() > 0) RunDelayed(10.0f);
         lobby_.reset();
@@ -129,6 +128,7 @@ protected:
     std::unique_ptr<PointerDriver> pointer_;
     LogCapture logs_;
     DateTime now_ = DateTime::FromCalendar(2026, 3, 10, 12);
+    ScopedWallClock wallClock_{[this] { return now_; }};
     std::vector<std::string> started_;
     // The app's scene flow: its calls land in started_.
     std::shared_ptr<RecordingHomeServices> home_ = std::make_shared<RecordingHomeServices>();

@@ -9,6 +9,7 @@
 #include "ShopFixture.h"
 #include "meta/player/CardPackRecord.h"
 #include "meta/progression/CardPackSystem.h"
+#include "support/ScopedDevicePlatform.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/ShopCardGroup.h"
 #include "ui/shop/ShopCardItem.h"
@@ -165,7 +166,7 @@ TEST_F(CardUnpackTest, ConfirmWithPacksLeftDealsTheNewestOnTheSameScreen) {
 TEST_F(CardUnpackTest, AReplayedDealStartsFromEmptyRows) {
     if (!CardUnpackUI::kDeveloperReplay) GTEST_SKIP() << "the replay exists only in development builds";
     bool held = false;
-    CardUnpackUI::SetReplayKeyProbe([&] { return held; });
+    test::ScopedDevicePlatform device(*ui_, test::ScopedDevicePlatform::Holding(DeviceKey::W, held));
     CardUnpackUI* screen = Open(AddPack("CardPack_Middle", {"Archer", "Gumiho", "Wolf", "Bat", "Fairy"}));
     Deal();
     std::vector<ShopCardItem*> pack = Row(screen->packGroup, *screen);
@@ -179,7 +180,6 @@ TEST_F(CardUnpackTest, AReplayedDealStartsFromEmptyRows) {
     EXPECT_EQ(screen->packGroup->Count(), 5);
     EXPECT_EQ(screen->keepGroup->Count(), 0);
     EXPECT_EQ(TextOf(screen->numKeepTxt), "T(UI_CardPack_remain)");
-    CardUnpackUI::SetReplayKeyProbe({});
 }
 
 TEST_F(CardUnpackTest, TheLobbysScreenServicesOpenOneScreenForAPack) {

@@ -11,11 +11,11 @@
 #include "ShopFixture.h"
 #include "config/ShopCfg.h"
 #include "core/ConfigTables.h"
-#include "core/DelayedCallScheduler.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/CardPackSystem.h"
+#include "support/ScopedWallClock.h"
+#include "ui/framework/DevicePlatform.h"
 #include "ui/shop/CardUnpackUI.h"
-#include "ui/shop/DocumentLinks.h"
 #include "ui/shop/HomeShopConfirmUI.h"
 #include "ui/shop/HomeShopItem.h"
 #include "ui/shop/HomeShopPrices.h"
@@ -27,14 +27,6 @@ namespace {
 
 class HomeShopTest : public test::ShopFixture {
 protected:
-    void SetUp() override {
-        test::ShopFixture::SetUp();
-        DelayedCallScheduler::Instance().SetUtcNowSource([this] { return now; });
-    }
-    void TearDown() override {
-        DelayedCallScheduler::Instance().SetUtcNowSource({});
-        test::ShopFixture::TearDown();
-    }
     void SetGems(int gems) {
         PlayerCurrencySystem& currency = lobby_->Currency();
         currency.SpendGems(currency.GetGems());
@@ -56,6 +48,7 @@ protected:
     }
 
     DateTime now = DateTime::FromCalendar(2026, 3, 14, 23, 0);
+    test::ScopedWallClock wallClock{[this] { return now; }};
 };
 
 TEST_F(HomeShopTest, TabsListTheirGoodsInSortOrderAndReuseTheItems) {
@@ -161,9 +154,11 @@ TEST_F(HomeShopTest, DocumentLinksOpenOnlyWebAddresses) {
                                                       {"https://host/a b", false},
                                                       {"https://user@host/", false},
                                                       {"ftp://host/", false}};
-    for (const auto& [address, ok] : addresses) EXPECT_EQ(DocumentLinks::IsOpenable(address), ok) << address;
+    for (const auto& [address, ok] : addresses) EXPECT_EQ(DevicePlatform::IsWebAddress(address), ok) << address;
+    // The device refuses whatever else it is handed, so no address can reach the browser's command.
     opened.clear();
-    EXPECT_FALSE(DocumentLinks::Open("file:///etc/passwd"));
+    EXPECT_FALSE(shop->Platform().OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(shop->Platform().OpenUrl("--help"));
     EXPECT_TRUE(opened.empty());
 }
 

@@ -16,10 +16,10 @@
 #include "engine/ui/Text.h"
 #include "support/ConfigFixture.h"
 #include "support/PointerDriver.h"
+#include "support/ScopedDevicePlatform.h"
 #include "support/ScopedLobby.h"
 #include "ui/framework/TipMessageUI.h"
 #include "ui/roles/LobbyScreenServices.h"
-#include "ui/shop/DocumentLinks.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/WidgetFixture.h"
 
@@ -45,10 +45,10 @@ protected:
         lobby_ = std::make_unique<ScopedLobby>();
         pointer_.emplace();
         lobby_->UseScreens(std::make_shared<LobbyScreenServices>());
-        DocumentLinks::SetOpener([this](const std::string& address) { opened.push_back(address); });
+        device_.emplace(*ui_, ScopedDevicePlatform::Recording(opened));
     }
     void TearDown() override {
-        DocumentLinks::SetOpener({});
+        device_.reset();
         ui_->CloseAll();
         engine_->AdvanceFrames(2);
         lobby_.reset();
@@ -86,6 +86,7 @@ protected:
     // Made once the engine runs.
     std::optional<PointerDriver> pointer_;
     std::vector<std::string> opened;
+    std::optional<ScopedDevicePlatform> device_;
 
 private:
     std::optional<ScopedConfigSource> tables_;

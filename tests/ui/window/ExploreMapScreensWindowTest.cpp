@@ -17,7 +17,6 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
-#include "core/DelayedCallScheduler.h"
 #include "core/Localization.h"
 #include "core/SystemContainer.h"
 #include "engine/core/Random.h"
@@ -38,6 +37,7 @@
 #include "support/ScopedBattleCatalog.h"
 #include "support/ScopedLobby.h"
 #include "support/ScopedRandom.h"
+#include "support/ScopedWallClock.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
@@ -64,10 +64,9 @@ protected:
         folder_ = std::filesystem::temp_directory_path() / "quillfen-explore-map-window";
         std::filesystem::remove_all(folder_);
         SaveFileManager::Instance().Init(folder_, "device-test");
-        DelayedCallScheduler::Instance().SetUtcNowSource([] { return DateTime::FromTicks(638000000000000000LL); });
+        wallClock_ = std::make_unique<test::ScopedWallClock>(DateTime::FromTicks(638000000000000000LL));
         random_ = std::make_unique<test::ScopedRandom>(std::make_unique<engine::XorShift128>(7));
         ModeServices::Handlers services;
-        services.nowTicks = [] { return 638000000000000000LL; };
         ModeServices::SetHandlers(std::move(services));
         ExploreMapUI::SetSystemSource([this] { return battle_.get(); });
     }
@@ -79,7 +78,7 @@ protected:
             battle_.reset();
             lobby_.reset();
             random_.reset();
-            DelayedCallScheduler::Instance().SetUtcNowSource({});
+            wallClock_.reset();
             std::error_code ec;
             std::filesystem::remove_all(folder_, ec);
             Localization::SetTextRows({});
@@ -147,6 +146,7 @@ protected:
     std::filesystem::path folder_;
     test::ScopedBattleCatalog catalog_;
     std::unique_ptr<test::ScopedRandom> random_;
+    std::unique_ptr<test::ScopedWallClock> wallClock_;
     std::unique_ptr<SystemContainer> battle_;
     std::unique_ptr<test::ScopedLobby> lobby_;
     std::map<std::string, std::string> texts_;
