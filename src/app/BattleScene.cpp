@@ -81,7 +81,6 @@ void BattleScene::OnDestroy() {
 }
 
 void BattleScene::InstallJoins() {
-    BattleScreenJoins::Install();
     // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.
     ModeServices::Handlers services = ModeServices::Get();
     services.getLeaderboardScore = [] { return CloudSaveService::Instance().GetLeaderboardScore(); };
@@ -94,7 +93,6 @@ void BattleScene::InstallJoins() {
 }
 
 void BattleScene::RemoveJoins() {
-    BattleScreenJoins::Remove();
     ModeServices::Handlers services = ModeServices::Get();
     services.getLeaderboardScore = {};
     services.reportEndlessScore = {};

@@ -1,10 +1,7 @@
-// What the explore systems need of the screens and the analytics around the
-// battle: the dialog screen, the dialog result screen and the trader screen
-// with their set-up values, and the trader's purchase event. The systems open
-// the screen by name (through the battle's screens) and then call its handler, which the
-// screen layer installs at start-up to call the open screen's setup; tests
-// install their own.
-// A missing handler does nothing, so the explore run plays headless.
+// What the explore systems need of the analytics around the battle: the
+// trader's purchase event (their screens are the battle's screens of the
+// container). The app installs the handler at start-up and tests install
+// their own; a missing handler does nothing, so the explore run plays headless.
 #pragma once
 #include <functional>
 #include <string>
@@ -12,20 +9,9 @@
 
 namespace quillfen {
 
-class DialogInfoCfg;
-class TraderInfoCfg;
-struct DialogResultInfo;
-
 class ExploreServices {
 public:
     struct Handlers {
-        // DialogUI.Setup(dialog, option ids).
-        std::function<void(const DialogInfoCfg& dialog, const std::vector<std::string>& options)> showDialog;
-        // DialogResultUI.Setup(dialog, result); the dialog is null when its row is gone.
-        std::function<void(const DialogInfoCfg* dialog, const DialogResultInfo& result)> showDialogResult;
-        // TraderUI.Setup(trader, goods, price factor).
-        std::function<void(const TraderInfoCfg& trader, const std::vector<std::string>& goods, float priceFactor)>
-            showTrader;
         // Analytics "Battle" with "TraderItem" = the BattleItemCfg id bought.
         std::function<void(const std::string& itemId)> analyticsTraderItem;
     };

@@ -74,7 +74,6 @@
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/RegisterShopSystems.h"
-#include "run/uievents/BattleScreens.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/RunStats.h"
 #include "run/modes/EndlessData.h"
@@ -83,15 +82,6 @@
 namespace quillfen {
 
 namespace {
-
-// The scripted player reads the systems, not the screens: the battle's screens and tips are shown to nobody.
-class ScriptedPlayerScreens final : public IBattleScreens {
-public:
-    void OpenScreen(std::string_view) override {}
-    void CloseScreen(std::string_view) override {}
-    void ShowTip(std::string_view) override {}
-    void AnalyticsBattleAddRole(std::string_view) override {}
-};
 
 constexpr const char* kEndless = "Endless";
 // A little longer than the logic step, so every frame makes exactly one step.
@@ -271,29 +261,58 @@ private:
         MetaSystemHub::Instance().Init();
     }
 
+    // The scripted player reads the systems, not the screens: the battle's screens and tips are shown to
+    // nobody. A screen that waits for the player tells the run, which plays it on its next frame.
+    class ScriptedPlayerScreens final : public IBattleScreens {
+    public:
+        explicit ScriptedPlayerScreens(Run& run) : run_(run) {}
+        void OpenScreen(std::string_view) override {}
+        void CloseScreen(std::string_view) override {}
+        void ShowTip(std::string_view) override {}
+        void AnalyticsBattleAddRole(std::string_view) override {}
+        void ShowRoleDetail(const std::any&) override {}
+        void ShowFightStart(bool) override {}
+        void ShowSkillTip(const SkillCfg&, engine::Vector3, bool) override {}
+        void ShowFateTip(const FateCfg&, engine::Vector3, bool) override {}
+        engine::NodeHandle CreateRoleCard(RoleEntity&, engine::Vector3) override { return {}; }
+        void PositionRoleCard(engine::NodeHandle, engine::Vector3, bool) override {}
+        void MoveRoleCardToGrid(engine::NodeHandle, GridCell*, CardFlightDone) override {}
+        void ShowNewerRewards(const std::vector<const NewerRewardCfg*>&) override {}
+        void ShowRoundResult(bool win) override { run_.OnRoundResult(win); }
+        void ShowFightRewards(const std::vector<BattleItemEntry>& items) override { run_.OnRewards(items); }
+        void ShowBattleResult(bool win) override { run_.EndRun(win); }
+        void ShowEndlessResult(const EndlessData&) override { run_.EndRun(false); }
+        void ShowExploreMap() override { run_.mapShown_ = true; }
+        void HideExploreMap() override {}
+        void ShowExploreResult(bool win) override { run_.EndRun(win); }
+        void ShowDialog(const DialogInfoCfg&, const std::vector<std::string>&) override { run_.dialogShown_ = true; }
+        void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo&) override {}
+        void ShowTrader(const TraderInfoCfg&, const std::vector<std::string>&, float) override {
+            run_.traderShown_ = true;
+        }
+
+    private:
+        Run& run_;
+    };
+
+    void OnRoundResult(bool win) {
+        if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
+            BattleWorld* world = Get<BattleWorld>();
+            std::fprintf(stderr, "  fight %d %s: players left %zu, enemies left %zu, hp %d, level %d, coins %d\n",
+                         result_.fights + 1, win ? "won" : "lost", world ? world->playerRoles.size() : 0,
+                         world ? world->monsterRoles.size() : 0, Mode()->GetRunStats().GetHp(),
+                         Mode()->GetRunStats().GetLevel(), Mode()->GetRunStats().GetCoin());
+        }
+        ++result_.fights;
+        if (!win) ++result_.fightsLost;
+    }
+
     void InstallJoins() {
         ModeServices::Handlers services;
         const GameMode mode = endless_ ? GameMode::Endless : GameMode::Explore;
         services.getMode = [mode] { return mode; };
         services.getEndlessCfgId = [this] { return endlessRow_ ? endlessRow_->id : std::string(); };
         services.getChapterId = [this] { return chapter_ ? chapter_->id : std::string(); };
-        services.showRoundResult = [this](bool win) {
-            if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
-                BattleWorld* world = Get<BattleWorld>();
-                std::fprintf(stderr, "  fight %d %s: players left %zu, enemies left %zu, hp %d, level %d, coins %d\n",
-                             result_.fights + 1, win ? "won" : "lost", world ? world->playerRoles.size() : 0,
-                             world ? world->monsterRoles.size() : 0, Mode()->GetRunStats().GetHp(),
-                             Mode()->GetRunStats().GetLevel(), Mode()->GetRunStats().GetCoin());
-            }
-            ++result_.fights;
-            if (!win) ++result_.fightsLost;
-        };
-        services.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { OnRewards(items); };
-        services.showBattleResult = [this](bool win) { EndRun(win); };
-        services.showEndlessResult = [this](const EndlessData&) { EndRun(false); };
-        services.showExploreResult = [this](bool win) { EndRun(win); };
-        services.showExploreMap = [this] { mapShown_ = true; };
-        services.hideExploreMap = [] {};
         services.getLeaderboardScore = [] { return std::int64_t{0}; };
         services.reportEndlessScore = [](std::int64_t) {};
         services.analyticsEndlessProgress = [](int) {};
@@ -307,19 +326,10 @@ private:
         DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(NextTicks()); });
 
         ExploreServices::Handlers explore;
-        explore.showDialog = [this](const DialogInfoCfg&, const std::vector<std::string>&) { dialogShown_ = true; };
-        explore.showDialogResult = [](const DialogInfoCfg*, const DialogResultInfo&) {};
-        explore.showTrader = [this](const TraderInfoCfg&, const std::vector<std::string>&, float) {
-            traderShown_ = true;
-        };
         explore.analyticsTraderItem = [](const std::string&) {};
         ExploreServices::SetHandlers(std::move(explore));
 
         SoundRequests::SetHandlers({}, {});
-        BattleScreens::Handlers screens;
-        screens.fightStart = [](bool) {};
-        screens.roleDetail = [](const std::any&) {};
-        BattleScreens::SetHandlers(std::move(screens));
         const MapCfg* map = map_;
         BattleMono::SetModeSource([mode] { return std::optional<GameMode>(mode); });
         BattlefieldGraph::SetMapSource([map] { return map; });
@@ -335,7 +345,6 @@ private:
         DelayedCallScheduler::Instance().SetUtcNowSource({});
         ModeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
-        BattleScreens::SetHandlers({});
         BattleMono::SetModeSource({});
         BattlefieldGraph::SetMapSource({});
     }
@@ -351,7 +360,7 @@ private:
         BattleMono::Settings settings;
         settings.groupNodes = BoardCellNodes::MakeSides(*battle, width, height);
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
-        settings.screens = std::make_shared<ScriptedPlayerScreens>();
+        settings.screens = std::make_shared<ScriptedPlayerScreens>(*this);
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
     }
 

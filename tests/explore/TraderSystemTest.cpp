@@ -27,10 +27,6 @@ protected:
         container.Register<BattleRewardSystem>();
         trader = &container.Register<TraderSystem>();
         ExploreServices::Handlers handlers;
-        handlers.showTrader = [this](const TraderInfoCfg&, const std::vector<std::string>& goods, float factor) {
-            shown = goods.size();
-            shownFactor = factor;
-        };
         handlers.analyticsTraderItem = [this](const std::string& id) { bought.push_back(id); };
         ExploreServices::SetHandlers(handlers);
     }
@@ -41,8 +37,6 @@ protected:
     RunStats& Stats() { return mode->GetRunStats(); }
 
     TraderSystem* trader = nullptr;
-    std::size_t shown = 0;
-    float shownFactor = 0.0f;
     std::vector<std::string> bought;
     ExploreEventLog trades{{{ExploreEventKeys::TraderPurchased, "purchase"},
                             {ExploreEventKeys::TraderRefused, "refused"},
@@ -61,8 +55,8 @@ TEST_F(TraderSystemTest, PricesAreRoundedHalfToEven) {
         trader->OpenTrader("T1", {c.good}, c.factor);
         EXPECT_EQ(trader->PriceOf(c.good), c.price) << c.good << " x" << c.factor;
     }
-    EXPECT_EQ(shown, 1u);
-    EXPECT_FLOAT_EQ(shownFactor, 1.0f);
+    EXPECT_EQ(battleScreens->traderGoods.size(), 1u);
+    EXPECT_FLOAT_EQ(battleScreens->traderPriceFactor, 1.0f);
 }
 
 TEST_F(TraderSystemTest, ABoughtGoodIsGrantedThenPaidThenSoldOut) {

@@ -115,9 +115,7 @@ protected:
 
         RegisterEndlessRunBattle(views, effects);
 
-        ModeServices::Handlers handlers = EndlessRunHandlers();
-        handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };
-        ModeServices::SetHandlers(handlers);
+        ModeServices::SetHandlers(EndlessRunHandlers());
         MakeSaveFolder("run-join");
     }
 
@@ -193,7 +191,8 @@ protected:
     EquipmentSystem* equipment = nullptr;
     EquipmentShopSystem* equipmentShop = nullptr;
     FateSystem* fates = nullptr;
-    std::vector<BattleItemEntry> shownRewards;
+    // The rewards the reward screen was last set up with.
+    std::vector<BattleItemEntry>& shownRewards = recordingScreens->fightRewards;
     std::vector<std::string>& screens = recordingScreens->opened;  // the screens the battle opened
 };
 

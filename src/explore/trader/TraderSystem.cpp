@@ -32,7 +32,8 @@ void TraderSystem::OpenTrader(const std::string& traderId, const std::vector<std
         return;
     }
     IBattleScreens::RequestOpen(GetContext(), "TraderUI");
-    if (ExploreServices::Get().showTrader) ExploreServices::Get().showTrader(*trader, goods, priceFactor);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowTrader"))
+        screens->ShowTrader(*trader, goods, priceFactor);
 }
 
 int TraderSystem::PriceOf(const std::string& goodId) const {

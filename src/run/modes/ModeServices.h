@@ -1,8 +1,8 @@
 // What the run modes need of the app around the battle: the game mode flow,
-// the result screens that take set-up values, the leaderboard and the
-// analytics. (The decks and the player's profile are lobby systems, called
+// the leaderboard and the analytics (their screens are the battle's screens of
+// the container). (The decks and the player's profile are lobby systems, called
 // directly through LobbySystems.) The app installs the handlers at
-// start-up and tests install their own. A missing screen or leaderboard
+// start-up and tests install their own. A missing leaderboard
 // handler is reported as a missing join; the others do nothing (or answer
 // their neutral value), so a battle runs headless without them.
 #pragma once
@@ -18,29 +18,19 @@
 
 namespace quillfen {
 
-class EndlessData;
-
 class ModeServices {
 public:
     struct Handlers {
         // The game mode flow: the mode of the run and the endless row it chose.
         std::function<GameMode()> getMode;
         std::function<std::string()> getEndlessCfgId;
-        // Screens that take values (the plain ones open through the battle's screens).
-        std::function<void(bool win)> showRoundResult;
-        std::function<void(const std::vector<BattleItemEntry>&)> showFightRewards;
-        std::function<void(bool win)> showBattleResult;
-        std::function<void(const EndlessData&)> showEndlessResult;
         // The endless leaderboard: the player's score, and a report that is not awaited.
         std::function<std::int64_t()> getLeaderboardScore;
         std::function<void(std::int64_t)> reportEndlessScore;
         // Analytics "GameProgress" with "EndLess" = the wave.
         std::function<void(int)> analyticsEndlessProgress;
-        // The explore run: the chapter chosen in the lobby, the map screen, the result, the analytics.
+        // The explore run: the chapter chosen in the lobby, the analytics.
         std::function<std::string()> getChapterId;
-        std::function<void()> showExploreMap;
-        std::function<void()> hideExploreMap;
-        std::function<void(bool win)> showExploreResult;
         std::function<void(const std::string& chapterId, int stage)> analyticsExploreProgress;
         std::function<void(const std::string& chapterId)> analyticsExploreComplete;
         // The local date and time in ticks of 100 ns since 1 January of year 1.

@@ -69,7 +69,7 @@ public:
     static ExploreMapSystem* MapSystem();
     static BattleModeSystem* Mode();
 
-    // What the run mode calls through its services: show or hide the open map (nothing
+    // What the run mode asks of the battle's screens: show or hide the open map (nothing
     // when it is not open). Shown, the map comes to the top of its layer again: the
     // screens a fight brought up stay beneath it.
     static void ShowOpenMap();

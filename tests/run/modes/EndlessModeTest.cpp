@@ -25,7 +25,6 @@ protected:
         services.reportEndlessScore = [this](std::int64_t score) { reported.push_back(score); };
         services.getLeaderboardScore = [] { return std::int64_t{0}; };
         services.analyticsEndlessProgress = [this](int wave) { log.push_back("progress " + std::to_string(wave)); };
-        services.showEndlessResult = [this](const EndlessData&) { log.push_back("endless result"); };
         ApplyServices();
         mode = &Build(std::make_shared<EndlessModeSystem>());
         container.Register<EndlessRecordSystem>();
@@ -90,12 +89,12 @@ TEST_F(EndlessModeTest, ZeroHitPointsEndTheRunEvenPastTheFurthestWave) {
     EXPECT_TRUE(mode->TryFinishRound());
     EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 15);
     EXPECT_EQ(Count("open EndlessResultUI"), 1);
-    EXPECT_EQ(Count("endless result"), 1);
+    EXPECT_EQ(Count("endlessResult"), 1);
     EXPECT_FALSE(std::filesystem::exists(saves.PathOf<EndlessData>()));
 
     // Giving up after the end settles nothing again.
     mode->OnRunOver();
-    EXPECT_EQ(Count("endless result"), 1);
+    EXPECT_EQ(Count("endlessResult"), 1);
 }
 
 TEST_F(EndlessModeTest, PassingTheFurthestWaveSettlesTheRoundAndRaisesIt) {

@@ -55,7 +55,6 @@ protected:
         tables.Set("ChapterCfg", "C1|T|d|img|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
                                  "C2|T|d|img|M1|5|2|1|1|1|2|1|20|0|0|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
         services.getChapterId = [this] { return chapter; };
-        services.showExploreResult = [this](bool won) { log.push_back(std::string("result ") + (won ? "won" : "lost")); };
         services.analyticsExploreComplete = [this](const std::string& id) { log.push_back("complete " + id); };
         services.analyticsExploreProgress = [this](const std::string& id, int stage) {
             log.push_back("progress " + id + "_" + std::to_string(stage));
@@ -175,8 +174,8 @@ TEST_F(ExploreModeTest, TheRunEndsAfterAFightAtTheEndOfAPathOrWithNoHitPoints) {
         const char* result;
         int completes;
     };
-    const Case cases[] = {{5, false, false, "", 0}, {5, true, true, "result won", 1}, {0, true, true, "result lost", 0},
-                          {0, false, true, "result lost", 0}};
+    const Case cases[] = {{5, false, false, "", 0}, {5, true, true, "exploreResult won", 1}, {0, true, true, "exploreResult lost", 0},
+                          {0, false, true, "exploreResult lost", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp * 10 + c.atEnd);
         log.clear();

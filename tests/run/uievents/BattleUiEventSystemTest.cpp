@@ -10,8 +10,8 @@
 #include "core/EventCenter.h"
 #include "run/uievents/BattleUiEventSystem.h"
 #include "support/LogCapture.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
-#include "support/RunRewardsFixture.h"
 
 namespace quillfen::test {
 namespace {
@@ -20,16 +20,19 @@ class BattleUiEventSystemTest : public RoleFixture {
 protected:
     void SetUp() override {
         RoleFixture::SetUp();
-        system.Init();
+        // The bridge reaches the battle's screens of its container, as in the battle scene.
+        systems.Register<IBattleScreens>(screens);
+        system = &systems.Register<BattleUiEventSystem>();
+        system->Init();
     }
     void TearDown() override {
-        system.Destroy();
+        system->Destroy();
         RoleFixture::TearDown();
     }
     static void Post(std::string_view key, const EventArgs& args = {}) { EventCenter::Instance().Dispatch(key, args); }
 
-    BattleScreenLog screens;
-    BattleUiEventSystem system;
+    std::shared_ptr<RecordingBattleScreens> screens = std::make_shared<RecordingBattleScreens>();
+    BattleUiEventSystem* system = nullptr;
     SkillCfg skill;
     FateCfg fate;
 };
@@ -43,22 +46,22 @@ TEST_F(BattleUiEventSystemTest, EachKeyReachesItsScreen) {
         std::string expected;
     };
     const Case cases[] = {
-        {BoardEventIds::RoleInfoRequested, {MakeRole()}, "RoleDetail:Hero"},
-        {RoundEventKeys::CountdownStarted, {}, "FightStart:false"},
-        {RoundEventKeys::RoundSetupStarted, {}, "FightStart:true"},
+        {BoardEventIds::RoleInfoRequested, {MakeRole()}, "roleDetail Hero"},
+        {RoundEventKeys::CountdownStarted, {}, "fightStart countdown"},
+        {RoundEventKeys::RoundSetupStarted, {}, "fightStart newRound"},
         {BattleUiEventSystem::SkillTipRequested,
          {static_cast<const SkillCfg*>(&skill), at, false},
-         "SkillTip:12,false"},
-        {BattleUiEventSystem::SkillTipRequested, {&fate, at}, "FateTip:12,true"},  // no flag: true
-        {RoleEventKeys::CardPlaced, {engine::NodeHandle{}, at, true}, "PositionCard:12,true"},
+         "skillTip 12,false"},
+        {BattleUiEventSystem::SkillTipRequested, {&fate, at}, "fateTip 12,true"},  // no flag: true
+        {RoleEventKeys::CardPlaced, {engine::NodeHandle{}, at, true}, "positionCard 12,true"},
         {BoardEventIds::RoleCardFlyRequested,
          {engine::NodeHandle{}, static_cast<GridCell*>(nullptr), CardFlightDone([&arrived] { arrived = true; })},
-         "MoveCard:none"},
+         "moveCard none"},
     };
     for (const Case& c : cases) {
-        screens.calls.clear();
+        screens->shown.clear();
         Post(c.key, c.args);
-        EXPECT_EQ(screens.calls, std::vector<std::string>{c.expected}) << c.expected;
+        EXPECT_EQ(screens->shown, std::vector<std::string>{c.expected}) << c.expected;
     }
     EXPECT_TRUE(arrived) << "the flight's completion is handed on";
 }
@@ -67,15 +70,15 @@ TEST_F(BattleUiEventSystemTest, TipForAnythingButASkillOrFateRowShowsNothing) {
     Post(BattleUiEventSystem::SkillTipRequested, {std::string("Fate"), engine::Vector3{}});
     Post(BattleUiEventSystem::SkillTipRequested, {});
     Post(RoleEventKeys::CardPlaced, {engine::NodeHandle{}});  // arguments missing: logged, nothing
-    EXPECT_TRUE(screens.calls.empty());
+    EXPECT_TRUE(screens->shown.empty());
 }
 
 TEST_F(BattleUiEventSystemTest, NothingOpensAfterTheBattleSceneEnds) {
-    system.Destroy();
+    system->Destroy();
     Post(RoundEventKeys::CountdownStarted);
     Post(BoardEventIds::RoleInfoRequested, {MakeRole()});
-    EXPECT_TRUE(screens.calls.empty());
-    system.Init();  // the fixture's tear-down destroys it again
+    EXPECT_TRUE(screens->shown.empty());
+    system->Init();  // the fixture's tear-down destroys it again
 }
 
 }  // namespace

@@ -92,9 +92,7 @@ protected:
         ConfigTables::Get<RoleCfg>("Pup_1")->upgradeId = "Pup_2";
         UseOneRolePools("Pup_1");
         RegisterEndlessRunBattle(views, effects);
-        ModeServices::Handlers handlers = EndlessRunHandlers();
-        handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };
-        ModeServices::SetHandlers(handlers);
+        ModeServices::SetHandlers(EndlessRunHandlers());
         MakeSaveFolder("battle-hud");
     }
 
@@ -126,7 +124,8 @@ protected:
     void StepFrame() override { Step(); }
 
     BattleUiHost ui;
-    std::vector<BattleItemEntry> shownRewards;
+    // The rewards the reward screen was last set up with.
+    std::vector<BattleItemEntry>& shownRewards = recordingScreens->fightRewards;
     std::vector<std::string>& screens = recordingScreens->opened;  // the screens the battle opened
 };
 

@@ -17,7 +17,6 @@
 #include "core/SystemContainer.h"
 #include "engine/ui/Text.h"
 #include "explore/ExploreFixture.h"
-#include "explore/ExploreServices.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "run/honors/HonorSystem.h"
@@ -68,7 +67,7 @@ protected:
     }
 
     void SetUp() override {
-        ExploreDialogScreens::Install();
+        ExploreDialogScreens::Register();
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         // The engine is new: the pointer's input task goes into its frame.
@@ -101,7 +100,6 @@ protected:
         container.Register<IBattleScreens>(std::make_shared<BattleScreenJoins>());
     }
     void TearDown() override {
-        ExploreServices::SetHandlers({});
         ExploreDialogScreens::SetSystemSource({});
         random_.reset();
         ConfigTables::SetSource(nullptr);

@@ -7,7 +7,6 @@
 #include "battle/fx/BundleAssetLoader.h"
 #include "battle/fx/effects/EffectPoint.h"
 #include "core/Localization.h"
-#include "explore/ExploreServices.h"
 #include "run/modes/EndlessRecordSystem.h"
 #include "support/PointerDriver.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
@@ -28,7 +27,6 @@ protected:
         BattleScreensFixture::SetUp();
         // The reward band of every wave: two cards of the foe's family, a 0.35 gem bonus from no stars on.
         tables.Set("EndlessRwardsCfg", "ER0|0|famFoe|2|20|10|0|0.35");
-        ExploreResultPrefabTypes::Install();
         HomeServices::Handlers home;
         home.returnToLobby = [this] { flow.push_back("lobby"); };
         home.restartRun = [this] { flow.push_back("restart"); };
@@ -46,7 +44,6 @@ protected:
     void TearDown() override {
         EffectPoint::SetAssetLoader({});
         HomeServices::SetHandlers({});
-        ExploreServices::SetHandlers({});
         BattleScreensFixture::TearDown();
     }
     static std::string TextOf(const engine::ComponentRef<engine::Text>& text) {

@@ -52,13 +52,17 @@
 namespace quillfen::test {
 
 // The game's screen joins, with every screen opened recorded; of the screens opened only the map reaches
-// the UI manager.
+// the UI manager (the round's screens that open themselves to take their values are left out too).
 class MapScreenJoins final : public BattleScreenJoins {
 public:
     void OpenScreen(std::string_view screenName) override {
         requested->push_back(std::string(screenName));
         if (screenName == ExploreMapUI::ClassName) BattleScreenJoins::OpenScreen(screenName);
     }
+    void ShowRoundResult(bool) override {}
+    void ShowFightRewards(const std::vector<BattleItemEntry>&) override {}
+    void ShowFightStart(bool) override {}
+    void ShowBattleResult(bool) override {}
     std::vector<std::string>* requested = nullptr;
 };
 
@@ -90,8 +94,6 @@ protected:
         ModeServices::Handlers services;
         services.nowTicks = [this] { return ticks; };
         services.getChapterId = [this] { return chapterId; };
-        services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
-        services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
         ModeServices::SetHandlers(std::move(services));
         ExploreMapUI::SetSystemSource([this] { return battle.get(); });
         HomeServices::Handlers home;

@@ -4,8 +4,10 @@
 // lobby's container as the app builds it (the settlement pays into its player
 // data, chapter progress, currencies and role collection; its ad reward system
 // runs over scripted ad networks), the screens installed as the app installs
-// them and the app's scene flow recorded. The screens the run opens by name go
-// to the UI manager when they are this area's; the others are only recorded.
+// them and the app's scene flow recorded. The battle's screens are the game's
+// own joins, registered in the battle's container as the battle scene does.
+// The screens the run opens by name go to the UI manager when they are this
+// area's; the others are only recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +31,6 @@
 #include "core/IInitSystem.h"
 #include "core/SystemContainer.h"
 #include "explore/ExploreFixture.h"
-#include "explore/ExploreServices.h"
 #include "explore/RegisterExploreSystems.h"
 #include "explore/map/ExploreMapSystem.h"
 #include "explore/map/ExploreRecordSystem.h"
@@ -104,7 +105,7 @@ protected:
     static constexpr const char* kChapter = "Chapter_1";
 
     void SetUp() override {
-        ExploreResultPrefabTypes::Install();
+        ExploreResultPrefabTypes::Register();
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         pointer = std::make_unique<PointerDriver>();
@@ -129,8 +130,6 @@ protected:
         modes.getChapterId = [] { return std::string(kChapter); };
         modes.nowTicks = [this] { return localTicks; };
         ModeServices::SetHandlers(modes);
-        // The battle's screen joins and refusal tips, as the battle scene makes them.
-        BattleScreenJoins::Install();
 
         // The ad service over scripted networks, and the ad reward system paying into the run.
         AdPlatform::Parts ads;
@@ -172,10 +171,8 @@ protected:
         battle.reset();
         AdRewardSystem::SetLinks({});
         AdPlatform::Use({});
-        BattleScreenJoins::Remove();
         HomeServices::SetHandlers({});
         ModeServices::SetHandlers({});
-        ExploreServices::SetHandlers({});
         DelayedCallScheduler::Instance().SetUtcNowSource({});
         random_.reset();
         ConfigTables::SetSource(nullptr);

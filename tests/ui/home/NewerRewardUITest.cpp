@@ -74,9 +74,6 @@ protected:
         BattleScreensFixture::SetUp();
         tables.Set("NewerRewardCfg", "NewerCoin|10|1|\nNewerHP|1|2|\nNewerRole|1|11|Pup_1");
         NewbieRewardSystem::SetProgressSource([] { return NewbieProgress{GameMode::Endless, 0, 0}; });
-        BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-        screens.newerRewards = &NewerRewardUI::Show;
-        BattleScreens::SetHandlers(std::move(screens));
     }
     void TearDown() override {
         NewbieRewardSystem::SetProgressSource({});
