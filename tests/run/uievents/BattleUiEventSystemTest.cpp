@@ -8,6 +8,8 @@
 #include "config/FateCfg.h"
 #include "config/SkillCfg.h"
 #include "core/EventCenter.h"
+#include "core/SystemContainer.h"
+#include "engine/core/MissingHook.h"
 #include "run/uievents/BattleUiEventSystem.h"
 #include "support/LogCapture.h"
 #include "support/RecordingBattleScreens.h"
@@ -78,6 +80,27 @@ TEST_F(BattleUiEventSystemTest, NothingOpensAfterTheBattleSceneEnds) {
     Post(RoundEventKeys::CountdownStarted);
     Post(BoardEventIds::RoleInfoRequested, {MakeRole()});
     EXPECT_TRUE(screens->shown.empty());
+    system->Init();  // the fixture's tear-down destroys it again
+}
+
+TEST_F(BattleUiEventSystemTest, WithoutTheBattlesScreensEachRequestIsReportedAsAMissingJoin) {
+    system->Destroy();
+    SystemContainer bare;
+    auto& bridge = bare.Register<BattleUiEventSystem>();
+    bridge.Init();
+    const engine::Vector3 at{12.0f, 0.0f, 0.0f};
+    Post(BoardEventIds::RoleInfoRequested, {MakeRole()});
+    Post(RoundEventKeys::CountdownStarted);
+    Post(BattleUiEventSystem::SkillTipRequested, {static_cast<const SkillCfg*>(&skill), at});
+    Post(BattleUiEventSystem::SkillTipRequested, {&fate, at});
+    Post(RoleEventKeys::CardPlaced, {engine::NodeHandle{}, at, true});
+    bridge.Destroy();
+    EXPECT_EQ(engine::MissingHook::Reported(),
+              (std::vector<std::string>{"IBattleScreens.ShowRoleDetail", "IBattleScreens.ShowFightStart",
+                                        "IBattleScreens.ShowSkillTip", "IBattleScreens.ShowFateTip",
+                                        "IBattleScreens.PositionRoleCard"}));
+    engine::MissingHook::Clear();
+    EXPECT_TRUE(screens->shown.empty()) << "no other container's screens take them";
     system->Init();  // the fixture's tear-down destroys it again
 }
 
