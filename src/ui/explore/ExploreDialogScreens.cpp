@@ -18,11 +18,6 @@
 namespace quillfen {
 namespace {
 
-ExploreDialogScreens::SystemSource& Source() {
-    static ExploreDialogScreens::SystemSource source;
-    return source;
-}
-
 template <class T>
 void RegisterGroup() {
     if (engine::PrefabRegistry::IsRegistered(T::ClassName)) return;
@@ -59,12 +54,7 @@ std::vector<std::string> ExploreDialogScreens::PrefabTypeNames() {
             std::string(ResultSelectEquipmentGroup::ClassName)};
 }
 
-void ExploreDialogScreens::SetSystemSource(SystemSource source) {
-    Source() = std::move(source);
-}
-
 ExploreDialogSystem* ExploreDialogScreens::DialogSystem() {
-    if (const SystemSource& source = Source()) return source();
     return BattleMono::GetSystem<ExploreDialogSystem>();
 }
 

@@ -4,11 +4,9 @@
 // screens set up the screens the explore dialog system opens by name.
 //
 // The screens reach the running battle's explore dialog system on every
-// press through DialogSystem(): the battle root's by default; tests and the
-// developer scenes may point it elsewhere.
+// press through DialogSystem(): the running battle root's container's.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,6 @@ class ExploreDialogSystem;
 
 class ExploreDialogScreens {
 public:
-    using SystemSource = std::function<ExploreDialogSystem*()>;
-
     ExploreDialogScreens() = delete;
 
     // Safe to call more than once.
@@ -27,8 +23,6 @@ public:
     // The names of the component types Register adds.
     static std::vector<std::string> PrefabTypeNames();
 
-    // An empty source goes back to the battle root's system.
-    static void SetSystemSource(SystemSource source);
     // The explore dialog system of the running battle, or null.
     static ExploreDialogSystem* DialogSystem();
 };

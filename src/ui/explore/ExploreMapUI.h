@@ -62,10 +62,7 @@ public:
     // From this level on the experience bar is full and its text empty.
     static constexpr int TopLevel = 10;
 
-    // Where the screens find the running battle's systems: the battle root's container by
-    // default; tests and developer scenes may point it elsewhere (empty: back to the default).
-    using SystemSource = std::function<ISystemContainer*()>;
-    static void SetSystemSource(SystemSource source);
+    // The running battle's systems, found in the battle root's container (null without a battle).
     static ExploreMapSystem* MapSystem();
     static BattleModeSystem* Mode();
 

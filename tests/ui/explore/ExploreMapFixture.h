@@ -2,9 +2,10 @@
 // run: the shipped tables (a test may lay its own over them), a whole lobby
 // with one deck, run saves in a folder of the test's own, the clocks held
 // still and the shared random seeded (a map then comes from its seed alone),
-// and the explore battle's systems made from the catalog as the battle root
-// makes them once a chapter starts. The map screen opens through the screen
-// requests as in the game; the other screens the run asks for are noted.
+// and the explore battle's root woken with its systems from the catalog once a
+// chapter starts (the screens find them through the running root, as in the
+// game). The map screen opens through the screen requests as in the game; the
+// other screens the run asks for are noted.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -95,7 +96,6 @@ protected:
         services.nowTicks = [this] { return ticks; };
         services.getChapterId = [this] { return chapterId; };
         ModeServices::SetHandlers(std::move(services));
-        ExploreMapUI::SetSystemSource([this] { return battle.get(); });
         HomeServices::Handlers home;
         home.startExplore = [this](const ChapterCfg& chapter) { StartRun(chapter.id); };
         HomeServices::SetHandlers(std::move(home));
@@ -105,7 +105,6 @@ protected:
     void TearDown() override {
         if (ui_) ui_->CloseAllScreens();
         HomeServices::SetHandlers({});
-        ExploreMapUI::SetSystemSource({});
         ModeServices::SetHandlers({});
         ExploreMapPainter::SetNoise(nullptr);
         battle.reset();
@@ -133,7 +132,8 @@ protected:
         chapterId = chapter;
         auto screens = std::make_shared<MapScreenJoins>();
         screens->requested = &requested;
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, std::move(screens)));
+        battle.reset();  // the scene before goes first, as a scene change does
+        battle = std::make_unique<ExploreBattleRoot>(std::move(screens));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();
@@ -223,7 +223,7 @@ protected:
     std::unique_ptr<ScopedRandom> random;
     std::unique_ptr<ScopedLobby> lobby;
     ScopedBattleCatalog catalog;
-    std::unique_ptr<SystemContainer> battle;
+    std::unique_ptr<ExploreBattleRoot> battle;
     ExploreModeSystem* mode = nullptr;
     ExploreMapSystem* map = nullptr;
     std::string chapterId = ChapterId;

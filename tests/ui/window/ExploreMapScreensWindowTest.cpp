@@ -70,12 +70,10 @@ protected:
         services.nowTicks = [] { return 638000000000000000LL; };
         services.getChapterId = [] { return std::string("Chapter_1"); };
         ModeServices::SetHandlers(std::move(services));
-        ExploreMapUI::SetSystemSource([this] { return battle_.get(); });
     }
     void TearDown() override {
         Close();
         if (installed_) {
-            ExploreMapUI::SetSystemSource({});
             ModeServices::SetHandlers({});
             battle_.reset();
             lobby_.reset();
@@ -95,7 +93,8 @@ protected:
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle_));
+        battle_.reset();
+        battle_ = std::make_unique<test::ExploreBattleRoot>();
         battle_->Get<BattleModeSystem>()->StartMode();
     }
 
@@ -148,7 +147,7 @@ protected:
     std::filesystem::path folder_;
     test::ScopedBattleCatalog catalog_;
     std::unique_ptr<test::ScopedRandom> random_;
-    std::unique_ptr<SystemContainer> battle_;
+    std::unique_ptr<test::ExploreBattleRoot> battle_;
     std::unique_ptr<test::ScopedLobby> lobby_;
     std::map<std::string, std::string> texts_;
     engine::RgbaImage frame_;
