@@ -1,16 +1,13 @@
 #include "app/AppScreens.h"
 
-#include "run/uievents/BattleScreens.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
-#include "ui/battle/SkillDetailUI.h"
 #include "ui/equipment/EquipmentPrefabTypes.h"
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
-#include "ui/home/NewerRewardUI.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
 #include "ui/roles/RoleScreenPrefabTypes.h"
 #include "ui/roles/RolesPrefabTypes.h"
@@ -36,20 +33,10 @@ void AppScreens::Register() {
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
-    ExploreDialogScreens::Install();
+    ExploreDialogScreens::Register();
     ExploreMapPrefabTypes::Register();
-    ExploreResultPrefabTypes::Install();
+    ExploreResultPrefabTypes::Register();
     RoleScreenPrefabTypes::Register();
-    // The skill and fate tooltip serves the battle's and the lobby's skill entries alike.
-    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-    screens.skillTip = [](const SkillCfg& row, engine::Vector3 position, bool fit) {
-        SkillDetailUI::ShowSkill(row, position, fit);
-    };
-    screens.fateTip = [](const FateCfg& row, engine::Vector3 position, bool fit) {
-        SkillDetailUI::ShowFate(row, position, fit);
-    };
-    screens.newerRewards = &NewerRewardUI::Show;
-    BattleScreens::SetHandlers(std::move(screens));
 }
 
 }  // namespace quillfen

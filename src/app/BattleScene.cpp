@@ -29,7 +29,6 @@
 #include "meta/cloud/CloudLeaderboard.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "run/fates/RegisterFateSystems.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/RegisterShopSystems.h"
@@ -69,7 +68,6 @@ BattleMono* BattleScene::Mono() const {
 }
 
 void BattleScene::Awake() {
-    InstallJoins();
     BuildCamera();
     BuildBattle();
 }
@@ -79,15 +77,6 @@ void BattleScene::OnDestroy() {
     // The battleground info sits on the UI canvas, which stays for the next scene.
     if (engine::Node* info = groundInfo_.Get()) info->Destroy();
     groundInfo_ = {};
-    RemoveJoins();
-}
-
-void BattleScene::InstallJoins() {
-    BattleScreenJoins::Install();
-}
-
-void BattleScene::RemoveJoins() {
-    BattleScreenJoins::Remove();
 }
 
 void BattleScene::BuildCamera() {

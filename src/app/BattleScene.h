@@ -80,8 +80,6 @@ public:
     engine::NodeHandle GroundInfo() const { return groundInfo_; }
 
 private:
-    void InstallJoins();
-    static void RemoveJoins();
     void BuildCamera();
     void BuildBattle();
 

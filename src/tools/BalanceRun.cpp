@@ -56,7 +56,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessBackend.h"
 #include "engine/time/ManualClock.h"
-#include "explore/ExploreServices.h"
 #include "explore/RegisterExploreSystems.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/SelectionRules.h"
@@ -71,14 +70,12 @@
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
 #include "run/fates/RegisterFateSystems.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/modes/RunModeSystem.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
-#include "run/uievents/BattleScreens.h"
 #include "services/FacadeAnalytics.h"
 #include "core/ILeaderboard.h"
 #include "battle/world/BattleData.h"
@@ -89,14 +86,6 @@
 namespace quillfen {
 
 namespace {
-
-// The scripted player reads the systems, not the screens: the battle's screens and tips are shown to nobody.
-class ScriptedPlayerScreens final : public IBattleScreens {
-public:
-    void OpenScreen(std::string_view) override {}
-    void CloseScreen(std::string_view) override {}
-    void ShowTip(std::string_view) override {}
-};
 
 // The balance run ranks nobody: the leaderboard knows no score and takes no report.
 class UnrankedLeaderboard final : public ILeaderboard {
@@ -301,43 +290,56 @@ private:
         MetaSystemHub::Instance().Init();
     }
 
-    void InstallJoins() {
-        ModeServices::Handlers services;
-        services.showRoundResult = [this](bool win) {
-            if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
-                BattleWorld* world = Get<BattleWorld>();
-                std::fprintf(stderr, "  fight %d %s: players left %zu, enemies left %zu, hp %d, level %d, coins %d\n",
-                             result_.fights + 1, win ? "won" : "lost", world ? world->playerRoles.size() : 0,
-                             world ? world->monsterRoles.size() : 0, Mode()->GetRunStats().GetHp(),
-                             Mode()->GetRunStats().GetLevel(), Mode()->GetRunStats().GetCoin());
-            }
-            ++result_.fights;
-            if (!win) ++result_.fightsLost;
-        };
-        services.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { OnRewards(items); };
-        services.showBattleResult = [this](bool win) { EndRun(win); };
-        services.showEndlessResult = [this](const EndlessData&) { EndRun(false); };
-        services.showExploreResult = [this](bool win) { EndRun(win); };
-        services.showExploreMap = [this] { mapShown_ = true; };
-        services.hideExploreMap = [] {};
-        ModeServices::SetHandlers(std::move(services));
+    // The scripted player reads the systems, not the screens: the battle's screens and tips are shown to
+    // nobody. A screen that waits for the player tells the run, which plays it on its next frame.
+    class ScriptedPlayerScreens final : public IBattleScreens {
+    public:
+        explicit ScriptedPlayerScreens(Run& run) : run_(run) {}
+        void OpenScreen(std::string_view) override {}
+        void CloseScreen(std::string_view) override {}
+        void ShowTip(std::string_view) override {}
+        void ShowRoleDetail(const std::any&) override {}
+        void ShowFightStart(bool) override {}
+        void ShowSkillTip(const SkillCfg&, engine::Vector3, bool) override {}
+        void ShowFateTip(const FateCfg&, engine::Vector3, bool) override {}
+        engine::NodeHandle CreateRoleCard(RoleEntity&, engine::Vector3) override { return {}; }
+        void PositionRoleCard(engine::NodeHandle, engine::Vector3, bool) override {}
+        void MoveRoleCardToGrid(engine::NodeHandle, GridCell*, CardFlightDone) override {}
+        void ShowNewerRewards(const std::vector<const NewerRewardCfg*>&) override {}
+        void ShowRoundResult(bool win) override { run_.OnRoundResult(win); }
+        void ShowFightRewards(const std::vector<BattleItemEntry>& items) override { run_.OnRewards(items); }
+        void ShowBattleResult(bool win) override { run_.EndRun(win); }
+        void ShowEndlessResult(const EndlessData&) override { run_.EndRun(false); }
+        void ShowExploreMap() override { run_.mapShown_ = true; }
+        void HideExploreMap() override {}
+        void ShowExploreResult(bool win) override { run_.EndRun(win); }
+        void ShowDialog(const DialogInfoCfg&, const std::vector<std::string>&) override { run_.dialogShown_ = true; }
+        void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo&) override {}
+        void ShowTrader(const TraderInfoCfg&, const std::vector<std::string>&, float) override {
+            run_.traderShown_ = true;
+        }
 
+    private:
+        Run& run_;
+    };
+
+    void OnRoundResult(bool win) {
+        if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
+            BattleWorld* world = Get<BattleWorld>();
+            std::fprintf(stderr, "  fight %d %s: players left %zu, enemies left %zu, hp %d, level %d, coins %d\n",
+                         result_.fights + 1, win ? "won" : "lost", world ? world->playerRoles.size() : 0,
+                         world ? world->monsterRoles.size() : 0, Mode()->GetRunStats().GetHp(),
+                         Mode()->GetRunStats().GetLevel(), Mode()->GetRunStats().GetCoin());
+        }
+        ++result_.fights;
+        if (!win) ++result_.fightsLost;
+    }
+
+    void InstallJoins() {
         // The map's waves and the shop's seed read the clock.
         previousClock_ = WallClock::Replace(&clock_);
 
-        ExploreServices::Handlers explore;
-        explore.showDialog = [this](const DialogInfoCfg&, const std::vector<std::string>&) { dialogShown_ = true; };
-        explore.showDialogResult = [](const DialogInfoCfg*, const DialogResultInfo&) {};
-        explore.showTrader = [this](const TraderInfoCfg&, const std::vector<std::string>&, float) {
-            traderShown_ = true;
-        };
-        ExploreServices::SetHandlers(std::move(explore));
-
         SoundRequests::SetHandlers({}, {});
-        BattleScreens::Handlers screens;
-        screens.fightStart = [](bool) {};
-        screens.roleDetail = [](const std::any&) {};
-        BattleScreens::SetHandlers(std::move(screens));
     }
 
     std::int64_t NextTicks() {
@@ -349,9 +351,6 @@ private:
     void RemoveJoins() {
         MetaSystemHub::Instance().UseAnalytics(nullptr);
         WallClock::Replace(previousClock_);
-        ModeServices::SetHandlers({});
-        ExploreServices::SetHandlers({});
-        BattleScreens::SetHandlers({});
     }
 
     // The battle root with every real system, on the run's map's board, as the battle scene builds it.
@@ -365,7 +364,7 @@ private:
         BattleMono::Settings settings;
         settings.groupNodes = BoardCellNodes::MakeSides(*battle, width, height);
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
-        settings.screens = std::make_shared<ScriptedPlayerScreens>();
+        settings.screens = std::make_shared<ScriptedPlayerScreens>(*this);
         settings.runStart = MakeRunStart();
         settings.analytics = analytics_;
         settings.leaderboard = std::make_shared<UnrankedLeaderboard>();

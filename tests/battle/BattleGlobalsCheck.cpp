@@ -77,8 +77,7 @@ std::vector<std::string> Snapshot() {
     line("RoleStates", RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead);
     const BattleRuntime::Saved runtime = BattleRuntime::Save();
     line("BattleRuntime", runtime.systems, runtime.logicFrameCount, runtime.renderUpdateInterpolation,
-         static_cast<bool>(runtime.textLookup), static_cast<bool>(runtime.soundPlayer),
-         static_cast<bool>(runtime.cardFactory));
+         static_cast<bool>(runtime.textLookup), static_cast<bool>(runtime.soundPlayer));
     line("BattleSystemCatalog", Names(BattleSystemCatalog::Save()));
     line("SkillBase::Factory", Names(SkillBase::Factory().Save()));
     line("BuffBase::Factory", Names(BuffBase::Factory().Save()));

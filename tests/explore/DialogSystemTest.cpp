@@ -8,7 +8,6 @@
 #include "core/SystemContainer.h"
 #include "explore/ExploreEventKeys.h"
 #include "explore/ExploreFixture.h"
-#include "explore/ExploreServices.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "run/honors/HonorSystem.h"
@@ -55,19 +54,9 @@ protected:
         dialogs = &container.Register<ExploreDialogSystem>();
         honors = &container.Register<HonorSystem>();
         bag = &container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
-        container.Register<IBattleScreens>(std::make_shared<RecordingBattleScreens>());
+        container.Register<IBattleScreens>(screens);
         BattleData save;
         honors->Restore(save);
-        ExploreServices::Handlers handlers;
-        handlers.showDialog = [this](const DialogInfoCfg&, const std::vector<std::string>& options) {
-            shownOptions = options;
-        };
-        handlers.showDialogResult = [this](const DialogInfoCfg*, const DialogResultInfo& info) { shown = &info; };
-        ExploreServices::SetHandlers(handlers);
-    }
-    void TearDown() override {
-        ExploreServices::SetHandlers({});
-        ExploreFixture::TearDown();
     }
     int IndexOf(const std::string& id) const {
         const auto& o = dialogs->GetOptions();
@@ -79,8 +68,10 @@ protected:
     ExploreDialogSystem* dialogs = nullptr;
     HonorSystem* honors = nullptr;
     FakeRunEquipment* bag = nullptr;
-    std::vector<std::string> shownOptions;
-    const DialogResultInfo* shown = nullptr;
+    // The dialog's options and the result the battle's screens were last set up with.
+    std::shared_ptr<RecordingBattleScreens> screens = std::make_shared<RecordingBattleScreens>();
+    std::vector<std::string>& shownOptions = screens->dialogOptions;
+    const DialogResultInfo*& shown = screens->dialogResult;
     ExploreEventLog events{
         {{ExploreEventKeys::DialogChosen, "chosen"}, {ExploreEventKeys::DialogFinished, "finished"}}};
 };

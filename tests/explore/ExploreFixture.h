@@ -20,7 +20,6 @@
 #include "core/FolderTextSource.h"
 #include "engine/core/Random.h"
 #include "meta/save/SaveFileManager.h"
-#include "run/modes/ModeServices.h"
 #include "support/LogCapture.h"
 #include "support/ScopedRandom.h"
 #include "support/ScopedWallClock.h"
@@ -93,7 +92,6 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         saves.Init(folder, "device-test");
-        ModeServices::SetHandlers(modeServices);
         wallClock = std::make_unique<ScopedWallClock>([this] { return DateTime::FromTicks(ticks); });
         random = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
         installed = true;
@@ -102,20 +100,16 @@ protected:
         if (!installed) return;
         random.reset();
         wallClock.reset();
-        ModeServices::SetHandlers({});
         ConfigTables::SetSource(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
     // Lays a table's text over the shipped one (before its first use).
     void SetTable(const std::string& table, const std::string& text) { tables->texts["Config/" + table] = text; }
-    // Installs `modeServices` again after a test changed it.
-    void ApplyServices() { ModeServices::SetHandlers(modeServices); }
 
     std::shared_ptr<OverlayTextSource> tables;
     std::filesystem::path folder;
     SaveFileManager saves;
-    ModeServices::Handlers modeServices;
     // The wall clock, UTC and local alike.
     std::int64_t ticks = 638000000000000000LL;
     std::unique_ptr<ScopedWallClock> wallClock;

@@ -67,7 +67,6 @@ protected:
         for (const auto& system : lobby.GetAll()) {
             if (auto* init = dynamic_cast<IInitSystem*>(system.get())) init->Init();
         }
-        ApplyServices();
     }
     void OnExp(const EventArgs&) { ++settlements; }
     void TearDown() override {

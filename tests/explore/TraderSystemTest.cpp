@@ -5,7 +5,6 @@
 
 #include "explore/ExploreEventKeys.h"
 #include "explore/ExploreFixture.h"
-#include "explore/ExploreServices.h"
 #include "explore/trader/TraderSystem.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "support/BoardFixture.h"
@@ -30,22 +29,10 @@ protected:
         recordingAnalytics->journal = [this](const std::string& line) {
             if (line.rfind("BattleTrader ", 0) == 0) bought.push_back(line.substr(13));
         };
-        ExploreServices::Handlers handlers;
-        handlers.showTrader = [this](const TraderInfoCfg&, const std::vector<std::string>& goods, float factor) {
-            shown = goods.size();
-            shownFactor = factor;
-        };
-        ExploreServices::SetHandlers(handlers);
-    }
-    void TearDown() override {
-        ExploreServices::SetHandlers({});
-        BoardTestBed::TearDown();
     }
     RunStats& Stats() { return mode->GetRunStats(); }
 
     TraderSystem* trader = nullptr;
-    std::size_t shown = 0;
-    float shownFactor = 0.0f;
     std::vector<std::string> bought;
     ExploreEventLog trades{{{ExploreEventKeys::TraderPurchased, "purchase"},
                             {ExploreEventKeys::TraderRefused, "refused"},
@@ -64,8 +51,8 @@ TEST_F(TraderSystemTest, PricesAreRoundedHalfToEven) {
         trader->OpenTrader("T1", {c.good}, c.factor);
         EXPECT_EQ(trader->PriceOf(c.good), c.price) << c.good << " x" << c.factor;
     }
-    EXPECT_EQ(shown, 1u);
-    EXPECT_FLOAT_EQ(shownFactor, 1.0f);
+    EXPECT_EQ(battleScreens->traderGoods.size(), 1u);
+    EXPECT_FLOAT_EQ(battleScreens->traderPriceFactor, 1.0f);
 }
 
 TEST_F(TraderSystemTest, ABoughtGoodIsGrantedThenPaidThenSoldOut) {

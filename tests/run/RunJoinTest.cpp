@@ -33,7 +33,6 @@
 #include "run/fates/RegisterFateSystems.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/BattleShopSystem.h"
@@ -115,9 +114,6 @@ protected:
 
         RegisterEndlessRunBattle(views, effects);
 
-        ModeServices::Handlers handlers = EndlessRunHandlers();
-        handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };
-        ModeServices::SetHandlers(handlers);
         MakeSaveFolder("run-join");
     }
 
@@ -193,7 +189,8 @@ protected:
     EquipmentSystem* equipment = nullptr;
     EquipmentShopSystem* equipmentShop = nullptr;
     FateSystem* fates = nullptr;
-    std::vector<BattleItemEntry> shownRewards;
+    // The rewards the reward screen was last set up with.
+    std::vector<BattleItemEntry>& shownRewards = recordingScreens->fightRewards;
     std::vector<std::string>& screens = recordingScreens->opened;  // the screens the battle opened
 };
 

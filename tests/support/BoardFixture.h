@@ -238,11 +238,12 @@ protected:
         board->RegisterCell(CellKind::sale, *MakeCell<SellGridHandler>(bench, "Sell", {720, 260}), 0);
         board->Init();
         cards = bench->CreateChild("Cards");
-        BattleRuntime::SetCardFactory([this](RoleEntity& role, engine::Vector3 position) {
+        // The bench screen's cards, made under one node as the bench bar holds them.
+        battleScreens->cardMaker = [this](RoleEntity& role, engine::Vector3 position) {
             engine::Node* card = cards->CreateChild("Card_" + role.GetCfg().id);
             card->SetPosition(position);
             return card->Handle();
-        });
+        };
         ui.Update();
     }
 
@@ -250,7 +251,6 @@ protected:
         board->Destroy();
         engine::TweenManager::Shared().KillAll();
         engine::TweenManager::Uninstall();
-        BattleRuntime::SetCardFactory({});
         BoardFeedback::SetHandlers({});
         BoardRolesFixture::TearDown();
     }

@@ -22,7 +22,6 @@
 #include "engine/scene/Node.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/EndlessModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "support/ConfigFixture.h"
@@ -70,7 +69,6 @@ protected:
     }
     // The globals the run's set-up installed go back, and the save folder goes.
     void ClearRunGlobals() {
-        ModeServices::SetHandlers({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }

@@ -18,7 +18,6 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/RunStart.h"
 #include "run/fates/RegisterFateSystems.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/DeckRolePools.h"
@@ -57,12 +56,6 @@ inline void RegisterEndlessRunBattle(StandInViewSource* views, StandInEffectSyst
         c.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
                                         IEffectSystem::SystemKey);
     });
-}
-
-// The run modes' handlers of an endless run.
-inline ModeServices::Handlers EndlessRunHandlers() {
-    ModeServices::Handlers handlers;
-    return handlers;
 }
 
 }  // namespace quillfen::test

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "battle/world/RunStart.h"
 #include "core/GameMode.h"
 #include "core/SystemContainer.h"
+#include "engine/scene/Node.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RunRewardsFixture.h"
@@ -47,5 +49,60 @@ inline void MakeExploreBattle(std::unique_ptr<SystemContainer>& battle, RunStart
     battle->Register<IBattleScreens>(std::move(screens));
     battle->Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
 }
+
+// The explore battle's root woken as the battle scene wakes it, its container holding the systems
+// MakeExploreBattle registers (the catalog's reward system and explore mode systems, a recording
+// equipment bag), or the given catalog entries alone, and the given screens. The screens find its
+// systems as in the game, through the running root; it goes (its systems destroyed, its screens
+// closed) with this object. The catalog is the test's own again once the root woke.
+class ExploreBattleRoot {
+public:
+    explicit ExploreBattleRoot(std::shared_ptr<IBattleScreens> screens = std::make_shared<RecordingBattleScreens>(),
+                               RunStart start = ExploreRunStart(""))
+        : ExploreBattleRoot(ExploreEntries(), std::move(screens), std::move(start)) {}
+    ExploreBattleRoot(BattleSystemCatalog::Snapshot entries, std::shared_ptr<IBattleScreens> screens,
+                      RunStart start = ExploreRunStart("")) {
+        const BattleSystemCatalog::Snapshot saved = BattleSystemCatalog::Save();
+        BattleSystemCatalog::Restore(std::move(entries));
+        BattleMono::Settings settings;
+        settings.groupNodes.resize(2);
+        settings.screens = std::move(screens);
+        settings.runStart = std::move(start);
+        settings.analytics = std::make_shared<RecordingAnalytics>();
+        node_ = engine::Node::Create("Battle");
+        mono_ = node_->AddComponent<BattleMono>(std::move(settings));  // wakes: the container is built
+        BattleSystemCatalog::Restore(saved);
+    }
+    ~ExploreBattleRoot() {
+        if (mono_) mono_->OnDestroy();
+    }
+    ExploreBattleRoot(const ExploreBattleRoot&) = delete;
+    ExploreBattleRoot& operator=(const ExploreBattleRoot&) = delete;
+
+    ISystemContainer& Systems() { return mono_->Context(); }
+    template <NamedSystem T>
+    T* Get() {
+        return Systems().Get<T>();
+    }
+
+    // The catalog's reward system and explore mode systems, with the run's equipment a stand-in.
+    static BattleSystemCatalog::Snapshot ExploreEntries() {
+        const BattleSystemCatalog::Snapshot saved = BattleSystemCatalog::Save();
+        BattleSystemCatalog::Snapshot kept;
+        std::vector<std::string_view> names = BattleMono::ModeSystemOrder(GameMode::Explore);
+        names.push_back("BattleRewardSystem");
+        for (const std::string_view name : names) {
+            if (const auto found = saved.find(std::string(name)); found != saved.end()) kept.insert(*found);
+        }
+        kept["EquipmentSystem"] = [](ISystemContainer& container, std::string_view name) {
+            container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), name);
+        };
+        return kept;
+    }
+
+private:
+    engine::Node::Ptr node_;
+    BattleMono* mono_ = nullptr;
+};
 
 }  // namespace quillfen::test

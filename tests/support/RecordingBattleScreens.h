@@ -1,16 +1,32 @@
 // The battle's screens for tests of the layers below the UI: it keeps every
-// screen opened and closed and tip in order, and hands each
-// as one line ("open <screen>", "close <screen>", "tip <text>")
-// to the optional journal, so a fixture can interleave them
-// with its other records. A test of a screen join uses the game's own
-// BattleScreenJoins instead.
+// screen opened and closed, tip and set-up request in order,
+// and hands each as one line to the optional journal, so a fixture can
+// interleave them with its other records:
+//   "open <screen>", "close <screen>", "tip <text>",
+//   "roleDetail <role id or ?>", "fightStart newRound|countdown",
+//   "skillTip <x>,<fit>", "fateTip <x>,<fit>", "card <role id>",
+//   "positionCard <x>,<ui>", "moveCard cell|none", "newerRewards <rows>",
+//   "roundResult won|lost", "fightRewards <items>", "battleResult won|lost",
+//   "endlessResult", "showMap", "hideMap", "exploreResult won|lost",
+//   "dialog <id> <options>", "dialogResult", "trader <id> <goods>".
+// A card flight lands at once (its completion runs), and a role card is made
+// by the optional card maker (none: no bench screen holds it). A test of a
+// screen join uses the game's own BattleScreenJoins instead.
 #pragma once
+#include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "battle/role/RoleEntity.h"
 #include "battle/world/IBattleScreens.h"
+#include "config/DialogInfoCfg.h"
+#include "config/RoleCfg.h"
+#include "config/TraderInfoCfg.h"
+#include "run/rewards/BattleItemEntry.h"
 
 namespace quillfen {
 
@@ -29,12 +45,84 @@ public:
         Note("tip " + std::string(text));
     }
 
+    void ShowRoleDetail(const std::any& target) override {
+        const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&target);
+        Show("roleDetail " + (role && *role ? (*role)->GetCfg().id : std::string("?")));
+    }
+    void ShowFightStart(bool newRound) override { Show(newRound ? "fightStart newRound" : "fightStart countdown"); }
+    void ShowSkillTip(const SkillCfg&, engine::Vector3 position, bool fit) override {
+        Show("skillTip " + Describe(position, fit));
+    }
+    void ShowFateTip(const FateCfg&, engine::Vector3 position, bool fit) override {
+        Show("fateTip " + Describe(position, fit));
+    }
+    engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position) override {
+        Show("card " + role.GetCfg().id);
+        return cardMaker ? cardMaker(role, position) : engine::NodeHandle{};
+    }
+    void PositionRoleCard(engine::NodeHandle, engine::Vector3 position, bool uiPosition) override {
+        Show("positionCard " + Describe(position, uiPosition));
+    }
+    void MoveRoleCardToGrid(engine::NodeHandle, GridCell* cell, CardFlightDone onDone) override {
+        Show(std::string("moveCard ") + (cell ? "cell" : "none"));
+        if (onDone) onDone();
+    }
+    void ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) override {
+        Show("newerRewards " + std::to_string(rows.size()));
+    }
+
+    void ShowRoundResult(bool win) override {
+        roundResults.push_back(win);
+        Show(std::string("roundResult ") + (win ? "won" : "lost"));
+    }
+    void ShowFightRewards(const std::vector<BattleItemEntry>& items) override {
+        fightRewards = items;
+        Show("fightRewards " + std::to_string(items.size()));
+    }
+    void ShowBattleResult(bool win) override { Show(std::string("battleResult ") + (win ? "won" : "lost")); }
+    void ShowEndlessResult(const EndlessData&) override { Show("endlessResult"); }
+    void ShowExploreMap() override { Show("showMap"); }
+    void HideExploreMap() override { Show("hideMap"); }
+    void ShowExploreResult(bool win) override { Show(std::string("exploreResult ") + (win ? "won" : "lost")); }
+
+    void ShowDialog(const DialogInfoCfg& dialog, const std::vector<std::string>& options) override {
+        dialogOptions = options;
+        Show("dialog " + dialog.id + " " + std::to_string(options.size()));
+    }
+    void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo& result) override {
+        dialogResult = &result;
+        Show("dialogResult");
+    }
+    void ShowTrader(const TraderInfoCfg& trader, const std::vector<std::string>& goods, float priceFactor) override {
+        traderGoods = goods;
+        traderPriceFactor = priceFactor;
+        Show("trader " + trader.id + " " + std::to_string(goods.size()));
+    }
+
+    // The lines of the set-up requests alone (every call but open, close and tip).
+    std::vector<std::string> shown;
     std::vector<std::string> opened;
     std::vector<std::string> closed;
     std::vector<std::string> tips;
+    // The last values handed over.
+    std::vector<bool> roundResults;
+    std::vector<BattleItemEntry> fightRewards;
+    std::vector<std::string> dialogOptions;
+    const DialogResultInfo* dialogResult = nullptr;
+    std::vector<std::string> traderGoods;
+    float traderPriceFactor = 0.0f;
+
+    std::function<engine::NodeHandle(RoleEntity& role, engine::Vector3 position)> cardMaker;
     std::function<void(const std::string& line)> journal;
 
 private:
+    static std::string Describe(engine::Vector3 at, bool flag) {
+        return std::to_string(static_cast<int>(at.x)) + "," + (flag ? "true" : "false");
+    }
+    void Show(std::string line) {
+        shown.push_back(line);
+        Note(line);
+    }
     void Note(const std::string& line) {
         if (journal) journal(line);
     }

@@ -26,7 +26,6 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/modes/ModeSaveData.h"
-#include "run/modes/ModeServices.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RecordingLeaderboard.h"
@@ -48,7 +47,6 @@ protected:
         container.Register<IBattleScreens>(battleScreens);
         container.Register<IAnalytics>(analytics);
         container.Register<ILeaderboard>(leaderboard);
-        ModeServices::SetHandlers(services);
         // What the run starts from, as the battle root registers it; the tests set its mode, rows and rosters.
         runStart = &container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
         start().deckPools = [this](int deckId) {
@@ -75,15 +73,11 @@ protected:
         for (const auto& [key, recorder] : keys_) {
             EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
         }
-        ModeServices::SetHandlers({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
 
     RunStart& start() { return runStart->Value(); }
-
-    // Installs `services` again after a test changed it.
-    void ApplyServices() { ModeServices::SetHandlers(services); }
 
     // Registers the mode under BattleModeSystem beside the real run systems it
     // saves and grants through (the fates need a battle world: the run tests
@@ -128,7 +122,6 @@ protected:
     BattleShopSystem* shop = nullptr;
     NewbieRewardSystem* newbie = nullptr;
     BattleRewardSystem* rewards = nullptr;
-    ModeServices::Handlers services;
     RunLog log;
     std::vector<int> shopDecks;  // the deck of every pool the role shop asked for
 

@@ -20,7 +20,6 @@
 #include "run/equipment/IEquipmentBag.h"
 #include "run/honors/IExploreMap.h"
 #include "run/honors/IExploreRecord.h"
-#include "run/uievents/BattleScreens.h"
 
 namespace quillfen::test {
 
@@ -73,50 +72,6 @@ public:
     static constexpr std::string_view ClassName = "FakeExploreMap";
     void AddExtraEnemy(const std::string& roleRowId) override { extraEnemies.push_back(roleRowId); }
     std::vector<std::string> extraEnemies;
-};
-
-// Installs recording handlers for every battle screen request; the handlers
-// found before come back when it goes.
-class BattleScreenLog {
-public:
-    BattleScreenLog() : previous_(BattleScreens::GetHandlers()) {
-        BattleScreens::Handlers handlers;
-        handlers.roleDetail = [this](const std::any& target) {
-            const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&target);
-            calls.push_back("RoleDetail:" + (role && *role ? (*role)->GetCfg().id : std::string("?")));
-        };
-        handlers.fightStart = [this](bool newRound) {
-            calls.push_back(std::string("FightStart:") + (newRound ? "true" : "false"));
-        };
-        handlers.skillTip = [this](const SkillCfg&, engine::Vector3 at, bool flag) {
-            calls.push_back("SkillTip:" + Describe(at, flag));
-        };
-        handlers.fateTip = [this](const FateCfg&, engine::Vector3 at, bool flag) {
-            calls.push_back("FateTip:" + Describe(at, flag));
-        };
-        handlers.positionRoleCard = [this](engine::NodeHandle, engine::Vector3 at, bool ui) {
-            calls.push_back("PositionCard:" + Describe(at, ui));
-        };
-        handlers.moveRoleCardToGrid = [this](engine::NodeHandle, GridCell* cell, CardFlightDone done) {
-            calls.push_back(std::string("MoveCard:") + (cell ? "cell" : "none"));
-            if (done) done();
-        };
-        handlers.newerRewards = [this](const std::vector<const NewerRewardCfg*>& rows) {
-            calls.push_back("NewerRewards:" + std::to_string(rows.size()));
-        };
-        BattleScreens::SetHandlers(std::move(handlers));
-    }
-    ~BattleScreenLog() { BattleScreens::SetHandlers(previous_); }
-    BattleScreenLog(const BattleScreenLog&) = delete;
-    BattleScreenLog& operator=(const BattleScreenLog&) = delete;
-
-    std::vector<std::string> calls;
-
-private:
-    static std::string Describe(engine::Vector3 at, bool flag) {
-        return std::to_string(static_cast<int>(at.x)) + "," + (flag ? "true" : "false");
-    }
-    BattleScreens::Handlers previous_;
 };
 
 }  // namespace quillfen::test

@@ -17,21 +17,16 @@ void BattleRuntime::PlaySoundWithCooldown(std::string_view name, float cooldownS
     }
 }
 
-engine::NodeHandle BattleRuntime::CreateRoleCard(RoleEntity& role, engine::Vector3 position) {
-    return cardFactory_ ? cardFactory_(role, position) : engine::NodeHandle{};
-}
-
 void BattleRuntime::Reset() {
     systems_ = nullptr;
     logicFrameCount_ = 0;
     renderUpdateInterpolation_ = 0.0f;
     textLookup_ = nullptr;
     soundPlayer_ = nullptr;
-    cardFactory_ = nullptr;
 }
 
 BattleRuntime::Saved BattleRuntime::Save() {
-    return Saved{systems_, logicFrameCount_, renderUpdateInterpolation_, textLookup_, soundPlayer_, cardFactory_};
+    return Saved{systems_, logicFrameCount_, renderUpdateInterpolation_, textLookup_, soundPlayer_};
 }
 
 void BattleRuntime::Restore(Saved saved) {
@@ -40,7 +35,6 @@ void BattleRuntime::Restore(Saved saved) {
     renderUpdateInterpolation_ = saved.renderUpdateInterpolation;
     textLookup_ = std::move(saved.textLookup);
     soundPlayer_ = std::move(saved.soundPlayer);
-    cardFactory_ = std::move(saved.cardFactory);
 }
 
 }  // namespace quillfen

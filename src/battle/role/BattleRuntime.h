@@ -1,13 +1,12 @@
 // BattleRuntime: what the battle logic reads of the running battle scene, in
 // one place: the battle's system container (looked up by interface under a
-// system's key), the logic frame counter and the render interpolation factor,
-// and the bench card maker. Texts and sounds go to Localization and the
-// AudioManager unless a test installs its own lookup or player.
+// system's key), the logic frame counter and the render interpolation factor.
+// Texts and sounds go to Localization and the AudioManager unless a test
+// installs its own lookup or player.
 //
 // The battle scene root sets the container and writes the two frame numbers
-// on every logic step and rendered frame, and installs the card maker while
-// the bench screen is open. Without them a lookup finds no system and no card
-// is made, so the logic also runs in tests and tools. Main thread only; the
+// on every logic step and rendered frame. Without them a lookup finds no
+// system, so the logic also runs in tests and tools. Main thread only; the
 // values are process-wide.
 #pragma once
 
@@ -21,16 +20,12 @@
 
 namespace quillfen {
 
-class RoleEntity;
-
 class BattleRuntime {
 public:
     BattleRuntime() = delete;
 
     using TextLookup = std::function<std::string(std::string_view key)>;
     using SoundPlayer = std::function<void(std::string_view name, float cooldownSeconds)>;
-    // Copies "Prefab/UI/Role_Card" at the position under the open bench screen and fills it for the role.
-    using CardFactory = std::function<engine::NodeHandle(RoleEntity& role, engine::Vector3 position)>;
 
     // The running battle's systems; null outside a battle scene.
     static void SetSystems(const ISystemContainer* systems) { systems_ = systems; }
@@ -55,11 +50,7 @@ public:
     // Plays the effect sound unless it played within the cooldown.
     static void PlaySoundWithCooldown(std::string_view name, float cooldownSeconds);
 
-    static void SetCardFactory(CardFactory factory) { cardFactory_ = std::move(factory); }
-    // The new card, or an empty handle when no bench screen is there to hold it.
-    static engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position);
-
-    // Back to no battle: no systems, frame 0, factor 0, the real texts and sounds, no card maker.
+    // Back to no battle: no systems, frame 0, factor 0, the real texts and sounds.
     static void Reset();
 
     // Every value above, as one copy. A test fixture or tool that stands in for
@@ -71,7 +62,6 @@ public:
         float renderUpdateInterpolation = 0.0f;
         TextLookup textLookup;
         SoundPlayer soundPlayer;
-        CardFactory cardFactory;
     };
     static Saved Save();
     static void Restore(Saved saved);
@@ -82,7 +72,6 @@ private:
     static inline float renderUpdateInterpolation_ = 0.0f;
     static inline TextLookup textLookup_;
     static inline SoundPlayer soundPlayer_;
-    static inline CardFactory cardFactory_;
 };
 
 }  // namespace quillfen

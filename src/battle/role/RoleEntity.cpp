@@ -23,6 +23,7 @@
 #include "battle/role/SkillBase.h"
 #include "battle/role/StateRoutine.h"
 #include "battle/role/TargetSelector.h"
+#include "battle/world/IBattleScreens.h"
 #include "config/BuffCfg.h"
 #include "config/DamageTypeCfg.h"
 #include "config/RoleCfg.h"
@@ -180,7 +181,9 @@ void RoleEntity::UnregisterRandomRolls() {
 
 engine::NodeHandle RoleEntity::CreateCard(engine::Vector3 position, bool isUiPosition) {
     DestroyCard();
-    cardObject = BattleRuntime::CreateRoleCard(*this, position);
+    // The bench screen makes the card; the battle asks its screens for it.
+    IBattleScreens* screens = IBattleScreens::Find(BattleRuntime::GetSystems(), "CreateRoleCard");
+    cardObject = screens ? screens->CreateRoleCard(*this, position) : engine::NodeHandle{};
     if (!cardObject) {
         engine::Log::Warning("Role", "No bench screen to hold the card of role " + cfg_->id);
         return {};

@@ -1,19 +1,39 @@
-// What the battle asks of its screens, so that the battle, the run and the
-// explore systems run with no screen code: screens opened and closed by their
-// type name and the board's refusal tips. The battle scene implements it (the UI
-// manager's tips) and hands it to the battle root, which
-// registers it in the battle container before any system; tests register a
-// recording one. A caller finds it through the container it lives in; with
-// none registered the call is reported as a missing join, by name.
+// What the battle, the run and the explore systems ask of their screens, so
+// that they run with no screen code: screens opened and closed by their type
+// name, the screens that take set-up values (the role detail panel, the round
+// banners, the skill and fate tip, the bench's role cards and their flights,
+// the new-player rewards, the round and run results, the explore map, dialogs
+// and trader), the board's refusal tips.
+// The battle scene implements it (the screens' own Show and Setup) and hands
+// it to the battle root, which registers it in the battle container before any
+// system; tests register a recording one. A caller finds it through the
+// container it lives in; with none registered the call is reported as a
+// missing join, by name.
 #pragma once
+#include <any>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "battle/board/BoardEventIds.h"
 #include "core/GameSystem.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/MissingHook.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Node.h"
 
 namespace quillfen {
+
+class DialogInfoCfg;
+class EndlessData;
+class FateCfg;
+class GridCell;
+class NewerRewardCfg;
+class RoleEntity;
+class SkillCfg;
+class TraderInfoCfg;
+struct BattleItemEntry;
+struct DialogResultInfo;
 
 class IBattleScreens : public GameSystem {
 public:
@@ -24,6 +44,38 @@ public:
     virtual void CloseScreen(std::string_view screenName) = 0;
     // Shows a tip with the text (already looked up in the text table).
     virtual void ShowTip(std::string_view text) = 0;
+
+    // The battle's screens. The role detail panel shows a role; any other object does nothing.
+    virtual void ShowRoleDetail(const std::any& target) = 0;
+    // The round banner: the new round's, or the fight's countdown.
+    virtual void ShowFightStart(bool newRound) = 0;
+    // The skill or fate tip at a world position (placed on its next update when `fit`).
+    virtual void ShowSkillTip(const SkillCfg& row, engine::Vector3 position, bool fit) = 0;
+    virtual void ShowFateTip(const FateCfg& row, engine::Vector3 position, bool fit) = 0;
+    // The bench's role card for the role, made under the open bench screen at the position;
+    // an empty handle when no bench screen is open to hold it.
+    virtual engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position) = 0;
+    // The card effect layer: a role card put at a position, or sent flying to a cell.
+    virtual void PositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) = 0;
+    virtual void MoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone) = 0;
+    // The new-player reward screen with its rows.
+    virtual void ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) = 0;
+
+    // The run modes' screens (each opened by name just before).
+    virtual void ShowRoundResult(bool win) = 0;
+    virtual void ShowFightRewards(const std::vector<BattleItemEntry>& items) = 0;
+    virtual void ShowBattleResult(bool win) = 0;
+    virtual void ShowEndlessResult(const EndlessData& data) = 0;
+    // The open explore map shown again above the fight's screens, or hidden (nothing when it is not open).
+    virtual void ShowExploreMap() = 0;
+    virtual void HideExploreMap() = 0;
+    virtual void ShowExploreResult(bool win) = 0;
+
+    // The explore systems' screens (each opened by name just before); the dialog result's
+    // dialog is null when its row is gone.
+    virtual void ShowDialog(const DialogInfoCfg& dialog, const std::vector<std::string>& options) = 0;
+    virtual void ShowDialogResult(const DialogInfoCfg* dialog, const DialogResultInfo& result) = 0;
+    virtual void ShowTrader(const TraderInfoCfg& trader, const std::vector<std::string>& goods, float priceFactor) = 0;
 
     // The screens registered in the container; null (reported as "IBattleScreens.<call>") without any.
     static IBattleScreens* Find(const ISystemContainer* container, std::string_view call) {

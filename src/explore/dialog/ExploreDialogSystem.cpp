@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "explore/ExploreEventKeys.h"
-#include "explore/ExploreServices.h"
 #include "run/modes/RunModeSystem.h"
 
 namespace quillfen {
@@ -49,7 +48,8 @@ void ExploreDialogSystem::StartDialog(const std::string& dialogId) {
         }
     }
     IBattleScreens::RequestOpen(GetContext(), "DialogUI");
-    if (ExploreServices::Get().showDialog) ExploreServices::Get().showDialog(*dialogCfg_, options_);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialog"))
+        screens->ShowDialog(*dialogCfg_, options_);
 }
 
 void ExploreDialogSystem::Choose(int optionIndex) {
@@ -76,8 +76,9 @@ void ExploreDialogSystem::RunResult(const DialogResultCfg& row) {
     pendingResult_->Execute(row);
     EventCenter::Instance().Dispatch(ExploreEventKeys::DialogChosen);
     IBattleScreens::RequestOpen(GetContext(), "DialogResultUI");
-    if (ExploreServices::Get().showDialogResult && pendingResult_->GetResultInfo()) {
-        ExploreServices::Get().showDialogResult(dialogCfg_, *pendingResult_->GetResultInfo());
+    if (const DialogResultInfo* info = pendingResult_->GetResultInfo()) {
+        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialogResult"))
+            screens->ShowDialogResult(dialogCfg_, *info);
     }
 }
 

@@ -19,7 +19,6 @@
 #include "run/honors/IExploreMap.h"
 #include "run/modes/ExploreData.h"
 #include "run/modes/IExploreRunMap.h"
-#include "run/modes/ModeServices.h"
 
 namespace quillfen {
 

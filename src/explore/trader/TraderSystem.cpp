@@ -13,7 +13,6 @@
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "explore/ExploreEventKeys.h"
-#include "explore/ExploreServices.h"
 #include "run/modes/RunModeSystem.h"
 #include "run/rewards/BattleRewardSystem.h"
 
@@ -33,7 +32,8 @@ void TraderSystem::OpenTrader(const std::string& traderId, const std::vector<std
         return;
     }
     IBattleScreens::RequestOpen(GetContext(), "TraderUI");
-    if (ExploreServices::Get().showTrader) ExploreServices::Get().showTrader(*trader, goods, priceFactor);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowTrader"))
+        screens->ShowTrader(*trader, goods, priceFactor);
 }
 
 int TraderSystem::PriceOf(const std::string& goodId) const {

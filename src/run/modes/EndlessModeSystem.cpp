@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
 #include "run/modes/EndlessRecordSystem.h"
-#include "run/modes/ModeServices.h"
 
 namespace quillfen {
 
@@ -173,7 +172,9 @@ void EndlessModeSystem::FinishRun() {
     EndlessData* data = GetEndlessData();
     if (EndlessRecordSystem* record = GetRecord(); record && data) record->SettleRun(*data);
     IBattleScreens::RequestOpen(GetContext(), "EndlessResultUI");
-    if (data && ModeServices::Get().showEndlessResult) ModeServices::Get().showEndlessResult(*data);
+    if (!data) return;
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowEndlessResult"))
+        screens->ShowEndlessResult(*data);
 }
 
 void EndlessModeSystem::OnRunOver() { FinishRun(); }

@@ -16,7 +16,6 @@
 #include "run/honors/HonorSystem.h"
 #include "run/modes/IExploreEvents.h"
 #include "run/modes/IExploreRunMap.h"
-#include "run/modes/ModeServices.h"
 
 namespace quillfen {
 
@@ -70,7 +69,11 @@ void ExploreModeSystem::StartMode() {
     }
     PostModeStarted();
     IBattleScreens::RequestOpen(GetContext(), "ExploreMapUI");
-    if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+    ShowMap();
+}
+
+void ExploreModeSystem::ShowMap() {
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowExploreMap")) screens->ShowExploreMap();
 }
 
 void ExploreModeSystem::Restore() {
@@ -138,13 +141,14 @@ void ExploreModeSystem::StartNextRound() {
     IExploreRunMap* map = GetMap();
     if (!map || !map->GetCurrentNode(node)) {
         engine::Log::Error(Channel, "A node was entered with no current node");
-        if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+        ShowMap();
         return;
     }
     switch (node.eventType) {
         case ExploreEventTypes::Fight:
             QueueNextWave();
-            if (ModeServices::Get().hideExploreMap) ModeServices::Get().hideExploreMap();
+            if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "HideExploreMap"))
+                screens->HideExploreMap();
             break;
         case ExploreEventTypes::Dialog:
             if (IExploreEvents* dialog = GetEvents("ExploreDialogSystem")) dialog->StartDialog(node.eventId);
@@ -155,7 +159,7 @@ void ExploreModeSystem::StartNextRound() {
             }
             break;
         default:
-            if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+            ShowMap();
             break;
     }
 }
@@ -182,7 +186,7 @@ std::vector<BattleItemEntry> ExploreModeSystem::GetFightRewards(bool win) {
 
 void ExploreModeSystem::CompleteRound() {
     RunModeSystem::CompleteRound();
-    if (ModeServices::Get().showExploreMap) ModeServices::Get().showExploreMap();
+    ShowMap();
     const ExploreData* data = GetExploreData();
     if (IAnalytics* analytics = data ? IAnalytics::In(GetContext(), "ExploreProgress") : nullptr) {
         analytics->ExploreProgress(data->chapter, GetCurrentStage());
@@ -207,7 +211,8 @@ void ExploreModeSystem::EndRun(bool won) {
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem"); record && data) record->SettleRun(*data, won);
     saves.Delete<ExploreData>();
     IBattleScreens::RequestOpen(GetContext(), "ExploreResultUI");
-    if (ModeServices::Get().showExploreResult) ModeServices::Get().showExploreResult(won);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowExploreResult"))
+        screens->ShowExploreResult(won);
 }
 
 void ExploreModeSystem::CompleteRun() {

@@ -43,6 +43,8 @@ public:
     const ChapterCfg* GetChapterCfg() const { return chapterCfg; }
 
 private:
+    // The open map shown again above the fight's screens.
+    void ShowMap();
     IExploreRunMap* GetMap() const;
     IExploreEvents* GetEvents(std::string_view name) const;
     void EndRun(bool won);

@@ -16,7 +16,6 @@
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
 #include "run/shop/BattleShopSystem.h"
@@ -78,7 +77,7 @@ void RunModeSystem::ApplyRoundResult(bool win, int damage) {
     RunStats& stats = GetRunStats();
     stats.SetWave(stats.GetWave() + 1);
     IBattleScreens::RequestOpen(GetContext(), "RoundResultUI");
-    if (ModeServices::Get().showRoundResult) ModeServices::Get().showRoundResult(win);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoundResult")) screens->ShowRoundResult(win);
     if (!win) LoseHp(damage);
 }
 
@@ -107,7 +106,8 @@ void RunModeSystem::GrantFightRewards(bool win) {
         return;
     }
     IBattleScreens::RequestOpen(GetContext(), "FightRewardsUI");
-    if (ModeServices::Get().showFightRewards) ModeServices::Get().showFightRewards(rewards);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightRewards"))
+        screens->ShowFightRewards(rewards);
 }
 
 void RunModeSystem::CompleteRound() {
@@ -115,25 +115,16 @@ void RunModeSystem::CompleteRound() {
     Save();
 }
 
-namespace {
-// The result screen's set-up belongs to the screen layer above the run.
-void ShowBattleResult(bool win) {
-    if (const auto& show = ModeServices::Get().showBattleResult) {
-        show(win);
-    } else {
-        engine::MissingHook::Report("ModeServices.showBattleResult");
-    }
-}
-}  // namespace
-
 void RunModeSystem::CompleteRun() {
     IBattleScreens::RequestOpen(GetContext(), "BattleResultUI");
-    ShowBattleResult(true);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
+        screens->ShowBattleResult(true);
 }
 
 void RunModeSystem::FinishRun() {
     IBattleScreens::RequestOpen(GetContext(), "BattleResultUI");
-    ShowBattleResult(false);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
+        screens->ShowBattleResult(false);
 }
 
 void RunModeSystem::VisitParticipants(SaveStep step) {

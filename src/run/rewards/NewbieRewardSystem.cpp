@@ -7,6 +7,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/IBattleShop.h"
 #include "battle/world/RunStart.h"
 #include "config/NewerRewardCfg.h"
@@ -15,7 +16,6 @@
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "run/equipment/IEquipmentBag.h"
-#include "run/uievents/BattleScreens.h"
 
 namespace quillfen {
 namespace {
@@ -92,7 +92,8 @@ bool NewbieRewardSystem::ShouldHelp() {
 }
 
 void NewbieRewardSystem::OpenRewardScreen() {
-    if (const auto& open = BattleScreens::GetHandlers().newerRewards) open(rewardRows);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowNewerRewards"))
+        screens->ShowNewerRewards(rewardRows);
     pending = true;
 }
 

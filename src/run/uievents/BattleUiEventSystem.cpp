@@ -5,11 +5,11 @@
 
 #include "battle/board/BoardEventIds.h"
 #include "battle/role/RoleEventKeys.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/RoundEventKeys.h"
 #include "config/FateCfg.h"
 #include "config/SkillCfg.h"
 #include "engine/core/Log.h"
-#include "run/uievents/BattleScreens.h"
 
 namespace quillfen {
 namespace {
@@ -61,16 +61,16 @@ void BattleUiEventSystem::Destroy() {
 }
 
 void BattleUiEventSystem::OnShowRoleDetail(const EventArgs& args) {
-    const auto& open = BattleScreens::GetHandlers().roleDetail;
-    if (open) open(args.empty() ? std::any{} : args[0]);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoleDetail"))
+        screens->ShowRoleDetail(args.empty() ? std::any{} : args[0]);
 }
 
 void BattleUiEventSystem::OnFightCountdown(const EventArgs& /*args*/) {
-    if (const auto& open = BattleScreens::GetHandlers().fightStart) open(false);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(false);
 }
 
 void BattleUiEventSystem::OnRoundSetup(const EventArgs& /*args*/) {
-    if (const auto& open = BattleScreens::GetHandlers().fightStart) open(true);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(true);
 }
 
 void BattleUiEventSystem::OnShowSkillTip(const EventArgs& args) {
@@ -86,9 +86,10 @@ void BattleUiEventSystem::OnShowSkillTip(const EventArgs& args) {
         if (!given) return;
         flag = *given;
     }
-    const BattleScreens::Handlers& screens = BattleScreens::GetHandlers();
-    if (skill && screens.skillTip) screens.skillTip(*skill, *position, flag);
-    if (fate && screens.fateTip) screens.fateTip(*fate, *position, flag);
+    IBattleScreens* screens = IBattleScreens::Find(GetContext(), skill ? "ShowSkillTip" : "ShowFateTip");
+    if (!screens) return;
+    if (skill) screens->ShowSkillTip(*skill, *position, flag);
+    if (fate) screens->ShowFateTip(*fate, *position, flag);
 }
 
 void BattleUiEventSystem::OnPositionRoleCard(const EventArgs& args) {
@@ -96,7 +97,8 @@ void BattleUiEventSystem::OnPositionRoleCard(const EventArgs& args) {
     const auto* position = Arg<engine::Vector3>(args, 1, "Role card");
     const bool* uiPosition = Arg<bool>(args, 2, "Role card");
     if (!card || !position || !uiPosition) return;
-    if (const auto& place = BattleScreens::GetHandlers().positionRoleCard) place(*card, *position, *uiPosition);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "PositionRoleCard"))
+        screens->PositionRoleCard(*card, *position, *uiPosition);
 }
 
 void BattleUiEventSystem::OnMoveRoleCardToGrid(const EventArgs& args) {
@@ -104,7 +106,8 @@ void BattleUiEventSystem::OnMoveRoleCardToGrid(const EventArgs& args) {
     GridCell* const* cell = Arg<GridCell*>(args, 1, "Card flight");
     const auto* onDone = Arg<CardFlightDone>(args, 2, "Card flight");
     if (!card || !cell || !onDone) return;
-    if (const auto& move = BattleScreens::GetHandlers().moveRoleCardToGrid) move(*card, *cell, *onDone);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "MoveRoleCardToGrid"))
+        screens->MoveRoleCardToGrid(*card, *cell, *onDone);
 }
 
 }  // namespace quillfen

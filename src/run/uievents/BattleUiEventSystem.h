@@ -1,7 +1,7 @@
 // BattleUiEventSystem: the battle's bridge from game events to screens. Round
 // states, cells, roles and small screen parts dispatch an event-centre key;
 // this system answers it by handing the event's arguments to the screen that
-// shows it (through BattleScreens): the role detail panel, the two banners of
+// shows it (through the battle's screens of its container): the role detail panel, the two banners of
 // a fight's start, the skill and fate tip, and the placing and flying of role
 // cards on the effect layer.
 //

@@ -6,16 +6,23 @@
 #include <vector>
 
 #include "engine/core/MissingHook.h"
-#include "run/modes/ModeServices.h"
-#include "run/uievents/BattleScreens.h"
 #include "ui/battle/BattleEffectUI.h"
 #include "ui/battle/BattleResultUI.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/FightStartUI.h"
+#include "ui/battle/KeepGridsUI.h"
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/RoundResultUI.h"
+#include "ui/battle/SkillDetailUI.h"
+#include "ui/explore/DialogResultUI.h"
+#include "ui/explore/DialogUI.h"
+#include "ui/explore/EndlessResultUI.h"
 #include "ui/explore/ExploreMapUI.h"
+#include "ui/explore/ExploreResultUI.h"
+#include "ui/explore/ResultBaseGroup.h"
+#include "ui/explore/TraderUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/NewerRewardUI.h"
 
 namespace quillfen {
 
@@ -31,39 +38,80 @@ void BattleScreenJoins::ShowTip(std::string_view text) {
     UIManager::ShowTip(text);
 }
 
-void BattleScreenJoins::Install() {
-    ModeServices::Handlers services = ModeServices::Get();
-    services.showRoundResult = [](bool win) { RoundResultUI::Show(win); };
-    services.showFightRewards = [](const std::vector<BattleItemEntry>& items) { FightRewardsUI::Show(items); };
-    services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
-    services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
-    services.showBattleResult = [](bool win) {
-        if (BattleResultUI* result = UIManager::Open<BattleResultUI>()) result->Setup(win);
-    };
-    ModeServices::SetHandlers(std::move(services));
-    // Every handler at once: setting them replaces the whole set.
-    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-    screens.fightStart = [](bool newRound) { FightStartUI::Show(newRound); };
-    screens.roleDetail = [](const std::any& target) { RoleDetailUI::Show(target); };
-    screens.positionRoleCard = &BattleEffectUI::PositionCard;
-    screens.moveRoleCardToGrid = &BattleEffectUI::MoveCard;
-    BattleScreens::SetHandlers(std::move(screens));
+void BattleScreenJoins::ShowRoleDetail(const std::any& target) {
+    RoleDetailUI::Show(target);
 }
 
-void BattleScreenJoins::Remove() {
-    ModeServices::Handlers services = ModeServices::Get();
-    services.showRoundResult = {};
-    services.showFightRewards = {};
-    services.showExploreMap = {};
-    services.hideExploreMap = {};
-    services.showBattleResult = {};
-    ModeServices::SetHandlers(std::move(services));
-    BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-    screens.fightStart = {};
-    screens.roleDetail = {};
-    screens.positionRoleCard = {};
-    screens.moveRoleCardToGrid = {};
-    BattleScreens::SetHandlers(std::move(screens));
+void BattleScreenJoins::ShowFightStart(bool newRound) {
+    FightStartUI::Show(newRound);
+}
+
+void BattleScreenJoins::ShowSkillTip(const SkillCfg& row, engine::Vector3 position, bool fit) {
+    SkillDetailUI::ShowSkill(row, position, fit);
+}
+
+void BattleScreenJoins::ShowFateTip(const FateCfg& row, engine::Vector3 position, bool fit) {
+    SkillDetailUI::ShowFate(row, position, fit);
+}
+
+engine::NodeHandle BattleScreenJoins::CreateRoleCard(RoleEntity& role, engine::Vector3 position) {
+    // The cards of bench roles live under the bench bar while it is open; with it closed there is none.
+    KeepGridsUI* bench = UIManager::Get<KeepGridsUI>();
+    return bench ? bench->CreateRoleCard(role, position) : engine::NodeHandle{};
+}
+
+void BattleScreenJoins::PositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) {
+    BattleEffectUI::PositionCard(card, position, uiPosition);
+}
+
+void BattleScreenJoins::MoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone) {
+    BattleEffectUI::MoveCard(card, cell, std::move(onDone));
+}
+
+void BattleScreenJoins::ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) {
+    NewerRewardUI::Show(rows);
+}
+
+void BattleScreenJoins::ShowRoundResult(bool win) {
+    RoundResultUI::Show(win);
+}
+
+void BattleScreenJoins::ShowFightRewards(const std::vector<BattleItemEntry>& items) {
+    FightRewardsUI::Show(items);
+}
+
+void BattleScreenJoins::ShowBattleResult(bool win) {
+    if (BattleResultUI* result = UIManager::Open<BattleResultUI>()) result->Setup(win);
+}
+
+// The mode, dialog or trader system has opened the screen by name just before; one that did not open is left alone.
+void BattleScreenJoins::ShowEndlessResult(const EndlessData& data) {
+    if (EndlessResultUI* screen = UIManager::Get<EndlessResultUI>()) screen->Setup(data);
+}
+
+void BattleScreenJoins::ShowExploreMap() {
+    ExploreMapUI::ShowOpenMap();
+}
+
+void BattleScreenJoins::HideExploreMap() {
+    ExploreMapUI::HideOpenMap();
+}
+
+void BattleScreenJoins::ShowExploreResult(bool win) {
+    if (ExploreResultUI* screen = UIManager::Get<ExploreResultUI>()) screen->Setup(win);
+}
+
+void BattleScreenJoins::ShowDialog(const DialogInfoCfg& dialog, const std::vector<std::string>& options) {
+    if (DialogUI* screen = UIManager::Get<DialogUI>()) screen->Setup(dialog, options);
+}
+
+void BattleScreenJoins::ShowDialogResult(const DialogInfoCfg* dialog, const DialogResultInfo& result) {
+    if (DialogResultUI* screen = UIManager::Get<DialogResultUI>()) screen->Setup(dialog, result);
+}
+
+void BattleScreenJoins::ShowTrader(const TraderInfoCfg& trader, const std::vector<std::string>& goods,
+                                   float priceFactor) {
+    if (TraderUI* screen = UIManager::Get<TraderUI>()) screen->Setup(trader, goods, priceFactor);
 }
 
 }  // namespace quillfen

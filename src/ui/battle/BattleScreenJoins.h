@@ -1,14 +1,12 @@
 // The battle's joins to its screens, as the game makes them while a battle
 // scene lives. As the battle's screens (IBattleScreens) it opens and closes
-// the screens the battle names (the UI manager's), shows the board's refusal
-// tips (the UI manager's); the battle scene hands one to the battle root,
-// which registers it in the battle container, and a test of a screen join
-// registers the same.
-// Install fills the hook tables that are not yet part of the battle's screens:
-// the round banners, the round result, the fight rewards, the battle result
-// screen's set-up, the explore map's showing and hiding, the role detail panel
-// and the card flights. Install keeps every other handler of the tables it
-// fills, and Remove empties only its own.
+// the screens the battle names (the UI manager's), hands each request with
+// set-up values to its screen's own Show or Setup (the role detail panel, the
+// round banners, the skill and fate tip, the bench's role cards and the card
+// effect layer, the new-player rewards, the round and run results, the
+// explore map, dialogs and trader), and shows the board's refusal tips (the UI
+// manager's). The battle scene hands one to the battle root, which registers it
+// in the battle container, and a test of a screen join registers the same.
 #pragma once
 
 #include <string_view>
@@ -23,8 +21,26 @@ public:
     void CloseScreen(std::string_view screenName) override;
     void ShowTip(std::string_view text) override;
 
-    static void Install();
-    static void Remove();
+    void ShowRoleDetail(const std::any& target) override;
+    void ShowFightStart(bool newRound) override;
+    void ShowSkillTip(const SkillCfg& row, engine::Vector3 position, bool fit) override;
+    void ShowFateTip(const FateCfg& row, engine::Vector3 position, bool fit) override;
+    engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position) override;
+    void PositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) override;
+    void MoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone) override;
+    void ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) override;
+
+    void ShowRoundResult(bool win) override;
+    void ShowFightRewards(const std::vector<BattleItemEntry>& items) override;
+    void ShowBattleResult(bool win) override;
+    void ShowEndlessResult(const EndlessData& data) override;
+    void ShowExploreMap() override;
+    void HideExploreMap() override;
+    void ShowExploreResult(bool win) override;
+
+    void ShowDialog(const DialogInfoCfg& dialog, const std::vector<std::string>& options) override;
+    void ShowDialogResult(const DialogInfoCfg* dialog, const DialogResultInfo& result) override;
+    void ShowTrader(const TraderInfoCfg& trader, const std::vector<std::string>& goods, float priceFactor) override;
 };
 
 }  // namespace quillfen

@@ -6,7 +6,6 @@
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/board/KeepGridHandler.h"
-#include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleMono.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
@@ -24,15 +23,6 @@ void KeepGridsUI::BindReferences(engine::PrefabReferences& r) {
 void KeepGridsUI::OnOpen() {
     UIBase::OnOpen();
     dragging = false;
-    // The cards of bench roles live under the bar while it is open.
-    engine::NodeHandle self = GetNode().Handle();
-    BattleRuntime::SetCardFactory([self](RoleEntity& role, engine::Vector3 position) {
-        engine::Node* parent = self.Get();
-        RoleCardItem* card = parent ? RoleCardItem::Create(role, *parent, position) : nullptr;
-        return card ? card->GetNode().Handle() : engine::NodeHandle{};
-    });
-    installedCardFactory = true;
-
     BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
     engine::Node* row = keepGridsParent.Get();
     engine::Node* cache = keepGridsCache.Get();
@@ -65,8 +55,11 @@ void KeepGridsUI::OnClose() {
     auto& events = EventCenter::Instance();
     events.RemoveListener(BoardEventIds::DragGestureStarted, EventCallback(this, &KeepGridsUI::OnDragStarted));
     events.RemoveListener(BoardEventIds::DragGestureEnded, EventCallback(this, &KeepGridsUI::OnDragEnded));
-    if (installedCardFactory) BattleRuntime::SetCardFactory({});
-    installedCardFactory = false;
+}
+
+engine::NodeHandle KeepGridsUI::CreateRoleCard(RoleEntity& role, engine::Vector3 position) {
+    RoleCardItem* card = RoleCardItem::Create(role, GetNode(), position);
+    return card ? card->GetNode().Handle() : engine::NodeHandle{};
 }
 
 bool KeepGridsUI::HoldsRole(const engine::Node& handlerNode) {

@@ -6,7 +6,7 @@
 // from the board, the empty cells come back into the row with their drop
 // markers, spread to both sides, so the role can be dropped on one; the drag's
 // end parks them again. The bar is also the parent of every role card while
-// it is open (the card factory of the battle runtime), and shows how many
+// it is open (the battle asks its screens for a card), and shows how many
 // bench cells hold a role ("3/8").
 //
 // What a drop does belongs to the cells and their handlers; the bar only
@@ -19,12 +19,15 @@
 #include <string_view>
 
 #include "core/EventCenter.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
 
 class KeepGridHandler;
+class RoleEntity;
 
 class KeepGridsUI : public UIBase {
 public:
@@ -42,6 +45,8 @@ public:
     void ArrangeCells();
 
     bool IsDragging() const { return dragging; }
+    // A copy of "Prefab/UI/Role_Card" filled for the role, under the bar at the position; empty when it fails.
+    engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position);
 
     engine::NodeHandle keepGridsParent;
     engine::NodeHandle keepGridsCache;
@@ -52,7 +57,6 @@ private:
     static void ShowDropMarker(const engine::Node& handlerNode, bool shown);
 
     bool dragging = false;
-    bool installedCardFactory = false;
 };
 
 }  // namespace quillfen

@@ -6,24 +6,17 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "explore/ExploreServices.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "ui/explore/DialogResultUI.h"
 #include "ui/explore/DialogUI.h"
 #include "ui/explore/ResultSelectGroups.h"
 #include "ui/explore/ResultShowGroups.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/LayoutPrefabTypes.h"
 #include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
 namespace {
-
-ExploreDialogScreens::SystemSource& Source() {
-    static ExploreDialogScreens::SystemSource source;
-    return source;
-}
 
 template <class T>
 void RegisterGroup() {
@@ -36,7 +29,7 @@ void RegisterGroup() {
 // buttons, the candidate views and the stars stand in it. Property: spacing.
 }  // namespace
 
-void ExploreDialogScreens::RegisterPrefabTypes() {
+void ExploreDialogScreens::Register() {
     // The groups place role and item views.
     WidgetPrefabTypes::Register();
     LayoutPrefabTypes::Register();
@@ -61,25 +54,7 @@ std::vector<std::string> ExploreDialogScreens::PrefabTypeNames() {
             std::string(ResultSelectEquipmentGroup::ClassName)};
 }
 
-void ExploreDialogScreens::Install() {
-    RegisterPrefabTypes();
-    ExploreServices::Handlers handlers = ExploreServices::Get();
-    // The system has opened the screen by name just before; a screen that did not open is left alone.
-    handlers.showDialog = [](const DialogInfoCfg& dialog, const std::vector<std::string>& options) {
-        if (DialogUI* screen = UIManager::Get<DialogUI>()) screen->Setup(dialog, options);
-    };
-    handlers.showDialogResult = [](const DialogInfoCfg* dialog, const DialogResultInfo& result) {
-        if (DialogResultUI* screen = UIManager::Get<DialogResultUI>()) screen->Setup(dialog, result);
-    };
-    ExploreServices::SetHandlers(std::move(handlers));
-}
-
-void ExploreDialogScreens::SetSystemSource(SystemSource source) {
-    Source() = std::move(source);
-}
-
 ExploreDialogSystem* ExploreDialogScreens::DialogSystem() {
-    if (const SystemSource& source = Source()) return source();
     return BattleMono::GetSystem<ExploreDialogSystem>();
 }
 

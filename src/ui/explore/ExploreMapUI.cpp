@@ -21,13 +21,7 @@ namespace {
 
 constexpr std::string_view Channel = "explore map";
 
-ExploreMapUI::SystemSource& Source() {
-    static ExploreMapUI::SystemSource source;
-    return source;
-}
-
 ISystemContainer* Systems() {
-    if (const ExploreMapUI::SystemSource& source = Source()) return source();
     BattleMono* mono = BattleMono::Instance();
     return mono ? &mono->Context() : nullptr;
 }
@@ -72,10 +66,6 @@ constexpr Listener kListeners[] = {
 };
 
 }  // namespace
-
-void ExploreMapUI::SetSystemSource(SystemSource source) {
-    Source() = std::move(source);
-}
 
 ExploreMapSystem* ExploreMapUI::MapSystem() {
     ISystemContainer* systems = Systems();

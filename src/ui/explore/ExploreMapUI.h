@@ -62,14 +62,11 @@ public:
     // From this level on the experience bar is full and its text empty.
     static constexpr int TopLevel = 10;
 
-    // Where the screens find the running battle's systems: the battle root's container by
-    // default; tests and developer scenes may point it elsewhere (empty: back to the default).
-    using SystemSource = std::function<ISystemContainer*()>;
-    static void SetSystemSource(SystemSource source);
+    // The running battle's systems, found in the battle root's container (null without a battle).
     static ExploreMapSystem* MapSystem();
     static BattleModeSystem* Mode();
 
-    // What the run mode calls through its services: show or hide the open map (nothing
+    // What the run mode asks of the battle's screens: show or hide the open map (nothing
     // when it is not open). Shown, the map comes to the top of its layer again: the
     // screens a fight brought up stay beneath it.
     static void ShowOpenMap();

@@ -2,10 +2,8 @@
 // explore result screen, the endless result screen and the trader screen with
 // the prefab registry (with the parts their templates place: the role chips
 // and views, the statistics panel, the reward lines, the trader's goods, the
-// victory title's effect point), and installs the run modes' and the explore
-// layer's handlers so that the screens the modes and the trader system open by
-// name get their set-up. Both are safe to call more than once; Install keeps
-// every other handler as it is.
+// victory title's effect point). Safe to call more than once; the battle's
+// screens set up the screens the modes and the trader system open by name.
 #pragma once
 
 namespace quillfen {
@@ -14,8 +12,6 @@ class ExploreResultPrefabTypes {
 public:
     ExploreResultPrefabTypes() = delete;
     static void Register();
-    // Register, then the explore result, endless result and trader handlers.
-    static void Install();
 };
 
 }  // namespace quillfen

@@ -6,7 +6,7 @@
 #include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/ui/Button.h"
-#include "run/uievents/BattleScreens.h"
+#include "ui/battle/SkillDetailUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -52,11 +52,10 @@ void RoleDetailSkillItem::OnClickItem() {
     UIManager::PlaySound("UI_CommonOpen");
     const engine::Node* point = detailPoint.Get();
     const engine::Vector3 position = point ? point->Position() : GetNode().Position();
-    const BattleScreens::Handlers& screens = BattleScreens::GetHandlers();
     if (const auto* skill = std::get_if<const SkillCfg*>(&m_curCfg)) {
-        if (screens.skillTip) screens.skillTip(**skill, position, false);
+        SkillDetailUI::ShowSkill(**skill, position, false);
     } else if (const auto* fate = std::get_if<const FateCfg*>(&m_curCfg)) {
-        if (screens.fateTip) screens.fateTip(**fate, position, false);
+        SkillDetailUI::ShowFate(**fate, position, false);
     }
 }
 

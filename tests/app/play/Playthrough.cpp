@@ -48,7 +48,6 @@
 #include "run/modes/EndlessData.h"
 #include "run/modes/ExploreData.h"
 #include "run/modes/ModeSaves.h"
-#include "run/modes/ModeServices.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/progression/DeckSystem.h"
 #include "support/LayoutCheck.h"

@@ -42,9 +42,7 @@
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
 #include "run/modes/EndlessModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/shop/BattleShopSystem.h"
-#include "run/uievents/BattleScreens.h"
 #include "services/FacadeAnalytics.h"
 #include "support/AppStart.h"
 #include "support/HeadlessEngine.h"
@@ -52,6 +50,7 @@
 #include "support/LogCapture.h"
 #include "support/PointerDriver.h"
 #include "support/ScopedBattleCatalog.h"
+#include "ui/battle/BattleScreenJoins.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
@@ -117,10 +116,8 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     }
     ASSERT_NE(info.Get(), nullptr);
     EXPECT_EQ(info.Get()->Parent(), ui.CanvasRoot());
-    EXPECT_TRUE(ModeServices::Get().showRoundResult && ModeServices::Get().showFightRewards);
-    EXPECT_TRUE(ModeServices::Get().showExploreMap && ModeServices::Get().hideExploreMap);
-    EXPECT_TRUE(BattleScreens::GetHandlers().fightStart && BattleScreens::GetHandlers().positionRoleCard &&
-                BattleScreens::GetHandlers().moveRoleCardToGrid && BattleScreens::GetHandlers().roleDetail);
+    EXPECT_NE(dynamic_cast<BattleScreenJoins*>(BattleMono::GetSystem<IBattleScreens>()), nullptr)
+        << "the battle's screens are the scene's joins";
     // The round's setup hands over to the wait, where the shop opens.
     for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
         engine_->AdvanceFrames(1, 0.034);
@@ -176,9 +173,6 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
         EXPECT_FALSE(ui.IsOpen(screen)) << screen;
     }
     EXPECT_EQ(info.Get(), nullptr);
-    EXPECT_FALSE(ModeServices::Get().showRoundResult || BattleScreens::GetHandlers().fightStart ||
-                 BattleScreens::GetHandlers().roleDetail);
-    EXPECT_FALSE(ModeServices::Get().showExploreMap || ModeServices::Get().hideExploreMap);
     EXPECT_FALSE(logs_.ContainsAny("battleground info"));
 }
 

@@ -32,7 +32,6 @@
 #include "meta/progression/TalentSystem.h"
 #include "meta/save/PlayerData.h"
 #include "meta/save/SaveFileManager.h"
-#include "run/modes/ModeServices.h"
 #include "services/AdRewardSystem.h"
 #include "services/AnalyticsFacade.h"
 #include "support/AppStart.h"

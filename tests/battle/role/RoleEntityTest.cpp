@@ -4,6 +4,7 @@
 #include "battle/role/RoleStates.h"
 #include "battle/role/StateRoutine.h"
 #include "core/PseudoRandomRegistry.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 
 namespace quillfen::test {
@@ -152,12 +153,14 @@ TEST_F(RoleEntityTest, TelegramsReachTheStateMachine) {
 
 TEST_F(RoleEntityTest, CardIsMadeByTheBenchAndReplaced) {
     auto role = MakeRole();
+    auto recording = std::make_shared<RecordingBattleScreens>();
+    systems.Register<IBattleScreens>(recording);
     EXPECT_FALSE(role->CreateCard({1.0f, 2.0f, 0.0f}, true)) << "no bench screen";
     std::vector<engine::Node::Ptr> cards;
-    BattleRuntime::SetCardFactory([&cards](RoleEntity&, engine::Vector3) {
+    recording->cardMaker = [&cards](RoleEntity&, engine::Vector3) {
         cards.push_back(engine::Node::Create("Role_Card"));
         return cards.back()->Handle();
-    });
+    };
     engine::NodeHandle first = role->CreateCard({1.0f, 2.0f, 0.0f}, true);
     ASSERT_TRUE(first);
     engine::NodeHandle second = role->CreateCard({1.0f, 2.0f, 0.0f}, false);

@@ -11,12 +11,12 @@ TEST(MissingHook, AJoinIsLoggedOnceByNameAndListedUntilCleared) {
     test::LogCapture logs;
     MissingHook::Report("BoardFeedback.showTip");
     MissingHook::Report("BoardFeedback.showTip");
-    MissingHook::Report("ModeServices.showBattleResult");
+    MissingHook::Report("IBattleScreens.ShowBattleResult");
 
     EXPECT_EQ(logs.Count(LogLevel::Error), 2u);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "nobody installed BoardFeedback.showTip"));
     EXPECT_EQ(MissingHook::Reported(),
-              (std::vector<std::string>{"BoardFeedback.showTip", "ModeServices.showBattleResult"}));
+              (std::vector<std::string>{"BoardFeedback.showTip", "IBattleScreens.ShowBattleResult"}));
 
     MissingHook::Clear();
     EXPECT_TRUE(MissingHook::Reported().empty());

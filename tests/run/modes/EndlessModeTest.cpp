@@ -25,8 +25,6 @@ protected:
         analytics->journal = [this](const std::string& line) {
             if (line.rfind("EndlessProgress ", 0) == 0) log.push_back("progress " + line.substr(16));
         };
-        services.showEndlessResult = [this](const EndlessData&) { log.push_back("endless result"); };
-        ApplyServices();
         mode = &Build(std::make_shared<EndlessModeSystem>());
         container.Register<EndlessRecordSystem>();
     }
@@ -92,12 +90,12 @@ TEST_F(EndlessModeTest, ZeroHitPointsEndTheRunEvenPastTheFurthestWave) {
     EXPECT_TRUE(mode->TryFinishRound());
     EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 15);
     EXPECT_EQ(Count("open EndlessResultUI"), 1);
-    EXPECT_EQ(Count("endless result"), 1);
+    EXPECT_EQ(Count("endlessResult"), 1);
     EXPECT_FALSE(std::filesystem::exists(saves.PathOf<EndlessData>()));
 
     // Giving up after the end settles nothing again.
     mode->OnRunOver();
-    EXPECT_EQ(Count("endless result"), 1);
+    EXPECT_EQ(Count("endlessResult"), 1);
 }
 
 TEST_F(EndlessModeTest, PassingTheFurthestWaveSettlesTheRoundAndRaisesIt) {

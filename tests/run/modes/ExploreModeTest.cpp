@@ -55,12 +55,10 @@ protected:
         tables.Set("ChapterCfg", "C1|T|d|img|M1|5|2|1|1|1|2|1|10|2|0.05|0|1|0|2||1|1|TG1|2|1|DG1|W1\n"
                                  "C2|T|d|img|M1|5|2|1|1|1|2|1|20|0|0|0|1|0|2||1|1|TG1|2|1|DG1|W1\n");
         start().chapterId = chapter;
-        services.showExploreResult = [this](bool won) { log.push_back(std::string("result ") + (won ? "won" : "lost")); };
         analytics->journal = [this](const std::string& line) {
             if (line.rfind("ExploreComplete ", 0) == 0) log.push_back("complete " + line.substr(16));
             if (line.rfind("ExploreProgress ", 0) == 0) log.push_back("progress " + line.substr(16));
         };
-        ApplyServices();
         mode = &Build(std::make_shared<ExploreModeSystem>());
         explore = std::make_shared<StandInExplore>(log);
         for (const char* name : {"ExploreMapSystem", "ExploreDialogSystem", "TraderSystem", "ExploreRecordSystem"}) {
@@ -178,8 +176,8 @@ TEST_F(ExploreModeTest, TheRunEndsAfterAFightAtTheEndOfAPathOrWithNoHitPoints) {
         const char* result;
         int completes;
     };
-    const Case cases[] = {{5, false, false, "", 0}, {5, true, true, "result won", 1}, {0, true, true, "result lost", 0},
-                          {0, false, true, "result lost", 0}};
+    const Case cases[] = {{5, false, false, "", 0}, {5, true, true, "exploreResult won", 1}, {0, true, true, "exploreResult lost", 0},
+                          {0, false, true, "exploreResult lost", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp * 10 + c.atEnd);
         log.clear();

@@ -27,20 +27,16 @@ protected:
 
 TEST_F(RoundFlowTest, AFightResultRaisesTheWaveAndALossCostsItsDamage) {
     mode->Restore();
-    bool shown = true;
-    services.showRoundResult = [&](bool win) { shown = win; };
-    ApplyServices();
-
     mode->ApplyRoundResult(false, 5);
     EXPECT_EQ(stats().GetWave(), 2);
     EXPECT_EQ(stats().GetHp(), 25);
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(battleScreens->roundResults, std::vector<bool>{false});
     EXPECT_EQ(Count("open RoundResultUI"), 1);
 
     mode->ApplyRoundResult(true, 7);
     EXPECT_EQ(stats().GetWave(), 3);
     EXPECT_EQ(stats().GetHp(), 25);
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(battleScreens->roundResults, (std::vector<bool>{false, true}));
 
     stats().SetHp(3);
     mode->ApplyRoundResult(false, 5);
@@ -86,9 +82,6 @@ TEST_F(RoundFlowRewards, AreGrantedByTheRewardSystemWhileSettlingAndThenShown) {
         void On(const EventArgs&) { settling.push_back(mode->IsSettlingRound()); }
     } watch{mode, {}};
     EventCenter::Instance().AddListener(RunEventKeys::CoinChanged, EventCallback(&watch, &Watch::On));
-    std::size_t shownCount = 0;
-    services.showFightRewards = [&](const std::vector<BattleItemEntry>& items) { shownCount = items.size(); };
-    ApplyServices();
     const int coins = mode->GetRunStats().GetCoin();
 
     EXPECT_FALSE(mode->IsSettlingRound());
@@ -98,7 +91,7 @@ TEST_F(RoundFlowRewards, AreGrantedByTheRewardSystemWhileSettlingAndThenShown) {
     EXPECT_EQ(mode->GetRunStats().GetExp(), 1);
     EXPECT_EQ(watch.settling, std::vector<bool>{true});
     EXPECT_FALSE(mode->IsSettlingRound());
-    EXPECT_EQ(shownCount, 2u);
+    EXPECT_EQ(battleScreens->fightRewards.size(), 2u);
     EXPECT_EQ(Count("open FightRewardsUI"), 1);
     // The round waits for the reward screen: nothing saved yet.
     EXPECT_EQ(mode->GetBattleData()->Gold, coins);

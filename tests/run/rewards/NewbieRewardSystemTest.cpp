@@ -9,6 +9,7 @@
 #include "run/rewards/NewbieRewardSystem.h"
 #include "support/BoardFixture.h"
 #include "support/ConfigFixture.h"
+#include "support/RecordingBattleScreens.h"
 #include "support/RunRewardsFixture.h"
 
 namespace quillfen::test {
@@ -42,6 +43,7 @@ protected:
         mode = &container.Register<BattleModeSystem>(std::make_shared<RecordingRunMode>());
         equipment = &container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
         newbie = &container.Register<NewbieRewardSystem>();
+        container.Register<IBattleScreens>(screens);
     }
     RecordingRunMode& Mode() { return static_cast<RecordingRunMode&>(*mode); }
     void StartOn() {
@@ -62,7 +64,7 @@ protected:
     }
 
     ScopedConfigTables tables;
-    BattleScreenLog screens;
+    std::shared_ptr<RecordingBattleScreens> screens = std::make_shared<RecordingBattleScreens>();
     SystemContainer container;
     BattleModeSystem* mode = nullptr;
     FakeRunEquipment* equipment = nullptr;
@@ -90,10 +92,10 @@ TEST_F(NewbieRewardTest, TrackIsOnOnlyForNewPlayers) {
 TEST_F(NewbieRewardTest, NoHitPointsHoldsTheRoundUntilTheClaim) {
     StartOn();
     EXPECT_TRUE(FightEnds(false, 0));
-    EXPECT_EQ(screens.calls, std::vector<std::string>{"NewerRewards:7"});
+    EXPECT_EQ(screens->shown, std::vector<std::string>{"newerRewards 7"});
     EXPECT_TRUE(newbie->IsPending());
     EXPECT_TRUE(newbie->ShouldHelp()) << "the round waits while the screen is open";
-    EXPECT_EQ(screens.calls.size(), 1u) << "the screen opens once";
+    EXPECT_EQ(screens->shown.size(), 1u) << "the screen opens once";
     EXPECT_EQ(newbie->GetLosingStreak(), 0);
 
     newbie->GrantNewbieRewards();
@@ -127,7 +129,7 @@ TEST_F(NewbieRewardTest, AtMostTwoHelpsPerRun) {
     EXPECT_EQ(newbie->GetLosingStreak(), 1);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(FightEnds(false));
     EXPECT_EQ(newbie->GetLosingStreak(), 6) << "the streak keeps growing";
-    EXPECT_EQ(screens.calls.size(), 2u);
+    EXPECT_EQ(screens->shown.size(), 2u);
 }
 
 TEST_F(NewbieRewardTest, CountersAreSavedAndLoadedAndANewRunStartsAtZero) {

@@ -28,7 +28,6 @@
 #include "meta/save/SaveFileManager.h"
 #include "run/fates/RegisterFateSystems.h"
 #include "run/modes/EndlessModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/BattleShopSystem.h"
@@ -92,9 +91,6 @@ protected:
         ConfigTables::Get<RoleCfg>("Pup_1")->upgradeId = "Pup_2";
         runStart = EndlessRunStart("Pup_1");
         RegisterEndlessRunBattle(views, effects);
-        ModeServices::Handlers handlers = EndlessRunHandlers();
-        handlers.showFightRewards = [this](const std::vector<BattleItemEntry>& items) { shownRewards = items; };
-        ModeServices::SetHandlers(handlers);
         MakeSaveFolder("battle-hud");
     }
 
@@ -126,7 +122,8 @@ protected:
     void StepFrame() override { Step(); }
 
     BattleUiHost ui;
-    std::vector<BattleItemEntry> shownRewards;
+    // The rewards the reward screen was last set up with.
+    std::vector<BattleItemEntry>& shownRewards = recordingScreens->fightRewards;
     std::vector<std::string>& screens = recordingScreens->opened;  // the screens the battle opened
 };
 

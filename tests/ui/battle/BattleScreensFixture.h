@@ -33,13 +33,11 @@
 #include "meta/save/SaveFileManager.h"
 #include "run/fates/RegisterFateSystems.h"
 #include "run/modes/EndlessModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
-#include "run/uievents/BattleScreens.h"
 #include "support/EndlessBattleRoot.h"
 #include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
@@ -72,9 +70,14 @@ public:
     void Resolution(int w, int h) { SetResolution(w, h); }
 };
 
-// The game's screen joins, with every screen request recorded as "open <screen>" or "close <screen>".
+// The game's screen joins, with every screen request recorded as "open <screen>" or "close <screen>",
+// and each round banner as "new round" or "fight".
 class RecordedScreenJoins final : public BattleScreenJoins {
 public:
+    void ShowFightStart(bool newRound) override {
+        banners->push_back(newRound ? "new round" : "fight");
+        BattleScreenJoins::ShowFightStart(newRound);
+    }
     void OpenScreen(std::string_view screenName) override {
         requests->push_back("open " + std::string(screenName));
         BattleScreenJoins::OpenScreen(screenName);
@@ -84,6 +87,7 @@ public:
         BattleScreenJoins::CloseScreen(screenName);
     }
     std::vector<std::string>* requests = nullptr;
+    std::vector<std::string>* banners = nullptr;
 };
 
 class BattleScreensFixture : public RoleFixture, protected EndlessBattleRoot {
@@ -114,22 +118,12 @@ protected:
         ConfigTables::Get<RoleCfg>("Pup_1")->cost = 1;
         runStart = EndlessRunStart("Pup_1");
         RegisterEndlessRunBattle(views, effects);
-        ModeServices::SetHandlers(EndlessRunHandlers());
-        // The screens' joins as the battle scene makes them; the banners are also counted.
-        BattleScreenJoins::Install();
-        BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-        screens.fightStart = [this](bool newRound) {
-            banners.push_back(newRound ? "new round" : "fight");
-            FightStartUI::Show(newRound);
-        };
-        BattleScreens::SetHandlers(screens);
         MakeSaveFolder("battle-screens");
         OpenSaves("battle-screens-test-device");
     }
 
     void TearDown() override {
         Drop();
-        BattleScreenJoins::Remove();
         ClearRunGlobals();
         ui.Down();
         RoleFixture::TearDown();
@@ -154,6 +148,7 @@ protected:
         // The battle's screens as the battle scene gives them, each request also recorded.
         auto screens = std::make_shared<RecordedScreenJoins>();
         screens->requests = &requests;
+        screens->banners = &banners;
         settings.screens = std::move(screens);
         settings.runStart = runStart;
         settings.analytics = analytics;

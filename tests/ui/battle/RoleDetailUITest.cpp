@@ -43,16 +43,6 @@ protected:
         BattleScreensFixture::SetUp();
         BattleInfoPanelPrefabTypes::Register();
         ShopPrefabTypes::Register();  // the shop's offer slots
-        // The handlers the game installs: the battle scene's role detail, the app's tooltip.
-        BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-        screens.roleDetail = [](const std::any& target) { RoleDetailUI::Show(target); };
-        screens.skillTip = [](const SkillCfg& row, engine::Vector3 at, bool fit) {
-            SkillDetailUI::ShowSkill(row, at, fit);
-        };
-        screens.fateTip = [](const FateCfg& row, engine::Vector3 at, bool fit) {
-            SkillDetailUI::ShowFate(row, at, fit);
-        };
-        BattleScreens::SetHandlers(screens);
         StartBattle();
         ASSERT_TRUE(StepUntil<RoundWaitState>());
         UIManager::Close<ShopUI>();

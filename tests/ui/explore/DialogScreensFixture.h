@@ -1,8 +1,10 @@
 // The explore dialog screens on their shipped templates with the real explore
 // dialog system: the shipped tables with the test's dialogs laid over them, a
 // stand-in run mode that records resource changes and completed rounds, the
-// run's honors, a recording equipment bag, the screens installed as the app
-// installs them, and an equipment tip that notes what it was opened for.
+// run's honors, a recording equipment bag (all in an explore battle root woken
+// as the battle scene wakes it, where the screens find them), the screens
+// registered as the app registers them, and an equipment tip that notes what
+// it was opened for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,12 +19,12 @@
 #include "core/SystemContainer.h"
 #include "engine/ui/Text.h"
 #include "explore/ExploreFixture.h"
-#include "explore/ExploreServices.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "run/honors/HonorSystem.h"
 #include "run/modes/ModeSaveData.h"
 #include "run/modes/RunModeSystem.h"
+#include "support/ExploreBattle.h"
 #include "support/PointerDriver.h"
 #include "support/RunRewardsFixture.h"
 #include "support/ScopedRandom.h"
@@ -51,6 +53,19 @@ public:
     std::vector<std::string> shown;
 };
 
+// The game's screen joins; of the screens opened by name only the dialogs' reach the UI manager.
+class DialogScreenJoins final : public BattleScreenJoins {
+public:
+    void OpenScreen(std::string_view screenName) override {
+        if (screenName == DialogUI::ClassName || screenName == DialogResultUI::ClassName)
+            BattleScreenJoins::OpenScreen(screenName);
+    }
+    void CloseScreen(std::string_view screenName) override {
+        if (screenName == DialogUI::ClassName || screenName == DialogResultUI::ClassName)
+            BattleScreenJoins::CloseScreen(screenName);
+    }
+};
+
 class DialogScreensFixture : public WidgetFixture {
 protected:
     void AddScreens() override {
@@ -68,7 +83,7 @@ protected:
     }
 
     void SetUp() override {
-        ExploreDialogScreens::Install();
+        ExploreDialogScreens::Register();
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         // The engine is new: the pointer's input task goes into its frame.
@@ -90,19 +105,32 @@ protected:
                  "N202|202|N_D|N202_O||\n"
                  "H1|31|H1_D|H1_O||Honor_Arms");
         random_ = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
-        mode = &static_cast<DialogTestMode&>(container.Register<BattleModeSystem>(std::make_shared<DialogTestMode>()));
-        dialogs = &container.Register<ExploreDialogSystem>();
-        honors = &container.Register<HonorSystem>();
-        bag = &container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
+        // The explore battle's root with the dialog system, the run's honors, a stand-in run mode and bag,
+        // and the battle's screens as the battle scene gives them (of the screens opened by name, the dialogs').
+        BattleSystemCatalog::Snapshot entries;
+        entries["ExploreModeSystem"] = [](ISystemContainer& container, std::string_view name) {
+            container.Register<BattleModeSystem>(std::make_shared<DialogTestMode>(), name);
+        };
+        entries["ExploreDialogSystem"] = [](ISystemContainer& container, std::string_view name) {
+            container.Register<ExploreDialogSystem>(name);
+        };
+        entries["HonorSystem"] = [](ISystemContainer& container, std::string_view name) {
+            container.Register<HonorSystem>(name);
+        };
+        entries["EquipmentSystem"] = [](ISystemContainer& container, std::string_view name) {
+            container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), name);
+        };
+        battle = std::make_unique<ExploreBattleRoot>(std::move(entries), std::make_shared<DialogScreenJoins>());
+        mode = dynamic_cast<DialogTestMode*>(battle->Get<BattleModeSystem>());
+        dialogs = battle->Get<ExploreDialogSystem>();
+        honors = battle->Get<HonorSystem>();
+        bag = battle->Systems().Get<FakeRunEquipment>("EquipmentSystem");
+        ASSERT_TRUE(mode && dialogs && honors && bag);
         BattleData save;
         honors->Restore(save);
-        ExploreDialogScreens::SetSystemSource([this] { return dialogs; });
-        // The battle's screens as the battle scene gives them: the UI manager's.
-        container.Register<IBattleScreens>(std::make_shared<BattleScreenJoins>());
     }
     void TearDown() override {
-        ExploreServices::SetHandlers({});
-        ExploreDialogScreens::SetSystemSource({});
+        battle.reset();
         random_.reset();
         ConfigTables::SetSource(nullptr);
         WidgetFixture::TearDown();
@@ -146,7 +174,7 @@ protected:
     }
     bool TipShows(const std::string& s) const { return ShowsText(*ui_->CanvasRoot(), s); }
 
-    SystemContainer container;
+    std::unique_ptr<ExploreBattleRoot> battle;
     DialogTestMode* mode = nullptr;
     ExploreDialogSystem* dialogs = nullptr;
     HonorSystem* honors = nullptr;

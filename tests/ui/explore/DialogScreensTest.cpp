@@ -508,19 +508,10 @@ TEST_F(BrokenGroupTemplates, ATemplateWithoutItsGroupShowsNoEffectAndFinishes) {
 namespace quillfen {
 namespace {
 
-TEST_F(DialogScreens, InstallSetsTheDialogHandlersAndKeepsTheOthers) {
-    ExploreServices::Handlers others;
-    int trader = 0;
-    others.showTrader = [&trader](const TraderInfoCfg&, const std::vector<std::string>&, float) { ++trader; };
-    ExploreServices::SetHandlers(others);
-    ExploreDialogScreens::Install();
-    const ExploreServices::Handlers& installed = ExploreServices::Get();
-    ASSERT_TRUE(installed.showTrader && installed.showDialog && installed.showDialogResult);
-    installed.showTrader(TraderInfoCfg{}, {}, 1.0f);
-    EXPECT_EQ(trader, 1);
-    // With the screen not open, the set-up does nothing.
+TEST_F(DialogScreens, RegisterAddsEveryTypeAndTheSetUpLeavesAClosedDialogClosed) {
+    // With the screen not open, the battle's screens set nothing up.
     DialogInfoCfg dialog;
-    installed.showDialog(dialog, {"C3"});
+    BattleScreenJoins().ShowDialog(dialog, {"C3"});
     EXPECT_EQ(Dialog(), nullptr);
     for (const std::string& name : ExploreDialogScreens::PrefabTypeNames()) {
         EXPECT_TRUE(engine::PrefabRegistry::IsRegistered(name)) << name;

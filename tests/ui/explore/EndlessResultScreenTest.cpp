@@ -7,7 +7,6 @@
 #include "battle/fx/BundleAssetLoader.h"
 #include "battle/fx/effects/EffectPoint.h"
 #include "core/Localization.h"
-#include "explore/ExploreServices.h"
 #include "run/modes/EndlessRecordSystem.h"
 #include "support/PointerDriver.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
@@ -28,7 +27,7 @@ protected:
         BattleScreensFixture::SetUp();
         // The reward band of every wave: two cards of the foe's family, a 0.35 gem bonus from no stars on.
         tables.Set("EndlessRwardsCfg", "ER0|0|famFoe|2|20|10|0|0.35");
-        ExploreResultPrefabTypes::Install();
+        ExploreResultPrefabTypes::Register();
         homeLobby_.home->journal = [this](const std::string& line) { flow.push_back(line); };
         EffectPoint::SetAssetLoader(loader_);
         // The gem bonus line's text with its number in it; every other key as the widget fixture writes it.
@@ -42,7 +41,6 @@ protected:
     }
     void TearDown() override {
         EffectPoint::SetAssetLoader({});
-        ExploreServices::SetHandlers({});
         BattleScreensFixture::TearDown();
     }
     static std::string TextOf(const engine::ComponentRef<engine::Text>& text) {

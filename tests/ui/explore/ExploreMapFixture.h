@@ -2,9 +2,10 @@
 // run: the shipped tables (a test may lay its own over them), a whole lobby
 // with one deck, run saves in a folder of the test's own, the clocks held
 // still and the shared random seeded (a map then comes from its seed alone),
-// and the explore battle's systems made from the catalog as the battle root
-// makes them once a chapter starts. The map screen opens through the screen
-// requests as in the game; the other screens the run asks for are noted.
+// and the explore battle's root woken with its systems from the catalog once a
+// chapter starts (the screens find them through the running root, as in the
+// game). The map screen opens through the screen requests as in the game; the
+// other screens the run asks for are noted.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,7 +32,6 @@
 #include "meta/progression/DeckSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ExploreModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "support/ExploreBattle.h"
@@ -52,13 +52,17 @@
 namespace quillfen::test {
 
 // The game's screen joins, with every screen opened recorded; of the screens opened only the map reaches
-// the UI manager.
+// the UI manager (the round's screens that open themselves to take their values are left out too).
 class MapScreenJoins final : public BattleScreenJoins {
 public:
     void OpenScreen(std::string_view screenName) override {
         requested->push_back(std::string(screenName));
         if (screenName == ExploreMapUI::ClassName) BattleScreenJoins::OpenScreen(screenName);
     }
+    void ShowRoundResult(bool) override {}
+    void ShowFightRewards(const std::vector<BattleItemEntry>&) override {}
+    void ShowFightStart(bool) override {}
+    void ShowBattleResult(bool) override {}
     std::vector<std::string>* requested = nullptr;
 };
 
@@ -87,18 +91,11 @@ protected:
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
-        ModeServices::Handlers services;
-        services.showExploreMap = [] { ExploreMapUI::ShowOpenMap(); };
-        services.hideExploreMap = [] { ExploreMapUI::HideOpenMap(); };
-        ModeServices::SetHandlers(std::move(services));
-        ExploreMapUI::SetSystemSource([this] { return battle.get(); });
         // The canvas as the frames before the run have laid it out.
         engine::Canvas::UpdateCanvases();
     }
     void TearDown() override {
         if (ui_) ui_->CloseAllScreens();
-        ExploreMapUI::SetSystemSource({});
-        ModeServices::SetHandlers({});
         ExploreMapPainter::SetNoise(nullptr);
         battle.reset();
         lobby.reset();
@@ -131,7 +128,8 @@ protected:
         chapterId = chapter;
         auto screens = std::make_shared<MapScreenJoins>();
         screens->requested = &requested;
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, test::ExploreRunStart(chapterId), std::move(screens)));
+        battle.reset();  // the scene before goes first, as a scene change does
+        battle = std::make_unique<ExploreBattleRoot>(std::move(screens), test::ExploreRunStart(chapterId));
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();
@@ -222,7 +220,7 @@ protected:
     std::unique_ptr<ScopedWallClock> wallClock;
     std::unique_ptr<ScopedLobby> lobby;
     ScopedBattleCatalog catalog;
-    std::unique_ptr<SystemContainer> battle;
+    std::unique_ptr<ExploreBattleRoot> battle;
     ExploreModeSystem* mode = nullptr;
     ExploreMapSystem* map = nullptr;
     std::string chapterId = ChapterId;

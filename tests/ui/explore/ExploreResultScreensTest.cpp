@@ -19,10 +19,15 @@
 #include "engine/device/Device.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
+#include "run/modes/EndlessData.h"
 #include "support/ExploreMapPaths.h"
 #include "support/ScopedPrefabTypes.h"
 #include "support/ScopedDevicePlatform.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
+#include "ui/battle/BattleScreenJoins.h"
+#include "ui/explore/EndlessResultUI.h"
+#include "ui/explore/ExploreResultUI.h"
+#include "ui/explore/TraderUI.h"
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/roles/ResultStatisticsGroup.h"
 #include "ui/roles/RoleChipView.h"
@@ -393,23 +398,17 @@ TEST_F(ExploreResultScreenTest, HoldingTheReplayKeyReplaysTheEntranceWithTheLose
 namespace quillfen::test {
 namespace {
 
-TEST(ExploreResultScreensInstall, AddsTheResultAndTraderHandlersAndKeepsTheOthers) {
+TEST(ExploreResultScreensJoins, SetUpNoResultOrTraderScreenThatIsNotOpen) {
     const ScopedPrefabTypes types;
-    ModeServices::Handlers modes;
-    modes.showRoundResult = [](bool) {};
-    ModeServices::SetHandlers(modes);
-    ExploreServices::Handlers explore;
-    explore.showDialog = [](const DialogInfoCfg&, const std::vector<std::string>&) {};
-    ExploreServices::SetHandlers(explore);
-    ExploreResultPrefabTypes::Install();
-    EXPECT_TRUE(ModeServices::Get().showExploreResult && ModeServices::Get().showEndlessResult);
-    EXPECT_TRUE(ExploreServices::Get().showTrader);
-    EXPECT_TRUE(ModeServices::Get().showRoundResult && ExploreServices::Get().showDialog);
-    // With none of the screens open the handlers leave everything alone.
-    ModeServices::Get().showExploreResult(true);
-    ExploreServices::Get().showTrader(TraderInfoCfg{}, {"BI_HP_3"}, 1.0f);
-    ModeServices::SetHandlers({});
-    ExploreServices::SetHandlers({});
+    ExploreResultPrefabTypes::Register();
+    // The mode or the trader system opens the screen by name first; without it the set-up opens nothing.
+    BattleScreenJoins screens;
+    screens.ShowExploreResult(true);
+    screens.ShowEndlessResult(EndlessData{});
+    screens.ShowTrader(TraderInfoCfg{}, {"BI_HP_3"}, 1.0f);
+    EXPECT_EQ(UIManager::Get<ExploreResultUI>(), nullptr);
+    EXPECT_EQ(UIManager::Get<EndlessResultUI>(), nullptr);
+    EXPECT_EQ(UIManager::Get<TraderUI>(), nullptr);
 }
 
 }  // namespace

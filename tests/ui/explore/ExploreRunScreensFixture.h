@@ -4,8 +4,10 @@
 // lobby's container as the app builds it (the settlement pays into its player
 // data, chapter progress, currencies and role collection; its ad reward system
 // runs over scripted ad networks), the screens installed as the app installs
-// them and the app's scene flow recorded. The screens the run opens by name go
-// to the UI manager when they are this area's; the others are only recorded.
+// them and the app's scene flow recorded. The battle's screens are the game's
+// own joins, registered in the battle's container as the battle scene does.
+// The screens the run opens by name go to the UI manager when they are this
+// area's; the others are only recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +30,6 @@
 #include "core/IInitSystem.h"
 #include "core/SystemContainer.h"
 #include "explore/ExploreFixture.h"
-#include "explore/ExploreServices.h"
 #include "explore/RegisterExploreSystems.h"
 #include "explore/map/ExploreMapSystem.h"
 #include "explore/map/ExploreRecordSystem.h"
@@ -40,7 +41,6 @@
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ExploreModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "services/AdRewardSystem.h"
@@ -104,7 +104,7 @@ protected:
     static constexpr const char* kChapter = "Chapter_1";
 
     void SetUp() override {
-        ExploreResultPrefabTypes::Install();
+        ExploreResultPrefabTypes::Register();
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         pointer = std::make_unique<PointerDriver>();
@@ -120,10 +120,6 @@ protected:
         wallClock_ = std::make_unique<ScopedWallClock>(DateTime::FromTicks(638000000000000000LL));
         random_ = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
 
-        ModeServices::Handlers modes = ModeServices::Get();
-        ModeServices::SetHandlers(modes);
-        // The battle's screen joins and refusal tips, as the battle scene makes them.
-        BattleScreenJoins::Install();
 
         // The ad service over scripted networks, and the ad reward system paying into the run.
         AdPlatform::Parts ads;
@@ -166,9 +162,6 @@ protected:
         adRewards = nullptr;
         battle.reset();
         AdPlatform::Use({});
-        BattleScreenJoins::Remove();
-        ModeServices::SetHandlers({});
-        ExploreServices::SetHandlers({});
         wallClock_.reset();
         random_.reset();
         ConfigTables::SetSource(nullptr);

@@ -21,7 +21,7 @@
 namespace quillfen::test {
 
 inline void RegisterScreenAreas() {
-    ExploreDialogScreens::RegisterPrefabTypes();
+    ExploreDialogScreens::Register();
     BattleStatusPrefabTypes::Register();
     EquipmentPrefabTypes::Register();
     BattleRoundPrefabTypes::Register();

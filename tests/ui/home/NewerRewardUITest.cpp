@@ -75,9 +75,6 @@ protected:
         tables.Set("NewerRewardCfg", "NewerCoin|10|1|\nNewerHP|1|2|\nNewerRole|1|11|Pup_1");
         // A new player: the run starts with the new-player help on.
         runStart.progress = RunStart::PlayerProgress{0, 0};
-        BattleScreens::Handlers screens = BattleScreens::GetHandlers();
-        screens.newerRewards = &NewerRewardUI::Show;
-        BattleScreens::SetHandlers(std::move(screens));
     }
     void TearDown() override {
         BattleScreensFixture::TearDown();

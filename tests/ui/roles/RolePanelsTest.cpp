@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -17,10 +19,12 @@
 #include "core/EventCenter.h"
 #include "core/FolderTextSource.h"
 #include "explore/dialog/DialogResultInfo.h"
-#include "run/uievents/BattleScreens.h"
 #include "support/ConfigFixture.h"
 #include "support/PointerDriver.h"
 #include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/battle/BattleInfoPanelPrefabTypes.h"
+#include "ui/battle/SkillDetailUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/roles/FateDetailItem.h"
 #include "ui/explore/ResultBaseGroup.h"
 #include "ui/roles/ResultStatisticsGroup.h"
@@ -67,13 +71,13 @@ class RolePanels : public test::WidgetFixture {
 protected:
     void SetUp() override {
         RolesPrefabTypes::Register();
+        BattleInfoPanelPrefabTypes::Register();  // the shared skill tooltip
         WidgetFixture::SetUp();
         // After the loader started: it replaces the table store's source.
         tables_.emplace(std::make_shared<FolderTextSource>(SourceDir() / "data"));
         pointer_.emplace();
     }
     void TearDown() override {
-        BattleScreens::SetHandlers({});
         WidgetFixture::TearDown();
         tables_.reset();
     }
@@ -214,22 +218,27 @@ TEST_F(RolePanels, TheSkillPanelShowsTheSkillAndTheFatesItHasEntriesFor) {
     EXPECT_TRUE(node->Find("Fate3")->ActiveSelf());
     EXPECT_EQ(TextOf(node, "Fate1/Name"), "T(" + ConfigTables::Get<FateCfg>("Fate_Mage")->name + ")");
 
-    // Taps open the tooltip at the panel's anchor, placed at once.
-    std::vector<std::string> tips;
-    BattleScreens::Handlers handlers;
-    handlers.skillTip = [&](const SkillCfg& row, engine::Vector3 at, bool flag) {
-        tips.push_back("skill " + row.id + " " + std::to_string(static_cast<int>(at.y)) + (flag ? " later" : " now"));
+    // Taps open the shared tooltip with the entry's row, its box placed at once at the panel's anchor.
+    const engine::Vector3 anchor = node->Find("Anchor")->Position();
+    auto tipShown = [] {
+        const SkillDetailUI* tip = UIManager::Get<SkillDetailUI>();
+        if (!tip || !tip->skillNameTxt || !tip->skillCanvasGroup) return std::string("(none)");
+        const engine::Vector3 at = tip->skillCanvasGroup->GetNode().Position();
+        return tip->skillNameTxt->GetText() + " at " + std::to_string(std::lround(at.x)) + "," +
+               std::to_string(std::lround(at.y));
     };
-    handlers.fateTip = [&](const FateCfg& row, engine::Vector3 at, bool flag) {
-        tips.push_back("fate " + row.id + " " + std::to_string(static_cast<int>(at.y)) + (flag ? " later" : " now"));
-    };
-    BattleScreens::SetHandlers(std::move(handlers));
+    const std::string atAnchor =
+        " at " + std::to_string(std::lround(anchor.x)) + "," + std::to_string(std::lround(anchor.y));
     pointer_->ClickOn(*node->Find("Skill"));
+    EXPECT_EQ(tipShown(), "T(" + skill->name + ")" + atAnchor);
+    // The player closes the tip, which lies over the panel, before the next tap.
+    UIManager::Close<SkillDetailUI>();
+    engine_->AdvanceSeconds(0.5);
     pointer_->ClickOn(*node->Find("Fate2"));
-    const int anchorY = static_cast<int>(node->Find("Anchor")->Position().y);
-    EXPECT_EQ(tips, (std::vector<std::string>{"skill " + skill->id + " " + std::to_string(anchorY) + " now",
-                                              "fate Fate_Human " + std::to_string(anchorY) + " now"}));
-    EXPECT_EQ(Effects(), (std::vector<std::string>{"UI_CommonOpen", "UI_CommonOpen"}));
+    EXPECT_EQ(tipShown(), "T(" + human->name + ")" + atAnchor);
+    const std::vector<std::string> heard = Effects();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "UI_CommonOpen"), 2);
+    UIManager::Close<SkillDetailUI>();
 
     // A form without an active skill hides its entry; an entry never set up opens nothing.
     RoleCfg none = *role;
@@ -238,8 +247,8 @@ TEST_F(RolePanels, TheSkillPanelShowsTheSkillAndTheFatesItHasEntriesFor) {
     EXPECT_FALSE(node->Find("Skill")->ActiveSelf());
     engine::Node* lone = Place(SkillEntry("Lone", 0, false, "."));
     lone->GetComponent<RoleDetailSkillItem>()->OnClickItem();
-    EXPECT_EQ(tips.size(), 2u);
-    EXPECT_EQ(Effects().size(), 3u);
+    EXPECT_EQ(UIManager::Get<SkillDetailUI>(), nullptr);
+    EXPECT_EQ(Effects().size(), heard.size() + 1) << "the tap's sound alone";
 }
 
 TEST_F(RolePanels, TheFateRowShowsPipsAndTheNextStepsNeed) {

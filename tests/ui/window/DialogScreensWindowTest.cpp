@@ -43,7 +43,7 @@ class DialogScreensWindow : public test::SdlWindowFixture {
 protected:
     void SetUp() override {
         if (!OpenWindow(1920, 1080)) return;
-        ExploreDialogScreens::RegisterPrefabTypes();
+        ExploreDialogScreens::Register();
         host_ = test::StartScreenAssets(engine_->Scenes());
         test::UseTestTexts(texts_);
         texts_["UI_dialog_icon_2"] = "Gained {0} coins";

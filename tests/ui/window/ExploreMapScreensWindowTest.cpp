@@ -29,7 +29,6 @@
 #include "explore/map/ExploreMapSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ExploreModeSystem.h"
-#include "run/modes/ModeServices.h"
 #include "run/modes/RegisterRunModeSystems.h"
 #include "run/rewards/RegisterRewardSystems.h"
 #include "support/ExploreBattle.h"
@@ -66,15 +65,10 @@ protected:
         SaveFileManager::Instance().Init(folder_, "device-test");
         wallClock_ = std::make_unique<test::ScopedWallClock>(DateTime::FromTicks(638000000000000000LL));
         random_ = std::make_unique<test::ScopedRandom>(std::make_unique<engine::XorShift128>(7));
-        ModeServices::Handlers services;
-        ModeServices::SetHandlers(std::move(services));
-        ExploreMapUI::SetSystemSource([this] { return battle_.get(); });
     }
     void TearDown() override {
         Close();
         if (installed_) {
-            ExploreMapUI::SetSystemSource({});
-            ModeServices::SetHandlers({});
             battle_.reset();
             lobby_.reset();
             random_.reset();
@@ -93,7 +87,9 @@ protected:
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
-        ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle_, test::ExploreRunStart("Chapter_1")));
+        battle_.reset();
+        battle_ = std::make_unique<test::ExploreBattleRoot>(std::make_shared<RecordingBattleScreens>(),
+                                                            test::ExploreRunStart("Chapter_1"));
         battle_->Get<BattleModeSystem>()->StartMode();
     }
 
@@ -147,7 +143,7 @@ protected:
     test::ScopedBattleCatalog catalog_;
     std::unique_ptr<test::ScopedRandom> random_;
     std::unique_ptr<test::ScopedWallClock> wallClock_;
-    std::unique_ptr<SystemContainer> battle_;
+    std::unique_ptr<test::ExploreBattleRoot> battle_;
     std::unique_ptr<test::ScopedLobby> lobby_;
     std::map<std::string, std::string> texts_;
     engine::RgbaImage frame_;
