@@ -15,30 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "explore/map/NoiseTexture.h"
 
 namespace quillfen {
-
-std::shared_ptr<const NoiseTexture> AppScenes::MakeNoise() {
-    // Value noise from a fixed integer hash (not the shared random, whose draws
-    // belong to the fights): the same texture on every start.
-    constexpr int kSize = 64;
-    auto hash = [](std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
-        std::uint32_t h = x * 374761393u + y * 668265263u + channel * 2246822519u;
-        h = (h ^ (h >> 13)) * 1274126177u;
-        return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
-    };
-    std::vector<engine::Color> texels;
-    texels.reserve(kSize * kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const auto ux = static_cast<std::uint32_t>(x);
-            const auto uy = static_cast<std::uint32_t>(y);
-            texels.push_back({hash(ux, uy, 0), hash(ux, uy, 1), hash(ux, uy, 2), 1.0f});
-        }
-    }
-    return std::make_shared<NoiseTexture>(kSize, kSize, std::move(texels));
-}
 
 namespace {
 
@@ -71,7 +49,6 @@ void BuildLogoPicture(engine::Node& root) {
 }  // namespace
 
 void AppScenes::Register(engine::SceneManager& scenes, Options options) {
-    if (!options.root.noise) options.root.noise = MakeNoise();
     AppScreens::Register();
     auto shared = std::make_shared<Options>(std::move(options));
     scenes.Register("Logo", kLogo, [shared](engine::Scene& scene) {

@@ -20,7 +20,6 @@
 #include "core/ConfigTables.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
-#include "explore/map/ExploreMapPainter.h"
 #include "meta/progression/LobbySystems.h"
 #include "support/ShippedBundlesFolder.h"
 
@@ -33,7 +32,6 @@ public:
         GameModeFlow::RemoveSeams();
         GameModeFlow::Instance().Reset();
         AppServices::Remove();
-        ExploreMapPainter::SetNoise(nullptr);
         LobbySystems::Set(nullptr);
         ConfigTables::Clear();
         if (tweens_) {

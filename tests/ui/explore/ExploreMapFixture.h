@@ -83,7 +83,6 @@ protected:
         SaveFileManager::Instance().Init(folder, "device-test");
         DelayedCallScheduler::Instance().SetUtcNowSource([this] { return DateTime::FromTicks(ticks); });
         random = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
-        ExploreMapPainter::SetNoise(nullptr);
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
@@ -105,7 +104,6 @@ protected:
         HomeServices::SetHandlers({});
         ExploreMapUI::SetSystemSource({});
         ModeServices::SetHandlers({});
-        ExploreMapPainter::SetNoise(nullptr);
         battle.reset();
         lobby.reset();
         random.reset();
