@@ -29,14 +29,13 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
 #include "battle/skills/RegisterSkillClasses.h"
-#include "battle/states/UnitStates.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/RoundWaitState.h"
 #include "battle/world/IBattleScreens.h"
-#include "battle/world/SoundRequests.h"
+#include "battle/world/IBattleSounds.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ChapterCfg.h"
 #include "config/EndlessCfg.h"
@@ -315,7 +314,6 @@ private:
         explore.analyticsTraderItem = [](const std::string&) {};
         ExploreServices::SetHandlers(std::move(explore));
 
-        SoundRequests::SetHandlers({}, {});
         BattleScreens::Handlers screens;
         screens.fightStart = [](bool) {};
         screens.roleDetail = [](const std::any&) {};
@@ -352,6 +350,8 @@ private:
         settings.groupNodes = BoardCellNodes::MakeSides(*battle, width, height);
         settings.unitParent = root_->CreateChild("UnitParent")->Handle();
         settings.screens = std::make_shared<ScriptedPlayerScreens>();
+        // The balance run plays its fights unheard.
+        settings.sounds = std::make_shared<SilentBattleSounds>();
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
     }
 

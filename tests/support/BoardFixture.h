@@ -208,12 +208,12 @@ protected:
         StartWorld(mode->data);
 
         // Sounds cool down on the game clock, as the audio manager counts them down.
-        BoardFeedback::SetHandlers({[this](std::string_view clip, float seconds) {
-                                        if (IsCooling(clip)) return;
-                                        boardSounds.push_back(std::string(clip));
-                                        coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
-                                    },
-                                    [this](std::string_view clip) { return IsCooling(clip); }});
+        battleSounds->onSoundWithCooldown = [this](std::string_view clip, float seconds) {
+            if (IsCooling(clip)) return;
+            boardSounds.push_back(std::string(clip));
+            coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
+        };
+        battleSounds->isOnCooldown = [this](std::string_view clip) { return IsCooling(clip); };
         // The tips and the full bench's event reach the battle's screens of the container.
         container.Register<IBattleScreens>(battleScreens);
 
@@ -249,7 +249,6 @@ protected:
         engine::TweenManager::Shared().KillAll();
         engine::TweenManager::Uninstall();
         BattleRuntime::SetCardFactory({});
-        BoardFeedback::SetHandlers({});
         BoardRolesFixture::TearDown();
     }
 

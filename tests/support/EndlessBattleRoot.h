@@ -24,6 +24,7 @@
 #include "run/modes/ModeServices.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/ConfigFixture.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/ScopedBattleCatalog.h"
@@ -85,6 +86,7 @@ protected:
         }
         settings.unitParent = unitParent->Handle();
         settings.screens = battleScreens;
+        settings.sounds = std::make_shared<RecordingBattleSounds>();
         root = engine::Node::Create("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         UseEndlessMode();

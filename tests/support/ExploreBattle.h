@@ -2,7 +2,7 @@
 // (the reward system, then the explore mode's systems in their order, the mode
 // controller under its interface's name), with the run's equipment a stand-in.
 // The battle's screens go in after them, as the root registers them: the test's
-// own, or a recording one. The test registers the catalog's areas first.
+// own, or a recording one; then sounds nobody hears. The test registers the catalog's areas first.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "core/GameMode.h"
 #include "core/SystemContainer.h"
 #include "support/RecordingBattleScreens.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/RunRewardsFixture.h"
 
 namespace quillfen::test {
@@ -32,6 +33,7 @@ inline void MakeExploreBattle(std::unique_ptr<SystemContainer>& battle,
         ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, names[i], i == 0 ? "BattleModeSystem" : ""));
     }
     battle->Register<IBattleScreens>(std::move(screens));
+    battle->Register<IBattleSounds>(std::make_shared<RecordingBattleSounds>());
 }
 
 }  // namespace quillfen::test

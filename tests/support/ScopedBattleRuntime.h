@@ -1,7 +1,8 @@
-// Saves the whole battle runtime (systems, frame numbers, text lookup, sound
-// player, card maker) when it is made, starts from no battle, and puts the
-// saved runtime back when it goes. Fixtures that stand in for a battle scene
-// hold one, then install their own systems and hooks freely.
+// Saves the battle runtime's card maker when it is made, starts from none, and
+// puts the saved one back when it goes. Fixtures that stand in for a bench
+// screen hold one, then install their own freely. (The running battle's
+// container and clock need no guard: a BattleRuntime::Binding puts the one
+// before it back when it goes.)
 #pragma once
 
 #include <utility>

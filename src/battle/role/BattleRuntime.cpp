@@ -1,19 +1,35 @@
 #include "battle/role/BattleRuntime.h"
 
-#include "assets/AudioManager.h"
+#include "battle/world/IBattleSounds.h"
 #include "core/Localization.h"
 
 namespace quillfen {
 
+BattleRuntime::Binding::Binding(const ISystemContainer& systems) : systems_(&systems), previous_(current_) {
+    current_ = this;
+}
+
+BattleRuntime::Binding::~Binding() {
+    // Usually the newest goes first; one that goes out of turn is taken out of the chain where it stands.
+    if (current_ == this) {
+        current_ = previous_;
+        return;
+    }
+    for (Binding* later = current_; later; later = later->previous_) {
+        if (later->previous_ == this) {
+            later->previous_ = previous_;
+            return;
+        }
+    }
+}
+
 std::string BattleRuntime::GetText(std::string_view key) {
-    return textLookup_ ? textLookup_(key) : Localization::GetText(key);
+    return Localization::GetText(key);
 }
 
 void BattleRuntime::PlaySoundWithCooldown(std::string_view name, float cooldownSeconds) {
-    if (soundPlayer_) {
-        soundPlayer_(name, cooldownSeconds);
-    } else {
-        AudioManager::Instance().PlaySoundWithCooldown(name, cooldownSeconds);
+    if (IBattleSounds* sounds = IBattleSounds::Find(GetSystems(), "PlaySoundWithCooldown")) {
+        sounds->PlaySoundWithCooldown(name, cooldownSeconds);
     }
 }
 
@@ -22,24 +38,14 @@ engine::NodeHandle BattleRuntime::CreateRoleCard(RoleEntity& role, engine::Vecto
 }
 
 void BattleRuntime::Reset() {
-    systems_ = nullptr;
-    logicFrameCount_ = 0;
-    renderUpdateInterpolation_ = 0.0f;
-    textLookup_ = nullptr;
-    soundPlayer_ = nullptr;
     cardFactory_ = nullptr;
 }
 
 BattleRuntime::Saved BattleRuntime::Save() {
-    return Saved{systems_, logicFrameCount_, renderUpdateInterpolation_, textLookup_, soundPlayer_, cardFactory_};
+    return Saved{cardFactory_};
 }
 
 void BattleRuntime::Restore(Saved saved) {
-    systems_ = saved.systems;
-    logicFrameCount_ = saved.logicFrameCount;
-    renderUpdateInterpolation_ = saved.renderUpdateInterpolation;
-    textLookup_ = std::move(saved.textLookup);
-    soundPlayer_ = std::move(saved.soundPlayer);
     cardFactory_ = std::move(saved.cardFactory);
 }
 

@@ -1,6 +1,7 @@
-#include "battle/states/UnitStates.h"
-
+// The role's own four states are the unit states. They are defined here, with
+// the states, so a role has them from the start and nobody installs them.
 #include "battle/role/RoleStates.h"
+
 #include "battle/states/UnitBattleStartState.h"
 #include "battle/states/UnitDeadState.h"
 #include "battle/states/UnitGlobalState.h"
@@ -8,11 +9,9 @@
 
 namespace quillfen {
 
-void UnitStates::Install() {
-    RoleStates::global = &UnitGlobalState::Instance();
-    RoleStates::standby = &UnitStandbyState::Instance();
-    RoleStates::battleStart = &UnitBattleStartState::Instance();
-    RoleStates::dead = &UnitDeadState::Instance();
-}
+IState<RoleEntity>* RoleStates::global = &UnitGlobalState::Instance();
+IState<RoleEntity>* RoleStates::standby = &UnitStandbyState::Instance();
+IState<RoleEntity>* RoleStates::battleStart = &UnitBattleStartState::Instance();
+IState<RoleEntity>* RoleStates::dead = &UnitDeadState::Instance();
 
 }  // namespace quillfen

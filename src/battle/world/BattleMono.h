@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/role/BattleRuntime.h"
 #include "battle/world/GameMode.h"
 #include "core/IFrameUpdateSystem.h"
 #include "core/ILogicTickSystem.h"
@@ -23,6 +24,7 @@ namespace quillfen {
 
 class IBattleRoles;
 class IBattleScreens;
+class IBattleSounds;
 class ILogicViews;
 
 class BattleMono : public engine::Component {
@@ -42,6 +44,9 @@ public:
         // The battle's screens (the battle scene's joins, a test's recording), registered in the container
         // after the systems; none leaves every screen request reported as a missing join.
         std::shared_ptr<IBattleScreens> screens;
+        // The battle's sounds (the game's audio, a silent one for a fight nobody hears, a test's recording),
+        // registered in the container after the screens; none leaves every sound reported as a missing join.
+        std::shared_ptr<IBattleSounds> sounds;
     };
 
     static constexpr int LogicStepMs = 33;
@@ -101,6 +106,8 @@ private:
     std::shared_ptr<ILogicViews> logicViews_;
     std::shared_ptr<IBattleRoles> battleRoles_;
     SystemContainer context_;
+    // The container and the clock as the battle logic reads them, from waking to the scene's end.
+    std::optional<BattleRuntime::Binding> runtime_;
     std::vector<IFrameUpdateSystem*> frameUpdateSystems_;
     std::vector<ILogicTickSystem*> logicTickSystems_;
     float logicStepSeconds_ = 0.033f;

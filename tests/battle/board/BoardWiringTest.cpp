@@ -17,6 +17,7 @@
 #include "battle/world/BoardCellCounts.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "tests/support/RecordingBattleSounds.h"
 #include "tests/support/RecordingBattleScreens.h"
 #include "tests/support/ScopedBattleCatalog.h"
 #include "tests/support/ScopedBattleRuntime.h"
@@ -42,8 +43,8 @@ protected:
         if (mono) mono->OnDestroy();
     }
 
-    // Waking the root installs the role states, the board cell counts and the
-    // runtime process-wide, and the test fills the catalog: all come back as they were.
+    // Waking the root sets the board cell counts process-wide, and the test fills the catalog: all come
+    // back as they were.
     test::ScopedBattleCatalog catalog;
     test::ScopedRoleStates roleStates;
     test::ScopedBattleRuntime runtime;
@@ -67,6 +68,7 @@ TEST_F(BoardWiringTest, SceneRootBuildsBoardGraphAndQueue) {
     unitParent->SetPosition({-3.5f, 0, -3.5f});
     settings.unitParent = unitParent->Handle();
     settings.screens = std::make_shared<RecordingBattleScreens>();
+    settings.sounds = std::make_shared<test::RecordingBattleSounds>();
     root = engine::Node::Create("Battle");
     mono = root->AddComponent<BattleMono>(std::move(settings));
     mono->Start();

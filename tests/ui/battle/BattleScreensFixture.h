@@ -40,6 +40,7 @@
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
 #include "run/uievents/BattleScreens.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/EndlessBattleRoot.h"
 #include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
@@ -155,6 +156,7 @@ protected:
         auto screens = std::make_shared<RecordedScreenJoins>();
         screens->requests = &requests;
         settings.screens = std::move(screens);
+        settings.sounds = std::make_shared<RecordingBattleSounds>();
         engine::Node* root = ui.Host().CreateChild("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         battleRoot = root->Handle();

@@ -33,7 +33,6 @@ protected:
         home.returnToLobby = [this] { flow.push_back("lobby"); };
         home.restartRun = [this] { flow.push_back("restart"); };
         HomeServices::SetHandlers(home);
-        EffectPoint::SetAssetLoader(loader_);
         // The gem bonus line's text with its number in it; every other key as the widget fixture writes it.
         Localization::SetTextRows({[] {},
                                    [this](std::string_view key, TextLanguage) -> const std::string* {
@@ -44,7 +43,6 @@ protected:
                                    }});
     }
     void TearDown() override {
-        EffectPoint::SetAssetLoader({});
         HomeServices::SetHandlers({});
         ExploreServices::SetHandlers({});
         BattleScreensFixture::TearDown();
@@ -59,7 +57,6 @@ protected:
 
 private:
     std::map<std::string, std::string> texts_;
-    std::shared_ptr<BundleAssetLoader> loader_ = std::make_shared<BundleAssetLoader>();
 };
 
 TEST_F(EndlessResultScreenTest, ALostRunEndsOnTheResultOfItsSettledRecord) {

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -157,18 +158,16 @@ protected:
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
-        effectLoader_ = std::make_shared<BundleAssetLoader>();
-        EffectPoint::SetAssetLoader(effectLoader_);
     }
 
     // The test's own tables over the shipped ones, before the lobby reads them.
     virtual void LayTables() {}
 
     void TearDown() override {
-        EffectPoint::SetAssetLoader({});
         if (lobby_) lobby_->Release();
         lobby_.reset();
         adRewards = nullptr;
+        battleBinding.reset();
         battle.reset();
         AdRewardSystem::SetLinks({});
         AdPlatform::Use({});
@@ -193,7 +192,7 @@ protected:
         auto screens = std::make_shared<OursScreenJoins>();
         screens->requests = &requests;
         ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, std::move(screens)));
-        BattleRuntime::SetSystems(battle.get());
+        battleBinding.emplace(*battle);
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();
@@ -228,6 +227,8 @@ protected:
     std::unique_ptr<PointerDriver> pointer;
     AdRewardSystem* adRewards = nullptr;
     std::unique_ptr<SystemContainer> battle;
+    // The battle as the running one, once the run started.
+    std::optional<BattleRuntime::Binding> battleBinding;
     ExploreModeSystem* mode = nullptr;
     ExploreMapSystem* map = nullptr;
     TraderSystem* trader = nullptr;
@@ -247,7 +248,6 @@ private:
     std::filesystem::path folder_;
     SaveFileManager saves_;
     std::unique_ptr<ScopedRandom> random_;
-    std::shared_ptr<BundleAssetLoader> effectLoader_;
 };
 
 }  // namespace quillfen::test

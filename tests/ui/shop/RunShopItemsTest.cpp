@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <any>
 
 #include "ShopFixture.h"
@@ -42,7 +44,7 @@ protected:
         shop = &container.Register<BattleShopSystem>();
         mode = &container.Register<BattleModeSystem>();
         trader = &container.Register<TraderSystem>();
-        BattleRuntime::SetSystems(&container);
+        running_.emplace(container);
         for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
             EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));
         }
@@ -52,6 +54,7 @@ protected:
             EventCenter::Instance().RemoveListener(key, EventCallback(this, &RunShopItemsTest::Record));
         }
         ui_->CanvasRoot()->DestroyImmediate();
+        running_.reset();
         runtime_.reset();
         test::ShopFixture::TearDown();
     }
@@ -86,6 +89,7 @@ protected:
 
 private:
     std::optional<test::ScopedBattleRuntime> runtime_;
+    std::optional<BattleRuntime::Binding> running_;
 };
 
 TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -74,10 +76,10 @@ protected:
         scaler->SetReferenceResolution({1920, 1080});
         scaler->SetMatchWidthOrHeight(static_cast<float>(width_) / static_cast<float>(height_) < 1.5f ? 0.0f : 1.0f);
         engine::Canvas::UpdateCanvases();
-        BattleRuntime::SetSystems(&systems_);
+        running_.emplace(systems_);
     }
     void TearDown() override {
-        BattleRuntime::SetSystems(nullptr);
+        running_.reset();
         Localization::SetTextRows({});
         if (installed_) {
             engine::TweenManager::Shared().KillAll();
@@ -163,6 +165,7 @@ protected:
     bool installed_ = false;
     test::ScopedBattleRuntime runtime_;
     SystemContainer systems_;
+    std::optional<BattleRuntime::Binding> running_;
     std::map<std::string, std::string> texts_;
     engine::RgbaImage frame_;
 };
