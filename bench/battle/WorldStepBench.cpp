@@ -13,8 +13,8 @@
 
 #include "battle/role/BattleRuntime.h"
 #include "battle/role/RoleEntity.h"
-#include "battle/states/UnitStates.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/IBattleSounds.h"
 #include "battle/world/RoundFightState.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -42,10 +42,11 @@ void BM_WorldLogicStep(benchmark::State& state) {
         state.SkipWithError("the role row did not load");
         return;
     }
-    UnitStates::Install();
     SystemContainer container;
     BattleWorld& world = container.Register<BattleWorld>();
-    BattleRuntime::SetSystems(&container);
+    // Nobody hears the measured fight.
+    container.Register<IBattleSounds>(std::make_shared<SilentBattleSounds>());
+    const BattleRuntime::Binding running(container);
     const auto n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         const auto role = RoleEntity::Create(*cfg, 1);
@@ -65,7 +66,6 @@ void BM_WorldLogicStep(benchmark::State& state) {
         elapsed.count() /
         (static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) * kStepBudgetSeconds);
     world.Destroy();
-    BattleRuntime::Reset();
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_WorldLogicStep)->Arg(10)->Arg(30)->Arg(60);

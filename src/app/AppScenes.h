@@ -15,7 +15,6 @@
 
 namespace quillfen {
 
-class NoiseTexture;
 
 namespace engine {
 class Scene;
@@ -48,10 +47,7 @@ public:
         Simulator::Options simulator;
     };
 
-    // Without a noise of the options' own, the root gets MakeNoise().
     static void Register(engine::SceneManager& scenes, Options options);
-    // The explore map's noise texture: 64 x 64, the same on every start.
-    static std::shared_ptr<const NoiseTexture> MakeNoise();
 };
 
 }  // namespace quillfen

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/BattleSounds.h"
 #include "app/BattleView.h"
 #include "app/BoardCellNodes.h"
 #include "app/GameModeFlow.h"
@@ -15,7 +16,6 @@
 #include "battle/fx/FxCatalogEntries.h"
 #include "battle/fx/FxPrefabTypes.h"
 #include "battle/skills/RegisterSkillClasses.h"
-#include "battle/states/UnitStates.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/CameraRoot.h"
@@ -99,7 +99,6 @@ void BattleScene::RegisterBattleClasses() {
     FxPrefabTypes::Register();
     BoardPrefabTypes::Register();
     WorldPrefabTypes::Register();
-    UnitStates::Install();
     BattleSystemCatalog::Clear();
     FxCatalogEntries::Add();
     BoardCatalogEntries::Add();
@@ -128,6 +127,7 @@ void BattleScene::BuildBattle() {
     settings.analytics = analytics_;
     // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.
     settings.leaderboard = std::make_shared<CloudLeaderboard>(CloudSaveService::Instance());
+    settings.sounds = std::make_shared<AudioBattleSounds>();
     // Adding the root wakes it: the battle's systems are made here and it asks for its screens.
     mono_ = root->AddComponent<BattleMono>(std::move(settings));
 

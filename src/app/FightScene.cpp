@@ -21,10 +21,8 @@
 #include "battle/role/IRoleView.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEventKeys.h"
-#include "battle/role/RoleStates.h"
 #include "battle/skills/RegisterSkillClasses.h"
 #include "battle/states/RoleStateSupport.h"
-#include "battle/states/UnitStates.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
@@ -39,7 +37,7 @@
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundOverState.h"
 #include "battle/world/RoundSettleState.h"
-#include "battle/world/SoundRequests.h"
+#include "battle/world/IBattleSounds.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ConfigRowTypes.h"
 #include "config/RoleCfg.h"
@@ -333,10 +331,6 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     FxPrefabTypes::Register();
     BoardPrefabTypes::Register();
     WorldPrefabTypes::Register();
-    previousStates_ = {RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead};
-    hasPreviousStates_ = true;
-    UnitStates::Install();
-    SoundRequests::SetHandlers({}, {});
     // Pooled copies wait under the pool's root; the app's root object makes it in the game. Without one,
     // the scene hosts it itself, outside any engine scene (its nodes are stepped by their owner).
     if (!ObjectPool::Instance().Root()) {
@@ -385,6 +379,8 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     RunStart start;
     start.mode = GameMode::Simulator;
     settings.runStart = std::move(start);
+    // Nobody hears this fight.
+    settings.sounds = std::make_shared<SilentBattleSounds>();
     // Adding the root wakes it: the battle container is built here.
     mono_ = root_->AddComponent<BattleMono>(std::move(settings));
     BattleWorld& world = World();
@@ -505,19 +501,11 @@ void FightScene::TearDown() {
         poolHost_.reset();
     }
     BattleSystemCatalog::Clear();
-    SoundRequests::SetHandlers({}, {});
     BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
     if (previousSize_) {
         BattlefieldGraph::width = previousSize_->first;
         BattlefieldGraph::height = previousSize_->second;
         previousSize_.reset();
-    }
-    if (hasPreviousStates_) {
-        RoleStates::global = previousStates_[0];
-        RoleStates::standby = previousStates_[1];
-        RoleStates::battleStart = previousStates_[2];
-        RoleStates::dead = previousStates_[3];
-        hasPreviousStates_ = false;
     }
     if (hasPreviousRandom_) engine::SharedRandom::Replace(std::move(previousRandom_));
     hasPreviousRandom_ = false;

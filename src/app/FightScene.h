@@ -118,9 +118,6 @@ private:
     std::unique_ptr<engine::RandomSource> previousRandom_;
     bool hasPreviousRandom_ = false;
     std::optional<std::pair<int, int>> previousSize_;
-    // The role states installed before the scene's (the behaviour states), put back at tear-down.
-    std::array<IState<RoleEntity>*, 4> previousStates_{};
-    bool hasPreviousStates_ = false;
     int lastFrameCount_ = 0;
 };
 

@@ -21,7 +21,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "explore/map/ExploreMapPainter.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
 #include "services/AnalyticsFacade.h"
@@ -65,7 +64,6 @@ void GameBase::StartCoreManagers(engine::Node& host, const DevicePlatform& platf
 
 void GameBase::Awake() {
     engine::Node& host = GetNode();
-    ExploreMapPainter::SetNoise(options_.noise);
     engine::Input::SetMultiTouchEnabled(false);
     // The table rows the store can load, and the text rows localization reads.
     ConfigRowTypes::RegisterAll();

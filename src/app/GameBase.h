@@ -1,5 +1,5 @@
 // GameBase: the app's persistent root, in the scene "Start". When it wakes it
-// gives the explore map painter its noise, turns multi-touch off and starts the eleven managers in their fixed order,
+// turns multi-touch off and starts the eleven managers in their fixed order,
 // each with the root as host (the colour-assist setting, the asset loader, the
 // UI manager, the object pool, the audio manager, localization, the save file
 // manager, the scene loader, the lobby's system hub, the cloud save service,
@@ -29,7 +29,6 @@
 
 namespace quillfen {
 
-class NoiseTexture;
 
 class GameBase : public engine::Component {
 public:
@@ -38,8 +37,6 @@ public:
     static constexpr std::string_view kLogViewerPath = "Prefab/System/Reporter Variant";
 
     struct Options {
-        // The explore map painter's noise, set before anything else.
-        std::shared_ptr<const NoiseTexture> noise;
         // Called after each manager's start, with its class name (tests watch the order).
         std::function<void(std::string_view)> onManagerStarted;
         // Whether the log viewer is made: debug builds only.

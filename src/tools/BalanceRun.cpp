@@ -31,14 +31,13 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
 #include "battle/skills/RegisterSkillClasses.h"
-#include "battle/states/UnitStates.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/RoundWaitState.h"
 #include "battle/world/IBattleScreens.h"
-#include "battle/world/SoundRequests.h"
+#include "battle/world/IBattleSounds.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ChapterCfg.h"
 #include "config/EndlessCfg.h"
@@ -339,7 +338,6 @@ private:
         // The map's waves and the shop's seed read the clock.
         previousClock_ = WallClock::Replace(&clock_);
 
-        SoundRequests::SetHandlers({}, {});
     }
 
     std::int64_t NextTicks() {
@@ -368,6 +366,8 @@ private:
         settings.runStart = MakeRunStart();
         settings.analytics = analytics_;
         settings.leaderboard = std::make_shared<UnrankedLeaderboard>();
+        // The balance run plays its fights unheard.
+        settings.sounds = std::make_shared<SilentBattleSounds>();
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
     }
 

@@ -4,12 +4,11 @@
 // notes the battle's process-wide state before each test and fails the test
 // that ends with any of it changed, naming what changed. Put a global back
 // with the scoped guards in tests/support (ScopedRoleStates,
-// ScopedBattleRuntime, ScopedBattleCatalog, ScopedClassFactory, ScopedValue,
+// ScopedBattleCatalog, ScopedClassFactory, ScopedValue,
 // ScopedBoardSize, ScopedPrefabTypes, ScopedRandom).
 //
-// Not checked: what has no getter (the text, sound, screen and board feedback
-// handlers, the map and mode sources, which fixtures set back to
-// none) and the engine's frame time and clocks, which the engine resets when
+// Not checked: what has no getter (the screen handlers, the map and mode
+// sources, which fixtures set back to none) and the engine's frame time and clocks, which the engine resets when
 // it is made and when it goes; the time scale is checked.
 #include <gtest/gtest.h>
 
@@ -75,9 +74,9 @@ std::vector<std::string> Snapshot() {
         lines.push_back(out.str());
     };
     line("RoleStates", RoleStates::global, RoleStates::standby, RoleStates::battleStart, RoleStates::dead);
-    const BattleRuntime::Saved runtime = BattleRuntime::Save();
-    line("BattleRuntime", runtime.systems, runtime.logicFrameCount, runtime.renderUpdateInterpolation,
-         static_cast<bool>(runtime.textLookup), static_cast<bool>(runtime.soundPlayer));
+    // A binding left behind would point the next test at a container that is gone.
+    line("BattleRuntime", BattleRuntime::GetSystems(), BattleRuntime::GetLogicFrameCount(),
+         BattleRuntime::GetRenderUpdateInterpolation());
     line("BattleSystemCatalog", Names(BattleSystemCatalog::Save()));
     line("SkillBase::Factory", Names(SkillBase::Factory().Save()));
     line("BuffBase::Factory", Names(BuffBase::Factory().Save()));

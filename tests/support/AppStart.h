@@ -20,7 +20,6 @@
 #include "core/ConfigTables.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
-#include "explore/map/ExploreMapPainter.h"
 #include "support/ShippedBundlesFolder.h"
 
 namespace quillfen::test {
@@ -30,7 +29,6 @@ public:
     AppStart() = default;
     ~AppStart() {
         GameModeFlow::Instance().Reset();
-        ExploreMapPainter::SetNoise(nullptr);
         MetaSystemHub::Instance().Release();
         ConfigTables::Clear();
         if (tweens_) {

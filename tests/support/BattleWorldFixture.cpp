@@ -4,7 +4,6 @@
 
 #include "battle/role/RoleStates.h"
 #include "battle/world/RoundEventKeys.h"
-#include "battle/world/SoundRequests.h"
 #include "config/RoleCfg.h"
 #include "core/EventCenter.h"
 
@@ -114,14 +113,16 @@ void BattleWorldFixture::SetUp() {
     // Room for every role a test puts on the board; the trimming tests lower it.
     mode->GetRunStats().SetPopulation(10);
     battleWorld->Restore(mode->data);
-    BattleRuntime::SetSystems(&container);
+    containerBinding.emplace(container);
 
     // The battle's screens log their requests with the rest of the battle.
     const auto screens = std::make_shared<RecordingBattleScreens>();
     screens->journal = [this](const std::string& line) { log.push_back(line); };
     container.Register<IBattleScreens>(screens);
-    SoundRequests::SetHandlers([this](std::string_view s, bool) { log.push_back("music " + std::string(s)); },
-                               [this](std::string_view s) { log.push_back("sound " + std::string(s)); });
+    // The battle's music and sounds are logged with the rest; the roles' cooled sounds go on to `sounds`.
+    battleSounds->onMusic = [this](std::string_view s, bool) { log.push_back("music " + std::string(s)); };
+    battleSounds->onSound = [this](std::string_view s) { log.push_back("sound " + std::string(s)); };
+    container.Register<IBattleSounds>(battleSounds);
     const std::pair<std::string_view, const char*> keys[] = {
         {RoundEventKeys::RoundSetupStarted, "RoundSetupStarted"},
         {RoundEventKeys::RoundSetupEnded, "RoundSetupEnded"},
@@ -151,9 +152,8 @@ void BattleWorldFixture::TearDown() {
     for (const auto& [key, recorder] : keys_) {
         EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
     }
-    SoundRequests::SetHandlers({}, {});
     battleWorld->Destroy();
-    BattleRuntime::SetSystems(&systems);
+    containerBinding.reset();
     RoleFixture::TearDown();
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,8 @@ protected:
     void KillAll(const BattleWorld::RoleList& roles);
 
     SystemContainer container;
+    // The container as the running battle, from SetUp to TearDown.
+    std::optional<BattleRuntime::Binding> containerBinding;
     BattleWorld* battleWorld = nullptr;
     StandInBoard* board = nullptr;
     StandInMode* mode = nullptr;  // registered as the BattleModeSystem

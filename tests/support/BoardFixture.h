@@ -209,12 +209,12 @@ protected:
         StartWorld(mode->data);
 
         // Sounds cool down on the game clock, as the audio manager counts them down.
-        BoardFeedback::SetHandlers({[this](std::string_view clip, float seconds) {
-                                        if (IsCooling(clip)) return;
-                                        boardSounds.push_back(std::string(clip));
-                                        coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
-                                    },
-                                    [this](std::string_view clip) { return IsCooling(clip); }});
+        battleSounds->onSoundWithCooldown = [this](std::string_view clip, float seconds) {
+            if (IsCooling(clip)) return;
+            boardSounds.push_back(std::string(clip));
+            coolUntil[std::string(clip)] = engine::Time::ScaledTime() + seconds;
+        };
+        battleSounds->isOnCooldown = [this](std::string_view clip) { return IsCooling(clip); };
         // The tips reach the battle's screens of the container, the full bench's event its analytics.
         container.Register<IBattleScreens>(battleScreens);
         container.Register<IAnalytics>(recordingAnalytics);
@@ -251,7 +251,6 @@ protected:
         board->Destroy();
         engine::TweenManager::Shared().KillAll();
         engine::TweenManager::Uninstall();
-        BoardFeedback::SetHandlers({});
         BoardRolesFixture::TearDown();
     }
 

@@ -76,16 +76,18 @@ protected:
         container.Register<StandInEffectSystem>(std::shared_ptr<StandInEffectSystem>(effects, [](auto*) {}),
                                                 IEffectSystem::SystemKey);
         board = &container.Register<BoardSystem>();
+        container.Register<IBattleSounds>(battleSounds);
     }
     // Once the mode is registered: the world takes the run record and the battle runs on the container.
     void StartWorld(const std::shared_ptr<BattleData>& data) {
         world->Restore(data);
-        BattleRuntime::SetSystems(&container);
+        containerBinding.emplace(container);
     }
 
     void TearDown() override {
         playerCells_.reset();
         enemyCells_.reset();
+        containerBinding.reset();
         RoleFixture::TearDown();
     }
 
@@ -105,6 +107,8 @@ protected:
     }
 
     SystemContainer container;
+    // The container as the running battle, from StartWorld to TearDown.
+    std::optional<BattleRuntime::Binding> containerBinding;
     BattleWorld* world = nullptr;
     BoardSystem* board = nullptr;
 

@@ -24,6 +24,7 @@
 #include "run/modes/EndlessModeSystem.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/ConfigFixture.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
@@ -90,6 +91,7 @@ protected:
         settings.runStart = runStart;
         settings.analytics = analytics;
         settings.leaderboard = leaderboard;
+        settings.sounds = std::make_shared<RecordingBattleSounds>();
         root = engine::Node::Create("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         UseEndlessMode();

@@ -3,7 +3,7 @@
 // controller under its interface's name), with the run's equipment a stand-in,
 // and the run start the root registers with them.
 // The battle's screens go in after them, as the root registers them: the test's
-// own, or a recording one. The test registers the catalog's areas first.
+// own, or a recording one; then sounds nobody hears. The test registers the catalog's areas first.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "engine/scene/Node.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/RunRewardsFixture.h"
 
 namespace quillfen::test {
@@ -48,6 +49,7 @@ inline void MakeExploreBattle(std::unique_ptr<SystemContainer>& battle, RunStart
     battle->Register<RunStartSystem>(std::make_shared<RunStartSystem>(std::move(start)));
     battle->Register<IBattleScreens>(std::move(screens));
     battle->Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
+    battle->Register<IBattleSounds>(std::make_shared<RecordingBattleSounds>());
 }
 
 // The explore battle's root woken as the battle scene wakes it, its container holding the systems

@@ -5,6 +5,7 @@
 #include "battle/role/DamageInfo.h"
 #include "battle/role/RoleProperties.h"
 #include "config/RoleCfg.h"
+#include "core/Localization.h"
 #include "core/PseudoRandomRegistry.h"
 #include "engine/core/Random.h"
 
@@ -148,6 +149,8 @@ RoleFixture::RoleFixture() {
 RoleFixture::~RoleFixture() = default;
 
 void RoleFixture::SetUp() {
+    // A role alone has no behaviour states; a fixture that plays them sets the game's own.
+    ScopedRoleStates::Set(nullptr, nullptr, nullptr, nullptr);
     SkillBase::Factory().Register<TestAttackSkill>();
     SkillBase::Factory().Register<TestPassiveSkill>();
     BuffBase::Factory().Register<TestStatBuff>();
@@ -159,9 +162,17 @@ void RoleFixture::SetUp() {
     views = &systems.Register<StandInViewSource>(std::make_shared<StandInViewSource>(), IRoleViewSource::SystemKey);
     graph = &systems.Register<StandInGraph>(std::make_shared<StandInGraph>(), IBattlefieldGraph::SystemKey);
     world.context = &systems;
-    BattleRuntime::SetSystems(&systems);
-    BattleRuntime::SetTextLookup([](std::string_view key) { return "T(" + std::string(key) + ")"; });
-    BattleRuntime::SetSoundPlayer([this](std::string_view name, float) { sounds.emplace_back(name); });
+    battleSounds->onSoundWithCooldown = [this](std::string_view name, float) { sounds.emplace_back(name); };
+    systems.Register<IBattleSounds>(battleSounds);
+    battle.emplace(systems);
+    // Every text as its key in T(...), so a test sees which key was shown; a UI fixture's own rows stay.
+    if (!Localization::HasTextRows()) {
+        ownTextRows_ = true;
+        Localization::SetTextRows({[] {}, [this](std::string_view key, TextLanguage) -> const std::string* {
+                                       return &texts_.try_emplace(std::string(key), "T(" + std::string(key) + ")")
+                                                   .first->second;
+                                   }});
+    }
 
     EventCenter::Instance().AddListener(RoleEventKeys::HudPopup, EventCallback(this, &RoleFixture::OnPopup));
     EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt, EventCallback(this, &RoleFixture::OnDamageDealt));
@@ -184,7 +195,9 @@ void RoleFixture::TearDown() {
     world.playerRoles.clear();
     world.monsterRoles.clear();
     made_.clear();
-    BattleRuntime::Reset();
+    battle.reset();
+    if (ownTextRows_) Localization::SetTextRows({});
+    ownTextRows_ = false;
     random_.reset();
 }
 

@@ -51,7 +51,7 @@
 #include "core/VCollisionShape.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
-#include "support/ScopedBattleRuntime.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/ScopedClassFactory.h"
 #include "support/ScopedRandom.h"
 #include "support/ScopedRoleStates.h"
@@ -309,14 +309,17 @@ protected:
 
     // The behaviour states found before the test come back after it, whatever a fixture installs.
     ScopedRoleStates roleStates;
-    // So is the battle runtime: the fixture starts from no battle and leaves the one it found.
-    ScopedBattleRuntime runtime;
+    // So is the battle runtime's card maker: the fixture starts with none and leaves the one it found.
     // And the skill and buff classes: the test doubles, and any class a fixture registers, leave with the test.
     ScopedClassFactory<SkillBase> skillClasses{SkillBase::Factory()};
     ScopedClassFactory<BuffBase> buffClasses{BuffBase::Factory()};
     ScopedConfigTables tables;
     LogCapture logs;
     SystemContainer systems;
+    // The stand-in systems as the running battle, from SetUp to TearDown.
+    std::optional<BattleRuntime::Binding> battle;
+    // The sounds the roles play, registered in the stand-in systems; their names go to `sounds`.
+    std::shared_ptr<RecordingBattleSounds> battleSounds = std::make_shared<RecordingBattleSounds>();
     StandInWorld world;
     StandInEffectSystem* effects = nullptr;
     StandInEquipmentSystem* equipmentSystem = nullptr;
@@ -340,6 +343,9 @@ private:
     std::map<std::string, std::string> damageRows_;
     bool committed_ = false;
     std::vector<std::shared_ptr<RoleEntity>> made_;
+    // The texts handed out, kept while the test runs.
+    std::map<std::string, std::string, std::less<>> texts_;
+    bool ownTextRows_ = false;
     std::unique_ptr<ScopedRandom> random_;
 };
 

@@ -1,12 +1,17 @@
 // Keeps the role's four behaviour states (RoleStates) as they are when it is
-// made and puts them back when it goes. A fixture holds one as a member and
-// may then install whatever states its test needs (its own doubles, none, or
-// UnitStates::Install), so no test hands its states to the next.
+// made (the game's own, the unit states) and puts them back when it goes. A
+// fixture holds one as a member and may then install whatever states its test
+// needs (its own doubles, none, or the game's own again), so no test hands its
+// states to the next.
 #pragma once
 
 #include <array>
 
 #include "battle/role/RoleStates.h"
+#include "battle/states/UnitBattleStartState.h"
+#include "battle/states/UnitDeadState.h"
+#include "battle/states/UnitGlobalState.h"
+#include "battle/states/UnitStandbyState.h"
 
 namespace quillfen::test {
 
@@ -24,6 +29,12 @@ public:
         RoleStates::standby = standby;
         RoleStates::battleStart = battleStart;
         RoleStates::dead = dead;
+    }
+
+    // The game's own: the unit states.
+    static void SetGameStates() {
+        Set(&UnitGlobalState::Instance(), &UnitStandbyState::Instance(), &UnitBattleStartState::Instance(),
+            &UnitDeadState::Instance());
     }
 
 private:

@@ -57,19 +57,21 @@ void SkillFixture::SetUp() {
     }
     fxEffects->Init();
     projectiles->Init();
+    skillSystems.Register<IBattleSounds>(battleSounds);
     world.context = &skillSystems;
-    BattleRuntime::SetSystems(&skillSystems);
+    skillBinding.emplace(skillSystems);
     AddPrefab("Prefab/VFX/Hit");
 }
 
 void SkillFixture::TearDown() {
     raw_.reset();
+    skillBinding.reset();
     RoleFixture::TearDown();
 }
 
 void SkillFixture::Step(int steps) {
     for (int i = 0; i < steps; ++i) {
-        BattleRuntime::SetLogicFrameCount(++frame_);
+        skillBinding->logicFrameCount = ++frame_;
         const StandInWorld::RoleList players = world.playerRoles;
         const StandInWorld::RoleList monsters = world.monsterRoles;
         for (const auto& role : players) role->Tick(33);

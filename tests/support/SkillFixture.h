@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,8 @@ protected:
     bool sweepWorldLists = false;
 
     SystemContainer skillSystems;
+    // The skills' systems as the running battle, with the fixture's logic clock.
+    std::optional<BattleRuntime::Binding> skillBinding;
     RecordingEffectSystem* fxEffects = nullptr;
     ProjectileSystem* projectiles = nullptr;
     SkillViewSource* skillViews = nullptr;

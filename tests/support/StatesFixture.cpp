@@ -11,7 +11,6 @@
 #include "battle/role/IEquipmentSystem.h"
 #include "battle/role/TargetSelector.h"
 #include "battle/states/RoleStateSupport.h"
-#include "battle/states/UnitStates.h"
 #include "config/RoleCfg.h"
 #include "core/EventIds.h"
 #include "core/FloatRounding.h"
@@ -184,7 +183,7 @@ void TestStrikeSkill::Strike() {
 
 void StatesFixture::SetUp() {
     RoleFixture::SetUp();
-    UnitStates::Install();  // the role fixture puts the states it found back after the test
+    ScopedRoleStates::SetGameStates();  // the role fixture puts the states it found back after the test
     if (!SkillBase::Factory().IsRegistered(TestStrikeSkill::ClassName))
         SkillBase::Factory().Register<TestStrikeSkill>();
     AddSkillRow(SkillRow("Skill_Strike", "TestStrikeSkill"));
@@ -198,8 +197,9 @@ void StatesFixture::SetUp() {
         &stateSystems.Register<AnimatedViewSource>(std::make_shared<AnimatedViewSource>(), IRoleViewSource::SystemKey);
     fight.board = std::make_shared<TestBattlefield>();
     board = &stateSystems.Register<TestBattlefield>(fight.board, IBattlefieldNodes::SystemKey);
+    stateSystems.Register<IBattleSounds>(battleSounds);
     fight.context = &stateSystems;
-    BattleRuntime::SetSystems(&stateSystems);
+    stateBinding.emplace(stateSystems);
 
 }
 
@@ -212,6 +212,7 @@ void StatesFixture::TearDown() {
         }
         list->clear();
     }
+    stateBinding.reset();
     RoleFixture::TearDown();
 }
 

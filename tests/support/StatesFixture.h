@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,8 @@ protected:
     }
 
     SystemContainer stateSystems;
+    // The fight's systems as the running battle, from SetUp to the end of the test.
+    std::optional<BattleRuntime::Binding> stateBinding;
     StatesWorld fight;
     TestBattlefield* board = nullptr;
     AnimatedViewSource* viewSource = nullptr;

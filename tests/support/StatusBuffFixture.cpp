@@ -14,10 +14,10 @@ void StatusBuffFixture::SetUp() {
 
     dotModifiers =
         &systems.Register<StandInDotModifiers>(std::make_shared<StandInDotModifiers>(), IDotModifiers::SystemKey);
-    BattleRuntime::SetSoundPlayer([this](std::string_view name, float cooldown) {
+    battleSounds->onSoundWithCooldown = [this](std::string_view name, float cooldown) {
         sounds.emplace_back(name);
         soundCalls.emplace_back(std::string(name), cooldown);
-    });
+    };
     if (withStunRow) AddBuffRow(BuffRow("StunBuff_1", "Stun", "StunBuff", 1.5f));
     AddBuffRow(BuffRow("SlowBuff_1", "Slow", "SlowBuff", 2.0f));
     AddBuffRow(BuffRow("FrozenBuff_1", "Frozen", "FrozenBuff", 2.0f));

@@ -1,36 +1,20 @@
 #include "battle/board/BoardFeedback.h"
 
 #include <string>
-#include <utility>
 
-#include "assets/AudioManager.h"
 #include "battle/role/BattleRuntime.h"
 #include "battle/world/IBattleScreens.h"
+#include "battle/world/IBattleSounds.h"
 
 namespace quillfen {
 
-namespace {
-BoardFeedback::Handlers& Installed() {
-    static BoardFeedback::Handlers handlers;
-    return handlers;
-}
-}  // namespace
-
-void BoardFeedback::SetHandlers(Handlers handlers) {
-    Installed() = std::move(handlers);
-}
-
 void BoardFeedback::PlaySoundWithCooldown(std::string_view clip, float seconds) {
-    if (Installed().playSoundWithCooldown) {
-        Installed().playSoundWithCooldown(clip, seconds);
-    } else {
-        BattleRuntime::PlaySoundWithCooldown(clip, seconds);
-    }
+    BattleRuntime::PlaySoundWithCooldown(clip, seconds);
 }
 
 bool BoardFeedback::IsOnCooldown(std::string_view clip) {
-    if (Installed().isOnCooldown) return Installed().isOnCooldown(clip);
-    return AudioManager::Instance().IsOnCooldown(clip);
+    const IBattleSounds* sounds = IBattleSounds::Find(BattleRuntime::GetSystems(), "IsOnCooldown");
+    return sounds && sounds->IsOnCooldown(clip);
 }
 
 void BoardFeedback::ShowTip(const ISystemContainer* systems, std::string_view textKey) {

@@ -1,13 +1,13 @@
 // How the board and the run's systems ask for sounds, tips and the analytics of
-// a full bench. Sounds go to the battle runtime's player and the audio manager's
-// cooldowns, unless a handler is installed (the audio is the platform's). Tips
+// a full bench. Sounds and their cooldowns go to the battle sounds registered in
+// the running battle's container (IBattleSounds); with none there they are
+// reported as a missing join. Tips
 // and the analytics event go to the battle screens registered in the caller's
 // container (IBattleScreens); with none there they are reported as a missing
 // join, since the player would see nothing. Called by the cells, the board's role
 // operations and the systems that refuse a purchase.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace quillfen {
@@ -16,13 +16,7 @@ class ISystemContainer;
 
 class BoardFeedback {
 public:
-    struct Handlers {
-        // Plays the sound once unless it is cooling down, then cools it down for the seconds.
-        std::function<void(std::string_view clip, float seconds)> playSoundWithCooldown;
-        std::function<bool(std::string_view clip)> isOnCooldown;
-    };
-
-    static void SetHandlers(Handlers handlers);
+    // Plays the sound once unless it is cooling down, then cools it down for the seconds.
     static void PlaySoundWithCooldown(std::string_view clip, float seconds);
     static bool IsOnCooldown(std::string_view clip);
     // A tip with the text of the text-table key (through the battle runtime's text lookup), shown by the

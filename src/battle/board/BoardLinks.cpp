@@ -17,22 +17,6 @@
 
 namespace quillfen {
 
-namespace {
-
-constexpr std::string_view Channel = "Board";
-
-void SetEntry(std::vector<std::string>& entries, int index, std::size_t slots, std::string_view id,
-              std::string_view list) {
-    if (index < 0 || static_cast<std::size_t>(index) >= slots) {
-        engine::Log::Error(Channel, std::string(list) + " has no entry " + std::to_string(index));
-        return;
-    }
-    if (entries.size() <= static_cast<std::size_t>(index)) entries.resize(static_cast<std::size_t>(index) + 1);
-    entries[static_cast<std::size_t>(index)] = std::string(id);
-}
-
-}  // namespace
-
 BattleWorld* BoardLinks::World() {
     return BattleRuntime::GetSystem<BattleWorld>(BattleWorld::ClassName);
 }
@@ -61,14 +45,6 @@ BattleData* BoardLinks::Data() {
 BattlePhase BoardLinks::Phase() {
     const BattleWorld* world = World();
     return world ? world->GetPhase() : BattlePhase::Preparing;
-}
-
-void BoardLinks::SetPlayerRole(int index, std::string_view id) {
-    if (BattleData* data = Data()) SetEntry(data->PlayerRoles, index, BattleData::PlayerRoleSlots, id, "PlayerRoles");
-}
-
-void BoardLinks::SetKeepRole(int index, std::string_view id) {
-    if (BattleData* data = Data()) SetEntry(data->KeepRoles, index, BattleData::KeepRoleSlots, id, "KeepRoles");
 }
 
 engine::Node* BoardLinks::LiveCard(const RoleEntity& role) {

@@ -2,8 +2,7 @@
 // the running battle: the battle systems through the battle runtime (the
 // container the battle scene root hands it), the run record through the battle mode, and the event
 // centre. Every accessor answers null outside a battle scene, and callers skip
-// what they cannot reach. The run record's role lists are written here only,
-// with their bounds checked.
+// what they cannot reach.
 #pragma once
 
 #include <cstdint>
@@ -44,10 +43,6 @@ public:
     static BattleData* Data();
     // The battle phase; Preparing when no battle world runs.
     static BattlePhase Phase();
-
-    // Entry [index] of BattleData.PlayerRoles / KeepRoles; "" marks an empty cell.
-    static void SetPlayerRole(int index, std::string_view id);
-    static void SetKeepRole(int index, std::string_view id);
 
     // The role's card while it exists (a card whose destruction is pending counts as none).
     static engine::Node* LiveCard(const RoleEntity& role);

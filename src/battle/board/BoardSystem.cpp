@@ -7,6 +7,7 @@
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardLinks.h"
+#include "battle/world/BattleData.h"
 #include "battle/board/EnemyBoardSlot.h"
 #include "battle/board/IBoardEquipment.h"
 #include "battle/board/KeepSlot.h"
@@ -214,7 +215,7 @@ bool BoardSystem::AddRoleToBoard(std::string_view roleId) {
     for (GridCell* cell : playerCells) {
         if (cell->GetRole()) continue;
         cell->SetRole(std::move(role));
-        BoardLinks::SetPlayerRole(cell->GetIndex(), row->id);
+        if (BattleData* data = BoardLinks::Data()) data->SetPlayerRole(cell->GetIndex(), row->id);
         return true;
     }
     return MergeCopies(CellKind::player, std::move(role)) != nullptr;

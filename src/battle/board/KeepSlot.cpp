@@ -4,6 +4,7 @@
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardLinks.h"
+#include "battle/world/BattleData.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/role/BattleRuntime.h"
 #include "battle/board/PlayerBoardSlot.h"
@@ -22,7 +23,7 @@ void KeepSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMer
     GridCell::PlaceRole(newRole, tryMerge);
     const std::shared_ptr<RoleEntity> role = GetRole();
     if (!role) return;
-    BoardLinks::SetKeepRole(GetIndex(), role->GetCfg().id);
+    if (BattleData* data = BoardLinks::Data()) data->SetKeepRole(GetIndex(), role->GetCfg().id);
 
     if (const BaseGridHandler* handler = GetHandler()) {
         engine::Node* card = BoardLinks::LiveCard(*role);
@@ -110,7 +111,7 @@ void KeepSlot::ShowHighlight() {
 }
 
 void KeepSlot::RemoveRole() {
-    BoardLinks::SetKeepRole(GetIndex(), "");
+    if (BattleData* data = BoardLinks::Data()) data->SetKeepRole(GetIndex(), "");
     GridCell::RemoveRole();
     SetHandlerNode(1, true);
 }

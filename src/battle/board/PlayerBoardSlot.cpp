@@ -4,6 +4,7 @@
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardLinks.h"
+#include "battle/world/BattleData.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/KeepSlot.h"
 #include "battle/role/HudItemKind.h"
@@ -24,7 +25,7 @@ void PlayerBoardSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool
     GridCell::PlaceRole(newRole, tryMerge);
     const std::shared_ptr<RoleEntity> placed = GetRole();
     if (!placed) return;
-    BoardLinks::SetPlayerRole(GetIndex(), placed->GetCfg().id);
+    if (BattleData* data = BoardLinks::Data()) data->SetPlayerRole(GetIndex(), placed->GetCfg().id);
 
     if (engine::Node* card = BoardLinks::LiveCard(*placed)) {
         // The role reaches the battlefield only once its card has flown here.
@@ -113,7 +114,7 @@ void PlayerBoardSlot::RemoveRole() {
     BoardFeedback::PlaySoundWithCooldown("Battle_Miss", 0.2f);
     role->Despawn();
     role->onDeath.Invoke();
-    BoardLinks::SetPlayerRole(GetIndex(), "");
+    if (BattleData* data = BoardLinks::Data()) data->SetPlayerRole(GetIndex(), "");
     BoardLinks::Post(BoardEventIds::BoardCountChanged);
     GridCell::RemoveRole();
 }

@@ -4,6 +4,11 @@
 
 namespace quillfen {
 
+const std::shared_ptr<IAssetLoader>& BundleAssetLoader::Game() {
+    static const std::shared_ptr<IAssetLoader> loader = std::make_shared<BundleAssetLoader>();
+    return loader;
+}
+
 engine::Node::Ptr BundleAssetLoader::LoadPrefab(const std::string& path) {
     // The tables' "0" names nothing; no bundle holds it.
     if (path == "0") return nullptr;

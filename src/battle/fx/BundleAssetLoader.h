@@ -4,6 +4,7 @@
 // by whoever takes them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace quillfen {
 class BundleAssetLoader : public IAssetLoader {
 public:
     static constexpr std::string_view ClassName = "BundleAssetLoader";
+
+    // The game's one loader: it serves every scene, so it outlives any battle.
+    static const std::shared_ptr<IAssetLoader>& Game();
 
     engine::Node::Ptr LoadPrefab(const std::string& path) override;
     engine::Node::Ptr InstantiateAsset(const std::string& path) override;

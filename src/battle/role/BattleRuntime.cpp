@@ -1,40 +1,36 @@
 #include "battle/role/BattleRuntime.h"
 
-#include "assets/AudioManager.h"
+#include "battle/world/IBattleSounds.h"
 #include "core/Localization.h"
 
 namespace quillfen {
 
-std::string BattleRuntime::GetText(std::string_view key) {
-    return textLookup_ ? textLookup_(key) : Localization::GetText(key);
+BattleRuntime::Binding::Binding(const ISystemContainer& systems) : systems_(&systems), previous_(current_) {
+    current_ = this;
 }
 
-void BattleRuntime::PlaySoundWithCooldown(std::string_view name, float cooldownSeconds) {
-    if (soundPlayer_) {
-        soundPlayer_(name, cooldownSeconds);
-    } else {
-        AudioManager::Instance().PlaySoundWithCooldown(name, cooldownSeconds);
+BattleRuntime::Binding::~Binding() {
+    // Usually the newest goes first; one that goes out of turn is taken out of the chain where it stands.
+    if (current_ == this) {
+        current_ = previous_;
+        return;
+    }
+    for (Binding* later = current_; later; later = later->previous_) {
+        if (later->previous_ == this) {
+            later->previous_ = previous_;
+            return;
+        }
     }
 }
 
-void BattleRuntime::Reset() {
-    systems_ = nullptr;
-    logicFrameCount_ = 0;
-    renderUpdateInterpolation_ = 0.0f;
-    textLookup_ = nullptr;
-    soundPlayer_ = nullptr;
+std::string BattleRuntime::GetText(std::string_view key) {
+    return Localization::GetText(key);
 }
 
-BattleRuntime::Saved BattleRuntime::Save() {
-    return Saved{systems_, logicFrameCount_, renderUpdateInterpolation_, textLookup_, soundPlayer_};
-}
-
-void BattleRuntime::Restore(Saved saved) {
-    systems_ = saved.systems;
-    logicFrameCount_ = saved.logicFrameCount;
-    renderUpdateInterpolation_ = saved.renderUpdateInterpolation;
-    textLookup_ = std::move(saved.textLookup);
-    soundPlayer_ = std::move(saved.soundPlayer);
+void BattleRuntime::PlaySoundWithCooldown(std::string_view name, float cooldownSeconds) {
+    if (IBattleSounds* sounds = IBattleSounds::Find(GetSystems(), "PlaySoundWithCooldown")) {
+        sounds->PlaySoundWithCooldown(name, cooldownSeconds);
+    }
 }
 
 }  // namespace quillfen

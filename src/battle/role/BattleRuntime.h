@@ -1,13 +1,14 @@
 // BattleRuntime: what the battle logic reads of the running battle scene, in
 // one place: the battle's system container (looked up by interface under a
-// system's key), the logic frame counter and the render interpolation factor.
-// Texts and sounds go to Localization and the AudioManager unless a test
-// installs its own lookup or player.
+// system's key), the logic frame counter and the render interpolation factor. Texts come from the game's text table
+// (Localization); sounds go to the battle sounds registered in the container
+// (IBattleSounds), and with none there the call is reported by name.
 //
-// The battle scene root sets the container and writes the two frame numbers
-// on every logic step and rendered frame. Without them a lookup finds no
-// system, so the logic also runs in tests and tools. Main thread only; the
-// values are process-wide.
+// The container and the two frame numbers belong to the battle scene root: it
+// owns a Binding while its scene runs and writes the frame numbers into it on
+// every logic step and rendered frame. A test or tool that stands in for a
+// battle scene owns a Binding over its own container the same way. Without one
+// a lookup finds no system. Main thread only.
 #pragma once
 
 #include <functional>
@@ -24,54 +25,45 @@ class BattleRuntime {
 public:
     BattleRuntime() = delete;
 
-    using TextLookup = std::function<std::string(std::string_view key)>;
-    using SoundPlayer = std::function<void(std::string_view name, float cooldownSeconds)>;
+    // A running battle as its logic sees it: its container and its clock. Made, it is the running battle
+    // until it goes (the one made before it is the running battle again). Its owner writes the clock.
+    class Binding {
+    public:
+        explicit Binding(const ISystemContainer& systems);
+        ~Binding();
+        Binding(const Binding&) = delete;
+        Binding& operator=(const Binding&) = delete;
+
+        int logicFrameCount = 0;
+        // Fraction of the current logic step passed at this rendered frame; may exceed 1.
+        float renderUpdateInterpolation = 0.0f;
+
+    private:
+        friend class BattleRuntime;
+        const ISystemContainer* systems_;
+        Binding* previous_;
+    };
 
     // The running battle's systems; null outside a battle scene.
-    static void SetSystems(const ISystemContainer* systems) { systems_ = systems; }
-    static const ISystemContainer* GetSystems() { return systems_; }
+    static const ISystemContainer* GetSystems() { return current_ ? current_->systems_ : nullptr; }
     // The system registered under `key` as T (an interface it implements), or null.
     template <NamedSystem T>
     static T* GetSystem(std::string_view key) {
-        return systems_ ? systems_->template Get<T>(key) : nullptr;
+        const ISystemContainer* systems = GetSystems();
+        return systems ? systems->template Get<T>(key) : nullptr;
     }
 
-    static int GetLogicFrameCount() { return logicFrameCount_; }
-    static void SetLogicFrameCount(int count) { logicFrameCount_ = count; }
-    // Fraction of the current logic step passed at this rendered frame; may exceed 1.
-    static float GetRenderUpdateInterpolation() { return renderUpdateInterpolation_; }
-    static void SetRenderUpdateInterpolation(float t) { renderUpdateInterpolation_ = t; }
+    // 0 and 0 outside a battle scene.
+    static int GetLogicFrameCount() { return current_ ? current_->logicFrameCount : 0; }
+    static float GetRenderUpdateInterpolation() { return current_ ? current_->renderUpdateInterpolation : 0.0f; }
 
-    // Replaces Localization (null: back to it).
-    static void SetTextLookup(TextLookup lookup) { textLookup_ = std::move(lookup); }
+    // The text of the key in the game's text table.
     static std::string GetText(std::string_view key);
-    // Replaces the AudioManager (null: back to it).
-    static void SetSoundPlayer(SoundPlayer player) { soundPlayer_ = std::move(player); }
-    // Plays the effect sound unless it played within the cooldown.
+    // Plays the effect sound unless it played within the cooldown, through the running battle's sounds.
     static void PlaySoundWithCooldown(std::string_view name, float cooldownSeconds);
 
-    // Back to no battle: no systems, frame 0, factor 0, the real texts and sounds.
-    static void Reset();
-
-    // Every value above, as one copy. A test fixture or tool that stands in for
-    // a battle scene saves it before it installs its own and restores it after,
-    // so whatever ran before finds its battle as it left it.
-    struct Saved {
-        const ISystemContainer* systems = nullptr;
-        int logicFrameCount = 0;
-        float renderUpdateInterpolation = 0.0f;
-        TextLookup textLookup;
-        SoundPlayer soundPlayer;
-    };
-    static Saved Save();
-    static void Restore(Saved saved);
-
 private:
-    static inline const ISystemContainer* systems_ = nullptr;
-    static inline int logicFrameCount_ = 0;
-    static inline float renderUpdateInterpolation_ = 0.0f;
-    static inline TextLookup textLookup_;
-    static inline SoundPlayer soundPlayer_;
+    static inline Binding* current_ = nullptr;
 };
 
 }  // namespace quillfen

@@ -1,7 +1,8 @@
 // RoleStates: the four behaviour states the role itself switches to (global,
-// standby, battle start, dead). The states live with the behaviour states and
-// register their singletons here when they are built; until then the role's
-// state machine simply has no state to enter.
+// standby, battle start, dead): the unit states, defined with the behaviour
+// states (battle/states/RoleStates.cpp). A test of a role alone may put its
+// own in their place for its duration (tests/support/ScopedRoleStates.h); a
+// null one leaves the role's state machine with no state to enter.
 #pragma once
 
 #include "core/IState.h"
@@ -11,10 +12,10 @@ namespace quillfen {
 class RoleEntity;
 
 struct RoleStates {
-    static inline IState<RoleEntity>* global = nullptr;
-    static inline IState<RoleEntity>* standby = nullptr;
-    static inline IState<RoleEntity>* battleStart = nullptr;
-    static inline IState<RoleEntity>* dead = nullptr;
+    static IState<RoleEntity>* global;
+    static IState<RoleEntity>* standby;
+    static IState<RoleEntity>* battleStart;
+    static IState<RoleEntity>* dead;
 };
 
 }  // namespace quillfen

@@ -2,8 +2,7 @@
 // and the effect system of the running battle, the entity lookup of a role's
 // world, the model's animation calls, the zero-force steering step, the safe
 // advance of a role's state routine and the frame time the dead state sinks by.
-// Static and stateless apart from the frame-time source, which tests replace
-// (the game reads the engine's scaled frame time).
+// Free functions, stateless.
 #pragma once
 
 #include <functional>
@@ -17,36 +16,35 @@ class IBattlefieldNodes;
 class IEffectSystem;
 class RoleEntity;
 
-class RoleStateSupport {
-public:
-    RoleStateSupport() = delete;
+namespace RoleStateSupport {
 
-    static constexpr float CrossFadeSeconds = 0.15f;
-    // Positions closer than 0.1 units count as the same point.
-    static constexpr float SamePointSqr = 0.01f;
+inline constexpr float CrossFadeSeconds = 0.15f;
+// Positions closer than 0.1 units count as the same point.
+inline constexpr float SamePointSqr = 0.01f;
 
-    // The running battle's board graph and effect system; null outside a battle.
-    static IBattlefieldNodes* Board();
-    static IEffectSystem* Effects();
+// The running battle's board graph and effect system; null outside a battle.
+IBattlefieldNodes* Board();
+IEffectSystem* Effects();
 
-    // The registered entity of the role's world with that id; null when none (or no world).
-    static std::shared_ptr<GameEntity> FindEntity(const RoleEntity& role, int id);
+// The registered entity of the role's world with that id; null when none (or no world).
+std::shared_ptr<GameEntity> FindEntity(const RoleEntity& role, int id);
 
-    // Cross-fades the role's model to the state over 0.15 s; nothing without a view.
-    static void CrossFade(RoleEntity& role, std::string_view state);
-    // The model's locomotion parameter "Speed"; nothing without a view.
-    static void SetSpeed(RoleEntity& role, float value);
+// Cross-fades the role's model to the state over 0.15 s; nothing without a view.
+void CrossFade(RoleEntity& role, std::string_view state);
+// The model's locomotion parameter "Speed"; nothing without a view.
+void SetSpeed(RoleEntity& role, float value);
 
-    // Coasts the role one step on its velocity and shows its squared speed as "Speed".
-    static void ZeroForceStep(RoleEntity& role, int ms);
+// Coasts the role one step on its velocity and shows its squared speed as "Speed".
+void ZeroForceStep(RoleEntity& role, int ms);
 
-    // Advances the role's state routine once and drops it when it has finished.
-    // The routine is held aside while it runs, so a routine that a state
-    // change replaces meanwhile (the role dies) is destroyed only afterwards.
-    static void AdvanceRoutine(RoleEntity& role);
+// Advances the role's state routine once and drops it when it has finished.
+// The routine is held aside while it runs, so a routine that a state
+// change replaces meanwhile (the role dies) is destroyed only afterwards.
+void AdvanceRoutine(RoleEntity& role);
 
-    // The battle's logic step in seconds (33 ms).
-    static constexpr float LogicStepSeconds = 0.033f;
-};
+// The battle's logic step in seconds (33 ms).
+inline constexpr float LogicStepSeconds = 0.033f;
+
+}  // namespace RoleStateSupport
 
 }  // namespace quillfen

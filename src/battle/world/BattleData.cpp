@@ -18,6 +18,16 @@ constexpr std::string_view Channel = "BattleData";
 constexpr const char* EntryTag = "string";
 constexpr const char* ListTag = "ArrayOfString";
 
+void SetEntry(BattleData::StringArray& entries, int index, std::size_t slots, std::string_view id,
+              std::string_view list) {
+    if (index < 0 || static_cast<std::size_t>(index) >= slots) {
+        engine::Log::Error(Channel, std::string(list) + " has no entry " + std::to_string(index));
+        return;
+    }
+    if (entries.size() <= static_cast<std::size_t>(index)) entries.resize(static_cast<std::size_t>(index) + 1);
+    entries[static_cast<std::size_t>(index)] = std::string(id);
+}
+
 void WriteText(pugi::xml_node parent, const char* name, const std::string& text) {
     parent.append_child(name).text().set(text.c_str());
 }
@@ -268,6 +278,14 @@ void BattleData::ReadXml(const pugi::xml_node& element) {
         }
         if (!known) engine::Log::Info(Channel, std::string("Unknown saved member ignored: ") + child.name());
     }
+}
+
+void BattleData::SetPlayerRole(int index, std::string_view id) {
+    SetEntry(PlayerRoles, index, PlayerRoleSlots, id, "PlayerRoles");
+}
+
+void BattleData::SetKeepRole(int index, std::string_view id) {
+    SetEntry(KeepRoles, index, KeepRoleSlots, id, "KeepRoles");
 }
 
 }  // namespace quillfen

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -89,6 +90,11 @@ public:
 
     // Puts the built-in level tables in place (the constructor's job).
     void ResetData();
+
+    // Entry [index] of PlayerRoles / KeepRoles ("" empties the cell), growing the list up to it; an index
+    // outside the slots is logged and changes nothing.
+    void SetPlayerRole(int index, std::string_view id);
+    void SetKeepRole(int index, std::string_view id);
 
     // Appends one child per saved member to `element`, in the saved order;
     // members that are none are left out.

@@ -6,21 +6,19 @@
 #include "battle/fx/BundleAssetLoader.h"
 #include "battle/fx/SharedObjectPool.h"
 #include "battle/fx/effects/BattlePoolRegistry.h"
-#include "battle/fx/effects/EffectPoint.h"
 #include "battle/fx/effects/EffectSystem.h"
 #include "battle/fx/projectiles/ProjectileSystem.h"
 #include "battle/role/BattleRuntime.h"
-#include "battle/states/UnitStates.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleSceneViews.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/IBattleScreens.h"
+#include "battle/world/IBattleSounds.h"
 #include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/PooledRoleView.h"
-#include "battle/world/SoundRequests.h"
 #include "core/IAnalytics.h"
 #include "core/ILeaderboard.h"
 #include "core/SystemDestroyBroadcast.h"
@@ -100,17 +98,14 @@ void BattleMono::Awake() {
     BoardCellCounts::PlayerCellCount = static_cast<int>(playerNodes.size());
     BoardCellCounts::EnemyCellCount = static_cast<int>(enemyNodes.size());
 
-    // The roles' own states must be in place before the board spawns any role.
-    UnitStates::Install();
     BuildSystems();
     if (settings_.screens) context_.Register<IBattleScreens>(settings_.screens);
     if (settings_.analytics) context_.Register<IAnalytics>(settings_.analytics);
     if (settings_.leaderboard) context_.Register<ILeaderboard>(settings_.leaderboard);
+    if (settings_.sounds) context_.Register<IBattleSounds>(settings_.sounds);
     JoinSceneSystems();
     instance_ = this;
-    BattleRuntime::SetSystems(&context_);
-    BattleRuntime::SetLogicFrameCount(0);
-    BattleRuntime::SetRenderUpdateInterpolation(0.0f);
+    runtime_.emplace(context_);
     awake_ = true;
 
     auto* board = GetSystem<IBoardSystem>(IBoardSystem::RegisteredName);
@@ -158,11 +153,7 @@ void BattleMono::JoinSceneSystems() {
     if (registry) {
         // A registry given its own services (a test's stand-ins) keeps them.
         if (!registry->GetObjectPool()) {
-            // The game's loader serves the effect points of every scene, not only this battle's:
-            // one for the process, so it outlives the battle.
-            static const std::shared_ptr<IAssetLoader> gameLoader = std::make_shared<BundleAssetLoader>();
-            registry->SetServices(std::make_shared<SharedObjectPool>(), gameLoader);
-            EffectPoint::SetAssetLoader(gameLoader);
+            registry->SetServices(std::make_shared<SharedObjectPool>(), BundleAssetLoader::Game());
         }
         registry->SetRoleViewMaker([parent = settings_.unitParent](RoleEntity& role, BattlePoolRegistry& pools) {
             return PooledRoleView::Make(role, pools, parent.Get());
@@ -198,7 +189,7 @@ void BattleMono::CloseScreen(std::string_view screenName) {
 }
 
 void BattleMono::Start() {
-    SoundRequests::PlayMusic("Kings Trailer", false);
+    if (IBattleSounds* sounds = IBattleSounds::Find(&context_, "PlayMusic")) sounds->PlayMusic("Kings Trailer", false);
     if (auto* graph = GetSystem<IBattlefieldGraphBuilder>(IBattlefieldGraphBuilder::RegisteredName)) graph->Build();
     SystemInitBroadcast::InitAll(context_);
 
@@ -230,13 +221,13 @@ void BattleMono::Step(float dt) {
     // One step at most: a long frame leaves a backlog that later short frames work off.
     if (accumulatedTime_ >= nextLogicTime_) {
         ++logicFrameCount_;
-        BattleRuntime::SetLogicFrameCount(logicFrameCount_);
+        if (runtime_) runtime_->logicFrameCount = logicFrameCount_;
         nextLogicTime_ += logicStepSeconds_;
         LogicTick(LogicStepMs);
         LateLogicTick();
     }
     renderUpdateInterpolation_ = (accumulatedTime_ + logicStepSeconds_ - nextLogicTime_) / logicStepSeconds_;
-    BattleRuntime::SetRenderUpdateInterpolation(renderUpdateInterpolation_);
+    if (runtime_) runtime_->renderUpdateInterpolation = renderUpdateInterpolation_;
     FrameUpdate(dt);
 }
 
@@ -265,10 +256,8 @@ void BattleMono::OnDestroy() {
     logicTickSystems_.clear();
     frameUpdateSystems_.clear();
     // Nothing may reach this root's systems once its scene is gone.
-    if (instance_ == this) {
-        instance_ = nullptr;
-        BattleRuntime::SetSystems(nullptr);
-    }
+    runtime_.reset();
+    if (instance_ == this) instance_ = nullptr;
 }
 
 }  // namespace quillfen

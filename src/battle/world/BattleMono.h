@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/role/BattleRuntime.h"
 #include "battle/world/GameMode.h"
 #include "battle/world/RunStart.h"
 #include "core/IFrameUpdateSystem.h"
@@ -26,6 +27,7 @@ class IAnalytics;
 class IBattleRoles;
 class ILeaderboard;
 class IBattleScreens;
+class IBattleSounds;
 class ILogicViews;
 
 class BattleMono : public engine::Component {
@@ -52,6 +54,9 @@ public:
         // that was not given is reported as a missing join by name.
         std::shared_ptr<IAnalytics> analytics;
         std::shared_ptr<ILeaderboard> leaderboard;
+        // The battle's sounds (the game's audio, a silent one for a fight nobody hears, a test's recording),
+        // registered in the container after the screens; none leaves every sound reported as a missing join.
+        std::shared_ptr<IBattleSounds> sounds;
     };
 
     static constexpr int LogicStepMs = 33;
@@ -109,6 +114,8 @@ private:
     std::shared_ptr<ILogicViews> logicViews_;
     std::shared_ptr<IBattleRoles> battleRoles_;
     SystemContainer context_;
+    // The container and the clock as the battle logic reads them, from waking to the scene's end.
+    std::optional<BattleRuntime::Binding> runtime_;
     std::vector<IFrameUpdateSystem*> frameUpdateSystems_;
     std::vector<ILogicTickSystem*> logicTickSystems_;
     float logicStepSeconds_ = 0.033f;

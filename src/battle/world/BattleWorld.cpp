@@ -17,7 +17,7 @@
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/RoundCountdownState.h"
 #include "battle/world/RoundSetupState.h"
-#include "battle/world/SoundRequests.h"
+#include "battle/world/IBattleSounds.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
@@ -241,7 +241,9 @@ bool BattleWorld::CheckBattleOver() {
     const Camp winner = won ? Camp::Player : Camp::Monster;
     dispatcher_.DispatchTelegram(MessageDispatcher::NoSender, MessageDispatcher::AnyEntity, EventIds::BattleOver,
                                  winner);
-    SoundRequests::PlaySound(won ? "Battle_Win" : "Battle_Lose");
+    if (IBattleSounds* sounds = IBattleSounds::Find(GetContext(), "PlaySound")) {
+        sounds->PlaySound(won ? "Battle_Win" : "Battle_Lose");
+    }
     if (battleData_) battleData_->LastWin = won;
     if (mode) {
         mode->ApplyRoundResult(won, damage);

@@ -20,11 +20,6 @@ namespace {
 
 constexpr std::string_view Channel = "WorldPrefabs";
 
-WorldPrefabTypes::TextSource& Source() {
-    static WorldPrefabTypes::TextSource source;
-    return source;
-}
-
 // Parsed controllers by path; a path that gave none is kept as none, so it is reported once.
 std::map<std::string, std::shared_ptr<const engine::AnimatorController>, std::less<>>& Controllers() {
     static std::map<std::string, std::shared_ptr<const engine::AnimatorController>, std::less<>> controllers;
@@ -32,7 +27,6 @@ std::map<std::string, std::shared_ptr<const engine::AnimatorController>, std::le
 }
 
 std::optional<std::string> ReadText(std::string_view path) {
-    if (Source()) return Source()(path);
     const std::optional<engine::Asset> asset = AssetBundleManager::LoadAsset(path);
     if (!asset) return std::nullopt;
     return std::string(asset->Text());
@@ -79,11 +73,6 @@ void WorldPrefabTypes::Register() {
 
 std::vector<std::string> WorldPrefabTypes::Names() {
     return engine::PrefabTypeList::NamesOf(Entries());
-}
-
-void WorldPrefabTypes::SetControllerSource(TextSource source) {
-    Source() = std::move(source);
-    Controllers().clear();
 }
 
 }  // namespace quillfen

@@ -6,10 +6,7 @@
 // instantiated.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quillfen {
@@ -18,11 +15,6 @@ class WorldPrefabTypes {
 public:
     static void Register();
     static std::vector<std::string> Names();
-
-    // The text at a resource path, or none. The asset bundle manager by default;
-    // setting a source (none: the default again) forgets the controllers parsed so far.
-    using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
-    static void SetControllerSource(TextSource source);
 };
 
 }  // namespace quillfen

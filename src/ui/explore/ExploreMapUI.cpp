@@ -195,7 +195,7 @@ engine::Vector3 ExploreMapUI::GetNodePosition(const ExploreMapNode& node) const 
                                node.GetLanePosition() * laneSpacing_ + BottomMargin, 0.0f};
     ExploreMapSystem* system = MapSystem();
     const engine::Vector3 offset = system ? system->GetMap().GetOffset() : engine::Vector3{};
-    const engine::Vector3 p = ExploreMapPainter::JitterPosition(base, offset);
+    const engine::Vector3 p = painter_.JitterPosition(base, offset);
     // The top bound wins on a frame too low for both margins.
     const float y = std::min(std::max(p.y, BottomMargin), FrameHeight() - TopMargin);
     return {p.x, y, p.z};

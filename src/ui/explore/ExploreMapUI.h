@@ -38,6 +38,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "explore/map/ExploreMapPainter.h"
 #include "ui/explore/ExploreMapEdgeItem.h"
 #include "ui/explore/ExploreMapNodeItem.h"
 #include "ui/framework/UIBase.h"
@@ -135,6 +136,8 @@ private:
     ExploreMapEdgeItem* EdgeItem(int id) const;
 
     float laneSpacing_ = 0.0f;
+    // Moves the nodes off the grid by the game's map noise.
+    ExploreMapPainter painter_;
     std::map<int, engine::ComponentRef<ExploreMapNodeItem>> nodeItems_;
     std::map<int, engine::ComponentRef<ExploreMapEdgeItem>> edgeItems_;
     std::vector<int> markedNodeIds_;

@@ -16,15 +16,14 @@ engine::Node::Ptr& CachedSet() {
     return *set;
 }
 
-}  // namespace
-
-Materials* GrayMaterial::MaterialSet() {
+// The loaded set, or null when its template is missing (logged once per try).
+Materials* MaterialSet() {
     engine::Node::Ptr& cached = CachedSet();
     if (!cached) {
-        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(kMaterialSetPath);
+        engine::Node::Ptr node = AssetBundleManager::InstantiateAsset(GrayMaterial::kMaterialSetPath);
         Materials* set = node ? node->GetComponent<Materials>() : nullptr;
         if (!set) {
-            engine::Log::Error("ui", std::string("No material set at ") + std::string(kMaterialSetPath));
+            engine::Log::Error("ui", std::string("No material set at ") + std::string(GrayMaterial::kMaterialSetPath));
             return nullptr;
         }
         set->Setup();
@@ -32,6 +31,8 @@ Materials* GrayMaterial::MaterialSet() {
     }
     return cached->GetComponent<Materials>();
 }
+
+}  // namespace
 
 void GrayMaterial::SetGray(engine::Image& image, bool gray) {
     if (!gray) {

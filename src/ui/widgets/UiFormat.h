@@ -2,7 +2,7 @@
 // names and value texts of roles, run item names and icons, currency icons,
 // the price colour and the role card frame by cost tier, and the addresses of
 // the privacy and terms documents. Static only; texts come from the text table
-// (Localization), sprites from the atlas cache. Main thread only.
+// (Localization), sprites from the atlas cache. Free functions; main thread only.
 #pragma once
 
 #include <string>
@@ -21,48 +21,49 @@ namespace engine {
 class Image;
 }
 
-class UiFormat {
-public:
-    static constexpr std::string_view kPropertyNamePrefix = "Name_Property_";
-    // Affordable prices: a pale sand colour (233, 221, 176).
-    static constexpr engine::Color kAffordColor{0.91015625f, 0.86328125f, 0.6875f, 1.0f};
-    // A run shop's price (roles, equipment, the trader's goods): white, red when the coins fall short.
-    static constexpr engine::Color RunPriceColor(bool affordable) {
-        return affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
-    }
+namespace UiFormat {
 
-    // The privacy policy and terms of service pages (build settings).
-    static std::string_view PrivacyPolicyUrl();
-    static std::string_view TermsOfServiceUrl();
+inline constexpr std::string_view kPropertyNamePrefix = "Name_Property_";
+// Affordable prices: a pale sand colour (233, 221, 176).
+inline constexpr engine::Color kAffordColor{0.91015625f, 0.86328125f, 0.6875f, 1.0f};
+// A run shop's price (roles, equipment, the trader's goods): white, red when the coins fall short.
+constexpr engine::Color RunPriceColor(bool affordable) {
+    return affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+}
 
-    // The text of "Name_Property_<number>".
-    static std::string GetPropertyName(PropertyId property);
-    // True for the four percentage properties that scale another one.
-    static bool IsPercentProperty(PropertyId property);
-    // The property a percentage property scales; None for every other.
-    static PropertyId GetBaseProperty(PropertyId property);
-    // The role row's base value of the property (0 for a property the row lacks).
-    static float GetCfgPropertyValue(PropertyId property, const RoleCfg& row);
-    // The value text of a property; bonus is a fraction (0.25 is +25 %).
-    static std::string FormatPropertyValue(PropertyId property, float value, float bonus);
+// The privacy policy and terms of service pages (build settings).
+std::string_view PrivacyPolicyUrl();
+std::string_view TermsOfServiceUrl();
 
-    static std::string GetItemName(BattleItemType type);
-    static const AtlasSprite* GetBattleItemIcon(BattleItemType type);
-    // Null for the currencies without an icon (Cash, GameGold).
-    static const AtlasSprite* GetCurrencyIcon(CurrencyType currency);
-    static engine::Color GetAffordColor(bool affordable);
-    // Tiers 2 to 5 show their frame and enable the image; any other tier disables it.
-    static void SetCardFrame(int costTier, engine::Image& image);
+// The text of "Name_Property_<number>".
+std::string GetPropertyName(PropertyId property);
+// True for the four percentage properties that scale another one.
+bool IsPercentProperty(PropertyId property);
+// The property a percentage property scales; None for every other.
+PropertyId GetBaseProperty(PropertyId property);
+// The role row's base value of the property (0 for a property the row lacks).
+float GetCfgPropertyValue(PropertyId property, const RoleCfg& row);
+// The value text of a property; bonus is a fraction (0.25 is +25 %).
+std::string FormatPropertyValue(PropertyId property, float value, float bonus);
 
-    // The sprite paths above, for callers and tests that need the names.
-    static std::string_view BattleItemIconPath(BattleItemType type);
-    static std::string_view CurrencyIconPath(CurrencyType currency);
-    static std::string_view CardFramePath(int costTier);
+std::string GetItemName(BattleItemType type);
+const AtlasSprite* GetBattleItemIcon(BattleItemType type);
+// Null for the currencies without an icon (Cash, GameGold).
+const AtlasSprite* GetCurrencyIcon(CurrencyType currency);
+engine::Color GetAffordColor(bool affordable);
+// Tiers 2 to 5 show their frame and enable the image; any other tier disables it.
+void SetCardFrame(int costTier, engine::Image& image);
 
-    // A float as the game's plain number text: at most 7 significant digits, no trailing zeros.
-    static std::string Plain(float value);
-    // Fixed-point with the given decimals; ties go to even, as everywhere the game rounds.
-    static std::string Fixed(float value, int decimals);
-};
+// The sprite paths above, for callers and tests that need the names.
+std::string_view BattleItemIconPath(BattleItemType type);
+std::string_view CurrencyIconPath(CurrencyType currency);
+std::string_view CardFramePath(int costTier);
+
+// A float as the game's plain number text: at most 7 significant digits, no trailing zeros.
+std::string Plain(float value);
+// Fixed-point with the given decimals; ties go to even, as everywhere the game rounds.
+std::string Fixed(float value, int decimals);
+
+}  // namespace UiFormat
 
 }  // namespace quillfen

@@ -1,4 +1,4 @@
-// The noise the game's start-up gives the explore map painter moves the map's
+// The game's map noise moves the map's
 // nodes so that none comes onto another: for every shipped chapter's lanes and
 // layers and every offset a map can draw, the nodes' buttons stand apart, as
 // the map screen places them (its margins, spacing and frame clamp).
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppScenes.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "explore/map/ExploreMapPainter.h"
@@ -19,16 +18,11 @@
 namespace quillfen {
 namespace {
 
-class MapNoiseTest : public test::ShippedTablesTest {
-protected:
-    void TearDown() override {
-        ExploreMapPainter::SetNoise(nullptr);
-        ShippedTablesTest::TearDown();
-    }
-};
+class MapNoiseTest : public test::ShippedTablesTest {};
 
 TEST_F(MapNoiseTest, NoTwoNodesOfAnyShippedMapComeOntoOneAnother) {
-    ExploreMapPainter::SetNoise(AppScenes::MakeNoise());
+    // The painter the map screen owns, over the game's map noise.
+    const ExploreMapPainter painter;
     // The map frame at the reference display, and the node template's button.
     constexpr float frameHeight = 1080.0f;
     constexpr float nodeSize = 150.0f;
@@ -55,7 +49,7 @@ TEST_F(MapNoiseTest, NoTwoNodesOfAnyShippedMapComeOntoOneAnother) {
                         const engine::Vector3 base{
                             ExploreMapUI::SideMargin + ExploreMapUI::LayerSpacing * static_cast<float>(depth),
                             lane * laneSpacing + ExploreMapUI::BottomMargin, 0.0f};
-                        engine::Vector3 p = ExploreMapPainter::JitterPosition(base, offset);
+                        engine::Vector3 p = painter.JitterPosition(base, offset);
                         p.y = std::min(std::max(p.y, ExploreMapUI::BottomMargin), frameHeight - ExploreMapUI::TopMargin);
                         nodes.push_back(p);
                     }

@@ -17,9 +17,9 @@
 #include "battle/world/BoardCellCounts.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "tests/support/RecordingBattleSounds.h"
 #include "tests/support/RecordingBattleScreens.h"
 #include "tests/support/ScopedBattleCatalog.h"
-#include "tests/support/ScopedBattleRuntime.h"
 #include "tests/support/ScopedPrefabTypes.h"
 #include "tests/support/ScopedRoleStates.h"
 #include "tests/support/ScopedValue.h"
@@ -41,11 +41,10 @@ protected:
         if (mono) mono->OnDestroy();
     }
 
-    // Waking the root installs the role states, the board cell counts and the
-    // runtime process-wide, and the test fills the catalog: all come back as they were.
+    // Waking the root sets the board cell counts process-wide, and the test fills the catalog: all come
+    // back as they were.
     test::ScopedBattleCatalog catalog;
     test::ScopedRoleStates roleStates;
-    test::ScopedBattleRuntime runtime;
     test::ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
     test::ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
     test::UiTestScene ui;
@@ -67,6 +66,7 @@ TEST_F(BoardWiringTest, SceneRootBuildsBoardGraphAndQueue) {
     settings.unitParent = unitParent->Handle();
     settings.screens = std::make_shared<RecordingBattleScreens>();
     settings.runStart = RunStart{};  // a board with no run behind it
+    settings.sounds = std::make_shared<test::RecordingBattleSounds>();
     root = engine::Node::Create("Battle");
     mono = root->AddComponent<BattleMono>(std::move(settings));
     mono->Start();

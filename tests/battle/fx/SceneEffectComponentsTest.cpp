@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -106,13 +107,12 @@ class EffectPointTest : public ::testing::Test {
 protected:
     void SetUp() override {
         loader->Add("Prefab/VFX/UI_Glow")->AddComponent<OrderedRenderer>(2);
-        EffectPoint::SetAssetLoader(loader);
         screen = engine::Node::Create("ShopUI");
         point = screen->CreateChild("Glow")->AddComponent<EffectPoint>();
         point->orderInLayer = 5;
         point->effectPath = "Prefab/VFX/UI_Glow";
+        point->assetLoader = loader;
     }
-    void TearDown() override { EffectPoint::SetAssetLoader({}); }
     int EffectOrder() const { return point->effectObject->GetComponent<OrderedRenderer>()->SortingOrder(); }
 
     std::shared_ptr<test::FakeAssetLoader> loader = std::make_shared<test::FakeAssetLoader>();
@@ -139,6 +139,7 @@ TEST_F(EffectPointTest, BlankOrMissingPathShowsNothing) {
 
     test::LogCapture logs;
     auto* other = screen->CreateChild("Other")->AddComponent<EffectPoint>();
+    other->assetLoader = loader;
     other->effectPath = "Prefab/VFX/Missing";
     screen->RunUpdate(0.016f);
     EXPECT_FALSE(other->effectObject);
@@ -164,18 +165,31 @@ TEST(SceneEffectComponents, RotatingSpinsAboutItsOwnZ) {
     EXPECT_NEAR(node->LocalEulerAngles().z, 90, 1e-3);
 }
 
-TEST(SceneEffectComponents, FakeLightSetsTheShadowGlobals) {
-    ShaderGlobals::Clear();
-    auto node = engine::Node::Create("Light");
-    auto* light = node->AddComponent<FakeLight>();
-    light->shadowHight = 0.2f;
-    light->shadowColor = {0.1f, 0.1f, 0.1f, 0.5f};
-    light->shadowDir = {1, 2, 3, 0};
-    node->RunUpdate(0.016f);
-    EXPECT_EQ(ShaderGlobals::GetGlobalFloat("_shadowHight"), 0.2f);
-    EXPECT_EQ(ShaderGlobals::GetGlobalColor("_shadowColor"), engine::Color(0.1f, 0.1f, 0.1f, 0.5f));
-    EXPECT_EQ(ShaderGlobals::GetGlobalVector("_shadowDir"), (ShaderGlobals::Vector4{1, 2, 3, 0}));
-    ShaderGlobals::Clear();
+TEST(SceneEffectComponents, FakeLightReadsTheShadowValuesOfItsData) {
+    const test::ScopedPrefabTypes types;
+    FxPrefabTypes::Register();
+    const auto prefab = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Light", "components": [
+        {"type": "FakeLight", "properties": {"shadowHight": 0.2, "shadowColor": [0.1, 0.1, 0.1, 0.5],
+                                             "shadowDir": [1, 2, 3, 0]}}]}})",
+                                              "Prefab/Scene/Light");
+    ASSERT_TRUE(prefab);
+    // Pooled and scene copies keep the values.
+    const engine::Node::Ptr copy = prefab->Instantiate()->Clone();
+    const auto* light = copy->GetComponent<FakeLight>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_FLOAT_EQ(light->shadowHight, 0.2f);
+    EXPECT_EQ(light->shadowColor, engine::Color(0.1f, 0.1f, 0.1f, 0.5f));
+    EXPECT_EQ(light->shadowDir, (std::array<float, 4>{1, 2, 3, 0}));
+
+    // A direction that is not four numbers is reported and left at none.
+    test::LogCapture logs;
+    const auto bad = engine::Prefab::Parse(R"({"format": 1, "root": {"name": "Light", "components": [
+        {"type": "FakeLight", "properties": {"shadowDir": [1, 2, "up"]}}]}})",
+                                           "Prefab/Scene/BadLight");
+    ASSERT_TRUE(bad);
+    const engine::Node::Ptr badLight = bad->Instantiate();
+    EXPECT_EQ(badLight->GetComponent<FakeLight>()->shadowDir, (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "shadowDir"));
 }
 
 TEST(Atlas, LooksUpSpritesByName) {

@@ -2,19 +2,21 @@
 
 #include "battle/role/BattleRuntime.h"
 #include "battle/role/LogicTransformLerp.h"
+#include "core/SystemContainer.h"
 
 namespace quillfen {
 namespace {
 
 class LogicTransformLerpTest : public ::testing::Test {
 protected:
-    void SetUp() override { BattleRuntime::Reset(); }
-    void TearDown() override { BattleRuntime::Reset(); }
     void Frame(int logicFrame, float t) {
-        BattleRuntime::SetLogicFrameCount(logicFrame);
-        BattleRuntime::SetRenderUpdateInterpolation(t);
+        running.logicFrameCount = logicFrame;
+        running.renderUpdateInterpolation = t;
         transform.Interpolate();
     }
+    // A battle with no systems, whose clock the test moves.
+    SystemContainer systems;
+    BattleRuntime::Binding running{systems};
     engine::Node::Ptr node = engine::Node::Create("View");
     LogicTransformLerp transform{node->Handle()};
 };
@@ -34,7 +36,7 @@ struct FactorCase {
 
 TEST_F(LogicTransformLerpTest, PositionIsDrawnBetweenTheLastTwoPosesOfTheStep) {
     const FactorCase cases[] = {{0.0f, 2.0f}, {0.25f, 3.0f}, {1.0f, 6.0f}, {1.7f, 6.0f}, {-0.5f, 2.0f}};
-    BattleRuntime::SetLogicFrameCount(7);
+    running.logicFrameCount = 7;
     transform.SetPosition({2.0f, 0.0f, 0.0f});
     transform.SetPosition({6.0f, 0.0f, 0.0f});
     for (const FactorCase& c : cases) {
@@ -49,7 +51,7 @@ TEST_F(LogicTransformLerpTest, PositionIsDrawnBetweenTheLastTwoPosesOfTheStep) {
 
 TEST_F(LogicTransformLerpTest, RotationBlendsByNormalisedLinearInterpolation) {
     const engine::Quaternion quarter = engine::Quaternion::AngleAxis(90.0f, engine::Vector3::Up());
-    BattleRuntime::SetLogicFrameCount(3);
+    running.logicFrameCount = 3;
     transform.SetRotation(quarter);
     Frame(3, 0.5f);
     const engine::Quaternion half = node->Rotation();
@@ -61,7 +63,7 @@ TEST_F(LogicTransformLerpTest, RotationBlendsByNormalisedLinearInterpolation) {
 }
 
 TEST_F(LogicTransformLerpTest, SnapShowsTheLogicPoseAndStopsInterpolating) {
-    BattleRuntime::SetLogicFrameCount(4);
+    running.logicFrameCount = 4;
     transform.SetPosition({1.0f, 0.0f, 1.0f});
     transform.SetPosition({3.0f, 0.0f, 1.0f});
     transform.SnapToLogic();

@@ -15,7 +15,7 @@
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
-#include "battle/world/SoundRequests.h"
+#include "engine/core/MissingHook.h"
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
@@ -23,7 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/ScopedBattleCatalog.h"
-#include "support/ScopedBattleRuntime.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/ScopedRoleStates.h"
 #include "support/ScopedValue.h"
 
@@ -128,16 +128,10 @@ protected:
             });
         }
         BattleSystemCatalog::AddType<ExploreMapSystem>("ExploreMapSystem");
-        SoundRequests::SetHandlers(
-            [](std::string_view clip, bool restart) {
-                Calls().push_back("Music " + std::string(clip) + (restart ? " restart" : ""));
-            },
-            {});
         SetMode(GameMode::Endless);
     }
     void TearDown() override {
         if (root_) root_->GetComponent<BattleMono>()->OnDestroy();
-        SoundRequests::SetHandlers({}, {});
     }
     // The mode of the run start the next Wake hands the root.
     void SetMode(std::optional<GameMode> mode) { mode_ = mode; }
@@ -159,6 +153,7 @@ protected:
         RunStart start;
         start.mode = mode_;
         settings.runStart = std::move(start);
+        settings.sounds = Sounds();
         return *root_->AddComponent<BattleMono>(std::move(settings));
     }
     // The battle's screens, counted with the systems' calls ("Open <screen>", "Close <screen>").
@@ -171,6 +166,14 @@ protected:
         };
         return screens;
     }
+    // The battle's sounds: its music counted with the calls ("Music <clip>").
+    static std::shared_ptr<test::RecordingBattleSounds> Sounds() {
+        auto sounds = std::make_shared<test::RecordingBattleSounds>();
+        sounds->onMusic = [](std::string_view clip, bool restart) {
+            Calls().push_back("Music " + std::string(clip) + (restart ? " restart" : ""));
+        };
+        return sounds;
+    }
     std::vector<std::string> TakeCalls() { return std::exchange(Calls(), {}); }
     static std::vector<std::string> Filter(std::string_view prefix) {
         std::vector<std::string> out;
@@ -180,11 +183,10 @@ protected:
         return out;
     }
 
-    // Waking a root installs the roles' states, the cell counts and the runtime
-    // process-wide, and the test fills the catalog: other tests expect them as they were.
+    // Waking a root sets the cell counts process-wide, and the test fills the catalog: other tests expect
+    // them as they were.
     test::ScopedBattleCatalog catalog_;
     test::ScopedRoleStates roleStates_;
-    test::ScopedBattleRuntime runtime_;
     test::ScopedValue<int> playerCells_{BoardCellCounts::PlayerCellCount};
     test::ScopedValue<int> enemyCells_{BoardCellCounts::EnemyCellCount};
     // After the guards: the root goes first.
@@ -206,10 +208,12 @@ TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
     EXPECT_EQ(BattleMono::GetSystem<ExploreMapSystem>(), nullptr);
     // Registration order follows the fixed table, whatever the catalog's order.
     const auto& all = mono.Context().GetAll();
-    ASSERT_EQ(all.size(), 10u);  // the eight systems, the run start, then the battle's screens
+    ASSERT_EQ(all.size(), 11u);  // the eight systems, the run start, then the battle's screens and its sounds
     EXPECT_NE(dynamic_cast<RunStartSystem*>(all[8].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[4].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[6].get()), nullptr);
+    EXPECT_NE(dynamic_cast<IBattleScreens*>(all[9].get()), nullptr);
+    EXPECT_NE(dynamic_cast<IBattleSounds*>(all[10].get()), nullptr);
 }
 
 TEST_F(BattleMonoTest, ModeDecidesTheModeSystems) {
@@ -313,6 +317,19 @@ TEST_F(BattleMonoTest, TheRealWorldIsRegisteredFirstAndTheRuntimeFollowsTheSteps
     EXPECT_FLOAT_EQ(BattleRuntime::GetRenderUpdateInterpolation(), mono.renderUpdateInterpolation());
     mono.OnDestroy();
     EXPECT_EQ(BattleRuntime::GetSystems(), nullptr);
+    root_.reset();
+}
+
+TEST_F(BattleMonoTest, ARootGivenNoSoundsReportsTheMissingJoinByName) {
+    root_ = engine::Node::Create("Battle");
+    BattleMono::Settings silent;
+    silent.groupNodes.resize(2);
+    silent.screens = Screens();
+    BattleMono& mono = *root_->AddComponent<BattleMono>(std::move(silent));
+    mono.Start();
+    EXPECT_EQ(engine::MissingHook::Reported(), (std::vector<std::string>{"IBattleSounds.PlayMusic"}));
+    engine::MissingHook::Clear();
+    mono.OnDestroy();
     root_.reset();
 }
 

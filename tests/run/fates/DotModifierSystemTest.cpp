@@ -84,7 +84,7 @@ TEST_F(DotModifierSystemTest, NoRoleOnEitherSideKeepsTheLastValues) {
 TEST_F(DotModifierSystemTest, BuffsReachItUnderItsKey) {
     battleWorld->playerRoles.push_back(MakeRole("Strong"));
     CountdownEnds();
-    BattleRuntime::SetSystems(&container);
+    const BattleRuntime::Binding running(container);
     const IDotModifiers* modifiers = BattleRuntime::GetSystem<IDotModifiers>(IDotModifiers::SystemKey);
     ASSERT_EQ(modifiers, static_cast<const IDotModifiers*>(dots));
     EXPECT_FLOAT_EQ(modifiers->GetFirstModifier(), 1000.0f);

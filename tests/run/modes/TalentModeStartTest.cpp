@@ -3,6 +3,8 @@
 // and the run keeps the second change.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 
 #include "battle/role/BattleRuntime.h"
@@ -28,14 +30,15 @@ protected:
         tables.Set("TalentCfg", "Crowd|n|d|x|1|5|2|1.5|BattlePropertyTalent|8||0|i");
         lobby = std::make_unique<ScopedLobby>(tables.Source());
         mode = &Build(std::make_shared<SimulatorModeSystem>());
-        BattleRuntime::SetSystems(&container);
+        running.emplace(container);
     }
     void TearDown() override {
-        BattleRuntime::SetSystems(nullptr);
+        running.reset();
         lobby.reset();
         TalentFactory::Instance().Unregister(BattlePropertyTalent::ClassName);
         RunModesFixture::TearDown();
     }
+    std::optional<BattleRuntime::Binding> running;
     LogCapture logs;  // the simulator finds no battle world to queue its waves in
     ScopedConfigTables tables;
     std::unique_ptr<ScopedLobby> lobby;

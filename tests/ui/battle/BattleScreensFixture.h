@@ -38,6 +38,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
 #include "run/shop/RegisterShopSystems.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/EndlessBattleRoot.h"
 #include "support/EndlessRunBattle.h"
 #include "support/RoleFixture.h"
@@ -153,6 +154,7 @@ protected:
         settings.runStart = runStart;
         settings.analytics = analytics;
         settings.leaderboard = leaderboard;
+        settings.sounds = std::make_shared<RecordingBattleSounds>();
         engine::Node* root = ui.Host().CreateChild("Battle");
         mono = root->AddComponent<BattleMono>(std::move(settings));
         battleRoot = root->Handle();

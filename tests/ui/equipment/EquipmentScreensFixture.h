@@ -44,8 +44,8 @@ protected:
         ConfigTables::SetSource(std::shared_ptr<MemoryTextSource>(std::shared_ptr<void>{}, &tables.Source()));
         RunShopFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The role fixture's sound player is replaced by one that keeps the names in order.
-        BattleRuntime::SetSoundPlayer([this](std::string_view name, float) { played.emplace_back(name); });
+        // The battle's sounds keep the names in order.
+        battleSounds->onSoundWithCooldown = [this](std::string_view name, float) { played.emplace_back(name); };
     }
     void TearDown() override {
         ui.Ui().CloseAll();

@@ -29,7 +29,6 @@ protected:
         tables.Set("EndlessRwardsCfg", "ER0|0|famFoe|2|20|10|0|0.35");
         ExploreResultPrefabTypes::Register();
         homeLobby_.home->journal = [this](const std::string& line) { flow.push_back(line); };
-        EffectPoint::SetAssetLoader(loader_);
         // The gem bonus line's text with its number in it; every other key as the widget fixture writes it.
         Localization::SetTextRows({[] {},
                                    [this](std::string_view key, TextLanguage) -> const std::string* {
@@ -40,7 +39,6 @@ protected:
                                    }});
     }
     void TearDown() override {
-        EffectPoint::SetAssetLoader({});
         BattleScreensFixture::TearDown();
     }
     static std::string TextOf(const engine::ComponentRef<engine::Text>& text) {
@@ -55,7 +53,6 @@ protected:
 
 private:
     std::map<std::string, std::string> texts_;
-    std::shared_ptr<BundleAssetLoader> loader_ = std::make_shared<BundleAssetLoader>();
 };
 
 TEST_F(EndlessResultScreenTest, ALostRunEndsOnTheResultOfItsSettledRecord) {

@@ -87,7 +87,6 @@ protected:
         SaveFileManager::Instance().Init(folder, "device-test");
         wallClock = std::make_unique<ScopedWallClock>([this] { return DateTime::FromTicks(ticks); });
         random = std::make_unique<ScopedRandom>(std::make_unique<engine::XorShift128>(7));
-        ExploreMapPainter::SetNoise(nullptr);
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
@@ -96,7 +95,6 @@ protected:
     }
     void TearDown() override {
         if (ui_) ui_->CloseAllScreens();
-        ExploreMapPainter::SetNoise(nullptr);
         battle.reset();
         lobby.reset();
         random.reset();

@@ -16,7 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
-#include "explore/map/NoiseTexture.h"
+#include "explore/map/ExploreMapPainter.h"
 #include "tests/ui/explore/ExploreMapFixture.h"
 #include "core/Localization.h"
 #include "ui/framework/TipMessageUI.h"
@@ -175,12 +175,15 @@ TEST_F(ExploreMapScreensTest, NodesStandByLayerAndLaneWithTheMapsJitter) {
     EXPECT_FLOAT_EQ(frame, 1080.0f);
     EXPECT_FLOAT_EQ(screen->LaneSpacing(), (1080.0f - 200.0f) / static_cast<float>(explore.GetLaneCount()));
     int maxDepth = 0;
+    // The grid moved by the game's map noise, the same for the same map, the height held between the margins.
+    const ExploreMapPainter painter;
     for (const auto& n : explore.GetGraph().GetNodes()) {
-        // No noise: the grid itself, the height held between the margins.
-        const float y = std::clamp(n->GetLanePosition() * screen->LaneSpacing() + 150.0f, 150.0f, 880.0f);
+        const engine::Vector3 grid{200.0f + 250.0f * static_cast<float>(n->GetDepth()),
+                                   n->GetLanePosition() * screen->LaneSpacing() + 150.0f, 0.0f};
+        const engine::Vector3 moved = painter.JitterPosition(grid, explore.GetOffset());
         const engine::Vector2 at = engine::RectTransform::Of(&Item(n->GetIndex())->GetNode())->AnchoredPosition();
-        EXPECT_FLOAT_EQ(at.x, 200.0f + 250.0f * static_cast<float>(n->GetDepth())) << n->GetIndex();
-        EXPECT_FLOAT_EQ(at.y, y) << n->GetIndex();
+        EXPECT_FLOAT_EQ(at.x, moved.x) << n->GetIndex();
+        EXPECT_FLOAT_EQ(at.y, std::clamp(moved.y, 150.0f, 880.0f)) << n->GetIndex();
         maxDepth = std::max(maxDepth, n->GetDepth());
     }
     EXPECT_FLOAT_EQ(screen->mapContent->Width(), static_cast<float>(maxDepth) * 250.0f + 400.0f);
@@ -190,17 +193,6 @@ TEST_F(ExploreMapScreensTest, NodesStandByLayerAndLaneWithTheMapsJitter) {
     const ExploreMapEdgeItem* line = screen->EdgeItems().at(edge->GetIndex()).Get();
     EXPECT_EQ(line->StartPos(), screen->GetNodePosition(*explore.GetGraph().GetNode(edge->GetFrom())));
     EXPECT_EQ(line->EndPos(), screen->GetNodePosition(*explore.GetGraph().GetNode(edge->GetTo())));
-
-    // With noise the nodes move by the painter's jitter, the same for the same map.
-    ExploreMapPainter::SetNoise(std::make_shared<NoiseTexture>(
-        2, 2, std::vector<engine::Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0.5f, 0.5f, 0, 1}, {0.2f, 0.9f, 0, 1}}));
-    const ExploreMapNode& node = *explore.GetGraph().GetNode(FirstLayer().front());
-    const engine::Vector3 base{200.0f, node.GetLanePosition() * screen->LaneSpacing() + 150.0f, 0.0f};
-    const engine::Vector3 moved = ExploreMapPainter::JitterPosition(base, explore.GetOffset());
-    const engine::Vector3 placed = screen->GetNodePosition(node);
-    EXPECT_FLOAT_EQ(placed.x, moved.x);
-    EXPECT_FLOAT_EQ(placed.y, std::clamp(moved.y, 150.0f, 880.0f));
-    EXPECT_EQ(screen->GetNodePosition(node), placed);
 }
 
 TEST_F(ExploreMapScreensTest, AResumedRunOpensWithItsCurrentNodeNearTheLeft) {
@@ -218,9 +210,12 @@ TEST_F(ExploreMapScreensTest, AResumedRunOpensWithItsCurrentNodeNearTheLeft) {
     StartRun(ChapterId);
     ASSERT_EQ(map->GetCurrentIndex(), at);
     ExploreMapUI* screen = Map();
-    const float x = screen->GetNodePosition(*map->GetMap().GetGraph().GetNode(at)).x;
+    const ExploreMapNode& current = *map->GetMap().GetGraph().GetNode(at);
+    const float x = screen->GetNodePosition(current).x;
+    // The third layer's place (700 on the grid) moved by the map's noise.
+    const engine::Vector3 grid{700.0f, current.GetLanePosition() * screen->LaneSpacing() + 150.0f, 0.0f};
+    EXPECT_FLOAT_EQ(x, ExploreMapPainter().JitterPosition(grid, map->GetMap().GetOffset()).x);
     // The opening scroll puts the current node 400 from the content's anchor.
-    EXPECT_FLOAT_EQ(x, 700.0f);
     EXPECT_FLOAT_EQ(screen->mapContent->AnchoredPosition().x, 400.0f - x);
     for (const int n : path) EXPECT_EQ(Look(Item(n)), "done");
 }

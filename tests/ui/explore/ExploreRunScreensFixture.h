@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,7 +49,6 @@
 #include "support/PointerDriver.h"
 #include "support/RunRewardsFixture.h"
 #include "support/ScopedBattleCatalog.h"
-#include "support/ScopedBattleRuntime.h"
 #include "support/ScopedRandom.h"
 #include "support/ScopedWallClock.h"
 #include "tests/services/AdFakes.h"
@@ -148,18 +148,16 @@ protected:
         RegisterRunModeSystems();
         RegisterRewardSystems();
         RegisterExploreSystems();
-        effectLoader_ = std::make_shared<BundleAssetLoader>();
-        EffectPoint::SetAssetLoader(effectLoader_);
     }
 
     // The test's own tables over the shipped ones, before the lobby reads them.
     virtual void LayTables() {}
 
     void TearDown() override {
-        EffectPoint::SetAssetLoader({});
         if (lobby_) lobby_->Release();
         lobby_.reset();
         adRewards = nullptr;
+        battleBinding.reset();
         battle.reset();
         AdPlatform::Use({});
         wallClock_.reset();
@@ -179,7 +177,7 @@ protected:
         auto screens = std::make_shared<OursScreenJoins>();
         screens->requests = &requests;
         ASSERT_NO_FATAL_FAILURE(test::MakeExploreBattle(battle, test::ExploreRunStart(kChapter), std::move(screens)));
-        BattleRuntime::SetSystems(battle.get());
+        battleBinding.emplace(*battle);
         mode = dynamic_cast<ExploreModeSystem*>(battle->Get<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         map = battle->Get<ExploreMapSystem>();
@@ -214,6 +212,8 @@ protected:
     std::unique_ptr<PointerDriver> pointer;
     AdRewardSystem* adRewards = nullptr;
     std::unique_ptr<SystemContainer> battle;
+    // The battle as the running one, once the run started.
+    std::optional<BattleRuntime::Binding> battleBinding;
     ExploreModeSystem* mode = nullptr;
     ExploreMapSystem* map = nullptr;
     TraderSystem* trader = nullptr;
@@ -227,13 +227,11 @@ protected:
 private:
     std::unique_ptr<MetaSystemHub> lobby_;
     ScopedBattleCatalog catalog_;
-    ScopedBattleRuntime runtime_;
     std::shared_ptr<OverlayTextSource> tables_;
     std::filesystem::path folder_;
     SaveFileManager saves_;
     std::unique_ptr<ScopedRandom> random_;
     std::unique_ptr<ScopedWallClock> wallClock_;
-    std::shared_ptr<BundleAssetLoader> effectLoader_;
 };
 
 }  // namespace quillfen::test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <any>
 
 #include "ShopFixture.h"
@@ -27,7 +29,6 @@
 #include "run/uievents/BattleUiEventSystem.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
-#include "support/ScopedBattleRuntime.h"
 #include "support/ScopedValue.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/shop/TraderItem.h"
@@ -40,14 +41,13 @@ class RunShopItemsTest : public test::ShopFixture {
 protected:
     void SetUp() override {
         test::ShopFixture::SetUp();
-        runtime_.emplace();
         shop = &container.Register<BattleShopSystem>();
         mode = &container.Register<BattleModeSystem>();
         trader = &container.Register<TraderSystem>();
         // A fight with no run behind it: the shop's pools are those of a run with no stored deck.
         container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
         container.Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
-        BattleRuntime::SetSystems(&container);
+        running_.emplace(container);
         for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
             EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));
         }
@@ -57,7 +57,7 @@ protected:
             EventCenter::Instance().RemoveListener(key, EventCallback(this, &RunShopItemsTest::Record));
         }
         ui_->CanvasRoot()->DestroyImmediate();
-        runtime_.reset();
+        running_.reset();
         test::ShopFixture::TearDown();
     }
     void Record(const EventArgs& args) { dispatched.push_back(args); }
@@ -90,7 +90,7 @@ protected:
     std::vector<EventArgs> dispatched;
 
 private:
-    std::optional<test::ScopedBattleRuntime> runtime_;
+    std::optional<BattleRuntime::Binding> running_;
 };
 
 TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {

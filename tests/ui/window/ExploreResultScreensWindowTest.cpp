@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -34,7 +36,6 @@
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessRecordSystem.h"
 #include "run/modes/ExploreData.h"
-#include "support/ScopedBattleRuntime.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/explore/EndlessResultUI.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
@@ -74,10 +75,10 @@ protected:
         scaler->SetReferenceResolution({1920, 1080});
         scaler->SetMatchWidthOrHeight(static_cast<float>(width_) / static_cast<float>(height_) < 1.5f ? 0.0f : 1.0f);
         engine::Canvas::UpdateCanvases();
-        BattleRuntime::SetSystems(&systems_);
+        running_.emplace(systems_);
     }
     void TearDown() override {
-        BattleRuntime::SetSystems(nullptr);
+        running_.reset();
         Localization::SetTextRows({});
         if (installed_) {
             engine::TweenManager::Shared().KillAll();
@@ -161,8 +162,8 @@ protected:
     engine::Node* canvas_ = nullptr;
     engine::Node* screen_ = nullptr;
     bool installed_ = false;
-    test::ScopedBattleRuntime runtime_;
     SystemContainer systems_;
+    std::optional<BattleRuntime::Binding> running_;
     std::map<std::string, std::string> texts_;
     engine::RgbaImage frame_;
 };

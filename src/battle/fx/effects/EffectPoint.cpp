@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle/fx/BundleAssetLoader.h"
 #include "battle/fx/effects/ISortingRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabProperties.h"
@@ -10,11 +11,6 @@
 namespace quillfen {
 
 namespace {
-
-std::weak_ptr<IAssetLoader>& Loader() {
-    static std::weak_ptr<IAssetLoader> loader;
-    return loader;
-}
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -33,21 +29,19 @@ void Rebase(engine::Node& node, bool isRoot, int delta) {
 
 }  // namespace
 
-void EffectPoint::SetAssetLoader(std::weak_ptr<IAssetLoader> loader) {
-    Loader() = std::move(loader);
-}
+EffectPoint::EffectPoint() : assetLoader(BundleAssetLoader::Game()) {}
 
 std::shared_ptr<engine::Component> EffectPoint::Clone() const {
     auto copy = std::make_shared<EffectPoint>();
     copy->orderInLayer = orderInLayer;
     copy->effectPath = effectPath;
+    copy->assetLoader = assetLoader;
     return copy;
 }
 
 void EffectPoint::Start() {
     if (IsBlank(effectPath)) return;
-    const auto loader = Loader().lock();
-    engine::Node::Ptr effect = loader ? loader->InstantiateAsset(effectPath) : nullptr;
+    engine::Node::Ptr effect = assetLoader ? assetLoader->InstantiateAsset(effectPath) : nullptr;
     if (!effect) {
         // The screen works on without its decoration.
         engine::Log::Warning("fx", "Effect point " + GetNode().Path() + ": no prefab at \"" + effectPath + "\"");

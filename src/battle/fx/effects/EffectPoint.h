@@ -23,8 +23,7 @@ class EffectPoint : public engine::Component {
 public:
     static constexpr std::string_view ClassName = "EffectPoint";
 
-    // The loader effect points instantiate their resources with (the game's asset manager).
-    static void SetAssetLoader(std::weak_ptr<IAssetLoader> loader);
+    EffectPoint();
 
     std::string_view TypeName() const override { return ClassName; }
     std::shared_ptr<engine::Component> Clone() const override;
@@ -42,6 +41,8 @@ public:
     int orderInLayer = 0;
     // Empty or white space means none.
     std::string effectPath;
+    // What the effect is instantiated with: the game's asset bundles unless a test gives its own.
+    std::shared_ptr<IAssetLoader> assetLoader;
     int lastBaseOrder = 0;
     int baseOrder = 0;
     engine::NodeHandle effectObject;

@@ -12,12 +12,6 @@ std::shared_ptr<engine::Component> FakeLight::Clone() const {
     return copy;
 }
 
-void FakeLight::Apply() const {
-    ShaderGlobals::SetGlobalFloat("_shadowHight", shadowHight);
-    ShaderGlobals::SetGlobalColor("_shadowColor", shadowColor);
-    ShaderGlobals::SetGlobalVector("_shadowDir", shadowDir);
-}
-
 std::shared_ptr<engine::Component> FakeLight::FromProperties(const engine::PrefabProperties& properties) {
     auto light = std::make_shared<FakeLight>();
     light->shadowHight = properties.GetFloat("shadowHight", 0.0f);

@@ -1,12 +1,12 @@
-// Feeds the fake-shadow shaders: on start and every rendered frame it sets the
-// global shader parameters "_shadowHight", "_shadowColor" and "_shadowDir"
-// from its fields. Placed in the battle scene's data.
+// The fake-shadow values of a scene ("shadowHight", "shadowColor",
+// "shadowDir"), read from its prefab data. A renderer that draws the fake
+// shadows reads them from the scene's light; none does yet.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
-#include "battle/fx/effects/ShaderGlobals.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -22,18 +22,13 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     std::shared_ptr<engine::Component> Clone() const override;
-    void Start() override { Apply(); }
-    void Update(float /*deltaSeconds*/) override { Apply(); }
 
     // Reads "shadowHight" (float), "shadowColor" ([r, g, b, a]) and "shadowDir" ([x, y, z, w]).
     static std::shared_ptr<engine::Component> FromProperties(const engine::PrefabProperties& properties);
 
     float shadowHight = 0.0f;
     engine::Color shadowColor{0, 0, 0, 0};
-    ShaderGlobals::Vector4 shadowDir{0, 0, 0, 0};
-
-private:
-    void Apply() const;
+    std::array<float, 4> shadowDir{0, 0, 0, 0};
 };
 
 }  // namespace quillfen

@@ -96,7 +96,8 @@ TEST_F(BurnPoison, BeforeTheFirstCountdownEndsATickDealsZero) {
 
 TEST_F(BurnPoison, WithoutTheModifierSystemTicksDealZeroAndWarnOnce) {
     SystemContainer bare;  // a battle whose container lacks the system
-    BattleRuntime::SetSystems(&bare);
+    bare.Register<IBattleSounds>(battleSounds);
+    const BattleRuntime::Binding running(bare);
     auto role = SpawnRole(Camp::Player, {}, "Tough");
     const float start = Health(role);
     Give(role, "BurnBuff_1");

@@ -97,8 +97,11 @@ TEST_F(ObserverBuffTest, TheInstantAnswerStrikesPlaysAndShowsItsEffect) {
     owner->GetProperties().AddValue(PropertyId::AttackPerc, 0.2f);
     owner->GetProperties().AddValue(PropertyId::Ignore, 20.0f);
     victim->GetProperties().AddValue(PropertyId::Armor, 20.0f);
-    std::vector<std::pair<std::string, float>> played;
-    BattleRuntime::SetSoundPlayer([&](std::string_view name, float cooldown) { played.emplace_back(name, cooldown); });
+    // Held by the recorder too, so a sound after the test's end finds it.
+    const auto played = std::make_shared<std::vector<std::pair<std::string, float>>>();
+    battleSounds->onSoundWithCooldown = [played](std::string_view name, float cooldown) {
+        played->emplace_back(name, cooldown);
+    };
     Give(owner, "InsSelf");
     EXPECT_FLOAT_EQ(Value(owner, PropertyId::Critical), 5.0f);
 
@@ -109,7 +112,7 @@ TEST_F(ObserverBuffTest, TheInstantAnswerStrikesPlaysAndShowsItsEffect) {
     EXPECT_FLOAT_EQ(Health(victim), 1000.0f - 100.0f - 70.0f) << "10 + 100 x 1.2 x 0.5, its Ignore against the Armor";
     ASSERT_EQ(SpawnCount("Prefab/VFX/Burst"), 1);
     EXPECT_EQ(fxEffects->spawns.back().position, (engine::Vector3{2.0f, 0.0f, 1.0f}));
-    EXPECT_EQ(played, (std::vector<std::pair<std::string, float>>{{"Trigger", 0.2f}, {"Boom", 0.2f}}));
+    EXPECT_EQ(*played, (std::vector<std::pair<std::string, float>>{{"Trigger", 0.2f}, {"Boom", 0.2f}}));
     ASSERT_GE(damageDealt.size(), 2u);
     EXPECT_EQ(damageDealt[0].first, owner) << "the answer is credited to the owner, inside the critical hit's step";
     EXPECT_FLOAT_EQ(damageDealt[0].second, 100.0f);

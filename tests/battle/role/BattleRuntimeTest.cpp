@@ -1,0 +1,69 @@
+// The running battle as the logic reads it: a binding makes its container and
+// clock the running battle's until it goes, and a sound reaches the battle's
+// sounds in that container or is reported as a missing join.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/role/BattleRuntime.h"
+#include "core/SystemContainer.h"
+#include "engine/core/MissingHook.h"
+#include "support/RecordingBattleSounds.h"
+
+namespace quillfen {
+namespace {
+
+TEST(BattleRuntime, ABindingIsTheRunningBattleUntilItGoesAndThenTheOneBeforeIs) {
+    SystemContainer outer;
+    SystemContainer inner;
+    EXPECT_EQ(BattleRuntime::GetSystems(), nullptr);
+    {
+        BattleRuntime::Binding first(outer);
+        first.logicFrameCount = 4;
+        first.renderUpdateInterpolation = 0.5f;
+        {
+            const BattleRuntime::Binding second(inner);
+            EXPECT_EQ(BattleRuntime::GetSystems(), &inner);
+            EXPECT_EQ(BattleRuntime::GetLogicFrameCount(), 0);
+        }
+        EXPECT_EQ(BattleRuntime::GetSystems(), &outer);
+        EXPECT_EQ(BattleRuntime::GetLogicFrameCount(), 4);
+        EXPECT_FLOAT_EQ(BattleRuntime::GetRenderUpdateInterpolation(), 0.5f);
+    }
+    EXPECT_EQ(BattleRuntime::GetSystems(), nullptr);
+    EXPECT_EQ(BattleRuntime::GetLogicFrameCount(), 0);
+
+    // One that goes out of turn leaves the newer one running, and the newer one leaves no battle behind.
+    std::optional<BattleRuntime::Binding> older(std::in_place, outer);
+    std::optional<BattleRuntime::Binding> newer(std::in_place, inner);
+    older.reset();
+    EXPECT_EQ(BattleRuntime::GetSystems(), &inner);
+    newer.reset();
+    EXPECT_EQ(BattleRuntime::GetSystems(), nullptr);
+}
+
+TEST(BattleRuntime, ASoundGoesToTheRunningBattlesSoundsOrIsReportedByName) {
+    BattleRuntime::PlaySoundWithCooldown("Battle_Dodge", 0.2f);
+    EXPECT_EQ(engine::MissingHook::Reported(), (std::vector<std::string>{"IBattleSounds.PlaySoundWithCooldown"}));
+    engine::MissingHook::Clear();
+
+    SystemContainer systems;
+    const auto sounds = std::make_shared<test::RecordingBattleSounds>();
+    std::vector<std::string> played;
+    sounds->onSoundWithCooldown = [&played](std::string_view clip, float seconds) {
+        played.push_back(std::string(clip) + " " + std::to_string(seconds).substr(0, 3));
+    };
+    systems.Register<IBattleSounds>(sounds);
+    {
+        const BattleRuntime::Binding running(systems);
+        BattleRuntime::PlaySoundWithCooldown("Battle_Dodge", 0.2f);
+    }
+    sounds->onSoundWithCooldown = nullptr;
+    EXPECT_EQ(played, (std::vector<std::string>{"Battle_Dodge 0.2"}));
+    EXPECT_TRUE(engine::MissingHook::Reported().empty());
+}
+
+}  // namespace
+}  // namespace quillfen
