@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -202,7 +203,25 @@ void Animator::Advance(float seconds) {
 void Animator::DispatchEvent(const AnimationEvent& event) {
     bool handled = false;
     if (Node* node = NodePtr()) {
-        for (AnimationEventReceiver* receiver : node->GetComponents<AnimationEventReceiver>()) {
+        // The receivers as they are now (a receiver may add or remove components), kept on the
+        // stack for the usual few: an event is dispatched many times a second per role.
+        constexpr std::size_t kOnStack = 8;
+        std::array<AnimationEventReceiver*, kOnStack> onStack{};
+        std::vector<AnimationEventReceiver*> more;
+        std::size_t count = 0;
+        for (const auto& c : node->Components()) {
+            if (c->IsDestroyed()) continue;
+            auto* receiver = dynamic_cast<AnimationEventReceiver*>(c.get());
+            if (!receiver) continue;
+            if (count < kOnStack) {
+                onStack[count] = receiver;
+            } else {
+                more.push_back(receiver);
+            }
+            ++count;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            AnimationEventReceiver* receiver = i < kOnStack ? onStack[i] : more[i - kOnStack];
             if (receiver->OnAnimationEvent(event)) handled = true;
         }
     }

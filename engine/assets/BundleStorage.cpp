@@ -1,5 +1,7 @@
 #include "engine/assets/BundleStorage.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "engine/assets/BundleNaming.h"
@@ -28,6 +30,22 @@ std::shared_ptr<const Bundle> BundleStorage::Open(std::string_view bundleName) c
         return nullptr;
     }
     return Bundle::Open(path);
+}
+
+std::optional<BundleFileStamp> BundleStorage::StampOf(std::string_view bundleName) const {
+    const std::string path = FilePathOf(bundleName);
+    if (path.empty()) return std::nullopt;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    BundleFileStamp stamp;
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    stamp.changedSeconds = static_cast<std::int64_t>(info.st_ctim.tv_sec);
+    stamp.changedNanoseconds = static_cast<std::int64_t>(info.st_ctim.tv_nsec);
+    return stamp;
 }
 
 std::shared_ptr<BundleRequest> BundleStorage::OpenAsync(std::string_view bundleName) {

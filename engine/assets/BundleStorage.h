@@ -24,6 +24,19 @@
 
 namespace quillfen::engine {
 
+// What tells one state of a bundle file from another without reading it: the file
+// (device and inode), its size and its modification and change times.
+struct BundleFileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    bool operator==(const BundleFileStamp&) const = default;
+};
+
 class BundleStorage {
 public:
     // `root` is the bundle folder; an empty root means the current directory.
@@ -39,6 +52,9 @@ public:
 
     // Reads and checks the bundle now; null with an error logged on failure.
     std::shared_ptr<const Bundle> Open(std::string_view bundleName) const;
+    // The stamp of a bundle's file as it is now; none when it is not a regular file
+    // (or the name is not a plain file name). Nothing is logged: Open says why.
+    std::optional<BundleFileStamp> StampOf(std::string_view bundleName) const;
     // Starts a read of the bundle; the file is read when the request completes.
     std::shared_ptr<BundleRequest> OpenAsync(std::string_view bundleName);
     // Starts a read of a named asset of an open bundle (of any kind, or of `kind`).

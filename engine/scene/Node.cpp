@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -80,8 +81,11 @@ void Node::NotifyEnable(bool enable) {
 Node::Ptr Node::DetachFromOwner() {
     Ptr self = shared_from_this();
     if (parent_) {
+        // A node is among its parent's children once (AddChild detaches it first), so the
+        // search stops at it; from the back, where a pool's latest returns are.
         auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+        const auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](const Ptr& c) { return c.get() == this; });
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
         parent_ = nullptr;
     } else if (scene_) {
         auto& roots = scene_->roots_;

@@ -62,6 +62,8 @@ void AssetBundleManager::Reset(std::string bundleRoot) {
     dependencyLists_.clear();
     loadedBundles_.clear();
     pendingReads_.clear();
+    keptBundles_.clear();
+    keptBytes_ = 0;
 }
 
 // --- class-wide ---
@@ -137,11 +139,40 @@ std::vector<std::string> AssetBundleManager::LoadedBundleNames() const {
 // --- synchronous loads ---
 
 LoadedBundle* AssetBundleManager::OpenAndRecord(const std::string& bundleName) {
+    // Stamped before the read: a file changed while it is read gets a stamp that no later state has.
+    std::optional<engine::BundleFileStamp> stamp = storage_->StampOf(bundleName);
+    if (auto kept = keptBundles_.find(bundleName); kept != keptBundles_.end()) {
+        LoadedBundle record = std::move(kept->second.record);
+        keptBytes_ -= record.stamp ? record.stamp->size : 0;
+        keptBundles_.erase(kept);
+        if (stamp && record.stamp == stamp) {
+            record.refCount = 1;
+            auto [it, added] = loadedBundles_.insert_or_assign(bundleName, std::move(record));
+            return &it->second;
+        }
+    }
     BundlePtr bundle = storage_->Open(bundleName);
     if (!bundle) return nullptr;  // not recorded: a later load tries the file again
     auto [it, added] = loadedBundles_.emplace(bundleName, LoadedBundle(std::move(bundle)));
     it->second.refCount = 1;
+    it->second.stamp = stamp;
     return &it->second;
+}
+
+void AssetBundleManager::Keep(const std::string& bundleName, LoadedBundle record) {
+    if (auto old = keptBundles_.find(bundleName); old != keptBundles_.end()) {
+        keptBytes_ -= old->second.record.stamp ? old->second.record.stamp->size : 0;
+        keptBundles_.erase(old);
+    }
+    if (!record.stamp || record.stamp->size > kKeptBundleMaxBytes) return;
+    keptBytes_ += record.stamp->size;
+    keptBundles_.insert_or_assign(bundleName, KeptBundle{std::move(record), ++keptOrder_});
+    while (keptBytes_ > kKeptTotalBytes) {
+        const auto oldest = std::min_element(keptBundles_.begin(), keptBundles_.end(),
+                                             [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+        keptBytes_ -= oldest->second.record.stamp->size;
+        keptBundles_.erase(oldest);
+    }
 }
 
 AssetBundleManager::BundlePtr AssetBundleManager::LoadBundle(std::string_view name, Kind kind) {
@@ -247,8 +278,13 @@ bool AssetBundleManager::DropReference(std::string_view bundleName, bool /*unloa
     if (pendingReads_.contains(bundleName)) return false;
     // Assets share the bundle's bytes, so what callers took stays usable either
     // way; what unload-all destroys here is the loader's own cache of the bundle
-    // (its parsed templates), which goes with the record in both cases.
-    loadedBundles_.erase(loadedBundles_.find(bundleName));
+    // (its parsed templates), which goes with the record in both cases, into the
+    // kept bundles when the file is small.
+    const auto found = loadedBundles_.find(bundleName);
+    const std::string name = found->first;
+    LoadedBundle closed = std::move(found->second);
+    loadedBundles_.erase(found);
+    Keep(name, std::move(closed));
     return true;
 }
 

@@ -13,6 +13,13 @@
 // tests make their own instance on a folder of their own and use the
 // instance operations. Main thread only.
 //
+// A small bundle closed by its last release is kept, with its parsed templates,
+// for its next open (a battle's effects close with the battle and the next battle
+// opens them again): the next open takes it back without reading the file while
+// the file's stamp (inode, size, modification and change times) is the one it had
+// when it was read. At most kKeptTotalBytes of such files are kept, the longest
+// kept going first; Reset forgets them.
+//
 // Resource paths come from data (table cells, prefab properties), so a path
 // that is not a plain relative path (IsSafeResourcePath: no "..", "\", ":",
 // leading "/" ...) is refused with an error before it comes near a file name.
@@ -52,6 +59,9 @@ public:
     using BundleCallback = std::function<void(BundlePtr)>;
 
     static constexpr std::string_view kChannel = "assets";
+    // A closed bundle file up to this size is kept for its next open, up to the total.
+    static constexpr std::uint64_t kKeptBundleMaxBytes = 64 * 1024;
+    static constexpr std::uint64_t kKeptTotalBytes = 1024 * 1024;
     static constexpr std::string_view kNoManifestError =
         "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
 
@@ -116,6 +126,9 @@ public:
     std::vector<std::string> LoadedBundleNames() const;
     bool IsReadPending(std::string_view bundleName) const { return pendingReads_.contains(bundleName); }
     bool HasDependencyList(std::string_view bundleName) const { return dependencyLists_.contains(bundleName); }
+    // Closed bundles kept for their next open, and their files' bytes.
+    std::size_t KeptBundleCount() const { return keptBundles_.size(); }
+    std::uint64_t KeptBundleBytes() const { return keptBytes_; }
     engine::BundleStorage& Storage() { return *storage_; }
     // Forgets the manifest, every open bundle and every read in flight, and
     // reads from another folder from now on; Init then reads its manifest.
@@ -133,8 +146,11 @@ private:
 
     // The path is fit to become part of a file name; logs an error when not.
     static bool CheckPath(std::string_view path);
-    // Opens the file and records it with a count of 1 (no dependency step).
+    // Opens the file (or takes back the kept record of the unchanged file) and records
+    // it with a count of 1 (no dependency step).
     LoadedBundle* OpenAndRecord(const std::string& bundleName);
+    // Keeps a record whose count fell to 0 for the bundle's next open, when it is small enough.
+    void Keep(const std::string& bundleName, LoadedBundle record);
     void OnBundleRead(const std::shared_ptr<BundleRead>& read, BundlePtr bundle, Kind kind);
     void SettleRead(const std::string& bundleName, const BundleCallback& onDone);
     std::shared_ptr<const engine::Prefab> PrefabOf(const std::string& bundleName, const engine::Asset& asset,
@@ -146,6 +162,14 @@ private:
     NameLists dependencyLists_;
     std::map<std::string, LoadedBundle, std::less<>> loadedBundles_;
     std::map<std::string, std::vector<std::shared_ptr<BundleRead>>, std::less<>> pendingReads_;
+    // Closed bundles kept for their next open, with the order they were kept in.
+    struct KeptBundle {
+        LoadedBundle record;
+        std::uint64_t order = 0;
+    };
+    std::map<std::string, KeptBundle, std::less<>> keptBundles_;
+    std::uint64_t keptBytes_ = 0;
+    std::uint64_t keptOrder_ = 0;
     // Installed in the table store by Init; detached when this loader goes away.
     std::shared_ptr<BundleConfigTextSource> configSource_;
     // Last, so that it goes first: reads still queued are dropped before the tables.

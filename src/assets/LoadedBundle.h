@@ -1,15 +1,18 @@
 // The loader's record of one open bundle: the bundle as read from its file,
 // its reference count, and the prefab templates parsed from it so far (so a
 // screen opened again does not parse its JSON again). Created and owned only
-// by AssetBundleManager; closing the bundle drops the record with its cache.
+// by AssetBundleManager; closing the bundle drops the record with its cache,
+// unless the loader keeps it for the bundle's next open (see AssetBundleManager).
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Bundle.h"
+#include "engine/assets/BundleStorage.h"
 #include "engine/prefab/Prefab.h"
 
 namespace quillfen {
@@ -23,6 +26,8 @@ public:
     // (a release while the bundle's asynchronous read is still settling).
     std::int32_t refCount = 0;
     std::map<std::string, std::shared_ptr<const engine::Prefab>, std::less<>> prefabs;
+    // The file as it was just before it was read; none for a bundle read asynchronously.
+    std::optional<engine::BundleFileStamp> stamp;
 };
 
 }  // namespace quillfen

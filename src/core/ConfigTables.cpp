@@ -1,5 +1,7 @@
 #include "core/ConfigTables.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -23,9 +25,19 @@ struct TableSlot {
     ConfigTable table;
 };
 
+// The slots found lately, by the kind asked with: the battle reads its rows through the same
+// few kinds every step. A slot answers only while its table's name is the kind's name, so a
+// kind at a reused address is looked up afresh; Clear forgets them with the tables.
+struct RecentSlot {
+    const ConfigTableKind* kind = nullptr;
+    const std::string* name = nullptr;  // the map's own key (its node never moves)
+    TableSlot* slot = nullptr;
+};
+
 struct Store {
     std::shared_ptr<ConfigTextSource> source;
     std::map<std::string, TableSlot, std::less<>> tables;
+    std::array<RecentSlot, 16> recent{};
 };
 
 // The text's lines, split on LF only: their count first (it sizes the row
@@ -104,7 +116,9 @@ void ConfigTables::SetSource(std::shared_ptr<ConfigTextSource> source) {
 }
 
 void ConfigTables::Clear() {
-    TheStore().tables.clear();
+    Store& store = TheStore();
+    store.recent.fill(RecentSlot{});
+    store.tables.clear();
 }
 
 const ConfigTable* ConfigTables::Load(const ConfigTableKind& kind) {
@@ -131,7 +145,12 @@ const ConfigLoadError* ConfigTables::ErrorOf(std::string_view name) {
 
 ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     Store& store = TheStore();
-    TableSlot& slot = store.tables[kind.name];
+    RecentSlot& recent = store.recent[(reinterpret_cast<std::uintptr_t>(&kind) >> 4) % store.recent.size()];
+    if (recent.kind != &kind || *recent.name != kind.name) {
+        const auto entry = store.tables.try_emplace(kind.name).first;
+        recent = RecentSlot{&kind, &entry->first, &entry->second};
+    }
+    TableSlot& slot = *recent.slot;
     if (slot.loaded) {
         return &slot.table;
     }

@@ -4,7 +4,9 @@
 // reach their siblings through GetContext()->Get<T>().
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,11 +58,20 @@ public:
         if constexpr (requires { static_cast<T*>(entry); }) {
             if (typeid(*entry) == typeid(T)) return static_cast<T*>(entry);
         }
+        // An interface of the entry (the board is asked for as IBattlefieldNodes every step): the
+        // cast's offset depends on the entry's class alone, so the last class seen is remembered.
+        CastMemo& memo = LastCast<T>();
+        const std::type_info* type = &typeid(*entry);
+        if (memo.from == type) {
+            return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(entry) + memo.offset));
+        }
         T* system = dynamic_cast<T*>(entry);
         if (!system) {
             throw std::logic_error("System under key \"" + std::string(key) + "\" is not a " +
                                    std::string(SystemName<T>()));
         }
+        memo.from = type;
+        memo.offset = reinterpret_cast<char*>(system) - reinterpret_cast<char*>(entry);
         return system;
     }
 
@@ -74,6 +85,16 @@ protected:
     virtual ISystem* Find(std::string_view key) const = 0;
 
 private:
+    // The last class a T was cast from, and where the T is in an object of that class.
+    struct CastMemo {
+        const std::type_info* from = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    template <class T>
+    static CastMemo& LastCast() {
+        thread_local CastMemo memo;
+        return memo;
+    }
     template <class T>
     static std::string KeyOf(Name name) {
         return std::string(name ? *name : SystemName<T>());

@@ -11,8 +11,13 @@ void SystemContainer::Add(std::string key, std::shared_ptr<ISystem> system) {
 }
 
 ISystem* SystemContainer::Find(std::string_view key) const {
+    Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(key.data()) >> 3) % recent_.size()];
+    if (recent.keyData == key.data() && recent.key && std::string_view(*recent.key) == key) return recent.system;
     const auto it = index_.find(key);
-    return it == index_.end() ? nullptr : systems_[it->second].get();
+    if (it == index_.end()) return nullptr;
+    ISystem* system = systems_[it->second].get();
+    recent = Recent{key.data(), &it->first, system};
+    return system;
 }
 
 }  // namespace quillfen

@@ -1,9 +1,13 @@
 // The one container implementation: a name-to-system map that keeps
 // registration order, which fixes the order of the init and destroy broadcasts
 // and of the owner's tick lists. Owns its systems; nothing is ever removed, the
-// container goes away whole with its owner.
+// container goes away whole with its owner. Main thread only (lookups remember
+// their answers).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -31,6 +35,15 @@ private:
 
     std::vector<std::shared_ptr<ISystem>> systems_;
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+    // The systems found lately, by where their key's text was: a system asks for its siblings
+    // by the same constant key every logic step. A slot answers only when the key's text still
+    // equals the registered key, so a key at a reused address is looked up afresh.
+    struct Recent {
+        const char* keyData = nullptr;
+        const std::string* key = nullptr;  // the index's own key (its node never moves)
+        ISystem* system = nullptr;
+    };
+    mutable std::array<Recent, 16> recent_{};
 };
 
 }  // namespace quillfen

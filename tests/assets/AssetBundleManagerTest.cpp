@@ -187,6 +187,35 @@ TEST_F(Loader, InstantiateCopiesPrefabsOnly) {
     EXPECT_FALSE(loader_->InstantiatePathAsset("Audio/Click", "Click"));
 }
 
+// A battle's effects close with the battle and open again with the next one.
+TEST_F(Loader, AClosedBundleIsTakenBackUnreadUntilItsFileChanges) {
+    Init();
+    const auto first = loader_->LoadPathPrefab("Prefab/Inner", "Inner");
+    ASSERT_TRUE(first);
+    Unload("Prefab/Inner");
+    EXPECT_FALSE(loader_->RefCount(B("Prefab/Inner")));
+    EXPECT_EQ(loader_->KeptBundleCount(), 1u);
+    EXPECT_GT(loader_->KeptBundleBytes(), 0u);
+
+    const auto again = loader_->LoadPathPrefab("Prefab/Inner", "Inner");
+    EXPECT_EQ(again.get(), first.get()) << "neither read nor parsed again";
+    EXPECT_EQ(Counts()["Prefab/Inner"], 1);
+    EXPECT_EQ(loader_->KeptBundleCount(), 0u) << "open again, so no longer kept";
+    Unload("Prefab/Inner");
+
+    files_.WritePrefab("Prefab/Inner", {}, R"({"name": "Extra"})");
+    files_.Pack();
+    const auto changed = loader_->LoadPathPrefab("Prefab/Inner", "Inner");
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed.get(), first.get()) << "the file changed: read again";
+    EXPECT_EQ(changed->Instantiate()->ChildCount(), 1u);
+    Unload("Prefab/Inner");
+
+    loader_->Reset(files_.Root());
+    EXPECT_EQ(loader_->KeptBundleCount(), 0u);
+    EXPECT_EQ(loader_->KeptBundleBytes(), 0u);
+}
+
 TEST_F(Loader, ResetForgetsEverythingAndReadsTheOtherFolder) {
     Init();
     ASSERT_TRUE(Load("Prefab/A"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/ConfigParse.h"
 #include "core/ConfigTables.h"
@@ -190,6 +191,23 @@ TEST_F(ConfigTablesTest, LargeTableKeepsEveryRowAtItsAddress) {
         EXPECT_EQ(row->text, "a text longer than a short string");
     }
     EXPECT_FALSE(ConfigTables::Has<KeyedRow>("id3000"));
+}
+
+// The store remembers the tables it found lately by the kind asked with.
+TEST_F(ConfigTablesTest, AKindAtAReusedAddressFindsItsOwnTable) {
+    tables.Set("KeyedRow", "a|1|1");
+    tables.Set("ListRow", "1\n2");
+    std::optional<ConfigTableKind> kind;  // both kinds in the same place, one after the other
+    kind.emplace(ConfigTableKind::Of<KeyedRow>());
+    const ConfigTable* keyed = ConfigTables::Load(*kind);
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_EQ(ConfigTables::Load(*kind), keyed);
+    kind.emplace(ConfigTableKind::Of<ListRow>());
+    const ConfigTable* list = ConfigTables::Load(*kind);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list, keyed);
+    EXPECT_EQ(ConfigTables::GetAll<ListRow>().size(), 2u);
+    EXPECT_EQ(ConfigTables::Load(ConfigTableKind::Of<KeyedRow>()), keyed);
 }
 
 TEST_F(ConfigTablesTest, KindWithoutARowMakerFailsCleanly) {

@@ -43,6 +43,17 @@ public:
     static constexpr std::string_view ClassName = "ExploreSystem";
 };
 
+// A mode that is not first among its bases: its ModeSystem part is not at its own address.
+class CountedPart {
+public:
+    virtual ~CountedPart() = default;
+    int count = 0;
+};
+class SurveySystem : public CountedPart, public ModeSystem {
+public:
+    static constexpr std::string_view ClassName = "SurveySystem";
+};
+
 class SystemContainerTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
@@ -82,6 +93,33 @@ TEST_F(SystemContainerTest, DuplicateKeyThrowsAndKeepsTheFirst) {
     EXPECT_EQ(container.Get<BetaSystem>(), &first);
     EXPECT_EQ(second->GetContext(), nullptr);
     EXPECT_EQ(container.GetAll().size(), 1u);
+}
+
+// Lookups remember their answers (by where the key's text is, and by the entry's class).
+TEST_F(SystemContainerTest, RememberedLookupsFollowTheKeysTextAndTheEntrysClass) {
+    auto explore = std::make_shared<ExploreSystem>();
+    auto survey = std::make_shared<SurveySystem>();
+    auto plain = std::make_shared<ModeSystem>();
+    container.Register<ModeSystem>(explore, "one");
+    container.Register<ModeSystem>(survey, "two");
+    container.Register<ModeSystem>(plain, "six");
+
+    std::string key = "one";  // one buffer, its text changed in place
+    EXPECT_EQ(container.Get<ModeSystem>(std::string_view(key)), explore.get());
+    key[0] = 't';
+    key[1] = 'w';
+    key[2] = 'o';
+    ASSERT_EQ(key, "two");
+    EXPECT_EQ(container.Get<ModeSystem>(std::string_view(key)), static_cast<ModeSystem*>(survey.get()));
+    key = "ten";
+    EXPECT_EQ(container.Get<ModeSystem>(std::string_view(key)), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(container.Get<ModeSystem>("one"), explore.get());
+        EXPECT_EQ(container.Get<ModeSystem>("two"), static_cast<ModeSystem*>(survey.get()));
+        EXPECT_EQ(container.Get<ModeSystem>("six"), plain.get());
+    }
+    EXPECT_THROW(container.Get<ExploreSystem>("two"), std::logic_error) << "a survey is not an explore";
+    EXPECT_EQ(container.Get<ExploreSystem>("one"), explore.get());
 }
 
 TEST_F(SystemContainerTest, AskingWithTheWrongTypeIsATypeError) {

@@ -38,6 +38,14 @@ public:
         ++size_;
         ReorderUpwards(size_, index);
     }
+    // Insert for a caller that knows the index is not in the queue, so that the queue has room
+    // (a search inserts only nodes it has not reached, each at most once at a time). An index
+    // outside the keys still throws.
+    void InsertUnqueued(int index) {
+        if (index < 0 || index >= capacity_) throw std::out_of_range("Queue index out of range");
+        ++size_;
+        ReorderUpwards(size_, index);
+    }
     // Removes and returns the index with the lowest key.
     int Pop() {
         if (IsEmpty()) throw std::logic_error("Pop on an empty queue");
@@ -54,6 +62,8 @@ public:
         if (!Contains(index)) throw std::logic_error("ChangePriority of an index not in the queue");
         ReorderUpwards(InverseOf(index), index);
     }
+    // ChangePriority for a caller that knows the index is in the queue.
+    void ChangeQueuedPriority(int index) { ReorderUpwards(InverseOf(index), index); }
     bool IsEmpty() const { return size_ < 1; }
     int Peek() const;
     int Size() const { return size_; }

@@ -114,9 +114,12 @@ private:
         at.costs[At(t)] = newCost;
         if (t == n) at.costHere = newCost;
         if (!reached) {
-            queue_.Insert(t);
+            // Never reached, so not queued (the start node is queued unreached once, and is out
+            // of the queue before anything can reach it), and every node is queued at most once.
+            queue_.InsertUnqueued(t);
         } else {
-            queue_.ChangePriority(t);
+            // Reached and not settled: queued (a popped node that was reached is settled).
+            queue_.ChangeQueuedPriority(t);
         }
         to.frontier = edge;
     }

@@ -43,7 +43,8 @@ bool TargetSelector::FindTargetInRange() {
     const float rangeSquared = range * range;
     const IBattleWorld::RoleList& enemies = GetEnemies();
     const engine::Vector3 own = owner_->GetPosition();
-    std::shared_ptr<RoleEntity> best;
+    // The best so far by its place in the list: no reference count touched per candidate.
+    const std::shared_ptr<RoleEntity>* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (std::size_t i = enemies.size(); i-- > 0;) {
         const std::shared_ptr<RoleEntity>& enemy = enemies[i];
@@ -56,12 +57,16 @@ bool TargetSelector::FindTargetInRange() {
             return true;
         }
         if (distance < bestDistance) {
-            best = enemy;
+            best = &enemy;
             bestDistance = distance;
         }
     }
-    target_ = best;
-    return best != nullptr;
+    if (best == nullptr) {
+        target_.reset();
+        return false;
+    }
+    target_ = *best;
+    return true;
 }
 
 bool TargetSelector::IsTargetInRange() const {

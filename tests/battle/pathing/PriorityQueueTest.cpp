@@ -31,6 +31,25 @@ TEST_P(IndexedQueueOrder, PopsByKeyWithItsOwnTieOrder) {
     EXPECT_EQ(Drain(q), c.expected);
 }
 
+// The unchecked forms a search uses build the same heap as the checked ones.
+TEST_P(IndexedQueueOrder, TheSearchsUncheckedFormsGiveTheSameOrder) {
+    const auto& c = GetParam();
+    std::vector<float> keys = c.keys;
+    IndexedPriorityQueue checked(keys);
+    std::vector<float> same = c.keys;
+    IndexedPriorityQueue unchecked(same);
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+        checked.Insert(i);
+        unchecked.InsertUnqueued(i);
+    }
+    const int last = static_cast<int>(keys.size()) - 1;
+    keys[static_cast<std::size_t>(last)] = same[static_cast<std::size_t>(last)] = -100.0f;
+    checked.ChangePriority(last);
+    unchecked.ChangeQueuedPriority(last);
+    EXPECT_EQ(Drain(unchecked), Drain(checked));
+    EXPECT_THROW(unchecked.InsertUnqueued(static_cast<int>(keys.size())), std::out_of_range);
+}
+
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Cases, IndexedQueueOrder,
