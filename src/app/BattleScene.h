@@ -48,7 +48,7 @@ public:
     // While the shop is open the camera steps back and up along its own view, so the whole board
     // stands smaller below the shop's row of offers and no cell lies under it; the camera keeps its
     // direction, so only what is shown changes, never the fight.
-    static constexpr engine::Vector3 kShopEye{3.5f, 22.4f, -6.62f};
+    static constexpr engine::Vector3 kShopEye{3.5f, 20.0f, -5.95f};
     // The frame tint of a role card and of the role detail card by rarity tier
     // (entry tier - 1, tiers 1 to 5 as the role rows' cost): grey, green, blue,
     // purple, orange, the same tier colours as the names of the shop's offers.
