@@ -33,6 +33,7 @@
 #include "run/rewards/RegisterRewardSystems.h"
 #include "run/shop/RegisterShopSystems.h"
 #include "ui/battle/BattleScreenJoins.h"
+#include "ui/battle/ShopUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
@@ -72,6 +73,14 @@ void BattleScene::Awake() {
     BuildBattle();
 }
 
+void BattleScene::LateUpdate(float /*deltaSeconds*/) {
+    // The board's view follows the shop: smaller while its offers stand over the far rows' place.
+    engine::Node* eye = eye_.Get();
+    if (!eye) return;
+    const engine::Vector3 from = UIManager::Current().IsOpen(ShopUI::ClassName) ? kShopEye : kEye;
+    eye->SetLocalPosition(from - CameraRoot::WidePoint);
+}
+
 void BattleScene::OnDestroy() {
     view_.reset();
     // The battleground info sits on the UI canvas, which stays for the next scene.
@@ -90,6 +99,7 @@ void BattleScene::BuildCamera() {
     eye->AddComponent<engine::Camera>()->SetFieldOfView(kFieldOfView);
     // The board's cells take the pointer's drags through the camera's rays, below the UI.
     eye->AddComponent<engine::PhysicsRaycaster>();
+    eye_ = eye->Handle();
     rig->AddComponent<CameraRoot>();
 }
 

@@ -48,6 +48,10 @@ public:
     static constexpr engine::Vector3 kEye{3.5f, 11.5f, -3.6f};
     static constexpr engine::Vector3 kLookAt{3.5f, 0.0f, 3.85f};
     static constexpr float kFieldOfView = 40.0f;
+    // While the shop is open the camera steps back and up along its own view, so the whole board
+    // stands smaller below the shop's row of offers and no cell lies under it; the camera keeps its
+    // direction, so only what is shown changes, never the fight.
+    static constexpr engine::Vector3 kShopEye{3.5f, 20.0f, -5.95f};
     // The frame tint of a role card and of the role detail card by rarity tier
     // (entry tier - 1, tiers 1 to 5 as the role rows' cost): grey, green, blue,
     // purple, orange, the same tier colours as the names of the shop's offers.
@@ -72,6 +76,7 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void Awake() override;
+    void LateUpdate(float deltaSeconds) override;
     void OnDestroy() override;
 
     BattleMono* Mono() const;
@@ -87,6 +92,7 @@ private:
     std::shared_ptr<IAnalytics> analytics_;
     engine::ComponentRef<BattleMono> mono_;
     engine::NodeHandle groundInfo_;
+    engine::NodeHandle eye_;
     std::unique_ptr<BattleView> view_;
 };
 

@@ -41,6 +41,29 @@ public:
         return check.faults_;
     }
 
+    // Names every drawn element of `panel` (its node or below) that covers one of `keepClear`
+    // (screen rectangles that must stay in sight, such as the board's cells under the camera).
+    static std::vector<std::string> Covering(const std::string& screen, const engine::Node& panel,
+                                             const std::vector<engine::Rect>& keepClear) {
+        std::vector<std::string> faults;
+        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+            const engine::Node* node = item.node.Get();
+            if (!node || item.color.a < Invisible || !Within(node, &panel)) continue;
+            const engine::Rect& r = item.localRect;
+            if (r.width <= 0.5f || r.height <= 0.5f) continue;
+            engine::Rect box = Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height});
+            if (item.clip) box = engine::Rect::Intersect(box, *item.clip);
+            for (std::size_t i = 0; i < keepClear.size(); ++i) {
+                if (Meets(box, keepClear[i])) {
+                    faults.push_back(screen + ": " + Name(node) + Where(box) + " covers cell " + std::to_string(i) +
+                                     Where(keepClear[i]));
+                    break;
+                }
+            }
+        }
+        return faults;
+    }
+
 private:
     struct Shown {
         const engine::DrawItem* item = nullptr;

@@ -5,6 +5,7 @@
 // display sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/BattleScene.h"
+#include "battle/world/CameraRoot.h"
 #include "battle/world/RoundWaitState.h"
 #include "battle/role/RoleEventKeys.h"
 #include "core/EventCenter.h"
 #include "run/fates/FateSystem.h"
 #include "core/Localization.h"
+#include "engine/physics/Camera.h"
 #include "support/LayoutCheck.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
@@ -59,6 +63,36 @@ protected:
                                        if (found == english.end()) found = english.emplace(key, key).first;
                                        return &found->second;
                                    }});
+    }
+
+    // The screen rectangles of the board's cells (the default board, each cell's floor quad) as the
+    // battle scene's camera shows them while the shop is open, at the current display size.
+    std::vector<engine::Rect> BoardCellsWithTheShopOpen(int width, int height) {
+        engine::Node* rig = ui.Host().CreateChild("ShopCameraRoot");
+        rig->SetLocalPosition(CameraRoot::PointFor(width, height));
+        engine::Node* eye = rig->CreateChild("ShopCamera");
+        eye->SetLocalPosition(BattleScene::kShopEye - CameraRoot::WidePoint);
+        eye->SetLocalRotation(engine::Quaternion::LookRotation(BattleScene::kLookAt - BattleScene::kEye));
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetFieldOfView(BattleScene::kFieldOfView);
+        std::vector<engine::Rect> cells;
+        constexpr float half = 0.47f;
+        for (int z = 0; z < BattleScene::kDefaultBoardHeight; ++z) {
+            for (int x = 0; x < BattleScene::kDefaultBoardWidth; ++x) {
+                engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+                for (const float dx : {-half, half}) {
+                    for (const float dz : {-half, half}) {
+                        const engine::Vector3 p = camera->WorldToScreenPoint(
+                            {static_cast<float>(x) + dx, 0.0f, static_cast<float>(z) + dz});
+                        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                    }
+                }
+                cells.push_back(engine::Rect::FromMinMax(lo, hi));
+            }
+        }
+        rig->Destroy();
+        return cells;
     }
 };
 
@@ -118,6 +152,16 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         for (std::string& fault :
              LayoutCheck::Faults("HUD " + size, static_cast<float>(width), static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+        // The open shop leaves every board cell in sight, as the battle scene's camera shows the board then.
+        const std::vector<engine::Rect> cells = BoardCellsWithTheShopOpen(width, height);
+        for (const engine::Rect& cell : cells) {
+            EXPECT_TRUE(cell.x >= 0.0f && cell.y >= 0.0f && cell.x + cell.width <= static_cast<float>(width) &&
+                        cell.y + cell.height <= static_cast<float>(height))
+                << size << ": a board cell lies outside the window";
+        }
+        for (std::string& fault : LayoutCheck::Covering("shop " + size, UIManager::Get<ShopUI>()->GetNode(), cells)) {
             faults.push_back(std::move(fault));
         }
     }

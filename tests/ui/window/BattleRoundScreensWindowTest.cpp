@@ -52,17 +52,18 @@ TEST_P(BattleRoundWindow, TheRoundScreensDrawTheirPanelsTextsAndIcons) {
     for (int i = 0; i < 30; ++i) RunFrame();  // the banner is fully shown from 0.2 s on
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    // The offers are drawn at 0.72 of their 300 x 420 in slots 250 apart, over the enemy's half.
-    const float slotWidth = 216, slotHeight = 302;
+    // The offers are drawn at 0.63 of their 300 x 420 in slots 193 apart, in a row under the top bar; the
+    // refresh and lock buttons hang below the row's ends.
+    const float slotWidth = 189, slotHeight = 265;
     for (int i = 0; i < 5; ++i) {
-        EXPECT_GT(Drawn(Region(0.5f, 0.0f, 120 + (i - 2) * 250.0f, 600, slotWidth - 20, slotHeight - 20)), 500)
+        EXPECT_GT(Drawn(Region(0.5f, 1.0f, -386 + i * 193.0f, -363, slotWidth - 20, slotHeight - 20)), 500)
             << "offer slot " << i;
     }
-    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 830, 670, 140, 130)), 500) << "the refresh button with its price";
-    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 830, 500, 100, 100)), 500) << "the lock button";
+    EXPECT_GT(Drawn(Region(0.5f, 1.0f, 385, -585, 140, 130)), 500) << "the refresh button with its price";
+    EXPECT_GT(Drawn(Region(0.5f, 1.0f, -385, -570, 100, 100)), 500) << "the lock button";
     EXPECT_GT(Drawn(Region(0.5f, 0.0f, 740, 250, 120, 50)), 40) << "the bench count";
     EXPECT_GT(Drawn(Region(0.5f, 0.5f, 0, 320, 860, 120)), 2000) << "the banner";
-    EXPECT_GT(Drawn(Region(0.5f, 1.0f, 0, -150, 200, 60)), 100) << "the role counter";
+    EXPECT_GT(Drawn(Region(0.0f, 0.0f, 220, 70, 200, 60)), 100) << "the role counter";
 
     UIManager::Close<ShopUI>();
     FightRewardsUI::Show({BattleItemEntry{BattleItemType::Coin, std::nullopt, 5},
