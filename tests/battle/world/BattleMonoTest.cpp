@@ -325,6 +325,7 @@ TEST_F(BattleMonoTest, ARootGivenNoSoundsReportsTheMissingJoinByName) {
     BattleMono::Settings silent;
     silent.groupNodes.resize(2);
     silent.screens = Screens();
+    silent.runStart = RunStart{};  // a fight with no run behind it, on purpose
     BattleMono& mono = *root_->AddComponent<BattleMono>(std::move(silent));
     mono.Start();
     EXPECT_EQ(engine::MissingHook::Reported(), (std::vector<std::string>{"IBattleSounds.PlayMusic"}));

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/IBattleSounds.h"
+#include "core/SystemContainer.h"
+#include "support/RecordingBattleSounds.h"
 #include "core/FolderTextSource.h"
 #include "core/Localization.h"
 #include "config/TextCfg.h"
@@ -52,6 +56,10 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
     test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
     // The game's own texts (in English, the fixture's language), not the keys.
     Localization::UseTextRows<TextCfg>();
+    // The battle's screens among them (the equipment screens) make their sounds through the running battle's.
+    SystemContainer battle;
+    battle.Register<IBattleSounds>(std::make_shared<test::RecordingBattleSounds>());
+    const BattleRuntime::Binding running(battle);
     std::vector<std::string> faults;
     for (const std::string& name : UIFrameworkPrefabTypes::ScreenNames()) {
         UIBase* screen = ui_->Open(name);

@@ -10,6 +10,10 @@
 #include <optional>
 #include <set>
 
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/IBattleSounds.h"
+#include "core/SystemContainer.h"
+#include "support/RecordingBattleSounds.h"
 #include "battle/board/BoardPrefabTypes.h"
 #include "battle/fx/FxPrefabTypes.h"
 #include "battle/world/RunEventKeys.h"
@@ -85,6 +89,10 @@ TEST_P(ShippedScreens, EveryScreenOpensWithEveryReferenceBound) {
     ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
     // Screens that list table rows when they open read the shipped tables.
     test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
+    // The battle's screens among them (the equipment screens) make their sounds through the running battle's.
+    SystemContainer battle;
+    battle.Register<IBattleSounds>(std::make_shared<test::RecordingBattleSounds>());
+    const BattleRuntime::Binding running(battle);
     test::LogCapture logs;
     const auto& names = UIFrameworkPrefabTypes::ScreenNames();
     ASSERT_FALSE(names.empty());

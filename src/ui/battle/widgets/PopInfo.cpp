@@ -58,7 +58,14 @@ float PopInfo::RowHeight() const {
 engine::Rect PopInfo::TextBox(int row) const {
     const engine::Text* t = infoTxt.Get();
     const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
-    const engine::Vector3 at = GetNode().LocalPosition();
+    // Where the number stands from its next frame on (over its role, without the first frame's spread), so
+    // the rows chosen as it appears still hold once it follows its role.
+    engine::Vector3 at = GetNode().LocalPosition();
+    const engine::Node* object = target.Get();
+    if (const engine::RectTransform* canvas = canvasRect.Get(); object && canvas) {
+        const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
+        at = {point.x, point.y + Lift, at.z};
+    }
     if (!rect) return {at.x, at.y, 0.0f, 0.0f};
     const float width = std::min(rect->Width(), t->PreferredWidth());
     const float height = RowHeight();
