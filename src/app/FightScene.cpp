@@ -38,6 +38,7 @@
 #include "battle/world/RoundOverState.h"
 #include "battle/world/RoundSettleState.h"
 #include "battle/world/IBattleSounds.h"
+#include "battle/world/UnshownBattleScreens.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ConfigRowTypes.h"
 #include "config/RoleCfg.h"
@@ -58,30 +59,9 @@ namespace {
 
 // A fight with no screens: the rounds' screens open nothing. A tip would be lost on the player, so it stays
 // a missing join (and so does an analytics event: the fight registers no analytics).
-class NoBattleScreens final : public IBattleScreens {
+class NoBattleScreens final : public UnshownBattleScreens {
 public:
-    void OpenScreen(std::string_view) override {}
-    void CloseScreen(std::string_view) override {}
     void ShowTip(std::string_view) override { engine::MissingHook::Report("IBattleScreens.ShowTip"); }
-    // The round's banners, tips, cards and results have no screen to show them in a fight with no screens.
-    void ShowRoleDetail(const std::any&) override {}
-    void ShowFightStart(bool) override {}
-    void ShowSkillTip(const SkillCfg&, engine::Vector3, bool) override {}
-    void ShowFateTip(const FateCfg&, engine::Vector3, bool) override {}
-    engine::NodeHandle CreateRoleCard(RoleEntity&, engine::Vector3) override { return {}; }
-    void PositionRoleCard(engine::NodeHandle, engine::Vector3, bool) override {}
-    void MoveRoleCardToGrid(engine::NodeHandle, GridCell*, CardFlightDone) override {}
-    void ShowNewerRewards(const std::vector<const NewerRewardCfg*>&) override {}
-    void ShowRoundResult(bool) override {}
-    void ShowFightRewards(const std::vector<BattleItemEntry>&) override {}
-    void ShowBattleResult(bool) override {}
-    void ShowEndlessResult(const EndlessData&) override {}
-    void ShowExploreMap() override {}
-    void HideExploreMap() override {}
-    void ShowExploreResult(bool) override {}
-    void ShowDialog(const DialogInfoCfg&, const std::vector<std::string>&) override {}
-    void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo&) override {}
-    void ShowTrader(const TraderInfoCfg&, const std::vector<std::string>&, float) override {}
 };
 
 }  // namespace

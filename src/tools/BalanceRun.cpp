@@ -79,6 +79,7 @@
 #include "core/ILeaderboard.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/RunStats.h"
+#include "battle/world/UnshownBattleScreens.h"
 #include "run/modes/EndlessData.h"
 #include "run/rewards/BattleItemEntry.h"
 
@@ -291,29 +292,16 @@ private:
 
     // The scripted player reads the systems, not the screens: the battle's screens and tips are shown to
     // nobody. A screen that waits for the player tells the run, which plays it on its next frame.
-    class ScriptedPlayerScreens final : public IBattleScreens {
+    class ScriptedPlayerScreens final : public UnshownBattleScreens {
     public:
         explicit ScriptedPlayerScreens(Run& run) : run_(run) {}
-        void OpenScreen(std::string_view) override {}
-        void CloseScreen(std::string_view) override {}
-        void ShowTip(std::string_view) override {}
-        void ShowRoleDetail(const std::any&) override {}
-        void ShowFightStart(bool) override {}
-        void ShowSkillTip(const SkillCfg&, engine::Vector3, bool) override {}
-        void ShowFateTip(const FateCfg&, engine::Vector3, bool) override {}
-        engine::NodeHandle CreateRoleCard(RoleEntity&, engine::Vector3) override { return {}; }
-        void PositionRoleCard(engine::NodeHandle, engine::Vector3, bool) override {}
-        void MoveRoleCardToGrid(engine::NodeHandle, GridCell*, CardFlightDone) override {}
-        void ShowNewerRewards(const std::vector<const NewerRewardCfg*>&) override {}
         void ShowRoundResult(bool win) override { run_.OnRoundResult(win); }
         void ShowFightRewards(const std::vector<BattleItemEntry>& items) override { run_.OnRewards(items); }
         void ShowBattleResult(bool win) override { run_.EndRun(win); }
         void ShowEndlessResult(const EndlessData&) override { run_.EndRun(false); }
         void ShowExploreMap() override { run_.mapShown_ = true; }
-        void HideExploreMap() override {}
         void ShowExploreResult(bool win) override { run_.EndRun(win); }
         void ShowDialog(const DialogInfoCfg&, const std::vector<std::string>&) override { run_.dialogShown_ = true; }
-        void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo&) override {}
         void ShowTrader(const TraderInfoCfg&, const std::vector<std::string>&, float) override {
             run_.traderShown_ = true;
         }
