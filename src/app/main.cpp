@@ -29,10 +29,7 @@
 #include "app/AppScenes.h"
 #include "app/FightScene.h"
 #include "app/GameModeFlow.h"
-#include "app/MetaSystemHub.h"
-#include "assets/AssetBundleManager.h"
-#include "core/FrameClock.h"
-#include "engine/anim/AnimationSystem.h"
+#include "app/GameLaunch.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"
@@ -42,12 +39,10 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/ManualClock.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/framework/DevicePlatform.h"
 #include "ui/framework/UIManager.h"
-#include "meta/progression/LobbySystems.h"
 
 namespace {
 
@@ -153,25 +148,13 @@ bool LoadTables(const std::string& bundles) {
 
 // The game's scenes over the shipped bundles, starting with the logo; a run's
 // battle plays on the game's battle scene (BattleScene).
-bool StartGame(Engine& engine, const std::string& bundles, const Options& options, quillfen::DevicePlatform device) {
-    // The game's frame clock drives the delayed calls and the regulators.
-    static const int frameClock = quillfen::FrameClock::AttachToFrameLoop();
-    (void)frameClock;
-    TweenManager::Install();
-    AnimationSystem::Install();
-    quillfen::AssetBundleManager::Instance().Reset(bundles + "/");
+bool StartGame(Engine& engine, quillfen::GameLaunch& start, const std::string& bundles, const Options& options,
+               quillfen::DevicePlatform device) {
     quillfen::AppScenes::Options scenes;
     scenes.root.platform = std::move(device);
     scenes.simulator.seed = options.seed;
-    quillfen::AppScenes::Register(engine.Scenes(), std::move(scenes));
+    start.Begin(engine.Scenes(), bundles + "/", std::move(scenes));
     return engine.Scenes().LoadScene(options.scene);
-}
-
-// What the start leaves process-wide goes before the statics do.
-void EndGame() {
-    quillfen::MetaSystemHub::Instance().Release();
-    TweenManager::Shared().KillAll();
-    TweenManager::Uninstall();
 }
 
 // The start screen is open once the start scene's root has woken and opened it.
@@ -191,10 +174,12 @@ int RunHeadless(const Options& options, const std::string& bundles) {
     EngineOptions engineOptions;
     engineOptions.clock = std::move(clock);
     int status = 0;
+    // What the start leaves process-wide goes after the engine, before the statics do.
+    quillfen::GameLaunch start;
     {
         Engine engine(std::move(engineOptions));
         // Headless, no key is ever held and a web page is only logged.
-        if (!StartGame(engine, bundles, options, quillfen::DevicePlatform())) return 1;
+        if (!StartGame(engine, start, bundles, options, quillfen::DevicePlatform())) return 1;
         long shownAfter = -1;
         for (long frame = 0; frame < frames; ++frame) {
             manual.Advance(1.0 / 60.0);
@@ -214,7 +199,6 @@ int RunHeadless(const Options& options, const std::string& bundles) {
             }
         }
     }
-    EndGame();
     if (!untilStartScreen) Log::Info("app", "ran " + std::to_string(frames) + " frames headless");
     return status;
 }
@@ -246,13 +230,15 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     SdlBackend& window = *backend;
     EngineOptions engineOptions;
     engineOptions.backend = std::move(backend);
+    // What the start leaves process-wide goes after the engine, before the statics do.
+    quillfen::GameLaunch start;
     auto engineHolder = std::make_unique<Engine>(std::move(engineOptions));
     Engine& engine = *engineHolder;
     Input::InstallFrameTask();
     AudioSystem::Install();
     BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
     if (!LoadTables(bundles)) return 1;
-    if (!StartGame(engine, bundles, options, WindowDevice())) return 1;
+    if (!StartGame(engine, start, bundles, options, WindowDevice())) return 1;
 
     // The window paces the frames (at most the display's rate, or 60 a second).
     long frame = 0;
@@ -273,7 +259,6 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
         }
     }
     engineHolder.reset();
-    EndGame();
     Log::Info("app", "window closed after " + std::to_string(frame) + " frames");
     return 0;
 }

@@ -1,25 +1,24 @@
-// The game's own scenes on an engine a test made (headless or windowed): the
-// logo, "Start" with the persistent root, "Loading", the lobby and a battle
-// scene the test fills, over the bundles the build packs, with the managers
-// the root starts. What the start-up leaves process-wide (the game mode flow's
-// sources, the lobby systems, the table store) is put
-// back when the object goes; destroy it after the engine. Only for the app's
-// test binaries.
+// The game's own start (GameLaunch, as the program makes it) on an engine a
+// test made (headless or windowed): the logo, "Start" with the persistent root,
+// "Loading", the lobby and a battle scene the test fills, over the bundles the
+// build packs, with the managers the root starts. What the start leaves
+// process-wide (the lobby, the clocks' tasks, and here the game mode flow's
+// run and the table store) is put back when the object goes; destroy it after
+// the engine. Only for the app's test binaries.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppScenes.h"
 #include "app/GameModeFlow.h"
-#include "app/MetaSystemHub.h"
-#include "assets/AssetBundleManager.h"
+#include "app/GameLaunch.h"
 #include "core/ConfigTables.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/tween/TweenManager.h"
 #include "support/ShippedBundlesFolder.h"
 
 namespace quillfen::test {
@@ -28,13 +27,9 @@ class AppStart {
 public:
     AppStart() = default;
     ~AppStart() {
+        start_.reset();
         GameModeFlow::Instance().Reset();
-        MetaSystemHub::Instance().Release();
         ConfigTables::Clear();
-        if (tweens_) {
-            engine::TweenManager::Shared().KillAll();
-            engine::TweenManager::Uninstall();
-        }
     }
     AppStart(const AppStart&) = delete;
     AppStart& operator=(const AppStart&) = delete;
@@ -44,21 +39,19 @@ public:
     void Register(engine::SceneManager& scenes, AppScenes::Options options = {}) {
         std::filesystem::path bundles;
         ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
-        engine::TweenManager::Install();
-        tweens_ = true;
-        AssetBundleManager::Instance().Reset(bundles.string() + "/");
         auto previous = options.root.onManagerStarted;
         options.root.onManagerStarted = [this, previous](std::string_view name) {
             managers.emplace_back(name);
             if (previous) previous(name);
         };
-        AppScenes::Register(scenes, std::move(options));
+        start_ = std::make_unique<GameLaunch>();
+        start_->Begin(scenes, bundles.string() + "/", std::move(options));
     }
 
     std::vector<std::string> managers;
 
 private:
-    bool tweens_ = false;
+    std::unique_ptr<GameLaunch> start_;
 };
 
 }  // namespace quillfen::test

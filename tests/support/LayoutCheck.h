@@ -21,6 +21,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -120,11 +121,15 @@ private:
     void Run(const std::vector<engine::DrawItem>& items) {
         std::vector<Shown> shown;
         std::vector<Shown> followers;
-        // The last backdrop that fills the window hides all that was drawn before it.
+        // The last backdrop that fills the window hides all that was drawn before it: an opaque one from
+        // sight, a dimming one that takes the pointer (a dialog's) from the player's hand.
         std::size_t first = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const engine::DrawItem& item = items[i];
-            if (item.kind == engine::DrawKind::Text || item.color.a < 0.5f || !item.node.Get()) continue;
+            if (item.kind == engine::DrawKind::Text || !item.node.Get()) continue;
+            const auto* graphic = item.node.Get()->GetComponent<engine::Graphic>();
+            const bool blocks = graphic && graphic->RaycastTarget() && item.color.a > 0.0f;
+            if (item.color.a < 0.5f && !blocks) continue;
             const engine::Rect& r = item.localRect;
             const engine::Rect covered =
                 engine::Rect::Intersect(Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height}), window_);

@@ -30,11 +30,6 @@ void GameThroughTest::Boot() {
     options.logoSeconds = 0.25;
     options.changeSceneDelayAfterAnim = 0.25;
     ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
-    // What the program's start adds to the scenes' registration: the game's frame clock on the engine's frames
-    // (it drives the delayed calls: the guide offered to a new player, the start screen's checks) and the
-    // animators' system.
-    engine::AnimationSystem::Install();
-    FrameClock::AttachToFrameLoop();
     ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
     for (int i = 0; i < 200 && Active() != "Lobby"; ++i) AdvanceFrame(1.0 / 60.0);
     ASSERT_EQ(Active(), "Lobby") << logs_.Errors();

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "core/FrameClock.h"
 #include "core/Localization.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -31,13 +30,9 @@ namespace fs = std::filesystem;
 
 class SaveTroubleNoticeTest : public HeadlessGameTest {
 protected:
-    // Starts the game after `prepare` has laid out the device's data folder. The game's frame clock
-    // runs on the engine's frames as the game's main attaches it, so the start screen's delayed calls fire.
+    // Starts the game after `prepare` has laid out the device's data folder.
     void StartOver(const std::function<void(const fs::path& data)>& prepare) {
-        ASSERT_NO_FATAL_FAILURE(StartGame({}, [&] {
-            FrameClock::AttachToFrameLoop();
-            prepare(engine_->TempDir() / "data");
-        }));
+        ASSERT_NO_FATAL_FAILURE(StartGame({}, [&] { prepare(engine_->TempDir() / "data"); }));
     }
     fs::path Saves() const { return engine_->TempDir() / "data" / "saves"; }
     CommonDialogUI* Dialog() const {
