@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "support/AppStart.h"
 #include "support/SdlWindowFixture.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/UIManager.h"
 
 namespace quillfen::test {
 namespace {
@@ -72,6 +74,9 @@ TEST_F(StartFlowWindowTest, TheLogoTheLobbyAndTheLoadingScreenAreDrawn) {
     for (int i = 0; i < 120 && (SceneLoader::Instance().IsBusy() || Active() != "Lobby"); ++i) RunFrame();
     for (int i = 0; i < 30; ++i) RunFrame();
     ASSERT_EQ(Active(), "Lobby");
+    // A new player is offered the guide over the lobby; its dimmed backdrop is not the loading screen's.
+    UIManager::Current().Close(CommonDialogUI::ClassName);
+    for (int i = 0; i < 30; ++i) RunFrame();
     const engine::RgbaImage lobby = RenderFrame();
     // No loading bar is left; the lobby's own pictures (the chapter cards' flames) may hold a few pixels of its gold.
     EXPECT_LT(Count(lobby, fill), laterFill / 4);
