@@ -20,7 +20,7 @@
 
 namespace quillfen {
 
-struct MapCfg;
+class MapCfg;
 
 struct RunStart {
     // Per cost tier 1 to 5, the role ids in the order they were added, each with its weight.
