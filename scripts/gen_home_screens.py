@@ -296,9 +296,9 @@ def cloud_save_ui():
         "autoBackupCheckMark": "Frame/CommonNode/AutoBackupBtn/Box/CheckMark",
         "autoBackupBtn": "Frame/CommonNode/AutoBackupBtn",
     }
-    # No cloud or device picture of their own yet: the spirit and a role card stand in for them.
+    # No cloud or device picture of their own yet: the spirit stands in for the cloud, a book for the save here.
     props = {"UIStack": "StackNormal", "UIType": "TypeModel",
-             "cloud_img": "Fate/icon_Fate_Spirit", "local_image": "Deck/card_level02"}
+             "cloud_img": "Fate/icon_Fate_Spirit", "local_image": "Shop/icon_Shop_Pack_Small"}
     return screen("CloudSaveUI", props, refs, [frame])
 
 

@@ -183,7 +183,10 @@ void CloudSaveUI::OnCloudRead(bool success, const std::optional<std::string>& da
 }
 
 std::string CloudSaveUI::SaveTimeLine(const CloudData& record) {
-    return LocalTimeText(record) + " " + record.deviceName;
+    // The device is named under its own label: a bare short host name after the time reads as
+    // part of it (an "08:00:34 vm" looks like a day-half marker).
+    if (record.deviceName.empty()) return LocalTimeText(record);
+    return LocalTimeText(record) + "    " + Localization::GetText("UI_Cloud_Device") + " " + record.deviceName;
 }
 
 void CloudSaveUI::ShowReadConfirm() {

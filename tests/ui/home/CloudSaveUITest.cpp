@@ -132,7 +132,8 @@ TEST_F(CloudSaveUITest, ABackupAndARestoreGoThroughTheConfirmPanelAndCanBeUndone
     EXPECT_EQ(screen->warringText2->GetText(), "T(UI_Cloud_ReadWarningDesc)");
     const std::string line = screen->cloudDataSaveTime->GetText();
     EXPECT_TRUE(line.starts_with("2026-12-30 ")) << line;  // noon in universal time: the 30th in any zone here
-    EXPECT_TRUE(line.ends_with(" Phone A")) << line;
+    // The device under its own label, so that a short device name does not read as part of the time.
+    EXPECT_TRUE(line.ends_with(" T(UI_Cloud_Device) Phone A")) << line;
     EXPECT_EQ(screen->from_icon->Sprite(), screen->cloud_img);
     EXPECT_EQ(screen->to_icon->Sprite(), screen->local_image);
     EXPECT_EQ(lobby_->Gems(), backedUp + 500);  // nothing changes before the yes
