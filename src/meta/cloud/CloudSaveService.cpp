@@ -11,6 +11,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "meta/cloud/LocalCloudPlatform.h"
 #include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/DevicePlatform.h"
 #include "ui/framework/UIManager.h"
 
 #ifndef QUILLFEN_LEADERBOARD_ID
@@ -27,9 +28,7 @@ using Clock = std::chrono::steady_clock;
 const Clock::time_point kAppStart = Clock::now();
 
 std::string DateText(DateTime time) {
-    // Ticks of 0001-01-01 at the Unix epoch.
-    constexpr std::int64_t kEpochTicks = 621355968000000000LL;
-    const std::time_t seconds = std::time_t((time.Ticks() - kEpochTicks) / DateTime::TicksPerSecond);
+    const std::time_t seconds = std::time_t((time.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond);
     std::tm parts{};
     gmtime_r(&seconds, &parts);
     char text[32];
@@ -279,11 +278,19 @@ void CloudSaveService::ReportLeaderboardScore(std::int64_t score) {
 }
 
 void CloudSaveService::OpenAppPage() {
-    if (platform_) platform_->OpenUrl(AppPageSetting());
+    OpenUrl(AppPageSetting());
 }
 
-void CloudSaveService::OpenUrl(const std::string& address) {
-    if (platform_) platform_->OpenUrl(address);
+bool CloudSaveService::OpenUrl(const std::string& address) {
+    // The same check as the device's browser: the platform hands the address to the system, so nothing but a
+    // plain web page (no file, no command-line option, no user name) may reach it.
+    if (!DevicePlatform::IsWebAddress(address)) {
+        engine::Log::Error(Channel, "Not a web address, not opened: " + address);
+        return false;
+    }
+    if (!platform_) return false;
+    platform_->OpenUrl(address);
+    return true;
 }
 
 }  // namespace quillfen

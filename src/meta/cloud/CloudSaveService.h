@@ -85,8 +85,10 @@ public:
     // Posts a score to the endless leaderboard while signed in; the outcome is not awaited.
     void ReportLeaderboardScore(std::int64_t score);
     void OpenAppPage();
-    // A web page of the game's (a setting, never player input) in the system's browser.
-    void OpenUrl(const std::string& address);
+    // A web page of the game's (a setting, never player input) in the system's browser: only an address the
+    // device's browser would take (DevicePlatform::IsWebAddress) goes to the platform, anything else is
+    // refused with a logged error (false).
+    bool OpenUrl(const std::string& address);
 
     CloudOperation GetOperation() const { return operation_; }
     const std::string& LeaderboardId() const { return leaderboardId_; }

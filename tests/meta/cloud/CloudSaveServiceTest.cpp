@@ -28,6 +28,25 @@ struct Answer {
     }
 };
 
+// The local stand-in, noting the pages it was asked to open and the descriptions of the saves it kept.
+class RecordingCloudPlatform : public LocalCloudPlatform {
+public:
+    using LocalCloudPlatform::LocalCloudPlatform;
+    void OpenUrl(const std::string& address) override {
+        opened.push_back(address);
+        LocalCloudPlatform::OpenUrl(address);
+    }
+    void CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
+                         const std::string& description, WriteCallback done) override {
+        descriptions.push_back(description);
+        committed.push_back(bytes);
+        LocalCloudPlatform::CommitSavedGame(name, bytes, playedSeconds, description, std::move(done));
+    }
+    std::vector<std::string> opened;
+    std::vector<std::string> descriptions;
+    std::vector<std::string> committed;
+};
+
 class CloudSaveServiceTest : public ::testing::Test {
 protected:
     CloudSaveServiceTest() {
@@ -240,6 +259,57 @@ TEST_F(CloudSaveServiceTest, UnreadableCloudRecordIsNull) {
         EXPECT_TRUE(logs.Contains(LogLevel::Error, "Deserialize CloudData Error:")) << bytes;
     }
     EXPECT_EQ(CloudSaveService::ParseCloudData("{\"data\":\"d\"}")->data, "d");
+}
+
+// A save at a known moment keeps the bytes it always had: the record's save time in the platform's local
+// form, and the dates of the log and of the platform's description in the device's zone.
+TEST_F(CloudSaveServiceTest, AKnownSaveTimeIsWrittenAndReadBackAsBefore) {
+    wallClock.SetOffset(3600);
+    auto recording = std::make_shared<RecordingCloudPlatform>(folder.Path("cloud"));
+    CloudSaveService recorded = MakeService(recording, "Phone A");
+    recorded.Start();
+    recording->Pump();
+    logs.Clear();
+    Answer saved;
+    recorded.Save(CloudSaveService::SaveGameName, "text", saved.Callback());
+    recording->Pump();
+    recording->Pump();
+    ASSERT_TRUE(saved.success);
+    EXPECT_TRUE(logs.Contains(LogLevel::Info, "存档时间:2026-12-30 05:00:00"));
+    EXPECT_EQ(recording->descriptions, std::vector<std::string>{"Saved game at 2026-12-30 05:00:00"});
+    ASSERT_EQ(recording->committed.size(), 1u);
+    EXPECT_EQ(recording->committed.front(),
+              "{\"saveTime\":-8584030036854775808,\"saveName\":\"player.data\",\"deviceName\":\"Phone A\","
+              "\"data\":\"text\"}");
+    const auto back = CloudSaveService::ParseCloudData(recording->committed.front());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->SaveTimeUtc(), DateTime::FromCalendar(2026, 12, 30, 4, 0, 0));
+    EXPECT_EQ(back->lastSaveTime(), DateTime::FromCalendar(2026, 12, 30, 5, 0, 0));
+}
+
+// The game's pages reach the platform (which hands them to the system) only as plain web addresses; a file,
+// a command-line option, a user name or a space is refused with an error and never reaches it.
+TEST_F(CloudSaveServiceTest, OnlyWebAddressesAreHandedToThePlatform) {
+    auto recording = std::make_shared<RecordingCloudPlatform>(folder.Path("cloud"));
+    CloudSaveService recorded = MakeService(recording, "Phone A");
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://quillfen.example/privacy", true}, {"HTTP://quillfen.example/terms?x=1", true},
+        {"file:///etc/passwd", false},              {"--help", false},
+        {"https://user@quillfen.example/", false},  {"https://quillfen.example/a b", false},
+        {"https:///nohost", false},                 {"", false},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [address, ok] : addresses) {
+        SCOPED_TRACE(address);
+        logs.Clear();
+        EXPECT_EQ(recorded.OpenUrl(address), ok);
+        EXPECT_EQ(logs.Contains(LogLevel::Error, std::string("Not a web address, not opened: ") + address), !ok);
+        if (ok) expected.emplace_back(address);
+    }
+    EXPECT_EQ(recording->opened, expected);
+    recorded.OpenAppPage();
+    expected.push_back(CloudSaveService::AppPageSetting());
+    EXPECT_EQ(recording->opened, expected);
 }
 
 TEST_F(CloudSaveServiceTest, SaveTimeReadsInTheReadersZone) {
