@@ -1,10 +1,8 @@
 #include "ui/home/ContactUsUI.h"
 
-#include <string>
-
 #include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
-#include "meta/cloud/CloudSaveService.h"
+#include "ui/framework/DevicePlatform.h"
 
 #ifndef QUILLFEN_COMMUNITY_URL
 #define QUILLFEN_COMMUNITY_URL "https://quillfen.example/community"
@@ -31,7 +29,7 @@ void ContactUsUI::OnOpen() {
 }
 
 void ContactUsUI::OpenCommunityPage() {
-    CloudSaveService::Instance().OpenUrl(std::string(CommunityPageUrl()));
+    Platform().OpenUrl(CommunityPageUrl());
 }
 
 }  // namespace quillfen

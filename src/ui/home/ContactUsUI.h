@@ -1,6 +1,6 @@
 // ContactUsUI: where to reach the game's makers and other players: the social
 // group panel (for players who play in Chinese) and a button that opens the
-// game's community page, a build setting handed on unchanged.
+// game's community page (a build setting) in the device's browser.
 #pragma once
 
 #include <string_view>

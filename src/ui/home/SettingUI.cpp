@@ -8,13 +8,13 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "meta/cloud/CloudSaveService.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/LobbySystems.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/HomeServices.h"
+#include "ui/shop/DocumentLinks.h"
 #include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
@@ -189,12 +189,13 @@ void SettingUI::OnGiftTouch() {
     Close();
 }
 
+// The device's browser, as the shop's links open them (the game-services platform opens no page).
 void SettingUI::OpenPrivacyPolicy() {
-    CloudSaveService::Instance().OpenUrl(std::string(UiFormat::PrivacyPolicyUrl()));
+    DocumentLinks::OpenPrivacyPolicy(Platform());
 }
 
 void SettingUI::OpenTermsOfService() {
-    CloudSaveService::Instance().OpenUrl(std::string(UiFormat::TermsOfServiceUrl()));
+    DocumentLinks::OpenTermsOfService(Platform());
 }
 
 }  // namespace quillfen

@@ -1,7 +1,7 @@
-// The privacy policy and terms of service documents that the home shop
-// screens open in the device's browser. The two addresses are build settings
-// (UiFormat), and they are the only ones opened here; the device platform
-// still hands only an http or https address with a host to the browser.
+// The privacy policy and terms of service documents that the home shop and
+// settings screens open in the device's browser. The two addresses are build
+// settings (UiFormat), and they are the only ones opened here; the device
+// platform still hands only an http or https address with a host to the browser.
 #pragma once
 
 namespace quillfen {

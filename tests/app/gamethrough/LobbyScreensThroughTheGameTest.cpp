@@ -96,8 +96,8 @@ TEST_F(LobbyScreensThroughTheGameTest, TheGuideOfferedToANewPlayerOpensTheGuide)
 }
 
 // The lobby as the playthroughs play it (talents, store and card pack, settings, cloud save, units screen),
-// then the contact page (its community link goes to the local stand-in, which opens no page), the currency
-// bar's guide and the chapters.
+// then the contact page (its community link goes to the device's browser, which the headless device only
+// logs), the currency bar's guide and the chapters.
 TEST_F(LobbyScreensThroughTheGameTest, TheStartScreensButtonsOpenTheLobbysScreens) {
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&Screen<StartUI>()->GetNode(), "start"));
     ASSERT_NO_FATAL_FAILURE(lobby_->PlayAll());
@@ -293,7 +293,8 @@ TEST_F(LobbyScreensThroughTheGameTest, EveryButtonOfTheLobbysScreensDoesSomethin
     auto sweep = [&](const std::function<UIBase*()>& open, const SkipButton& skip = {}) {
         for (std::string& name : SweepButtons(open, skip)) dead.push_back(std::move(name));
     };
-    // The community link goes to the local stand-in, which opens no page (the lobby test reads its log line).
+    // The community link goes to the headless device's browser, which opens no page (the lobby test reads its
+    // log line).
     sweep(viaStart(&StartUI::contactBtn, ContactUsUI::ClassName), [](UIBase& screen, const engine::Button& b) {
         return &b == static_cast<ContactUsUI&>(screen).fbGoBtn.Get();
     });

@@ -37,7 +37,9 @@
 #include "support/AppStart.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
+#include "ui/home/ContactUsUI.h"
 #include "ui/home/HomeServices.h"
+#include "ui/home/SettingUI.h"
 #include "ui/framework/DevicePlatform.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shop/HomeShopUI.h"
@@ -128,6 +130,33 @@ TEST_F(GameStartUpTest, TheScreensRunOnTheDeviceTheAppGivesTheRoot) {
                                                 std::string(UiFormat::TermsOfServiceUrl())}));
     engine_.reset();
     EXPECT_FALSE(UIManager::Instance().Platform().KeyHeld(DeviceKey::W));
+    EXPECT_EQ(logs_.Errors(), "");
+}
+
+// The settings' privacy and terms links and the contact screen's community link open in the device's browser
+// too (not through the game-services platform, which opens no page), each press once.
+TEST_F(GameStartUpTest, TheSettingsAndContactLinksOpenInTheDevicesBrowser) {
+    std::vector<std::string> opened;
+    AppScenes::Options options;
+    options.root.platform =
+        DevicePlatform({}, [&opened](const std::string& address) { opened.push_back(address); });
+    ASSERT_NO_FATAL_FAILURE(Start(std::move(options)));
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+    engine_->AdvanceFrames(1);
+    SettingUI* settings = UIManager::Open<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    engine_->AdvanceFrames(1);
+    ASSERT_TRUE(settings->iosPrivacyBtn && settings->iosServiceBtn);
+    settings->iosPrivacyBtn->OnClick().Invoke();
+    settings->iosServiceBtn->OnClick().Invoke();
+    ContactUsUI* contact = UIManager::Open<ContactUsUI>();
+    ASSERT_NE(contact, nullptr);
+    engine_->AdvanceFrames(1);
+    ASSERT_TRUE(contact->fbGoBtn);
+    contact->fbGoBtn->OnClick().Invoke();
+    EXPECT_EQ(opened, (std::vector<std::string>{std::string(UiFormat::PrivacyPolicyUrl()),
+                                                std::string(UiFormat::TermsOfServiceUrl()),
+                                                std::string(ContactUsUI::CommunityPageUrl())}));
     EXPECT_EQ(logs_.Errors(), "");
 }
 
