@@ -4,7 +4,6 @@
 // and a last run's equipment screens, through the screens alone. The
 // same seeds and the same taps give the same fights and the same saves.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,68 +14,30 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppScenes.h"
 #include "app/play/Playthrough.h"
-#include "app/play/PlaythroughHost.h"
 #include "meta/save/SaveFileCodec.h"
-#include "support/HeadlessEngine.h"
-#include "support/HeadlessGame.h"
+#include "support/HeadlessGameHost.h"
 
 namespace quillfen::test {
 namespace {
 
-class PlaythroughTest : public HeadlessGameTest, public PlaythroughHost {
+class PlaythroughTest : public HeadlessGameHost {
 protected:
     void SetUp() override {
-        engine_ = std::make_unique<HeadlessEngine>();
-        ASSERT_NO_FATAL_FAILURE(Boot());
+        ASSERT_NO_FATAL_FAILURE(StartFromLogo());
         play_ = std::make_unique<Playthrough>(*this);
-    }
-    // The game's start as the program makes it: the logo, then the start scene into the lobby.
-    void Boot() {
-        AppScenes::Options options;
-        options.logoSeconds = 0.25;
-        options.changeSceneDelayAfterAnim = 0.25;
-        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
-        ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
-        for (int i = 0; i < 200 && Active() != "Lobby"; ++i) engine_->AdvanceFrames(1);
-        ASSERT_EQ(Active(), "Lobby") << logs_.Errors();
     }
     void TearDown() override {
         play_.reset();
-        HeadlessGameTest::TearDown();
+        HeadlessGameHost::TearDown();
     }
 
-    void AdvanceSeconds(double seconds) override { engine_->AdvanceSeconds(seconds); }
-    void AdvanceFrame(double seconds) override { engine_->AdvanceFrames(1, seconds); }
-    std::string ActiveScene() const override { return Active(); }
-    std::filesystem::path DataFolder() const override { return engine_->TempDir() / "data"; }
-    std::string Errors() const override { return logs_.Errors(); }
-    void Restart() override { ASSERT_NO_FATAL_FAILURE(Relaunch(true)); }
-
-    // As a process that ends and starts again: the engine and everything the start-up left process-wide
-    // go, the saved data folder stays, and the game starts anew over it. Without `keepData` the new start is
-    // a new profile's on the same device (only its id stays: the saves are keyed by it), played from the
-    // start again by a new playthrough.
-    void Relaunch(bool keepData) {
-        const std::filesystem::path kept =
-            std::filesystem::temp_directory_path() / ("quillfen-playthrough-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(kept);
-        if (keepData) {
-            std::filesystem::copy(DataFolder(), kept, std::filesystem::copy_options::recursive);
-        } else {
-            play_.reset();
-            std::filesystem::create_directories(kept);
-            std::filesystem::copy(DataFolder() / "device-id", kept / "device-id");
-        }
-        engine_.reset();
-        std::destroy_at(&app_);  // what the start-up left process-wide, as at the end of a test
-        std::construct_at(&app_);
-        engine_ = std::make_unique<HeadlessEngine>();
-        std::filesystem::copy(kept, DataFolder(), std::filesystem::copy_options::recursive);
-        std::filesystem::remove_all(kept);
-        ASSERT_NO_FATAL_FAILURE(Boot());
-        if (!keepData) play_ = std::make_unique<Playthrough>(*this);
+    // A new profile's start on the same device after the game quit: only the device's id stays (the saves are
+    // keyed by it), and a new playthrough plays from the start again.
+    void RestartAsANewProfile() {
+        play_.reset();
+        ASSERT_NO_FATAL_FAILURE(Relaunch({"device-id"}));
+        play_ = std::make_unique<Playthrough>(*this);
     }
 
     // The text with what stands between each `open` and the next `close` taken out.
@@ -130,7 +91,7 @@ TEST_F(PlaythroughTest, TwoPlaythroughsWithTheSameSeedsAndInputsEndAlike) {
     const std::vector<std::uint64_t> hashes = play_->FightHashes();
     const std::map<std::string, std::string> saves = DecodedSaves();
     ASSERT_FALSE(saves.empty());
-    ASSERT_NO_FATAL_FAILURE(Relaunch(false));
+    ASSERT_NO_FATAL_FAILURE(RestartAsANewProfile());
     ASSERT_NO_FATAL_FAILURE(play_->PlayThrough());
     EXPECT_EQ(play_->FightHashes(), hashes);
     const std::map<std::string, std::string> again = DecodedSaves();

@@ -1,15 +1,10 @@
 #include "app/gamethrough/GameThrough.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "app/AppScenes.h"
-#include "core/FrameClock.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/Button.h"
@@ -25,33 +20,8 @@
 
 namespace quillfen::test {
 
-void GameThroughTest::Boot() {
-    AppScenes::Options options;
-    options.logoSeconds = 0.25;
-    options.changeSceneDelayAfterAnim = 0.25;
-    ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
-    ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
-    for (int i = 0; i < 200 && Active() != "Lobby"; ++i) AdvanceFrame(1.0 / 60.0);
-    ASSERT_EQ(Active(), "Lobby") << logs_.Errors();
-}
-
-void GameThroughTest::Restart() {
-    const std::filesystem::path kept =
-        std::filesystem::temp_directory_path() / ("quillfen-gamethrough-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(kept);
-    std::filesystem::copy(DataFolder(), kept, std::filesystem::copy_options::recursive);
-    Stop();
-    std::destroy_at(&app_);  // what the start-up left process-wide, as at the end of a test
-    std::construct_at(&app_);
-    engine_ = std::make_unique<HeadlessEngine>();
-    std::filesystem::copy(kept, DataFolder(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove_all(kept);
-    ASSERT_NO_FATAL_FAILURE(Boot());
-}
-
 void GameThroughTest::SetUp() {
-    engine_ = std::make_unique<HeadlessEngine>();
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(StartFromLogo());
     driver_ = std::make_unique<PlaythroughDriver>(*this);
     lobby_ = std::make_unique<LobbyPlay>(*this, *driver_);
     ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << logs_.Errors();
@@ -68,13 +38,7 @@ void GameThroughTest::TearDown() {
     EXPECT_TRUE(firstFaults_.empty()) << "what the screens showed when they opened:" << faults;
     lobby_.reset();
     driver_.reset();
-    Stop();
-}
-
-void GameThroughTest::Stop() {
-    engine_.reset();  // its frame tasks go with it
-    engine::AnimationSystem::Uninstall();
-    FrameClock::Reset();
+    HeadlessGameHost::TearDown();
 }
 
 void GameThroughTest::AdvanceSeconds(double seconds) {

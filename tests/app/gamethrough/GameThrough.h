@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,30 +15,23 @@
 
 #include "app/play/LobbyPlay.h"
 #include "app/play/PlaythroughDriver.h"
-#include "app/play/PlaythroughHost.h"
-#include "support/HeadlessGame.h"
+#include "support/HeadlessGameHost.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen::test {
 
-class GameThroughTest : public HeadlessGameTest, public PlaythroughHost {
+class GameThroughTest : public HeadlessGameHost {
 protected:
+    // The game started from its logo into the lobby, and the guide offered to a new player answered.
     void SetUp() override;
     // Whether the guide a new player is offered over the start screen stays for the test (else it is declined).
     virtual bool OfferGuide() const { return false; }
-    // The game's start as the program makes it: the logo, then the start scene into the lobby.
-    void Boot();
-    // The engine and what the start added to its frames gone, as the program ends.
-    void Stop();
     void TearDown() override;
 
+    // Every frame notes the screens open; the waits and the start go in frames of 1/60 s.
     void AdvanceSeconds(double seconds) override;
     void AdvanceFrame(double seconds) override;
-    std::string ActiveScene() const override { return Active(); }
-    std::filesystem::path DataFolder() const override { return engine_->TempDir() / "data"; }
-    std::string Errors() const override { return logs_.Errors(); }
-    // As the program quits and starts again over the kept data folder (the run script's quit and resume).
-    void Restart() override;
+    double StartFrameSeconds() const override { return 1.0 / 60.0; }
 
     // Every screen type the prefab registry holds (the component types that are a screen), sorted: what the
     // UI manager can open by name. The framework's own list of screens leaves some areas' screens out.

@@ -6,15 +6,13 @@
 // left uninstalled (the after-test check fails on any reported).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/play/LobbyPlay.h"
 #include "app/play/PlaythroughDriver.h"
-#include "app/play/PlaythroughHost.h"
 #include "engine/core/MissingHook.h"
-#include "support/HeadlessGame.h"
+#include "support/HeadlessGameHost.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/DeckSystem.h"
@@ -42,7 +40,7 @@
 namespace quillfen::test {
 namespace {
 
-class LobbyJoinsTest : public HeadlessGameTest, public PlaythroughHost {
+class LobbyJoinsTest : public HeadlessGameHost {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StartGame());
@@ -59,14 +57,9 @@ protected:
     void TearDown() override {
         lobby_.reset();
         driver_.reset();
-        HeadlessGameTest::TearDown();
+        HeadlessGameHost::TearDown();
     }
 
-    void AdvanceSeconds(double seconds) override { engine_->AdvanceSeconds(seconds); }
-    void AdvanceFrame(double seconds) override { engine_->AdvanceFrames(1, seconds); }
-    std::string ActiveScene() const override { return Active(); }
-    std::filesystem::path DataFolder() const override { return engine_->TempDir() / "data"; }
-    std::string Errors() const override { return logs_.Errors(); }
     void Restart() override { FAIL() << "the lobby test does not restart the game"; }
 
     // The newest tip shown over the screens (null when none is).
