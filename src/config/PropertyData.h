@@ -20,7 +20,13 @@ public:
     std::int32_t propertyId = 0;  // a PropertyId number
     float value = 0.0f;
 
-    void Parse(std::span<const std::string_view> cells, int first, int last) override;
+    // Here rather than in its own file so that a role row's parse, which reads three
+    // of these per line, can inline it.
+    void Parse(std::span<const std::string_view> cells, int first, int /*last*/) override {
+        const ConfigCells<PropertyData> row(cells, first);
+        row.Read<"propertyId">(propertyId);
+        row.Read<"value">(value);
+    }
 };
 
 }  // namespace quillfen

@@ -228,10 +228,16 @@ public:
         constexpr int at = ConfigColumns::IndexOf(Layout::Columns.All(), Name.View());
         constexpr ConfigColumn column = Layout::Columns.cells[static_cast<std::size_t>(at)];
         const int i = first_ + at;
-        const std::string_view cell = cells_[static_cast<std::size_t>(i)];
+        const std::string_view cell = CellAt<at>(i);
         if constexpr (std::is_same_v<Field, std::string>) {
             static_assert(column.kind == ColumnKind::Text && column.recordWidth == 0 && column.place < 0);
-            field.assign(cell);
+            // A fresh row's field is empty: appending to it skips the checks of a
+            // general replace (about a fifth of a short cell's copy).
+            if (field.empty()) {
+                field.append(cell.data(), cell.size());
+            } else {
+                field.assign(cell);
+            }
         } else if constexpr (std::is_same_v<Field, bool>) {
             static_assert(column.kind == ColumnKind::Bool);
             field = ConfigParse::ParseBool(cell);
@@ -254,7 +260,7 @@ public:
             field = ConfigParse::ParseStringArray(cell);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
-            field = ConfigParse::ParseStringRange(cells_, i, i + Span(at) - 1);
+            ConfigParse::ReadStringRange(cells_, i, i + Span(at) - 1, field);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::int32_t>>>) {
             static_assert(column.kind == ColumnKind::Int && column.place == 0);
             field = ConfigParse::ParseIntRange(cells_, i, i + Span(at) - 1);
@@ -283,12 +289,26 @@ private:
         if constexpr (IsOptionalVector<Field>::value) {
             using R = typename IsOptionalVector<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
-            field = ConfigParse::ParseRecords<R>(cells_, i, i + Span(at) - 1, column.recordWidth);
+            ConfigParse::ReadRecords<R>(cells_, i, i + Span(at) - 1, column.recordWidth, field);
         } else {
             static_assert(IsOptional<Field>::value, "no conversion for this field type");
             using R = typename IsOptional<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place < 0);
             field = ConfigParse::ParseRecord<R>(cells_, i, i + column.recordWidth - 1, column.recordWidth);
+        }
+    }
+
+    // The cell at i (= first_ + at). Every whole line has its least cells (the
+    // constructor checks), and a record is read only when it lies wholly inside
+    // its line; a column after cell::LineMayEndHere may be past a short line's
+    // end, and reads as an empty cell there rather than past the line's cells.
+    template <int at>
+    std::string_view CellAt(int i) const {
+        if constexpr (at < Layout::Columns.leastCells) {
+            return cells_[static_cast<std::size_t>(i)];
+        } else {
+            return static_cast<std::size_t>(i) < cells_.size() ? cells_[static_cast<std::size_t>(i)]
+                                                               : std::string_view{};
         }
     }
 

@@ -66,7 +66,11 @@ void ForEachPart(std::string_view cell, Fn&& fn) {
 
 }  // namespace
 
-void ConfigParse::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+// Starts on a 64-byte boundary so that its byte loop always sits inside one 32-byte
+// fetch window: placed by whatever code came before it, the loop sometimes straddled two,
+// and every table load and the load benchmark's raw-split peer ran up to a third slower
+// from one build to the next.
+__attribute__((aligned(64))) void ConfigParse::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.clear();
     // Cells are short: a plain scan beats a library search per cell.
     const char* data = line.data();
@@ -286,16 +290,22 @@ std::optional<std::vector<std::int32_t>> ConfigParse::ParseIntRange(Cells cells,
 }
 
 std::optional<std::vector<std::string>> ConfigParse::ParseStringRange(Cells cells, int first, int last) {
+    std::optional<std::vector<std::string>> values;
+    ReadStringRange(cells, first, last, values);
+    return values;
+}
+
+void ConfigParse::ReadStringRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values) {
+    values.reset();
     const int end = FilledRangeEnd(cells, first, last);
     if (end < 0) {
-        return std::nullopt;
+        return;
     }
-    std::vector<std::string> values;
-    values.reserve(static_cast<std::size_t>(end - first + 1));
+    std::vector<std::string>& list = values.emplace();
+    list.reserve(static_cast<std::size_t>(end - first + 1));
     for (int i = first; i <= end; ++i) {
-        values.emplace_back(cells[static_cast<std::size_t>(i)]);
+        list.emplace_back(cells[static_cast<std::size_t>(i)]);
     }
-    return values;
 }
 
 }  // namespace quillfen

@@ -78,6 +78,11 @@ public:
     // when no record results.
     template <class R>
     static std::optional<std::vector<R>> ParseRecords(Cells cells, int first, int last, int width);
+    // ParseStringRange and ParseRecords into a row's own field, made afresh there
+    // (a row parse fills its fields in place rather than moving a list into them).
+    static void ReadStringRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values);
+    template <class R>
+    static void ReadRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records);
 
 private:
     // ' ' and "\t\n\v\f\r" (9 to 13).
@@ -124,9 +129,14 @@ inline bool ConfigParse::ShortInt(std::string_view cell, std::int32_t& value) {
 }
 
 inline bool ConfigParse::ShortFloat(std::string_view cell, float& value) {
-    // Up to 7 digits are an exact float, and so is 10^7; IEEE division rounds
-    // the quotient correctly, so this equals the full decimal conversion.
-    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    // The digits (below 10^7) times 10^-decimals in double, rounded once to
+    // float. That equals the correctly rounded quotient: the double product is
+    // within 2^-52 of the exact one, while an exact quotient of at most 7
+    // digits is never a float's rounding midpoint and lies at least 2^-48 away
+    // from every one, so both round to the same float (checked for every
+    // mantissa and every count of decimals). A multiply, where the float
+    // division it replaces stalled the row parse on every number cell.
+    static constexpr double kScales[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
     const char* p = cell.data();
     const char* const end = p + cell.size();
     const bool negative = p != end && *p == '-';
@@ -153,7 +163,7 @@ inline bool ConfigParse::ShortFloat(std::string_view cell, float& value) {
     if (p != end || digits == 0 || digits > 7) {
         return false;
     }
-    const float magnitude = static_cast<float>(mantissa) / kPowers[decimals];
+    const float magnitude = static_cast<float>(static_cast<double>(mantissa) * kScales[decimals]);
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -190,14 +200,21 @@ std::optional<R> ConfigParse::ParseRecord(Cells cells, int first, int last, int 
 
 template <class R>
 std::optional<std::vector<R>> ConfigParse::ParseRecords(Cells cells, int first, int last, int width) {
+    std::optional<std::vector<R>> records;
+    ReadRecords<R>(cells, first, last, width, records);
+    return records;
+}
+
+template <class R>
+void ConfigParse::ReadRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records) {
+    records.reset();
     const int count = static_cast<int>(cells.size());
     if (width < 1 || first < 0 || last < 0 || first >= count || last >= count || last < first ||
         (last - first + 1) % width != 0) {
-        return std::nullopt;
+        return;
     }
     // The list is made at the first filled group, with room for every group
     // left: one allocation, and none when all groups are blank.
-    std::optional<std::vector<R>> records;
     for (int start = first; start <= last; start += width) {
         if (RunIsBlank(cells, start, start + width - 1)) {
             continue;
@@ -208,7 +225,6 @@ std::optional<std::vector<R>> ConfigParse::ParseRecords(Cells cells, int first, 
         // Called on R itself: the record's type is known here.
         records->emplace_back().R::Parse(cells, start, start + width - 1);
     }
-    return records;
 }
 
 }  // namespace quillfen

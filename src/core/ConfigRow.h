@@ -2,7 +2,9 @@
 // `static constexpr std::string_view Name` (its class name, which is also the
 // table's file name under "Config/") and `static constexpr bool HasKey`, and
 // fills itself from one text line in Parse. Rows are owned by ConfigTables and
-// shared read-only with every reader.
+// shared read-only with every reader. Every field of a row type has its own
+// initialiser ("int cost = 0;"): a table's rows are default-initialised in
+// their block (ConfigRowBlockOf), not zeroed first.
 #pragma once
 
 #include <string>

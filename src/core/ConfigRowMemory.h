@@ -3,6 +3,9 @@
 // is aligned to 2 MiB and marked for the kernel's huge pages, so that its first touch, which
 // every load of such a table pays afresh, faults in one page for each 2 MiB instead of one
 // for each 4 KiB. Without huge pages the mark does nothing and the block works as before.
+// A huge page is zeroed whole on its first touch, so a block that would leave much of its
+// last huge page unused stays in small pages (a table of 10,000 roles, 4.3 MB, would pay
+// for 6 MB).
 #pragma once
 
 #include <cstddef>
@@ -15,6 +18,13 @@ namespace ConfigRowMemory {
 
 inline constexpr std::size_t LargeBytes = std::size_t{4} << 20;
 inline constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+// Whether a block of that size goes to huge pages: at least LargeBytes, and rounded up to
+// whole huge pages it wastes at most an eighth of its size.
+constexpr bool IsLarge(std::size_t bytes) {
+    const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+    return bytes >= LargeBytes && rounded - bytes <= bytes / 8;
+}
 
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block) noexcept;
@@ -32,11 +42,11 @@ struct ConfigRowAllocator {
     T* allocate(std::size_t n) {
         if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
-        if (bytes >= ConfigRowMemory::LargeBytes) return static_cast<T*>(ConfigRowMemory::AllocateLarge(bytes));
+        if (ConfigRowMemory::IsLarge(bytes)) return static_cast<T*>(ConfigRowMemory::AllocateLarge(bytes));
         return std::allocator<T>().allocate(n);
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        if (n * sizeof(T) >= ConfigRowMemory::LargeBytes) {
+        if (ConfigRowMemory::IsLarge(n * sizeof(T))) {
             ConfigRowMemory::FreeLarge(p);
         } else {
             std::allocator<T>().deallocate(p, n);

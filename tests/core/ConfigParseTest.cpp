@@ -115,6 +115,24 @@ TEST(ConfigParse, FloatFastPathMatchesFullConversion) {
     }
 }
 
+// The short form scales its digits in double and rounds once; every digit string
+// of up to seven digits, with the point anywhere, must still read as the full
+// conversion does.
+TEST(ConfigParse, ShortFloatsReadAsTheFullConversionForEveryPointPlace) {
+    for (std::uint32_t mantissa = 0; mantissa < 10000000u; mantissa += 9973u) {
+        const std::string digits = std::to_string(mantissa);
+        for (std::size_t decimals = 0; decimals <= 7; ++decimals) {
+            std::string text = digits;
+            if (decimals > 0) {
+                if (text.size() < decimals) text.insert(0, decimals - text.size(), '0');
+                text.insert(text.size() - decimals, ".");
+            }
+            if (text.size() > 8) continue;  // more than seven digits: not the short form
+            EXPECT_EQ(ConfigParse::ParseFloat(text), std::strtof(text.c_str(), nullptr)) << text;
+        }
+    }
+}
+
 TEST(ConfigParse, FloatCellsAroundTheShortForm) {
     for (const char* cell : {"1234567", "12345678", "1234567.8", "0.1234567", "0.00000001", "-9999999", "0000000.5",
                              "16777217", "3.4e38", "1.", "-.25"}) {

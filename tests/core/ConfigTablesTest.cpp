@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/ConfigParse.h"
+#include "core/ConfigRowMemory.h"
 #include "core/ConfigTables.h"
 #include "core/FolderTextSource.h"
 #include "support/ConfigFixture.h"
@@ -191,6 +192,29 @@ TEST_F(ConfigTablesTest, LargeTableKeepsEveryRowAtItsAddress) {
         EXPECT_EQ(row->text, "a text longer than a short string");
     }
     EXPECT_FALSE(ConfigTables::Has<KeyedRow>("id3000"));
+}
+
+// A block goes to huge pages only when it is large and fills most of its last huge
+// page; the allocator must free each block the way it was made (AddressSanitizer
+// reports a mismatch).
+TEST(ConfigRowMemory, HugePagesOnlyForLargeBlocksThatFillThem) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    struct Case {
+        std::size_t bytes;
+        bool large;
+    };
+    const Case cases[] = {
+        {MiB, false},          {4 * MiB - 1, false}, {4 * MiB, true},   {4 * MiB + 320 * 1024, false},
+        {6 * MiB - 1, true},   {43 * MiB, true},     {16 * MiB + 1, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConfigRowMemory::IsLarge(c.bytes), c.large) << c.bytes;
+        ConfigRowAllocator<char> allocator;
+        char* block = allocator.allocate(c.bytes);
+        block[0] = 1;
+        block[c.bytes - 1] = 1;
+        allocator.deallocate(block, c.bytes);
+    }
 }
 
 // The store remembers the tables it found lately by the kind asked with.
