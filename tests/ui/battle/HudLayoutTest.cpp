@@ -105,7 +105,8 @@ protected:
         const engine::Vector3 up = eye->Up() * tallest;
         const engine::Vector3 side = eye->Right() * (tallest * 0.5f);
         for (int x = 0; x < BattleScene::kDefaultBoardWidth; ++x) {
-            const engine::Vector3 foot{static_cast<float>(x), 0.5f, static_cast<float>(BattleScene::kDefaultBoardHeight - 1)};
+            const engine::Vector3 foot{static_cast<float>(x), 0.5f,
+                                       static_cast<float>(BattleScene::kDefaultBoardHeight - 1)};
             engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
             for (const engine::Vector3& corner : {foot - side, foot + side, foot - side + up, foot + side + up}) {
                 const engine::Vector3 p = camera->WorldToScreenPoint(corner);
