@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the templates of the battle's role detail panel, fate panels and damage panel into data/Prefab/UI
+"""Writes the templates of the battle's role detail panel, fate panels, damage panel and bench bar into data/Prefab/UI
 (Python 3 standard library).
 
 Run it after changing a layout here and commit what it writes. Layouts are at the 1920 x 1080
@@ -238,6 +238,49 @@ def damage_statistic_ui():
                   [frame, damage_toggle("OpenBtn", ">", 0), damage_toggle("FadeBtn", "<", 404)])
 
 
+# --- bench bar ---
+
+# The bench's fanned hand stands at the bottom right, beside the board and above the speed and gear
+# buttons, drawn at BENCH_SCALE: the board (with the shop open) fills the middle between the shop's row
+# and the bottom buttons, and neither the hand nor its count covers a cell of it or a button.
+BENCH_SCALE = 0.7
+BENCH_CELLS = 8
+BENCH_CELL = (140, 150)
+# Degrees between two cards on the hand's arc (radius 7000): about 105 apart, the cards slightly overlapping.
+BENCH_STEP_ANGLE = 0.86
+BENCH_SPACING = 105
+
+
+def keep_cell(i):
+    base = "Bench/Row/Cell%d/" % i
+    marker = lambda name, color: node(name, [stretch(), image(color)], active=False)
+    return node("Cell%d" % i, [
+        rect(BENCH_CELL[0], BENCH_CELL[1], (i - (BENCH_CELLS - 1) / 2) * BENCH_SPACING, 0),
+        image([0.15, 0.18, 0.24, 0.85], raycast=True),
+        {"type": "KeepGridHandler", "properties": {},
+         "references": {"Nodes0": base + "Hover", "Nodes1": base + "Drop", "cardRoot": base + "Card"}}],
+        [marker("Hover", [1, 0.9, 0.4, 0.35]), marker("Drop", [0.4, 0.9, 0.5, 0.35]),
+         node("Card", [rect(120, 150)])])
+
+
+def keep_grids_ui():
+    row = node("Row", [rect(1240, 160, -60, 0),
+                       {"type": "CustomCardGroup", "properties": {
+                           "r": 7000, "maxAngel": 60, "maxChildAngel": BENCH_STEP_ANGLE, "center": [0, -7000],
+                           "childSize": list(BENCH_CELL)}}],
+               [keep_cell(i) for i in range(BENCH_CELLS)])
+    cache = node("Cache", [rect(10, 10)], active=False)
+    # The count "n/8" above the hand's left end, clear of the refresh button and the free coins offer.
+    count = node("Count", [rect(140, 60, -410, 170),
+                           {"type": "Text", "properties": {"text": "0/8", "fontSize": 34, "alignment": "MiddleCenter",
+                                                           "color": WHITE, "raycastTarget": False}}])
+    # The hand's middle 627 right of the bottom centre, 210 up (at the reference size).
+    bench = node("Bench", [rect(1400, 180, 667, 210, amin=(0.5, 0))], [row, cache, count])
+    bench["transform"] = {"scale": [BENCH_SCALE, BENCH_SCALE, 1]}
+    refs = {"keepGridsParent": "Bench/Row", "keepGridsCache": "Bench/Cache", "cardsNum": "Bench/Count"}
+    return screen("KeepGridsUI", {}, refs, [bench])
+
+
 def write(name, prefab):
     path = write_prefab(ROOT, name, prefab)
     if path:
@@ -249,6 +292,7 @@ def main():
     write("PlayerFateUI", fate_ui("PlayerFateUI", True))
     write("EnemyFateUI", fate_ui("EnemyFateUI", False))
     write("DamageStatisticUI", damage_statistic_ui())
+    write("KeepGridsUI", keep_grids_ui())
 
 
 if __name__ == "__main__":

@@ -48,10 +48,11 @@ public:
     static constexpr engine::Vector3 kEye{3.5f, 11.5f, -3.6f};
     static constexpr engine::Vector3 kLookAt{3.5f, 0.0f, 3.85f};
     static constexpr float kFieldOfView = 40.0f;
-    // While the shop is open the camera steps back and up along its own view, so the whole board
-    // stands smaller below the shop's row of offers and no cell lies under it; the camera keeps its
-    // direction, so only what is shown changes, never the fight.
-    static constexpr engine::Vector3 kShopEye{3.5f, 20.0f, -5.95f};
+    // While the shop is open the camera steps back and up, keeping its direction, so the whole board
+    // stands smaller between the shop's row of offers and the bottom buttons: no cell lies under the
+    // offers, the bench's hand or a button, and a role on the far row keeps its head below the offers.
+    // Only what is shown changes, never the fight.
+    static constexpr engine::Vector3 kShopEye{3.5f, 26.8f, -9.4f};
     // The frame tint of a role card and of the role detail card by rarity tier
     // (entry tier - 1, tiers 1 to 5 as the role rows' cost): grey, green, blue,
     // purple, orange, the same tier colours as the names of the shop's offers.

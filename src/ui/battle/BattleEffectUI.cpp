@@ -189,6 +189,10 @@ void BattleEffectUI::MoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell,
     node->SetLocalScale({1, 1, 1});
     engine::CanvasGroup* group = node->GetComponent<engine::CanvasGroup>();
     if (!group) group = node->AddComponent<engine::CanvasGroup>();
+    // A card on its way to a board cell only pictures the role going there: the role already stands on
+    // the cell, so the pointer passes through the card to the board below (to drag that role on, or to
+    // drop another on the cells it flies over). A bench card takes the pointer again.
+    group->SetBlocksRaycasts(flight.toBench);
     flight.group = group;
     flight.startAlpha = group->Alpha();
     flight.startLocal = node->LocalPosition();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleScene.h"
 #include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
@@ -514,7 +515,70 @@ void Playthrough::BuyAndPlace() {
         EXPECT_EQ(keep->GetRole(), nullptr) << "the bench cell is empty again";
     }
     ASSERT_GT(Occupied(board->PlayerGridCells()), 0);
+    if (fights_ == 1) {
+        ASSERT_NO_FATAL_FAILURE(DragAlongTheNearRow(*board));
+    }
     host_.AdvanceSeconds(0.5);
+}
+
+// With the shop open the battle camera stands at its shop eye; a placed role dragged by the pointer reaches
+// every free cell of the near row, nothing drawn over it, and is dragged back to where it stood. The drags
+// start at once, while the card of the last role placed may still fly to its cell.
+void Playthrough::DragAlongTheNearRow(BoardSystem& board) {
+    ASSERT_NE(driver_->Screen<ShopUI>(), nullptr);
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 eye = camera->GetNode().Position();
+    EXPECT_NEAR(eye.y, BattleScene::kShopEye.y, 1e-3f);
+    EXPECT_NEAR(eye.z, BattleScene::kShopEye.z, 1e-3f);
+    const std::vector<GridCell*>& cells = board.PlayerGridCells();
+    GridCell* home = nullptr;
+    float nearZ = 1e9f;
+    for (GridCell* cell : cells) {
+        nearZ = std::min(nearZ, cell->GetHandler()->GetNode().Position().z);
+        if (!home && cell->GetRole()) home = cell;
+    }
+    ASSERT_NE(home, nullptr);
+    const std::shared_ptr<RoleEntity> role = home->GetRole();
+    const auto pointAt = [camera](GridCell* cell) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(cell->GetHandler()->GetNode().Position());
+        return engine::Vector2{p.x, p.y};
+    };
+    std::string lastDrop;
+    const auto dragTo = [&](GridCell* from, GridCell* to) {
+        driver_->Layout();
+        const engine::Vector2 a = pointAt(from), b = pointAt(to);
+        driver_->Pointer().Press(a);
+        for (int i = 1; i <= 6; ++i) {
+            driver_->Pointer().Move(engine::Vector2::Lerp(a, b, static_cast<float>(i) / 6.0f));
+            host_.AdvanceFrame(1.0 / 60.0);
+        }
+        {
+            engine::PointerEventData probe(engine::Input::kMousePointerId);
+            probe.position = b;
+            std::vector<engine::RaycastResult> hits;
+            engine::EventSystem::Current()->RaycastAll(probe, hits);
+            lastDrop.clear();
+            for (const auto& hit : hits) lastDrop += " " + (hit.GetNode() ? hit.GetNode()->Path() : std::string("?"));
+        }
+        driver_->Pointer().Release(b);
+        return WaitFor([&] { return to->GetRole() == role; }, 3.0);
+    };
+    GridCell* at = home;
+    int reached = 0;
+    for (GridCell* cell : cells) {
+        if (cell->GetHandler()->GetNode().Position().z > nearZ + 0.01f) continue;
+        if (cell == at || (cell->GetRole() && cell->GetRole() != role)) continue;
+        ASSERT_TRUE(dragTo(at, cell)) << "the role did not reach near-row cell " << cell->GetIndex() << " at "
+                                      << pointAt(cell).x << "," << pointAt(cell).y << "; the pointer's hits there:"
+                                      << lastDrop << host_.Errors();
+        at = cell;
+        ++reached;
+    }
+    EXPECT_GE(reached, 4) << "most of the near row was free to try";
+    if (at != home) {
+        ASSERT_TRUE(dragTo(at, home)) << "the role did not come back";
+    }
 }
 
 std::uint64_t Playthrough::RolesHash() {

@@ -27,6 +27,7 @@
 #include "support/ScopedWallClock.h"
 
 namespace quillfen {
+class BoardSystem;
 class RunResultScreen;
 }  // namespace quillfen
 namespace quillfen::engine {
@@ -76,6 +77,7 @@ private:
     void QuitAndResume();
     void PlayFight(bool buy = true);
     void BuyAndPlace();
+    void DragAlongTheNearRow(BoardSystem& board);
     void PlayDialog();
     void PlayTrader();
     void LookAtMap(const std::string& name, int nextIndex);

@@ -370,3 +370,70 @@ TEST_F(BattleScreensTest, TheBannersFadeInHoldAndCloseThemselvesOnTime) {
 
 }  // namespace
 }  // namespace quillfen::test
+
+namespace quillfen::test {
+namespace {
+
+// Every bench cell holding a role stands in the row with that role's card alone under its card node;
+// every empty one waits in the cache with no card.
+std::string BenchFaults(KeepGridsUI& bench, BoardSystem& board) {
+    std::string faults;
+    for (GridCell* cell : board.KeepGridCells()) {
+        auto& handler = static_cast<KeepGridHandler&>(*cell->GetHandler());
+        const std::string name = handler.GetNode().Name();
+        const engine::Node* parent = handler.GetNode().Parent();
+        const engine::Node* cards = handler.GetCardNode();
+        const std::size_t shown = cards ? cards->ChildCount() : 0;
+        if (const std::shared_ptr<RoleEntity> role = cell->GetRole()) {
+            if (parent != bench.keepGridsParent.Get()) faults += " " + name + " holds a role but is parked;";
+            const engine::Node* card = role->GetCardObject().Get();
+            if (!card || card->Parent() != cards) faults += " " + name + " does not show its role's card;";
+            if (shown > 1) faults += " " + name + " shows " + std::to_string(shown) + " cards;";
+        } else {
+            if (parent != bench.keepGridsCache.Get()) faults += " " + name + " is empty but in the row;";
+            if (shown > 0) faults += " " + name + " is empty but shows a card;";
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+// The bench bar is opened again for the next battle with a cell still parked from the last one (its role was
+// dragged onto the board): every bench cell keeps its own place in the bar, and a role put on the parked cell
+// shows in it, alone.
+TEST_F(BattleScreensTest, ABenchCellParkedWhenTheBarClosesIsItsOwnCellWhenTheBarOpensAgain) {
+    auto* bench = UIManager::Get<KeepGridsUI>();
+    ASSERT_NE(bench, nullptr);
+    mode->GetRunStats().SetGold(50);
+    shop->BuyOffer(0, {});
+    shop->BuyOffer(1, {});
+    Step(15);
+    ASSERT_NE(Keep(0).GetRole(), nullptr);
+    ASSERT_NE(Keep(1).GetRole(), nullptr);
+    PointerDriver pointer;
+    pointer.DragOnto(Keep(0).GetHandler()->GetNode(), *cells[0]);
+    Step(15);
+    ASSERT_NE(Field(0).GetRole(), nullptr);
+    ASSERT_EQ(BenchFaults(*bench, *board), "");
+
+    ui.Ui().Close(std::string(KeepGridsUI::ClassName));
+    Step(2);
+    ui.Ui().Open(std::string(KeepGridsUI::ClassName));
+    Step(2);
+    bench = UIManager::Get<KeepGridsUI>();
+    ASSERT_NE(bench, nullptr);
+    for (int i = 0; i < BoardSystem::KeepCellCount; ++i) {
+        EXPECT_EQ(Keep(i).GetHandler()->GetNode().Name(), "Cell" + std::to_string(i)) << "bench cell " << i;
+    }
+    EXPECT_EQ(BenchFaults(*bench, *board), "") << "opened again";
+
+    shop->BuyOffer(2, {});
+    Step(15);
+    ASSERT_NE(Keep(0).GetRole(), nullptr) << "the first free cell takes the new role";
+    EXPECT_EQ(BenchFaults(*bench, *board), "") << "filled again";
+    EXPECT_EQ(bench->keepGridsParent->ChildCount(), 2u);
+    EXPECT_EQ(bench->cardsNum->GetText(), "2/8");
+}
+
+}  // namespace quillfen::test

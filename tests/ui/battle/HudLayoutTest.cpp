@@ -2,7 +2,8 @@
 // taken, the shop open, the free coins offer, a long list of fates and the
 // damage panel open with a line for each role, then a benched role's detail
 // panel over it, checked for what a player could not read or press at three
-// display sizes.
+// display sizes, and for a board cell or a far-row role's head that the shop,
+// the bench or a button would hide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/BattleScene.h"
+#include "app/BattleView.h"
 #include "battle/world/CameraRoot.h"
 #include "battle/world/RoundWaitState.h"
 #include "battle/role/RoleEventKeys.h"
@@ -29,6 +31,7 @@
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/KeepGridsUI.h"
 #include "ui/battle/PlayerFateUI.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/RoleDetailUI.h"
@@ -65,9 +68,15 @@ protected:
                                    }});
     }
 
-    // The screen rectangles of the board's cells (the default board, each cell's floor quad) as the
-    // battle scene's camera shows them while the shop is open, at the current display size.
-    std::vector<engine::Rect> BoardCellsWithTheShopOpen(int width, int height) {
+    struct ShopView {
+        std::vector<engine::Rect> cells;     // each cell's floor quad
+        std::vector<engine::Rect> farHeads;  // a role standing on each far-row cell, up to its head
+    };
+
+    // The board's cells (the default board) and the roles on its far row as the battle scene's camera
+    // shows them while the shop is open, at the current display size. A role stands half a unit over its
+    // cell, its picture growing up from there along the camera's up, as tall as it grows in a skill swing.
+    ShopView BoardWithTheShopOpen(int width, int height) {
         engine::Node* rig = ui.Host().CreateChild("ShopCameraRoot");
         rig->SetLocalPosition(CameraRoot::PointFor(width, height));
         engine::Node* eye = rig->CreateChild("ShopCamera");
@@ -91,8 +100,23 @@ protected:
                 cells.push_back(engine::Rect::FromMinMax(lo, hi));
             }
         }
+        std::vector<engine::Rect> heads;
+        constexpr float tallest = BattleView::RoleSize * 1.22f;
+        const engine::Vector3 up = eye->Up() * tallest;
+        const engine::Vector3 side = eye->Right() * (tallest * 0.5f);
+        for (int x = 0; x < BattleScene::kDefaultBoardWidth; ++x) {
+            const engine::Vector3 foot{static_cast<float>(x), 0.5f,
+                                       static_cast<float>(BattleScene::kDefaultBoardHeight - 1)};
+            engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (const engine::Vector3& corner : {foot - side, foot + side, foot - side + up, foot + side + up}) {
+                const engine::Vector3 p = camera->WorldToScreenPoint(corner);
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            heads.push_back(engine::Rect::FromMinMax(lo, hi));
+        }
         rig->Destroy();
-        return cells;
+        return {std::move(cells), std::move(heads)};
     }
 };
 
@@ -154,14 +178,26 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
              LayoutCheck::Faults("HUD " + size, static_cast<float>(width), static_cast<float>(height))) {
             faults.push_back(std::move(fault));
         }
-        // The open shop leaves every board cell in sight, as the battle scene's camera shows the board then.
-        const std::vector<engine::Rect> cells = BoardCellsWithTheShopOpen(width, height);
-        for (const engine::Rect& cell : cells) {
+        // Neither the open shop, nor the full bench's hand, nor the bottom buttons cover a board cell, as the
+        // battle scene's camera shows the board then; the roles on the far row keep their heads below the shop.
+        const ShopView board = BoardWithTheShopOpen(width, height);
+        for (const engine::Rect& cell : board.cells) {
             EXPECT_TRUE(cell.x >= 0.0f && cell.y >= 0.0f && cell.x + cell.width <= static_cast<float>(width) &&
                         cell.y + cell.height <= static_cast<float>(height))
                 << size << ": a board cell lies outside the window";
         }
-        for (std::string& fault : LayoutCheck::Covering("shop " + size, UIManager::Get<ShopUI>()->GetNode(), cells)) {
+        const engine::Node& shopNode = UIManager::Get<ShopUI>()->GetNode();
+        auto* benchBar = UIManager::Get<KeepGridsUI>();
+        ASSERT_NE(benchBar, nullptr);
+        ASSERT_EQ(benchBar->keepGridsParent->ChildCount(), 8u) << "the full bench shows all eight cards";
+        using Panel = std::pair<std::string, const engine::Node*>;
+        for (const auto& [what, panel] : {Panel{"shop ", &shopNode}, Panel{"bench ", &benchBar->GetNode()},
+                                          Panel{"status ", &status->GetNode()}}) {
+            for (std::string& fault : LayoutCheck::Covering(what + size, *panel, board.cells)) {
+                faults.push_back(std::move(fault));
+            }
+        }
+        for (std::string& fault : LayoutCheck::Covering("shop over a far-row role " + size, shopNode, board.farHeads)) {
             faults.push_back(std::move(fault));
         }
     }

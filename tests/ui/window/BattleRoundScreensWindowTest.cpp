@@ -61,7 +61,8 @@ TEST_P(BattleRoundWindow, TheRoundScreensDrawTheirPanelsTextsAndIcons) {
     }
     EXPECT_GT(Drawn(Region(0.5f, 1.0f, 385, -585, 140, 130)), 500) << "the refresh button with its price";
     EXPECT_GT(Drawn(Region(0.5f, 1.0f, -385, -570, 100, 100)), 500) << "the lock button";
-    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 740, 250, 120, 50)), 40) << "the bench count";
+    // The bench (drawn at 0.7 at the bottom right) shows its count above its hand's left end.
+    EXPECT_GT(Drawn(Region(0.5f, 0.0f, 380, 329, 90, 40)), 40) << "the bench count";
     EXPECT_GT(Drawn(Region(0.5f, 0.5f, 0, 320, 860, 120)), 2000) << "the banner";
     EXPECT_GT(Drawn(Region(0.0f, 0.0f, 220, 70, 200, 60)), 100) << "the role counter";
 
