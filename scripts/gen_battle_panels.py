@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the battle's role detail panel, fate panels and damage panel into data/Prefab/UI
+"""Writes the templates of the battle's role detail panel, fate panels, damage panel and shop offer into
+data/Prefab/UI
 (Python 3 standard library).
 
 Run it after changing a layout here and commit what it writes. Layouts are at the 1920 x 1080
@@ -238,6 +239,59 @@ def damage_statistic_ui():
                   [frame, damage_toggle("OpenBtn", ">", 0), damage_toggle("FadeBtn", "<", 404)])
 
 
+# --- the battle shop's offer item ---
+
+OFFER_NAME_COLORS = [[0.85, 0.85, 0.85, 1], [0.35, 0.8, 0.35, 1], [0.3, 0.55, 1, 1], [0.75, 0.4, 1, 1],
+                     [1, 0.65, 0.15, 1]]
+OFFER_OWNED = [0.91015625, 0.86328125, 0.6875, 1]
+
+
+def offer_text(size, align="MiddleCenter", color=WHITE):
+    return {"type": "Text", "properties": {"text": "", "fontSize": size, "color": color, "alignment": align,
+                                           "raycastTarget": False, "font": "Fonts/font_eu", "richText": False}}
+
+
+def offer_button(name, key, w, h, x, y, color, size, label_w, label_h):
+    return node(name, [rect(w, h, x, y), image(color, raycast=True), {"type": "Button"}], [
+        node("Label", [rect(label_w, label_h), offer_text(size), binder(key)])])
+
+
+def shop_item():
+    """One offer of the battle shop at 300 x 420 (the shop's slots scale it): the role's name and picture, its
+    fates, the copies the player holds beside the combine button, the price and the buy button."""
+    fate = node("FateItemTmpl", [rect(280, 46), image([0, 0, 0, 0.3], raycast=True), {"type": "Button"},
+                                 {"type": "ShopFateItem", "references": {
+                                     "icon": "Fates/FateItemTmpl/Icon", "nameTxt": "Fates/FateItemTmpl/Name",
+                                     "btn": "Fates/FateItemTmpl"}}], [
+        node("Icon", [rect(44, 44, -116, 0), image(WHITE)]),
+        node("Name", [rect(220, 46, 26, 0), offer_text(32, "MiddleLeft")]),
+    ], active=False)
+    children = [
+        node("NameTxt", [rect(280, 44, 0, 180), offer_text(30)]),
+        node("DetailBtn", [rect(160, 160, 0, 70), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}], [
+            node("Head", [rect(140, 140), image(WHITE)]),
+        ]),
+        node("Fates", [rect(280, 100, 0, -60), {"type": "VerticalLayoutGroup", "properties": {
+            "spacing": 4, "childAlignment": "UpperCenter"}}], [fate]),
+        node("Owned", [rect(150, 34, -70, -125)], [
+            node("NumOwnedTxt", [rect(150, 34), offer_text(20, color=OFFER_OWNED)]),
+        ], active=False),
+        node("Price", [rect(160, 44, -60, -175)], [
+            node("Coin", [rect(40, 40, -40, 0), image(WHITE, "Battle/scene_icon_coin")]),
+            node("CoinTxt", [rect(80, 40, 20, 0), offer_text(30)]),
+        ]),
+        offer_button("BuyBtn", "UI_Shop_Buy", 120, 56, 80, -175, [0.25, 0.55, 0.3, 1], 26, 110, 46),
+        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 136, 44, 76, -125, [0.22, 0.38, 0.62, 1], 20, 130, 34),
+    ]
+    refs = {"nameTxt": "NameTxt", "headImg": "DetailBtn/Head", "coinImg": "Price/Coin", "coinTxt": "Price/CoinTxt",
+            "buyBtn": "BuyBtn", "upgradeBtn": "UpgradeBtn", "nodeBtn": "DetailBtn", "skillGroup": "Fates",
+            "ownedGroup": "Owned", "numOwnedTxt": "Owned/NumOwnedTxt", "tmplFateItem": "Fates/FateItemTmpl"}
+    root = node("ShopItem", [rect(300, 420), image([0.18, 0.17, 0.24, 1]),
+                             {"type": "ShopItem", "properties": {"nameColors": OFFER_NAME_COLORS},
+                              "references": refs}], children)
+    return {"format": 1, "root": root}
+
+
 def write(name, prefab):
     path = write_prefab(ROOT, name, prefab)
     if path:
@@ -249,6 +303,7 @@ def main():
     write("PlayerFateUI", fate_ui("PlayerFateUI", True))
     write("EnemyFateUI", fate_ui("EnemyFateUI", False))
     write("DamageStatisticUI", damage_statistic_ui())
+    write("ShopItem", shop_item())
 
 
 if __name__ == "__main__":
