@@ -244,6 +244,7 @@ def damage_statistic_ui():
 OFFER_NAME_COLORS = [[0.85, 0.85, 0.85, 1], [0.35, 0.8, 0.35, 1], [0.3, 0.55, 1, 1], [0.75, 0.4, 1, 1],
                      [1, 0.65, 0.15, 1]]
 OFFER_OWNED = [0.91015625, 0.86328125, 0.6875, 1]
+OFFER_TEXT = 32
 
 
 def offer_text(size, align="MiddleCenter", color=WHITE):
@@ -264,24 +265,28 @@ def shop_item():
                                      "icon": "Fates/FateItemTmpl/Icon", "nameTxt": "Fates/FateItemTmpl/Name",
                                      "btn": "Fates/FateItemTmpl"}}], [
         node("Icon", [rect(44, 44, -116, 0), image(WHITE)]),
-        node("Name", [rect(220, 46, 26, 0), offer_text(32, "MiddleLeft")]),
+        node("Name", [rect(220, 46, 26, 0), offer_text(OFFER_TEXT, "MiddleLeft")]),
     ], active=False)
+    # Top to bottom: name, picture, fates, the copies held, the combine button (shown for the copy that
+    # completes a set), price and buy. Every text is drawn at least 32 high: about 10 px at 960 x 540 in the
+    # shop's slots. The held count and the combine button take a row each, so neither cuts the other.
     children = [
-        node("NameTxt", [rect(280, 44, 0, 180), offer_text(30)]),
-        node("DetailBtn", [rect(160, 160, 0, 70), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}], [
-            node("Head", [rect(140, 140), image(WHITE)]),
+        node("NameTxt", [rect(296, 40, 0, 186), offer_text(OFFER_TEXT)]),
+        node("DetailBtn", [rect(128, 128, 0, 98), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}], [
+            node("Head", [rect(116, 116), image(WHITE)]),
         ]),
-        node("Fates", [rect(280, 100, 0, -60), {"type": "VerticalLayoutGroup", "properties": {
+        node("Fates", [rect(280, 96, 0, -16), {"type": "VerticalLayoutGroup", "properties": {
             "spacing": 4, "childAlignment": "UpperCenter"}}], [fate]),
-        node("Owned", [rect(150, 34, -70, -125)], [
-            node("NumOwnedTxt", [rect(150, 34), offer_text(20, color=OFFER_OWNED)]),
+        node("Owned", [rect(280, 40, 0, -86)], [
+            node("NumOwnedTxt", [rect(280, 40), offer_text(OFFER_TEXT, color=OFFER_OWNED)]),
         ], active=False),
-        node("Price", [rect(160, 44, -60, -175)], [
+        node("Price", [rect(160, 50, -60, -184)], [
             node("Coin", [rect(40, 40, -40, 0), image(WHITE, "Battle/scene_icon_coin")]),
-            node("CoinTxt", [rect(80, 40, 20, 0), offer_text(30)]),
+            node("CoinTxt", [rect(80, 44, 20, 0), offer_text(OFFER_TEXT)]),
         ]),
-        offer_button("BuyBtn", "UI_Shop_Buy", 120, 56, 80, -175, [0.25, 0.55, 0.3, 1], 26, 110, 46),
-        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 136, 44, 76, -125, [0.22, 0.38, 0.62, 1], 20, 130, 34),
+        offer_button("BuyBtn", "UI_Shop_Buy", 120, 50, 80, -184, [0.25, 0.55, 0.3, 1], OFFER_TEXT, 112, 44),
+        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 210, 44, 0, -133, [0.22, 0.38, 0.62, 1], OFFER_TEXT,
+                     200, 40),
     ]
     refs = {"nameTxt": "NameTxt", "headImg": "DetailBtn/Head", "coinImg": "Price/Coin", "coinTxt": "Price/CoinTxt",
             "buyBtn": "BuyBtn", "upgradeBtn": "UpgradeBtn", "nodeBtn": "DetailBtn", "skillGroup": "Fates",
