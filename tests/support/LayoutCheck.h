@@ -97,7 +97,8 @@ public:
             for (const auto& line : item.lines) empty = empty && line.width < 0.5f;
             if (empty) continue;
             const float drawn = FontPixels(item);
-            if (drawn + 0.01f >= least) continue;
+            // A text scaled to nothing (a part growing in) shows nothing yet.
+            if (drawn < 1.0f || drawn + 0.01f >= least) continue;
             Shown s{&item, node, {}, true, 0, false};
             char size[64];
             std::snprintf(size, sizeof size, " is drawn %.1f px high (%.1f px at 960 x 540), under %.0f px",

@@ -118,6 +118,9 @@ TEST_P(RoleScreensWindow, TheRoleGrowthDrawsItsNamePanelsChartStarsAndSkills) {
         ExpectDrawn(view.Get()->Find("Icon"), kInner, 3000);
         ExpectDrawn(view.Get()->Find("Stars"), kInner, 100);
     }
+    // The role's picture where its model stands.
+    ASSERT_NE(screen->rolePortrait.Get(), nullptr);
+    ExpectDrawn(screen->rolePortrait->NodePtr(), kInner, 20000);
     auto* panel = screen->propretyGroup.Get();
     for (const auto* text : {panel->healthTxt.Get(), panel->attackTxt.Get(), panel->armorTxt.Get(),
                              panel->dodgeTxt.Get(), panel->criticalDmgTxt.Get(), panel->attackSpeedTxt.Get(),
