@@ -280,13 +280,14 @@ def shop_item():
         node("Owned", [rect(280, 40, 0, -86)], [
             node("NumOwnedTxt", [rect(280, 40), offer_text(OFFER_TEXT, color=OFFER_OWNED)]),
         ], active=False),
-        node("Price", [rect(160, 50, -60, -184)], [
-            node("Coin", [rect(40, 40, -40, 0), image(WHITE, "Battle/scene_icon_coin")]),
-            node("CoinTxt", [rect(80, 44, 20, 0), offer_text(OFFER_TEXT)]),
+        node("Price", [rect(110, 50, -85, -184)], [
+            node("Coin", [rect(40, 40, -30, 0), image(WHITE, "Battle/scene_icon_coin")]),
+            node("CoinTxt", [rect(60, 44, 25, 0), offer_text(OFFER_TEXT)]),
         ]),
-        offer_button("BuyBtn", "UI_Shop_Buy", 120, 50, 80, -184, [0.25, 0.55, 0.3, 1], OFFER_TEXT, 112, 44),
-        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 210, 44, 0, -133, [0.22, 0.38, 0.62, 1], OFFER_TEXT,
-                     200, 40),
+        # Wide enough for "Купить" at the real font.
+        offer_button("BuyBtn", "UI_Shop_Buy", 150, 50, 70, -184, [0.25, 0.55, 0.3, 1], OFFER_TEXT, 142, 44),
+        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 260, 44, 0, -133, [0.22, 0.38, 0.62, 1], OFFER_TEXT,
+                     250, 40),
     ]
     refs = {"nameTxt": "NameTxt", "headImg": "DetailBtn/Head", "coinImg": "Price/Coin", "coinTxt": "Price/CoinTxt",
             "buyBtn": "BuyBtn", "upgradeBtn": "UpgradeBtn", "nodeBtn": "DetailBtn", "skillGroup": "Fates",
