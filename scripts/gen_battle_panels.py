@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the battle's role detail panel, fate panels, damage panel and bench bar into data/Prefab/UI
+"""Writes the templates of the battle's role detail panel, fate panels, damage panel, bench bar and shop offer
+into data/Prefab/UI
 (Python 3 standard library).
 
 Run it after changing a layout here and commit what it writes. Layouts are at the 1920 x 1080
@@ -279,6 +280,63 @@ def keep_grids_ui():
     bench["transform"] = {"scale": [BENCH_SCALE, BENCH_SCALE, 1]}
     refs = {"keepGridsParent": "Bench/Row", "keepGridsCache": "Bench/Cache", "cardsNum": "Bench/Count"}
     return screen("KeepGridsUI", {}, refs, [bench])
+# --- the battle shop's offer item ---
+
+OFFER_NAME_COLORS = [[0.85, 0.85, 0.85, 1], [0.35, 0.8, 0.35, 1], [0.3, 0.55, 1, 1], [0.75, 0.4, 1, 1],
+                     [1, 0.65, 0.15, 1]]
+OFFER_OWNED = [0.91015625, 0.86328125, 0.6875, 1]
+OFFER_TEXT = 32
+
+
+def offer_text(size, align="MiddleCenter", color=WHITE):
+    return {"type": "Text", "properties": {"text": "", "fontSize": size, "color": color, "alignment": align,
+                                           "raycastTarget": False, "font": "Fonts/font_eu", "richText": False}}
+
+
+def offer_button(name, key, w, h, x, y, color, size, label_w, label_h):
+    return node(name, [rect(w, h, x, y), image(color, raycast=True), {"type": "Button"}], [
+        node("Label", [rect(label_w, label_h), offer_text(size), binder(key)])])
+
+
+def shop_item():
+    """One offer of the battle shop at 300 x 420 (the shop's slots scale it): the role's name and picture, its
+    fates, the copies the player holds beside the combine button, the price and the buy button."""
+    fate = node("FateItemTmpl", [rect(280, 46), image([0, 0, 0, 0.3], raycast=True), {"type": "Button"},
+                                 {"type": "ShopFateItem", "references": {
+                                     "icon": "Fates/FateItemTmpl/Icon", "nameTxt": "Fates/FateItemTmpl/Name",
+                                     "btn": "Fates/FateItemTmpl"}}], [
+        node("Icon", [rect(44, 44, -116, 0), image(WHITE)]),
+        node("Name", [rect(220, 46, 26, 0), offer_text(OFFER_TEXT, "MiddleLeft")]),
+    ], active=False)
+    # Top to bottom: name, picture, fates, the copies held, the combine button (shown for the copy that
+    # completes a set), price and buy. Every text is drawn at least 32 high: about 10 px at 960 x 540 in the
+    # shop's slots. The held count and the combine button take a row each, so neither cuts the other.
+    children = [
+        node("NameTxt", [rect(296, 40, 0, 186), offer_text(OFFER_TEXT)]),
+        node("DetailBtn", [rect(128, 128, 0, 98), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}], [
+            node("Head", [rect(116, 116), image(WHITE)]),
+        ]),
+        node("Fates", [rect(280, 96, 0, -16), {"type": "VerticalLayoutGroup", "properties": {
+            "spacing": 4, "childAlignment": "UpperCenter"}}], [fate]),
+        node("Owned", [rect(280, 40, 0, -86)], [
+            node("NumOwnedTxt", [rect(280, 40), offer_text(OFFER_TEXT, color=OFFER_OWNED)]),
+        ], active=False),
+        node("Price", [rect(110, 50, -85, -184)], [
+            node("Coin", [rect(40, 40, -30, 0), image(WHITE, "Battle/scene_icon_coin")]),
+            node("CoinTxt", [rect(60, 44, 25, 0), offer_text(OFFER_TEXT)]),
+        ]),
+        # Wide enough for "Купить" at the real font.
+        offer_button("BuyBtn", "UI_Shop_Buy", 150, 50, 70, -184, [0.25, 0.55, 0.3, 1], OFFER_TEXT, 142, 44),
+        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 260, 44, 0, -133, [0.22, 0.38, 0.62, 1], OFFER_TEXT,
+                     250, 40),
+    ]
+    refs = {"nameTxt": "NameTxt", "headImg": "DetailBtn/Head", "coinImg": "Price/Coin", "coinTxt": "Price/CoinTxt",
+            "buyBtn": "BuyBtn", "upgradeBtn": "UpgradeBtn", "nodeBtn": "DetailBtn", "skillGroup": "Fates",
+            "ownedGroup": "Owned", "numOwnedTxt": "Owned/NumOwnedTxt", "tmplFateItem": "Fates/FateItemTmpl"}
+    root = node("ShopItem", [rect(300, 420), image([0.18, 0.17, 0.24, 1]),
+                             {"type": "ShopItem", "properties": {"nameColors": OFFER_NAME_COLORS},
+                              "references": refs}], children)
+    return {"format": 1, "root": root}
 
 
 def write(name, prefab):
@@ -293,6 +351,7 @@ def main():
     write("EnemyFateUI", fate_ui("EnemyFateUI", False))
     write("DamageStatisticUI", damage_statistic_ui())
     write("KeepGridsUI", keep_grids_ui())
+    write("ShopItem", shop_item())
 
 
 if __name__ == "__main__":

@@ -25,6 +25,7 @@ CLEAR = [0, 0, 0, 0]
 PROPERTY_ROWS = [("healthTxt", 1), ("attackTxt", 40), ("armorTxt", 41), ("dodgeTxt", 48),
                  ("criticalDmgTxt", 46), ("attackSpeedTxt", 11), ("attackRangeTxt", 10), ("criticalTxt", 45)]
 STARS = 3
+PROPERTY_ROW_STEP = 107
 
 
 def text(value="", size=36, align="MiddleCenter", color=WHITE, rich=True):
@@ -98,12 +99,13 @@ def skill_entry(name, x, with_name):
 def role_growth_ui():
     rows = []
     for i, (ref, number) in enumerate(PROPERTY_ROWS):
-        x = -140 if i % 2 == 0 else 150
-        y = 120 - (i // 2) * 80
-        rows.append(node("Row%d" % i, [rect(280, 70, x, y)], [
-            # The name holds "Critical Damage" on one line and a longer one on two.
-            label("Name_Property_%d" % number, 180, 60, 20, -50, 0, "MiddleLeft", DIM),
-            node("Value", [rect(100, 60, 90, 0), text("-", 30, "MiddleRight")]),
+        # Two columns of four rows; the names are drawn about 14 px high at 960 x 540.
+        x = -150 if i % 2 == 0 else 150
+        y = (1.5 - i // 2) * PROPERTY_ROW_STEP
+        rows.append(node("Row%d" % i, [rect(290, 95, x, y)], [
+            # The name takes two lines where it needs them ("Sát thương chí mạng").
+            label("Name_Property_%d" % number, 175, 90, 28, -52, 0, "MiddleLeft", DIM),
+            node("Value", [rect(105, 90, 90, 0), text("-", 32, "MiddleRight")]),
         ]))
     property_refs = {ref: "Row%d/Value" % i for i, (ref, _) in enumerate(PROPERTY_ROWS)}
     effects = [node(n, [rect(10, 10)]) for n in ("effect_showStart", "effect_showLight", "effect_showEmbrace")]
@@ -115,6 +117,8 @@ def role_growth_ui():
         role_view_tmpl(),
         node("ModelArea", [rect(480, 820, -380, 0), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
             node("Plinth", [rect(340, 40, 0, -300), image([0.3, 0.3, 0.36, 1])]),
+            # The role's picture from the tile set stands on the plinth: the lobby draws no models.
+            node("Portrait", [rect(400, 400, 0, -80), image(WHITE)], active=False),
             node("ModelPoint", [rect(10, 10, 0, -280)], effects),
         ]),
         node("Name", [rect(660, 80, 380, 430), text("", 46, "MiddleLeft")]),
@@ -126,7 +130,8 @@ def role_growth_ui():
         node("Radar", [rect(300, 300, 650, 200), image(INNER)], [
             node("Chart", [rect(260, 260), {"type": "RadarView", "properties": {"color": [0.45, 0.75, 0.95, 0.8]}}]),
         ]),
-        node("Properties", [rect(600, 340, 200, 40), image(INNER),
+        # Between the model and the radar, under the cost and over the skills.
+        node("Properties", [rect(610, 460, 185, 50), image(INNER),
                             {"type": "RolePropretyGroup", "properties": {}, "references": property_refs}], rows),
         node("Skills", [rect(900, 240, 380, -320), image(INNER),
                         {"type": "RoleSkillGroup", "properties": {},
@@ -143,7 +148,8 @@ def role_growth_ui():
     ]
     refs = {"closeBtn": "Frame/CloseBtn", "nameTxt": "Frame/Name", "priceTxt": "Frame/Cost/Value",
             "propretyGroup": "Frame/Properties", "skillGroup": "Frame/Skills", "raderView": "Frame/Radar/Chart",
-            "roleModelPoint": "Frame/ModelArea/ModelPoint", "modelRotatiionView": "Frame/ModelArea",
+            "roleModelPoint": "Frame/ModelArea/ModelPoint", "rolePortrait": "Frame/ModelArea/Portrait",
+            "modelRotatiionView": "Frame/ModelArea",
             "roleViewTmpl": "Frame/RoleViewTmpl", "roleLevelBtnGroup": "Frame/StarColumn",
             "levelSelect": "Frame/StarColumn/LevelSelect"}
     return modal("RoleGrowthUI", refs, 1800, 1000, children)

@@ -11,9 +11,16 @@
 //
 // Each fault is one line naming the screen, the nodes and the texts, so a
 // test can list them all at once. Shared by the screen layout tests.
+//
+// SmallTexts is a separate check a screen's test applies where it wants it:
+// a text whose font is drawn smaller than a height (in pixels at 960 x 540,
+// the smallest window the game supports; scaled with the window's height)
+// cannot be read.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +68,42 @@ public:
                     break;
                 }
             }
+        }
+        return faults;
+    }
+
+    // The smallest readable font at 960 x 540, in pixels.
+    static constexpr float MinTextPixels = 10.0f;
+    static constexpr float SmallestHeight = 540.0f;
+
+    // The drawn height of a text's font in screen pixels: its size times the vertical scale it is drawn at.
+    static float FontPixels(const engine::DrawItem& item) {
+        const float scale = std::sqrt(item.axisY.x * item.axisY.x + item.axisY.y * item.axisY.y);
+        return static_cast<float>(item.fontSize) * scale;
+    }
+
+    // Names every shown text of `panel` (its node or below) whose font is drawn smaller than `minPixels` would be
+    // at 960 x 540, in a window `height` pixels high. Empty and invisible texts are not looked at.
+    static std::vector<std::string> SmallTexts(const std::string& screen, const engine::Node& panel, float height,
+                                               float minPixels = MinTextPixels) {
+        std::vector<std::string> faults;
+        const float least = minPixels * height / SmallestHeight;
+        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || !Within(node, &panel)) {
+                continue;
+            }
+            bool empty = true;
+            for (const auto& line : item.lines) empty = empty && line.width < 0.5f;
+            if (empty) continue;
+            const float drawn = FontPixels(item);
+            // A text scaled to nothing (a part growing in) shows nothing yet.
+            if (drawn < 1.0f || drawn + 0.01f >= least) continue;
+            Shown s{&item, node, {}, true, 0, false};
+            char size[64];
+            std::snprintf(size, sizeof size, " is drawn %.1f px high (%.1f px at 960 x 540), under %.0f px",
+                          drawn, drawn * SmallestHeight / height, minPixels);
+            faults.push_back(screen + ": text " + Name(node) + Says(s) + size);
         }
         return faults;
     }

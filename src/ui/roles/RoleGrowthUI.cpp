@@ -55,6 +55,7 @@ void RoleGrowthUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("skillGroup", skillGroup);
     r.Bind("raderView", raderView);
     r.Bind("roleModelPoint", roleModelPoint);
+    r.Bind("rolePortrait", rolePortrait);
     r.Bind("modelRotatiionView", modelRotatiionView);
     r.Bind("roleViewTmpl", roleViewTmpl);
     r.Bind("roleLevelBtnGroup", roleLevelBtnGroup);
@@ -92,6 +93,7 @@ void RoleGrowthUI::RefreshRole() {
     if (RolePropretyGroup* panel = propretyGroup.Get()) panel->Setup(*role_, CollectionLevel(*role_));
     if (RoleSkillGroup* panel = skillGroup.Get()) panel->Setup(*role_);
     RoleModelLoader::Load(model_, roleModelPoint.Get(), modelRotatiionView.Get(), *role_);
+    RoleModelLoader::ShowPortrait(rolePortrait.Get(), *role_);
     PlayShowEffects();
     if (RadarView* radar = raderView.Get()) {
         const RoleUpgradeCfg* growth = ConfigTables::Get<RoleUpgradeCfg>(role_->className);

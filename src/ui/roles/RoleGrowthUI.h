@@ -10,7 +10,9 @@
 // Template references: "closeBtn", "nameTxt", "priceTxt", "propretyGroup",
 // "skillGroup", "raderView", "roleModelPoint" (holding the three show effects
 // "effect_showStart", "effect_showLight", "effect_showEmbrace"),
-// "modelRotatiionView", "roleViewTmpl", "roleLevelBtnGroup", "levelSelect".
+// "rolePortrait" (the role's picture where its model stands, see
+// RoleModelLoader), "modelRotatiionView", "roleViewTmpl", "roleLevelBtnGroup",
+// "levelSelect".
 #pragma once
 
 #include <any>
@@ -23,6 +25,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 
@@ -67,6 +70,7 @@ public:
     engine::ComponentRef<RoleSkillGroup> skillGroup;
     engine::ComponentRef<RadarView> raderView;
     engine::NodeHandle roleModelPoint;
+    engine::ComponentRef<engine::Image> rolePortrait;
     engine::ComponentRef<ModelRotationView> modelRotatiionView;
     engine::ComponentRef<RoleView> roleViewTmpl;
     engine::NodeHandle roleLevelBtnGroup;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/AtlasCache.h"
 #include "config/RoleCfg.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
@@ -30,6 +31,15 @@ void RoleModelLoader::Load(engine::NodeHandle& model, engine::Node* point, Model
     placed->SetLocalScale({role.uiModelScale, role.uiModelScale, role.uiModelScale});
     model = placed->Handle();
     if (rotation) rotation->BindModel(placed);
+}
+
+bool RoleModelLoader::ShowPortrait(engine::Image* portrait, const RoleCfg& role) {
+    if (!portrait) return false;
+    const AtlasSprite* sprite = role.icon.empty() ? nullptr : AtlasCache::GetSprite(role.icon);
+    if (!sprite) engine::Log::Warning("ui", "the picture of role " + role.id + " is not in the atlases: " + role.icon);
+    portrait->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
+    portrait->GetNode().SetActive(sprite != nullptr);
+    return sprite != nullptr;
 }
 
 }  // namespace quillfen

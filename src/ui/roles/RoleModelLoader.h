@@ -3,9 +3,14 @@
 // model is made from its resource path, placed at the point's origin,
 // unrotated, at the row's screen scale, and bound to the drag area that turns
 // it. A model that cannot be made leaves the point empty (logged).
+//
+// The lobby draws no models (only the battle's world pass draws roles, as
+// their pictures), so a screen that stands a model also shows the role's
+// picture from the tile set over the model's place: ShowPortrait.
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 
 namespace quillfen {
 
@@ -20,6 +25,9 @@ public:
     static void Load(engine::NodeHandle& model, engine::Node* point, ModelRotationView* rotation, const RoleCfg& role);
     // Destroys the model at once (its point holds nothing afterwards).
     static void Drop(engine::NodeHandle& model);
+    // Shows the row's icon sprite in `portrait` (shown only when the sprite exists; a missing one is logged).
+    // Returns whether a picture is shown.
+    static bool ShowPortrait(engine::Image* portrait, const RoleCfg& role);
 };
 
 }  // namespace quillfen

@@ -1,7 +1,8 @@
 // The units screen as a player meets it in the game started as the app starts
 // it: from the start screen's units button, a tapped role opens its panel,
 // whose info button opens the role growth screen and whose upgrade button
-// opens the upgrade popup, each filled for the role; the popup's own button
+// opens the upgrade popup, each filled for the role (the growth screen with
+// the role's picture where its model stands); the popup's own button
 // raises the role's level for its cards and gems. A role's first cards bring
 // up the new-role screen. Every tap goes through the pointer.
 
@@ -11,10 +12,12 @@
 #include <string>
 
 #include "app/MetaSystemHub.h"
+#include "assets/AtlasCache.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "support/HeadlessGame.h"
@@ -29,6 +32,7 @@
 #include "ui/roles/RoleGrowthUI.h"
 #include "ui/roles/RoleUpgradePropertyLine.h"
 #include "ui/roles/RoleUpgradeUI.h"
+#include "ui/widgets/ModelRotationView.h"
 
 namespace quillfen::test {
 namespace {
@@ -100,6 +104,18 @@ TEST_F(UnitsScreenInGameTest, TheRolePanelOpensTheGrowthScreenAndUpgradesThrough
     EXPECT_EQ(growth->nameTxt->GetText(), Localization::GetText(first->name) + " LV.1");
     EXPECT_EQ(growth->priceTxt->GetText(), std::to_string(first->cost));
     EXPECT_EQ(growth->LevelViews().size(), 3u) << "one view per star";
+    // Where the model stands, the role's picture from the tile set is drawn (the lobby draws no models).
+    const AtlasSprite* picture = AtlasCache::GetSprite(first->icon);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(growth->rolePortrait.Get(), nullptr);
+    EXPECT_EQ(growth->rolePortrait->Sprite(), picture->Ref());
+    bool drawn = false;
+    for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+        const engine::Node* node = item.node.Get();
+        drawn = drawn || (node && node->IsChildOf(growth->modelRotatiionView->NodePtr()) &&
+                          item.sprite == picture->Ref() && item.color.a > 0.9f && item.localRect.width > 1.0f);
+    }
+    EXPECT_TRUE(drawn) << "the model's panel holds the role's picture";
     ASSERT_NO_FATAL_FAILURE(Tap(growth->closeBtn.Get(), 0.5));
     EXPECT_EQ(Screen<RoleGrowthUI>(), nullptr);
 

@@ -1,12 +1,14 @@
 // The role growth screen over its shipped template and the shipped role
 // tables: the first star with the collection level, one star view per star in
-// its slot, centring a tapped star, the model and the show effects.
+// its slot, centring a tapped star, the model, the role's picture where the
+// model stands and the show effects.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "assets/AtlasCache.h"
 #include "config/RoleCfg.h"
 #include "config/RoleUpgradeCfg.h"
 #include "core/ConfigTables.h"
@@ -135,6 +137,36 @@ TEST_F(RoleGrowthUITest, AOneStarRoleGetsOneViewAndItsTapOnlySounds) {
     Tap(*screen->LevelViews()[0].Get());
     EXPECT_EQ(screen->Model(), model);
     ui_->CloseAll();
+}
+
+TEST_F(RoleGrowthUITest, TheModelsPlaceShowsTheTappedStarsPictureAndNothingForAMissingOne) {
+    RoleCfg missing = *ConfigTables::Get<RoleCfg>("ThunderCaller_1");
+    missing.icon = "Role/no_such_picture";
+    const struct {
+        const RoleCfg* role;
+        bool shown;
+    } cases[] = {{ConfigTables::Get<RoleCfg>("Archer_1"), true}, {&missing, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role->icon);
+        auto* screen = UIManager::Open<RoleGrowthUI>();
+        ASSERT_NE(screen, nullptr);
+        screen->Setup(*c.role);
+        ASSERT_NE(screen->rolePortrait.Get(), nullptr);
+        EXPECT_EQ(screen->rolePortrait->GetNode().ActiveSelf(), c.shown);
+        const AtlasSprite* sprite = AtlasCache::GetSprite(c.role->icon);
+        EXPECT_EQ(screen->rolePortrait->Sprite(), sprite ? sprite->Ref() : engine::SpriteRef{});
+        ui_->CloseAll();
+        Frame();
+    }
+    // A tapped star shows its own form's picture.
+    RoleGrowthUI* screen = Open("ThunderCaller_1");
+    ASSERT_NE(screen, nullptr);
+    engine_->AdvanceSeconds(0.6);
+    Tap(*screen->LevelViews()[2].Get());
+    const AtlasSprite* third = AtlasCache::GetSprite(ConfigTables::Get<RoleCfg>("ThunderCaller_3")->icon);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(screen->rolePortrait->Sprite(), third->Ref());
+    EXPECT_TRUE(screen->rolePortrait->GetNode().ActiveSelf());
 }
 
 TEST_F(RoleGrowthUITest, TheCloseButtonClosesTheScreen) {

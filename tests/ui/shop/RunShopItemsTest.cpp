@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <any>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ShopFixture.h"
 #include "assets/AssetBundleManager.h"
@@ -20,13 +26,16 @@
 #include "battle/world/RunStart.h"
 #include "config/FateCfg.h"
 #include "config/RoleCfg.h"
+#include "config/TextCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
+#include "core/Localization.h"
 #include "core/SystemContainer.h"
 #include "explore/trader/TraderSystem.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
+#include "support/LayoutCheck.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ScopedValue.h"
@@ -189,6 +198,51 @@ TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
     EXPECT_TRUE(Shown(slot->upgradeBtn.Get()));
     EventCenter::Instance().Dispatch(EventIds::FightCountdown);
     EXPECT_FALSE(Shown(slot->upgradeBtn.Get())) << "the fight hides it";
+}
+
+// The offer as the shop shows it (at the scale of the shop's slots, in the game's English texts), holding two
+// copies so the count and the combine button both show: at every display size nothing of it overlaps or is cut,
+// and every text, the held count above all, is drawn at least 10 px high at 960 x 540.
+TEST_F(RunShopItemsTest, AnOfferWithItsCountAndCombineReadsWholeAtEverySize) {
+    Localization::UseTextRows<TextCfg>();
+    std::ifstream file(SourceDir() / "data" / "Prefab" / "UI" / "ShopUI.prefab.json");
+    const nlohmann::json shopUi = nlohmann::json::parse(file, nullptr, false);
+    float slotScale = 0.0f;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& n) {
+        if (n.value("name", "") == "Slot0" && n.contains("transform") && n["transform"].contains("scale")) {
+            slotScale = n["transform"]["scale"][1].get<float>();
+        }
+        for (const auto& child : n.value("children", nlohmann::json::array())) find(child);
+    };
+    ASSERT_FALSE(shopUi.is_discarded());
+    find(shopUi["root"]);
+    ASSERT_GT(slotScale, 0.0f) << "the shop's first slot and its scale";
+
+    engine::Node* holder = ui_->CanvasRoot()->AddChild(engine::Node::Create("Slot0"));
+    holder->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 420});
+    holder->SetLocalScale({slotScale, slotScale, 1});
+    SetOffers({"Archer_1", "", "", "", ""});
+    ShopItem* slot = ShopItem::Create(*holder);
+    ASSERT_NE(slot, nullptr);
+    slot->Setup(0, {{"Archer", 2}});
+    ASSERT_TRUE(Shown(slot->numOwnedTxt.Get()));
+    ASSERT_TRUE(Shown(slot->upgradeBtn.Get()));
+    std::vector<std::string> faults;
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+        SetResolution(width, height);
+        engine_->AdvanceFrames(2);
+        engine::Canvas::UpdateCanvases();
+        const std::string where = "offer " + std::to_string(width);
+        for (auto& fault : test::LayoutCheck::Faults(where, static_cast<float>(width), static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+        for (auto& fault : test::LayoutCheck::SmallTexts(where, *holder, static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+    }
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 
 TEST_F(RunShopItemsTest, TraderGoodPricesByTheVisitAndTurnsSoldOut) {

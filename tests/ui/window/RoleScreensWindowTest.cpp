@@ -25,6 +25,7 @@
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "support/ConfigFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/ScopedLobby.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/framework/UIManager.h"
@@ -118,6 +119,9 @@ TEST_P(RoleScreensWindow, TheRoleGrowthDrawsItsNamePanelsChartStarsAndSkills) {
         ExpectDrawn(view.Get()->Find("Icon"), kInner, 3000);
         ExpectDrawn(view.Get()->Find("Stars"), kInner, 100);
     }
+    // The role's picture where its model stands.
+    ASSERT_NE(screen->rolePortrait.Get(), nullptr);
+    ExpectDrawn(screen->rolePortrait->NodePtr(), kInner, 20000);
     auto* panel = screen->propretyGroup.Get();
     for (const auto* text : {panel->healthTxt.Get(), panel->attackTxt.Get(), panel->armorTxt.Get(),
                              panel->dodgeTxt.Get(), panel->criticalDmgTxt.Get(), panel->attackSpeedTxt.Get(),
@@ -126,6 +130,31 @@ TEST_P(RoleScreensWindow, TheRoleGrowthDrawsItsNamePanelsChartStarsAndSkills) {
     }
     for (int row = 0; row < 8; ++row) {
         ExpectDrawn(panel->GetNode().Find("Row" + std::to_string(row) + "/Label"), kInner, 40);
+    }
+    // The stat names in the languages with the longest of them, at the real font: each whole in its row, none on
+    // another text, none too small to read (rows in the template's order).
+    const std::vector<std::vector<std::string>> names = {
+        {"Здоровье", "Атака", "Броня", "Уклонение", "Крит. урон", "Интервал атаки", "Дальность", "Крит"},
+        {"Máu", "Tấn công", "Giáp", "Né tránh", "Sát thương chí mạng", "Tốc đánh", "Tầm đánh", "Chí mạng"}};
+    for (const auto& language : names) {
+        SCOPED_TRACE(language[0]);
+        for (int row = 0; row < 8; ++row) {
+            engine::Node* label = panel->GetNode().Find("Row" + std::to_string(row) + "/Label");
+            ASSERT_NE(label, nullptr);
+            label->GetComponent<engine::Text>()->SetText(language[static_cast<std::size_t>(row)]);
+        }
+        Settle("role-growth-names");
+        std::vector<std::string> faults;
+        for (std::string& fault :
+             test::LayoutCheck::Faults("growth", static_cast<float>(width_), static_cast<float>(height_))) {
+            if (fault.find("/Properties/") != std::string::npos) faults.push_back(std::move(fault));
+        }
+        for (std::string& fault : test::LayoutCheck::SmallTexts("growth", panel->GetNode(), static_cast<float>(height_))) {
+            faults.push_back(std::move(fault));
+        }
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
     }
     for (const char* path : {"Frame/Skills/Skill/Icon", "Frame/Skills/Fate1/Icon", "Frame/Skills/Fate2/Icon",
                              "Frame/Skills/Fate1/Name", "Frame/Skills/SkillLabel", "Frame/Skills/FateLabel"}) {

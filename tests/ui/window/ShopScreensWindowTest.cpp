@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/LayoutCheck.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/shop/ShopPrefabTypes.h"
 #include "ui/widgets/GrayMaterial.h"
@@ -100,6 +101,49 @@ TEST_F(ShopScreensWindow, EveryShopScreenDrawsItsTextsAndPictures) {
         canvas->DestroyImmediate();
         RunFrame();
     }
+}
+
+// The battle shop offer drawn as a 960 x 540 window shows it (the shop's 0.63 slot at half the reference size),
+// with the real font: the held count, the combine and buy buttons, in the European languages' words, neither cut
+// nor on one another, each at least 10 px high.
+TEST_F(ShopScreensWindow, TheOffersHeldCountAndCombineButtonReadWholeInEveryLanguage) {
+    engine::Node* canvas = scene_->CreateRoot("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::Node* holder = canvas->AddChild(engine::Node::Create("Slot"));
+    holder->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 420});
+    constexpr float kShown = 0.63f * 0.5f;
+    holder->SetLocalScale({kShown, kShown, 1});
+    engine::Node::Ptr made = AssetBundleManager::InstantiateAsset("Prefab/UI/ShopItem");
+    ASSERT_NE(made, nullptr);
+    engine::Node* offer = holder->AddChild(std::move(made));
+    engine::Node* owned = offer->Find("Owned");
+    ASSERT_NE(owned, nullptr);
+    owned->SetActive(true);
+    const struct {
+        const char* owned;
+        const char* combine;
+        const char* buy;
+    } words[] = {{"Owned: 2", "Combine", "Buy"}, {"Есть: 2", "Объединить", "Купить"}, {"Đã có: 2", "Ghép", "Mua"}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.combine);
+        for (int i = 0; i < 3; ++i) RunFrame();
+        offer->Find("Owned/NumOwnedTxt")->GetComponent<engine::Text>()->SetText(w.owned);
+        offer->Find("UpgradeBtn/Label")->GetComponent<engine::Text>()->SetText(w.combine);
+        offer->Find("BuyBtn/Label")->GetComponent<engine::Text>()->SetText(w.buy);
+        for (int i = 0; i < 2; ++i) RunFrame();
+        if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) {
+            RenderFrame().SavePng(std::string(dir) + "/ShopItem-held-" + std::string(w.buy) + ".png");
+        }
+        std::vector<std::string> faults = test::LayoutCheck::Faults("offer", 1920.0f, 1080.0f);
+        for (std::string& fault : test::LayoutCheck::SmallTexts("offer", *offer, 540.0f)) {
+            faults.push_back(std::move(fault));
+        }
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
+    }
+    canvas->DestroyImmediate();
+    RunFrame();
 }
 
 }  // namespace
