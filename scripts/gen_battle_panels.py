@@ -83,11 +83,13 @@ def role_detail_ui():
     # Each element defence: its name above, the role's value below (a tap explains it).
     elements = []
     for i in range(5):
-        element = node("Element%d" % i, [rect(150, 80, -200 + 158 * i, 8), image(INSET, raycast=True),
+        # 92 high, between the values' last row and the skill row, to hold two lines of names at 20 (10 px
+        # in a 960 x 540 window) above the value.
+        element = node("Element%d" % i, [rect(150, 92, -200 + 158 * i, 8), image(INSET, raycast=True),
                                          {"type": "Button", "properties": {}}], [
             # Two lines for the longer names ("Electric Resistance", "Защита от молнии").
-            label("Label", "Name_Property_%d" % (201 + i), 140, 46, 0, 15, 17, "MiddleCenter", LABEL),
-            value("Value", 138, 30, 0, -24, 24, "MiddleCenter"),
+            label("Label", "Name_Property_%d" % (201 + i), 144, 52, 0, 16, 20, "MiddleCenter", LABEL),
+            value("Value", 138, 30, 0, -28, 24, "MiddleCenter"),
         ])
         elements.append(element)
         refs.setdefault("elementValueTxts", []).append("Frame/Elements/Element%d/Value" % i)
@@ -147,8 +149,9 @@ def fate_item():
     return node("Item", [rect(ITEM_W, ITEM_H), image(INSET, raycast=True), {"type": "Button", "properties": {}},
                          {"type": "FateDetailItem", "references": refs}], [
         node("Icon", [rect(46, 46, -70, 0), image(WHITE)]),
-        node("Name", [rect(100, 26, 2, 11), text("", 19, "MiddleLeft")]),
-        node("Count", [rect(48, 26, 68, 11), text("", 19, "MiddleRight")]),
+        # 20: 10 px in a 960 x 540 window.
+        node("Name", [rect(100, 26, 2, 11), text("", 20, "MiddleLeft")]),
+        node("Count", [rect(48, 26, 68, 11), text("", 20, "MiddleRight")]),
         node("Pips", [rect(0, 0, 10, 0)], pips),
         node("Full", [rect(0, 0, 10, 0)], full),
     ])

@@ -61,13 +61,14 @@ def fate_item():
 
 def role_item():
     base = "Frame/Templates/RoleItem/"
-    bar = node("CardBar", [rect(108, 20, 0, -12), image([0.1, 0.1, 0.12, 1]), {"type": "ProgressBar", "references": {
+    bar = node("CardBar", [rect(108, 24, 0, -13), image([0.1, 0.1, 0.12, 1]), {"type": "ProgressBar", "references": {
         "fillRect": base + "DataGroup/CardBar", "bar": base + "DataGroup/CardBar/Fill",
         "valueTxt": base + "DataGroup/CardBar/Value"}}], [
-        node("Fill", [rect(108, 20, -54, 0, pivot=(0, 0.5)), image(BUTTON)]),
+        node("Fill", [rect(108, 24, -54, 0, pivot=(0, 0.5)), image(BUTTON)]),
         node("UpgradeBar", [stretch(), image(GREEN)], active=False),
         node("MaxBar", [stretch(), image(GOLD)], active=False),
-        node("Value", [stretch(), text("0/0", 16)]),
+        # 20, so the count reads at 10 px in a 960 x 540 window (the canvas keeps its height).
+        node("Value", [stretch(), text("0/0", 20)]),
     ])
     children = [
         node("Frame", [stretch(), image(WHITE, "Common/scene_card_bottom_level02")]),

@@ -132,9 +132,10 @@ def chip_template():
 
 
 def upgradable_template():
-    # As wide as its longest text ("Улучшить!") needs, and still apart from the next chip's mark.
-    return node("UpgradableTmpl", [rect(110, 34, -560, -68), image([0.2, 0.6, 0.3, 1])], [
-        label("Label", "UI_RunResult_Upgradable", 110, 34, size=18),
+    # As wide as its longest text ("Улучшить!") needs at 20 (10 px in a 960 x 540 window), and still apart
+    # from the next chip's mark (the chips stand 118 apart).
+    return node("UpgradableTmpl", [rect(116, 34, -560, -68), image([0.2, 0.6, 0.3, 1])], [
+        label("Label", "UI_RunResult_Upgradable", 116, 34, size=20),
     ], active=False)
 
 

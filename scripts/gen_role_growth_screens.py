@@ -204,13 +204,16 @@ def get_new_role_ui():
         ]),
         node("ModelArea", [rect(560, 740, 430, 40), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
             node("Plinth", [rect(400, 40, 0, -300), image([0.3, 0.3, 0.36, 1])]),
+            # The role's picture from the tile set stands on the plinth: the lobby draws no models.
+            node("Portrait", [rect(400, 400, 0, -80), image(WHITE)], active=False),
             node("ModelPoint", [rect(10, 10, 0, -280)]),
         ]),
         button("OkBtn", "UI_Confirm", 300, 90, 430, -405, ACCENT, 40),
     ]
     refs = {"titleTxt": "Frame/Title", "nameTxt": "Frame/Name", "radarGroup": "Frame/RadarGroup",
             "raderView": "Frame/RadarGroup/Chart", "modelRotatiionView": "Frame/ModelArea",
-            "modelPoint": "Frame/ModelArea/ModelPoint", "okBtn": "Frame/OkBtn"}
+            "modelPoint": "Frame/ModelArea/ModelPoint", "rolePortrait": "Frame/ModelArea/Portrait",
+            "okBtn": "Frame/OkBtn"}
     return modal("GetNewRoleUI", refs, 1600, 940, children)
 
 

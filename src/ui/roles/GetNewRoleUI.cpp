@@ -35,6 +35,7 @@ void GetNewRoleUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("raderView", raderView);
     r.Bind("modelRotatiionView", modelRotatiionView);
     r.Bind("modelPoint", modelPoint);
+    r.Bind("rolePortrait", rolePortrait);
     r.Bind("okBtn", okBtn);
 }
 
@@ -82,6 +83,7 @@ void GetNewRoleUI::ShowRole(const std::string& roleId) {
         engine::Log::Warning("ui", "GetNewRoleUI: no first-star row for role " + roleId);
         if (name) name->SetText(roleId);
         RoleModelLoader::Drop(model_);
+        if (engine::Image* portrait = rolePortrait.Get()) portrait->GetNode().SetActive(false);
         return;
     }
     if (name) name->SetText(Localization::GetText(role_->name));
@@ -90,6 +92,7 @@ void GetNewRoleUI::ShowRole(const std::string& roleId) {
         chart->values = growth ? growth->radarValues : std::vector<float>{};
         chart->SetVerticesDirty();
     }
+    RoleModelLoader::ShowPortrait(rolePortrait.Get(), *role_);
     RoleModelLoader::Load(model_, modelPoint.Get(), modelRotatiionView.Get(), *role_);
 }
 

@@ -1,12 +1,13 @@
 // GetNewRoleUI: greets each role the player gains for the first time: the
 // title and the role's name slide and fade in, the radar chart fades in and
-// the role's model stands at the model point, turned by dragging. OK shows the
+// the role's model stands at the model point, turned by dragging, with the
+// role's picture on the model's panel (the lobby draws no models). OK shows the
 // next role waiting on the role collection's stack of new roles (the most
 // recently gained first), or closes the screen when none waits. The role
 // collection opens it (through the lobby's screen services) and calls Setup.
 //
 // Template references: "titleTxt", "nameTxt", "radarGroup" (CanvasGroup),
-// "raderView", "modelRotatiionView", "modelPoint", "okBtn".
+// "raderView", "modelRotatiionView", "modelPoint", "rolePortrait" (Image), "okBtn".
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 
@@ -53,6 +55,7 @@ public:
     engine::ComponentRef<RadarView> raderView;
     engine::ComponentRef<ModelRotationView> modelRotatiionView;
     engine::NodeHandle modelPoint;
+    engine::ComponentRef<engine::Image> rolePortrait;
     engine::ComponentRef<engine::Button> okBtn;
 
 private:

@@ -237,6 +237,12 @@ TEST_F(LobbyScreensThroughTheGameTest, ARoleFirstKeptFromACardPackBringsUpTheNew
     for (int greeted = 0; greeted < 8 && Screen<GetNewRoleUI>(); ++greeted) {
         auto* greeting = Screen<GetNewRoleUI>();
         ASSERT_NO_FATAL_FAILURE(ExpectFilled(&greeting->GetNode(), "new role"));
+        // The lobby draws no models: the model's panel shows the role's picture.
+        ASSERT_NE(greeting->Role(), nullptr);
+        const engine::Image* portrait = greeting->rolePortrait.Get();
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_TRUE(portrait->GetNode().ActiveInHierarchy()) << greeting->Role()->id;
+        EXPECT_EQ(portrait->Sprite().Path(), greeting->Role()->icon);
         ASSERT_NO_FATAL_FAILURE(Tap(greeting->okBtn.Get(), 1.0));
     }
     EXPECT_EQ(Screen<GetNewRoleUI>(), nullptr);

@@ -31,6 +31,7 @@
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
 #include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/EnemyFateUI.h"
 #include "ui/battle/KeepGridsUI.h"
 #include "ui/battle/PlayerFateUI.h"
 #include "ui/battle/PlayerStatusUI.h"
@@ -156,10 +157,20 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         entry->AddMember(Keep(i % 8).GetRole());
         fates->GetPlayerFates().push_back(entry);
     }
+    // And a few of the enemy's, reached (its list shows no others).
+    for (int i = 0; i < 4; ++i) {
+        auto entry = std::make_shared<FateSystem::FateEntry>(Camp::Monster, "Gold");
+        for (int k = 0; k < 8; ++k) entry->AddMember(Keep(k).GetRole());
+        fates->GetEnemyFates().push_back(entry);
+    }
     auto* playerFates = UIManager::Get<PlayerFateUI>();
     ASSERT_NE(playerFates, nullptr);
     playerFates->RefreshFates(false);
     EXPECT_GE(playerFates->ShownItems().size(), 14u);
+    auto* enemyFates = UIManager::Get<EnemyFateUI>();
+    ASSERT_NE(enemyFates, nullptr);
+    enemyFates->RefreshFates();
+    EXPECT_GE(enemyFates->ShownItems().size(), 4u);
     // The damage panel open, a line for each of the eight roles.
     auto* damages = UIManager::Get<DamageStatisticUI>();
     ASSERT_NE(damages, nullptr);
@@ -177,6 +188,13 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         for (std::string& fault :
              LayoutCheck::Faults("HUD " + size, static_cast<float>(width), static_cast<float>(height))) {
             faults.push_back(std::move(fault));
+        }
+        // The fate lists' names and counts are drawn large enough to read.
+        for (const UIBase* list : {static_cast<const UIBase*>(playerFates), static_cast<const UIBase*>(enemyFates)}) {
+            for (std::string& fault :
+                 LayoutCheck::SmallTexts("fates " + size, list->GetNode(), static_cast<float>(height))) {
+                faults.push_back(std::move(fault));
+            }
         }
         // Neither the open shop, nor the full bench's hand, nor the bottom buttons cover a board cell, as the
         // battle scene's camera shows the board then; the roles on the far row keep their heads below the shop.
@@ -212,6 +230,10 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         for (std::string& fault : LayoutCheck::Faults("role detail " + size, static_cast<float>(width),
                                                       static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+        for (std::string& fault : LayoutCheck::SmallTexts("role detail " + size, UIManager::Get<RoleDetailUI>()->GetNode(),
+                                                          static_cast<float>(height))) {
             faults.push_back(std::move(fault));
         }
     }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -21,12 +23,14 @@
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "run/modes/EndlessData.h"
 #include "support/ExploreMapPaths.h"
+#include "support/LayoutCheck.h"
 #include "support/ScopedPrefabTypes.h"
 #include "support/ScopedDevicePlatform.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/battle/BattleScreenJoins.h"
 #include "ui/explore/EndlessResultUI.h"
 #include "ui/explore/ExploreResultUI.h"
+#include "ui/explore/RunResultScreen.h"
 #include "ui/explore/TraderUI.h"
 #include "ui/home/RewardLevelTxt.h"
 #include "ui/roles/ResultStatisticsGroup.h"
@@ -355,6 +359,42 @@ TEST_F(ExploreResultScreenTest, DropChipsKeepTheRecordOrderAndMarkOnlyUpgradable
     EXPECT_TRUE(marked->ActiveSelf());
     EXPECT_EQ(marked->LocalPosition(), engine::Vector3(0, -68, 0));
     EXPECT_FALSE(Shown(screen->noDropTxt.Get()));
+}
+
+// Both run result screens: the drop chips, the "Upgrade!" mark under an upgradable role among them, and every
+// other shown text are drawn large enough to read at each display size.
+TEST_F(ExploreResultScreenTest, BothResultScreensReadLargeEnoughAtEverySize) {
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    Roles().AddRole("Archer", 1000);
+    ASSERT_TRUE(Roles().CanUpgradeRole("Archer"));
+    std::vector<std::string> faults;
+    for (const std::string_view name : {ExploreResultUI::ClassName, EndlessResultUI::ClassName}) {
+        SCOPED_TRACE(std::string(name));
+        auto* screen = dynamic_cast<RunResultScreen*>(ui_->Open(name));
+        ASSERT_NE(screen, nullptr);
+        screen->ShowDropRoles({{"SwordMan", 2}, {"Archer", 1}});
+        ASSERT_EQ(screen->DropChips().size(), 2u);
+        engine::Node* marked = screen->DropChips()[1]->GetNode().FindChild(screen->upgradableTmpl->Name());
+        ASSERT_NE(marked, nullptr);
+        Seconds(3.0);
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+            SetResolution(width, height);
+            Seconds(0.1);
+            const std::string where = std::string(name) + " " + std::to_string(width);
+            // The mark is drawn (every text of it is under an absurd least height).
+            EXPECT_FALSE(test::LayoutCheck::SmallTexts(where, *marked, static_cast<float>(height), 1000.0f).empty())
+                << where << ": the upgradable mark is not drawn";
+            for (std::string& fault :
+                 test::LayoutCheck::SmallTexts(where, screen->GetNode(), static_cast<float>(height))) {
+                faults.push_back(std::move(fault));
+            }
+        }
+        ui_->Close(name);
+        Seconds(0.3);
+    }
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " small texts:" << all;
 }
 
 TEST_F(ExploreResultScreenTest, TheEvaluateButtonShowsOnIosAndDoesNothing) {

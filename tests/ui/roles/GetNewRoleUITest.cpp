@@ -32,6 +32,12 @@ protected:
         engine_->AdvanceSeconds(0.5);
     }
     static int Models(GetNewRoleUI& screen) { return static_cast<int>(screen.modelPoint.Get()->ChildCount()); }
+    // The sprite of the picture shown on the model's panel ("" when none shows).
+    std::string Picture() {
+        const engine::Image* portrait = Screen() ? Screen()->rolePortrait.Get() : nullptr;
+        return portrait && portrait->GetNode().ActiveInHierarchy() ? portrait->Sprite().Path() : std::string();
+    }
+    static std::string IconOf(const char* key) { return ConfigTables::Get<RoleCfg>(std::string(key) + "_1")->icon; }
 };
 
 TEST_F(GetNewRoleUITest, NewRolesAreGreetedOnePerOkTheMostRecentFirst) {
@@ -47,9 +53,12 @@ TEST_F(GetNewRoleUITest, NewRolesAreGreetedOnePerOkTheMostRecentFirst) {
     engine_->AdvanceSeconds(0.5);
     EXPECT_EQ(Shown(), "T(Role_Gumiho_Name)");
     EXPECT_EQ(Models(*Screen()), 1);
+    EXPECT_EQ(Picture(), IconOf("Gumiho"));
+    EXPECT_FALSE(Picture().empty());
     TapOk();
     EXPECT_EQ(Shown(), "T(Role_DarkSoul_Name)");
     EXPECT_EQ(Models(*Screen()), 1);
+    EXPECT_EQ(Picture(), IconOf("DarkSoul")) << "the next role's picture replaces the last";
     TapOk();
     EXPECT_EQ(Shown(), "T(Role_Minotaurus_Name)");
     TapOk();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/FateCfg.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "meta/player/PlayerDataSystem.h"
+#include "support/LayoutCheck.h"
 #include "tests/ui/roles/DeckScreenFixture.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/ResourceDialogUI.h"
@@ -463,6 +465,27 @@ TEST_F(RoleDeckScreen, ACardShowsTheBareDigitsAndGoesWhenItsRoleLeaves) {
     Frame();
     ASSERT_EQ(Cards().size(), 1u);
     EXPECT_EQ(Cards().front()->Config()->id, "Wolf_1");
+}
+
+// Every shown text of the units screen, the role cards' bars ("0/0") among them, is drawn large enough to read.
+TEST_F(RoleDeckScreen, TheRoleCardsReadLargeEnoughAtEverySize) {
+    Own("Archer");
+    OpenUnits();
+    RoleDeckRoleItem* archer = Units()->ItemOf("Archer");
+    ASSERT_NE(archer, nullptr);
+    ASSERT_TRUE(archer->cardBar->valueTxt->GetNode().ActiveInHierarchy());
+    std::vector<std::string> faults;
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+        SetResolution(width, height);
+        Frame();
+        for (std::string& fault : test::LayoutCheck::SmallTexts("units " + std::to_string(width), Units()->GetNode(),
+                                                                static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+    }
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " small texts:" << all;
 }
 
 TEST_F(RoleDeckScreen, FromTheStartScreenAPlayerEditsADeck) {
