@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/BattleRuntime.h"
@@ -43,6 +45,13 @@ constexpr float StatCap = 90.0f;
 constexpr float DodgeSoundCooldown = 0.1f;
 
 void DoNothing() {}
+
+// Bit for bit, so that a pose counts as unchanged only when its fixed-point placement must be too.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // The sign followed by R(x): rounded half to even and written as a whole number.
 std::string SignedWholeNumber(char sign, float value) {
@@ -113,6 +122,7 @@ IRoleView* RoleEntity::CreateView(engine::Vector3 position, engine::Quaternion r
     transform.SnapToLogic();
     collisionShape = view->CreateShape();
     if (collisionShape) collisionShape->enable = true;
+    shapePlaced_ = false;
     logicObject = std::move(view);
     return logicObject.get();
 }
@@ -159,7 +169,17 @@ void RoleEntity::Tick(int ms) {
     abilities->Tick(ms);
     if (collisionShape && logicObject) {
         const LogicTransformLerp& transform = logicObject->GetTransform();
-        collisionShape->UpdateTransform(VInt3(transform.GetPosition()), VInt3(transform.GetForward()));
+        const engine::Vector3 position = transform.GetPosition();
+        const engine::Quaternion rotation = transform.GetRotation();
+        // The placement is a function of the pose and of the shape's own fields (whose setters mark it
+        // dirty): a role standing still keeps the placement its shape already has.
+        if (!shapePlaced_ || collisionShape->dirty || !SameBits(position, shapePosition_) ||
+            !SameBits(rotation, shapeRotation_)) {
+            collisionShape->UpdateTransform(VInt3(position), VInt3(transform.GetForward()));
+            shapePlaced_ = true;
+            shapePosition_ = position;
+            shapeRotation_ = rotation;
+        }
     }
 }
 

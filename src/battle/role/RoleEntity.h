@@ -175,6 +175,10 @@ private:
     std::map<std::string, CallbackList<void()>, std::less<>> animEventHandlers;
     std::unique_ptr<IRoleView> logicObject;
     std::shared_ptr<VCollisionShape> collisionShape;
+    // The pose the shape was last placed from; shapePlaced_ is false for a shape not placed yet.
+    engine::Vector3 shapePosition_{};
+    engine::Quaternion shapeRotation_{};
+    bool shapePlaced_ = false;
     engine::NodeHandle cardObject;
     const RoleCfg* cfg_;
     IGridCell* gridCell = nullptr;
