@@ -32,11 +32,17 @@ void LogicTransformLerp::SetPosition(engine::Vector3 position) {
 void LogicTransformLerp::SetRotation(engine::Quaternion rotation) {
     previousRotation_ = currentRotation_;
     currentRotation_ = rotation;
+    forwardKnown_ = false;
     rotationFrame_ = BattleRuntime::GetLogicFrameCount();
 }
 
 engine::Vector3 LogicTransformLerp::GetForward() const {
-    return currentRotation_ * engine::Vector3::Forward();
+    // A standing role reads its forward every step and turns seldom.
+    if (!forwardKnown_) {
+        forward_ = currentRotation_ * engine::Vector3::Forward();
+        forwardKnown_ = true;
+    }
+    return forward_;
 }
 
 void LogicTransformLerp::TurnToward(const LogicTransformLerp& other) {
