@@ -124,6 +124,7 @@ IRoleView* RoleEntity::CreateView(engine::Vector3 position, engine::Quaternion r
     if (collisionShape) collisionShape->enable = true;
     shapePlaced_ = false;
     logicObject = std::move(view);
+    logicTransform_ = &transform;
     return logicObject.get();
 }
 
@@ -133,6 +134,7 @@ void RoleEntity::Despawn() {
     // A search still queued would answer a role that is no longer on the board.
     if (navigator) navigator->CancelSearch();
     std::unique_ptr<IRoleView> view = std::move(logicObject);
+    logicTransform_ = nullptr;
     // The model goes back to its pool; its relay must not call this role from there.
     view->SetAnimEventHandler({});
     view->Release();
@@ -167,8 +169,8 @@ void RoleEntity::RefreshProperties() {
 void RoleEntity::Tick(int ms) {
     if (stateMachine) stateMachine->Tick(ms);
     abilities->Tick(ms);
-    if (collisionShape && logicObject) {
-        const LogicTransformLerp& transform = logicObject->GetTransform();
+    if (collisionShape && logicTransform_) {
+        const LogicTransformLerp& transform = *logicTransform_;
         const engine::Vector3 position = transform.GetPosition();
         const engine::Quaternion rotation = transform.GetRotation();
         // The placement is a function of the pose and of the shape's own fields (whose setters mark it
@@ -184,7 +186,7 @@ void RoleEntity::Tick(int ms) {
 }
 
 void RoleEntity::UpdateView(float /*seconds*/) {
-    if (logicObject) logicObject->GetTransform().Interpolate();
+    if (logicTransform_) logicTransform_->Interpolate();
 }
 
 bool RoleEntity::HandleMessage(const Telegram& telegram) {
@@ -232,7 +234,7 @@ void RoleEntity::AddBuff(const std::shared_ptr<BuffBase>& buff) {
 }
 
 bool RoleEntity::IsAttackReady() const {
-    const std::shared_ptr<RoleEntity> target = targetSelector ? targetSelector->GetTarget() : nullptr;
+    const RoleEntity* target = targetSelector ? targetSelector->PeekTarget() : nullptr;
     const std::shared_ptr<SkillBase>& attack = abilities->GetAttackSkill();
     return target && !target->IsDead() && attack && attack->GetCooldown() < 1;
 }
@@ -362,14 +364,14 @@ float RoleEntity::GetCurrentValue(PropertyId property) const {
 }
 
 engine::Vector3 RoleEntity::GetPosition() const {
-    return logicObject ? logicObject->GetTransform().GetPosition() : engine::Vector3::Zero();
+    return logicTransform_ ? logicTransform_->GetPosition() : engine::Vector3::Zero();
 }
 
 // ---------------------------------------------------------------- pathing and steering
 
 std::optional<engine::Vector3> RoleEntity::TryGetLogicPosition() const {
-    if (!logicObject) return std::nullopt;
-    return logicObject->GetTransform().GetPosition();
+    if (!logicTransform_) return std::nullopt;
+    return logicTransform_->GetPosition();
 }
 
 bool RoleEntity::SendPathTelegram(int message) {
@@ -379,11 +381,11 @@ bool RoleEntity::SendPathTelegram(int message) {
 }
 
 void RoleEntity::SetLogicPosition(engine::Vector3 position) {
-    if (logicObject) logicObject->GetTransform().SetPosition(position);
+    if (logicTransform_) logicTransform_->SetPosition(position);
 }
 
 void RoleEntity::SetLogicRotation(engine::Quaternion rotation) {
-    if (logicObject) logicObject->GetTransform().SetRotation(rotation);
+    if (logicTransform_) logicTransform_->SetRotation(rotation);
 }
 
 }  // namespace quillfen

@@ -38,6 +38,7 @@ class DamageInfo;
 class IBattleWorld;
 class IGridCell;
 class IRoleView;
+class LogicTransformLerp;
 class RoleAbilities;
 class RoleCfg;
 class RoleEquipment;
@@ -174,6 +175,8 @@ private:
     std::unique_ptr<StateMachine<RoleEntity>> stateMachine;
     std::map<std::string, CallbackList<void()>, std::less<>> animEventHandlers;
     std::unique_ptr<IRoleView> logicObject;
+    // The view's logic transform (the view keeps it for its whole life), found once when the view is taken.
+    LogicTransformLerp* logicTransform_ = nullptr;
     std::shared_ptr<VCollisionShape> collisionShape;
     // The pose the shape was last placed from; shapePlaced_ is false for a shape not placed yet.
     engine::Vector3 shapePosition_{};
