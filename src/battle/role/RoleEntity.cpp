@@ -350,17 +350,15 @@ void RoleEntity::Heal(float amount) {
 // ---------------------------------------------------------------- properties
 
 float RoleEntity::GetPropertyValue(PropertyId property) const {
-    const auto& values = properties->GetValues();
-    const auto found = values.find(property);
-    const float value = found != values.end() ? found->second : 0.0f;
+    const float* found = properties->FindValue(property);
+    const float value = found ? *found : 0.0f;
     if (property == PropertyId::Critical || property == PropertyId::Dodge) return std::min(value, StatCap);
     return value;
 }
 
 float RoleEntity::GetCurrentValue(PropertyId property) const {
-    const auto& values = properties->GetCurrentValues();
-    const auto found = values.find(property);
-    return found != values.end() ? found->second : 0.0f;
+    const float* found = properties->FindCurrentValue(property);
+    return found ? *found : 0.0f;
 }
 
 engine::Vector3 RoleEntity::GetPosition() const {
