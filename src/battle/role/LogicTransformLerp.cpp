@@ -55,10 +55,12 @@ void LogicTransformLerp::TurnToward(const LogicTransformLerp& other) {
 }
 
 void LogicTransformLerp::Interpolate() {
+    // Most objects stand still through most steps: nothing to draw, so the node is not even looked up.
+    const int frame = BattleRuntime::GetLogicFrameCount();
+    if (positionFrame_ != frame && rotationFrame_ != frame) return;
     engine::Node* node = owner_.Get();
     if (!node) return;
     const float t = std::clamp(BattleRuntime::GetRenderUpdateInterpolation(), 0.0f, 1.0f);
-    const int frame = BattleRuntime::GetLogicFrameCount();
     if (positionFrame_ == frame) {
         node->SetPosition(previousPosition_ + (currentPosition_ - previousPosition_) * t);
     }
