@@ -48,7 +48,7 @@ class StateRoutine;
 class TargetSelector;
 class VCollisionShape;
 
-class RoleEntity : public BattleEntity,
+class RoleEntity final : public BattleEntity,
                    public ICollisionRole,
                    public IPathOwner,
                    public ISteeringBody,
