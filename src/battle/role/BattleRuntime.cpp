@@ -5,7 +5,8 @@
 
 namespace quillfen {
 
-BattleRuntime::Binding::Binding(const ISystemContainer& systems) : systems_(&systems), previous_(current_) {
+BattleRuntime::Binding::Binding(const ISystemContainer& systems)
+    : systems_(&systems), previous_(current_), serial_(++lastSerial_) {
     current_ = this;
 }
 

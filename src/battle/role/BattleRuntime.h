@@ -11,6 +11,7 @@
 // a lookup finds no system. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@ public:
         friend class BattleRuntime;
         const ISystemContainer* systems_;
         Binding* previous_;
+        std::uint64_t serial_;
     };
 
     // The running battle's systems; null outside a battle scene.
@@ -53,6 +55,10 @@ public:
         return systems ? systems->template Get<T>(key) : nullptr;
     }
 
+    // A number of the running binding's own (never that of another binding made before or after it); 0
+    // outside a battle scene. A system found in the running battle may be kept under it: a container
+    // never removes a system.
+    static std::uint64_t GetBindingSerial() { return current_ ? current_->serial_ : 0; }
     // 0 and 0 outside a battle scene.
     static int GetLogicFrameCount() { return current_ ? current_->logicFrameCount : 0; }
     static float GetRenderUpdateInterpolation() { return current_ ? current_->renderUpdateInterpolation : 0.0f; }
@@ -64,6 +70,7 @@ public:
 
 private:
     static inline Binding* current_ = nullptr;
+    static inline std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace quillfen

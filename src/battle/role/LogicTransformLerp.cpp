@@ -32,11 +32,17 @@ void LogicTransformLerp::SetPosition(engine::Vector3 position) {
 void LogicTransformLerp::SetRotation(engine::Quaternion rotation) {
     previousRotation_ = currentRotation_;
     currentRotation_ = rotation;
+    forwardKnown_ = false;
     rotationFrame_ = BattleRuntime::GetLogicFrameCount();
 }
 
 engine::Vector3 LogicTransformLerp::GetForward() const {
-    return currentRotation_ * engine::Vector3::Forward();
+    // A standing role reads its forward every step and turns seldom.
+    if (!forwardKnown_) {
+        forward_ = currentRotation_ * engine::Vector3::Forward();
+        forwardKnown_ = true;
+    }
+    return forward_;
 }
 
 void LogicTransformLerp::TurnToward(const LogicTransformLerp& other) {
@@ -49,10 +55,12 @@ void LogicTransformLerp::TurnToward(const LogicTransformLerp& other) {
 }
 
 void LogicTransformLerp::Interpolate() {
+    // Most objects stand still through most steps: nothing to draw, so the node is not even looked up.
+    const int frame = BattleRuntime::GetLogicFrameCount();
+    if (positionFrame_ != frame && rotationFrame_ != frame) return;
     engine::Node* node = owner_.Get();
     if (!node) return;
     const float t = std::clamp(BattleRuntime::GetRenderUpdateInterpolation(), 0.0f, 1.0f);
-    const int frame = BattleRuntime::GetLogicFrameCount();
     if (positionFrame_ == frame) {
         node->SetPosition(previousPosition_ + (currentPosition_ - previousPosition_) * t);
     }

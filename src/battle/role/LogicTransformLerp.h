@@ -72,6 +72,9 @@ private:
     // Both halves start at the identity, so an early interpolation never blends from a zero rotation.
     engine::Quaternion previousRotation_ = engine::Quaternion::Identity();
     engine::Quaternion currentRotation_ = engine::Quaternion::Identity();
+    // GetForward of currentRotation_, worked out at its first read after each SetRotation.
+    mutable engine::Vector3 forward_{};
+    mutable bool forwardKnown_ = false;
 };
 
 }  // namespace quillfen

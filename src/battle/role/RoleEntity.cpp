@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/BattleRuntime.h"
@@ -43,6 +45,13 @@ constexpr float StatCap = 90.0f;
 constexpr float DodgeSoundCooldown = 0.1f;
 
 void DoNothing() {}
+
+// Bit for bit, so that a pose counts as unchanged only when its fixed-point placement must be too.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // The sign followed by R(x): rounded half to even and written as a whole number.
 std::string SignedWholeNumber(char sign, float value) {
@@ -113,7 +122,9 @@ IRoleView* RoleEntity::CreateView(engine::Vector3 position, engine::Quaternion r
     transform.SnapToLogic();
     collisionShape = view->CreateShape();
     if (collisionShape) collisionShape->enable = true;
+    shapePlaced_ = false;
     logicObject = std::move(view);
+    logicTransform_ = &transform;
     return logicObject.get();
 }
 
@@ -123,6 +134,7 @@ void RoleEntity::Despawn() {
     // A search still queued would answer a role that is no longer on the board.
     if (navigator) navigator->CancelSearch();
     std::unique_ptr<IRoleView> view = std::move(logicObject);
+    logicTransform_ = nullptr;
     // The model goes back to its pool; its relay must not call this role from there.
     view->SetAnimEventHandler({});
     view->Release();
@@ -157,14 +169,24 @@ void RoleEntity::RefreshProperties() {
 void RoleEntity::Tick(int ms) {
     if (stateMachine) stateMachine->Tick(ms);
     abilities->Tick(ms);
-    if (collisionShape && logicObject) {
-        const LogicTransformLerp& transform = logicObject->GetTransform();
-        collisionShape->UpdateTransform(VInt3(transform.GetPosition()), VInt3(transform.GetForward()));
+    if (collisionShape && logicTransform_) {
+        const LogicTransformLerp& transform = *logicTransform_;
+        const engine::Vector3 position = transform.GetPosition();
+        const engine::Quaternion rotation = transform.GetRotation();
+        // The placement is a function of the pose and of the shape's own fields (whose setters mark it
+        // dirty): a role standing still keeps the placement its shape already has.
+        if (!shapePlaced_ || collisionShape->dirty || !SameBits(position, shapePosition_) ||
+            !SameBits(rotation, shapeRotation_)) {
+            collisionShape->UpdateTransform(VInt3(position), VInt3(transform.GetForward()));
+            shapePlaced_ = true;
+            shapePosition_ = position;
+            shapeRotation_ = rotation;
+        }
     }
 }
 
 void RoleEntity::UpdateView(float /*seconds*/) {
-    if (logicObject) logicObject->GetTransform().Interpolate();
+    if (logicTransform_) logicTransform_->Interpolate();
 }
 
 bool RoleEntity::HandleMessage(const Telegram& telegram) {
@@ -212,7 +234,7 @@ void RoleEntity::AddBuff(const std::shared_ptr<BuffBase>& buff) {
 }
 
 bool RoleEntity::IsAttackReady() const {
-    const std::shared_ptr<RoleEntity> target = targetSelector ? targetSelector->GetTarget() : nullptr;
+    const RoleEntity* target = targetSelector ? targetSelector->PeekTarget() : nullptr;
     const std::shared_ptr<SkillBase>& attack = abilities->GetAttackSkill();
     return target && !target->IsDead() && attack && attack->GetCooldown() < 1;
 }
@@ -328,28 +350,26 @@ void RoleEntity::Heal(float amount) {
 // ---------------------------------------------------------------- properties
 
 float RoleEntity::GetPropertyValue(PropertyId property) const {
-    const auto& values = properties->GetValues();
-    const auto found = values.find(property);
-    const float value = found != values.end() ? found->second : 0.0f;
+    const float* found = properties->FindValue(property);
+    const float value = found ? *found : 0.0f;
     if (property == PropertyId::Critical || property == PropertyId::Dodge) return std::min(value, StatCap);
     return value;
 }
 
 float RoleEntity::GetCurrentValue(PropertyId property) const {
-    const auto& values = properties->GetCurrentValues();
-    const auto found = values.find(property);
-    return found != values.end() ? found->second : 0.0f;
+    const float* found = properties->FindCurrentValue(property);
+    return found ? *found : 0.0f;
 }
 
 engine::Vector3 RoleEntity::GetPosition() const {
-    return logicObject ? logicObject->GetTransform().GetPosition() : engine::Vector3::Zero();
+    return logicTransform_ ? logicTransform_->GetPosition() : engine::Vector3::Zero();
 }
 
 // ---------------------------------------------------------------- pathing and steering
 
 std::optional<engine::Vector3> RoleEntity::TryGetLogicPosition() const {
-    if (!logicObject) return std::nullopt;
-    return logicObject->GetTransform().GetPosition();
+    if (!logicTransform_) return std::nullopt;
+    return logicTransform_->GetPosition();
 }
 
 bool RoleEntity::SendPathTelegram(int message) {
@@ -359,11 +379,11 @@ bool RoleEntity::SendPathTelegram(int message) {
 }
 
 void RoleEntity::SetLogicPosition(engine::Vector3 position) {
-    if (logicObject) logicObject->GetTransform().SetPosition(position);
+    if (logicTransform_) logicTransform_->SetPosition(position);
 }
 
 void RoleEntity::SetLogicRotation(engine::Quaternion rotation) {
-    if (logicObject) logicObject->GetTransform().SetRotation(rotation);
+    if (logicTransform_) logicTransform_->SetRotation(rotation);
 }
 
 }  // namespace quillfen

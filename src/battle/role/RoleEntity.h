@@ -38,6 +38,7 @@ class DamageInfo;
 class IBattleWorld;
 class IGridCell;
 class IRoleView;
+class LogicTransformLerp;
 class RoleAbilities;
 class RoleCfg;
 class RoleEquipment;
@@ -47,7 +48,7 @@ class StateRoutine;
 class TargetSelector;
 class VCollisionShape;
 
-class RoleEntity : public BattleEntity,
+class RoleEntity final : public BattleEntity,
                    public ICollisionRole,
                    public IPathOwner,
                    public ISteeringBody,
@@ -174,7 +175,13 @@ private:
     std::unique_ptr<StateMachine<RoleEntity>> stateMachine;
     std::map<std::string, CallbackList<void()>, std::less<>> animEventHandlers;
     std::unique_ptr<IRoleView> logicObject;
+    // The view's logic transform (the view keeps it for its whole life), found once when the view is taken.
+    LogicTransformLerp* logicTransform_ = nullptr;
     std::shared_ptr<VCollisionShape> collisionShape;
+    // The pose the shape was last placed from; shapePlaced_ is false for a shape not placed yet.
+    engine::Vector3 shapePosition_{};
+    engine::Quaternion shapeRotation_{};
+    bool shapePlaced_ = false;
     engine::NodeHandle cardObject;
     const RoleCfg* cfg_;
     IGridCell* gridCell = nullptr;

@@ -17,33 +17,38 @@ RoleProperties::RoleProperties(RoleEntity& owner) : cfg_(&owner.GetCfg()), owner
 }
 
 void RoleProperties::InitFromCfg() {
-    values_.clear();
+    ValueMap& values = GetValues();
+    values.clear();
     const RoleCfg& cfg = *cfg_;
-    values_[PropertyId::HealthReg] = 0.0f;
-    values_[PropertyId::Power] = 100.0f;
-    values_[PropertyId::Volume] = 1.0f;
-    values_[PropertyId::AttackPerc] = 0.0f;
-    values_[PropertyId::PowerReg] = cfg.powerReg;
-    values_[PropertyId::HealthPerc] = 0.0f;
-    values_[PropertyId::Health] =
-        FloatRounding::RoundHalfEven((statScale_ + values_[PropertyId::HealthPerc]) * static_cast<float>(cfg.health));
-    values_[PropertyId::AttackRange] = cfg.attackRange;
-    values_[PropertyId::MoveSpeed] = cfg.moveSpeed;
-    values_[PropertyId::WarnRange] = cfg.warnRange;
-    values_[PropertyId::AttackSpeed] = cfg.attackSpeed;
-    values_[PropertyId::Attack] = FloatRounding::RoundHalfEven(statScale_ * static_cast<float>(cfg.attack));
-    values_[PropertyId::Armor] = static_cast<float>(cfg.armor);
-    values_[PropertyId::Critical] = cfg.critical;
-    values_[PropertyId::CriticalDamage] = cfg.criticalDamage;
-    values_[PropertyId::Dodge] = cfg.dodge;
-    values_[PropertyId::HealPerc] = 0.0f;
-    values_[PropertyId::magicDef] = static_cast<float>(cfg.magicDef);
+    values[PropertyId::HealthReg] = 0.0f;
+    values[PropertyId::Power] = 100.0f;
+    values[PropertyId::Volume] = 1.0f;
+    values[PropertyId::AttackPerc] = 0.0f;
+    values[PropertyId::PowerReg] = cfg.powerReg;
+    values[PropertyId::HealthPerc] = 0.0f;
+    values[PropertyId::Health] =
+        FloatRounding::RoundHalfEven((statScale_ + values[PropertyId::HealthPerc]) * static_cast<float>(cfg.health));
+    values[PropertyId::AttackRange] = cfg.attackRange;
+    values[PropertyId::MoveSpeed] = cfg.moveSpeed;
+    values[PropertyId::WarnRange] = cfg.warnRange;
+    values[PropertyId::AttackSpeed] = cfg.attackSpeed;
+    values[PropertyId::Attack] = FloatRounding::RoundHalfEven(statScale_ * static_cast<float>(cfg.attack));
+    values[PropertyId::Armor] = static_cast<float>(cfg.armor);
+    values[PropertyId::Critical] = cfg.critical;
+    values[PropertyId::CriticalDamage] = cfg.criticalDamage;
+    values[PropertyId::Dodge] = cfg.dodge;
+    values[PropertyId::HealPerc] = 0.0f;
+    values[PropertyId::magicDef] = static_cast<float>(cfg.magicDef);
 
     ApplyLevelGrowth();
 
-    currentValues_.clear();
-    currentValues_[PropertyId::Health] = values_[PropertyId::Health];
-    currentValues_[PropertyId::Power] = 0.0f;
+    ValueMap& current = GetCurrentValues();
+    current.clear();
+    current[PropertyId::Health] = values[PropertyId::Health];
+    current[PropertyId::Power] = 0.0f;
+    // The growth's additions went through the remembering map; forget what was read meanwhile.
+    values_.Forget();
+    currentValues_.Forget();
 }
 
 void RoleProperties::ApplyLevelGrowth() {
@@ -65,33 +70,39 @@ void RoleProperties::ApplyLevelGrowth() {
 }
 
 void RoleProperties::ResetCurrentValues() {
+    const ValueMap& values = values_.map;
+    ValueMap& current = GetCurrentValues();
     std::vector<PropertyId> keys;
-    keys.reserve(currentValues_.size());
-    for (const auto& [key, value] : currentValues_) keys.push_back(key);
+    keys.reserve(current.size());
+    for (const auto& [key, value] : current) keys.push_back(key);
     for (PropertyId key : keys) {
-        const auto found = values_.find(key);
-        currentValues_[key] = found != values_.end() ? found->second : 0.0f;
+        const auto found = values.find(key);
+        current[key] = found != values.end() ? found->second : 0.0f;
     }
-    currentValues_[PropertyId::Power] = 0.0f;
+    current[PropertyId::Power] = 0.0f;
+    currentValues_.Forget();
 }
 
 float RoleProperties::AddValue(PropertyId property, float delta) {
-    const auto [it, inserted] = values_.try_emplace(property, delta);
+    const auto [it, inserted] = values_.map.try_emplace(property, delta);
+    if (inserted) values_.Forget();
     if (!inserted) it->second = it->second + delta;
     return it->second;
 }
 
 float RoleProperties::SubtractValue(PropertyId property, float delta) {
-    const auto [it, inserted] = values_.try_emplace(property, -delta);
+    const auto [it, inserted] = values_.map.try_emplace(property, -delta);
+    if (inserted) values_.Forget();
     if (!inserted) it->second = it->second - delta;
     return it->second;
 }
 
 float RoleProperties::AddCurrentValue(PropertyId property, float delta) {
-    const auto [it, inserted] = currentValues_.try_emplace(property, delta);
+    const auto [it, inserted] = currentValues_.map.try_emplace(property, delta);
+    if (inserted) currentValues_.Forget();
     if (!inserted) it->second = it->second + delta;
-    const auto limit = values_.find(property);
-    const float maximum = limit != values_.end() ? limit->second : 0.0f;
+    const float* limit = values_.Find(property);
+    const float maximum = limit ? *limit : 0.0f;
     if (it->second > maximum) it->second = maximum;
     const float current = it->second;
     NotifyChange(property, current);
@@ -99,7 +110,8 @@ float RoleProperties::AddCurrentValue(PropertyId property, float delta) {
 }
 
 float RoleProperties::SubtractCurrentValue(PropertyId property, float delta) {
-    const auto [it, inserted] = currentValues_.try_emplace(property, 0.0f);
+    const auto [it, inserted] = currentValues_.map.try_emplace(property, 0.0f);
+    if (inserted) currentValues_.Forget();
     if (!inserted) it->second = it->second - delta;
     if (it->second < 0.0f) it->second = 0.0f;
     const float current = it->second;

@@ -11,6 +11,8 @@
 // target selection and the behaviour states.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 
 #include "battle/role/CallbackList.h"
@@ -40,11 +42,22 @@ public:
     // Every pool back to its value, then current Power to 0. Calls no listener.
     void ResetCurrentValues();
 
-    // The live maps (not copies).
-    ValueMap& GetValues() { return values_; }
-    const ValueMap& GetValues() const { return values_; }
-    ValueMap& GetCurrentValues() { return currentValues_; }
-    const ValueMap& GetCurrentValues() const { return currentValues_; }
+    // The live maps (not copies). A caller that takes a map to change may add or erase entries, so the
+    // remembered reads below are forgotten; one that keeps the map to change it later takes it again then.
+    ValueMap& GetValues() {
+        values_.Forget();
+        return values_.map;
+    }
+    const ValueMap& GetValues() const { return values_.map; }
+    ValueMap& GetCurrentValues() {
+        currentValues_.Forget();
+        return currentValues_.map;
+    }
+    const ValueMap& GetCurrentValues() const { return currentValues_.map; }
+    // The entry of the property in the map, or null when it has none: the same as a find, remembered
+    // per property until an entry is added or erased.
+    const float* FindValue(PropertyId property) const { return values_.Find(property); }
+    const float* FindCurrentValue(PropertyId property) const { return currentValues_.Find(property); }
 
     // Apply and take off a modifier; the new value. No cap, no listener, pools untouched.
     float AddValue(PropertyId property, float delta);
@@ -72,8 +85,41 @@ private:
     void ApplyLevelGrowth();
     void NotifyChange(PropertyId property, float current);
 
-    ValueMap values_;
-    ValueMap currentValues_;
+    // A map with its finds remembered: a map's entries stay where they are until erased, so a found
+    // entry (or its absence) holds until an entry is added or erased, which calls Forget.
+    struct RememberedMap {
+        static constexpr std::size_t Slots = 256;  // every property number is below
+        ValueMap map;
+        mutable std::array<const float*, Slots> found{};
+        mutable std::array<std::uint32_t, Slots> foundAt{};  // the generation each slot was found in
+        std::uint32_t generation = 1;
+
+        RememberedMap() = default;
+        // A copy has its own entries: it remembers none of the other's.
+        RememberedMap(const RememberedMap& other) : map(other.map) {}
+        RememberedMap& operator=(const RememberedMap& other) {
+            map = other.map;
+            Forget();
+            return *this;
+        }
+        void Forget() { ++generation; }
+        const float* Find(PropertyId property) const {
+            const auto index = static_cast<std::uint32_t>(property);
+            if (index >= Slots) return Lookup(property);
+            if (foundAt[index] != generation) {
+                found[index] = Lookup(property);
+                foundAt[index] = generation;
+            }
+            return found[index];
+        }
+        const float* Lookup(PropertyId property) const {
+            const auto entry = map.find(property);
+            return entry != map.end() ? &entry->second : nullptr;
+        }
+    };
+
+    RememberedMap values_;
+    RememberedMap currentValues_;
     const RoleCfg* cfg_;
     RoleEntity* owner_;
     std::map<PropertyId, CallbackList<void(float)>> changeListeners_;

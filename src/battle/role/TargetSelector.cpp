@@ -53,7 +53,7 @@ bool TargetSelector::FindTargetInRange() {
         if (!(distance < rangeSquared)) continue;
         if (enemy->GetProperties().isTaunting) {
             engine::Log::Info("Role", BattleRuntime::GetText(enemy->GetCfg().name) + "正在嘲讽,直接制定为目标");
-            target_ = enemy;
+            SetTarget(enemy);
             return true;
         }
         if (distance < bestDistance) {
@@ -62,16 +62,16 @@ bool TargetSelector::FindTargetInRange() {
         }
     }
     if (best == nullptr) {
-        target_.reset();
+        SetTarget(nullptr);
         return false;
     }
-    target_ = *best;
+    SetTarget(*best);
     return true;
 }
 
 bool TargetSelector::IsTargetInRange() const {
     const float range = owner_->GetPropertyValue(PropertyId::AttackRange);
-    const std::shared_ptr<RoleEntity> target = target_.lock();
+    const RoleEntity* target = PeekTarget();
     if (!target || target->IsDead()) return false;
     return SquaredDistance(owner_->GetPosition(), target->GetPosition()) <= range * range;
 }

@@ -21,7 +21,12 @@ public:
     explicit TargetSelector(RoleEntity& owner) : owner_(&owner) {}
 
     std::shared_ptr<RoleEntity> GetTarget() const { return target_.lock(); }
-    void SetTarget(const std::shared_ptr<RoleEntity>& target) { target_ = target; }
+    // The target while it lives, without taking a share of it (for reads within the caller's step); else null.
+    RoleEntity* PeekTarget() const { return target_.expired() ? nullptr : targetPeek_; }
+    void SetTarget(const std::shared_ptr<RoleEntity>& target) {
+        target_ = target;
+        targetPeek_ = target.get();
+    }
 
     // Chooses and stores a new target (none when no enemy is strictly within range); true when found.
     bool FindTargetInRange();
@@ -40,6 +45,7 @@ public:
 private:
     RoleEntity* owner_;
     std::weak_ptr<RoleEntity> target_;
+    RoleEntity* targetPeek_ = nullptr;  // what target_ points to; read only while target_ has not expired
 };
 
 }  // namespace quillfen

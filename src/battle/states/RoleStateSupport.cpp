@@ -15,7 +15,16 @@
 namespace quillfen {
 
 IBattlefieldNodes* RoleStateSupport::Board() {
-    return BattleRuntime::GetSystem<IBattlefieldNodes>(IBattlefieldNodes::SystemKey);
+    // Asked for by every moving role at every step; the running battle's board stays its board.
+    static std::uint64_t foundIn = 0;
+    static IBattlefieldNodes* found = nullptr;
+    const std::uint64_t running = BattleRuntime::GetBindingSerial();
+    if (running != 0 && running == foundIn) return found;
+    IBattlefieldNodes* board = BattleRuntime::GetSystem<IBattlefieldNodes>(IBattlefieldNodes::SystemKey);
+    // A battle without a board yet is asked again: one may still be registered.
+    foundIn = board ? running : 0;
+    found = board;
+    return board;
 }
 
 IEffectSystem* RoleStateSupport::Effects() {

@@ -43,7 +43,8 @@ void UnitIdleState::Execute(RoleEntity& role, int ms) {
         return;
     }
 
-    const std::shared_ptr<RoleEntity> target = selector.GetTarget();
+    // In range, so alive; only its position is read.
+    const RoleEntity* target = selector.PeekTarget();
     if (IRoleView* view = role.GetLogicGameObject()) {
         LogicTransformLerp& transform = view->GetTransform();
         const engine::Vector3 toTarget = target->GetPosition() - transform.GetPosition();

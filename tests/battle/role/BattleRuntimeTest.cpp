@@ -65,5 +65,27 @@ TEST(BattleRuntime, ASoundGoesToTheRunningBattlesSoundsOrIsReportedByName) {
     EXPECT_TRUE(engine::MissingHook::Reported().empty());
 }
 
+TEST(BattleRuntime, EveryBindingHasASerialOfItsOwn) {
+    SystemContainer systems;
+    EXPECT_EQ(BattleRuntime::GetBindingSerial(), 0u) << "no battle";
+    std::uint64_t outerSerial = 0;
+    std::uint64_t innerSerial = 0;
+    {
+        const BattleRuntime::Binding outer(systems);
+        outerSerial = BattleRuntime::GetBindingSerial();
+        EXPECT_NE(outerSerial, 0u);
+        {
+            const BattleRuntime::Binding inner(systems);
+            innerSerial = BattleRuntime::GetBindingSerial();
+            EXPECT_NE(innerSerial, outerSerial) << "the same container, another battle";
+        }
+        EXPECT_EQ(BattleRuntime::GetBindingSerial(), outerSerial) << "the one before runs again";
+    }
+    // A binding made where an earlier one stood is another battle all the same.
+    const BattleRuntime::Binding later(systems);
+    EXPECT_NE(BattleRuntime::GetBindingSerial(), outerSerial);
+    EXPECT_NE(BattleRuntime::GetBindingSerial(), innerSerial);
+}
+
 }  // namespace
 }  // namespace quillfen

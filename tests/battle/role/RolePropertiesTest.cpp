@@ -201,5 +201,42 @@ TEST_F(RolePropertiesTest, ScaleByAttackUsesAttackAndItsBonus) {
     EXPECT_FLOAT_EQ(role->GetProperties().ScaleByAttack(10.0f, 2.0f), 130.0f);
 }
 
+// The reads remember their entries; every way an entry comes or goes must be seen by the next read.
+TEST_F(RolePropertiesTest, ReadsFollowEveryEntryAddedOrErased) {
+    auto role = MakeRole();
+    RoleProperties& sheet = role->GetProperties();
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Draw), 0.0f) << "no entry yet (remembered as none)";
+    sheet.AddValue(PropertyId::Draw, 0.25f);
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Draw), 0.25f) << "an entry added by a modifier";
+    sheet.SubtractValue(PropertyId::Ignore, 3.0f);
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Ignore), -3.0f) << "an entry added by taking a modifier off";
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Armor), 0.0f);
+    sheet.GetValues()[PropertyId::Armor] = 40.0f;
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Armor), 40.0f) << "an entry written through the map";
+    sheet.GetValues().erase(PropertyId::Draw);
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Draw), 0.0f) << "an entry erased through the map";
+    EXPECT_EQ(sheet.FindValue(PropertyId::Draw), nullptr);
+
+    EXPECT_EQ(role->GetCurrentValue(PropertyId::Health), 1000.0f);
+    sheet.GetCurrentValues().erase(PropertyId::Health);
+    EXPECT_EQ(role->GetCurrentValue(PropertyId::Health), 0.0f) << "a pool erased through the map";
+    sheet.SubtractCurrentValue(PropertyId::Health, 10.0f);
+    EXPECT_EQ(role->GetCurrentValue(PropertyId::Health), 0.0f) << "a pool entered again, held at 0";
+    sheet.AddCurrentValue(PropertyId::Health, 30.0f);
+    EXPECT_EQ(role->GetCurrentValue(PropertyId::Health), 30.0f);
+    sheet.GetValues().erase(PropertyId::Armor);
+    sheet.InitFromCfg();
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Ignore), 0.0f) << "the sheet built anew has no modifier";
+    EXPECT_EQ(role->GetPropertyValue(PropertyId::Armor), sheet.GetValues().at(PropertyId::Armor));
+    EXPECT_EQ(role->GetCurrentValue(PropertyId::Health), 1000.0f);
+    // A property number beyond the remembered ones is found all the same.
+    const auto beyond = static_cast<PropertyId>(4000);
+    sheet.AddValue(beyond, 2.0f);
+    EXPECT_EQ(role->GetPropertyValue(beyond), 2.0f);
+
+    RoleProperties::ValueMap copied = sheet.GetValues();
+    EXPECT_EQ(copied, sheet.GetValues()) << "the maps themselves are unchanged";
+}
+
 }  // namespace
 }  // namespace quillfen::test
