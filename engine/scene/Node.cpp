@@ -6,13 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Snapshot.h"
 
 namespace quillfen::engine {
-
-Node* NodeHandle::Get() const {
-    if (ptr_.expired() || node_->destroyed_) return nullptr;
-    return node_;
-}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
