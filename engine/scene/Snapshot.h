@@ -4,9 +4,9 @@
 // would, so a destroyed entry stays alive until the walk is over.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace quillfen::engine {
@@ -16,21 +16,28 @@ class Snapshot {
 public:
     explicit Snapshot(const std::vector<std::shared_ptr<T>>& from) : size_(from.size()) {
         if (size_ <= N) {
-            for (std::size_t i = 0; i < size_; ++i) onStack_[i] = from[i];
+            // Only the entries there are made (an empty list, the most common, costs nothing).
+            data_ = std::uninitialized_copy(from.begin(), from.end(), reinterpret_cast<std::shared_ptr<T>*>(onStack_)) -
+                    static_cast<std::ptrdiff_t>(size_);
         } else {
             onHeap_ = from;
+            data_ = onHeap_.data();
         }
+    }
+    ~Snapshot() {
+        if (size_ <= N) std::destroy_n(data_, size_);
     }
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
 
-    const std::shared_ptr<T>* begin() const { return size_ <= N ? onStack_.data() : onHeap_.data(); }
-    const std::shared_ptr<T>* end() const { return begin() + size_; }
+    const std::shared_ptr<T>* begin() const { return data_; }
+    const std::shared_ptr<T>* end() const { return data_ + size_; }
     std::size_t size() const { return size_; }
 
 private:
     std::size_t size_;
-    std::array<std::shared_ptr<T>, N> onStack_{};
+    std::shared_ptr<T>* data_ = nullptr;
+    alignas(std::shared_ptr<T>) unsigned char onStack_[N * sizeof(std::shared_ptr<T>)];
     std::vector<std::shared_ptr<T>> onHeap_;
 };
 
