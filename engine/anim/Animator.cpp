@@ -169,6 +169,16 @@ void Animator::Gather(Playing& playing, double seconds, std::vector<Pending>& ou
 void Animator::Advance(float seconds) {
     if (!current_.state || !std::isfinite(seconds) || seconds < 0.0f) return;
     const double step = static_cast<double>(seconds) * speed_;
+    if (!fading_ && current_.state->events.empty()) {
+        // A state without events (standing, walking: most steps of most roles) only moves its
+        // time, as Gather would move it; nothing is gathered, sorted or dispatched.
+        const AnimationStateData& s = *current_.state;
+        double t1 = current_.time + step * s.speed;
+        if (!s.loop) t1 = std::min(t1, s.length);
+        current_.fresh = false;
+        current_.time = t1;
+        return;
+    }
     std::vector<Pending> pending;
     if (fading_) {
         // The state faded from runs (and fires) only until the fade ends.

@@ -5,6 +5,7 @@
 #include "engine/core/FrameTasks.h"
 #include "engine/runtime/HeadlessBackend.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/RealClock.h"
 #include "engine/time/Time.h"
 
@@ -63,6 +64,16 @@ void Engine::RunFrame() {
     inFrame_ = false;
 }
 
+void Engine::RunLoadedScenes(void (Scene::*run)(float), float deltaSeconds) {
+    // The scenes loaded when the phase begins, in LoadedScenes' order, taken without the copy of
+    // that list (twice a frame): a scene replaced during the phase lives on until the Destroy
+    // phase, and one loaded during it waits for the next frame, as with the copy.
+    Scene* const persistent = &scenes_.PersistentScene();
+    Scene* const active = scenes_.ActiveScene();
+    (persistent->*run)(deltaSeconds);
+    if (active) (active->*run)(deltaSeconds);
+}
+
 void Engine::RunPhase(FramePhase phase) {
     const FrameContext context = Time::Context();
     switch (phase) {
@@ -73,13 +84,13 @@ void Engine::RunPhase(FramePhase phase) {
             scenes_.Tick();
             break;
         case FramePhase::Update:
-            for (const auto& scene : scenes_.LoadedScenes()) scene->RunUpdate(context.deltaTime);
+            RunLoadedScenes(&Scene::RunUpdate, context.deltaTime);
             break;
         case FramePhase::Routines:
             routines_.RunRoutinesPhase();
             break;
         case FramePhase::LateUpdate:
-            for (const auto& scene : scenes_.LoadedScenes()) scene->RunLateUpdate(context.deltaTime);
+            RunLoadedScenes(&Scene::RunLateUpdate, context.deltaTime);
             break;
         case FramePhase::EndOfFrame:
             routines_.RunEndOfFramePhase();

@@ -60,6 +60,7 @@ public:
 
 private:
     void RunPhase(FramePhase phase);
+    void RunLoadedScenes(void (Scene::*run)(float), float deltaSeconds);
 
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Backend> backend_;

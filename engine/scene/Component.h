@@ -71,12 +71,18 @@ class ComponentRef {
 public:
     ComponentRef() = default;
     ComponentRef(T* component) {  // NOLINT(google-explicit-constructor)
-        if (component) ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+        if (component) {
+            ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+            raw_ = component;
+        }
     }
-    T* Get() const {
-        auto p = ptr_.lock();
-        if (!p || p->IsDestroyed()) return nullptr;
-        return p.get();
+    // expired() reads the count without touching it: the effect system and the pools ask every
+    // step, and a lock would add and drop a reference each time (the engine runs on one thread).
+    // Kept out of line, as the lock's code was: inlined into every caller it changes how GCC
+    // inlines their callers, and its uninitialised-use analysis then misreads optional strings.
+    [[gnu::noinline]] T* Get() const {
+        if (ptr_.expired() || raw_->IsDestroyed()) return nullptr;
+        return raw_;
     }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
@@ -84,6 +90,8 @@ public:
 
 private:
     std::weak_ptr<T> ptr_;
+    // ptr_'s target, read only while ptr_ has not expired.
+    T* raw_ = nullptr;
 };
 
 }  // namespace quillfen::engine

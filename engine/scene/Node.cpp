@@ -6,13 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Snapshot.h"
 
 namespace quillfen::engine {
-
-Node* NodeHandle::Get() const {
-    if (ptr_.expired() || node_->destroyed_) return nullptr;
-    return node_;
-}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -61,7 +57,7 @@ void Node::NotifyActiveChanged(bool wasActive) {
 
 void Node::NotifyEnable(bool enable) {
     // Walk snapshots: a handler may add components or children.
-    const auto comps = components_;
+    const Snapshot<Component> comps(components_);
     for (const auto& c : comps) {
         if (c->destroyed_ || !c->enabled_) continue;
         if (enable && !c->enableNotified_) {
@@ -72,7 +68,7 @@ void Node::NotifyEnable(bool enable) {
             c->OnDisable();
         }
     }
-    const auto kids = children_;
+    const Snapshot<Node> kids(children_);
     for (const auto& child : kids) {
         if (child->activeSelf_) child->NotifyEnable(enable);
     }
@@ -104,8 +100,13 @@ Node* Node::AddChild(Ptr child, bool worldPositionStays) {
     if (child.get() == this || IsChildOf(child.get())) {
         throw std::logic_error("Node::AddChild: a node cannot become its own descendant");
     }
-    const Vector3 worldPos = child->Position();
-    const Quaternion worldRot = child->Rotation();
+    // The world pose only when it is to be kept (an effect taken from its pool is placed anew).
+    Vector3 worldPos{};
+    Quaternion worldRot{};
+    if (worldPositionStays) {
+        worldPos = child->Position();
+        worldRot = child->Rotation();
+    }
     const bool wasActive = child->ActiveInHierarchy();
     child->DetachFromOwner();
     child->parent_ = this;
@@ -279,12 +280,12 @@ void Node::FinishDestroy() {
     Ptr self = shared_from_this();
     const bool wasActive = ActiveInHierarchy();
     // Children first, so their OnDestroy still sees a live parent.
-    const auto kids = children_;
+    const Snapshot<Node> kids(children_);
     for (const auto& child : kids) {
         child->destroyRequested_ = true;
         child->FinishDestroy();
     }
-    const auto comps = components_;
+    const Snapshot<Component> comps(components_);
     for (const auto& c : comps) {
         if (!c->destroyed_) EndComponent(*c, wasActive, this);
     }
@@ -367,7 +368,7 @@ void Node::RunLateUpdate(float deltaSeconds) {
 void Node::RunHook(const char* hookName, void (*hook)(Component&, float), float deltaSeconds) {
     if (destroyed_ || !ActiveInHierarchy()) return;
     const Ptr self = shared_from_this();
-    const auto comps = components_;
+    const Snapshot<Component> comps(components_);
     for (const auto& c : comps) {
         if (c->destroyed_ || !c->enabled_ || !activeSelf_) continue;
         try {
@@ -376,7 +377,7 @@ void Node::RunHook(const char* hookName, void (*hook)(Component&, float), float 
             Log::Error("scene", std::string(hookName) + " threw on " + Path() + ": " + e.what());
         }
     }
-    const auto kids = children_;
+    const Snapshot<Node> kids(children_);
     for (const auto& child : kids) {
         if (child->parent_ == this) child->RunHook(hookName, hook, deltaSeconds);
     }

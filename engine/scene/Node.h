@@ -26,8 +26,8 @@ class NodeHandle {
 public:
     NodeHandle() = default;
     explicit NodeHandle(const std::shared_ptr<Node>& node) : ptr_(node), node_(node.get()) {}
-    // The node, or null once it is destroyed.
-    Node* Get() const;
+    // The node, or null once it is destroyed (inline: every view and effect asks every step).
+    inline Node* Get() const;
     explicit operator bool() const { return Get() != nullptr; }
     Node* operator->() const { return Get(); }
     bool operator==(const NodeHandle& o) const { return Get() == o.Get(); }
@@ -216,6 +216,11 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
 };
+
+inline Node* NodeHandle::Get() const {
+    if (ptr_.expired() || node_->destroyed_) return nullptr;
+    return node_;
+}
 
 // Nodes and components whose destruction waits for the end of the frame.
 class DestroyQueue {

@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/scene/Snapshot.h"
+
 namespace quillfen::engine {
 
 Scene::~Scene() { Clear(); }
@@ -29,12 +31,12 @@ Node* Scene::Find(std::string_view path) const {
 }
 
 void Scene::RunUpdate(float deltaSeconds) {
-    const auto roots = roots_;
+    const Snapshot<Node> roots(roots_);
     for (const auto& r : roots) r->RunUpdate(deltaSeconds);
 }
 
 void Scene::RunLateUpdate(float deltaSeconds) {
-    const auto roots = roots_;
+    const Snapshot<Node> roots(roots_);
     for (const auto& r : roots) r->RunLateUpdate(deltaSeconds);
 }
 

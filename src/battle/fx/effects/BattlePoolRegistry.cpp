@@ -23,7 +23,7 @@ std::unique_ptr<IRoleView> BattlePoolRegistry::CreateRoleView(RoleEntity& role) 
 }
 
 bool BattlePoolRegistry::EnsurePool(const std::string& path) {
-    if (pooledPaths_.contains(path)) return true;
+    if (pooledIndex_.contains(path)) return true;
     if (refusedPaths_.contains(path)) return false;
     if (!pool_ || !loader_) {
         if (!reportedNoServices_) engine::Log::Error("fx", "The battle pool registry has no object pool or loader");
@@ -46,6 +46,7 @@ bool BattlePoolRegistry::EnsurePool(const std::string& path) {
     // A pool made earlier by other code is adopted, and released with the battle.
     pool_->CreatePool(path, std::move(prefabTemplate), kPrewarm, kMaxQueued);
     pooledPaths_.insert(path);
+    pooledIndex_.insert(path);
     return true;
 }
 
@@ -59,6 +60,7 @@ void BattlePoolRegistry::ReleaseAll() {
         if (loader_) loader_->UnloadBundle(path, true);
     }
     pooledPaths_.clear();
+    pooledIndex_.clear();
     refusedPaths_.clear();
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "battle/fx/IAssetLoader.h"
 #include "battle/fx/IObjectPool.h"
@@ -56,6 +57,9 @@ private:
     std::shared_ptr<IAssetLoader> loader_;
     RoleViewMaker roleViewMaker_;
     std::set<std::string> pooledPaths_;
+    // The same paths, for the hit test of every spawn (an ordered set compares whole paths with
+    // their long shared beginnings at every level).
+    std::unordered_set<std::string> pooledIndex_;
     std::set<std::string> refusedPaths_;
     bool reportedNoServices_ = false;
 };

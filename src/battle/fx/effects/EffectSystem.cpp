@@ -48,7 +48,9 @@ EffectSystem::HandlerRef EffectSystem::CreateEffect(const std::string& path) {
     }
     object->SetActive(true);
     if (!effectParent_) Init();
-    effectParent_->AddChild(object, true);
+    // Its world pose is not kept: SpawnAt, the only caller, places it anew (position and rotation
+    // replace the local ones whatever they were), so working out where it stood is wasted.
+    effectParent_->AddChild(object, false);
     object->SetLocalScale({1, 1, 1});
     handler->Setup();
     effects_.emplace_back(handler);
