@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -37,6 +38,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     fading_ = false;
     floats_.clear();
+    static std::atomic<std::uint64_t> lastSerial{0};
+    controllerSerial_ = lastSerial.fetch_add(1, std::memory_order_relaxed) + 1;
     warnedParameters_.clear();
     current_ = {};
     next_ = {};
@@ -89,6 +92,11 @@ void Animator::SetFloat(std::string_view name, float value) {
         return;
     }
     it->second = value;
+}
+
+float* Animator::FloatSlot(std::string_view name) {
+    const auto it = floats_.find(name);
+    return it == floats_.end() ? nullptr : &it->second;
 }
 
 float Animator::GetFloat(std::string_view name) const {

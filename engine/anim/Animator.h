@@ -13,6 +13,7 @@
 // with the next event, as it does for a handler that throws.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,12 @@ public:
     // Parameters are those the controller declares; others warn once and read 0.
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
+    // Where a declared parameter's value is kept (null when the controller declares none, with no
+    // warning): valid while ControllerSerial() stays the same, as only a new controller makes the
+    // parameters again. Lets a caller that sets one parameter at every step find it once.
+    float* FloatSlot(std::string_view name);
+    // A number no other controller setting of any animator had (0 before the first).
+    std::uint64_t ControllerSerial() const { return controllerSerial_; }
 
     float Speed() const { return speed_; }
     void SetSpeed(float speed);
@@ -114,6 +121,7 @@ private:
     float speed_ = 1.0f;
     bool advancedByOwner_ = false;
     std::map<std::string, float, std::less<>> floats_;
+    std::uint64_t controllerSerial_ = 0;
     mutable std::set<std::string, std::less<>> warnedParameters_;
     std::vector<NamedHandler> handlers_;
     int nextHandlerId_ = 1;

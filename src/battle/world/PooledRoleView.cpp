@@ -101,7 +101,22 @@ void PooledRoleView::CrossFade(std::string_view state, float seconds) {
 }
 
 void PooledRoleView::SetAnimatorFloat(std::string_view name, float value) {
-    if (engine::Animator* animator = GetAnimator()) animator->SetFloat(name, value);
+    engine::Animator* animator = GetAnimator();
+    if (!animator) return;
+    // The states set "Speed" at every step: the parameter found last is written directly while its
+    // animator keeps the same controller (a new one makes its parameters again).
+    if (floatSlot_ && floatAnimator_ == animator && floatSerial_ == animator->ControllerSerial() &&
+        name == floatName_) {
+        *floatSlot_ = value;
+        return;
+    }
+    animator->SetFloat(name, value);
+    if (float* slot = animator->FloatSlot(name)) {
+        floatSlot_ = slot;
+        floatAnimator_ = animator;
+        floatSerial_ = animator->ControllerSerial();
+        floatName_.assign(name);
+    }
 }
 
 bool PooledRoleView::SetAnimEventHandler(const AnimEventHandler& handler) {

@@ -10,7 +10,9 @@
 // role stands and is hit, but plays no animation (logged).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +64,11 @@ private:
     mutable engine::Animator* animator_ = nullptr;
     mutable std::weak_ptr<engine::Component> callerKept_;
     mutable AnimCaller* caller_ = nullptr;
+    // The animator parameter set last, where its value is kept, for its animator's controller serial.
+    std::string floatName_;
+    float* floatSlot_ = nullptr;
+    const engine::Animator* floatAnimator_ = nullptr;
+    std::uint64_t floatSerial_ = 0;
 };
 
 }  // namespace quillfen
