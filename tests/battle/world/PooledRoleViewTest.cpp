@@ -117,6 +117,31 @@ TEST_F(PooledRoleViewTest, TheBaseAndTheModelComeFromTheirPoolsHungAndScaledAsTh
     EXPECT_EQ(pool->copiesMade, 2);
 }
 
+TEST_F(PooledRoleViewTest, AnimatorFloatsReachTheirParameterEveryTimeAndAfterANewController) {
+    AddModel();
+    const std::shared_ptr<RoleEntity> role = MakeRole("Tall");
+    std::unique_ptr<IRoleView> view = registry->CreateRoleView(*role);
+    ASSERT_NE(view, nullptr);
+    engine::Animator* animator = view->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+    animator->SetController(engine::AnimatorController::Parse(
+        R"({"defaultState": "Ground", "parameters": {"Speed": 0, "AttackSpeed": 1},
+            "states": [{"name": "Ground", "length": 1, "loop": true}]})",
+        "speeds controller"));
+    view->SetAnimatorFloat("Speed", 2.0f);
+    view->SetAnimatorFloat("Speed", 3.0f);
+    EXPECT_EQ(animator->GetFloat("Speed"), 3.0f);
+    view->SetAnimatorFloat("AttackSpeed", 1.5f);
+    view->SetAnimatorFloat("Speed", 4.0f);
+    EXPECT_EQ(animator->GetFloat("AttackSpeed"), 1.5f);
+    EXPECT_EQ(animator->GetFloat("Speed"), 4.0f);
+    // The controller set again makes its parameters again: a write reaches the new ones.
+    animator->SetController(animator->Controller());
+    EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
+    view->SetAnimatorFloat("Speed", 5.0f);
+    EXPECT_EQ(animator->GetFloat("Speed"), 5.0f);
+}
+
 TEST_F(PooledRoleViewTest, AMissingModelLeavesAViewWithoutAnimationAndAMissingBaseNoView) {
     test::LogCapture logs;
     const std::shared_ptr<RoleEntity> role = MakeRole("Tall");
