@@ -253,6 +253,15 @@ std::shared_ptr<DamageInfo> RoleFixture::Hit(const std::shared_ptr<RoleEntity>& 
     return info;
 }
 
+void RoleFixture::ListenForPopups(bool listen) {
+    const EventCallback callback(this, &RoleFixture::OnPopup);
+    if (listen) {
+        EventCenter::Instance().AddListener(RoleEventKeys::HudPopup, callback);
+    } else {
+        EventCenter::Instance().RemoveListener(RoleEventKeys::HudPopup, callback);
+    }
+}
+
 void RoleFixture::OnPopup(const EventArgs& args) {
     // The same key asks for life bars (a role in place of the text): only texts are popups.
     const auto* text = args.size() > 2 ? std::any_cast<std::string>(&args[2]) : nullptr;

@@ -326,6 +326,8 @@ protected:
     StandInViewSource* views = nullptr;
     StandInGraph* graph = nullptr;
     std::vector<Popup> popups;
+    // Whether the fixture listens for the pop-up texts (from set-up on, as a fight's HUD does).
+    void ListenForPopups(bool listen);
     std::vector<std::pair<std::shared_ptr<RoleEntity>, float>> damageDealt;
     std::vector<std::string> sounds;
     std::vector<std::string> tickLog;

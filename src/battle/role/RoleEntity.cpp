@@ -256,7 +256,14 @@ void RoleEntity::CastAttack() {
 
 // ---------------------------------------------------------------- hits
 
+bool RoleEntity::PopupHeard() {
+    return EventCenter::Instance().ListenerCount(RoleEventKeys::HudPopup) != 0;
+}
+
 void RoleEntity::DispatchPopup(int kind, const std::string& text) const {
+    // A fight without a HUD (a headless or a simulated one) has nobody to show the text to: its
+    // arguments are not made.
+    if (!PopupHeard()) return;
     LogicTransformLerp* transform = logicObject ? &logicObject->GetTransform() : nullptr;
     EventCenter::Instance().Dispatch(RoleEventKeys::HudPopup, {static_cast<HudItemKind>(kind), transform, text});
 }
@@ -323,8 +330,10 @@ std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageI
         EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt, {attacker, info->amount});
     }
     if (logicObject) {
-        DispatchPopup(static_cast<int>(info->isCritical ? HudItemKind::Critical : HudItemKind::Damage),
-                      SignedWholeNumber('-', info->amount));
+        if (PopupHeard()) {
+            DispatchPopup(static_cast<int>(info->isCritical ? HudItemKind::Critical : HudItemKind::Damage),
+                          SignedWholeNumber('-', info->amount));
+        }
         if (info->isCritical && attacker && !attacker->IsDead()) {
             if (IBattleWorld* world = attacker->GetBattleWorld()) {
                 world->GetDispatcher().PostEvent(EventIds::Critical, attacker->GetId(), shared_from_this());
@@ -339,7 +348,7 @@ void RoleEntity::Heal(float amount) {
     if (isDead) return;
     amount = std::max(0.0f, GetPropertyValue(PropertyId::HealPerc) + 1.0f) * amount;
     properties->AddCurrentValue(PropertyId::Health, amount);
-    DispatchPopup(static_cast<int>(HudItemKind::Heal), SignedWholeNumber('+', amount));
+    if (PopupHeard()) DispatchPopup(static_cast<int>(HudItemKind::Heal), SignedWholeNumber('+', amount));
     IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (effects && logicObject) {
         const LogicTransformLerp& transform = logicObject->GetTransform();

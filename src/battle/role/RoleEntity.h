@@ -166,6 +166,8 @@ public:
 private:
     void Build();
     void DispatchPopup(int kind, const std::string& text) const;
+    // Whether anyone listens for the pop-up texts (nothing is made for them otherwise).
+    static bool PopupHeard();
 
     std::unique_ptr<RoleProperties> properties;
     std::unique_ptr<RoleAbilities> abilities;

@@ -83,6 +83,23 @@ TEST_F(DamageTest, HitReportsStatisticsPopupAndHook) {
     EXPECT_EQ(damaged, 1);
 }
 
+TEST_F(DamageTest, WithNobodyListeningForPopUpsAHitAndAHealChangeTheSameAndShowNothing) {
+    auto attacker = SpawnRole(Camp::Player);
+    auto heard = SpawnRole(Camp::Monster);
+    auto unheard = SpawnRole(Camp::Monster);
+    heard->TakeDamage(Hit(attacker, 22.5f));
+    heard->Heal(5.0f);
+    ASSERT_EQ(popups.size(), 2u);
+
+    ListenForPopups(false);
+    unheard->TakeDamage(Hit(attacker, 22.5f));
+    unheard->Heal(5.0f);
+    ListenForPopups(true);
+    EXPECT_EQ(popups.size(), 2u);
+    EXPECT_EQ(unheard->GetCurrentValue(PropertyId::Health), heard->GetCurrentValue(PropertyId::Health));
+    EXPECT_EQ(damageDealt.size(), 2u) << "the statistics do not depend on the pop-ups";
+}
+
 TEST_F(DamageTest, KillingHitRunsDeathHooksInOrderAndAddsNoHitBuff) {
     AddBuffRow(BuffRow("Burn", "burn", "TestStatBuff", 0.0f));
     SetDamageTypeRow("Fire", DamageTypeRow("Fire", 101, 201, 100.0f, "Burn"));
