@@ -260,19 +260,21 @@ bool RoleEntity::PopupHeard() {
     return EventCenter::Instance().ListenerCount(RoleEventKeys::HudPopup) != 0;
 }
 
-void RoleEntity::DispatchPopup(int kind, const std::string& text) const {
-    // A fight without a HUD (a headless or a simulated one) has nobody to show the text to: its
-    // arguments are not made.
+template <class MakeText>
+void RoleEntity::DispatchPopup(int kind, MakeText&& makeText) const {
+    // A fight without a HUD (a headless or a simulated one) has nobody to show the text to: neither the
+    // text nor the event's arguments are made.
     if (!PopupHeard()) return;
     LogicTransformLerp* transform = logicObject ? &logicObject->GetTransform() : nullptr;
-    EventCenter::Instance().Dispatch(RoleEventKeys::HudPopup, {static_cast<HudItemKind>(kind), transform, text});
+    EventCenter::Instance().Dispatch(RoleEventKeys::HudPopup,
+                                     {static_cast<HudItemKind>(kind), transform, std::string(makeText())});
 }
 
 DamageResult RoleEntity::CheckHit(const std::shared_ptr<DamageInfo>& info) {
     if (isDead) return DamageResult::Dead;
     PseudoRandomRegistry& rolls = PseudoRandomRegistry::Instance();
     if (rolls.Roll(RoleRollIds::GetDodgeRollId(*this), GetPropertyValue(PropertyId::Dodge) - info->accuracy)) {
-        DispatchPopup(static_cast<int>(HudItemKind::Miss), BattleRuntime::GetText("UI_Miss"));
+        DispatchPopup(static_cast<int>(HudItemKind::Miss), [] { return BattleRuntime::GetText("UI_Miss"); });
         BattleRuntime::PlaySoundWithCooldown("Battle_Dodge", DodgeSoundCooldown);
         return DamageResult::Dodge;
     }
@@ -330,10 +332,8 @@ std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageI
         EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt, {attacker, info->amount});
     }
     if (logicObject) {
-        if (PopupHeard()) {
-            DispatchPopup(static_cast<int>(info->isCritical ? HudItemKind::Critical : HudItemKind::Damage),
-                          SignedWholeNumber('-', info->amount));
-        }
+        DispatchPopup(static_cast<int>(info->isCritical ? HudItemKind::Critical : HudItemKind::Damage),
+                      [&] { return SignedWholeNumber('-', info->amount); });
         if (info->isCritical && attacker && !attacker->IsDead()) {
             if (IBattleWorld* world = attacker->GetBattleWorld()) {
                 world->GetDispatcher().PostEvent(EventIds::Critical, attacker->GetId(), shared_from_this());
@@ -348,7 +348,7 @@ void RoleEntity::Heal(float amount) {
     if (isDead) return;
     amount = std::max(0.0f, GetPropertyValue(PropertyId::HealPerc) + 1.0f) * amount;
     properties->AddCurrentValue(PropertyId::Health, amount);
-    if (PopupHeard()) DispatchPopup(static_cast<int>(HudItemKind::Heal), SignedWholeNumber('+', amount));
+    DispatchPopup(static_cast<int>(HudItemKind::Heal), [amount] { return SignedWholeNumber('+', amount); });
     IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (effects && logicObject) {
         const LogicTransformLerp& transform = logicObject->GetTransform();

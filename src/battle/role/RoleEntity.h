@@ -165,7 +165,9 @@ public:
 
 private:
     void Build();
-    void DispatchPopup(int kind, const std::string& text) const;
+    // The text is made only when someone listens for pop-ups.
+    template <class MakeText>
+    void DispatchPopup(int kind, MakeText&& makeText) const;
     // Whether anyone listens for the pop-up texts (nothing is made for them otherwise).
     static bool PopupHeard();
 
