@@ -58,18 +58,52 @@ void Erase(BattleWorld::RoleList& list, const std::shared_ptr<RoleEntity>& role)
 
 BattleWorld::BattleWorld() = default;
 
+namespace {
+
+// One list's animation walk. Only an animation event can change the lists (kill a role, move it
+// to another list, let it go), and an animator calls the hook before its step's first event:
+// until then the list is walked in place, and at the hook it is copied whole, as the walk used
+// to copy it before it began, and the walk goes on through the copy from the next role. The
+// order, and the roles the walk holds from then to its end, are the same as the copy's.
+struct AnimationWalk {
+    const BattleWorld::RoleList* list;
+    BattleWorld::RoleList* copy;
+    std::size_t at = 0;
+    bool copied = false;
+
+    static void Copy(void* context) {
+        auto* walk = static_cast<AnimationWalk*>(context);
+        if (walk->copied) return;
+        walk->copy->assign(walk->list->begin(), walk->list->end());
+        walk->copied = true;
+    }
+};
+
+engine::Animator* AnimatorOf(RoleEntity& role) {
+    IRoleView* view = role.GetLogicGameObject();
+    return view ? view->GetAnimator() : nullptr;
+}
+
+}  // namespace
+
 void BattleWorld::LogicTick(int ms) {
     stateMachine_.Tick(ms);
     const float seconds = static_cast<float>(ms) * 0.001f;
-    // Animation events may kill roles and move them between lists: walk copies.
     for (const RoleList* list : {&playerRoles, &monsterRoles, &deadRoles}) {
-        RoleList& roles = animatedRoles_;
-        roles.assign(list->begin(), list->end());
-        for (const auto& role : roles) {
-            IRoleView* view = role->GetLogicGameObject();
-            if (engine::Animator* animator = view ? view->GetAnimator() : nullptr) animator->Advance(seconds);
+        AnimationWalk walk{list, &animatedRoles_};
+        for (; walk.at < list->size(); ++walk.at) {
+            if (engine::Animator* animator = AnimatorOf(*(*list)[walk.at])) {
+                animator->Advance(seconds, &AnimationWalk::Copy, &walk);
+                if (walk.copied) break;
+            }
         }
-        roles.clear();
+        if (!walk.copied) continue;
+        // From here on the list may have changed: the rest of the walk is the copy's.
+        const RoleList& roles = animatedRoles_;
+        for (std::size_t i = walk.at + 1; i < roles.size(); ++i) {
+            if (engine::Animator* animator = AnimatorOf(*roles[i])) animator->Advance(seconds);
+        }
+        animatedRoles_.clear();
     }
 }
 

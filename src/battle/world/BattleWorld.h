@@ -138,7 +138,8 @@ public:
 private:
     MessageDispatcher dispatcher_{*this};
     StateMachine<BattleWorld> stateMachine_{*this};
-    // The copy of a role list that LogicTick walks, kept so that a step allocates none.
+    // The copy of a role list that LogicTick walks once an animation event is about to fire,
+    // kept so that a step allocates none.
     RoleList animatedRoles_;
     // Every role this world spawned, by entity id: their random-roll ids go when the world does,
     // also those of roles that left the lists on the way (a dead role whose death is done).
