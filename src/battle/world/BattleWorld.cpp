@@ -42,10 +42,27 @@ int& SpeedingFallback() {
 }
 
 template <class T>
-std::weak_ptr<T> FindShared(const ISystemContainer* context) {
+std::weak_ptr<T> FindShared(const ISystemContainer* context, BattleWorld::SystemMemo& memo) {
     if (!context) return {};
-    for (const auto& system : context->GetAll()) {
-        if (auto found = std::dynamic_pointer_cast<T>(system)) return found;
+    // The first system that is a T, in registration order. A container only ever appends (it
+    // has no removal), so the one found stays the first, and where none was, only the systems
+    // registered since can be one: every role's spawn asks, and the cast of every system was
+    // the most of a spawn's lookups.
+    const auto& all = context->GetAll();
+    if (memo.context != context || memo.scanned > all.size()) memo = {context};
+    if (memo.entry) {
+        if (memo.at < all.size() && all[memo.at].get() == memo.entry) {
+            return std::shared_ptr<T>(all[memo.at], static_cast<T*>(memo.found));
+        }
+        memo = {context};
+    }
+    for (; memo.scanned < all.size(); ++memo.scanned) {
+        if (auto found = std::dynamic_pointer_cast<T>(all[memo.scanned])) {
+            memo.at = memo.scanned;
+            memo.entry = all[memo.scanned].get();
+            memo.found = found.get();
+            return found;
+        }
     }
     return {};
 }
@@ -123,11 +140,11 @@ IBoardSystem* BattleWorld::GetBoard() const {
 }
 
 std::weak_ptr<IPathBoard> BattleWorld::GetPathBoard() const {
-    return FindShared<IPathBoard>(GetContext());
+    return FindShared<IPathBoard>(GetContext(), pathBoardMemo_);
 }
 
 std::weak_ptr<IPathRequestQueue> BattleWorld::GetPathRequestQueue() const {
-    return FindShared<IPathRequestQueue>(GetContext());
+    return FindShared<IPathRequestQueue>(GetContext(), pathQueueMemo_);
 }
 
 BattleWorld::RoleList BattleWorld::GetRoles(Camp camp) const {

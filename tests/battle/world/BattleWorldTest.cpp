@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "battle/board/PathRequestQueue.h"
 #include "battle/role/IRoleView.h"
 #include "battle/role/LogicTransformLerp.h"
 #include "battle/world/BattleData.h"
@@ -178,6 +179,18 @@ TEST_F(BattleWorldTest, DestroyPutsTheTimeScaleBack) {
     battleWorld->Destroy();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     battleWorld->SetSpeeding(false, false);
+}
+
+// The first system of a kind in the world's container, also one registered after the world
+// first asked and found none; the same one at every later ask.
+TEST_F(BattleWorldTest, ThePathRequestQueueIsTheContainersFirstEvenWhenRegisteredLater) {
+    EXPECT_TRUE(battleWorld->GetPathRequestQueue().expired());
+    auto& first = container.Register<PathRequestQueue>(std::make_shared<PathRequestQueue>(), "FirstQueue");
+    container.Register<PathRequestQueue>(std::make_shared<PathRequestQueue>(), "SecondQueue");
+    for (int i = 0; i < 2; ++i) {
+        const auto queue = battleWorld->GetPathRequestQueue().lock();
+        EXPECT_EQ(queue.get(), static_cast<IPathRequestQueue*>(&first));
+    }
 }
 
 // An animation event may take a role off its list and put another on while the world walks the
