@@ -146,7 +146,23 @@ void Animator::RemoveEventHandler(int id) {
     std::erase_if(handlers_, [id](const NamedHandler& h) { return h.id == id; });
 }
 
-void Animator::Gather(Playing& playing, double seconds, std::vector<Pending>& out) {
+void Animator::PendingList::SortByTime() {
+    Pending* first = begin();
+    if (size_ > 16) {
+        std::stable_sort(first, end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
+        return;
+    }
+    // Insertion: an event moves before another only if strictly earlier, so equal times keep
+    // their order, as the stable sort kept it (the times are finite: no order is left to chance).
+    for (std::size_t i = 1; i < size_; ++i) {
+        const Pending p = first[i];
+        std::size_t j = i;
+        for (; j > 0 && p.at < first[j - 1].at; --j) first[j] = first[j - 1];
+        first[j] = p;
+    }
+}
+
+void Animator::Gather(Playing& playing, double seconds, PendingList& out) {
     const AnimationStateData& s = *playing.state;
     const double rate = s.speed;
     const double t0 = playing.time;
@@ -174,20 +190,10 @@ void Animator::Gather(Playing& playing, double seconds, std::vector<Pending>& ou
     }
 }
 
-void Animator::Advance(float seconds) {
-    if (!current_.state || !std::isfinite(seconds) || seconds < 0.0f) return;
+void Animator::AdvanceWithEvents(float seconds, BeforeEvents before, void* context) {
     const double step = static_cast<double>(seconds) * speed_;
-    if (!fading_ && current_.state->events.empty()) {
-        // A state without events (standing, walking: most steps of most roles) only moves its
-        // time, as Gather would move it; nothing is gathered, sorted or dispatched.
-        const AnimationStateData& s = *current_.state;
-        double t1 = current_.time + step * s.speed;
-        if (!s.loop) t1 = std::min(t1, s.length);
-        current_.fresh = false;
-        current_.time = t1;
-        return;
-    }
-    std::vector<Pending> pending;
+    // A step passes no event or a few: they are gathered on the stack, without a heap vector.
+    PendingList pending;
     if (fading_) {
         // The state faded from runs (and fires) only until the fade ends.
         Gather(current_, std::min(step, fadeLength_ - fadeElapsed_), pending);
@@ -202,7 +208,8 @@ void Animator::Advance(float seconds) {
         Gather(current_, step, pending);
     }
     if (pending.empty()) return;
-    std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
+    pending.SortByTime();
+    if (before) before(context);
     // Handlers may change states or the controller; keep what was gathered alive.
     const auto controller = controller_;
     const auto self = shared_from_this();
@@ -218,23 +225,42 @@ void Animator::Advance(float seconds) {
     }
 }
 
+bool Animator::SeenIsCurrent(const Node& node) const {
+    if (seenNode_ != &node) return false;
+    const auto& components = node.Components();
+    if (components.size() != seen_.size()) return false;
+    for (std::size_t i = 0; i < seen_.size(); ++i) {
+        // Not expired: the component seen there still lives, so no other can have its address.
+        if (components[i].get() != seen_[i].component || seen_[i].kept.expired()) return false;
+    }
+    return true;
+}
+
+void Animator::See(const Node& node) {
+    seen_.clear();
+    seenNode_ = &node;
+    for (const auto& c : node.Components()) {
+        seen_.push_back({c.get(), c, dynamic_cast<AnimationEventReceiver*>(c.get())});
+    }
+}
+
 void Animator::DispatchEvent(const AnimationEvent& event) {
     bool handled = false;
     if (Node* node = NodePtr()) {
-        // The receivers as they are now (a receiver may add or remove components), kept on the
-        // stack for the usual few: an event is dispatched many times a second per role.
+        // The receivers are found by dynamic_cast only when the node's components changed since
+        // the last event; which of them take this one is decided now, as before: the receivers
+        // as they are (a receiver may add or remove components), kept on the stack for the usual few.
+        if (!SeenIsCurrent(*node)) See(*node);
         constexpr std::size_t kOnStack = 8;
         std::array<AnimationEventReceiver*, kOnStack> onStack{};
         std::vector<AnimationEventReceiver*> more;
         std::size_t count = 0;
-        for (const auto& c : node->Components()) {
-            if (c->IsDestroyed()) continue;
-            auto* receiver = dynamic_cast<AnimationEventReceiver*>(c.get());
-            if (!receiver) continue;
+        for (const SeenComponent& c : seen_) {
+            if (!c.receiver || c.component->IsDestroyed()) continue;
             if (count < kOnStack) {
-                onStack[count] = receiver;
+                onStack[count] = c.receiver;
             } else {
-                more.push_back(receiver);
+                more.push_back(c.receiver);
             }
             ++count;
         }

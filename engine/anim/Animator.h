@@ -13,6 +13,10 @@
 // with the next event, as it does for a handler that throws.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +30,8 @@
 #include "engine/scene/Component.h"
 
 namespace quillfen::engine {
+
+class AnimationEventReceiver;
 
 struct AnimatorStateInfo {
     std::string name;             // empty when nothing plays
@@ -79,8 +85,27 @@ public:
     int AddEventHandler(std::string name, Handler handler);
     void RemoveEventHandler(int id);
 
-    // One step of `seconds` of game time, firing the events it passes.
-    void Advance(float seconds);
+    // Called once in a step that fires events, before the first of them: the last moment
+    // at which nothing an event handler may do has happened yet.
+    using BeforeEvents = void (*)(void* context);
+
+    // One step of `seconds` of game time, firing the events it passes (`before`, when
+    // given, is called with `context` first; a step that fires nothing never calls it).
+    // The step of a state without events and no fade (standing, walking: most steps of most
+    // roles) is here, inline: it only moves the state's time, as Gather would move it.
+    void Advance(float seconds, BeforeEvents before = nullptr, void* context = nullptr) {
+        if (!current_.state || !std::isfinite(seconds) || seconds < 0.0f) return;
+        if (fading_ || !current_.state->events.empty()) {
+            AdvanceWithEvents(seconds, before, context);
+            return;
+        }
+        const double step = static_cast<double>(seconds) * speed_;
+        const AnimationStateData& s = *current_.state;
+        double t1 = current_.time + step * s.speed;
+        if (!s.loop) t1 = std::min(t1, s.length);
+        current_.fresh = false;
+        current_.time = t1;
+    }
     // An animator its owner advances (a battle role's, on the battle's logic step) is left alone by the
     // AnimationSystem, so it never advances twice in one frame.
     void SetAdvancedByOwner(bool byOwner) { advancedByOwner_ = byOwner; }
@@ -102,15 +127,54 @@ private:
         const AnimationEvent* event;
         const AnimationStateData* state;
     };
+    // The events one step passes, in the order gathered until SortByTime: the first few on the
+    // stack (a step passes none or one or two), the rest on the heap.
+    class PendingList {
+    public:
+        void push_back(const Pending& p) {
+            if (heap_.empty() && size_ < kOnStack) {
+                local_[size_++] = p;
+                return;
+            }
+            if (heap_.empty()) heap_.assign(local_.begin(), local_.end());
+            heap_.push_back(p);
+            ++size_;
+        }
+        bool empty() const { return size_ == 0; }
+        Pending* begin() { return heap_.empty() ? local_.data() : heap_.data(); }
+        Pending* end() { return begin() + size_; }
+        // Stable by time: events of one time keep the order they were gathered in.
+        void SortByTime();
+
+    private:
+        static constexpr std::size_t kOnStack = 8;
+        // Left unset: only the first size_ are ever read (zeroing them cost more than the step).
+        std::array<Pending, kOnStack> local_;
+        std::size_t size_ = 0;
+        std::vector<Pending> heap_;
+    };
     struct NamedHandler {
         int id;
         std::string name;
         Handler handler;
     };
+    // A component of the node as the receivers were last found: its address, a weak
+    // pointer that says whether it is still that component (while it has not expired
+    // nothing else can be at the address), and its receiver side (null when it is none).
+    struct SeenComponent {
+        const Component* component;
+        std::weak_ptr<const Component> kept;
+        AnimationEventReceiver* receiver;
+    };
 
+    // Advance of a fading state or one with events: they are gathered, sorted and dispatched.
+    void AdvanceWithEvents(float seconds, BeforeEvents before, void* context);
     static AnimatorStateInfo Info(const Playing& playing);
-    static void Gather(Playing& playing, double seconds, std::vector<Pending>& out);
+    static void Gather(Playing& playing, double seconds, PendingList& out);
     const AnimationStateData* Find(std::string_view state, const char* what) const;
+    // Whether seen_ still lists the node's components as they are, one for one.
+    bool SeenIsCurrent(const Node& node) const;
+    void See(const Node& node);
 
     std::shared_ptr<const AnimatorController> controller_;
     Playing current_;
@@ -125,6 +189,10 @@ private:
     mutable std::set<std::string, std::less<>> warnedParameters_;
     std::vector<NamedHandler> handlers_;
     int nextHandlerId_ = 1;
+    // The node's components as the receivers were last found in them (every event of every
+    // role looked for them by dynamic_cast): found again whenever the components change.
+    std::vector<SeenComponent> seen_;
+    const Node* seenNode_ = nullptr;
     // This animator's place in the AnimationSystem's list, while it is there.
     std::size_t registrySlot_ = kNotRegistered;
 };

@@ -122,8 +122,9 @@ bool StandInView::SetAnimEventHandler(const AnimEventHandler& handler) {
     return true;
 }
 
-std::unique_ptr<IRoleView> StandInViewSource::CreateRoleView(RoleEntity& /*role*/) {
+std::unique_ptr<IRoleView> StandInViewSource::CreateRoleView(RoleEntity& role) {
     ++log.created;
+    if (make) return make(role);
     return std::make_unique<StandInView>(log, effectPoints, hasRelay);
 }
 

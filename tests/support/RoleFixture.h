@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -188,6 +189,8 @@ class StandInViewSource : public GameSystem, public IRoleViewSource {
 public:
     static constexpr std::string_view ClassName = "StandInViewSource";
     std::unique_ptr<IRoleView> CreateRoleView(RoleEntity& role) override;
+    // When set, makes the views instead of the stand-in (a test's own view, with an animator).
+    std::function<std::unique_ptr<IRoleView>(RoleEntity&)> make;
     ViewLog log;
     int effectPoints = 2;
     bool hasRelay = true;

@@ -42,10 +42,27 @@ int& SpeedingFallback() {
 }
 
 template <class T>
-std::weak_ptr<T> FindShared(const ISystemContainer* context) {
+std::weak_ptr<T> FindShared(const ISystemContainer* context, BattleWorld::SystemMemo& memo) {
     if (!context) return {};
-    for (const auto& system : context->GetAll()) {
-        if (auto found = std::dynamic_pointer_cast<T>(system)) return found;
+    // The first system that is a T, in registration order. A container only ever appends (it
+    // has no removal), so the one found stays the first, and where none was, only the systems
+    // registered since can be one: every role's spawn asks, and the cast of every system was
+    // the most of a spawn's lookups.
+    const auto& all = context->GetAll();
+    if (memo.context != context || memo.scanned > all.size()) memo = {context};
+    if (memo.entry) {
+        if (memo.at < all.size() && all[memo.at].get() == memo.entry) {
+            return std::shared_ptr<T>(all[memo.at], static_cast<T*>(memo.found));
+        }
+        memo = {context};
+    }
+    for (; memo.scanned < all.size(); ++memo.scanned) {
+        if (auto found = std::dynamic_pointer_cast<T>(all[memo.scanned])) {
+            memo.at = memo.scanned;
+            memo.entry = all[memo.scanned].get();
+            memo.found = found.get();
+            return found;
+        }
     }
     return {};
 }
@@ -58,18 +75,52 @@ void Erase(BattleWorld::RoleList& list, const std::shared_ptr<RoleEntity>& role)
 
 BattleWorld::BattleWorld() = default;
 
+namespace {
+
+// One list's animation walk. Only an animation event can change the lists (kill a role, move it
+// to another list, let it go), and an animator calls the hook before its step's first event:
+// until then the list is walked in place, and at the hook it is copied whole, as the walk used
+// to copy it before it began, and the walk goes on through the copy from the next role. The
+// order, and the roles the walk holds from then to its end, are the same as the copy's.
+struct AnimationWalk {
+    const BattleWorld::RoleList* list;
+    BattleWorld::RoleList* copy;
+    std::size_t at = 0;
+    bool copied = false;
+
+    static void Copy(void* context) {
+        auto* walk = static_cast<AnimationWalk*>(context);
+        if (walk->copied) return;
+        walk->copy->assign(walk->list->begin(), walk->list->end());
+        walk->copied = true;
+    }
+};
+
+engine::Animator* AnimatorOf(RoleEntity& role) {
+    IRoleView* view = role.GetLogicGameObject();
+    return view ? view->GetAnimator() : nullptr;
+}
+
+}  // namespace
+
 void BattleWorld::LogicTick(int ms) {
     stateMachine_.Tick(ms);
     const float seconds = static_cast<float>(ms) * 0.001f;
-    // Animation events may kill roles and move them between lists: walk copies.
     for (const RoleList* list : {&playerRoles, &monsterRoles, &deadRoles}) {
-        RoleList& roles = animatedRoles_;
-        roles.assign(list->begin(), list->end());
-        for (const auto& role : roles) {
-            IRoleView* view = role->GetLogicGameObject();
-            if (engine::Animator* animator = view ? view->GetAnimator() : nullptr) animator->Advance(seconds);
+        AnimationWalk walk{list, &animatedRoles_};
+        for (; walk.at < list->size(); ++walk.at) {
+            if (engine::Animator* animator = AnimatorOf(*(*list)[walk.at])) {
+                animator->Advance(seconds, &AnimationWalk::Copy, &walk);
+                if (walk.copied) break;
+            }
         }
-        roles.clear();
+        if (!walk.copied) continue;
+        // From here on the list may have changed: the rest of the walk is the copy's.
+        const RoleList& roles = animatedRoles_;
+        for (std::size_t i = walk.at + 1; i < roles.size(); ++i) {
+            if (engine::Animator* animator = AnimatorOf(*roles[i])) animator->Advance(seconds);
+        }
+        animatedRoles_.clear();
     }
 }
 
@@ -89,11 +140,11 @@ IBoardSystem* BattleWorld::GetBoard() const {
 }
 
 std::weak_ptr<IPathBoard> BattleWorld::GetPathBoard() const {
-    return FindShared<IPathBoard>(GetContext());
+    return FindShared<IPathBoard>(GetContext(), pathBoardMemo_);
 }
 
 std::weak_ptr<IPathRequestQueue> BattleWorld::GetPathRequestQueue() const {
-    return FindShared<IPathRequestQueue>(GetContext());
+    return FindShared<IPathRequestQueue>(GetContext(), pathQueueMemo_);
 }
 
 BattleWorld::RoleList BattleWorld::GetRoles(Camp camp) const {

@@ -135,11 +135,24 @@ public:
     RoleList deadRoles;
     Regulator fightRegulator{1.0f, true};
 
+    // Where a system of a type was found among the context's (see GetPathBoard): the context,
+    // how many of its systems were looked at, and the one found (its entry and its T side).
+    struct SystemMemo {
+        const ISystemContainer* context = nullptr;
+        std::size_t scanned = 0;
+        std::size_t at = 0;
+        const ISystem* entry = nullptr;
+        void* found = nullptr;
+    };
+
 private:
     MessageDispatcher dispatcher_{*this};
     StateMachine<BattleWorld> stateMachine_{*this};
-    // The copy of a role list that LogicTick walks, kept so that a step allocates none.
+    // The copy of a role list that LogicTick walks once an animation event is about to fire,
+    // kept so that a step allocates none.
     RoleList animatedRoles_;
+    mutable SystemMemo pathBoardMemo_;
+    mutable SystemMemo pathQueueMemo_;
     // Every role this world spawned, by entity id: their random-roll ids go when the world does,
     // also those of roles that left the lists on the way (a dead role whose death is done).
     std::unordered_set<std::int32_t> spawnedRoleIds_;

@@ -82,8 +82,13 @@ T* PooledRoleView::Cached(std::weak_ptr<engine::Component>& kept, T*& raw) const
     if (!model) return nullptr;
     // The kept one while it is still the model's and not destroyed (expired() touches no count);
     // otherwise the model is asked again, as it would be every time.
-    if (raw && !kept.expired() && !raw->IsDestroyed() && raw->NodePtr() == model) return raw;
-    raw = model->GetComponent<T>();
+    if (raw && !kept.expired() && !raw->IsDestroyed() && raw->NodePtr() == model) [[likely]] return raw;
+    return FindAgain(*model, kept, raw);
+}
+
+template <class T>
+T* PooledRoleView::FindAgain(engine::Node& model, std::weak_ptr<engine::Component>& kept, T*& raw) {
+    raw = model.GetComponent<T>();
     kept = raw ? std::weak_ptr<engine::Component>(raw->shared_from_this()) : std::weak_ptr<engine::Component>();
     return raw;
 }

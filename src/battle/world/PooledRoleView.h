@@ -52,8 +52,12 @@ private:
     AnimCaller* Caller() const;
     // The model's component of type T, found once and kept while it is there (the battle asks
     // for the animator of every role at every logic step).
+    // The check is a leaf of a few loads; the search, out of line, keeps it free of the
+    // search's register saves (the battle asks about 13,000 times a round).
     template <class T>
     T* Cached(std::weak_ptr<engine::Component>& kept, T*& raw) const;
+    template <class T>
+    [[gnu::noinline]] static T* FindAgain(engine::Node& model, std::weak_ptr<engine::Component>& kept, T*& raw);
 
     std::weak_ptr<RoleEntity> role_;
     std::weak_ptr<IObjectPool> pool_;

@@ -2,10 +2,15 @@
 
 #include <any>
 
+#include "battle/board/PathRequestQueue.h"
+#include "battle/role/IRoleView.h"
+#include "battle/role/LogicTransformLerp.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleWorld.h"
 #include "config/RoleCfg.h"
 #include "core/EventIds.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/time/Time.h"
 #include "support/BattleWorldFixture.h"
 #include "support/ScopedRandom.h"
@@ -24,6 +29,32 @@ public:
         return true;
     }
     std::vector<Camp> winners;
+};
+
+// A role's view with only a model node and its animator, which the world advances.
+class AnimatedTestView : public IRoleView {
+public:
+    explicit AnimatedTestView(const std::shared_ptr<const engine::AnimatorController>& controller)
+        : node_(engine::Node::Create("Model")), transform_(std::make_shared<LogicTransformLerp>(node_->Handle())) {
+        animator_ = node_->AddComponent<engine::Animator>();
+        animator_->SetController(controller);
+        animator_->SetAdvancedByOwner(true);
+    }
+    LogicTransformLerp& GetTransform() override { return *transform_; }
+    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
+    engine::NodeHandle GetNode() const override { return node_->Handle(); }
+    std::shared_ptr<VCollisionShape> CreateShape() override { return nullptr; }
+    void CrossFade(std::string_view, float) override {}
+    void SetAnimatorFloat(std::string_view, float) override {}
+    bool SetAnimEventHandler(const AnimEventHandler&) override { return false; }
+    const std::vector<engine::NodeHandle>* GetEffectPoints() const override { return nullptr; }
+    engine::Animator* GetAnimator() const override { return animator_; }
+    void Release() override {}
+
+private:
+    engine::Node::Ptr node_;
+    std::shared_ptr<LogicTransformLerp> transform_;
+    engine::Animator* animator_ = nullptr;
 };
 
 class BattleWorldTest : public BattleWorldFixture {
@@ -148,6 +179,62 @@ TEST_F(BattleWorldTest, DestroyPutsTheTimeScaleBack) {
     battleWorld->Destroy();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     battleWorld->SetSpeeding(false, false);
+}
+
+// The first system of a kind in the world's container, also one registered after the world
+// first asked and found none; the same one at every later ask.
+TEST_F(BattleWorldTest, ThePathRequestQueueIsTheContainersFirstEvenWhenRegisteredLater) {
+    EXPECT_TRUE(battleWorld->GetPathRequestQueue().expired());
+    auto& first = container.Register<PathRequestQueue>(std::make_shared<PathRequestQueue>(), "FirstQueue");
+    container.Register<PathRequestQueue>(std::make_shared<PathRequestQueue>(), "SecondQueue");
+    for (int i = 0; i < 2; ++i) {
+        const auto queue = battleWorld->GetPathRequestQueue().lock();
+        EXPECT_EQ(queue.get(), static_cast<IPathRequestQueue*>(&first));
+    }
+}
+
+// An animation event may take a role off its list and put another on while the world walks the
+// list: the walk goes on over the list as it was when it began (the role taken off still steps;
+// the one put on waits for the next step), in its order.
+TEST_F(BattleWorldTest, AnimationStepsWalkEachListAsItWasWhenAnEventChangesIt) {
+    const auto controller = engine::AnimatorController::Parse(R"({
+      "defaultState": "Stand",
+      "states": [ { "name": "Stand", "length": 1.0, "loop": true },
+                  { "name": "Strike", "length": 1.0, "events": [ { "name": "Hit", "time": 0.01 } ] } ]
+    })", "Test.json");
+    ASSERT_TRUE(controller);
+    views->make = [&](RoleEntity&) { return std::make_unique<AnimatedTestView>(controller); };
+    std::vector<std::shared_ptr<RoleEntity>> roles;
+    for (int i = 0; i < 4; ++i) roles.push_back(Spawn(Camp::Player));
+    const std::shared_ptr<RoleEntity> late = MakeRole();
+    std::vector<int> hits;
+    const std::weak_ptr<RoleEntity> taken = roles[2];
+    for (int i = 0; i < 4; ++i) {
+        engine::Animator* animator = roles[static_cast<std::size_t>(i)]->GetLogicGameObject()->GetAnimator();
+        ASSERT_NE(animator, nullptr);
+        animator->Play("Strike");
+        animator->AddEventHandler("Hit", [&, i](const engine::AnimationEvent&) {
+            hits.push_back(i);
+            if (i != 1) return;
+            // The second role's hit takes the third off and puts a fifth on.
+            battleWorld->RemoveRole(taken.lock());
+            battleWorld->SpawnRole(Camp::Player, late, {}, engine::Quaternion::Identity());
+        });
+    }
+    roles.erase(roles.begin() + 2);
+
+    battleWorld->LogicTick(33);
+    EXPECT_EQ(hits, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(battleWorld->playerRoles.size(), 4u);
+    engine::Animator* lateAnimator = late->GetLogicGameObject()->GetAnimator();
+    EXPECT_FLOAT_EQ(lateAnimator->CurrentStateInfo().normalizedTime, 0.0f) << "put on during the walk: not stepped";
+    EXPECT_FLOAT_EQ(roles[2]->GetLogicGameObject()->GetAnimator()->CurrentStateInfo().normalizedTime, 0.033f);
+
+    lateAnimator->Play("Strike");
+    lateAnimator->AddEventHandler("Hit", [&](const engine::AnimationEvent&) { hits.push_back(4); });
+    battleWorld->LogicTick(33);
+    EXPECT_EQ(hits, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_FLOAT_EQ(roles[0]->GetLogicGameObject()->GetAnimator()->CurrentStateInfo().normalizedTime, 0.066f);
 }
 
 }  // namespace

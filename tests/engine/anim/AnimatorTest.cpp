@@ -157,6 +157,56 @@ TEST_F(AnimatorTest, UnhandledEventIsAnErrorAndTheNextEventStillFires) {
     EXPECT_EQ(logs.Count(LogLevel::Error), 3u);
 }
 
+// The receivers are found again whenever the node's components change: one added, one
+// destroyed, and one destroyed with another added in its place (the same count).
+TEST_F(AnimatorTest, EventsReachTheReceiversTheNodeHasAtEachEvent) {
+    const AnimationEvent call{"AnimCall", 0.4, "AttackPoint"};
+    animator_->DispatchEvent(call);
+    auto* second = model_->AddComponent<Relay>();
+    animator_->DispatchEvent(call);
+    EXPECT_EQ(relay_->calls.size(), 2u);
+    EXPECT_EQ(second->calls.size(), 1u);
+
+    model_->DestroyComponent(relay_);
+    animator_->DispatchEvent(call);  // destroy pending: a relay still on the node takes events until it is ended
+    EXPECT_EQ(relay_->calls.size(), 3u);
+    DestroyQueue::Flush();
+    animator_->DispatchEvent(call);
+    EXPECT_EQ(second->calls.size(), 3u);
+
+    model_->DestroyComponent(second);
+    DestroyQueue::Flush();
+    auto* third = model_->AddComponent<Relay>();
+    animator_->DispatchEvent(call);
+    EXPECT_EQ(third->calls.size(), 1u);
+    model_->DestroyComponent(third);
+    DestroyQueue::Flush();
+    EXPECT_THROW(animator_->DispatchEvent(call), std::logic_error);
+}
+
+// The hook runs once in a step that fires events, before the first; never in a step that fires none.
+TEST_F(AnimatorTest, TheHookBeforeEventsRunsOnlyInAStepThatFiresThem) {
+    struct Count {
+        int hooks = 0;
+        std::size_t callsAtHook = 0;
+        const Relay* relay = nullptr;
+    } count;
+    count.relay = relay_;
+    const auto hook = [](void* context) {
+        auto* c = static_cast<Count*>(context);
+        ++c->hooks;
+        c->callsAtHook = c->relay->calls.size();
+    };
+    animator_->Advance(0.5f, hook, &count);  // standing: no events
+    animator_->Play("Attack");
+    animator_->Advance(0.3f, hook, &count);  // before the attack point
+    EXPECT_EQ(count.hooks, 0);
+    animator_->Advance(0.6f, hook, &count);  // both events in one step
+    EXPECT_EQ(count.hooks, 1);
+    EXPECT_EQ(count.callsAtHook, 0u);
+    EXPECT_EQ(relay_->calls, (std::vector<std::string>{"AttackPoint", "ActionDone"}));
+}
+
 TEST_F(AnimatorTest, ParametersAndSpeed) {
     test::LogCapture logs;
     animator_->SetFloat("Speed", 2.5f);
