@@ -167,6 +167,27 @@ protected:
         }
     }
 
+    // The sell area shown for a moment over the HUD as it stands: its texts read large enough, it lies on no
+    // other text or button, and it covers no board cell or life bar as the camera at `from` shows them.
+    void CheckSellArea(engine::Node& sellArea, engine::Vector3 from, const std::string& size, int width, int height,
+                       std::vector<std::string>& faults) {
+        sellArea.SetActive(true);
+        Step(1);
+        CheckTextSizes({{"sell area ", &sellArea}}, size, height, faults);
+        for (std::string& fault : LayoutCheck::Faults("sell area " + size, static_cast<float>(width),
+                                                      static_cast<float>(height))) {
+            faults.push_back(std::move(fault));
+        }
+        const BoardView board = BoardFrom(from, width, height);
+        for (const auto* kept : {&board.cells, &board.lifeBars}) {
+            for (std::string& fault : LayoutCheck::Covering("sell area " + size, sellArea, *kept)) {
+                faults.push_back(std::move(fault));
+            }
+        }
+        sellArea.SetActive(false);
+        Step(1);
+    }
+
     // Fourteen fates of the player's and four of the enemy's shown, and the damage panel with a line for
     // each benched role (the fates' members and the damage dealers are the benched roles).
     void FillFatesAndDamages() {
@@ -273,12 +294,8 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
                    {{"shop", &UIManager::Get<ShopUI>()->GetNode()}, {"bench", &benchBar->GetNode()},
                     {"status", &status->GetNode()}},
                    size, width, height, faults);
-        // The sell area shown for a moment, its texts filled.
-        sellArea->SetActive(true);
-        Step(1);
-        CheckTextSizes({{"sell area ", sellArea}}, size, height, faults);
-        sellArea->SetActive(false);
-        Step(1);
+        // The sell area, as a bench role's drag shows it: readable, on nothing else, over no cell or life bar.
+        ASSERT_NO_FATAL_FAILURE(CheckSellArea(*sellArea, BattleScene::kShopEye, size, width, height, faults));
     }
     // A benched role's detail panel, with its stats, skills and equipment slots, over the full HUD.
     ui.Resolution(1920, 1080);
@@ -320,6 +337,9 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
                     {"fight fates", &playerFates->GetNode()}, {"fight enemy fates", &enemyFates->GetNode()},
                     {"fight damages", &damages->GetNode()}},
                    size, width, height, faults);
+        // The sell area shows only for a drag begun before the fight, and the wait shows the board from the
+        // same eye while the shop is closed.
+        ASSERT_NO_FATAL_FAILURE(CheckSellArea(*sellArea, BattleScene::kEye, "fight " + size, width, height, faults));
         // The round banners, each once faded in and then left to go.
         for (const bool first : {true, false}) {
             FightStartUI::Show(first);
