@@ -244,15 +244,24 @@ def damage_statistic_ui():
 
 # --- bench bar ---
 
-# The bench's fanned hand stands at the bottom right, beside the board and above the speed and gear
-# buttons, drawn at BENCH_SCALE: the board (with the shop open) fills the middle between the shop's row
-# and the bottom buttons, and neither the hand nor its count covers a cell of it or a button.
+# The bench's fanned hand has two places. While the shop is open it stands at the bottom right, beside the
+# board and above the speed and gear buttons, drawn at BENCH_SCALE: the board (seen from the shop's eye) fills
+# the middle between the shop's row and the bottom buttons, and neither the hand nor its count covers a cell of
+# it or a button. With the shop closed (the fight, and the wait before it) the board stands larger under the
+# camera's usual eye and reaches the speed buttons' side: the hand moves to FIGHT_PLACE, smaller, in the corner
+# right of the board's near rows, where it still takes a card dragged from the board or another bench card.
 BENCH_SCALE = 0.7
 BENCH_CELLS = 8
 BENCH_CELL = (140, 150)
 # Degrees between two cards on the hand's arc (radius 7000): about 105 apart, the cards slightly overlapping.
 BENCH_STEP_ANGLE = 0.86
 BENCH_SPACING = 105
+# Where the hand's middle stands (from the bottom centre, at the reference size) and how large it is drawn.
+SHOP_PLACE = (667, 210)
+FIGHT_PLACE = (750, 175)
+FIGHT_SCALE = 0.5
+# The count is drawn at least 20 high in either place: 10 px in a 960 x 540 window.
+COUNT_SIZE = 40
 
 
 def keep_cell(i):
@@ -276,13 +285,20 @@ def keep_grids_ui():
     cache = node("Cache", [rect(10, 10)], active=False)
     # The count "n/8" above the hand's left end, clear of the refresh button and the free coins offer.
     count = node("Count", [rect(140, 60, -410, 170),
-                           {"type": "Text", "properties": {"text": "0/8", "fontSize": 34, "alignment": "MiddleCenter",
-                                                           "color": WHITE, "raycastTarget": False}}])
-    # The hand's middle 627 right of the bottom centre, 210 up (at the reference size).
-    bench = node("Bench", [rect(1400, 180, 667, 210, amin=(0.5, 0))], [row, cache, count])
+                           {"type": "Text", "properties": {"text": "0/8", "fontSize": COUNT_SIZE,
+                                                           "alignment": "MiddleCenter", "color": WHITE,
+                                                           "raycastTarget": False}}])
+    # The template places the hand as the shop shows it; the bar moves it to the fight's place and back.
+    bench = node("Bench", [rect(1400, 180, SHOP_PLACE[0], SHOP_PLACE[1], amin=(0.5, 0))], [row, cache, count])
     bench["transform"] = {"scale": [BENCH_SCALE, BENCH_SCALE, 1]}
-    refs = {"keepGridsParent": "Bench/Row", "keepGridsCache": "Bench/Cache", "cardsNum": "Bench/Count"}
-    return screen("KeepGridsUI", {}, refs, [bench])
+    # Only a place: its anchored position and scale are the hand's while the shop is closed.
+    fight = node("FightPlace", [rect(1400, 180, FIGHT_PLACE[0], FIGHT_PLACE[1], amin=(0.5, 0))])
+    fight["transform"] = {"scale": [FIGHT_SCALE, FIGHT_SCALE, 1]}
+    refs = {"keepGridsParent": "Bench/Row", "keepGridsCache": "Bench/Cache", "cardsNum": "Bench/Count",
+            "bench": "Bench", "fightPlace": "FightPlace"}
+    return screen("KeepGridsUI", {}, refs, [bench, fight])
+
+
 # --- the battle shop's offer item ---
 
 OFFER_NAME_COLORS = [[0.85, 0.85, 0.85, 1], [0.35, 0.8, 0.35, 1], [0.3, 0.55, 1, 1], [0.75, 0.4, 1, 1],

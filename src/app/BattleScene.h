@@ -44,15 +44,17 @@ public:
     // The board of a run with no map row (or a broken one): the default map's.
     static constexpr int kDefaultBoardWidth = 8;
     static constexpr int kDefaultBoardHeight = 8;
-    // Where the camera looks from and at: the board seen from behind the player's side.
-    static constexpr engine::Vector3 kEye{3.5f, 11.5f, -3.6f};
-    static constexpr engine::Vector3 kLookAt{3.5f, 0.0f, 3.85f};
+    // Where the camera looks from and at: the board seen from behind the player's side, its near row above
+    // the bottom buttons, its sides clear of the fate lists, the damage panel and the bench's corner, and
+    // the far row's life bars under the top bar.
+    static constexpr engine::Vector3 kEye{3.5f, 11.9f, -4.4f};
+    static constexpr engine::Vector3 kLookAt{3.5f, 0.4f, 3.05f};
     static constexpr float kFieldOfView = 40.0f;
     // While the shop is open the camera steps back and up, keeping its direction, so the whole board
     // stands smaller between the shop's row of offers and the bottom buttons: no cell lies under the
-    // offers, the bench's hand or a button, and a role on the far row keeps its head below the offers.
-    // Only what is shown changes, never the fight.
-    static constexpr engine::Vector3 kShopEye{3.5f, 26.8f, -9.4f};
+    // offers, the bench's hand or a button, and a role on the far row keeps its head and its life bar
+    // below the offers. Only what is shown changes, never the fight.
+    static constexpr engine::Vector3 kShopEye{3.5f, 21.1f, -7.3f};
     // The frame tint of a role card and of the role detail card by rarity tier
     // (entry tier - 1, tiers 1 to 5 as the role rows' cost): grey, green, blue,
     // purple, orange, the same tier colours as the names of the shop's offers.

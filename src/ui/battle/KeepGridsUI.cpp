@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/roles/RoleCardItem.h"
 
 namespace quillfen {
@@ -18,11 +20,19 @@ void KeepGridsUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("keepGridsParent", keepGridsParent);
     r.Bind("keepGridsCache", keepGridsCache);
     r.Bind("cardsNum", cardsNum);
+    r.Bind("bench", bench);
+    r.Bind("fightPlace", fightPlace);
 }
 
 void KeepGridsUI::OnOpen() {
     UIBase::OnOpen();
     dragging = false;
+    // The template's place is the shop's; kept once, before the hand first moves.
+    if (const engine::RectTransform* hand = bench.Get(); hand && !shopPlaceKept_) {
+        shopPosition_ = hand->AnchoredPosition();
+        shopScale_ = hand->GetNode().LocalScale();
+        shopPlaceKept_ = true;
+    }
     BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
     engine::Node* row = keepGridsParent.Get();
     engine::Node* cache = keepGridsCache.Get();
@@ -107,7 +117,18 @@ void KeepGridsUI::OnDragEnded(const EventArgs& /*args*/) {
 }
 
 void KeepGridsUI::Update(float /*deltaSeconds*/) {
+    PlaceBench(UIManager::IsOpen<ShopUI>());
     ArrangeCells();
+}
+
+void KeepGridsUI::PlaceBench(bool shopOpen) {
+    engine::RectTransform* hand = bench.Get();
+    const engine::RectTransform* fight = fightPlace.Get();
+    if (!hand || !fight) return;
+    const engine::Vector2 position = shopOpen ? shopPosition_ : fight->AnchoredPosition();
+    const engine::Vector3 scale = shopOpen ? shopScale_ : fight->GetNode().LocalScale();
+    if (hand->AnchoredPosition() != position) hand->SetAnchoredPosition(position);
+    if (hand->GetNode().LocalScale() != scale) hand->GetNode().SetLocalScale(scale);
 }
 
 void KeepGridsUI::ArrangeCells() {

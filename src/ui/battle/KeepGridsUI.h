@@ -12,8 +12,15 @@
 // What a drop does belongs to the cells and their handlers; the bar only
 // arranges them. The arrangement runs every frame while no drag runs.
 //
+// The hand has two places: as the template puts it while the shop is open
+// (the board then stands small beside it), and the place of "fightPlace" (its
+// anchored position and scale) while the shop is closed, where the board seen
+// from the camera's usual eye stands larger. It follows the shop each frame, as
+// the battle scene's camera does; the cells and their roles go with it.
+//
 // Template references: "keepGridsParent" (the row, holding the eight handler
-// objects in cell order), "keepGridsCache" (hidden), "cardsNum".
+// objects in cell order), "keepGridsCache" (hidden), "cardsNum", "bench" (the
+// hand with its row, cache and count), "fightPlace" (an empty rectangle).
 #pragma once
 
 #include <string_view>
@@ -21,6 +28,7 @@
 #include "core/EventCenter.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 
@@ -43,6 +51,8 @@ public:
     void OnDragEnded(const EventArgs& args);
     // Packs the occupied cells into the row, parks the empty ones, redraws the count.
     void ArrangeCells();
+    // Puts the hand where it stands with the shop open or closed.
+    void PlaceBench(bool shopOpen);
 
     bool IsDragging() const { return dragging; }
     // A copy of "Prefab/UI/Role_Card" filled for the role, under the bar at the position; empty when it fails.
@@ -51,12 +61,18 @@ public:
     engine::NodeHandle keepGridsParent;
     engine::NodeHandle keepGridsCache;
     engine::ComponentRef<engine::Text> cardsNum;
+    engine::ComponentRef<engine::RectTransform> bench;
+    engine::ComponentRef<engine::RectTransform> fightPlace;
 
 private:
     static bool HoldsRole(const engine::Node& handlerNode);
     static void ShowDropMarker(const engine::Node& handlerNode, bool shown);
 
     bool dragging = false;
+    // The hand's place with the shop open, as the template gives it.
+    engine::Vector2 shopPosition_;
+    engine::Vector3 shopScale_{1, 1, 1};
+    bool shopPlaceKept_ = false;
 };
 
 }  // namespace quillfen

@@ -31,10 +31,12 @@
 #include "core/Localization.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
 #include "engine/ui/Text.h"
 #include "explore/map/ExploreMap.h"
@@ -52,6 +54,12 @@
 #include "meta/player/DeckRecord.h"
 #include "meta/progression/DeckSystem.h"
 #include "support/LayoutCheck.h"
+#include "ui/battle/BattleInfoUI.h"
+#include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/EnemyFateUI.h"
+#include "ui/battle/KeepGridsUI.h"
+#include "ui/battle/PlayerFateUI.h"
+#include "ui/battle/widgets/LifeBarInfo.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
@@ -160,7 +168,15 @@ std::string TopNodeAt(const engine::Node& node) {
 
 }  // namespace
 
-Playthrough::Playthrough(PlaythroughHost& host) : host_(host) {
+Playthrough::Playthrough(PlaythroughHost& host) : host_(host), keptScreen_(engine::ScreenSize::Get()) {
+    // The canvases and the battle camera see one display: the headless engine reports its screen to the
+    // camera but leaves the UI's display size at its own default, so a point the camera shows on the
+    // board would land elsewhere among the screens (the window backend reports both).
+    if (const engine::Engine* engine = engine::Engine::TryCurrent()) {
+        const engine::PixelExtent screen = engine->Screen();
+        engine::ScreenSize::Set(static_cast<float>(screen.width), static_cast<float>(screen.height));
+        engine::Canvas::UpdateCanvases();
+    }
     FixClocks(true);
     engine::SharedRandom::Get().Seed(kSeed);
     driver_ = std::make_unique<PlaythroughDriver>(host_);
@@ -170,6 +186,7 @@ Playthrough::Playthrough(PlaythroughHost& host) : host_(host) {
 
 Playthrough::~Playthrough() {
     FixClocks(false);
+    engine::ScreenSize::Set(keptScreen_.x, keptScreen_.y);
 }
 
 void Playthrough::FixClocks(bool fixed) {
@@ -425,6 +442,9 @@ void Playthrough::PlayFight(bool buy) {
         }
     }
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(status->startFightBtn.Get()));
+    if (first) {
+        ASSERT_NO_FATAL_FAILURE(LookAtTheFight());
+    }
     // Won or lost, the rewards come up; the last hit point lost, the result. Lost, the newcomer's help may
     // come first: the player claims it.
     const auto settled = [&] {
@@ -456,6 +476,71 @@ void Playthrough::PlayFight(bool buy) {
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
         ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<FightRewardsUI>(); }, 5.0)) << host_.Errors();
     }
+}
+
+// A second into the first fight the shop is closed and the battle camera stands at its usual eye: no board
+// cell and no life bar of a fighting role lies under the bench, its count or another panel of the HUD.
+void Playthrough::LookAtTheFight() {
+    ASSERT_TRUE(WaitFor([] {
+        BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+        return world && world->GetStateMachine().IsInState<RoundFightState>();
+    }, 10.0)) << host_.Errors() << OpenScreens();
+    host_.AdvanceSeconds(1.0);
+    Look("fight");
+    auto* board = BattleMono::GetSystem<BoardSystem>();
+    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(board && world && camera);
+    if (!world->GetStateMachine().IsInState<RoundFightState>()) return;  // over already: nothing to look at
+    EXPECT_EQ(driver_->Screen<ShopUI>(), nullptr);
+    const engine::Vector3 eye = camera->GetNode().Position();
+    EXPECT_NEAR(eye.y, BattleScene::kEye.y, 1e-3f);
+    EXPECT_NEAR(eye.z, BattleScene::kEye.z, 1e-3f);
+    driver_->Layout();
+    std::vector<engine::Rect> cells;
+    for (const auto* side : {&board->PlayerGridCells(), &board->EnemyGridCells()}) {
+        for (const GridCell* cell : *side) {
+            const engine::Vector3 at = cell->GetHandler()->GetNode().Position();
+            engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (const float dx : {-0.47f, 0.47f}) {
+                for (const float dz : {-0.47f, 0.47f}) {
+                    const engine::Vector3 p = camera->WorldToScreenPoint({at.x + dx, at.y, at.z + dz});
+                    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                }
+            }
+            cells.push_back(engine::Rect::FromMinMax(lo, hi));
+        }
+    }
+    std::vector<engine::Rect> bars;
+    if (auto* info = driver_->Screen<BattleInfoUI>()) {
+        for (const LifeBarInfo* bar : PlaythroughDriver::Shown<LifeBarInfo>(&info->GetNode())) {
+            const engine::RectTransform* rect = engine::RectTransform::Of(&bar->GetNode());
+            if (!rect) continue;
+            const auto corners = rect->GetWorldCorners();
+            engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (const engine::Vector3& c : corners) {
+                lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+                hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+            }
+            bars.push_back(engine::Rect::FromMinMax(lo, hi));
+        }
+    }
+    EXPECT_FALSE(bars.empty()) << "the fighting roles show their life bars";
+    std::vector<std::string> covered;
+    for (const std::string_view screen : {KeepGridsUI::ClassName, PlayerStatusUI::ClassName, PlayerFateUI::ClassName,
+                                          EnemyFateUI::ClassName, DamageStatisticUI::ClassName}) {
+        UIBase* panel = UIManager::Current().IsOpen(screen) ? UIManager::Current().Get(screen) : nullptr;
+        if (!panel) continue;
+        for (const auto* kept : {&cells, &bars}) {
+            for (std::string& fault : LayoutCheck::Covering("fight", panel->GetNode(), *kept)) {
+                covered.push_back(std::move(fault));
+            }
+        }
+    }
+    std::string all;
+    for (const std::string& fault : covered) all += "\n  " + fault;
+    EXPECT_TRUE(covered.empty()) << covered.size() << " HUD parts over the fight:" << all;
 }
 
 // The shop and the bench: an offer the run can pay bought, then every benched role dragged onto a free cell

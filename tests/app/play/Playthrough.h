@@ -24,6 +24,7 @@
 #include "app/play/PlaythroughHost.h"
 #include "app/startup/SavedPlayer.h"
 #include "config/ExploreEventTypes.h"
+#include "engine/math/Vector.h"
 #include "support/ScopedWallClock.h"
 
 namespace quillfen {
@@ -77,6 +78,7 @@ private:
     void QuitAndResume();
     void PlayFight(bool buy = true);
     void BuyAndPlace();
+    void LookAtTheFight();
     void DragAlongTheNearRow(BoardSystem& board);
     void PlayDialog();
     void PlayTrader();
@@ -91,6 +93,8 @@ private:
     std::vector<ExploreEventTypes> visited_;
     std::vector<std::uint64_t> fightHashes_;
     int fights_ = 0;
+    // The UI's display size before the playthrough set it to the engine's screen; given back at the end.
+    engine::Vector2 keptScreen_;
     int helped_ = 0;
     bool resumed_ = false;
     LobbyValues lobbyBefore_;

@@ -157,5 +157,40 @@ TEST_F(BattleRoundScreensTest, ARoundIsBoughtPlacedFoughtAndCollectedThroughTheS
     EXPECT_TRUE(UIManager::IsOpen<ShopUI>());
 }
 
+// The bench's hand stands where the template puts it while the shop is open, and at its fight place with the
+// shop closed (the board then stands larger under the camera's usual eye); its cards go with it, and it comes
+// back to the same place each time the shop opens again.
+TEST_F(BattleRoundScreensTest, TheBenchMovesToItsFightPlaceWhileTheShopIsClosed) {
+    StartBattle();
+    ASSERT_TRUE(StepUntil<RoundWaitState>());
+    ASSERT_TRUE(UIManager::IsOpen<ShopUI>());
+    mode->GetRunStats().SetGold(10);
+    shop->BuyOffer(0, {});
+    Step(12);
+    auto* bar = UIManager::Get<KeepGridsUI>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->bench.Get() && bar->fightPlace.Get());
+    ASSERT_NE(Keep(0).GetRole(), nullptr);
+    engine::Node& hand = bar->bench->GetNode();
+    const engine::Vector2 shopPlace = bar->bench->AnchoredPosition();
+    const engine::Vector3 shopScale = hand.LocalScale();
+    const engine::Vector2 fightPlace = bar->fightPlace->AnchoredPosition();
+    const engine::Vector3 fightScale = bar->fightPlace->GetNode().LocalScale();
+    ASSERT_NE(shopPlace, fightPlace);
+    ASSERT_NE(shopScale, fightScale);
+    for (int round = 0; round < 2; ++round) {
+        ui.Ui().Close(ShopUI::ClassName);
+        Step(2);
+        EXPECT_EQ(bar->bench->AnchoredPosition(), fightPlace) << round;
+        EXPECT_EQ(hand.LocalScale(), fightScale) << round;
+        EXPECT_TRUE(BenchCell(0).IsChildOf(&hand)) << "the benched role's cell goes with the hand";
+        ui.Ui().Open(ShopUI::ClassName);
+        Step(2);
+        EXPECT_EQ(bar->bench->AnchoredPosition(), shopPlace) << round;
+        EXPECT_EQ(hand.LocalScale(), shopScale) << round;
+    }
+    EXPECT_EQ(BenchCount(), "1/8");
+}
+
 }  // namespace
 }  // namespace quillfen::test

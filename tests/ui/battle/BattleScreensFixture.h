@@ -139,7 +139,8 @@ protected:
             engine::Node* cell = canvas->CreateChild("Cell" + std::to_string(i));
             auto* rect = cell->AddComponent<engine::RectTransform>();
             rect->SetSizeDelta({120, 120});
-            rect->SetAnchoredPosition({-400.0f + 150.0f * static_cast<float>(i), 330.0f});
+            // A row across the board's place, below the open shop's row and clear of its buttons and the bench.
+            rect->SetAnchoredPosition({-400.0f + 150.0f * static_cast<float>(i), -150.0f});
             cell->AddComponent<engine::Image>();
             cell->AddComponent<ModelGridHandler>();
             settings.groupNodes[i < kPlayerCells ? 0 : 1].Nodes.push_back(cell->Handle());
