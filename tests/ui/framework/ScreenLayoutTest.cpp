@@ -70,6 +70,10 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
                                                             static_cast<float>(display.height))) {
             faults.push_back(std::move(fault));
         }
+        for (std::string& fault :
+             test::LayoutCheck::SmallTexts(name, screen->GetNode(), static_cast<float>(display.height))) {
+            faults.push_back(std::move(fault));
+        }
         ui_->Close(name);
         engine_->AdvanceSeconds(0.3);
     }
