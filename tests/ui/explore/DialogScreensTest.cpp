@@ -565,26 +565,33 @@ TEST_F(DialogScreens, EveryShippedDialogReadsWholeInEveryLongLanguage) {
         test::UseTextRowsIn<TextCfg>(language);
         const std::string name = test::LanguageName(language);
         for (const std::string& id : ids) {
-            SetResolution(1920, 1080);
-            dialogs->StartDialog(id);
-            Settle();
-            ASSERT_NE(Dialog(), nullptr) << id;
-            for (std::string& fault :
-                 test::LayoutCheck::AtEverySize("dialog " + id + " " + name, Dialog()->GetNode(), settle)) {
-                faults.push_back(std::move(fault));
+            // Each option's result, the dialog again for each.
+            for (std::size_t option = 0;; ++option) {
+                SetResolution(1920, 1080);
+                dialogs->StartDialog(id);
+                Settle();
+                ASSERT_NE(Dialog(), nullptr) << id;
+                const std::vector<engine::Node*> buttons = OptionButtons();
+                ASSERT_FALSE(buttons.empty()) << id;
+                if (option == 0) {
+                    for (std::string& fault :
+                         test::LayoutCheck::AtEverySize("dialog " + id + " " + name, Dialog()->GetNode(), settle)) {
+                        faults.push_back(std::move(fault));
+                    }
+                    SetResolution(1920, 1080);
+                    Settle();
+                }
+                pointer->ClickOn(*buttons.at(option));
+                Settle();
+                ASSERT_NE(Result(), nullptr) << id << " " << option;
+                for (std::string& fault : test::LayoutCheck::AtEverySize(
+                         "result " + id + " " + std::to_string(option) + " " + name, Result()->GetNode(), settle)) {
+                    faults.push_back(std::move(fault));
+                }
+                ui_->CloseAll();
+                Settle();
+                if (option + 1 >= buttons.size()) break;
             }
-            SetResolution(1920, 1080);
-            Settle();
-            ASSERT_FALSE(OptionButtons().empty()) << id;
-            pointer->ClickOn(*OptionButtons().front());
-            Settle();
-            ASSERT_NE(Result(), nullptr) << id;
-            for (std::string& fault :
-                 test::LayoutCheck::AtEverySize("result " + id + " " + name, Result()->GetNode(), settle)) {
-                faults.push_back(std::move(fault));
-            }
-            ui_->CloseAll();
-            Settle();
         }
     }
     EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
