@@ -17,6 +17,7 @@
 #include "ui/equipment/EquipmentBagShopGroup.h"
 #include "ui/equipment/EquipmentBagShopItem.h"
 #include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentChoseUI.h"
 #include "ui/equipment/EquipmentDetailUI.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/widgets/ItemView.h"
@@ -129,11 +130,11 @@ TEST_F(EquipmentBag, ATapOpensTheSellFormBesideTheCellAndTheMarkerHidesOnlyOnAVe
     EXPECT_TRUE(Shown(bag->equipmentSelect.Get()));
 }
 
-// The bag with its shop and the role list, the detail popup of a bag item and the tip of an offer, in the game's
-// own texts in English and in the longest languages, at the game's fonts and every window size: nothing is cut,
-// overlaps or leaves the window, and every text reads large enough. The test's items all read as the longest
-// shipped equipment's name, description and effect.
-TEST_F(EquipmentBag, TheBagItsPopupAndTipReadWholeInEveryLongLanguage) {
+// The bag with its shop and the role list, the detail popup of a bag item, the choice for a slot and the tip of an
+// offer, in the game's own texts in English and in the longest languages, at the game's fonts and every window size:
+// nothing is cut, overlaps or leaves the window, and every text reads large enough. The test's items all read as the
+// longest shipped equipment's name, description and effect.
+TEST_F(EquipmentBag, TheBagItsPopupsAndTipReadWholeInEveryLongLanguage) {
     std::ifstream in(std::string(std::getenv("QUILLFEN_SOURCE_DIR") ? std::getenv("QUILLFEN_SOURCE_DIR") : ".") +
                          "/data/Config/TextCfg.txt",
                      std::ios::binary);
@@ -167,7 +168,7 @@ TEST_F(EquipmentBag, TheBagItsPopupAndTipReadWholeInEveryLongLanguage) {
     tables.Set("TextCfg", shipped.str() + "\n" + longest("name", "_Name") + "\n" + longest("desc", "_Desc") + "\n" +
                               longest("text", "_Effect"));
     const test::ScopedGameFonts fonts;
-    Field(0, "Knight_1");
+    const auto knight = Field(0, "Knight_1");
     Bench(0, "Mage_1");
     SetCoins(100);
     for (const char* id : {"Shield", "Ring", "Sword", "Shield", "Ring"}) equipment->AddToBag(id);
@@ -204,6 +205,13 @@ TEST_F(EquipmentBag, TheBagItsPopupAndTipReadWholeInEveryLongLanguage) {
         auto* detail = UIManager::Get<EquipmentDetailUI>();
         ASSERT_NE(detail, nullptr);
         add(test::LayoutCheck::AtEverySize("detail " + name, detail->GetNode(), settle));
+        ui.Ui().CloseAll();
+        Frames(2);
+        auto* chose = Open<EquipmentChoseUI>();
+        ASSERT_NE(chose, nullptr);
+        chose->Setup(knight, 1);
+        Seconds(0.5);
+        add(test::LayoutCheck::AtEverySize("choice " + name, chose->GetNode(), settle));
         ui.Ui().CloseAll();
         Frames(2);
         auto* tip = Open<EquipmentTipUI>();
