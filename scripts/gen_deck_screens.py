@@ -73,19 +73,21 @@ def role_item():
     children = [
         node("Frame", [stretch(), image(WHITE, "Common/scene_card_bottom_level02")]),
         # The cost and upgrade marks sit in the corners above the icon, so neither lies on its button.
+        # The mask that marks a role of the edited deck (a tap takes it out) lies on the icon, inside its button,
+        # so the cost, level and card count stay off it.
         node("IconBtn", [rect(88, 88, 0, 14), image(WHITE, "Role/icon_SwordMan", raycast=True),
-                         {"type": "Button"}]),
+                         {"type": "Button"}], [
+            node("MaskBtn", [stretch(), image(MASK, raycast=True), {"type": "Button"}],
+                 [node("Border", [rect(88, 6, 0, -41), image(ACCENT)])], active=False)]),
         node("Cost", [rect(30, 30, -44, 72), image(ACCENT)], [node("Text", [stretch(), text("1", 20)])]),
         node("UpgradeImg", [rect(24, 24, 46, 72), image(GREEN)], active=False),
         node("DataGroup", [rect(116, 52, 0, -56)], [node("Level", [rect(116, 24, 0, 13), text("", 20)]), bar]),
-        node("MaskBtn", [stretch(), image(MASK, raycast=True), {"type": "Button"}],
-             [node("Border", [rect(108, 6, 0, -74), image(ACCENT)])], active=False),
     ]
     refs = {"frameImg": base + "Frame", "iconImg": base + "IconBtn", "dataGroup": base + "DataGroup",
             "iconBtn": base + "IconBtn", "levelTxt": base + "DataGroup/Level", "cardBar": base + "DataGroup/CardBar",
             "barImg": base + "DataGroup/CardBar", "upgradeBarImg": base + "DataGroup/CardBar/UpgradeBar",
             "upgradeImg": base + "UpgradeImg", "maxBar": base + "DataGroup/CardBar/MaxBar",
-            "maskBtn": base + "MaskBtn", "costTxt": base + "Cost/Text"}
+            "maskBtn": base + "IconBtn/MaskBtn", "costTxt": base + "Cost/Text"}
     return node("RoleItem", [rect(120, 170), image(CELL), {"type": "RoleDeckRoleItem", "references": refs}], children)
 
 
@@ -108,15 +110,16 @@ def deck_item():
 
 def card_item():
     base = "Frame/Templates/CardItem/"
+    # Two to a row, so that the name reads at 10 px in a 960 x 540 window: one word of the longest language
+    # ("Гоблин-пращник") fits a line, and a longer name wraps whole into the second.
     children = [
-        node("Cost", [rect(34, 34, -64, 0), image(ACCENT)], [node("Text", [stretch(), text("1", 20)])]),
-        # Two lines between the cost and the level, so that a two-word name ("Skeleton Archer") wraps whole.
-        node("Name", [rect(110, 44, 8, 0), text("", 14)]),
-        node("Level", [rect(22, 40, 74, 0), text("1", 18, color=GOLD)]),
+        node("Cost", [rect(34, 34, -111, 0), image(ACCENT)], [node("Text", [stretch(), text("1", 20)])]),
+        node("Name", [rect(182, 50, 1, 0), text("", 20)]),
+        node("Level", [rect(32, 40, 112, 0), text("1", 20, color=GOLD)]),
     ]
     refs = {"clickBtn": base.rstrip("/"), "nameText": base + "Name", "levelText": base + "Level",
             "costText": base + "Cost/Text"}
-    return node("CardItem", [rect(170, 46), image(CELL, raycast=True), {"type": "Button"},
+    return node("CardItem", [rect(264, 52), image(CELL, raycast=True), {"type": "Button"},
                              {"type": "RoleDeckCardItem", "references": refs}], children)
 
 
@@ -168,14 +171,14 @@ def deck_panel():
     ])
     card_list = node("DeckCardList", [stretch()], [
         node("CardTop", [rect(520, 100, 0, -65, amin=(0.5, 1))]),
-        node("CardView", [rect(540, 480, 0, -360, amin=(0.5, 1))], [
-            node("Content", [rect(0, 480, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
-                             {"type": "GridLayoutGroup", "properties": {"cellSize": [170, 46], "spacing": [6, 6],
-                                                                        "columns": 3,
+        node("CardView", [rect(540, 560, 0, -400, amin=(0.5, 1))], [
+            node("Content", [rect(0, 560, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+                             {"type": "GridLayoutGroup", "properties": {"cellSize": [264, 52], "spacing": [6, 6],
+                                                                        "columns": 2,
                                                                         "childAlignment": "UpperCenter"}}]),
         ]),
-        node("CardNum", [rect(520, 44, 0, -630, amin=(0.5, 1)), text("", 28)]),
-        node("RareContent", [rect(540, 90, 0, -710, amin=(0.5, 1)),
+        node("CardNum", [rect(520, 44, 0, -710, amin=(0.5, 1)), text("", 28)]),
+        node("RareContent", [rect(540, 90, 0, -790, amin=(0.5, 1)),
                              {"type": "HorizontalLayoutGroup", "properties": {"spacing": 10}}]),
         node("RareSelect", [rect(106, 96), image([0, 0, 0, 0])], [
             node("Top", [rect(106, 4, 0, 46), image(GOLD)]), node("Bottom", [rect(106, 4, 0, -46), image(GOLD)]),

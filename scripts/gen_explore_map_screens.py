@@ -50,21 +50,24 @@ LEGEND = [
     ("Explore/level_map_icon_unknown", "UI_UnknownEvent"),
 ]
 LEGEND_HEIGHT = 56
-LEGEND_ENTRY = 300
+# Each entry as wide as its longest language's name needs (the traders' run to two words in Russian and
+# Vietnamese, "Торговец снаряжением"), with its icon's 64 before the name.
+LEGEND_ENTRIES = [230, 230, 380, 380, 250]
 
 
 def legend():
     """A strip along the map's bottom edge, below the lowest nodes (which keep a margin of 150 to
     their centres), naming each kind of node by its picture."""
     entries = []
+    x = 20
     for i, (icon, key) in enumerate(LEGEND):
-        x = 20 + LEGEND_ENTRY * i
         entries += [
             node("Icon%d" % i, [rect(44, 44, x + 22, 0, amin=(0, 0.5)), image(WHITE, icon)]),
-            node("Name%d" % i, [rect(LEGEND_ENTRY - 64, 40, x + 56, 0, amin=(0, 0.5), pivot=(0, 0.5)),
+            node("Name%d" % i, [rect(LEGEND_ENTRIES[i] - 64, 40, x + 56, 0, amin=(0, 0.5), pivot=(0, 0.5)),
                                 text("", 24, "MiddleLeft"), binder(key)]),
         ]
-    width = 20 + LEGEND_ENTRY * len(LEGEND)
+        x += LEGEND_ENTRIES[i]
+    width = x
     return node("Legend", [rect(width, LEGEND_HEIGHT, 0, 0, amin=(0, 0), pivot=(0, 0)), image(HEADER)], entries)
 
 
@@ -91,7 +94,8 @@ def explore_map_ui():
         # The icon with its name under it, so the header reads without knowing the pictures.
         return node(name, [rect(w, 100, x, -70, amin=top_left, pivot=(0, 0.5))], [
             node("Icon", [rect(60, 60, 36, 12, amin=(0, 0.5)), image(WHITE, icon)]),
-            node("Caption", [rect(96, 26, 36, -36, amin=(0, 0.5)), text("", 20, color=CAPTION), binder(caption)]),
+            # Wide enough for the longest language's name ("Проценты").
+            node("Caption", [rect(124, 26, 36, -36, amin=(0, 0.5)), text("", 20, color=CAPTION), binder(caption)]),
         ])
 
     income = stat("Income", "Explore/level_icon_baseincome", 40, 220, "ITEM_Income")

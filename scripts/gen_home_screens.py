@@ -29,6 +29,10 @@ def label(key, w, h, size=36, x=0, y=0, align="MiddleCenter"):
     return node("Label", [rect(w, h, x, y), text("", size, align), binder(key)])
 
 
+# Wide enough for the longest language's word (Russian "Закрыть"); kept to the right edge it had at 120.
+CLOSE_W = 180
+
+
 def button(name, key, w, h, x, y, anchor=(0.5, 0.5), color=BUTTON, icon=None, size=36, kind="Button"):
     children = []
     if icon:
@@ -128,7 +132,7 @@ def game_guide_ui():
     sub_tabs = [tab("Sub%d" % i, k, 260, 70, -290 + 290 * i, 0) for i, k in enumerate(sub_keys)]
     frame = node("Frame", [rect(1500, 900), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
         node("Title", [rect(800, 80, 0, 400), text("", 44), binder("UI_Guide_Title")]),
-        button("CloseBtn", "UI_Close", 120, 70, 660, 400),
+        button("CloseBtn", "UI_Close", CLOSE_W, 70, 660 - (CLOSE_W - 120) // 2, 400),
         node("Tabs", [rect(1300, 90, 0, 300)], main_tabs),
         node("ContentRoot1", [rect(1400, 620, 0, -90), image([0.09, 0.1, 0.13, 1])], [
             node("Viewport", [stretch()], [
@@ -169,7 +173,7 @@ def guide_sub_page(number, icon):
 def contact_us_ui():
     frame = node("Frame", [rect(1000, 640), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
         node("Title", [rect(800, 80, 0, 260), text("", 44), binder("UI_Home_Contact")]),
-        button("CloseBtn", "UI_Close", 120, 70, 420, 260),
+        button("CloseBtn", "UI_Close", CLOSE_W, 70, 420 - (CLOSE_W - 120) // 2, 260),
         node("WcGroup", [rect(900, 200, 0, 60), image([0.18, 0.2, 0.26, 1])], [
             node("Text", [rect(860, 180), text("", 32), binder("UI_Contact_Group")]),
         ]),
@@ -198,7 +202,7 @@ def slider(name, key, y):
 def setting_ui():
     children = [
         node("Title", [rect(800, 80, 0, 320), text("", 44), binder("UI_Setting_Title")]),
-        button("CloseBtn", "UI_Close", 120, 70, 420, 320),
+        button("CloseBtn", "UI_Close", CLOSE_W, 70, 420 - (CLOSE_W - 120) // 2, 320),
         button("GiftSpot", None, 90, 90, -420, 320, color=[0, 0, 0, 0]),
     ]
     children += slider("MusicSlider", "UI_Setting_Music", 180)
@@ -281,7 +285,7 @@ def cloud_save_ui():
     ], active=False)
     frame = node("Frame", [rect(1100, 720), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
         node("Title", [rect(800, 80, 0, 305), text("", 44), binder("UI_Cloud_Title")]),
-        button("CloseBtn", "UI_Close", 120, 70, 470, 305),
+        button("CloseBtn", "UI_Close", CLOSE_W, 70, 470 - (CLOSE_W - 120) // 2, 305),
         common,
         confirm,
     ])

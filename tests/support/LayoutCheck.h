@@ -108,6 +108,34 @@ public:
         return faults;
     }
 
+    // The three window sizes the screens are laid out for: the reference, a common laptop's, the smallest.
+    struct Size {
+        int width, height;
+    };
+    static constexpr Size Sizes[] = {{1920, 1080}, {1280, 720}, {960, 540}};
+
+    // Faults and SmallTexts of `panel` at each of Sizes: `resize(width, height)` sets the window and lets the
+    // screen lay out again. Each fault names the screen and the window's width.
+    template <class Resize>
+    static std::vector<std::string> AtEverySize(const std::string& screen, const engine::Node& panel, Resize resize) {
+        std::vector<std::string> faults;
+        for (const Size& size : Sizes) {
+            resize(size.width, size.height);
+            const std::string where = screen + " " + std::to_string(size.width);
+            const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+            for (std::string& fault : Faults(where, width, height)) faults.push_back(std::move(fault));
+            for (std::string& fault : SmallTexts(where, panel, height)) faults.push_back(std::move(fault));
+        }
+        return faults;
+    }
+
+    // The faults one to a line, for a test's failure message.
+    static std::string Listed(const std::vector<std::string>& faults) {
+        std::string all = std::to_string(faults.size()) + " faults:";
+        for (const std::string& f : faults) all += "\n  " + f;
+        return all;
+    }
+
 private:
     struct Shown {
         const engine::DrawItem* item = nullptr;

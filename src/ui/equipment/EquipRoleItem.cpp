@@ -85,6 +85,10 @@ void EquipRoleItem::Refresh() {
         ItemView* view = items[i].Get();
         engine::Image* lock = i < locks.size() ? locks[i].Get() : nullptr;
         engine::Button* lockButton = i < locks.size() ? LockButton(locks[i]) : nullptr;
+        // A locked slot lies under its lock, which takes the taps: only an open slot is a button.
+        if (auto* slotButton = view ? view->GetNode().GetComponent<engine::Button>() : nullptr) {
+            slotButton->SetInteractable(slot < n);
+        }
         if (slot < n) {
             if (lock) lock->GetNode().SetActive(false);
             if (!view) continue;

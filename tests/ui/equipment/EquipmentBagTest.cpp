@@ -4,13 +4,20 @@
 // scroll rule, selling (paid once, only for an item that left the bag), and
 // the shop's prices, colours, purchases and refreshes.
 
+#include <fstream>
+#include <sstream>
+
+#include "config/TextCfg.h"
 #include "engine/ui/RectTransform.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "tests/ui/equipment/EquipmentScreensFixture.h"
 #include "ui/equipment/EquipRoleItem.h"
 #include "ui/equipment/EquipRoleUI.h"
 #include "ui/equipment/EquipmentBagShopGroup.h"
 #include "ui/equipment/EquipmentBagShopItem.h"
 #include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentChoseUI.h"
 #include "ui/equipment/EquipmentDetailUI.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/widgets/ItemView.h"
@@ -121,6 +128,101 @@ TEST_F(EquipmentBag, ATapOpensTheSellFormBesideTheCellAndTheMarkerHidesOnlyOnAVe
     view->OnClickItem();
     bag->OnScrollChanged({0.0f, 0.2f});  // within 0.1 of the position recorded last
     EXPECT_TRUE(Shown(bag->equipmentSelect.Get()));
+}
+
+// The bag with its shop and the role list, the detail popup of a bag item, the choice for a slot and the tip of an
+// offer, in the game's own texts in English and in the longest languages, at the game's fonts and every window size:
+// nothing is cut, overlaps or leaves the window, and every text reads large enough. The test's items all read as the
+// longest shipped equipment's name, description and effect.
+TEST_F(EquipmentBag, TheBagItsPopupsAndTipReadWholeInEveryLongLanguage) {
+    std::ifstream in(std::string(std::getenv("QUILLFEN_SOURCE_DIR") ? std::getenv("QUILLFEN_SOURCE_DIR") : ".") +
+                         "/data/Config/TextCfg.txt",
+                     std::ios::binary);
+    std::stringstream shipped;
+    shipped << in.rdbuf();
+    // Per language column (cn, en, russian, vietnamese), the longest text of the shipped keys with the prefix
+    // and suffix, as the row of the test's own key.
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(shipped, line);) {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '|');) cells.push_back(cell);
+        if (cells.size() >= 5) rows.push_back(cells);
+    }
+    const auto longest = [&rows](const std::string& key, const std::string& suffix) {
+        std::string row = key;
+        for (std::size_t column = 1; column <= 4; ++column) {
+            std::string best;
+            for (const auto& cells : rows) {
+                const std::string& id = cells[0];
+                if (id.rfind("Equip_", 0) == 0 && id.size() > suffix.size() &&
+                    id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                    cells[column].size() > best.size()) {
+                    best = cells[column];
+                }
+            }
+            row += "|" + best;
+        }
+        return row;
+    };
+    tables.Set("TextCfg", shipped.str() + "\n" + longest("name", "_Name") + "\n" + longest("desc", "_Desc") + "\n" +
+                              longest("text", "_Effect"));
+    const test::ScopedGameFonts fonts;
+    const auto knight = Field(0, "Knight_1");
+    Bench(0, "Mage_1");
+    SetCoins(100);
+    for (const char* id : {"Shield", "Ring", "Sword", "Shield", "Ring"}) equipment->AddToBag(id);
+    const auto settle = [this](int width, int height) {
+        ui.Resize(width, height);
+        Frames(2);
+        Seconds(0.5);
+    };
+    std::vector<std::string> faults;
+    // The detail popup opens beside its cell over the bag (any tap elsewhere closes it): what it covers of the
+    // bag's own controls is no fault, the popup's own layout is.
+    const auto add = [&faults](std::vector<std::string> found) {
+        for (std::string& fault : found) {
+            const std::size_t on = std::min(fault.find(" covers button "), fault.find(" lies on button "));
+            if (on != std::string::npos && fault.find("EquipmentDetailUI/") < on &&
+                fault.find("EquipmentDetailUI/", on) == std::string::npos) {
+                continue;
+            }
+            faults.push_back(std::move(fault));
+        }
+    };
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        const std::string name = test::LanguageName(language);
+        ui.Resize(1920, 1080);
+        EquipmentBagUI* bag = OpenBag();
+        ASSERT_NE(bag, nullptr);
+        Seconds(0.5);
+        add(test::LayoutCheck::AtEverySize("bag " + name, bag->GetNode(), settle));
+        ui.Resize(1920, 1080);
+        Frames(2);
+        CellView(bag, 0)->OnClickItem();
+        Seconds(0.5);
+        auto* detail = UIManager::Get<EquipmentDetailUI>();
+        ASSERT_NE(detail, nullptr);
+        add(test::LayoutCheck::AtEverySize("detail " + name, detail->GetNode(), settle));
+        ui.Ui().CloseAll();
+        Frames(2);
+        auto* chose = Open<EquipmentChoseUI>();
+        ASSERT_NE(chose, nullptr);
+        chose->Setup(knight, 1);
+        Seconds(0.5);
+        add(test::LayoutCheck::AtEverySize("choice " + name, chose->GetNode(), settle));
+        ui.Ui().CloseAll();
+        Frames(2);
+        auto* tip = Open<EquipmentTipUI>();
+        ASSERT_NE(tip, nullptr);
+        tip->Setup(*ConfigTables::Get<EquipmentCfg>("Ring"), engine::Vector3{0, 0, 0});
+        Seconds(0.5);
+        add(test::LayoutCheck::AtEverySize("tip " + name, tip->GetNode(), settle));
+        ui.Ui().CloseAll();
+        Seconds(0.5);
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
 }
 
 TEST_F(EquipmentBag, SellingPaysOnceAndOnlyForAnItemThatLeftTheBag) {

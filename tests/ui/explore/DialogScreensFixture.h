@@ -137,6 +137,11 @@ protected:
     }
 
     void SetTable(const std::string& table, const std::string& text) { tables_->texts["Config/" + table] = text; }
+    // Drops the test's own rows of a table, so the shipped ones are read (before the table's first use).
+    void UseShippedTable(const std::string& table) {
+        tables_->texts.erase("Config/" + table);
+        ConfigTables::Clear();
+    }
     // Puts the test's tables back after a loader's start-up took the tables over.
     void UseTestTables() { ConfigTables::SetSource(tables_); }
 

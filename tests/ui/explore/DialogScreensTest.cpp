@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "config/DialogInfoCfg.h"
+#include "config/TextCfg.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
+
 #include <algorithm>
 
 #include "assets/AssetBundleManager.h"
@@ -539,6 +544,57 @@ TEST_F(DialogScreens, BothScreensFitTheDisplayAtEverySize) {
         Settle();
         EXPECT_EQ(Result(), nullptr);
     }
+}
+
+// Every shipped dialog, and the result of its first option, in the game's own texts in English and in the longest
+// languages, at the game's fonts and every window size: nothing is cut, overlaps or leaves the window, and every
+// text reads large enough.
+TEST_F(DialogScreens, EveryShippedDialogReadsWholeInEveryLongLanguage) {
+    const test::ScopedGameFonts fonts;
+    UseShippedTable("DialogInfoCfg");
+    UseShippedTable("DialogResultCfg");
+    std::vector<std::string> ids;
+    for (const DialogInfoCfg* row : ConfigTables::GetAll<DialogInfoCfg>()) ids.push_back(row->id);
+    ASSERT_GE(ids.size(), 5u);
+    const auto settle = [this](int width, int height) {
+        SetResolution(width, height);
+        Settle();
+    };
+    std::vector<std::string> faults;
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        const std::string name = test::LanguageName(language);
+        for (const std::string& id : ids) {
+            // Each option's result, the dialog again for each.
+            for (std::size_t option = 0;; ++option) {
+                SetResolution(1920, 1080);
+                dialogs->StartDialog(id);
+                Settle();
+                ASSERT_NE(Dialog(), nullptr) << id;
+                const std::vector<engine::Node*> buttons = OptionButtons();
+                ASSERT_FALSE(buttons.empty()) << id;
+                if (option == 0) {
+                    for (std::string& fault :
+                         test::LayoutCheck::AtEverySize("dialog " + id + " " + name, Dialog()->GetNode(), settle)) {
+                        faults.push_back(std::move(fault));
+                    }
+                    SetResolution(1920, 1080);
+                    Settle();
+                }
+                pointer->ClickOn(*buttons.at(option));
+                Settle();
+                ASSERT_NE(Result(), nullptr) << id << " " << option;
+                for (std::string& fault : test::LayoutCheck::AtEverySize(
+                         "result " + id + " " + std::to_string(option) + " " + name, Result()->GetNode(), settle)) {
+                    faults.push_back(std::move(fault));
+                }
+                ui_->CloseAll();
+                Settle();
+                if (option + 1 >= buttons.size()) break;
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 
 #include "battle/world/BattleData.h"
 #include "battle/world/RunEventKeys.h"
+#include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "explore/map/ExploreMapPainter.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "tests/ui/explore/ExploreMapFixture.h"
 #include "core/Localization.h"
 #include "ui/framework/TipMessageUI.h"
@@ -611,6 +614,46 @@ TEST_F(ExploreMapScreensTest, BothScreensFitEachDisplay) {
         ui_->Close("ChapterSelectUI");
         engine_->AdvanceSeconds(0.3);
     }
+}
+
+// The map of a started run and the chapter selection, in the game's own texts in English and in the longest
+// languages, at the game's fonts and every window size (the map laid out for each, as a run started on it):
+// nothing is cut, overlaps or leaves the window, and every text reads large enough.
+TEST_F(ExploreMapScreensTest, TheMapAndTheChaptersReadWholeInEveryLongLanguage) {
+    const test::ScopedGameFonts fonts;
+    MakeLobby();
+    std::vector<std::string> faults;
+    const auto add = [&faults](std::vector<std::string> found) {
+        for (std::string& fault : found) faults.push_back(std::move(fault));
+    };
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        for (const test::LayoutCheck::Size size : test::LayoutCheck::Sizes) {
+            const std::string where = test::LanguageName(language) + " " + std::to_string(size.width);
+            const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+            SetResolution(size.width, size.height);
+            engine::Canvas::UpdateCanvases();
+            std::filesystem::remove_all(folder);
+            SaveFileManager::Instance().Init(folder, "device-test");
+            StartRun(ChapterId);
+            engine_->AdvanceSeconds(0.5);
+            ExploreMapUI* screen = Map();
+            ASSERT_NE(screen, nullptr);
+            add(test::LayoutCheck::Faults("map " + where, width, height));
+            add(test::LayoutCheck::SmallTexts("map " + where, screen->GetNode(), height));
+            ui_->Close(ExploreMapUI::ClassName);
+            engine_->AdvanceSeconds(0.3);
+            auto* select = dynamic_cast<ChapterSelectUI*>(ui_->Open("ChapterSelectUI"));
+            ASSERT_NE(select, nullptr);
+            engine_->AdvanceSeconds(0.5);
+            Settle();
+            add(test::LayoutCheck::Faults("chapters " + where, width, height));
+            add(test::LayoutCheck::SmallTexts("chapters " + where, select->GetNode(), height));
+            ui_->Close("ChapterSelectUI");
+            engine_->AdvanceSeconds(0.3);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
 }
 
 TEST_F(ExploreMapScreensTest, TheMapStandsAboveTheBattlesOwnScreensWhenShown) {

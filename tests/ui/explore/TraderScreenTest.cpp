@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/world/RunEventKeys.h"
+#include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/shop/TraderItem.h"
 #include "ui/widgets/ItemView.h"
@@ -78,6 +81,46 @@ TEST_F(TraderScreenTest, TheGoodsSellThroughTheTraderSystemAndTheRunsCoins) {
     EXPECT_TRUE(Shown(Slot(*screen, 1).soldOutTxt.Get()));
     EXPECT_FALSE(Shown(Slot(*screen, 2).soldOutTxt.Get()));
     EXPECT_EQ(trader->GetGoods(), (std::vector<std::string>{"", "", "BI_Interest_5"}));
+}
+
+// Every shipped trader with as many of its goods as the screen has slots (the first bought), in the game's own
+// texts in English and in the longest languages, at the game's fonts and every window size: nothing is cut,
+// overlaps or leaves the window, and every text reads large enough.
+TEST_F(TraderScreenTest, EveryShippedTraderReadsWholeInEveryLongLanguage) {
+    const test::ScopedGameFonts fonts;
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    const auto settle = [this](int width, int height) {
+        SetResolution(width, height);
+        Frames();
+        engine_->AdvanceSeconds(0.3);
+        engine::Canvas::UpdateCanvases();
+    };
+    std::vector<std::string> faults;
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        for (const TraderInfoCfg* row : ConfigTables::GetAll<TraderInfoCfg>()) {
+            const std::string where = row->id + " " + test::LanguageName(language);
+            SetResolution(1920, 1080);
+            mode->GetRunStats().SetGold(999);
+            std::vector<std::string> goods(row->itemIds.begin(),
+                                           row->itemIds.begin() + std::min<std::size_t>(row->itemIds.size(), 5));
+            trader->OpenTrader(row->id, goods, 1.0f);
+            Frames();
+            TraderUI* screen = UIManager::Get<TraderUI>();
+            ASSERT_NE(screen, nullptr) << where;
+            pointer->ClickOn(Slot(*screen, 0).buyBtn->GetNode());
+            Frames();
+            for (std::string& fault : test::LayoutCheck::AtEverySize("trader " + where, screen->GetNode(), settle)) {
+                faults.push_back(std::move(fault));
+            }
+            SetResolution(1920, 1080);
+            Frames();
+            pointer->ClickOn(screen->finishBtn->GetNode());
+            Frames();
+            engine_->AdvanceSeconds(0.5);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
 }
 
 TEST_F(TraderScreenTest, LeavingWithGoodsUnboughtClosesTheScreenAndTheRunGoesOn) {

@@ -16,6 +16,7 @@
 #include "config/TextCfg.h"
 #include "engine/ui/Canvas.h"
 #include "support/ConfigFixture.h"
+#include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/ScreenAreas.h"
@@ -54,8 +55,9 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
     ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
     test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
-    // The game's own texts (in English, the fixture's language), not the keys.
+    // The game's own texts (in English, the fixture's language), not the keys, at the fonts the build packs.
     Localization::UseTextRows<TextCfg>();
+    const test::ScopedGameFonts fonts;
     // The battle's screens among them (the equipment screens) make their sounds through the running battle's.
     SystemContainer battle;
     battle.Register<IBattleSounds>(std::make_shared<test::RecordingBattleSounds>());
@@ -68,6 +70,10 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
         engine::Canvas::UpdateCanvases();
         for (std::string& fault : test::LayoutCheck::Faults(name, static_cast<float>(display.width),
                                                             static_cast<float>(display.height))) {
+            faults.push_back(std::move(fault));
+        }
+        for (std::string& fault :
+             test::LayoutCheck::SmallTexts(name, screen->GetNode(), static_cast<float>(display.height))) {
             faults.push_back(std::move(fault));
         }
         ui_->Close(name);

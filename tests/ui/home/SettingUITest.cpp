@@ -10,6 +10,9 @@
 #include "engine/ui/Image.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
+#include "config/TextCfg.h"
+#include "support/LayoutCheck.h"
+#include "support/GameTexts.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/home/SettingUI.h"
@@ -19,6 +22,7 @@ namespace {
 
 class SettingUITest : public HomeFixture {
 protected:
+    void AddTables(ScopedConfigTables& tables) override { tables.Set("TextCfg", ShippedRows("TextCfg", "")); }
     void SetUp() override {
         HomeFixture::SetUp();
         home_->mode = GameMode::Explore;
@@ -81,6 +85,29 @@ TEST_F(SettingUITest, TheColourSwitchTakesEffectAtOnce) {
     engine_->AdvanceSeconds(0.2);  // the slide
     EXPECT_TRUE(ColorAssistSetting::Instance().IsOn());
     ColorAssistSetting::Instance().SetOn(false);
+}
+
+// In the game's English and in its longest languages, at every window size, the screen of a run reads whole and
+// large enough, with nothing on anything else.
+TEST_F(SettingUITest, ReadsWholeAndLargeEnoughInEveryLongLanguageAtEverySize) {
+    const ScopedGameFonts fonts;
+    std::vector<std::string> faults;
+    for (const TextLanguage language : kLongTextLanguages) {
+        UseTextRowsIn<TextCfg>(language);
+        SettingUI* settings = OpenSettings();
+        ASSERT_NE(settings, nullptr);
+        for (std::string& fault : LayoutCheck::AtEverySize("settings " + LanguageName(language), settings->GetNode(),
+                                                           [this](int width, int height) {
+                                                               SetResolution(width, height);
+                                                               engine_->AdvanceSeconds(0.3);
+                                                               engine::Canvas::UpdateCanvases();
+                                                           })) {
+            faults.push_back(std::move(fault));
+        }
+        settings->Close();
+        engine_->AdvanceSeconds(0.5);
+    }
+    EXPECT_TRUE(faults.empty()) << LayoutCheck::Listed(faults);
 }
 
 TEST_F(SettingUITest, EachSwitchIsStoredAtOnceAndTheNextOpeningShowsIt) {

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "config/TextCfg.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/progression/DeckSystem.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "tests/ui/roles/RoleScreensFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/roles/DeckSelectDeckItem.h"
@@ -150,6 +153,31 @@ TEST_F(DeckSelectUITest, ALastDeckThatIsNoLongerThereMarksNothing) {
     Tap(screen->startBattleBtn->GetNode());
     EXPECT_TRUE(Shows("T(UI_Deck_SelectAlert)"));
     EXPECT_EQ(starts_, 0);
+}
+
+// The selection with four decks (one named as long as the name input allows), in the game's own texts in English
+// and in the longest languages, at the game's fonts and every window size: nothing is cut, overlaps or leaves the window, and
+// every text reads large enough.
+TEST_F(DeckSelectUITest, ReadsWholeInEveryLongLanguage) {
+    const ScopedGameFonts fonts;
+    lobby_->Decks().CreateDeck("Twenty-four letters long", {});
+    std::vector<std::string> faults;
+    for (const TextLanguage language : kLongTextLanguages) {
+        UseTextRowsIn<TextCfg>(language);
+        SetResolution(1920, 1080);
+        DeckSelectUI* screen = Open(GameMode::Explore);
+        ASSERT_NE(screen, nullptr);
+        for (std::string& fault : LayoutCheck::AtEverySize("decks " + LanguageName(language), screen->GetNode(),
+                                                           [this](int width, int height) {
+                                                               SetResolution(width, height);
+                                                               Frame(3);
+                                                           })) {
+            faults.push_back(std::move(fault));
+        }
+        ui_->CloseAll();
+        Frame(3);
+    }
+    EXPECT_TRUE(faults.empty()) << LayoutCheck::Listed(faults);
 }
 
 }  // namespace

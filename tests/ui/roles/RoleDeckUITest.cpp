@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "meta/player/PlayerDataSystem.h"
+#include "config/TextCfg.h"
+#include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
 #include "tests/ui/roles/DeckScreenFixture.h"
 #include "ui/framework/CommonDialogUI.h"
@@ -486,6 +488,49 @@ TEST_F(RoleDeckScreen, TheRoleCardsReadLargeEnoughAtEverySize) {
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " small texts:" << all;
+}
+
+// The collection (owned roles among the rest, the fate filters) and a deck open for editing (its entries, its
+// cards, the tier rows), in the game's own texts in English and in the longest languages, at the game's fonts and
+// every window size: nothing is cut, overlaps or leaves the window, and every text reads large enough.
+TEST_F(RoleDeckScreen, TheCollectionAndADeckReadWholeInEveryLongLanguage) {
+    const test::ScopedGameFonts fonts;
+    lobby_->SetRoleLevel("Archer", 3);
+    Own("Wolf", 4);
+    Own("ThunderCaller", 2);
+    Own("GrimReaper");
+    // The starting deck: a full one, whose cards run past the list's view.
+    ASSERT_FALSE(Decks().GetDecks().empty());
+    const std::int32_t id = Decks().GetDecks().front()->deckId;
+    const std::size_t size = Decks().GetDecks().front()->ids.size();
+    EXPECT_GE(size, 30u);
+    const auto settle = [this](int width, int height) {
+        SetResolution(width, height);
+        engine_->AdvanceSeconds(0.5);
+        engine::Canvas::UpdateCanvases();
+    };
+    std::vector<std::string> faults;
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        const std::string name = test::LanguageName(language);
+        SetResolution(1920, 1080);
+        OpenUnits();
+        engine_->AdvanceSeconds(0.5);
+        for (std::string& fault : test::LayoutCheck::AtEverySize("collection " + name, Units()->GetNode(), settle)) {
+            faults.push_back(std::move(fault));
+        }
+        SetResolution(1920, 1080);
+        Frame();
+        OpenDeck(id);
+        EXPECT_TRUE(Editor().IsDeckEdit()) << name;
+        EXPECT_EQ(Cards().size(), size) << name;
+        for (std::string& fault : test::LayoutCheck::AtEverySize("deck " + name, Units()->GetNode(), settle)) {
+            faults.push_back(std::move(fault));
+        }
+        ui_->CloseAll();
+        engine_->AdvanceSeconds(0.5);
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
 }
 
 TEST_F(RoleDeckScreen, FromTheStartScreenAPlayerEditsADeck) {

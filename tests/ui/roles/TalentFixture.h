@@ -50,6 +50,7 @@ protected:
         for (int level = 1; level <= 30; ++level)
             exp += std::to_string(level) + "|" + std::to_string(level * 100) + "\n";
         tables_->Set("PlayerExpCfg", exp);
+        AddTables(*tables_);
         lobby_ = std::make_unique<ScopedLobby>(tables_->Source());
     }
     void TearDown() override {
@@ -57,6 +58,16 @@ protected:
         lobby_.reset();
         WidgetFixture::TearDown();
         tables_.reset();
+    }
+
+    // A test's own tables (in place of the ones above), set before the lobby reads any.
+    virtual void AddTables(ScopedConfigTables& /*tables*/) {}
+    // The whole text of a shipped table.
+    static std::string ShippedTable(const std::string& table) {
+        std::ifstream in(SourceDir() / "data" / "Config" / (table + ".txt"), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     // Account level `level` (one talent point per level).

@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "config/TalentCfg.h"
+#include "config/TextCfg.h"
 #include "core/EventCenter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/player/TalentRecord.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "support/PointerDriver.h"
 #include "tests/ui/roles/TalentFixture.h"
 #include "ui/framework/ResourceDialogUI.h"
@@ -346,6 +349,58 @@ TEST_F(TalentScreens, AfterReturnTheTreeNoLongerListens) {
     EXPECT_EQ(SoundsSince(heard), (std::vector<std::string>{"UI_CommonClose"}));
     EXPECT_EQ(EventCenter::Instance().ListenerCount(TalentSystem::RowsChangedEvent), before - 6u);
     ASSERT_TRUE(Talents().Upgrade("A"));  // nothing of the closed screen hears it
+}
+
+// The shipped talents and texts.
+class ShippedTalentScreens : public TalentScreens {
+protected:
+    void AddTables(test::ScopedConfigTables& tables) override {
+        tables.Set("TalentCfg", ShippedTable("TalentCfg"));
+        tables.Set("TextCfg", ShippedTable("TextCfg"));
+    }
+};
+
+// The shipped tree and the popup of its talents, some of them upgraded, in the game's own texts in English and in
+// the longest languages, at the game's fonts and every window size: nothing is cut, overlaps or leaves the window,
+// and every text reads large enough.
+TEST_F(ShippedTalentScreens, TheTreeAndItsPopupReadWholeInEveryLongLanguage) {
+    const test::ScopedGameFonts fonts;
+    ReachLevel(12);
+    SetGems(5000);
+    const auto settle = [this](int width, int height) {
+        SetResolution(width, height);
+        engine_->AdvanceSeconds(0.5);
+        engine::Canvas::UpdateCanvases();
+    };
+    std::vector<std::string> faults;
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        const std::string name = test::LanguageName(language);
+        SetResolution(1920, 1080);
+        TalentMainUI* tree = OpenTree();
+        ASSERT_NE(tree, nullptr);
+        const std::vector<std::vector<std::string>> rows = RowIds(tree);
+        ASSERT_FALSE(rows.empty());
+        for (std::string& fault : test::LayoutCheck::AtEverySize("talents " + name, tree->GetNode(), settle)) {
+            faults.push_back(std::move(fault));
+        }
+        // Each talent of the first row, upgraded once, in its popup.
+        for (const std::string& id : rows.front()) {
+            SetResolution(1920, 1080);
+            Frame();
+            pointer_->ClickOn(Cell(tree, id)->GetNode());
+            ASSERT_NE(Popup(), nullptr) << id;
+            TapUpgrade();
+            for (std::string& fault :
+                 test::LayoutCheck::AtEverySize("talent " + id + " " + name, Popup()->GetNode(), settle)) {
+                faults.push_back(std::move(fault));
+            }
+            ClosePopup();
+        }
+        ui_->CloseAll();
+        engine_->AdvanceSeconds(0.5);
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
 }
 
 }  // namespace

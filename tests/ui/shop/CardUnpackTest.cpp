@@ -7,8 +7,11 @@
 #include <map>
 
 #include "ShopFixture.h"
+#include "config/TextCfg.h"
 #include "meta/player/CardPackRecord.h"
 #include "meta/progression/CardPackSystem.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "support/ScopedDevicePlatform.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/ShopCardGroup.h"
@@ -100,6 +103,45 @@ TEST_F(CardUnpackTest, DealsAfterTheBoxAndGrantsTheKeptCardsInKeepingOrder) {
     EXPECT_EQ(lobby_->Packs().GetNewestPackUid(), -1);
     engine_->AdvanceSeconds(0.5);
     EXPECT_FALSE(UIManager::IsOpen<CardUnpackUI>()) << "the last pack closes the screen";
+}
+
+// A dealt pack, with no card kept and with the row of kept cards full, in the game's own texts in English and in
+// the longest languages, at the game's fonts and every window size: nothing is cut, overlaps or leaves the window,
+// and every text reads large enough.
+TEST_F(CardUnpackTest, ADealtPackReadsWholeInEveryLongLanguage) {
+    const test::ScopedGameFonts fonts;
+    const auto settle = [this](int width, int height) {
+        SetResolution(width, height);
+        engine_->AdvanceSeconds(0.5);
+        engine::Canvas::UpdateCanvases();
+    };
+    std::vector<std::string> faults;
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        const std::string name = test::LanguageName(language);
+        SetResolution(1920, 1080);
+        CardUnpackUI* screen = Open(AddPack("CardPack_Middle", {"Archer", "ThunderCaller", "GrimReaper", "Bat", "Fairy"}));
+        ASSERT_NE(screen, nullptr);
+        engine_->AdvanceSeconds(1.4);
+        Deal();
+        for (std::string& fault : test::LayoutCheck::AtEverySize("pack dealt " + name, screen->GetNode(), settle)) {
+            faults.push_back(std::move(fault));
+        }
+        SetResolution(1920, 1080);
+        engine_->AdvanceSeconds(0.5);
+        std::vector<ShopCardItem*> pack = Row(screen->packGroup, *screen);
+        ASSERT_EQ(pack.size(), 5u);
+        for (int i : {0, 2, 4}) Tap(pack[static_cast<std::size_t>(i)]);
+        engine_->AdvanceSeconds(0.5);
+        for (std::string& fault : test::LayoutCheck::AtEverySize("pack kept " + name, screen->GetNode(), settle)) {
+            faults.push_back(std::move(fault));
+        }
+        Tap(screen->confirmBtn.Get());
+        engine_->AdvanceSeconds(0.5);
+        ui_->CloseAll();
+        engine_->AdvanceSeconds(0.5);
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
 }
 
 TEST_F(CardUnpackTest, AKeptCardGoesBackAndAWrongCountIsRefused) {

@@ -106,7 +106,7 @@ TEST_P(DeckScreensWindow, TheUnitsScreenAndTheDeckEditorDrawEveryPart) {
 
     // The role select panel over the archer.
     units->OnRoleItemClicked(*units->ItemOf("Archer"));
-    Settle("units-select");
+    Settle("units-select", 20, &units->selectGroup->GetNode());
     RoleDeckSelectGroup& panel = *units->selectGroup.Get();
     const engine::Rgba8 panelBack =
         frame_.AtScreen(ScreenRect(*panel.bgRect->NodePtr()).x + 3, ScreenRect(*panel.bgRect->NodePtr()).y + 3);
@@ -149,7 +149,8 @@ TEST_P(DeckScreensWindow, TheUnitsScreenAndTheDeckEditorDrawEveryPart) {
             EXPECT_EQ(joined, shown);
         }
     }
-    EXPECT_GE(cardsSeen, 24);
+    // Nine rows of two in view; the rest of a full deck scrolls.
+    EXPECT_GE(cardsSeen, 18);
     int rows = 0;
     for (const auto& row : editor.rareContent->Children()) {
         if (!row->ActiveSelf()) continue;

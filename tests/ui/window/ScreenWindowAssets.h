@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,7 +24,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "config/TextCfg.h"
 #include "support/ConfigFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/ScopedLobby.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/framework/UIManager.h"
@@ -45,6 +48,39 @@ inline void UseTestTexts(std::map<std::string, std::string>& texts, std::string 
          [&texts, fallback](std::string_view key, TextLanguage) -> const std::string* {
              return &texts.try_emplace(std::string(key), fallback.empty() ? std::string(key) : fallback).first->second;
          }});
+}
+
+// The test's own texts first, then the game's English ones from the shipped text table, then the key itself:
+// screens lay out with the words a player reads.
+inline void UseGameTexts(std::map<std::string, std::string>& texts) {
+    Localization::SetTextRows({[] {},
+                               [&texts](std::string_view key, TextLanguage) -> const std::string* {
+                                   if (auto it = texts.find(std::string(key)); it != texts.end()) return &it->second;
+                                   if (const TextCfg* row = ConfigTables::Get<TextCfg>(key)) return &row->en;
+                                   return &texts.try_emplace(std::string(key), std::string(key)).first->second;
+                               }});
+}
+
+// Every layout fault of what a window of width x height shows now, as the screen layout test finds them, and every
+// text of `panel` drawn too small to read. The readable size scales with the window as the canvas does: with its
+// height, or with its width where the window is narrower than 16:9.
+// A pop-up (a panel opened beside what was tapped, closed by a tap elsewhere) may lie over the buttons of the screen
+// beneath it: what it covers of them is left out, its own layout is not.
+inline std::vector<std::string> WindowLayoutFaults(const std::string& where, const engine::Node& panel, int width,
+                                                   int height, const engine::Node* popUp = nullptr) {
+    std::vector<std::string> faults;
+    const std::string popUpPath = popUp ? popUp->Path() + "/" : std::string();
+    for (std::string& fault : LayoutCheck::Faults(where, static_cast<float>(width), static_cast<float>(height))) {
+        const std::size_t on = std::min(fault.find(" covers button "), fault.find(" lies on button "));
+        if (popUp && on != std::string::npos && fault.find(popUpPath) < on &&
+            fault.find(popUpPath, on) == std::string::npos) {
+            continue;
+        }
+        faults.push_back(std::move(fault));
+    }
+    const float asWide = std::min(static_cast<float>(height), static_cast<float>(width) * 9.0f / 16.0f);
+    for (std::string& fault : LayoutCheck::SmallTexts(where, panel, asWide)) faults.push_back(std::move(fault));
+    return faults;
 }
 
 // A node's rectangle on the screen in window pixels (y up); empty for a node without one.
@@ -126,7 +162,7 @@ protected:
     void StartLobbyScreens() {
         host_ = StartScreenAssets(engine_->Scenes());
         AudioManager::Instance().Init(*host_);
-        UseTestTexts(texts_);
+        UseGameTexts(texts_);
         const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
         ASSERT_NE(source, nullptr) << "QUILLFEN_SOURCE_DIR is not set (ctest sets it)";
         tables_.emplace(std::make_shared<FolderTextSource>(std::filesystem::path(source) / "data"));
@@ -160,12 +196,19 @@ protected:
         const engine::Rect r = ScreenRect(node);
         return r.x >= -1 && r.y >= -1 && r.x + r.width <= width_ + 1 && r.y + r.height <= height_ + 1;
     }
-    // Frames for the screens' tweens, then the frame read back (and saved where the build asks).
-    void Settle(const std::string& shot, int frames = 20) {
+    // Frames for the screens' tweens, then the frame read back (and saved where the build asks). What the
+    // window shows then is checked as the screen layout test checks it, at the real fonts: nothing cut, on
+    // anything else or outside, and no text drawn too small to read.
+    void Settle(const std::string& shot, int frames = 20, const engine::Node* popUp = nullptr) {
         for (int i = 0; i < frames; ++i) RunFrame();
         frame_ = RenderFrame();
         if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
             frame_.SavePng(std::string(dir) + "/" + shot + "-" + std::to_string(width_) + ".png");
+        if (!ui_) return;
+        const std::vector<std::string> faults = WindowLayoutFaults(
+            shot + " " + std::to_string(width_) + "x" + std::to_string(height_), *ui_->CanvasRoot(), width_, height_,
+            popUp);
+        EXPECT_TRUE(faults.empty()) << LayoutCheck::Listed(faults);
     }
 
     engine::Node* host_ = nullptr;
