@@ -35,8 +35,9 @@ public:
     // template (logged). Otherwise makes `prewarm` copies and returns them, keeping
     // at most `maxCount` waiting.
     bool CreatePool(std::string_view key, std::shared_ptr<const engine::Prefab> prefab, int prewarm, int maxCount);
-    // The same with a template node, copied for each instance; the pool keeps it alive.
-    bool CreatePool(std::string_view key, engine::Node::Ptr templateNode, int prewarm, int maxCount);
+    // The same with a template node, copied for each instance; the pool keeps it alive and never changes it
+    // (the loader's kept templates are shared by the pools of one path in successive battles).
+    bool CreatePool(std::string_view key, std::shared_ptr<const engine::Node> templateNode, int prewarm, int maxCount);
     // The oldest waiting copy (still inactive, under the pool root), or a fresh
     // copy at the top level of the active scene when none waits (under the pool
     // root when no scene runs); null when the key has no pool.
