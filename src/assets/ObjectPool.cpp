@@ -98,7 +98,7 @@ Poolable* ObjectPool::Dequeue(std::string_view key) {
     Prune(pool);
     if (pool.queue.empty()) return CreateInstance(key, pool);
     Poolable* copy = pool.queue.front().Get();
-    pool.queue.pop_front();
+    pool.queue.erase(pool.queue.begin());
     copy->isPooled = false;
     return copy;
 }

@@ -11,10 +11,11 @@
 // come back; the pool does not track them. Main thread only.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "assets/Poolable.h"
 #include "assets/TemplatePool.h"
@@ -61,7 +62,13 @@ private:
     static void Prune(TemplatePool& pool);
 
     engine::NodeHandle poolRoot_;
-    std::map<std::string, TemplatePool, std::less<>> pools_;
+    // Found by the caller's view of the key at every take and return: hashed, since the paths share long
+    // beginnings that an ordered map compared at every level.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, TemplatePool, KeyHash, std::equal_to<>> pools_;
 };
 
 }  // namespace quillfen

@@ -26,6 +26,10 @@ void EffectSystem::Init() {
         root = ownedRoot_.get();
     }
     root->SetPosition({0, 0, 0});
+    // The effects are drawn from this system's own list (Effects()), and an effect's components touch only
+    // their own object: the order of the root's children shows nowhere, so an effect that ends leaves the
+    // long list at once instead of moving every later one up.
+    root->SetChildOrderFree(true);
     effectParent_ = root->Handle();
 }
 
