@@ -115,9 +115,12 @@ const std::vector<std::string>& AssetManifest::DirectDependencies(std::string_vi
 
 std::vector<std::string> AssetManifest::AllDependencies(std::string_view bundleName) const {
     std::vector<std::string> out;
+    const std::vector<std::string>& direct = DirectDependencies(bundleName);
+    // Most bundles (a battle's effects among them, opened again by every battle) depend on nothing.
+    if (direct.empty()) return out;
     std::set<std::string, std::less<>> seen{std::string(bundleName)};
     // An explicit stack: a long chain of dependencies must not exhaust the call stack.
-    std::vector<std::pair<const std::vector<std::string>*, std::size_t>> stack{{&DirectDependencies(bundleName), 0}};
+    std::vector<std::pair<const std::vector<std::string>*, std::size_t>> stack{{&direct, 0}};
     while (!stack.empty()) {
         auto& [deps, next] = stack.back();
         if (next >= deps->size()) {

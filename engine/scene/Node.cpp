@@ -77,17 +77,47 @@ void Node::NotifyEnable(bool enable) {
 Node::Ptr Node::DetachFromOwner() {
     Ptr self = shared_from_this();
     if (parent_) {
-        // A node is among its parent's children once (AddChild detaches it first), so the
-        // search stops at it; from the back, where a pool's latest returns are.
         auto& siblings = parent_->children_;
-        const auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](const Ptr& c) { return c.get() == this; });
-        if (it != siblings.rend()) siblings.erase(std::next(it).base());
+        if (const std::size_t at = PlaceAmongSiblings(); at < siblings.size()) {
+            if (parent_->childOrderFree_) {
+                // `self` holds this node while the last child takes its place.
+                if (at + 1 < siblings.size()) {
+                    siblings[at] = std::move(siblings.back());
+                    siblings[at]->indexInParent_ = at;
+                }
+                siblings.pop_back();
+            } else {
+                siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
         parent_ = nullptr;
     } else if (scene_) {
         auto& roots = scene_->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), self), roots.end());
     }
     return self;
+}
+
+std::size_t Node::PlaceAmongSiblings() const {
+    // A node is among its parent's children once (AddChild detaches it first). Its place is at most
+    // where it was put, unless a sibling was placed before it since (SetSiblingIndex). Looked for
+    // from both ends of that range at once: a child that came last leaves from its own place (a
+    // pool's latest return), and the oldest of a list that empties in the order it filled (the
+    // effects) stands near the front.
+    const auto& siblings = parent_->children_;
+    const std::size_t count = siblings.size();
+    if (count == 0) return count;
+    std::size_t high = indexInParent_ < count ? indexInParent_ : count - 1;
+    if (siblings[high].get() == this) return high;
+    for (std::size_t low = 0; low < high; ++low) {
+        if (siblings[low].get() == this) return low;
+        if (siblings[--high].get() == this) return high;
+    }
+    const std::size_t searched = indexInParent_ < count ? indexInParent_ : count - 1;
+    for (std::size_t i = searched + 1; i < count; ++i) {
+        if (siblings[i].get() == this) return i;
+    }
+    return count;
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
@@ -112,6 +142,7 @@ Node* Node::AddChild(Ptr child, bool worldPositionStays) {
     child->parent_ = this;
     child->SetSceneRecursive(scene_);
     Node* raw = child.get();
+    raw->indexInParent_ = children_.size();
     children_.push_back(std::move(child));
     if (worldPositionStays) {
         raw->SetPosition(worldPos);
@@ -337,6 +368,7 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
         if (child->destroyed_) continue;
         Ptr childCopy = child->CloneInto(map);
         childCopy->parent_ = copy.get();
+        childCopy->indexInParent_ = copy->children_.size();
         copy->children_.push_back(std::move(childCopy));
     }
     return copy;

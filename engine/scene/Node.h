@@ -73,6 +73,11 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     void SetAsFirstSibling();
+    // For a node whose children's order nobody sees (a pool's root: its waiting copies are inactive,
+    // so nothing draws, raycasts or updates them, and the pool takes them by its own queue): a child
+    // leaves it by taking its last child's place instead of every later child moving up one.
+    void SetChildOrderFree(bool orderFree) { childOrderFree_ = orderFree; }
+    bool ChildOrderFree() const { return childOrderFree_; }
     // Direct child by name, or a path "a/b/c" below this node.
     Node* Find(std::string_view path) const;
     Node* FindChild(std::string_view name) const;
@@ -190,6 +195,8 @@ private:
     }
 
     Ptr DetachFromOwner();
+    // This node's index in its parent's children (which it must have), or their count when it is not there.
+    std::size_t PlaceAmongSiblings() const;
     void SetSceneRecursive(Scene* scene);
     void NotifyActiveChanged(bool wasActive);
     void NotifyEnable(bool enable);
@@ -208,8 +215,12 @@ private:
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool childOrderFree_ = false;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
+    // Where this node was put in its parent's children: a hint, too large once earlier siblings left an
+    // ordered parent (its place is looked for downwards from it); kept exact by an order-free parent.
+    std::size_t indexInParent_ = 0;
     std::vector<Ptr> children_;
     std::vector<std::shared_ptr<Component>> components_;
     Vector3 localPosition_{};

@@ -6,6 +6,8 @@
 #include "assets/AssetBundlePaths.h"
 #include "assets/BundleConfigTextSource.h"
 #include "core/ConfigTables.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/core/FrameTasks.h"
 #include "engine/core/Log.h"
@@ -64,6 +66,7 @@ void AssetBundleManager::Reset(std::string bundleRoot) {
     pendingReads_.clear();
     keptBundles_.clear();
     keptBytes_ = 0;
+    templatesMade_ = 0;
 }
 
 // --- class-wide ---
@@ -78,6 +81,10 @@ std::shared_ptr<const engine::Prefab> AssetBundleManager::LoadPrefab(std::string
 
 engine::Node::Ptr AssetBundleManager::InstantiateAsset(std::string_view path) {
     return Instance().InstantiatePathAsset(path, BundleNaming::AssetNameOfPath(path));
+}
+
+std::shared_ptr<const engine::Node> AssetBundleManager::LoadTemplate(std::string_view path) {
+    return Instance().LoadPathTemplate(path, BundleNaming::AssetNameOfPath(path));
 }
 
 void AssetBundleManager::UnloadBundle(std::string_view path, bool unloadAll) {
@@ -142,13 +149,13 @@ LoadedBundle* AssetBundleManager::OpenAndRecord(const std::string& bundleName) {
     // Stamped before the read: a file changed while it is read gets a stamp that no later state has.
     std::optional<engine::BundleFileStamp> stamp = storage_->StampOf(bundleName);
     if (auto kept = keptBundles_.find(bundleName); kept != keptBundles_.end()) {
-        LoadedBundle record = std::move(kept->second.record);
-        keptBytes_ -= record.stamp ? record.stamp->size : 0;
-        keptBundles_.erase(kept);
-        if (stamp && record.stamp == stamp) {
-            record.refCount = 1;
-            auto [it, added] = loadedBundles_.insert_or_assign(bundleName, std::move(record));
-            return &it->second;
+        BundleTable::node_type record = keptBundles_.extract(kept);
+        keptBytes_ -= record.mapped().stamp ? record.mapped().stamp->size : 0;
+        if (stamp && record.mapped().stamp == stamp) {
+            record.mapped().refCount = 1;
+            auto placed = loadedBundles_.insert(std::move(record));
+            if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
+            return &placed.position->second;
         }
     }
     BundlePtr bundle = storage_->Open(bundleName);
@@ -159,24 +166,30 @@ LoadedBundle* AssetBundleManager::OpenAndRecord(const std::string& bundleName) {
     return &it->second;
 }
 
-void AssetBundleManager::Keep(const std::string& bundleName, LoadedBundle record) {
-    if (auto old = keptBundles_.find(bundleName); old != keptBundles_.end()) {
-        keptBytes_ -= old->second.record.stamp ? old->second.record.stamp->size : 0;
+void AssetBundleManager::Keep(BundleTable::node_type closed) {
+    if (auto old = keptBundles_.find(closed.key()); old != keptBundles_.end()) {
+        keptBytes_ -= old->second.stamp ? old->second.stamp->size : 0;
         keptBundles_.erase(old);
     }
+    LoadedBundle& record = closed.mapped();
     if (!record.stamp || record.stamp->size > kKeptBundleMaxBytes) return;
     keptBytes_ += record.stamp->size;
-    keptBundles_.insert_or_assign(bundleName, KeptBundle{std::move(record), ++keptOrder_});
+    record.keptOrder = ++keptOrder_;
+    keptBundles_.insert(std::move(closed));
     while (keptBytes_ > kKeptTotalBytes) {
-        const auto oldest = std::min_element(keptBundles_.begin(), keptBundles_.end(),
-                                             [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
-        keptBytes_ -= oldest->second.record.stamp->size;
+        const auto oldest = std::min_element(keptBundles_.begin(), keptBundles_.end(), [](const auto& a, const auto& b) {
+            return a.second.keptOrder < b.second.keptOrder;
+        });
+        keptBytes_ -= oldest->second.stamp->size;
         keptBundles_.erase(oldest);
     }
 }
 
 AssetBundleManager::BundlePtr AssetBundleManager::LoadBundle(std::string_view name, Kind kind) {
-    const std::string bundleName = ToBundleName(name);
+    return LoadNamedBundle(ToBundleName(name), kind);
+}
+
+AssetBundleManager::BundlePtr AssetBundleManager::LoadNamedBundle(const std::string& bundleName, Kind kind) {
     if (LoadedBundle* found = FindLoaded(bundleName)) return found->bundle;
 
     if (auto existing = loadedBundles_.find(bundleName); existing != loadedBundles_.end()) {
@@ -263,6 +276,39 @@ engine::Node::Ptr AssetBundleManager::InstantiatePathAsset(std::string_view path
     return prefab->Instantiate();
 }
 
+std::shared_ptr<const engine::Node> AssetBundleManager::LoadPathTemplate(std::string_view path,
+                                                                         std::string_view assetName) {
+    if (!CheckPath(path)) return nullptr;
+    const std::string bundleName = ToBundleName(PathBundleName(path));
+    // A load of an open bundle takes no reference of its own (see LoadBundle).
+    const bool wasOpen = loadedBundles_.contains(bundleName);
+    const BundlePtr bundle = LoadNamedBundle(bundleName, AssetKind::Prefab);
+    if (!bundle) return nullptr;
+    const auto record = loadedBundles_.find(bundleName);
+    if (record != loadedBundles_.end()) {
+        const auto kept = record->second.templates.find(assetName);
+        if (kept != record->second.templates.end()) return kept->second;
+    }
+    const auto asset = bundle->Load(assetName, AssetKind::Prefab);
+    const auto prefab = asset ? PrefabOf(bundleName, *asset, path) : nullptr;
+    engine::Node::Ptr made = prefab ? prefab->Instantiate() : nullptr;
+    if (!made) {
+        // No template: a bundle this load opened closes again, so a refused path keeps nothing open.
+        if (!wasOpen) ReleaseBundle(bundleName, false);
+        return nullptr;
+    }
+    made->SetActive(false);
+    ++templatesMade_;
+    // Registered when they were added; a template never runs, so its animators leave the animation
+    // system now (destroying the template later finds them gone), and only the copies' take part.
+    for (engine::Animator* animator : made->GetComponentsInChildren<engine::Animator>(true)) {
+        engine::AnimationSystem::Unregister(*animator);
+    }
+    std::shared_ptr<const engine::Node> kept = std::move(made);
+    if (record != loadedBundles_.end()) record->second.templates.emplace(std::string(assetName), kept);
+    return kept;
+}
+
 // --- release ---
 
 void AssetBundleManager::ReleaseBundle(std::string_view name, bool unloadAll) {
@@ -280,11 +326,7 @@ bool AssetBundleManager::DropReference(std::string_view bundleName, bool /*unloa
     // way; what unload-all destroys here is the loader's own cache of the bundle
     // (its parsed templates), which goes with the record in both cases, into the
     // kept bundles when the file is small.
-    const auto found = loadedBundles_.find(bundleName);
-    const std::string name = found->first;
-    LoadedBundle closed = std::move(found->second);
-    loadedBundles_.erase(found);
-    Keep(name, std::move(closed));
+    Keep(loadedBundles_.extract(loadedBundles_.find(bundleName)));
     return true;
 }
 

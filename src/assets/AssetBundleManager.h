@@ -18,7 +18,8 @@
 // opens them again): the next open takes it back without reading the file while
 // the file's stamp (inode, size, modification and change times) is the one it had
 // when it was read. At most kKeptTotalBytes of such files are kept, the longest
-// kept going first; Reset forgets them.
+// kept going first; Reset forgets them. The inert node templates the pools copy
+// from (LoadTemplate) stay with their record the same way.
 //
 // Resource paths come from data (table cells, prefab properties), so a path
 // that is not a plain relative path (IsSafeResourcePath: no "..", "\", ":",
@@ -87,6 +88,12 @@ public:
     static std::shared_ptr<const engine::Prefab> LoadPrefab(std::string_view path);
     // A new free-standing copy of the path's prefab (the caller parents it), or null.
     static engine::Node::Ptr InstantiateAsset(std::string_view path);
+    // The node to make copies of the path's prefab from (Node::Clone), taking one reference of its
+    // bundle as LoadPrefab does; null when there is no prefab. It is made once while the bundle's
+    // record lives (and kept with it when the closed bundle is kept) and is shared: inactive, never
+    // to be enabled or changed, its animators out of the animation system (a copy's animators
+    // register when the copy is made), so a kept template leaves nothing registered.
+    static std::shared_ptr<const engine::Node> LoadTemplate(std::string_view path);
     // Drops one reference of the path's bundle (closing it at 0) and releases its dependencies.
     static void UnloadBundle(std::string_view path, bool unloadAll);
     // InstantiateAsset read between frames; onDone gets the copy or null, once.
@@ -105,6 +112,7 @@ public:
                                                Kind kind = std::nullopt);
     std::shared_ptr<const engine::Prefab> LoadPathPrefab(std::string_view path, std::string_view assetName);
     engine::Node::Ptr InstantiatePathAsset(std::string_view path, std::string_view assetName);
+    std::shared_ptr<const engine::Node> LoadPathTemplate(std::string_view path, std::string_view assetName);
     void ReleaseBundle(std::string_view name, bool unloadAll);
     bool DropReference(std::string_view bundleName, bool unloadAll);
     void ReleaseDependencies(std::string_view bundleName, bool unloadAll);
@@ -129,6 +137,8 @@ public:
     // Closed bundles kept for their next open, and their files' bytes.
     std::size_t KeptBundleCount() const { return keptBundles_.size(); }
     std::uint64_t KeptBundleBytes() const { return keptBytes_; }
+    // Inert templates made (LoadTemplate) since this loader was made or Reset.
+    std::size_t TemplatesMade() const { return templatesMade_; }
     engine::BundleStorage& Storage() { return *storage_; }
     // Forgets the manifest, every open bundle and every read in flight, and
     // reads from another folder from now on; Init then reads its manifest.
@@ -149,8 +159,12 @@ private:
     // Opens the file (or takes back the kept record of the unchanged file) and records
     // it with a count of 1 (no dependency step).
     LoadedBundle* OpenAndRecord(const std::string& bundleName);
-    // Keeps a record whose count fell to 0 for the bundle's next open, when it is small enough.
-    void Keep(const std::string& bundleName, LoadedBundle record);
+    using BundleTable = std::map<std::string, LoadedBundle, std::less<>>;
+    // Keeps a record whose count fell to 0 for the bundle's next open, when it is small enough. Records move
+    // between the open and the kept table as the tables' own nodes, so neither allocates nor copies a name.
+    void Keep(BundleTable::node_type closed);
+    // LoadBundle of a name that is a bundle name already.
+    BundlePtr LoadNamedBundle(const std::string& bundleName, Kind kind);
     void OnBundleRead(const std::shared_ptr<BundleRead>& read, BundlePtr bundle, Kind kind);
     void SettleRead(const std::string& bundleName, const BundleCallback& onDone);
     std::shared_ptr<const engine::Prefab> PrefabOf(const std::string& bundleName, const engine::Asset& asset,
@@ -160,16 +174,13 @@ private:
     // open bundles, reads in flight.
     std::optional<engine::AssetManifest> manifest_;
     NameLists dependencyLists_;
-    std::map<std::string, LoadedBundle, std::less<>> loadedBundles_;
+    BundleTable loadedBundles_;
     std::map<std::string, std::vector<std::shared_ptr<BundleRead>>, std::less<>> pendingReads_;
-    // Closed bundles kept for their next open, with the order they were kept in.
-    struct KeptBundle {
-        LoadedBundle record;
-        std::uint64_t order = 0;
-    };
-    std::map<std::string, KeptBundle, std::less<>> keptBundles_;
+    // Closed bundles kept for their next open (each with the order it was kept in).
+    BundleTable keptBundles_;
     std::uint64_t keptBytes_ = 0;
     std::uint64_t keptOrder_ = 0;
+    std::size_t templatesMade_ = 0;
     // Installed in the table store by Init; detached when this loader goes away.
     std::shared_ptr<BundleConfigTextSource> configSource_;
     // Last, so that it goes first: reads still queued are dropped before the tables.

@@ -22,7 +22,11 @@ bool Alive(Poolable* copy) {
 
 void ObjectPool::Init(engine::Node& host) {
     if (poolRoot_) return;
-    poolRoot_ = host.CreateChild(std::string(kRootName))->Handle();
+    engine::Node* root = host.CreateChild(std::string(kRootName));
+    // The waiting copies are inactive and taken by their queues: the order they stand in is nobody's,
+    // so a copy taken out leaves the long list at once.
+    root->SetChildOrderFree(true);
+    poolRoot_ = root->Handle();
 }
 
 bool ObjectPool::CreatePool(std::string_view key, std::shared_ptr<const engine::Prefab> prefab, int prewarm,
@@ -36,7 +40,8 @@ bool ObjectPool::CreatePool(std::string_view key, std::shared_ptr<const engine::
         key, [prefab] { return prefab->Instantiate(); }, prewarm, maxCount);
 }
 
-bool ObjectPool::CreatePool(std::string_view key, engine::Node::Ptr templateNode, int prewarm, int maxCount) {
+bool ObjectPool::CreatePool(std::string_view key, std::shared_ptr<const engine::Node> templateNode, int prewarm,
+                            int maxCount) {
     if (pools_.contains(key)) return false;
     if (!templateNode) {
         Log::Error(kChannel, "pool " + std::string(key) + " has no template; no pool made");
@@ -93,7 +98,7 @@ Poolable* ObjectPool::Dequeue(std::string_view key) {
     Prune(pool);
     if (pool.queue.empty()) return CreateInstance(key, pool);
     Poolable* copy = pool.queue.front().Get();
-    pool.queue.pop_front();
+    pool.queue.erase(pool.queue.begin());
     copy->isPooled = false;
     return copy;
 }

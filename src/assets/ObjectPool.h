@@ -11,10 +11,11 @@
 // come back; the pool does not track them. Main thread only.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "assets/Poolable.h"
 #include "assets/TemplatePool.h"
@@ -35,8 +36,9 @@ public:
     // template (logged). Otherwise makes `prewarm` copies and returns them, keeping
     // at most `maxCount` waiting.
     bool CreatePool(std::string_view key, std::shared_ptr<const engine::Prefab> prefab, int prewarm, int maxCount);
-    // The same with a template node, copied for each instance; the pool keeps it alive.
-    bool CreatePool(std::string_view key, engine::Node::Ptr templateNode, int prewarm, int maxCount);
+    // The same with a template node, copied for each instance; the pool keeps it alive and never changes it
+    // (the loader's kept templates are shared by the pools of one path in successive battles).
+    bool CreatePool(std::string_view key, std::shared_ptr<const engine::Node> templateNode, int prewarm, int maxCount);
     // The oldest waiting copy (still inactive, under the pool root), or a fresh
     // copy at the top level of the active scene when none waits (under the pool
     // root when no scene runs); null when the key has no pool.
@@ -60,7 +62,13 @@ private:
     static void Prune(TemplatePool& pool);
 
     engine::NodeHandle poolRoot_;
-    std::map<std::string, TemplatePool, std::less<>> pools_;
+    // Found by the caller's view of the key at every take and return: hashed, since the paths share long
+    // beginnings that an ordered map compared at every level.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, TemplatePool, KeyHash, std::equal_to<>> pools_;
 };
 
 }  // namespace quillfen

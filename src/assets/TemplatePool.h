@@ -3,8 +3,8 @@
 // and the waiting copies, oldest first. Plain data owned by ObjectPool.
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "assets/Poolable.h"
 #include "engine/scene/Node.h"
@@ -15,7 +15,9 @@ class TemplatePool {
 public:
     std::function<engine::Node::Ptr()> makeCopy;
     int maxCount = 0;
-    std::deque<engine::ComponentRef<Poolable>> queue;
+    // Oldest first. A short list (a battle's pool holds a few copies), so taking the front shifts little,
+    // and an empty pool allocates nothing (a deque allocated its blocks for every pool a battle made).
+    std::vector<engine::ComponentRef<Poolable>> queue;
 };
 
 }  // namespace quillfen

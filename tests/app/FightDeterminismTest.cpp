@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/FightScene.h"
+#include "assets/AssetBundleManager.h"
 #include "config/RoleCfg.h"
 #include "core/PseudoRandomRegistry.h"
 #include "engine/anim/AnimationSystem.h"
@@ -121,6 +122,34 @@ TEST_F(FightDeterminism, NothingOfAFightStaysRegisteredOnceItIsOver) {
         }
         EXPECT_EQ(engine::AnimationSystem::Count(), animatorsBefore) << "after the fight of seed " << seed;
         EXPECT_EQ(PseudoRandomRegistry::Instance().Count(), rollsBefore) << "after the fight of seed " << seed;
+    }
+    engine::AnimationSystem::Uninstall();
+}
+
+TEST_F(FightDeterminism, ASecondFightCopiesTheFirstFightsTemplatesAndNothingOfEitherStaysRegistered) {
+    // The pools' templates are the loader's, kept inert with their bundles: the second battle's pools
+    // copy the ones the first made, and neither battle leaves an animator or a roll id behind.
+    HeadlessEngine engine;
+    engine::AnimationSystem::Install();
+    const std::size_t animatorsBefore = engine::AnimationSystem::Count();
+    const std::size_t rollsBefore = PseudoRandomRegistry::Instance().Count();
+    std::size_t madeByTheFirst = 0;
+    for (int fight = 1; fight <= 2; ++fight) {
+        {
+            FightScene scene;
+            scene.afterFrame = [&engine](float dt) { engine.AdvanceFrames(1, dt); };
+            scene.Build(7, players, enemies);
+            ASSERT_TRUE(scene.Run(400000, Fixed(1.0f / 60.0f)).finished);
+        }
+        const std::size_t made = AssetBundleManager::Instance().TemplatesMade();
+        if (fight == 1) {
+            madeByTheFirst = made;
+            EXPECT_GT(madeByTheFirst, 0u);
+        } else {
+            EXPECT_EQ(made, madeByTheFirst) << "the second fight made no template again";
+        }
+        EXPECT_EQ(engine::AnimationSystem::Count(), animatorsBefore) << "after fight " << fight;
+        EXPECT_EQ(PseudoRandomRegistry::Instance().Count(), rollsBefore) << "after fight " << fight;
     }
     engine::AnimationSystem::Uninstall();
 }

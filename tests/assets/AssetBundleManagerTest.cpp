@@ -7,7 +7,10 @@
 #include "assets/AssetBundleManager.h"
 #include "core/ConfigRow.h"
 #include "core/ConfigTables.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/BundleNaming.h"
+#include "engine/prefab/PrefabRegistry.h"
 #include "support/AssetsFixture.h"
 #include "support/LogCapture.h"
 
@@ -214,6 +217,63 @@ TEST_F(Loader, AClosedBundleIsTakenBackUnreadUntilItsFileChanges) {
     loader_->Reset(files_.Root());
     EXPECT_EQ(loader_->KeptBundleCount(), 0u);
     EXPECT_EQ(loader_->KeptBundleBytes(), 0u);
+}
+
+// The pools' templates: a model with animators (on its root and on a child) made once into an inert
+// copy that the next battle's pool copies again, registering nothing until a copy is made.
+TEST_F(Loader, ATemplateIsMadeOnceInertAndKeptWithItsBundleUntilTheFileChanges) {
+    struct TypeGuard {
+        TypeGuard() {
+            engine::PrefabRegistry::Register(
+                "TestAnimator", [](const engine::PrefabProperties&) { return std::make_shared<engine::Animator>(); });
+        }
+        ~TypeGuard() { engine::PrefabRegistry::Unregister("TestAnimator"); }
+    } types;
+    const std::string model =
+        R"({"format": 1, "root": {"name": "Model", "components": [{"type": "TestAnimator"}], )"
+        R"("children": [{"name": "Part", "components": [{"type": "TestAnimator"}]}]}})";
+    files_.Write("Prefab/Model.prefab.json", model);
+    files_.Pack();
+    Init();
+    const std::size_t registered = engine::AnimationSystem::Count();
+
+    const auto first = loader_->LoadPathTemplate("Prefab/Model", "Model");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(first->GetComponentsInChildren<engine::Animator>(true).size(), 2u);
+    EXPECT_EQ(engine::AnimationSystem::Count(), registered) << "a template's animators are not registered";
+    EXPECT_EQ(loader_->RefCount(B("Prefab/Model")), 1) << "a template takes a reference like a prefab";
+    {
+        const engine::Node::Ptr copy = first->Clone();
+        EXPECT_EQ(engine::AnimationSystem::Count(), registered + 2) << "a copy's animators are";
+    }
+    EXPECT_EQ(engine::AnimationSystem::Count(), registered);
+
+    Unload("Prefab/Model");
+    EXPECT_EQ(loader_->KeptBundleCount(), 1u);
+    EXPECT_EQ(loader_->LoadPathTemplate("Prefab/Model", "Model"), first) << "the next battle copies the same one";
+    EXPECT_EQ(loader_->TemplatesMade(), 1u);
+    EXPECT_EQ(loader_->RefCount(B("Prefab/Model")), 1);
+    Unload("Prefab/Model");
+
+    files_.Write("Prefab/Model.prefab.json", R"({"format": 1, "root": {"name": "Model"}})");
+    files_.Pack();
+    const auto changed = loader_->LoadPathTemplate("Prefab/Model", "Model");
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first) << "the file changed: made again";
+    EXPECT_EQ(changed->ChildCount(), 0u);
+    Unload("Prefab/Model");
+
+    EXPECT_FALSE(loader_->LoadPathTemplate("Prefab/Missing", "Missing"));
+    EXPECT_FALSE(loader_->LoadPathTemplate("Config/TestCfg", "TestCfg")) << "a text is no template";
+    EXPECT_FALSE(loader_->RefCount(B("Config/TestCfg"))) << "and keeps nothing open";
+    ASSERT_TRUE(Load("Config/TestCfg"));
+    EXPECT_FALSE(loader_->LoadPathTemplate("Config/TestCfg", "TestCfg"));
+    EXPECT_EQ(loader_->RefCount(B("Config/TestCfg")), 1) << "a bundle open before stays as it was";
+    EXPECT_EQ(loader_->TemplatesMade(), 2u);
+    loader_->Reset(files_.Root());
+    EXPECT_EQ(loader_->TemplatesMade(), 0u);
+    EXPECT_EQ(engine::AnimationSystem::Count(), registered);
 }
 
 TEST_F(Loader, ResetForgetsEverythingAndReadsTheOtherFolder) {

@@ -86,7 +86,8 @@ class FakeObjectPool : public IObjectPool {
 public:
     FakeObjectPool() : root(engine::Node::Create("GameObject Pool Manager")) {}
 
-    bool CreatePool(const std::string& key, engine::Node::Ptr prefabTemplate, int prewarm, int max) override {
+    bool CreatePool(const std::string& key, std::shared_ptr<const engine::Node> prefabTemplate, int prewarm,
+                    int max) override {
         created.push_back({key, prewarm, max});
         if (pools.contains(key)) return false;
         Pool& pool = pools[key];
@@ -95,10 +96,10 @@ public:
         for (int i = 0; i < prewarm; ++i) Enqueue(*MakeCopy(key));
         return true;
     }
-    engine::Node::Ptr Dequeue(const std::string& key) override {
+    engine::Node::Ptr Dequeue(std::string_view key) override {
         auto it = pools.find(key);
         if (it == pools.end()) return nullptr;
-        if (it->second.queue.empty()) return MakeCopy(key);
+        if (it->second.queue.empty()) return MakeCopy(it->first);
         engine::Node::Ptr item = it->second.queue.front();
         it->second.queue.pop_front();
         item->GetComponent<FakePoolable>()->isPooled = false;
@@ -136,12 +137,12 @@ public:
         int max;
     };
     struct Pool {
-        engine::Node::Ptr prefabTemplate;
+        std::shared_ptr<const engine::Node> prefabTemplate;
         std::deque<engine::Node::Ptr> queue;
         int max = 0;
     };
     engine::Node::Ptr root;
-    std::map<std::string, Pool> pools;
+    std::map<std::string, Pool, std::less<>> pools;
     std::vector<Created> created;
     std::vector<std::string> destroyedPools;
     int copiesMade = 0;
@@ -163,7 +164,7 @@ public:
         prefabs[path] = node;
         return node.get();
     }
-    engine::Node::Ptr LoadPrefab(const std::string& path) override {
+    std::shared_ptr<const engine::Node> LoadPrefab(const std::string& path) override {
         loads.push_back(path);
         auto it = prefabs.find(path);
         return it == prefabs.end() ? nullptr : it->second;

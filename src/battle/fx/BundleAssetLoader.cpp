@@ -9,14 +9,10 @@ const std::shared_ptr<IAssetLoader>& BundleAssetLoader::Game() {
     return loader;
 }
 
-engine::Node::Ptr BundleAssetLoader::LoadPrefab(const std::string& path) {
+std::shared_ptr<const engine::Node> BundleAssetLoader::LoadPrefab(const std::string& path) {
     // The tables' "0" names nothing; no bundle holds it.
     if (path == "0") return nullptr;
-    const std::shared_ptr<const engine::Prefab> prefab = AssetBundleManager::LoadPrefab(path);
-    if (!prefab) return nullptr;
-    engine::Node::Ptr prefabTemplate = prefab->Instantiate();
-    if (prefabTemplate) prefabTemplate->SetActive(false);
-    return prefabTemplate;
+    return AssetBundleManager::LoadTemplate(path);
 }
 
 engine::Node::Ptr BundleAssetLoader::InstantiateAsset(const std::string& path) {

@@ -13,8 +13,9 @@ public:
     virtual ~IAssetLoader() = default;
     // The scene object template at the path (loading its bundle and taking one
     // reference), or null when the path names no prefab; a null result keeps no
-    // reference.
-    virtual engine::Node::Ptr LoadPrefab(const std::string& path) = 0;
+    // reference. The template may be shared with later loads of the path: it is
+    // only copied, never changed or enabled.
+    virtual std::shared_ptr<const engine::Node> LoadPrefab(const std::string& path) = 0;
     // A new, unpooled copy of the prefab at the path, or null.
     virtual engine::Node::Ptr InstantiateAsset(const std::string& path) = 0;
     // Releases one reference to the path's bundle.

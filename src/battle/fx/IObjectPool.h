@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 
@@ -15,10 +16,11 @@ public:
     virtual ~IObjectPool() = default;
     // False, changing nothing, when the key has a pool; otherwise makes the pool
     // and `prewarm` queued copies of the template.
-    virtual bool CreatePool(const std::string& key, engine::Node::Ptr prefabTemplate, int prewarm, int max) = 0;
+    virtual bool CreatePool(const std::string& key, std::shared_ptr<const engine::Node> prefabTemplate, int prewarm,
+                            int max) = 0;
     // The oldest queued object (still inactive, under the pool root), a new copy
     // when the queue is empty, or null without a pool.
-    virtual engine::Node::Ptr Dequeue(const std::string& key) = 0;
+    virtual engine::Node::Ptr Dequeue(std::string_view key) = 0;
     // Queues the object again (inactive, under the pool root), destroys it when
     // its pool is full, ignores it when it is pooled already or has no pool.
     virtual void Enqueue(engine::Node& item) = 0;

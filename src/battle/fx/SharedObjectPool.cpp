@@ -4,11 +4,12 @@
 
 namespace quillfen {
 
-bool SharedObjectPool::CreatePool(const std::string& key, engine::Node::Ptr prefabTemplate, int prewarm, int max) {
+bool SharedObjectPool::CreatePool(const std::string& key, std::shared_ptr<const engine::Node> prefabTemplate,
+                                  int prewarm, int max) {
     return ObjectPool::Instance().CreatePool(key, std::move(prefabTemplate), prewarm, max);
 }
 
-engine::Node::Ptr SharedObjectPool::Dequeue(const std::string& key) {
+engine::Node::Ptr SharedObjectPool::Dequeue(std::string_view key) {
     Poolable* copy = ObjectPool::Instance().Dequeue(key);
     return copy ? copy->GetNode().shared_from_this() : nullptr;
 }

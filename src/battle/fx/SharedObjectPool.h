@@ -13,8 +13,9 @@ class SharedObjectPool : public IObjectPool {
 public:
     static constexpr std::string_view ClassName = "SharedObjectPool";
 
-    bool CreatePool(const std::string& key, engine::Node::Ptr prefabTemplate, int prewarm, int max) override;
-    engine::Node::Ptr Dequeue(const std::string& key) override;
+    bool CreatePool(const std::string& key, std::shared_ptr<const engine::Node> prefabTemplate, int prewarm,
+                    int max) override;
+    engine::Node::Ptr Dequeue(std::string_view key) override;
     // Ignored for a node the pool did not make (no Poolable).
     void Enqueue(engine::Node& item) override;
     void DestroyPool(const std::string& key) override;

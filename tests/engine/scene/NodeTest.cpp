@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -28,6 +32,64 @@ TEST(Node, FindsChildrenByNameAndPath) {
     EXPECT_EQ(root->Find("A/C"), nullptr);
     EXPECT_EQ(scene.Find("Root/A/B"), b);
     EXPECT_EQ(b->Path(), "Root/A/B");
+}
+
+// Children leave by being moved, reparented or destroyed, after siblings moved in front of them; an
+// ordered parent keeps the others' order, an order-free one (a pool's root) keeps all of them.
+TEST(Node, ChildrenLeaveAnOrderedParentInOrderAndAnOrderFreeOneWhole) {
+    for (const bool orderFree : {false, true}) {
+        SCOPED_TRACE(orderFree ? "order-free" : "ordered");
+        Scene scene("Test", 0);
+        Node* parent = scene.CreateRoot("Parent");
+        Node* other = scene.CreateRoot("Other");
+        parent->SetChildOrderFree(orderFree);
+        std::vector<Node*> expected;
+        for (int i = 0; i < 8; ++i) expected.push_back(parent->CreateChild("c" + std::to_string(i)));
+        const std::vector<Node*> made = expected;
+        auto names = [](const std::vector<Node*>& nodes) {
+            std::vector<std::string> out;
+            for (const Node* n : nodes) out.push_back(n->Name());
+            return out;
+        };
+        auto leave = [&](Node* node) { expected.erase(std::find(expected.begin(), expected.end(), node)); };
+        auto check = [&] {
+            std::vector<std::string> now;
+            for (const auto& child : parent->Children()) now.push_back(child->Name());
+            std::vector<std::string> want = names(expected);
+            if (orderFree) {
+                std::sort(now.begin(), now.end());
+                std::sort(want.begin(), want.end());
+            }
+            EXPECT_EQ(now, want);
+        };
+        made[5]->SetSiblingIndex(0);
+        made[2]->SetAsLastSibling();
+        expected = {made[5], made[0], made[1], made[3], made[4], made[6], made[7], made[2]};
+        check();
+        other->AddChild(made[3]->shared_from_this(), false);
+        leave(made[3]);
+        check();
+        made[0]->SetParent(other);
+        leave(made[0]);
+        check();
+        made[7]->Destroy();
+        DestroyQueue::Flush();
+        leave(made[7]);
+        check();
+        made[5]->SetParent(nullptr);
+        leave(made[5]);
+        check();
+        parent->AddChild(made[5]->shared_from_this());
+        expected.push_back(made[5]);
+        check();
+        for (Node* node : std::vector<Node*>(expected)) {
+            node->SetParent(other);
+            leave(node);
+            check();
+            EXPECT_EQ(node->Parent(), other);
+        }
+        EXPECT_EQ(parent->ChildCount(), 0u);
+    }
 }
 
 TEST(Node, DestroyDuringUpdateWaitsForEndOfFrame) {

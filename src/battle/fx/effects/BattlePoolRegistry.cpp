@@ -22,9 +22,10 @@ std::unique_ptr<IRoleView> BattlePoolRegistry::CreateRoleView(RoleEntity& role) 
     return roleViewMaker_(role, *this);
 }
 
-bool BattlePoolRegistry::EnsurePool(const std::string& path) {
-    if (pooledIndex_.contains(path)) return true;
-    if (refusedPaths_.contains(path)) return false;
+bool BattlePoolRegistry::EnsurePool(std::string_view pathView) {
+    if (pooledIndex_.contains(pathView)) return true;
+    if (refusedPaths_.contains(pathView)) return false;
+    const std::string path(pathView);
     if (!pool_ || !loader_) {
         if (!reportedNoServices_) engine::Log::Error("fx", "The battle pool registry has no object pool or loader");
         reportedNoServices_ = true;
@@ -36,7 +37,7 @@ bool BattlePoolRegistry::EnsurePool(const std::string& path) {
         refusedPaths_.insert(path);
         return false;
     }
-    engine::Node::Ptr prefabTemplate = loader_->LoadPrefab(path);
+    std::shared_ptr<const engine::Node> prefabTemplate = loader_->LoadPrefab(path);
     if (!prefabTemplate) {
         // A pool without a template could never hand out an object.
         engine::Log::Error("fx", "No prefab at resource path \"" + path + "\"; nothing is pooled for it");

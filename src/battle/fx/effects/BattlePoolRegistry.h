@@ -45,7 +45,7 @@ public:
     const std::shared_ptr<IObjectPool>& GetSharedObjectPool() const { return pool_; }
 
     // True when the path has a pool to take from.
-    bool EnsurePool(const std::string& path);
+    bool EnsurePool(std::string_view path);
     void Destroy() override;
     // Destroys the recorded pools, releases their bundles and forgets the paths.
     void ReleaseAll();
@@ -59,8 +59,13 @@ private:
     std::set<std::string> pooledPaths_;
     // The same paths, for the hit test of every spawn (an ordered set compares whole paths with
     // their long shared beginnings at every level).
-    std::unordered_set<std::string> pooledIndex_;
-    std::set<std::string> refusedPaths_;
+    // Looked up by the caller's view of the path, so that a spawn makes no string.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_set<std::string, PathHash, std::equal_to<>> pooledIndex_;
+    std::set<std::string, std::less<>> refusedPaths_;
     bool reportedNoServices_ = false;
 };
 

@@ -26,13 +26,17 @@ void EffectSystem::Init() {
         root = ownedRoot_.get();
     }
     root->SetPosition({0, 0, 0});
+    // The effects are drawn from this system's own list (Effects()), and an effect's components touch only
+    // their own object: the order of the root's children shows nowhere, so an effect that ends leaves the
+    // long list at once instead of moving every later one up.
+    root->SetChildOrderFree(true);
     effectParent_ = root->Handle();
 }
 
-EffectSystem::HandlerRef EffectSystem::CreateEffect(const std::string& path) {
+EffectSystem::HandlerRef EffectSystem::CreateEffect(std::string_view path) {
     BattlePoolRegistry* registry = FindRegistry(*this);
     if (!registry) {
-        engine::Log::Error("fx", "No battle pool registry: effect \"" + path + "\" is not spawned");
+        engine::Log::Error("fx", "No battle pool registry: effect \"" + std::string(path) + "\" is not spawned");
         return {};
     }
     if (!registry->EnsurePool(path)) return {};
@@ -57,7 +61,7 @@ EffectSystem::HandlerRef EffectSystem::CreateEffect(const std::string& path) {
     return HandlerRef(handler);
 }
 
-EffectSystem::HandlerRef EffectSystem::SpawnAt(const std::string& path, engine::Vector3 position,
+EffectSystem::HandlerRef EffectSystem::SpawnAt(std::string_view path, engine::Vector3 position,
                                                engine::Quaternion rotation) {
     HandlerRef handler = CreateEffect(path);
     if (EffectHandler* h = handler.Get()) {
@@ -69,7 +73,7 @@ EffectSystem::HandlerRef EffectSystem::SpawnAt(const std::string& path, engine::
 
 std::shared_ptr<IEffectHandler> EffectSystem::SpawnEffect(std::string_view path, engine::Vector3 position,
                                                           engine::Quaternion rotation) {
-    EffectHandler* handler = SpawnAt(std::string(path), position, rotation).Get();
+    EffectHandler* handler = SpawnAt(path, position, rotation).Get();
     // The node owns the component: the handle shares that ownership, so a weak one ends with the object.
     return handler ? std::static_pointer_cast<EffectHandler>(handler->shared_from_this()) : nullptr;
 }

@@ -62,8 +62,8 @@ public:
     engine::Node* EffectParent() const { return effectParent_.Get(); }
 
 private:
-    HandlerRef CreateEffect(const std::string& path);
-    HandlerRef SpawnAt(const std::string& path, engine::Vector3 position, engine::Quaternion rotation);
+    HandlerRef CreateEffect(std::string_view path);
+    HandlerRef SpawnAt(std::string_view path, engine::Vector3 position, engine::Quaternion rotation);
 
     std::vector<HandlerRef> effects_;
     engine::NodeHandle effectParent_;
