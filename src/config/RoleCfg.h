@@ -1,7 +1,9 @@
 // RoleCfg: one role at one star level, read from one line of "Config/RoleCfg".
 // Owned by ConfigTables, which loads the table on first use and hands the same
 // row to every reader; a line shorter than its
-// columns ask (Columns.leastCells) fails the load.
+// columns ask (Columns.leastCells) fails the load. Its text and list fields
+// (ConfigString, ConfigList) view the loaded table's own text and memory, valid
+// while the table is loaded; tests and tools assign them like strings and vectors.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,9 @@
 
 #include "config/PropertyData.h"
 #include "core/ConfigColumns.h"
+#include "core/ConfigList.h"
 #include "core/ConfigRow.h"
+#include "core/ConfigString.h"
 
 namespace quillfen {
 
@@ -30,18 +34,18 @@ public:
         cell::Bool("canBlink"), cell::Text("attackSkillId"), cell::Text("activeSkillId"), cell::TextRun<3>("fateIds"));
     static constexpr int LeastCells = Columns.leastCells;
 
-    std::string upgradeId;  // id of the next star's row; empty or unknown: the highest star
-    std::string icon;       // sprite path "atlas/sprite"
-    std::string name;       // text key
-    std::string desc;       // text key, not shown
-    std::string className;  // the role key shared by all star rows; id of its RoleUpgradeCfg row
-    std::optional<std::vector<PropertyData>>
+    ConfigString upgradeId;  // id of the next star's row; empty or unknown: the highest star
+    ConfigString icon;       // sprite path "atlas/sprite"
+    ConfigString name;       // text key
+    ConfigString desc;       // text key, not shown
+    ConfigString className;  // the role key shared by all star rows; id of its RoleUpgradeCfg row
+    std::optional<ConfigList<PropertyData>>
         properties;  // growth per collection level; absent when all six cells are blank
     float uiModelScale = 0.0f;
     float modelScale = 0.0f;
     std::int32_t cost = 0;   // cost tier 1 to 5, also the shop price in coins
     std::int32_t level = 0;  // star level of this row
-    std::string model;       // resource path of the model
+    ConfigString model;      // resource path of the model
     float attackRange = 0.0f;
     float attackSpeed = 0.0f;  // seconds between basic attacks
     float moveSpeed = 0.0f;
@@ -56,9 +60,9 @@ public:
     float powerReg = 0.0f;
     float dodge = 0.0f;  // percent
     bool canBlink = false;
-    std::string attackSkillId;                        // SkillCfg id of the basic attack
-    std::string activeSkillId;                        // SkillCfg id of the active skill; "0" = none
-    std::optional<std::vector<std::string>> fateIds;  // FateCfg ids, trailing empty cells dropped
+    ConfigString attackSkillId;                       // SkillCfg id of the basic attack
+    ConfigString activeSkillId;                       // SkillCfg id of the active skill; "0" = none
+    std::optional<ConfigList<ConfigString>> fateIds;  // FateCfg ids, trailing empty cells dropped
 
     void Parse(std::string_view line) override;
 };

@@ -24,7 +24,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/ConfigList.h"
 #include "core/ConfigParse.h"
+#include "core/ConfigString.h"
+#include "core/ConfigTableMemory.h"
 
 namespace quillfen {
 
@@ -217,11 +220,13 @@ template <class Layout>
 class ConfigCells {
 public:
     // A whole line: throws ConfigError when it has fewer than the least cells.
-    explicit ConfigCells(std::string_view line) : cells_(ConfigParse::SplitLine(line)) {
+    explicit ConfigCells(std::string_view line)
+        : cells_(ConfigParse::SplitLine(line)), memory_(ConfigTableMemory::Current()) {
         ConfigParse::RequireCells(cells_, Layout::Columns.leastCells);
     }
     // A record's cells, from `first` on in the row's cells.
-    ConfigCells(ConfigParse::Cells cells, int first) : cells_(cells), first_(first) {}
+    ConfigCells(ConfigParse::Cells cells, int first)
+        : cells_(cells), first_(first), memory_(ConfigTableMemory::Current()) {}
 
     template <ColumnName Name, class Field>
     void Read(Field& field) const {
@@ -238,6 +243,9 @@ public:
             } else {
                 field.assign(cell);
             }
+        } else if constexpr (std::is_same_v<Field, ConfigString>) {
+            static_assert(column.kind == ColumnKind::Text && column.recordWidth == 0 && column.place < 0);
+            ConfigParse::ReadString(cell, field, memory_);
         } else if constexpr (std::is_same_v<Field, bool>) {
             static_assert(column.kind == ColumnKind::Bool);
             field = ConfigParse::ParseBool(cell);
@@ -261,6 +269,9 @@ public:
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
             ConfigParse::ReadStringRange(cells_, i, i + Span(at) - 1, field);
+        } else if constexpr (std::is_same_v<Field, std::optional<ConfigList<ConfigString>>>) {
+            static_assert(column.kind == ColumnKind::Text && column.place == 0);
+            ConfigParse::ReadStringRange(cells_, i, i + Span(at) - 1, field, memory_);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::int32_t>>>) {
             static_assert(column.kind == ColumnKind::Int && column.place == 0);
             field = ConfigParse::ParseIntRange(cells_, i, i + Span(at) - 1);
@@ -277,6 +288,12 @@ private:
         using Record = T;
     };
     template <class T>
+    struct IsOptionalList : std::false_type {};
+    template <class T>
+    struct IsOptionalList<std::optional<ConfigList<T>>> : std::true_type {
+        using Record = T;
+    };
+    template <class T>
     struct IsOptional : std::false_type {};
     template <class T>
     struct IsOptional<std::optional<T>> : std::true_type {
@@ -290,6 +307,10 @@ private:
             using R = typename IsOptionalVector<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
             ConfigParse::ReadRecords<R>(cells_, i, i + Span(at) - 1, column.recordWidth, field);
+        } else if constexpr (IsOptionalList<Field>::value) {
+            using R = typename IsOptionalList<Field>::Record;
+            static_assert(column.recordWidth == R::Columns.size && column.place == 0);
+            ConfigParse::ReadRecords<R>(cells_, i, i + Span(at) - 1, column.recordWidth, field, memory_);
         } else {
             static_assert(IsOptional<Field>::value, "no conversion for this field type");
             using R = typename IsOptional<Field>::Record;
@@ -325,6 +346,9 @@ private:
 
     ConfigParse::Cells cells_;
     int first_ = 0;
+    // The memory of the table being loaded, which text and list fields view; null
+    // outside a table load, where they own their contents.
+    ConfigTableMemory* memory_ = nullptr;
 };
 
 }  // namespace quillfen

@@ -308,4 +308,31 @@ void ConfigParse::ReadStringRange(Cells cells, int first, int last, std::optiona
     }
 }
 
+void ConfigParse::CopyString(std::string_view cell, ConfigString& field) {
+    field = ConfigString(cell);
+}
+
+void ConfigParse::ReadStringRange(Cells cells, int first, int last, std::optional<ConfigList<ConfigString>>& values,
+                                  ConfigTableMemory* memory) {
+    values.reset();
+    const int end = FilledRangeEnd(cells, first, last);
+    if (end < 0) {
+        return;
+    }
+    const Cells run = cells.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first + 1));
+    // Made in the table's arena only when every cell is the table's text (cells are
+    // in line order), so that no text there owns characters the arena would not free.
+    const std::string_view whole(run.front().data(),
+                                 static_cast<std::size_t>(run.back().data() + run.back().size() - run.front().data()));
+    if (memory == nullptr || !memory->Holds(whole)) {
+        values.emplace(run);
+        return;
+    }
+    ConfigString* const texts = memory->Allocate<ConfigString>(run.size());
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        ReadString(run[i], *::new (static_cast<void*>(texts + i)) ConfigString, memory);
+    }
+    values.emplace().ViewTableList(texts, run.size());
+}
+
 }  // namespace quillfen

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "core/ConfigError.h"
+#include "core/ConfigList.h"
+#include "core/ConfigString.h"
+#include "core/ConfigTableMemory.h"
 
 namespace quillfen {
 
@@ -83,6 +86,23 @@ public:
     static void ReadStringRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values);
     template <class R>
     static void ReadRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records);
+    // The same into a row's ConfigString and ConfigList fields: made in `memory`
+    // (the table being loaded; the text views its cells) when it holds the cells,
+    // else owning their contents.
+    // Inline, with the copy out of line: a role row reads nine text cells.
+    static void ReadString(std::string_view cell, ConfigString& field, ConfigTableMemory* memory) {
+        if (memory != nullptr && memory->Holds(cell)) [[likely]] {
+            field.ViewTableText(cell);
+            memory->MarkUsed();
+        } else {
+            CopyString(cell, field);
+        }
+    }
+    static void ReadStringRange(Cells cells, int first, int last, std::optional<ConfigList<ConfigString>>& values,
+                                ConfigTableMemory* memory);
+    template <class R>
+    static void ReadRecords(Cells cells, int first, int last, int width, std::optional<ConfigList<R>>& records,
+                            ConfigTableMemory* memory);
 
 private:
     // ' ' and "\t\n\v\f\r" (9 to 13).
@@ -96,6 +116,7 @@ private:
     static bool ShortFloat(std::string_view cell, float& value);
 
     static int FilledRangeEnd(Cells cells, int first, int last);
+    static void CopyString(std::string_view cell, ConfigString& field);
     static bool RunIsBlank(Cells cells, int first, int last) {
         for (int i = first; i <= last; ++i) {
             if (!IsBlank(cells[static_cast<std::size_t>(i)])) {
@@ -225,6 +246,63 @@ void ConfigParse::ReadRecords(Cells cells, int first, int last, int width, std::
         // Called on R itself: the record's type is known here.
         records->emplace_back().R::Parse(cells, start, start + width - 1);
     }
+}
+
+template <class R>
+void ConfigParse::ReadRecords(Cells cells, int first, int last, int width, std::optional<ConfigList<R>>& records,
+                              ConfigTableMemory* memory) {
+    records.reset();
+    const int count = static_cast<int>(cells.size());
+    if (width < 1 || first < 0 || last < 0 || first >= count || last >= count || last < first ||
+        (last - first + 1) % width != 0) {
+        return;
+    }
+    // The filled groups are found first, so that the list is made once at its size;
+    // the first 64 groups' test is kept for the parse below.
+    std::size_t filled = 0;
+    std::uint64_t blank = 0;
+    for (int start = first, group = 0; start <= last; start += width, ++group) {
+        if (RunIsBlank(cells, start, start + width - 1)) {
+            blank |= group < 64 ? std::uint64_t{1} << group : 0;
+        } else {
+            ++filled;
+        }
+    }
+    if (filled == 0) {
+        return;
+    }
+    const auto isBlank = [&](int start) {
+        const int group = (start - first) / width;
+        return group < 64 ? ((blank >> group) & 1) != 0 : RunIsBlank(cells, start, start + width - 1);
+    };
+    const std::string_view run(cells[static_cast<std::size_t>(first)].data(),
+                               static_cast<std::size_t>(cells[static_cast<std::size_t>(last)].data() +
+                                                        cells[static_cast<std::size_t>(last)].size() -
+                                                        cells[static_cast<std::size_t>(first)].data()));
+    if (memory == nullptr || !memory->Holds(run)) {
+        std::vector<R> made;
+        made.reserve(filled);
+        for (int start = first; start <= last; start += width) {
+            if (!isBlank(start)) {
+                made.emplace_back().R::Parse(cells, start, start + width - 1);
+            }
+        }
+        records.emplace(made);
+        return;
+    }
+    // In the table's arena, which never destroys what it holds: a record type read
+    // into a ConfigList has only numbers, ConfigString and ConfigList fields, which
+    // view the table here and own nothing.
+    R* const made = memory->Allocate<R>(filled);
+    std::size_t at = 0;
+    for (int start = first; start <= last; start += width) {
+        if (!isBlank(start)) {
+            ::new (static_cast<void*>(made + at)) R;
+            made[at].R::Parse(cells, start, start + width - 1);
+            ++at;
+        }
+    }
+    records.emplace().ViewTableList(made, filled);
 }
 
 }  // namespace quillfen

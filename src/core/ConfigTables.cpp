@@ -180,9 +180,13 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
     // Everything is built aside and committed only when the whole text parsed.
     // The line count sizes the row block, so no row moves while the index
     // takes views of the ids.
-    const std::string_view all(text.text);
-    const std::size_t lineCount = CountLines(all);
+    // The text is kept with the rows: their text and list fields view it (and the
+    // arena beside it) rather than copying every cell.
     ConfigTable built;
+    built.memory = std::make_unique<ConfigTableMemory>(std::move(text.text));
+    const ConfigTableMemory::Scope rowsViewThis(built.memory.get());
+    const std::string_view all = built.memory->Text();
+    const std::size_t lineCount = CountLines(all);
     built.block = kind.makeRows(lineCount);
     built.rows.reserve(lineCount);
     built.lines.reserve(lineCount);
@@ -246,6 +250,9 @@ ConfigTable* ConfigTables::LoadMutable(const ConfigTableKind& kind) {
         slot.error = error;
         engine::Log::Error(kChannel, error.ToString());
         return nullptr;
+    }
+    if (!built.memory->Used()) {
+        built.memory.reset();  // every field owns its contents: the text is not needed
     }
     slot.table = std::move(built);
     slot.loaded = true;

@@ -1,8 +1,11 @@
 // ConfigTables: the process-wide store of the static data tables. A table is
 // loaded the first time any of its rows is asked for, through the one text
 // source set with SetSource ("Config/" + row type name), and then kept,
-// unchanged, for the rest of the process. Rows are shared: every caller gets
-// the same row objects. Main thread only.
+// unchanged, until SetSource or Clear forgets every table. Rows are shared:
+// every caller gets the same row objects, and they, with the text and lists
+// their ConfigString and ConfigList fields view, live until the table is
+// forgotten; a reader keeps a row, or a view of its fields, no longer (a copy of
+// a field owns its contents). Main thread only.
 //
 // A load that fails (unreadable text, a strict cell that is bad, a short line,
 // a duplicate id) leaves nothing behind: rows and id index are built aside and
@@ -20,6 +23,7 @@
 #include "core/ConfigRowBlock.h"
 #include "core/ConfigRowBlockOf.h"
 #include "core/ConfigTableKind.h"
+#include "core/ConfigTableMemory.h"
 #include "core/ConfigTextSource.h"
 
 namespace quillfen {
@@ -47,6 +51,9 @@ struct ConfigRowRef {
 // One loaded table: rows in line order (blank lines hold no row) with the
 // 1-based line each came from, and the id index of keyed tables.
 struct ConfigTable {
+    // The file text and the arena the rows' text and list fields view; null when no
+    // row views it. Declared before the rows so that it goes after them.
+    std::unique_ptr<ConfigTableMemory> memory;
     // Owns every row, in one allocation sized from the text's line count.
     std::unique_ptr<ConfigRowBlock> block;
     std::vector<ConfigRowRef> rows;

@@ -641,12 +641,12 @@ private:
                 const RoleCfg* row = ConfigTables::Get<RoleCfg>(shop.GetOffer(i));
                 if (!row || shop.GetOffer(i).empty() || row->cost > Coins() - reserve) continue;
                 int score = 0;
-                const auto copies = owned.find(row->className);
+                const auto copies = owned.find(row->className.str());
                 if (copies != owned.end() && copies->second % 3 != 0) score += 100 + 10 * copies->second;
                 if (room) {
                     score += 10 + row->cost;
                     if (row->fateIds) {
-                        for (const std::string& fate : *row->fateIds) score += fates.count(fate) ? 20 : 0;
+                        for (const ConfigString& fate : *row->fateIds) score += fates.count(fate.str()) ? 20 : 0;
                     }
                 }
                 if (score > bestScore) {
@@ -657,7 +657,7 @@ private:
             if (best < 0) break;
             // A third copy merges at once; any other copy waits on the bench.
             const RoleCfg* row = ConfigTables::Get<RoleCfg>(shop.GetOffer(best));
-            const auto copies = owned.find(row->className);
+            const auto copies = owned.find(row->className.str());
             const bool merges = copies != owned.end() && copies->second % 3 == 2;
             auto buy = [&] {
                 if (merges) {
@@ -689,7 +689,7 @@ private:
         for (GridCell* cell : board.KeepGridCells()) {
             const auto role = cell->GetRole();
             if (!role || role->GetCfg().level != 1) continue;
-            const auto n = owned.find(role->GetCfg().className);
+            const auto n = owned.find(role->GetCfg().className.str());
             if (n != owned.end() && n->second <= 1) return shop.SellFromCell(role);
         }
         return false;
@@ -742,7 +742,7 @@ private:
             for (const GridCell* cell : board->PlayerGridCells()) {
                 if (!cell->GetRole() || n >= Room()) continue;
                 ++n;
-                result_.roles.insert(cell->GetRole()->GetCfg().className);
+                result_.roles.insert(cell->GetRole()->GetCfg().className.str());
                 for (int slot = 0; slot < 6; ++slot) {
                     if (const auto item = cell->GetRole()->GetEquipment().GetEquipmentAt(slot))
                         result_.items.insert(item->GetCfg().id);

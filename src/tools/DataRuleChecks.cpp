@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,7 @@ std::set<std::string> EnemyGroups() {
 }
 
 void CheckProperties(DataProblemLog& log, std::string_view table, const ConfigRow* row, int column,
-                     const std::vector<PropertyData>& properties) {
+                     std::span<const PropertyData> properties) {
     for (const PropertyData& data : properties) {
         if (!KnownTableValues::IsPropertyId(data.propertyId)) {
             log.AtRow(table, row, column,
@@ -236,7 +237,7 @@ void DataRuleChecks::CheckRoles() {
         if (!role->fateIds || role->fateIds->empty()) {
             log_.AtRow(t, role, Col<RoleCfg>("fateIds"), "a role needs at least one fate id");
         } else {
-            for (const std::string& fate : *role->fateIds) {
+            for (const ConfigString& fate : *role->fateIds) {
                 if (fate.empty() || Missing<FateCfg>(fate)) {
                     log_.AtRow(t, role, Col<RoleCfg>("fateIds"),
                                std::string("fate id ") + Q(fate) + " has no FateCfg row");
@@ -250,8 +251,8 @@ void DataRuleChecks::CheckRoles() {
         if (role->properties) {
             CheckProperties(log_, t, role, Col<RoleCfg>("properties"), *role->properties);
         }
-        TextKey(t, role, Col<RoleCfg>("name"), role->name);
-        if (keysSeen.insert(role->className).second) {
+        TextKey(t, role, Col<RoleCfg>("name"), role->name.str());
+        if (keysSeen.insert(role->className.str()).second) {
             if (Missing<RoleUpgradeCfg>(role->className)) {
                 log_.AtRow(t, role, Col<RoleCfg>("className"),
                            std::string("role key ") + Q(role->className) + " has no RoleUpgradeCfg row");
@@ -285,7 +286,7 @@ void DataRuleChecks::CheckSkills() {
     constexpr std::string_view t = SkillCfg::Name;
     std::set<std::string> activeSkills;
     for (const RoleCfg* role : Rows<RoleCfg>()) {
-        activeSkills.insert(role->activeSkillId);
+        activeSkills.insert(role->activeSkillId.str());
     }
     for (const SkillCfg* skill : Rows<SkillCfg>()) {
         if (!SkillBase::Factory().IsRegistered(skill->className)) {
@@ -369,7 +370,7 @@ void DataRuleChecks::CheckBuffs() {
             log_.AtRow(t, buff, Col<BuffCfg>("properties"), buff->className + " needs a modifier record");
         }
         if (buff->properties) {
-            CheckProperties(log_, t, buff, Col<BuffCfg>("properties"), {*buff->properties});
+            CheckProperties(log_, t, buff, Col<BuffCfg>("properties"), std::span(&*buff->properties, 1));
         }
         const bool insEffect = buff->className == "ObserverInsEffect";
         const bool shoot = buff->className == "ObserverShoot";

@@ -188,7 +188,7 @@ TEST_F(FirstFight, RolesStandInTheShippedViewsAndThePoolsGoWithTheFight) {
                 EXPECT_NE(role->GetCollisionShape(), nullptr);
                 engine::Node* model = view->GetModel().Get();
                 ASSERT_NE(model, nullptr);
-                const std::string& path = role->GetCfg().model;
+                const std::string path = role->GetCfg().model.str();
                 EXPECT_EQ(model->Name(), path.substr(path.rfind('/') + 1));
                 const float scale = role->GetCfg().modelScale;
                 EXPECT_EQ(model->LocalScale(), engine::Vector3(scale, scale, scale));

@@ -148,7 +148,7 @@ std::map<std::string, int> BoardSystem::CountPlayerRoles() const {
             const RoleCfg& row = cell->GetRole()->GetCfg();
             // A star-2 role stands for three star-1 copies; a top star counts for nothing.
             const int weight = row.level == 1 ? 1 : row.level == 2 ? 3 : 0;
-            counts[row.className] += weight;
+            counts[row.className.str()] += weight;
         }
     }
     return counts;

@@ -14,7 +14,7 @@ RoleAbilities::RoleAbilities(const std::shared_ptr<RoleEntity>& owner) : owner_(
     const RoleCfg& cfg = owner->GetCfg();
     attackSkill_ = SkillBase::Create(owner, cfg.attackSkillId);
     if (cfg.activeSkillId != "0") activeSkill_ = SkillBase::Create(owner, cfg.activeSkillId);
-    if (cfg.fateIds) fateIds_ = *cfg.fateIds;
+    if (cfg.fateIds) fateIds_.assign(cfg.fateIds->begin(), cfg.fateIds->end());
 }
 
 std::vector<BuffBase*> RoleAbilities::GetBuffs() const {

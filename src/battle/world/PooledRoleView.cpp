@@ -40,7 +40,7 @@ std::unique_ptr<IRoleView> PooledRoleView::Make(RoleEntity& role, BattlePoolRegi
     logic->SetActive(true);
     if (unitParent) logic->transform().SetParent(unitParent);
 
-    engine::Node::Ptr model = Take(registry, *pool, role.GetCfg().model);
+    engine::Node::Ptr model = Take(registry, *pool, role.GetCfg().model.str());
     if (model) {
         model->SetActive(true);
         base->AddChild(model, false);

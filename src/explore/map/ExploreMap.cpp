@@ -394,7 +394,7 @@ void ExploreMap::AddExtraEnemy(const std::string& roleId) {
         if (cell >= EnemyCellCount) continue;
         const int wave = node->GetDepth() + 1;
         const WaveGenerator& waves = eventPool_->GetWaveGenerator();
-        group.push_back(MonsterSpawn{row->className, row->level, cell, waves.GetStatScale(wave),
+        group.push_back(MonsterSpawn{row->className.str(), row->level, cell, waves.GetStatScale(wave),
                                      waves.GetEnemyLevel(wave), std::nullopt});
     }
 }

@@ -39,14 +39,14 @@ std::shared_ptr<RoleEntity> RoleArgument(const EventArgs& args, std::string_view
 // ---------------------------------------------------------------- FateEntry
 
 void FateSystem::FateEntry::AddMember(const std::shared_ptr<RoleEntity>& role) {
-    memberKeys.insert(role->GetCfg().className);
+    memberKeys.insert(role->GetCfg().className.str());
     roles.push_back(role);
 }
 
 void FateSystem::FateEntry::RemoveMember(const std::shared_ptr<RoleEntity>& role) {
     memberKeys.clear();
     std::erase(roles, role);
-    for (const std::shared_ptr<RoleEntity>& other : roles) memberKeys.insert(other->GetCfg().className);
+    for (const std::shared_ptr<RoleEntity>& other : roles) memberKeys.insert(other->GetCfg().className.str());
 }
 
 void FateSystem::FateTable::Clear() {

@@ -54,7 +54,7 @@ void RoleDeckCardItem::Setup(const RoleCfg& role) {
     config_ = &role;
     if (engine::Text* t = nameText.Get()) t->SetText(Localization::GetText(role.name));
     const RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>();
-    const std::shared_ptr<RoleLevelRecord> record = roles ? roles->GetRecord(role.className) : nullptr;
+    const std::shared_ptr<RoleLevelRecord> record = roles ? roles->GetRecord(role.className.str()) : nullptr;
     if (engine::Text* t = levelText.Get()) t->SetText(std::to_string(record ? record->level : 1));
     if (engine::Text* t = costText.Get()) t->SetText(std::to_string(role.cost));
     if (engine::Button* b = clickBtn.Get()) b->OnClick().AddListener([this] { OnClick(); });

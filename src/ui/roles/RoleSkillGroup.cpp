@@ -13,7 +13,7 @@ namespace quillfen {
 namespace {
 
 // "0" and an empty cell name no skill.
-bool NamesNoSkill(const std::string& id) {
+bool NamesNoSkill(std::string_view id) {
     return id.empty() || id == "0";
 }
 

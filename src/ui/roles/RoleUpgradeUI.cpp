@@ -73,7 +73,7 @@ void RoleUpgradeUI::Setup(const RoleCfg& role, std::int32_t level) {
 
     const RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>();
     const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
-    upgradePrice_ = roles ? roles->GetUpgradeCost(role.className, level) : 0;
+    upgradePrice_ = roles ? roles->GetUpgradeCost(role.className.str(), level) : 0;
     if (engine::Text* text = priceTxt.Get()) {
         text->SetText(std::to_string(upgradePrice_));
         text->SetColor(UiFormat::GetAffordColor(currency && currency->HasEnoughGems(upgradePrice_)));
@@ -145,7 +145,7 @@ void RoleUpgradeUI::OnClickUpgrade() {
     }
     // The collection tests the level, the cards and the gems again; only a level
     // that rose sounds like a purchase and ends the popup.
-    if (!roles->UpgradeRole(roleCfg_->className)) {
+    if (!roles->UpgradeRole(roleCfg_->className.str())) {
         UIManager::PlaySound("UI_Refused");
         return;
     }

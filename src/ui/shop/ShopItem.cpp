@@ -172,7 +172,7 @@ void ShopItem::Setup(int index, const std::map<std::string, int>& ownedCounts) {
     Setup(index);
     int count = 0;
     if (roleCfg_) {
-        if (auto it = ownedCounts.find(roleCfg_->className); it != ownedCounts.end()) count = it->second;
+        if (auto it = ownedCounts.find(roleCfg_->className.str()); it != ownedCounts.end()) count = it->second;
     }
     SetOwnedCount(count);
 }
@@ -215,15 +215,15 @@ void ShopItem::Setup(int index) {
         name->SetText(Localization::GetText(row->name));
     }
     Show(nodeBtn.Get(), true);
-    SetSprite(headImg.Get(), row->icon);
+    SetSprite(headImg.Get(), row->icon.str());
     if (engine::Text* price = coinTxt.Get()) price->SetText(std::to_string(row->cost));
     Show(buyBtn.Get(), true);
     if (engine::Button* detail = nodeBtn.Get()) detail->SetInteractable(true);
 
-    const std::vector<std::string> none;
-    const std::vector<std::string>& fates = row->fateIds ? *row->fateIds : none;
+    const ConfigList<ConfigString> none;
+    const ConfigList<ConfigString>& fates = row->fateIds ? *row->fateIds : none;
     std::size_t shown = 0;
-    for (const std::string& fateId : fates) {
+    for (const ConfigString& fateId : fates) {
         const FateCfg* fate = ConfigTables::Get<FateCfg>(fateId);
         if (!fate) {
             // As in the battle's fate panels: a fate without its row has nothing to show.

@@ -216,7 +216,7 @@ TEST_F(LobbyScreensThroughTheGameTest, ARoleFirstKeptFromACardPackBringsUpTheNew
             for (ShopCardItem* card : unpack->CardItems()) {
                 if (kept >= std::min(unpack->DealtCount(), unpack->KeepCount())) break;
                 if (!card || !card->GetRoleCfg() || card->Group() != unpack->packGroup.Get()) continue;
-                const std::string role = card->GetRoleCfg()->className;
+                const std::string role = card->GetRoleCfg()->className.str();
                 if (fresh != !roles->HasRole(role)) continue;
                 if (fresh && met.empty()) met = role;
                 ASSERT_NO_FATAL_FAILURE(Tap(card->itemBtn.Get(), 0.4));

@@ -209,7 +209,7 @@ void LobbyPlay::BuyAndOpenPack() {
     for (ShopCardItem* card : unpack->CardItems()) {
         if (static_cast<int>(kept.size()) >= keep) break;
         if (!card || !card->GetRoleCfg() || card->Group() != unpack->packGroup.Get()) continue;
-        kept.push_back(card->GetRoleCfg()->className);
+        kept.push_back(card->GetRoleCfg()->className.str());
         ASSERT_NO_FATAL_FAILURE(driver_.Tap(card->itemBtn.Get(), 0.4));
     }
     ASSERT_EQ(static_cast<int>(kept.size()), keep);

@@ -37,7 +37,7 @@ protected:
         const engine::Image* portrait = Screen() ? Screen()->rolePortrait.Get() : nullptr;
         return portrait && portrait->GetNode().ActiveInHierarchy() ? portrait->Sprite().Path() : std::string();
     }
-    static std::string IconOf(const char* key) { return ConfigTables::Get<RoleCfg>(std::string(key) + "_1")->icon; }
+    static std::string IconOf(const char* key) { return ConfigTables::Get<RoleCfg>(std::string(key) + "_1")->icon.str(); }
 };
 
 TEST_F(GetNewRoleUITest, NewRolesAreGreetedOnePerOkTheMostRecentFirst) {

@@ -150,8 +150,8 @@ TEST_F(RunShopItemsTest, AFateWithoutItsRowLeavesNothingOfThePooledItemsLastFate
     RoleCfg* archer = ConfigTables::Get<RoleCfg>("Archer_1");
     const RoleCfg* witch = ConfigTables::Get<RoleCfg>("Witch_1");
     ASSERT_TRUE(archer && witch && witch->fateIds && witch->fateIds->size() >= 2);
-    const std::string kept = (*witch->fateIds)[1];
-    test::ScopedValue fates(archer->fateIds, std::optional<std::vector<std::string>>({"Fate_NoSuchRow", kept}));
+    const std::string kept = (*witch->fateIds)[1].str();
+    test::ScopedValue fates(archer->fateIds, std::optional<ConfigList<ConfigString>>({"Fate_NoSuchRow", kept}));
     SetOffers({"Witch_1", "Archer_1", "", "", ""});
     ShopItem* slot = Slot();
     ASSERT_NE(slot, nullptr);

@@ -1,0 +1,161 @@
+// ConfigList<T>: a list field of a table row (a run of text cells, a run of
+// records), read like a const std::vector<T>. A row of a loaded table has its
+// list in the table's own memory (ConfigTableMemory's arena): no allocation per
+// row. Every other list owns its elements: one assigned by a test or a tool, one
+// parsed outside a table load, and every copy (so a copy stays valid after the
+// table is gone). The elements are const: a list changes only as a whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <ranges>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace quillfen {
+
+template <class T>
+class ConfigList {
+public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = const T&;
+    using const_reference = const T&;
+    using pointer = const T*;
+    using const_pointer = const T*;
+    using iterator = const T*;
+    using const_iterator = const T*;
+
+    ConfigList() noexcept = default;
+    ConfigList(std::initializer_list<T> items) { Own(items.begin(), items.end(), items.size()); }
+    // From any sized list whose elements make a T (a std::vector<std::string> for a
+    // list of texts).
+    template <class Range>
+    requires(!std::is_same_v<std::remove_cvref_t<Range>, ConfigList> && std::ranges::sized_range<const Range&> &&
+             std::is_constructible_v<T, std::ranges::range_reference_t<const Range&>>) ConfigList(const Range& items) {
+        Own(std::ranges::begin(items), std::ranges::end(items), std::ranges::size(items));
+    }
+    ConfigList(const ConfigList& other) { Own(other.begin(), other.end(), other.size()); }
+    ConfigList(ConfigList&& other) {
+        if (other.owned_) {
+            data_ = std::exchange(other.data_, nullptr);
+            size_ = std::exchange(other.size_, 0);
+            owned_ = std::exchange(other.owned_, false);
+        } else {
+            Own(other.begin(), other.end(), other.size());  // a view of a table's list becomes a list of its own
+        }
+    }
+    ConfigList& operator=(const ConfigList& other) {
+        if (this != &other) {
+            ConfigList copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    ConfigList& operator=(ConfigList&& other) {
+        if (this != &other) {
+            ConfigList moved(std::move(other));
+            Swap(moved);
+        }
+        return *this;
+    }
+    ~ConfigList() { Free(); }
+
+    // Makes this list view `count` elements made in the arena of the table being
+    // loaded; for the table load only. The arena never destroys them, so they must
+    // own nothing (texts that view the table, records of numbers).
+    void ViewTableList(const T* elements, std::size_t count) {
+        Free();
+        data_ = elements;
+        size_ = Size32(count);
+    }
+    bool ViewsTableMemory() const noexcept { return !owned_ && size_ != 0; }
+
+    const T* begin() const noexcept { return data_; }
+    const T* end() const noexcept { return data_ + size_; }
+    const T* data() const noexcept { return data_; }
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    const T& operator[](std::size_t i) const noexcept { return data_[i]; }
+    const T& front() const noexcept { return data_[0]; }
+    const T& back() const noexcept { return data_[size_ - 1]; }
+
+    friend bool operator==(const ConfigList& a, const ConfigList& b) { return Equal(a, b); }
+    template <class Range>
+    requires(!std::is_same_v<std::remove_cvref_t<Range>, ConfigList> &&
+             std::ranges::sized_range<const Range&>) friend bool
+    operator==(const ConfigList& a, const Range& b) {
+        return Equal(a, b);
+    }
+
+private:
+    static std::uint32_t Size32(std::size_t size) {
+        if (size > UINT32_MAX) {
+            throw std::length_error("a table list longer than 2^32 entries");
+        }
+        return static_cast<std::uint32_t>(size);
+    }
+    template <class Range>
+    static bool Equal(const ConfigList& a, const Range& b) {
+        if (a.size() != static_cast<std::size_t>(std::ranges::size(b))) {
+            return false;
+        }
+        auto other = std::ranges::begin(b);
+        for (const T& item : a) {
+            if (!(item == *other)) {
+                return false;
+            }
+            ++other;
+        }
+        return true;
+    }
+    template <class It, class End>
+    void Own(It first, End last, std::size_t count) {
+        const std::uint32_t size = Size32(count);
+        if (size == 0) {
+            return;
+        }
+        std::allocator<T> allocator;
+        T* const elements = allocator.allocate(size);
+        std::size_t made = 0;
+        try {
+            for (; first != last && made < size; ++first, ++made) {
+                ::new (static_cast<void*>(elements + made)) T(*first);
+            }
+            if (made != size) {
+                throw std::length_error("a list shorter than its size");
+            }
+        } catch (...) {
+            std::destroy_n(elements, made);
+            allocator.deallocate(elements, size);
+            throw;
+        }
+        data_ = elements;
+        size_ = size;
+        owned_ = true;
+    }
+    void Swap(ConfigList& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(owned_, other.owned_);
+    }
+    void Free() noexcept {
+        if (owned_) {
+            std::destroy_n(data_, size_);
+            std::allocator<T>().deallocate(const_cast<T*>(data_), size_);
+        }
+        data_ = nullptr;
+        size_ = 0;
+        owned_ = false;
+    }
+
+    const T* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    bool owned_ = false;
+};
+
+}  // namespace quillfen
