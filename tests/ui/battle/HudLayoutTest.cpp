@@ -286,6 +286,8 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
             faults.push_back(std::move(fault));
         }
         CheckTextSizes(readable, size, height, faults);
+        // The bench's cards while the shop is open (drawn at 0.7 there): their "i" marks read large enough.
+        CheckTextSizes({{"bench hand ", &benchBar->GetNode()}}, size, height, faults);
         // Neither the open shop, nor the full bench's hand, nor the status bar (its bottom buttons) covers a
         // board cell or a role's life bar, as the battle scene's camera shows the board then; the roles on the
         // far row keep their heads below the shop.

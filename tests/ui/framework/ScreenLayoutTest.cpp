@@ -1,10 +1,12 @@
 // Every registered screen, opened from its shipped template at three display
-// sizes, lays out so that a player can read and press everything: no text
+// sizes in English, Russian and Vietnamese (the longest of the shipped
+// languages), lays out so that a player can read and press everything: no text
 // drawn larger than its rectangle, no two texts on one another, nothing over
 // a button that is not part of it, nothing outside the window.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/role/BattleRuntime.h"
@@ -46,17 +48,18 @@ struct Display {
 
 using test::RegisterScreenAreas;
 
-class ScreenLayout : public test::UiFrameworkFixture, public ::testing::WithParamInterface<Display> {};
+class ScreenLayout : public test::UiFrameworkFixture,
+                     public ::testing::WithParamInterface<std::tuple<Display, TextLanguage>> {};
 
 TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
     RegisterScreenAreas();
-    const Display display = GetParam();
+    const auto [display, language] = GetParam();
     Start(display.width, display.height);
     engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
     ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
     test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
-    // The game's own texts (in English, the fixture's language), not the keys, at the fonts the build packs.
-    Localization::UseTextRows<TextCfg>();
+    // The game's own texts in the language under test, not the keys, at the fonts the build packs.
+    test::UseTextRowsIn<TextCfg>(language);
     const test::ScopedGameFonts fonts;
     // The battle's screens among them (the equipment screens) make their sounds through the running battle's.
     SystemContainer battle;
@@ -82,12 +85,16 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << display.width << "x" << display.height
-                                << ":" << all;
+                                << " in " << test::LanguageName(language) << ":" << all;
 }
-INSTANTIATE_TEST_SUITE_P(Displays, ScreenLayout,
-                         ::testing::Values(Display{1920, 1080}, Display{1280, 720}, Display{960, 540}),
-                         [](const ::testing::TestParamInfo<Display>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, ScreenLayout,
+                         ::testing::Combine(::testing::Values(Display{1920, 1080}, Display{1280, 720},
+                                                              Display{960, 540}),
+                                            ::testing::ValuesIn(test::kLongTextLanguages)),
+                         [](const ::testing::TestParamInfo<std::tuple<Display, TextLanguage>>& info) {
+                             const Display display = std::get<0>(info.param);
+                             return std::to_string(display.width) + "x" + std::to_string(display.height) + "_" +
+                                    test::LanguageName(std::get<1>(info.param));
                          });
 
 }  // namespace
