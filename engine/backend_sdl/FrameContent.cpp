@@ -6,11 +6,12 @@ namespace quillfen::engine {
 namespace {
 
 bool SameRun(const TextRun& a, const TextRun& b) {
-    return a.text == b.text && a.color == b.color && a.x == b.x && a.width == b.width;
+    return a.text == b.text && a.color == b.color && a.size == b.size && a.x == b.x && a.width == b.width &&
+           a.drop == b.drop;
 }
 
 bool SameLine(const TextLine& a, const TextLine& b) {
-    return a.x == b.x && a.top == b.top && a.width == b.width &&
+    return a.x == b.x && a.top == b.top && a.width == b.width && a.height == b.height &&
            std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(), SameRun);
 }
 

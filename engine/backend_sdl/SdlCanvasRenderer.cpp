@@ -145,17 +145,19 @@ void SdlCanvasRenderer::DrawText(const DrawItem& item) {
     // Glyphs are rendered at the size they show on screen, so scaled canvases stay sharp.
     const float scale = std::sqrt(item.axisY.SqrMagnitude());
     if (!(scale > 0.0f) || !std::isfinite(scale)) return;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale)));
-    const float localPerTexel = static_cast<float>(item.fontSize) / static_cast<float>(pixelSize);
     for (const TextLine& line : item.lines) {
         for (const TextRun& run : line.runs) {
+            // A run from a size tag is drawn at its own size, the same the layout measured it at.
+            const int size = run.size > 0 ? run.size : item.fontSize;
+            const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+            const float localPerTexel = static_cast<float>(size) / static_cast<float>(pixelSize);
             const SdlTextCache::RunTexture* tex = texts_.Get(item.font, pixelSize, run.text);
             if (!tex) continue;
             Color color = item.color;
             if (run.color) color = run.color->WithAlpha(run.color->a * item.color.a);
             const float x0 = line.x + run.x;
             const float x1 = x0 + static_cast<float>(tex->width) * localPerTexel;
-            const float top = line.top;
+            const float top = line.top - run.drop;
             const float bottom = top - static_cast<float>(tex->height) * localPerTexel;
             Begin(tex->texture, clip);
             AddFan({Vertex(item.LocalToScreen({x0, bottom}), color, 0, 1),

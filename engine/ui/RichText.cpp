@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace quillfen::engine {
@@ -46,15 +47,28 @@ std::optional<Color> ParseNamedColor(std::string_view name) {
     return std::nullopt;
 }
 
-void Append(std::vector<TextRun>& runs, std::string_view segment, const std::optional<Color>& color) {
+// "<size=N>": whole digits only (no sign, unit or fraction), held to the sane range.
+std::optional<int> ParseSize(std::string_view value) {
+    if (value.empty()) return std::nullopt;
+    long long n = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9') return std::nullopt;
+        // Saturate: digits beyond the range cannot bring it back inside.
+        n = std::min<long long>(n * 10 + (c - '0'), RichText::kMaxSize + 1LL);
+    }
+    return static_cast<int>(std::clamp<long long>(n, RichText::kMinSize, RichText::kMaxSize));
+}
+
+void Append(std::vector<TextRun>& runs, std::string_view segment, const std::optional<Color>& color, int size) {
     if (segment.empty()) return;
-    if (!runs.empty() && runs.back().color == color) {
+    if (!runs.empty() && runs.back().color == color && runs.back().size == size) {
         runs.back().text.append(segment);
         return;
     }
     TextRun run;
     run.text = std::string(segment);
     run.color = color;
+    run.size = size;
     runs.push_back(std::move(run));
 }
 
@@ -63,16 +77,19 @@ void Append(std::vector<TextRun>& runs, std::string_view segment, const std::opt
 std::vector<TextRun> RichText::Parse(std::string_view text, bool richText) {
     std::vector<TextRun> runs;
     if (!richText) {
-        Append(runs, text, std::nullopt);
+        Append(runs, text, std::nullopt, 0);
         return runs;
     }
     std::vector<Color> stack;
+    std::vector<int> sizes;
     auto current = [&]() -> std::optional<Color> {
         if (stack.empty()) return std::nullopt;
         return stack.back();
     };
+    auto size = [&] { return sizes.empty() ? 0 : sizes.back(); };
     std::size_t pos = 0;
     std::size_t plainStart = 0;
+    auto flush = [&] { Append(runs, text.substr(plainStart, pos - plainStart), current(), size()); };
     while (pos < text.size()) {
         if (text[pos] != '<') {
             ++pos;
@@ -86,13 +103,23 @@ std::vector<TextRun> RichText::Parse(std::string_view text, bool richText) {
             const std::string_view value = tag.substr(6);
             const auto c = value.substr(0, 1) == "#" ? ParseHexColor(value.substr(1)) : ParseNamedColor(value);
             if (c) {
-                Append(runs, text.substr(plainStart, pos - plainStart), current());
+                flush();
                 stack.push_back(*c);
                 consumed = true;
             }
         } else if (tag == "/color" && !stack.empty()) {
-            Append(runs, text.substr(plainStart, pos - plainStart), current());
+            flush();
             stack.pop_back();
+            consumed = true;
+        } else if (tag.substr(0, 5) == "size=") {
+            if (const auto n = ParseSize(tag.substr(5))) {
+                flush();
+                sizes.push_back(*n);
+                consumed = true;
+            }
+        } else if (tag == "/size" && !sizes.empty()) {
+            flush();
+            sizes.pop_back();
             consumed = true;
         }
         if (consumed) {
@@ -102,7 +129,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text, bool richText) {
             ++pos;
         }
     }
-    Append(runs, text.substr(plainStart), current());
+    Append(runs, text.substr(plainStart), current(), size());
     return runs;
 }
 

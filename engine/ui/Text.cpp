@@ -142,7 +142,23 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
         const std::size_t end = cps[b - 1].start + cps[b - 1].length;
         return std::string_view(plain).substr(start, end - start);
     };
-    auto measure = [&](std::size_t a, std::size_t b) { return TextMeasurer::Width(font_, fontSize_, bytes(a, b)); };
+    auto sizeOf = [&](std::size_t cp) {
+        const int tagged = runs[cps[cp].run].size;
+        return tagged > 0 ? tagged : fontSize_;
+    };
+    // Each stretch of one size is measured at its size; a text of one size is measured in one piece, as
+    // the font kerns it.
+    auto measure = [&](std::size_t a, std::size_t b) {
+        float w = 0.0f;
+        std::size_t from = a;
+        for (std::size_t k = a; a < b && k <= b; ++k) {
+            if (k == b || sizeOf(k) != sizeOf(from)) {
+                w += TextMeasurer::Width(font_, sizeOf(from), bytes(from, k));
+                from = k;
+            }
+        }
+        return w;
+    };
 
     // Lines as code point ranges [first, second).
     std::vector<std::pair<std::size_t, std::size_t>> lines;
@@ -206,12 +222,22 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
                     TextRun run;
                     run.text = std::string(bytes(runStart, k));
                     run.color = runs[cps[runStart].run].color;
+                    run.size = runs[cps[runStart].run].size;
                     run.x = measure(a, runStart);
                     run.width = measure(runStart, k);
                     line.runs.push_back(std::move(run));
                 }
                 runStart = k;
             }
+        }
+        // The line is as high as its largest run; an empty line takes the size of the break that ends it.
+        int largest = b > a ? 0 : (b0 < cps.size() ? sizeOf(b0) : fontSize_);
+        for (std::size_t k = a; k < b; ++k) largest = std::max(largest, sizeOf(k));
+        line.height = largest == fontSize_ ? LineHeight() : TextMeasurer::LineHeight(font_, largest) * lineSpacing_;
+        const float ascent = TextMeasurer::Ascent(font_, largest);
+        for (TextRun& run : line.runs) {
+            const int size = run.size > 0 ? run.size : fontSize_;
+            if (size != largest) run.drop = ascent - TextMeasurer::Ascent(font_, size);
         }
         cache.lines.push_back(std::move(line));
     }
@@ -226,10 +252,28 @@ float Text::PreferredWidth() const {
     return w;
 }
 
+namespace {
+
+// Lines all of the text's own height stack by multiplying, so texts without size tags place their lines exactly
+// as a plain multiple of the line height.
+bool Uniform(const std::vector<TextLine>& lines, float lineHeight) {
+    return std::all_of(lines.begin(), lines.end(), [&](const TextLine& l) { return l.height == lineHeight; });
+}
+
+float StackHeight(const std::vector<TextLine>& lines, std::size_t count, float lineHeight) {
+    if (Uniform(lines, lineHeight)) return static_cast<float>(count) * lineHeight;
+    float h = 0.0f;
+    for (std::size_t i = 0; i < count && i < lines.size(); ++i) h += lines[i].height;
+    return h;
+}
+
+}  // namespace
+
 float Text::PreferredHeight() const {
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
     const float width = wrap ? GetRectTransform().GetRect().width : 0.0f;
-    return static_cast<float>(LayoutFor(width, wrap).lines.size()) * LineHeight();
+    const std::vector<TextLine>& lines = LayoutFor(width, wrap).lines;
+    return StackHeight(lines, lines.size(), LineHeight());
 }
 
 std::vector<TextLine> Text::LayoutLines() const {
@@ -237,17 +281,27 @@ std::vector<TextLine> Text::LayoutLines() const {
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
     std::vector<TextLine> lines = LayoutFor(wrap ? r.width : 0.0f, wrap).lines;
     const float lh = LineHeight();
+    const bool uniform = Uniform(lines, lh);
     if (verticalOverflow_ == VerticalWrapMode::Truncate && lh > 0.0f) {
-        const auto fit = static_cast<std::size_t>(std::max(0.0f, std::floor(r.height / lh + 0.001f)));
-        if (lines.size() > fit) lines.resize(std::max<std::size_t>(fit, 0));
+        std::size_t fit = 0;
+        if (uniform) {
+            fit = static_cast<std::size_t>(std::max(0.0f, std::floor(r.height / lh + 0.001f)));
+        } else {
+            for (float used = 0.0f; fit < lines.size() && used + lines[fit].height <= r.height + 0.001f * lh; ++fit) {
+                used += lines[fit].height;
+            }
+        }
+        if (lines.size() > fit) lines.resize(fit);
     }
-    const float total = static_cast<float>(lines.size()) * lh;
+    const float total = StackHeight(lines, lines.size(), lh);
     const float ay = AlignmentOnAxis(alignment_, 1);
     const float ax = AlignmentOnAxis(alignment_, 0);
     const float top = (r.y + r.height) - (r.height - total) * ay;
+    float below = 0.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i].top = top - static_cast<float>(i) * lh;
+        lines[i].top = top - (uniform ? static_cast<float>(i) * lh : below);
         lines[i].x = r.x + (r.width - lines[i].width) * ax;
+        below += lines[i].height;
     }
     return lines;
 }

@@ -1,4 +1,4 @@
-// A UI text: content (with optional colour tags), font name, size,
+// A UI text: content (with optional colour and size tags), font name, size,
 // alignment, wrapping, line spacing. It measures itself with the real font
 // (TextMeasurer), so its preferred width (one line per explicit line break)
 // and preferred height (wrapped at its present width) are what the window
@@ -42,7 +42,7 @@ public:
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
     void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
 
-    // Height of one line at the present font, size and spacing.
+    // Height of one line at the present font, size and spacing (a line with a larger size tag is higher).
     float LineHeight() const;
     // The widest line when nothing wraps.
     float PreferredWidth() const override;

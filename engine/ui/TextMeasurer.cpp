@@ -82,6 +82,13 @@ float TextMeasurer::LineHeight(std::string_view font, int size) {
     return static_cast<float>(TTF_FontLineSkip(f));
 }
 
+float TextMeasurer::Ascent(std::string_view font, int size) {
+    if (size <= 0) return 0.0f;
+    TTF_Font* f = Open(font, size);
+    if (!f) return static_cast<float>(size);
+    return static_cast<float>(TTF_FontAscent(f));
+}
+
 void TextMeasurer::ClearCache() {
     State().fonts.clear();
     State().reported.clear();

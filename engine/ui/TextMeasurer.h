@@ -16,6 +16,8 @@ public:
     static float Width(std::string_view font, int size, std::string_view utf8);
     // Distance from one baseline to the next.
     static float LineHeight(std::string_view font, int size);
+    // Height above the baseline: runs of other sizes on one line are placed by it.
+    static float Ascent(std::string_view font, int size);
     // Closes every open font (tests that swap font files).
     static void ClearCache();
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "support/SdlWindowFixture.h"
 
 namespace quillfen::test {
@@ -114,6 +115,23 @@ TEST_F(SdlUiDrawTest, SpritesColoursAndTextsLandWhereTheLayoutPutsThem) {
     EXPECT_GT(frame.CountNear({360, 200, 260, 40}, {255, 255, 255, 255}, 60), 60);
     // Nothing is drawn outside the texts' lines.
     EXPECT_EQ(frame.CountDifferent({40, 320, 580, 40}, kBlack, 4), 0);
+}
+
+// A run in a size tag is drawn at its size: twice the size lights about four times the pixels, and its glyphs
+// rise above the height the text's own size reaches on the same baseline.
+TEST_F(SdlUiDrawTest, SizedRunsAreDrawnAtTheirSize) {
+    ASSERT_EQ(fonts_, 2) << "both fonts should come from the built bundles";
+    AddText(canvas_, "Plain", {40, 40, 260, 80}, "Fonts/font_eu", "HH");
+    AddText(canvas_, "Sized", {340, 40, 260, 80}, "Fonts/font_eu", "<size=56>HH</size>ii");
+    const RgbaImage frame = RenderFrame();
+    const int plain = frame.CountDifferent({40, 40, 260, 80}, kBlack, 40);
+    ASSERT_GT(plain, 50);
+    // The sized text's "HH" alone: the small "ii" after it stands right of them.
+    const float hh = TextMeasurer::Width("Fonts/font_eu", 56, "HH");
+    const int sized = frame.CountDifferent({340, 40, hh, 80}, kBlack, 40);
+    EXPECT_GT(sized, 3 * plain);
+    EXPECT_LT(sized, 6 * plain);
+    EXPECT_GT(frame.CountDifferent({341 + hh, 40, 60, 80}, kBlack, 40), 10) << "the small run shows";
 }
 
 TEST_F(SdlUiDrawTest, AlphaGroupsMasksAndGrayMaterial) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +93,45 @@ TEST_F(TextMeasure, ColourTagsAreNotMeasured) {
     EXPECT_NEAR(lines[0].runs[1].x, TextMeasurer::Width("Fonts/font_eu", 20, "150"), 0.01f);
 }
 
+TEST_F(TextMeasure, SizedRunsAreMeasuredWrappedAndStackedAtTheirSize) {
+    const std::string_view font = "Fonts/font_eu";
+    text->SetFont(std::string(font));
+    text->SetText("<color=#ff0000><size=40>WW</size></color>ii");
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), TextMeasurer::Width(font, 40, "WW") + TextMeasurer::Width(font, 20, "ii"));
+    text->GetRectTransform().SetSizeDelta({500, 500});
+    auto lines = text->LayoutLines();
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].runs.size(), 2u);
+    EXPECT_EQ(lines[0].runs[0].size, 40);
+    EXPECT_EQ(lines[0].runs[0].color, Color::Red());
+    EXPECT_EQ(lines[0].runs[1].size, 0) << "the text's own size";
+    EXPECT_FLOAT_EQ(lines[0].runs[1].x, TextMeasurer::Width(font, 40, "WW"));
+    EXPECT_FLOAT_EQ(lines[0].height, TextMeasurer::LineHeight(font, 40));
+    EXPECT_FLOAT_EQ(lines[0].runs[0].drop, 0.0f);
+    EXPECT_FLOAT_EQ(lines[0].runs[1].drop, TextMeasurer::Ascent(font, 40) - TextMeasurer::Ascent(font, 20))
+        << "the smaller run sits on the larger one's baseline";
+
+    // At the text's own size both words fit one line; the larger first word pushes the second onto its own.
+    text->SetText("<size=40>alpha</size> beta");
+    text->GetRectTransform().SetSizeDelta(
+        {std::max(TextMeasurer::Width(font, 20, "alpha beta"), TextMeasurer::Width(font, 40, "alpha")) + 1, 500});
+    lines = text->LayoutLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].runs[0].text, "beta");
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), TextMeasurer::LineHeight(font, 40) + text->LineHeight());
+    EXPECT_FLOAT_EQ(lines[0].top - lines[1].top, TextMeasurer::LineHeight(font, 40));
+
+    // A smaller second line takes less height, and the vertical truncation counts it so.
+    text->SetText("500\n<size=10>Gems</size>");
+    const float both = text->LineHeight() + TextMeasurer::LineHeight(font, 10);
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), both);
+    EXPECT_LT(both, 2 * text->LineHeight());
+    text->GetRectTransform().SetSizeDelta({500, both});
+    EXPECT_EQ(text->LayoutLines().size(), 2u);
+    text->GetRectTransform().SetSizeDelta({500, both - 1});
+    EXPECT_EQ(text->LayoutLines().size(), 1u);
+}
+
 TEST_F(TextMeasure, UnknownFontIsReportedAndStillMeasured) {
     test::LogCapture logs;
     text->SetFont("Fonts/missing");
@@ -126,6 +167,44 @@ INSTANTIATE_TEST_SUITE_P(Tags, RichTextParse,
                                            RichCase{"<color=red>x</color>", "x", 1},
                                            RichCase{"<color=\"reddish\">x</color>", "<color=\"reddish\">x</color>", 1},
                                            RichCase{"<color=#ff0000>open", "open", 1}, RichCase{"a < b", "a < b", 1}));
+
+// Runs written "text/size" (size 0: the text's own), a "*" after the size for a coloured run, joined by "|".
+struct SizeCase {
+    const char* input;
+    const char* runs;
+};
+
+class RichTextSizes : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(RichTextSizes, ReadsSizeTagsAndKeepsMalformedOnesAsText) {
+    const SizeCase c = GetParam();
+    std::string got;
+    for (const TextRun& r : RichText::Parse(c.input)) {
+        if (!got.empty()) got += '|';
+        got += r.text + "/" + std::to_string(r.size) + (r.color ? "*" : "");
+    }
+    EXPECT_EQ(got, c.runs) << c.input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, RichTextSizes,
+    ::testing::Values(SizeCase{"plain", "plain/0"}, SizeCase{"a<size=26>b</size>c", "a/0|b/26|c/0"},
+                      SizeCase{"500\n<color=#F688F3><size=26>Gems</size></color>", "500\n/0|Gems/26*"},
+                      SizeCase{"<size=30>x<color=red>y</color>z</size>", "x/30|y/30*|z/30"},
+                      SizeCase{"<size=30>a<size=12>b</size>c</size>", "a/30|b/12|c/30"},
+                      SizeCase{"<color=red><size=26>a</color>b</size>", "a/26*|b/26"},
+                      SizeCase{"<size=26>open", "open/26"}, SizeCase{"<size=26 open", "<size=26 open/0"},
+                      SizeCase{"<size=>x</size>", "<size=>x</size>/0"}, SizeCase{"<size=abc>x", "<size=abc>x/0"},
+                      SizeCase{"<size=-4>x", "<size=-4>x/0"}, SizeCase{"<size=2.5>x", "<size=2.5>x/0"},
+                      SizeCase{"</size>x", "</size>x/0"}, SizeCase{"<size=26>x</size></size>", "x/26|</size>/0"},
+                      SizeCase{"<size=99999999999999999999999>x</size>", "x/300"}, SizeCase{"<size=0>x", "x/1"}));
+
+TEST(RichTextSizes, PlainTextModeLeavesSizeTagsAsWritten) {
+    const std::vector<TextRun> runs = RichText::Parse("<size=26>x</size>", false);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "<size=26>x</size>");
+    EXPECT_EQ(runs[0].size, 0);
+}
 
 }  // namespace
 }  // namespace quillfen::engine

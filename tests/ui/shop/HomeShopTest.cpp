@@ -88,6 +88,17 @@ TEST_F(HomeShopTest, NamesShowTheAmountLineForGemAndCoinPacks) {
     gems.count = 500;
     pack->Setup(gems);
     EXPECT_EQ(TextOf(pack->nameTxt), "500\n<color=#F688F3><size=26>T(" + coin->name + ")</size></color>");
+    // What the player sees: the amount, then the name in the pack's colour at the smaller size, no tag text.
+    std::string shown;
+    bool sizedName = false;
+    for (const engine::TextLine& line : pack->nameTxt->LayoutLines()) {
+        for (const engine::TextRun& run : line.runs) {
+            shown += run.text;
+            sizedName = sizedName || (run.size == 26 && run.color == engine::Color::FromBytes(0xF6, 0x88, 0xF3));
+        }
+    }
+    EXPECT_EQ(shown.find('<'), std::string::npos) << shown;
+    EXPECT_TRUE(sizedName) << shown;
     EXPECT_EQ(pack->currencyImg->Sprite().Path(), UiFormat::CurrencyIconPath(coin->currency));
 }
 
@@ -170,9 +181,6 @@ TEST_F(HomeShopTest, EveryTabAndTheConfirmationReadWholeInEveryLongLanguage) {
             ASSERT_FALSE(goods.empty()) << tab;
             for (std::string& fault :
                  test::LayoutCheck::AtEverySize(std::string("shop ") + tab + " " + name, shop->GetNode(), settle)) {
-                // The text control draws colour tags only: the coin and gem packs' size tag shows as written and
-                // wraps the name onto a third line. That is the text control's to mend, not this layout's.
-                if (fault.find("<size=26>") != std::string::npos) continue;
                 faults.push_back(std::move(fault));
             }
             HomeShopConfirmUI* confirm = UIManager::Open<HomeShopConfirmUI>();
