@@ -145,6 +145,14 @@ protected:
         SetUiDisplaySize(static_cast<float>(width), static_cast<float>(height));
     }
 
+    // The window at that size, its screens laid out again and their canvases settled: the step a layout check
+    // over every window size takes between sizes.
+    void SettleAt(int width, int height) {
+        SetResolution(width, height);
+        engine_->AdvanceSeconds(0.5);
+        engine::Canvas::UpdateCanvases();
+    }
+
     // Every text reads "T(<key>)" unless the test puts its own in texts_, so a shown text names its key.
     void UseKeyTexts() {
         Localization::SetTextRows(

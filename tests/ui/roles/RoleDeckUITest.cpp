@@ -504,11 +504,7 @@ TEST_F(RoleDeckScreen, TheCollectionAndADeckReadWholeInEveryLongLanguage) {
     const std::int32_t id = Decks().GetDecks().front()->deckId;
     const std::size_t size = Decks().GetDecks().front()->ids.size();
     EXPECT_GE(size, 30u);
-    const auto settle = [this](int width, int height) {
-        SetResolution(width, height);
-        engine_->AdvanceSeconds(0.5);
-        engine::Canvas::UpdateCanvases();
-    };
+    const auto settle = [this](int width, int height) { SettleAt(width, height); };
     std::vector<std::string> faults;
     for (const TextLanguage language : test::kLongTextLanguages) {
         test::UseTextRowsIn<TextCfg>(language);

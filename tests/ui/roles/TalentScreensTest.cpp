@@ -367,11 +367,7 @@ TEST_F(ShippedTalentScreens, TheTreeAndItsPopupReadWholeInEveryLongLanguage) {
     const test::ScopedGameFonts fonts;
     ReachLevel(12);
     SetGems(5000);
-    const auto settle = [this](int width, int height) {
-        SetResolution(width, height);
-        engine_->AdvanceSeconds(0.5);
-        engine::Canvas::UpdateCanvases();
-    };
+    const auto settle = [this](int width, int height) { SettleAt(width, height); };
     std::vector<std::string> faults;
     for (const TextLanguage language : test::kLongTextLanguages) {
         test::UseTextRowsIn<TextCfg>(language);

@@ -110,11 +110,7 @@ TEST_F(CardUnpackTest, DealsAfterTheBoxAndGrantsTheKeptCardsInKeepingOrder) {
 // and every text reads large enough.
 TEST_F(CardUnpackTest, ADealtPackReadsWholeInEveryLongLanguage) {
     const test::ScopedGameFonts fonts;
-    const auto settle = [this](int width, int height) {
-        SetResolution(width, height);
-        engine_->AdvanceSeconds(0.5);
-        engine::Canvas::UpdateCanvases();
-    };
+    const auto settle = [this](int width, int height) { SettleAt(width, height); };
     std::vector<std::string> faults;
     for (const TextLanguage language : test::kLongTextLanguages) {
         test::UseTextRowsIn<TextCfg>(language);

@@ -159,11 +159,7 @@ TEST_F(HomeShopTest, ConfirmRefusesShortGemsAndGoodsItDoesNotSell) {
 TEST_F(HomeShopTest, EveryTabAndTheConfirmationReadWholeInEveryLongLanguage) {
     const test::ScopedGameFonts fonts;
     SetGems(100000);
-    const auto settle = [this](int width, int height) {
-        SetResolution(width, height);
-        engine_->AdvanceSeconds(0.5);
-        engine::Canvas::UpdateCanvases();
-    };
+    const auto settle = [this](int width, int height) { SettleAt(width, height); };
     std::vector<std::string> faults;
     for (const TextLanguage language : test::kLongTextLanguages) {
         test::UseTextRowsIn<TextCfg>(language);
