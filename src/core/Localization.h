@@ -41,6 +41,9 @@ public:
     // "Config/<Row>" with the text fields cn, en, russian and vietnamese.
     template <class Row>
     static void UseTextRows();
+    // The text of `key` in `language` among the rows of `Row` (English for a language the rows lack), or null.
+    template <class Row>
+    static const std::string* TextOf(std::string_view key, TextLanguage language);
 
     // Picks the language from engine::Device::SystemLanguage().
     Localization();
@@ -66,23 +69,26 @@ private:
 };
 
 template <class Row>
+const std::string* Localization::TextOf(std::string_view key, TextLanguage language) {
+    const Row* row = ConfigTables::Get<Row>(key);
+    if (row == nullptr) return nullptr;
+    switch (language) {
+        case TextLanguage::cn:
+            return &row->cn;
+        case TextLanguage::russian:
+            return &row->russian;
+        case TextLanguage::vietnamese:
+            return &row->vietnamese;
+        case TextLanguage::en:
+            break;
+    }
+    return &row->en;  // English also for any other value
+}
+
+template <class Row>
 void Localization::UseTextRows() {
     SetTextRows({[] { ConfigTables::GetAll<Row>(); },
-                 [](std::string_view key, TextLanguage language) -> const std::string* {
-                     const Row* row = ConfigTables::Get<Row>(key);
-                     if (row == nullptr) return nullptr;
-                     switch (language) {
-                         case TextLanguage::cn:
-                             return &row->cn;
-                         case TextLanguage::russian:
-                             return &row->russian;
-                         case TextLanguage::vietnamese:
-                             return &row->vietnamese;
-                         case TextLanguage::en:
-                             break;
-                     }
-                     return &row->en;  // English also for any other value
-                 }});
+                 [](std::string_view key, TextLanguage language) { return TextOf<Row>(key, language); }});
 }
 
 }  // namespace quillfen

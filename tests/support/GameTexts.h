@@ -22,19 +22,8 @@ namespace quillfen::test {
 template <class Row>
 void UseTextRowsIn(TextLanguage language) {
     Localization::SetTextRows({[] { ConfigTables::GetAll<Row>(); },
-                               [language](std::string_view key, TextLanguage) -> const std::string* {
-                                   const Row* row = ConfigTables::Get<Row>(key);
-                                   if (row == nullptr) return nullptr;
-                                   switch (language) {
-                                       case TextLanguage::cn:
-                                           return &row->cn;
-                                       case TextLanguage::russian:
-                                           return &row->russian;
-                                       case TextLanguage::vietnamese:
-                                           return &row->vietnamese;
-                                       default:
-                                           return &row->en;
-                                   }
+                               [language](std::string_view key, TextLanguage) {
+                                   return Localization::TextOf<Row>(key, language);
                                }});
 }
 
