@@ -223,6 +223,9 @@ public:
     explicit ConfigCells(std::string_view line)
         : cells_(ConfigParse::SplitLine(line)), memory_(ConfigTableMemory::Current()) {
         ConfigParse::RequireCells(cells_, Layout::Columns.leastCells);
+        // Every cell of a line that lies in the table's text lies there too: tested
+        // once here rather than for each text cell.
+        lineInText_ = memory_ != nullptr && memory_->Holds(line);
     }
     // A record's cells, from `first` on in the row's cells.
     ConfigCells(ConfigParse::Cells cells, int first)
@@ -245,7 +248,13 @@ public:
             }
         } else if constexpr (std::is_same_v<Field, ConfigString>) {
             static_assert(column.kind == ColumnKind::Text && column.recordWidth == 0 && column.place < 0);
-            ConfigParse::ReadString(cell, field, memory_);
+            // A cell past a short line's end is no part of the line: it takes the full test.
+            if (at < Layout::Columns.leastCells && lineInText_) {
+                field.ViewTableText(cell);
+                memory_->MarkUsed();
+            } else {
+                ConfigParse::ReadString(cell, field, memory_);
+            }
         } else if constexpr (std::is_same_v<Field, bool>) {
             static_assert(column.kind == ColumnKind::Bool);
             field = ConfigParse::ParseBool(cell);
@@ -268,13 +277,13 @@ public:
             field = ConfigParse::ParseStringArray(cell);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
-            ConfigParse::ReadStringRange(cells_, i, i + Span(at) - 1, field);
+            ConfigParse::ReadStringRange(cells_, i, i + SpanOf<at> - 1, field);
         } else if constexpr (std::is_same_v<Field, std::optional<ConfigList<ConfigString>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
-            ConfigParse::ReadStringRange(cells_, i, i + Span(at) - 1, field, memory_);
+            ConfigParse::ReadStringRange(cells_, i, i + SpanOf<at> - 1, field, memory_);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::int32_t>>>) {
             static_assert(column.kind == ColumnKind::Int && column.place == 0);
-            field = ConfigParse::ParseIntRange(cells_, i, i + Span(at) - 1);
+            field = ConfigParse::ParseIntRange(cells_, i, i + SpanOf<at> - 1);
         } else {
             ReadRecords<at>(field, i);
         }
@@ -306,11 +315,11 @@ private:
         if constexpr (IsOptionalVector<Field>::value) {
             using R = typename IsOptionalVector<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
-            ConfigParse::ReadRecords<R>(cells_, i, i + Span(at) - 1, column.recordWidth, field);
+            ConfigParse::ReadRecords<R>(cells_, i, i + SpanOf<at> - 1, column.recordWidth, field);
         } else if constexpr (IsOptionalList<Field>::value) {
             using R = typename IsOptionalList<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
-            ConfigParse::ReadRecords<R>(cells_, i, i + Span(at) - 1, column.recordWidth, field, memory_);
+            ConfigParse::ReadRecords<R>(cells_, i, i + SpanOf<at> - 1, column.recordWidth, field, memory_);
         } else {
             static_assert(IsOptional<Field>::value, "no conversion for this field type");
             using R = typename IsOptional<Field>::Record;
@@ -343,12 +352,18 @@ private:
         }
         return end - at;
     }
+    // Span taken at compile time: called in the parse itself, it compared the field
+    // names of the layout on every row.
+    template <int at>
+    static constexpr int SpanOf = Span(at);
 
     ConfigParse::Cells cells_;
     int first_ = 0;
     // The memory of the table being loaded, which text and list fields view; null
     // outside a table load, where they own their contents.
     ConfigTableMemory* memory_ = nullptr;
+    // A whole line in the memory's text (a record's cells take the test cell by cell).
+    bool lineInText_ = false;
 };
 
 }  // namespace quillfen

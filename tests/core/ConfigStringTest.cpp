@@ -68,6 +68,23 @@ public:
     }
 };
 
+// A text cell after the cells every line must have.
+class TailRow : public ConfigRow {
+public:
+    static constexpr std::string_view Name = "TailRow";
+    static constexpr bool HasKey = true;
+    static constexpr auto Columns =
+        ConfigColumns::Of(cell::Text("id"), cell::Text("text"), cell::LineMayEndHere(), cell::Text("tail"));
+    ConfigString text;
+    ConfigString tail;
+    void Parse(std::string_view line) override {
+        const ConfigCells<TailRow> cells(line);
+        cells.Read<"id">(id);
+        cells.Read<"text">(text);
+        cells.Read<"tail">(tail);
+    }
+};
+
 std::string ViewLine(int i) {
     const std::string n = std::to_string(i);
     return "r" + n + "|a text longer than a short string " + n + "|" + n + "|0.5|||name" + n + "||last" + n;
@@ -169,6 +186,21 @@ TEST_F(ConfigTableMemoryTest, ALoadedRowViewsItsTableAndARowParsedAloneOwnsItsFi
     EXPECT_EQ((*alone.pairs)[0].key, 3);
     ASSERT_TRUE(alone.names && !alone.names->ViewsTableMemory());
     EXPECT_EQ(*alone.names, (std::vector<std::string>{"name3", "", "last3"}));
+}
+
+// The line's test stands for each of its cells; a cell past a short line's end is none
+// of the text's and reads as an empty value of its own.
+TEST_F(ConfigTableMemoryTest, EveryCellOfALoadedLineViewsItsTextAndACellPastItsEndIsEmpty) {
+    tables.Set("TailRow", "full|a text longer than a short string|the tail of the line\nshort|second text");
+    const TailRow* full = ConfigTables::Get<TailRow>("full");
+    const TailRow* shortLine = ConfigTables::Get<TailRow>("short");
+    ASSERT_TRUE(full && shortLine);
+    EXPECT_TRUE(full->text.ViewsTableText() && full->tail.ViewsTableText());
+    EXPECT_EQ(full->tail, "the tail of the line");
+    EXPECT_TRUE(shortLine->text.ViewsTableText());
+    EXPECT_EQ(shortLine->text, "second text");
+    EXPECT_TRUE(shortLine->tail.empty());
+    EXPECT_FALSE(shortLine->tail.ViewsTableText());
 }
 
 TEST_F(ConfigTableMemoryTest, CopiesAndAssignedFieldsOutliveTheTable) {
