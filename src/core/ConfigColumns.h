@@ -219,22 +219,41 @@ struct ColumnName {
 template <class Layout>
 class ConfigCells {
 public:
-    // A whole line: throws ConfigError when it has fewer than the least cells.
+    // A whole line: throws ConfigError when it has fewer than the least cells. Its
+    // cells are found as the row reads them, in line order, so that a number cell is
+    // read in the one pass that finds its end; a cell read again, or out of order, is
+    // taken from the cells found so far.
     explicit ConfigCells(std::string_view line)
-        : cells_(ConfigParse::SplitLine(line)), memory_(ConfigTableMemory::Current()) {
-        ConfigParse::RequireCells(cells_, Layout::Columns.leastCells);
+        : room_(ConfigParse::CellRoom(static_cast<std::size_t>(Layout::Columns.size))),
+          cells_(room_),
+          total_(ConfigParse::CountCells(line)),
+          next_(line.data()),
+          end_(line.data() + line.size()),
+          memory_(ConfigTableMemory::Current()) {
+        ConfigParse::RequireCells(total_, Layout::Columns.leastCells);
         // Every cell of a line that lies in the table's text lies there too: tested
         // once here rather than for each text cell.
         lineInText_ = memory_ != nullptr && memory_->Holds(line);
     }
     // A record's cells, from `first` on in the row's cells.
     ConfigCells(ConfigParse::Cells cells, int first)
-        : cells_(cells), first_(first), memory_(ConfigTableMemory::Current()) {}
+        : cells_(cells.data()),
+          found_(static_cast<int>(cells.size())),
+          total_(found_),
+          first_(first),
+          memory_(ConfigTableMemory::Current()) {}
 
     template <ColumnName Name, class Field>
-    void Read(Field& field) const {
+    [[gnu::always_inline]] void Read(Field& field) const {
         constexpr int at = ConfigColumns::IndexOf(Layout::Columns.All(), Name.View());
         constexpr ConfigColumn column = Layout::Columns.cells[static_cast<std::size_t>(at)];
+        if constexpr ((column.kind == ColumnKind::Int || column.kind == ColumnKind::Float) &&
+                      (std::is_same_v<Field, float> || std::is_same_v<Field, std::int32_t> ||
+                       std::is_enum_v<Field>)) {
+            if (ReadShortNumberInPlace<column.kind>(at, field)) {
+                return;
+            }
+        }
         const int i = first_ + at;
         const std::string_view cell = CellAt<at>(i);
         if constexpr (std::is_same_v<Field, std::string>) {
@@ -277,13 +296,14 @@ public:
             field = ConfigParse::ParseStringArray(cell);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
-            ConfigParse::ReadStringRange(cells_, i, i + SpanOf<at> - 1, field);
+            ConfigParse::ReadStringRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field);
         } else if constexpr (std::is_same_v<Field, std::optional<ConfigList<ConfigString>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
-            ConfigParse::ReadStringRange(cells_, i, i + SpanOf<at> - 1, field, memory_);
+            ConfigParse::ReadStringRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field,
+                                         memory_);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::int32_t>>>) {
             static_assert(column.kind == ColumnKind::Int && column.place == 0);
-            field = ConfigParse::ParseIntRange(cells_, i, i + SpanOf<at> - 1);
+            field = ConfigParse::ParseIntRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1);
         } else {
             ReadRecords<at>(field, i);
         }
@@ -315,16 +335,19 @@ private:
         if constexpr (IsOptionalVector<Field>::value) {
             using R = typename IsOptionalVector<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
-            ConfigParse::ReadRecords<R>(cells_, i, i + SpanOf<at> - 1, column.recordWidth, field);
+            ConfigParse::ReadRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, column.recordWidth,
+                                        field);
         } else if constexpr (IsOptionalList<Field>::value) {
             using R = typename IsOptionalList<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
-            ConfigParse::ReadRecords<R>(cells_, i, i + SpanOf<at> - 1, column.recordWidth, field, memory_);
+            ConfigParse::ReadRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, column.recordWidth,
+                                        field, memory_);
         } else {
             static_assert(IsOptional<Field>::value, "no conversion for this field type");
             using R = typename IsOptional<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place < 0);
-            field = ConfigParse::ParseRecord<R>(cells_, i, i + column.recordWidth - 1, column.recordWidth);
+            field = ConfigParse::ParseRecord<R>(CellsThrough(i + column.recordWidth - 1), i, i + column.recordWidth - 1,
+                                                column.recordWidth);
         }
     }
 
@@ -333,13 +356,68 @@ private:
     // its line; a column after cell::LineMayEndHere may be past a short line's
     // end, and reads as an empty cell there rather than past the line's cells.
     template <int at>
-    std::string_view CellAt(int i) const {
-        if constexpr (at < Layout::Columns.leastCells) {
-            return cells_[static_cast<std::size_t>(i)];
-        } else {
-            return static_cast<std::size_t>(i) < cells_.size() ? cells_[static_cast<std::size_t>(i)]
-                                                               : std::string_view{};
+    [[gnu::always_inline]] std::string_view CellAt(int i) const {
+        while (found_ <= i && found_ < total_) {
+            FindNext();
         }
+        return i < found_ ? cells_[i] : std::string_view{};
+    }
+
+    // The line's cells up to `last` (all of them on a shorter line), or a record's cells.
+    [[gnu::always_inline]] ConfigParse::Cells CellsThrough(int last) const {
+        while (found_ <= last && found_ < total_) {
+            FindNext();
+        }
+        return {cells_, static_cast<std::size_t>(found_)};
+    }
+
+    // Finds the line's next cell, which is there (found_ < total_): a "|" ends every
+    // cell but the last, which the line's end does. Only a column's cell is ever looked
+    // for, so the line's room for its columns is never passed.
+    [[gnu::always_inline]] void FindNext() const {
+        const char* stop = end_;
+        if (found_ + 1 < total_) {
+            stop = next_;
+            while (*stop != '|') {
+                ++stop;
+            }
+        }
+        Found(stop);
+    }
+    // The cell from next_ to `stop` is the next one found.
+    [[gnu::always_inline]] void Found(const char* stop) const {
+        room_[found_++] = std::string_view(next_, static_cast<std::size_t>(stop - next_));
+        next_ = stop + 1;  // past the line's end after its last cell, and never read there
+    }
+
+    // A lenient number cell that is the line's next, read where it stands when it has
+    // the short form; false, with nothing read, for any other cell or place.
+    template <ColumnKind Kind, class Field>
+    [[gnu::always_inline]] bool ReadShortNumberInPlace(int at, Field& field) const {
+        if (found_ != first_ + at || found_ >= total_) {
+            return false;
+        }
+        const bool barEnds = found_ + 1 < total_;
+        if constexpr (Kind == ColumnKind::Float) {
+            float value = 0.0f;
+            const char* const stop = barEnds ? ConfigParse::ShortFloatToBar(next_, value)
+                                             : ConfigParse::ShortFloatCell(next_, end_, value);
+            if (stop == nullptr) {
+                return false;
+            }
+            Found(stop);
+            field = value;
+        } else {
+            std::int32_t value = 0;
+            const char* const stop = barEnds ? ConfigParse::ShortIntToBar(next_, value)
+                                             : ConfigParse::ShortIntCell(next_, end_, value);
+            if (stop == nullptr) {
+                return false;
+            }
+            Found(stop);
+            field = static_cast<Field>(value);
+        }
+        return true;
     }
 
     // How many cells from `at` on belong to the same field.
@@ -357,7 +435,14 @@ private:
     template <int at>
     static constexpr int SpanOf = Span(at);
 
-    ConfigParse::Cells cells_;
+    // The cells found so far, of total_: a record's are all given; a whole line's are
+    // found into room_ (a cell of each column), the next from next_ on.
+    std::string_view* room_ = nullptr;
+    const std::string_view* cells_ = nullptr;
+    mutable int found_ = 0;
+    int total_ = 0;
+    mutable const char* next_ = nullptr;
+    const char* end_ = nullptr;
     int first_ = 0;
     // The memory of the table being loaded, which text and list fields view; null
     // outside a table load, where they own their contents.

@@ -1,6 +1,12 @@
 #include "core/ConfigParse.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
 
 namespace quillfen {
@@ -84,15 +90,53 @@ __attribute__((aligned(64))) void ConfigParse::SplitCells(std::string_view line,
     cells.emplace_back(data + start, line.size() - start);
 }
 
-ConfigParse::Cells ConfigParse::SplitLine(std::string_view line) {
-    thread_local std::vector<std::string_view> cells;
-    SplitCells(line, cells);
-    return Cells(cells);
+std::string_view* ConfigParse::CellRoom(std::size_t count) {
+    thread_local std::vector<std::string_view> room;
+    if (room.size() < count) {
+        room.resize(count);
+    }
+    return room.data();
 }
 
-void ConfigParse::RequireCells(Cells cells, int least) {
-    if (static_cast<int>(cells.size()) < least) {
-        throw ConfigError(-1, std::string("line has ") + std::to_string(cells.size()) + " cells, at least " +
+int ConfigParse::CountCells(std::string_view line) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    std::size_t separators = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: each "|" subtracts -1 from its byte's counter, which
+    // are summed before any can pass 255.
+    const __m128i bar = _mm_set1_epi8('|');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const char* const blockEnd = p + std::min<std::ptrdiff_t>((end - p) / 16, 255) * 16;
+        __m128i counts = zero;
+        for (; p != blockEnd; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, bar));
+        }
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        separators += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                      static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    }
+    // The last few bytes of a line of sixteen or more: the line's last sixteen bytes,
+    // less those counted already.
+    if (p != end && line.size() >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+        const auto bars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar)));
+        const auto counted = static_cast<unsigned>(16 - (end - p));
+        separators += static_cast<std::size_t>(__builtin_popcount(bars >> counted));
+        p = end;
+    }
+#endif
+    for (; p != end; ++p) {
+        separators += *p == '|' ? 1 : 0;
+    }
+    return static_cast<int>(separators + 1);
+}
+
+void ConfigParse::RequireCells(int cellCount, int least) {
+    if (cellCount < least) {
+        throw ConfigError(-1, std::string("line has ") + std::to_string(cellCount) + " cells, at least " +
                                   std::to_string(least) + " are needed");
     }
 }

@@ -27,12 +27,31 @@ public:
 
     // Splits a line at every "|"; an empty cell between or after separators counts.
     static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
-    // The cells of a line in a buffer of the calling thread, valid until the
-    // next SplitLine on that thread: row parses use it to read a line without
-    // an allocation per row. Not for nested use.
-    static Cells SplitLine(std::string_view line);
+    // Room for `count` cells in a buffer of the calling thread, valid until the next
+    // call on that thread: a row parse keeps the cells of its line there without an
+    // allocation per row. Not for nested use.
+    static std::string_view* CellRoom(std::size_t count);
+    // How many cells a line has (one more than its "|"), counted without splitting it.
+    static int CountCells(std::string_view line);
     // Throws ConfigError when the line has fewer than `least` cells.
-    static void RequireCells(Cells cells, int least);
+    static void RequireCells(Cells cells, int least) { RequireCells(static_cast<int>(cells.size()), least); }
+    static void RequireCells(int cellCount, int least);
+    // The short form of a number cell (below), read where the cell starts in its line:
+    // the end of the cell (its "|" or the line's end) when the cell has that form, else
+    // null, and the caller finds the cell's end and takes the full conversion.
+    [[gnu::always_inline]] static const char* ShortIntCell(const char* p, const char* end, std::int32_t& value) {
+        return ShortIntScan<true>(p, end, value);
+    }
+    [[gnu::always_inline]] static const char* ShortFloatCell(const char* p, const char* end, float& value) {
+        return ShortFloatScan<true>(p, end, value);
+    }
+    // The same for a cell that a "|" is known to end (any but a line's last): its "|".
+    [[gnu::always_inline]] static const char* ShortIntToBar(const char* p, std::int32_t& value) {
+        return ShortIntScan<false>(p, nullptr, value);
+    }
+    [[gnu::always_inline]] static const char* ShortFloatToBar(const char* p, float& value) {
+        return ShortFloatScan<false>(p, nullptr, value);
+    }
 
     static bool IsBlank(std::string_view text) {  // empty or white space only
         for (char c : text) {
@@ -114,6 +133,11 @@ private:
     // the full conversion.
     static bool ShortInt(std::string_view cell, std::int32_t& value);
     static bool ShortFloat(std::string_view cell, float& value);
+    // Both forms read up to `end` (Bounded) or up to the "|" that ends the cell.
+    template <bool Bounded>
+    [[gnu::always_inline]] static const char* ShortIntScan(const char* p, const char* end, std::int32_t& value);
+    template <bool Bounded>
+    [[gnu::always_inline]] static const char* ShortFloatScan(const char* p, const char* end, float& value);
 
     static int FilledRangeEnd(Cells cells, int first, int last);
     static void CopyString(std::string_view cell, ConfigString& field);
@@ -127,29 +151,40 @@ private:
     }
 };
 
-inline bool ConfigParse::ShortInt(std::string_view cell, std::int32_t& value) {
-    const char* p = cell.data();
-    const char* const end = p + cell.size();
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+')) {
+template <bool Bounded>
+inline const char* ConfigParse::ShortIntScan(const char* p, const char* const end, std::int32_t& value) {
+    const auto atEnd = [end](const char* q) { return Bounded && q == end; };
+    const bool negative = !atEnd(p) && *p == '-';
+    if (!atEnd(p) && (*p == '-' || *p == '+')) {
         ++p;
     }
-    if (p == end || end - p > 9) {
-        return false;
-    }
-    std::int32_t magnitude = 0;  // 9 digits cannot overflow
-    for (; p != end; ++p) {
+    const char* const digits = p;
+    std::uint32_t magnitude = 0;  // wraps harmlessly past 9 digits, which are refused below
+    while (!atEnd(p)) {
         const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
         if (digit > 9) {
-            return false;
+            break;
         }
-        magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
+        magnitude = magnitude * 10 + digit;
+        ++p;
     }
-    value = negative ? -magnitude : magnitude;
-    return true;
+    if (p == digits || p - digits > 9 || (!atEnd(p) && *p != '|')) {
+        return nullptr;
+    }
+    const auto whole = static_cast<std::int32_t>(magnitude);  // 9 digits fit
+    value = negative ? -whole : whole;
+    return p;
 }
 
-inline bool ConfigParse::ShortFloat(std::string_view cell, float& value) {
+inline bool ConfigParse::ShortInt(std::string_view cell, std::int32_t& value) {
+    // A cell holds no "|", so the cell form ends at the cell's end or not at all.
+    const char* const end = cell.data() + cell.size();
+    const char* const stop = ShortIntCell(cell.data(), end, value);
+    return stop != nullptr && stop == end;
+}
+
+template <bool Bounded>
+inline const char* ConfigParse::ShortFloatScan(const char* p, const char* const end, float& value) {
     // The digits (below 10^7) times 10^-decimals in double, rounded once to
     // float. That equals the correctly rounded quotient: the double product is
     // within 2^-52 of the exact one, while an exact quotient of at most 7
@@ -158,35 +193,40 @@ inline bool ConfigParse::ShortFloat(std::string_view cell, float& value) {
     // mantissa and every count of decimals). A multiply, where the float
     // division it replaces stalled the row parse on every number cell.
     static constexpr double kScales[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
-    const char* p = cell.data();
-    const char* const end = p + cell.size();
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+')) {
+    const auto atEnd = [end](const char* q) { return Bounded && q == end; };
+    const bool negative = !atEnd(p) && *p == '-';
+    if (!atEnd(p) && (*p == '-' || *p == '+')) {
         ++p;
     }
     std::uint32_t mantissa = 0;  // wraps harmlessly on long cells, which are refused below
     const char* const whole = p;
-    while (p != end && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+    while (!atEnd(p) && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9u) {
         mantissa = mantissa * 10 + (static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0');
         ++p;
     }
     std::size_t digits = static_cast<std::size_t>(p - whole);
     std::size_t decimals = 0;
-    if (p != end && *p == '.') {
+    if (!atEnd(p) && *p == '.') {
         const char* const fraction = ++p;
-        while (p != end && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+        while (!atEnd(p) && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9u) {
             mantissa = mantissa * 10 + (static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0');
             ++p;
         }
         decimals = static_cast<std::size_t>(p - fraction);
         digits += decimals;
     }
-    if (p != end || digits == 0 || digits > 7) {
-        return false;
+    if ((!atEnd(p) && *p != '|') || digits == 0 || digits > 7) {
+        return nullptr;
     }
     const float magnitude = static_cast<float>(static_cast<double>(mantissa) * kScales[decimals]);
     value = negative ? -magnitude : magnitude;
-    return true;
+    return p;
+}
+
+inline bool ConfigParse::ShortFloat(std::string_view cell, float& value) {
+    const char* const end = cell.data() + cell.size();
+    const char* const stop = ShortFloatCell(cell.data(), end, value);
+    return stop != nullptr && stop == end;
 }
 
 inline std::int32_t ConfigParse::ParseInt(std::string_view cell) {

@@ -3,12 +3,16 @@
 // list puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ConfigColumns.h"
 #include "core/ConfigError.h"
+#include "core/ConfigParse.h"
 #include "core/ConfigSubRecord.h"
 
 namespace quillfen {
@@ -87,6 +91,125 @@ TEST(ConfigColumns, AParseByNameReadsWhereTheListSays) {
         ADD_FAILURE() << "no error";
     } catch (const ConfigError& error) {
         EXPECT_EQ(error.Column(), 5);
+    }
+}
+
+// Number cells in the middle of a line (a "|" ends them), at its end, and past a
+// short line's end; read where they stand when they have the short form.
+struct Numbers {
+    static constexpr auto Columns = ConfigColumns::Of(cell::Text("id"), cell::Int("a"), cell::Float("b"),
+                                                      cell::LineMayEndHere(), cell::Int("c"), cell::Float("d"));
+    std::string id;
+    std::int32_t a = -1;
+    float b = -1.0f;
+    std::int32_t c = -1;
+    float d = -1.0f;
+    void Parse(std::string_view line) {
+        const ConfigCells<Numbers> cells(line);
+        cells.Read<"id">(id);
+        cells.Read<"a">(a);
+        cells.Read<"b">(b);
+        cells.Read<"c">(c);
+        cells.Read<"d">(d);
+    }
+};
+
+// Each number cell reads as the cell's own conversion does, wherever it stands.
+TEST(ConfigColumns, NumberCellsReadAsTheirConversionWhereverTheyStand) {
+    const char* cells[] = {"12",   "-3",  "+4",  "1.5", "",         " 7",        "7 ",         "1e3",
+                           "0x10", "-",   ".5",  "5.",  "1.2.3",    "7\r",      "1234567890", "2147483647",
+                           "-0",   "12x", "x12", "+.5", "12345678", "0.1234567", "00000000042"};
+    for (const char* text : cells) {
+        const std::string cell = text;
+        const std::int32_t asInt = ConfigParse::ParseInt(cell);
+        const float asFloat = ConfigParse::ParseFloat(cell);
+        Numbers row;
+        row.Parse("r|" + cell + "|" + cell + "|" + cell + "|" + cell);  // a, b, c inside, d last
+        EXPECT_EQ(row.a, asInt) << '"' << cell << '"';
+        EXPECT_EQ(row.b, asFloat) << '"' << cell << '"';
+        EXPECT_EQ(row.c, asInt) << '"' << cell << '"';
+        EXPECT_EQ(row.d, asFloat) << '"' << cell << '"';
+        row = Numbers{};
+        row.Parse("r|" + cell + "|" + cell + "|" + cell);  // c last, d past the end
+        EXPECT_EQ(row.c, asInt) << '"' << cell << '"';
+        EXPECT_EQ(row.d, 0.0f);
+        row = Numbers{};
+        row.Parse("r|" + cell + "|" + cell);  // b last
+        EXPECT_EQ(row.b, asFloat) << '"' << cell << '"';
+        EXPECT_EQ(row.c, 0);
+    }
+}
+
+// The short float form read inside a line gives the full conversion for every place of the point.
+TEST(ConfigColumns, ShortFloatsInsideALineReadAsTheFullConversion) {
+    for (std::uint32_t mantissa = 0; mantissa < 10000000u; mantissa += 99991u) {
+        const std::string digits = std::to_string(mantissa);
+        for (std::size_t decimals = 0; decimals <= 7; ++decimals) {
+            std::string text = digits;
+            if (decimals > 0) {
+                if (text.size() < decimals) text.insert(0, decimals - text.size(), '0');
+                text.insert(text.size() - decimals, ".");
+            }
+            Numbers row;
+            row.Parse("r|1|" + text + "|2|" + text);
+            EXPECT_EQ(row.b, std::strtof(text.c_str(), nullptr)) << text;
+            EXPECT_EQ(row.d, std::strtof(text.c_str(), nullptr)) << text;
+        }
+    }
+}
+
+// Cells read out of line order, or again, are the same cells.
+struct OutOfOrder {
+    static constexpr auto Columns =
+        ConfigColumns::Of(cell::Text("id"), cell::Int("a"), cell::TextRun<2>("tags"), cell::Float("b"));
+    std::string id;
+    std::string again;
+    std::int32_t a = 0;
+    std::int32_t aAgain = 0;
+    std::optional<std::vector<std::string>> tags;
+    float b = 0.0f;
+    void Parse(std::string_view line) {
+        const ConfigCells<OutOfOrder> cells(line);
+        cells.Read<"b">(b);
+        cells.Read<"id">(id);
+        cells.Read<"tags">(tags);
+        cells.Read<"a">(a);
+        cells.Read<"a">(aAgain);
+        cells.Read<"id">(again);
+    }
+};
+
+TEST(ConfigColumns, CellsReadOutOfOrderOrAgainAreTheSameCells) {
+    OutOfOrder row;
+    row.Parse("r7|42|x||2.5");
+    EXPECT_EQ(row.id, "r7");
+    EXPECT_EQ(row.again, "r7");
+    EXPECT_EQ(row.a, 42);
+    EXPECT_EQ(row.aAgain, 42);
+    EXPECT_EQ(row.tags, (std::vector<std::string>{"x"}));
+    EXPECT_EQ(row.b, 2.5f);
+    try {
+        row.Parse("r7|42|x");
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(), "line has 3 cells, at least 5 are needed");
+    }
+}
+
+// The count of a line's cells, against a plain count, for lines of every length up to
+// past four blocks of sixteen bytes and separators anywhere.
+TEST(ConfigColumns, ALinesCellsAreCountedExactly) {
+    std::uint32_t state = 7u;
+    for (std::size_t length = 0; length <= 70; ++length) {
+        for (int round = 0; round < 20; ++round) {
+            std::string line(length, 'a');
+            for (char& c : line) {
+                state = state * 1664525u + 1013904223u;
+                if ((state >> 28) < 5u) c = '|';
+            }
+            const auto expected = static_cast<int>(std::count(line.begin(), line.end(), '|')) + 1;
+            EXPECT_EQ(ConfigParse::CountCells(line), expected) << '"' << line << '"';
+        }
     }
 }
 
