@@ -194,6 +194,33 @@ TEST_F(NearestEnemyOnBoard, AllyStoppingOnAQueuedCellDoesNotUnqueueIt) {
     EXPECT_EQ(CellSteps(s.GetPathAsPathEdges()), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
 }
 
+// Boards up to the fight's 64 cells keep the search's arrays inside it, larger ones allocate
+// them: both find the diagonal to the far corner at its float sum, and exhaust an empty board
+// after every cell and the start a second time.
+TEST(NearestEnemySearch, SmallAndLargeBoardsSearchAlike) {
+    for (int side : {3, 8, 9, 12}) {
+        auto graph = test::MakeBoardGraph(side, side);
+        auto searcher = test::PlaceRole(*graph, 0, kPlayer);
+        Search lone(graph, 0, kPlayer, searcher.get(), -1);
+        EXPECT_EQ(lone.GetCostToTarget(), 0.0f) << side;
+        const Outcome o = RunToEnd(lone, 10000);
+        EXPECT_EQ(o.result, GraphSearchResult::NOT_FOUND) << side;
+        EXPECT_EQ(o.steps, side * side + 2) << side;
+
+        const int corner = side * side - 1;
+        auto enemy = test::PlaceRole(*graph, corner, kMonster);
+        Search s(graph, 0, kPlayer, searcher.get(), -1);
+        ASSERT_EQ(RunToEnd(s, 10000).result, GraphSearchResult::FOUND) << side;
+        EXPECT_EQ(s.GetTarget(), corner);
+        float cost = 0.0f;
+        std::vector<int> diagonal;
+        for (int k = side - 1; k >= 0; --k) diagonal.push_back(k * (side + 1));
+        for (int k = 1; k < side; ++k) cost += kDiagonalCost;
+        EXPECT_EQ(s.GetPathToTarget(), diagonal) << side;
+        EXPECT_EQ(s.GetCostToTarget(), cost) << side;
+    }
+}
+
 TEST(NearestEnemySearch, StartOutsideTheBoardFails) {
     auto graph = test::MakeBoardGraph(3, 3);
     EXPECT_ANY_THROW(Search(graph, 9, kPlayer, nullptr, -1));
