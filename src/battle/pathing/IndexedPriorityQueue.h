@@ -44,7 +44,7 @@ public:
     void Insert(int index) {
         // The full test comes before any change.
         if (size_ + 1 > capacity_) throw std::overflow_error("Queue is full!!");
-        if (index < 0 || index >= capacity_) throw std::out_of_range("Queue index out of range");
+        if (OutOfRange(index)) throw std::out_of_range("Queue index out of range");
         if (Contains(index)) throw std::logic_error("Queue already holds the index");
         ++size_;
         ReorderUpwards(size_, EntryOf(index));
@@ -53,7 +53,7 @@ public:
     // (a search inserts only nodes it has not reached, each at most once at a time). An index
     // outside the keys still throws.
     void InsertUnqueued(int index) {
-        if (index < 0 || index >= capacity_) throw std::out_of_range("Queue index out of range");
+        if (OutOfRange(index)) throw std::out_of_range("Queue index out of range");
         ++size_;
         ReorderUpwards(size_, EntryOf(index));
     }
@@ -80,7 +80,7 @@ public:
     // A position outside the heap, or whose entry holds another index, says "not queued":
     // a popped index keeps its last position, which the heap has since given away or left.
     bool Contains(int index) const {
-        if (index < 0 || index >= capacity_) return false;
+        if (OutOfRange(index)) return false;
         const int pos = inverse_[At(index)];
         return pos >= 1 && pos <= size_ && IndexIn(heap_[At(pos)]) == index;
     }
@@ -111,6 +111,8 @@ private:
     // Above every key's rank: what the entry just past the heap holds while an entry sinks.
     static constexpr Entry kPastTheHeap = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
     static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+    // One unsigned test also turns away the negative indices.
+    bool OutOfRange(int index) const { return At(index) >= At(capacity_); }
     void Bind(std::byte* room);
     // Both move a hole rather than swapping at each level: the same comparisons, so the
     // same final order as swapping the entry along its way. They work on plain pointers: the
@@ -142,20 +144,19 @@ private:
         auto pos = At(at);
         const auto last = At(end);
         heap[last + 1] = kPastTheHeap;
-        auto child = 2 * pos;
-        while (child <= last) {
+        for (auto child = 2 * pos; child <= last; child = 2 * pos) {
+            const Entry* const pair = heap + child;
+            Entry next = pair[0];
             // The right child only when its key is strictly lower: on equal keys the left child is taken.
-            Entry next = heap[child];
-            if (const Entry right = heap[child + 1]; RankIn(right) < RankIn(next)) {
-                ++child;
+            if (const Entry right = pair[1]; RankIn(right) < RankIn(next)) {
                 next = right;
+                ++child;
             }
             // On equal keys the entry stays above the child.
             if (rank <= RankIn(next)) break;
             heap[pos] = next;
             inverse[At(IndexIn(next))] = static_cast<int>(pos);
             pos = child;
-            child = 2 * pos;
         }
         heap[pos] = e;
         inverse[At(IndexIn(e))] = static_cast<int>(pos);

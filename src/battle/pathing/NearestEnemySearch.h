@@ -19,7 +19,6 @@
 #include <list>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -69,11 +68,10 @@ public:
         if (board_) {
             // The board's node and its flat edges in one lookup: no edge or node is reached
             // through a pointer of its own.
-            const auto* here = board_->GetNodeHops(n);
-            if (!here) throw std::out_of_range("invalid index");
-            if (IsEnemyHolder(here->node->PeekExtraInfo())) return Found(n);
+            const auto& here = board_->GetNodeHops(n);
+            if (IsEnemyHolder(here.node->PeekExtraInfo())) return Found(n);
             Arrays at{links_.data(), costToNode_.data(), costToNode_[At(n)]};
-            for (const auto& hop : here->hops) Relax(at, n, hop.to, hop.cost, hop.edge, hop.node);
+            for (const auto& hop : here.hops) Relax(at, n, hop);
             return GraphSearchResult::INCOMPLETE;
         }
         const auto& node = graph_->GetNode(n);
@@ -87,7 +85,7 @@ public:
             const E* edge = edgePtr.get();
             const int t = edge->GetTo();
             const auto& to = graph_->GetNode(t);
-            Relax(at, n, t, edge->GetCost(), edge, to ? to.get() : nullptr);
+            Relax(at, n, Hop{edge, to ? to.get() : nullptr, t, edge->GetCost()});
         }
         return GraphSearchResult::INCOMPLETE;
     }
@@ -104,11 +102,14 @@ private:
         float* costs;
         float costHere;
     };
+    using Hop = typename SparseDigraph<N, E>::Hop;
     // One edge from n to t (whose node is `node`, null when there is none): t is reached or
-    // reached more cheaply unless a standing ally or the blocked node holds it.
-    void Relax(Arrays& at, int n, int t, float edgeCost, const E* edge, const N* node) {
+    // reached more cheaply unless a standing ally or the blocked node holds it. The edge and
+    // the node are read only for an edge that changes something.
+    void Relax(Arrays& at, int n, const Hop& hop) {
+        const int t = hop.to;
         // Single-precision sum, as the path costs are compared in float.
-        const float newCost = at.costHere + edgeCost;
+        const float newCost = at.costHere + hop.cost;
         // Whether the edge would change anything is settled first: the cell's occupant,
         // read through its node, is needed only for an edge that would. The edge changes
         // nothing when it reaches a settled node or a reached one no more cheaply.
@@ -116,7 +117,7 @@ private:
         const bool reached = to != 0;
         if (reached && ((to & kSettled) != 0 || !(newCost < at.costs[At(t)]))) [[likely]]
             return;
-        if (const INavOccupant* holder = node ? node->PeekExtraInfo() : nullptr) {
+        if (const INavOccupant* holder = hop.node ? hop.node->PeekExtraInfo() : nullptr) {
             const bool standingAlly = holder != searcher_ && !holder->IsDead() && holder->GetNavCamp() == camp_ &&
                                       !holder->IsMoving();
             if (standingAlly || t == blockedNode_) return;
@@ -132,7 +133,7 @@ private:
             // Reached and not settled: queued (a popped node that was reached is settled).
             queue_.ChangeQueuedPriority(t);
         }
-        to = reinterpret_cast<std::uintptr_t>(edge);
+        to = reinterpret_cast<std::uintptr_t>(hop.edge);
     }
 
 public:

@@ -129,17 +129,23 @@ public:
     };
     // Empty for an index outside the slots.
     HopRange GetHops(int index) const {
-        const NodeHops* here = GetNodeHops(index);
+        const NodeHops* here = FindNodeHops(index);
         return here ? here->hops : HopRange{nullptr, nullptr};
     }
-    // Null for an index outside the slots.
-    const NodeHops* GetNodeHops(int index) const {
+    // Throws "invalid index" for an index outside the slots, as GetNode does.
+    const NodeHops& GetNodeHops(int index) const {
         if (hopsVersion_ != this->Version()) MakeHops();
-        // One unsigned test also turns away the negative indices.
-        return static_cast<std::size_t>(index) < nodeHops_.size() ? nodeHops_.data() + index : nullptr;
+        if (static_cast<std::size_t>(index) >= hopNodes_) throw std::out_of_range("invalid index");
+        return nodeHops_[static_cast<std::size_t>(index)];
     }
 
 private:
+    // Null for an index outside the slots.
+    const NodeHops* FindNodeHops(int index) const {
+        if (hopsVersion_ != this->Version()) MakeHops();
+        // One unsigned test also turns away the negative indices.
+        return static_cast<std::size_t>(index) < hopNodes_ ? nodeHops_.data() + index : nullptr;
+    }
     // Every change of the slots moves the version on, so the version alone says the table is current.
     void MakeHops() const {
         hops_.clear();
@@ -157,6 +163,7 @@ private:
         for (std::size_t i = 0; i < this->nodes_.size(); ++i) {
             nodeHops_.push_back(NodeHops{this->nodes_[i].get(), HopRange{base + starts[i], base + starts[i + 1]}});
         }
+        hopNodes_ = nodeHops_.size();
         hopsVersion_ = this->Version();
     }
 
@@ -167,6 +174,7 @@ private:
     bool isDigraph_ = false;
     mutable std::vector<Hop> hops_;
     mutable std::vector<NodeHops> nodeHops_;
+    mutable std::size_t hopNodes_ = 0;
     mutable std::uint64_t hopsVersion_ = ~std::uint64_t{0};
 };
 

@@ -2,9 +2,11 @@
 
 #include <list>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "battle/pathing/NearestEnemySearch.h"
+#include "battle/pathing/SparseGraph.h"
 #include "support/PathingBoard.h"
 
 namespace quillfen {
@@ -218,6 +220,46 @@ TEST(NearestEnemySearch, SmallAndLargeBoardsSearchAlike) {
         for (int k = 1; k < side; ++k) cost += kDiagonalCost;
         EXPECT_EQ(s.GetPathToTarget(), diagonal) << side;
         EXPECT_EQ(s.GetCostToTarget(), cost) << side;
+    }
+}
+
+// The board graph is searched through its flat edges, any other graph through its edge lists:
+// over random layouts (both camps, dead and moving roles, a blocked cell) a directed map graph
+// holding the same nodes and the same edges in the same order gives the same steps, enemy,
+// path and cost.
+TEST(NearestEnemySearch, AnyOtherGraphIsSearchedAsTheBoard) {
+    auto board = test::MakeBoardGraph(8, 8);
+    auto map = std::make_shared<SparseGraph<NavGraphNode, BoardGraphEdge>>();
+    for (int i = 0; i < board->GetNodeCount(); ++i) map->AddNode(board->GetNode(i));
+    for (const auto& e : board->GetEdges()) {
+        map->AddEdge(std::make_shared<BoardGraphEdge>(e->GetFrom(), e->GetTo(), e->GetCost()));
+    }
+    std::mt19937 random(31122026);
+    for (int trial = 0; trial < 200; ++trial) {
+        for (int cell = 0; cell < 64; ++cell) board->GetNode(cell)->SetExtraInfo(nullptr);
+        std::vector<std::shared_ptr<test::FakeNavRole>> roles;
+        const int start = static_cast<int>(random() % 64);
+        roles.push_back(test::PlaceRole(*board, start, kPlayer));
+        const int others = static_cast<int>(random() % 30);
+        for (int k = 0; k < others; ++k) {
+            const int cell = static_cast<int>(random() % 64);
+            if (cell == start) continue;
+            const NavCamp camp = random() % 3 == 0 ? kMonster : kPlayer;
+            roles.push_back(test::PlaceRole(*board, cell, camp, random() % 8 == 0, random() % 8 == 0));
+        }
+        const int blocked = static_cast<int>(random() % 65) - 1;
+        Search onBoard(board, start, kPlayer, roles[0].get(), blocked);
+        Search onMap(map, start, kPlayer, roles[0].get(), blocked);
+        GraphSearchResult r;
+        int steps = 0;
+        do {
+            r = onBoard.Step();
+            ASSERT_EQ(onMap.Step(), r) << "trial " << trial << ", step " << steps;
+            ++steps;
+        } while (r == GraphSearchResult::INCOMPLETE);
+        EXPECT_EQ(onMap.GetTarget(), onBoard.GetTarget()) << "trial " << trial;
+        EXPECT_EQ(onMap.GetPathToTarget(), onBoard.GetPathToTarget()) << "trial " << trial;
+        EXPECT_EQ(onMap.GetCostToTarget(), onBoard.GetCostToTarget()) << "trial " << trial;
     }
 }
 
