@@ -15,7 +15,12 @@
 //   - FullSweepVsBoostSameWork: a lone role on an empty board finds no enemy, so its
 //     search settles every cell; Boost runs the whole shortest-path tree from the same
 //     cell. One search from each of the 30 player cells; both settle all 64 cells.
-// Counters: ours_ns and boost_ns per search, and ratio_ours_to_boost (at or below 1 is the aim).
+// Counters: ours_ns and boost_ns per search, and ratio_ours_to_boost (at or below 1 is the aim),
+// all from the steady clock; cpu_ratio_ours_to_boost is the same ratio of the thread's own CPU
+// time, which leaves out the time slices of other processes sharing the core (a run on a
+// shared pinned core charges a whole slice to whichever side it lands in). The CPU clock is
+// read between the two sides, outside both steady-clock spans; each CPU span holds one read
+// of it, which weighs on the short searches of 30 a side (towards 1).
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
@@ -23,6 +28,7 @@
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <boost/graph/filtered_graph.hpp>
 #include <chrono>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -38,6 +44,21 @@ using namespace quillfen;
 using Board = BattlefieldGraph::BoardGraph;
 using Search = NearestEnemySearch<NavGraphNode, BoardGraphEdge>;
 using Clock = std::chrono::steady_clock;
+
+// The calling thread's CPU time so far.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// Wall and CPU time of each side, summed over the iterations.
+struct SideTimes {
+    Clock::duration ours{};
+    Clock::duration theirs{};
+    std::chrono::nanoseconds oursCpu{};
+    std::chrono::nanoseconds theirsCpu{};
+};
 
 constexpr int kCellsPerSide = 30;
 constexpr NavCamp kNoCamp = 0;
@@ -201,12 +222,15 @@ struct Fight {
     }
 };
 
-void ReportRatio(benchmark::State& state, Clock::duration ours, Clock::duration theirs, double searchesPerIteration) {
+void ReportRatio(benchmark::State& state, const SideTimes& t, double searchesPerIteration) {
     const double searches = static_cast<double>(state.iterations()) * searchesPerIteration;
-    state.counters["ours_ns"] = std::chrono::duration<double, std::nano>(ours).count() / searches;
-    state.counters["boost_ns"] = std::chrono::duration<double, std::nano>(theirs).count() / searches;
+    state.counters["ours_ns"] = std::chrono::duration<double, std::nano>(t.ours).count() / searches;
+    state.counters["boost_ns"] = std::chrono::duration<double, std::nano>(t.theirs).count() / searches;
     state.counters["ratio_ours_to_boost"] =
-        theirs.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(theirs.count()) : 0.0;
+        t.theirs.count() > 0 ? static_cast<double>(t.ours.count()) / static_cast<double>(t.theirs.count()) : 0.0;
+    state.counters["cpu_ratio_ours_to_boost"] =
+        t.theirsCpu.count() > 0 ? static_cast<double>(t.oursCpu.count()) / static_cast<double>(t.theirsCpu.count())
+                                : 0.0;
 }
 
 void BM_EarlyStopVsBoostStoppedByVisitor(benchmark::State& state) {
@@ -217,18 +241,23 @@ void BM_EarlyStopVsBoostStoppedByVisitor(benchmark::State& state) {
             return;
         }
     }
-    Clock::duration ours{};
-    Clock::duration theirs{};
+    SideTimes times;
     for (auto _ : state) {
+        const auto c0 = ThreadCpuTime();
         const auto t0 = Clock::now();
         for (std::size_t i = 0; i < fight.roles.size(); ++i) benchmark::DoNotOptimize(fight.OursOne(i));
         const auto t1 = Clock::now();
+        const auto c1 = ThreadCpuTime();
+        const auto t1b = Clock::now();
         for (std::size_t i = 0; i < fight.roles.size(); ++i) benchmark::DoNotOptimize(fight.BoostOne(i));
         const auto t2 = Clock::now();
-        ours += t1 - t0;
-        theirs += t2 - t1;
+        const auto c2 = ThreadCpuTime();
+        times.ours += t1 - t0;
+        times.theirs += t2 - t1b;
+        times.oursCpu += c1 - c0;
+        times.theirsCpu += c2 - c1;
     }
-    ReportRatio(state, ours, theirs, static_cast<double>(fight.roles.size()));
+    ReportRatio(state, times, static_cast<double>(fight.roles.size()));
 }
 BENCHMARK(BM_EarlyStopVsBoostStoppedByVisitor)->ArgName("rolesPerSide")->Arg(5)->Arg(10)->Arg(30);
 
@@ -238,9 +267,9 @@ void BM_FullSweepVsBoostSameWork(benchmark::State& state) {
     std::vector<BoostVertex> predecessors(static_cast<std::size_t>(NodeCount(*board)));
     std::vector<float> distances(static_cast<std::size_t>(NodeCount(*board)));
     const auto lone = std::make_shared<BenchRole>(kPlayer);
-    Clock::duration ours{};
-    Clock::duration theirs{};
+    SideTimes times;
     for (auto _ : state) {
+        const auto c0 = ThreadCpuTime();
         const auto t0 = Clock::now();
         for (int start = 0; start < kCellsPerSide; ++start) {
             board->GetNode(start)->SetExtraInfo(lone);
@@ -250,16 +279,21 @@ void BM_FullSweepVsBoostSameWork(benchmark::State& state) {
             board->GetNode(start)->SetExtraInfo(nullptr);
         }
         const auto t1 = Clock::now();
+        const auto c1 = ThreadCpuTime();
+        const auto t1b = Clock::now();
         for (int start = 0; start < kCellsPerSide; ++start) {
             boost::dijkstra_shortest_paths(boost, static_cast<BoostVertex>(start),
                                            boost::predecessor_map(predecessors.data()).distance_map(distances.data()));
             benchmark::DoNotOptimize(distances.data());
         }
         const auto t2 = Clock::now();
-        ours += t1 - t0;
-        theirs += t2 - t1;
+        const auto c2 = ThreadCpuTime();
+        times.ours += t1 - t0;
+        times.theirs += t2 - t1b;
+        times.oursCpu += c1 - c0;
+        times.theirsCpu += c2 - c1;
     }
-    ReportRatio(state, ours, theirs, kCellsPerSide);
+    ReportRatio(state, times, kCellsPerSide);
 }
 BENCHMARK(BM_FullSweepVsBoostSameWork);
 

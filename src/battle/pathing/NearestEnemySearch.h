@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <span>
@@ -42,70 +43,81 @@ public:
           blockedNode_(blockedNode),
           camp_(camp),
           nodeCount_(static_cast<std::size_t>(std::max(0, graph->GetNodeCount()))),
-          room_(new std::byte[RoomFor(nodeCount_)]()),
-          costToNode_(reinterpret_cast<float*>(room_.get()), nodeCount_),
-          links_(reinterpret_cast<Links*>(room_.get() + LinksAt(nodeCount_)), nodeCount_),
-          queue_(costToNode_, std::span<int>(reinterpret_cast<int*>(room_.get() + QueueAt(nodeCount_)),
-                                             IndexedPriorityQueue::SlotsFor(nodeCount_))),
+          room_(MakeRoom()),
+          costToNode_(reinterpret_cast<float*>(room_ + LinksEnd(nodeCount_)), nodeCount_),
+          links_(reinterpret_cast<std::uintptr_t*>(room_), nodeCount_),
+          queue_(costToNode_,
+                 std::span<std::byte>(room_ + QueueAt(nodeCount_), IndexedPriorityQueue::RoomFor(nodeCount_))),
           searcher_(searcher),
           graph_(std::move(graph)),
           // The board graph's class is final: its type alone says whether the graph is one.
           board_(typeid(*graph_) == typeid(SparseDigraph<N, E>) ? static_cast<const SparseDigraph<N, E>*>(graph_.get())
                                                                 : nullptr) {
+        // The start node's cost, before the queue reads it (a start outside the graph is refused by the queue).
+        if (source_ >= 0 && At(source_) < nodeCount_) costToNode_[At(source_)] = 0.0f;
         queue_.Insert(source_);
     }
+    NearestEnemySearch(const NearestEnemySearch&) = delete;
+    NearestEnemySearch& operator=(const NearestEnemySearch&) = delete;
 
     GraphSearchResult Step() override {
         if (queue_.IsEmpty()) return GraphSearchResult::NOT_FOUND;
         const int n = queue_.Pop();
-        // The start node has no frontier entry on its first turn.
-        if (const E* via = links_[At(n)].frontier) links_[At(n)].tree = via;
-
-        // The camp alone decides: a dead or moving enemy, or one of no camp, counts.
-        if (const INavOccupant* holder = HolderOf(n); holder && holder->GetNavCamp() != camp_) {
-            target_ = n;
-            return GraphSearchResult::FOUND;
+        // Settled by the edge that last reached it; the start node has none on its first turn.
+        if (links_[At(n)] != 0) links_[At(n)] |= kSettled;
+        if (board_) {
+            // The board's node and its flat edges in one lookup: no edge or node is reached
+            // through a pointer of its own.
+            const auto& here = board_->GetNodeHops(n);
+            if (IsEnemyHolder(here.node->PeekExtraInfo())) return Found(n);
+            Arrays at{links_.data(), costToNode_.data(), costToNode_[At(n)]};
+            for (const auto& hop : here.hops) Relax(at, n, hop);
+            return GraphSearchResult::INCOMPLETE;
         }
-
+        const auto& node = graph_->GetNode(n);
+        if (IsEnemyHolder(node ? node->PeekExtraInfo() : nullptr)) return Found(n);
         // The arrays at hand (writes through them cannot move them, which the compiler cannot
         // know of the members), and the cost of n: only an edge from n onto n itself could change it.
         Arrays at{links_.data(), costToNode_.data(), costToNode_[At(n)]};
-        if (board_) {
-            // The board's flat edges: no edge or node is reached through a pointer of its own.
-            for (const auto& hop : board_->GetHops(n)) Relax(at, n, hop.to, hop.cost, hop.edge, hop.node);
-            return GraphSearchResult::INCOMPLETE;
-        }
         const auto* edges = graph_->GetNodeEdges(n);
         if (!edges) return GraphSearchResult::INCOMPLETE;
         for (const auto& edgePtr : *edges) {
             const E* edge = edgePtr.get();
             const int t = edge->GetTo();
-            const auto& node = graph_->GetNode(t);
-            Relax(at, n, t, edge->GetCost(), edge, node ? node.get() : nullptr);
+            const auto& to = graph_->GetNode(t);
+            Relax(at, n, Hop{edge, to ? to.get() : nullptr, t, edge->GetCost()});
         }
         return GraphSearchResult::INCOMPLETE;
     }
 
-    float GetCostToTarget() const override { return costToNode_[At(target_)]; }
+    // The cost of the enemy's node after FOUND. Before, the cost node 0 has so far: 0 while
+    // it is not reached (only a reached node's cost, and the start node's, is ever written).
+    float GetCostToTarget() const override {
+        return target_ == source_ || links_[At(target_)] != 0 ? costToNode_[At(target_)] : 0.0f;
+    }
 
 private:
-    struct Links;
     struct Arrays {
-        Links* links;
+        std::uintptr_t* links;
         float* costs;
         float costHere;
     };
+    using Hop = typename SparseDigraph<N, E>::Hop;
     // One edge from n to t (whose node is `node`, null when there is none): t is reached or
-    // reached more cheaply unless a standing ally or the blocked node holds it.
-    void Relax(Arrays& at, int n, int t, float edgeCost, const E* edge, const N* node) {
+    // reached more cheaply unless a standing ally or the blocked node holds it. The edge and
+    // the node are read only for an edge that changes something.
+    void Relax(Arrays& at, int n, const Hop& hop) {
+        const int t = hop.to;
         // Single-precision sum, as the path costs are compared in float.
-        const float newCost = at.costHere + edgeCost;
+        const float newCost = at.costHere + hop.cost;
         // Whether the edge would change anything is settled first: the cell's occupant,
-        // read through its node, is needed only for an edge that would.
-        Links& to = at.links[At(t)];
-        const bool reached = to.frontier != nullptr;
-        if (reached && (to.tree != nullptr || !(newCost < at.costs[At(t)]))) return;
-        if (const INavOccupant* holder = node ? node->PeekExtraInfo() : nullptr) {
+        // read through its node, is needed only for an edge that would. The edge changes
+        // nothing when it reaches a settled node or a reached one no more cheaply.
+        std::uintptr_t& to = at.links[At(t)];
+        const bool reached = to != 0;
+        if (reached && ((to & kSettled) != 0 || !(newCost < at.costs[At(t)]))) [[likely]]
+            return;
+        if (const INavOccupant* holder = hop.node ? hop.node->PeekExtraInfo() : nullptr) {
             const bool standingAlly = holder != searcher_ && !holder->IsDead() && holder->GetNavCamp() == camp_ &&
                                       !holder->IsMoving();
             if (standingAlly || t == blockedNode_) return;
@@ -121,7 +133,7 @@ private:
             // Reached and not settled: queued (a popped node that was reached is settled).
             queue_.ChangeQueuedPriority(t);
         }
-        to.frontier = edge;
+        to = reinterpret_cast<std::uintptr_t>(hop.edge);
     }
 
 public:
@@ -131,8 +143,9 @@ public:
         int k = target_;
         while (true) {
             path.push_back(k);
-            if (k == source_ || links_[At(k)].tree == nullptr) break;
-            k = links_[At(k)].tree->GetFrom();
+            const E* tree = TreeEdge(k);
+            if (k == source_ || tree == nullptr) break;
+            k = tree->GetFrom();
         }
         return path;
     }
@@ -142,7 +155,7 @@ public:
         if (target_ < 0 || target_ == source_) return path;
         int k = target_;
         while (k != source_) {
-            const E* e = links_[At(k)].tree;
+            const E* e = TreeEdge(k);
             if (e == nullptr) break;
             path.emplace_front(graph_->GetNode(e->GetFrom())->GetPosition(), graph_->GetNode(e->GetTo())->GetPosition(),
                                e->GetCost());
@@ -156,38 +169,56 @@ public:
     int GetTarget() const { return target_; }
 
 private:
-    // Per node slot: the edge the node was settled by (tree) and last reached by (frontier),
-    // or null; side by side, as the search reads both for every neighbour. Frontier entries
-    // stay after the node is settled. Zeroed memory is two nulls.
-    struct Links {
-        const E* tree;
-        const E* frontier;
-    };
-    static_assert(sizeof(Links) % 8 == 0 && alignof(Links) <= 8);
+    // Per node slot, one word: the edge that last reached the node (null: never reached), its
+    // lowest bit set once the node is settled, when that edge became the node's edge in the
+    // tree. An edge that reaches a settled node changes nothing, so the edge stays. Zeroed
+    // memory is "never reached".
+    static constexpr std::uintptr_t kSettled = 1;
+    static_assert(alignof(E) > kSettled);
+    const E* TreeEdge(int index) const {
+        const std::uintptr_t link = links_[At(index)];
+        return (link & kSettled) != 0 ? reinterpret_cast<const E*>(link & ~kSettled) : nullptr;
+    }
 
     static std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
-    // The role on a node, or null (also for an index that names no node).
-    const INavOccupant* HolderOf(int index) const {
-        const auto& node = board_ ? board_->GetNode(index) : graph_->GetNode(index);
-        return node ? node->PeekExtraInfo() : nullptr;
+    // The camp alone decides: a dead or moving enemy, or one of no camp, counts.
+    bool IsEnemyHolder(const INavOccupant* holder) const { return holder && holder->GetNavCamp() != camp_; }
+    GraphSearchResult Found(int n) {
+        target_ = n;
+        return GraphSearchResult::FOUND;
     }
 
-    // The search's arrays share one zeroed allocation (a search is made for every path a
-    // role asks for): the costs (a float a node), then the links (two pointers a node, from
-    // a multiple of 8 bytes), then the queue's ints. Zeroed, every cost is 0 and every link null.
-    static std::size_t LinksAt(std::size_t n) { return (n * sizeof(float) + 7) / 8 * 8; }
-    static std::size_t QueueAt(std::size_t n) { return LinksAt(n) + n * sizeof(Links); }
-    static std::size_t RoomFor(std::size_t n) { return QueueAt(n) + IndexedPriorityQueue::SlotsFor(n) * sizeof(int); }
+    // The search's arrays share one block: the links (a word a node), then the costs (a float a
+    // node, to a multiple of 8 bytes), then the queue's room. Only the links are zeroed (every
+    // node unreached): a cost is written when its node is first reached (the start node's at
+    // once), and the queue sets up its own room. A search is made for every path a role asks
+    // for: on a graph of the fight's board's size or less the block is part of the search,
+    // larger ones allocate it.
+    static constexpr std::size_t LinksEnd(std::size_t n) { return (n * sizeof(std::uintptr_t) + 7) / 8 * 8; }
+    static constexpr std::size_t QueueAt(std::size_t n) { return LinksEnd(n) + (n * sizeof(float) + 7) / 8 * 8; }
+    static constexpr std::size_t RoomFor(std::size_t n) { return QueueAt(n) + IndexedPriorityQueue::RoomFor(n); }
+    static constexpr std::size_t kInlineNodes = 64;
+    std::byte* MakeRoom() {
+        if (nodeCount_ <= kInlineNodes) {
+            std::fill_n(inline_, LinksEnd(nodeCount_), std::byte{0});
+            return inline_;
+        }
+        ownedRoom_.reset(new std::byte[RoomFor(nodeCount_)]);
+        std::fill_n(ownedRoom_.get(), LinksEnd(nodeCount_), std::byte{0});
+        return ownedRoom_.get();
+    }
 
     int source_;
     int target_ = 0;
     int blockedNode_;
     NavCamp camp_;
     std::size_t nodeCount_;
-    std::unique_ptr<std::byte[]> room_;
+    alignas(8) std::byte inline_[RoomFor(kInlineNodes)];
+    std::unique_ptr<std::byte[]> ownedRoom_;
+    std::byte* room_;
     std::span<float> costToNode_;
-    std::span<Links> links_;
+    std::span<std::uintptr_t> links_;
     IndexedPriorityQueue queue_;
     // Compared by identity only, never followed.
     const INavOccupant* searcher_;

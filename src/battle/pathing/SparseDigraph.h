@@ -122,26 +122,48 @@ public:
         const Hop* begin() const { return first; }
         const Hop* end() const { return last; }
     };
+    // A node with its flat edges: what a search reads of the node it settles, in one lookup.
+    struct NodeHops {
+        const N* node;
+        HopRange hops;
+    };
     // Empty for an index outside the slots.
     HopRange GetHops(int index) const {
-        if (!this->InRange(index)) return {nullptr, nullptr};
-        if (hopsVersion_ != this->Version() || hopStarts_.size() != this->nodes_.size() + 1) MakeHops();
-        const Hop* base = hops_.data();
-        return {base + hopStarts_[Base::Slot(index)], base + hopStarts_[Base::Slot(index) + 1]};
+        const NodeHops* here = FindNodeHops(index);
+        return here ? here->hops : HopRange{nullptr, nullptr};
+    }
+    // Throws "invalid index" for an index outside the slots, as GetNode does.
+    const NodeHops& GetNodeHops(int index) const {
+        if (hopsVersion_ != this->Version()) MakeHops();
+        if (static_cast<std::size_t>(index) >= hopNodes_) throw std::out_of_range("invalid index");
+        return nodeHops_[static_cast<std::size_t>(index)];
     }
 
 private:
+    // Null for an index outside the slots.
+    const NodeHops* FindNodeHops(int index) const {
+        if (hopsVersion_ != this->Version()) MakeHops();
+        // One unsigned test also turns away the negative indices.
+        return static_cast<std::size_t>(index) < hopNodes_ ? nodeHops_.data() + index : nullptr;
+    }
+    // Every change of the slots moves the version on, so the version alone says the table is current.
     void MakeHops() const {
         hops_.clear();
-        hopStarts_.assign(1, 0);
+        std::vector<std::size_t> starts{0};
         for (const EdgeList& list : this->outEdges_) {
             for (const EdgePtr& e : list) {
                 const int to = e->GetTo();
                 const N* node = this->InRange(to) ? this->nodes_[Base::Slot(to)].get() : nullptr;
                 hops_.push_back(Hop{e.get(), node, to, e->GetCost()});
             }
-            hopStarts_.push_back(hops_.size());
+            starts.push_back(hops_.size());
         }
+        nodeHops_.clear();
+        const Hop* base = hops_.data();
+        for (std::size_t i = 0; i < this->nodes_.size(); ++i) {
+            nodeHops_.push_back(NodeHops{this->nodes_[i].get(), HopRange{base + starts[i], base + starts[i + 1]}});
+        }
+        hopNodes_ = nodeHops_.size();
         hopsVersion_ = this->Version();
     }
 
@@ -151,7 +173,8 @@ private:
 
     bool isDigraph_ = false;
     mutable std::vector<Hop> hops_;
-    mutable std::vector<std::size_t> hopStarts_;
+    mutable std::vector<NodeHops> nodeHops_;
+    mutable std::size_t hopNodes_ = 0;
     mutable std::uint64_t hopsVersion_ = ~std::uint64_t{0};
 };
 

@@ -2,9 +2,11 @@
 
 #include <list>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "battle/pathing/NearestEnemySearch.h"
+#include "battle/pathing/SparseGraph.h"
 #include "support/PathingBoard.h"
 
 namespace quillfen {
@@ -192,6 +194,73 @@ TEST_F(NearestEnemyOnBoard, AllyStoppingOnAQueuedCellDoesNotUnqueueIt) {
     // Cell 1 still comes out, is settled and expanded, and the path runs through it.
     EXPECT_EQ(RunToEnd(s).result, GraphSearchResult::FOUND);
     EXPECT_EQ(CellSteps(s.GetPathAsPathEdges()), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
+}
+
+// Boards up to the fight's 64 cells keep the search's arrays inside it, larger ones allocate
+// them: both find the diagonal to the far corner at its float sum, and exhaust an empty board
+// after every cell and the start a second time.
+TEST(NearestEnemySearch, SmallAndLargeBoardsSearchAlike) {
+    for (int side : {3, 8, 9, 12}) {
+        auto graph = test::MakeBoardGraph(side, side);
+        auto searcher = test::PlaceRole(*graph, 0, kPlayer);
+        Search lone(graph, 0, kPlayer, searcher.get(), -1);
+        EXPECT_EQ(lone.GetCostToTarget(), 0.0f) << side;
+        const Outcome o = RunToEnd(lone, 10000);
+        EXPECT_EQ(o.result, GraphSearchResult::NOT_FOUND) << side;
+        EXPECT_EQ(o.steps, side * side + 2) << side;
+
+        const int corner = side * side - 1;
+        auto enemy = test::PlaceRole(*graph, corner, kMonster);
+        Search s(graph, 0, kPlayer, searcher.get(), -1);
+        ASSERT_EQ(RunToEnd(s, 10000).result, GraphSearchResult::FOUND) << side;
+        EXPECT_EQ(s.GetTarget(), corner);
+        float cost = 0.0f;
+        std::vector<int> diagonal;
+        for (int k = side - 1; k >= 0; --k) diagonal.push_back(k * (side + 1));
+        for (int k = 1; k < side; ++k) cost += kDiagonalCost;
+        EXPECT_EQ(s.GetPathToTarget(), diagonal) << side;
+        EXPECT_EQ(s.GetCostToTarget(), cost) << side;
+    }
+}
+
+// The board graph is searched through its flat edges, any other graph through its edge lists:
+// over random layouts (both camps, dead and moving roles, a blocked cell) a directed map graph
+// holding the same nodes and the same edges in the same order gives the same steps, enemy,
+// path and cost.
+TEST(NearestEnemySearch, AnyOtherGraphIsSearchedAsTheBoard) {
+    auto board = test::MakeBoardGraph(8, 8);
+    auto map = std::make_shared<SparseGraph<NavGraphNode, BoardGraphEdge>>();
+    for (int i = 0; i < board->GetNodeCount(); ++i) map->AddNode(board->GetNode(i));
+    for (const auto& e : board->GetEdges()) {
+        map->AddEdge(std::make_shared<BoardGraphEdge>(e->GetFrom(), e->GetTo(), e->GetCost()));
+    }
+    std::mt19937 random(31122026);
+    for (int trial = 0; trial < 200; ++trial) {
+        for (int cell = 0; cell < 64; ++cell) board->GetNode(cell)->SetExtraInfo(nullptr);
+        std::vector<std::shared_ptr<test::FakeNavRole>> roles;
+        const int start = static_cast<int>(random() % 64);
+        roles.push_back(test::PlaceRole(*board, start, kPlayer));
+        const int others = static_cast<int>(random() % 30);
+        for (int k = 0; k < others; ++k) {
+            const int cell = static_cast<int>(random() % 64);
+            if (cell == start) continue;
+            const NavCamp camp = random() % 3 == 0 ? kMonster : kPlayer;
+            roles.push_back(test::PlaceRole(*board, cell, camp, random() % 8 == 0, random() % 8 == 0));
+        }
+        const int blocked = static_cast<int>(random() % 65) - 1;
+        Search onBoard(board, start, kPlayer, roles[0].get(), blocked);
+        Search onMap(map, start, kPlayer, roles[0].get(), blocked);
+        GraphSearchResult r;
+        int steps = 0;
+        do {
+            r = onBoard.Step();
+            ASSERT_EQ(onMap.Step(), r) << "trial " << trial << ", step " << steps;
+            ++steps;
+        } while (r == GraphSearchResult::INCOMPLETE);
+        EXPECT_EQ(onMap.GetTarget(), onBoard.GetTarget()) << "trial " << trial;
+        EXPECT_EQ(onMap.GetPathToTarget(), onBoard.GetPathToTarget()) << "trial " << trial;
+        EXPECT_EQ(onMap.GetCostToTarget(), onBoard.GetCostToTarget()) << "trial " << trial;
+    }
 }
 
 TEST(NearestEnemySearch, StartOutsideTheBoardFails) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,124 @@ TEST_P(IndexedQueueOrder, TheSearchsUncheckedFormsGiveTheSameOrder) {
     unchecked.ChangeQueuedPriority(last);
     EXPECT_EQ(Drain(unchecked), Drain(checked));
     EXPECT_THROW(unchecked.InsertUnqueued(static_cast<int>(keys.size())), std::out_of_range);
+}
+
+// The queue as it was before it kept ranks beside its indices: the keys read in place and
+// compared as floats. Its pop order is the game's, so the queue is checked against it.
+class ReferenceQueue {
+public:
+    explicit ReferenceQueue(std::span<const float> keys)
+        : heap_(keys.size() + 1), inverse_(keys.size(), 0), keys_(keys) {}
+    void Insert(int index) {
+        ++size_;
+        Up(size_, index);
+    }
+    int Pop() {
+        const int top = heap_[1];
+        const int last = heap_[At(size_)];
+        --size_;
+        if (size_ >= 1) Down(1, size_, last);
+        return top;
+    }
+    void ChangePriority(int index) { Up(inverse_[At(index)], index); }
+    bool Contains(int index) const {
+        const int pos = inverse_[At(index)];
+        return pos >= 1 && pos <= size_ && heap_[At(pos)] == index;
+    }
+    int Size() const { return size_; }
+
+private:
+    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+    static bool LessOrEqual(float a, float b) { return a <= b || std::isnan(a); }
+    void Put(int pos, int index) {
+        heap_[At(pos)] = index;
+        inverse_[At(index)] = pos;
+    }
+    void Up(int pos, int index) {
+        const float key = keys_[At(index)];
+        while (pos > 1 && !LessOrEqual(keys_[At(heap_[At(pos / 2)])], key)) {
+            Put(pos, heap_[At(pos / 2)]);
+            pos /= 2;
+        }
+        Put(pos, index);
+    }
+    void Down(int pos, int last, int index) {
+        const float key = keys_[At(index)];
+        for (int child = 2 * pos; child <= last; child = 2 * pos) {
+            if (child < last && !LessOrEqual(keys_[At(heap_[At(child)])], keys_[At(heap_[At(child + 1)])])) ++child;
+            if (LessOrEqual(key, keys_[At(heap_[At(child)])])) break;
+            Put(pos, heap_[At(child)]);
+            pos = child;
+        }
+        Put(pos, index);
+    }
+    std::vector<int> heap_;
+    std::vector<int> inverse_;
+    std::span<const float> keys_;
+    int size_ = 0;
+};
+
+// Long random runs of inserts, lowered keys and pops, with keys drawn from a few values (ties
+// everywhere, both zeros, infinities, NaN, negatives): every pop, size and membership matches
+// the reference, also in room the queue was given dirty.
+TEST(IndexedPriorityQueue, PopsInTheReferenceOrderOverRandomRuns) {
+    const std::vector<float> values{0.0f, -0.0f, 1.0f, 1.4142135f, 2.0f, 2.4142137f, 1e-45f, -3.0f,
+                                    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                    std::numeric_limits<float>::quiet_NaN()};
+    std::mt19937 random(20261231);
+    for (int run = 0; run < 300; ++run) {
+        const int capacity = 1 + static_cast<int>(random() % 70);
+        std::vector<float> keys(static_cast<std::size_t>(capacity), 0.0f);
+        std::vector<float> same = keys;
+        ReferenceQueue reference(same);
+        std::vector<std::byte> room(IndexedPriorityQueue::RoomFor(keys.size()) + 8, std::byte{0xA5});
+        auto* aligned = room.data() + (8 - reinterpret_cast<std::uintptr_t>(room.data()) % 8) % 8;
+        IndexedPriorityQueue given(keys, std::span<std::byte>(aligned, IndexedPriorityQueue::RoomFor(keys.size())));
+        std::vector<float> own = keys;
+        IndexedPriorityQueue queue(own);
+        for (int op = 0; op < 400; ++op) {
+            const int index = static_cast<int>(random() % static_cast<unsigned>(capacity));
+            const auto i = static_cast<std::size_t>(index);
+            const float value = values[random() % values.size()];
+            const unsigned kind = random() % 3;
+            if (kind == 0 && !reference.Contains(index)) {
+                keys[i] = same[i] = own[i] = value;
+                reference.Insert(index);
+                given.Insert(index);
+                queue.InsertUnqueued(index);
+            } else if (kind == 1 && reference.Contains(index)) {
+                keys[i] = same[i] = own[i] = value;  // lowered or not: both take it as lowered
+                reference.ChangePriority(index);
+                given.ChangePriority(index);
+                queue.ChangeQueuedPriority(index);
+            } else if (kind == 2 && reference.Size() > 0) {
+                const int expected = reference.Pop();
+                ASSERT_EQ(given.Pop(), expected) << "run " << run << ", operation " << op;
+                ASSERT_EQ(queue.Pop(), expected) << "run " << run << ", operation " << op;
+            }
+            ASSERT_EQ(given.Size(), reference.Size());
+            ASSERT_EQ(queue.Size(), reference.Size());
+            ASSERT_EQ(given.Contains(index), reference.Contains(index));
+        }
+        while (reference.Size() > 0) {
+            const int expected = reference.Pop();
+            ASSERT_EQ(given.Pop(), expected) << "run " << run;
+            ASSERT_EQ(queue.Pop(), expected) << "run " << run;
+        }
+    }
+}
+
+// The rank is the queue's whole comparison: it orders as the keys do, NaN lowest and equal to NaN.
+TEST(IndexedPriorityQueue, RankOrdersAsTheKeys) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> keys{nan, -nan, -inf, -3.5f, -1e-45f, -0.0f, 0.0f, 1e-45f, 1.0f, 1.4142135f, 3e38f, inf};
+    for (float a : keys) {
+        for (float b : keys) {
+            EXPECT_EQ(IndexedPriorityQueue::RankOf(a) <= IndexedPriorityQueue::RankOf(b), a <= b || std::isnan(a))
+                << a << " against " << b;
+        }
+    }
 }
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
