@@ -14,6 +14,7 @@
 #include "core/ConfigError.h"
 #include "core/ConfigParse.h"
 #include "core/ConfigSubRecord.h"
+#include "support/DecimalTexts.h"
 
 namespace quillfen {
 namespace {
@@ -142,19 +143,11 @@ TEST(ConfigColumns, NumberCellsReadAsTheirConversionWhereverTheyStand) {
 
 // The short float form read inside a line gives the full conversion for every place of the point.
 TEST(ConfigColumns, ShortFloatsInsideALineReadAsTheFullConversion) {
-    for (std::uint32_t mantissa = 0; mantissa < 10000000u; mantissa += 99991u) {
-        const std::string digits = std::to_string(mantissa);
-        for (std::size_t decimals = 0; decimals <= 7; ++decimals) {
-            std::string text = digits;
-            if (decimals > 0) {
-                if (text.size() < decimals) text.insert(0, decimals - text.size(), '0');
-                text.insert(text.size() - decimals, ".");
-            }
-            Numbers row;
-            row.Parse("r|1|" + text + "|2|" + text);
-            EXPECT_EQ(row.b, std::strtof(text.c_str(), nullptr)) << text;
-            EXPECT_EQ(row.d, std::strtof(text.c_str(), nullptr)) << text;
-        }
+    for (const std::string& text : test::DecimalsAtEveryPointPlace(99991u)) {
+        Numbers row;
+        row.Parse("r|1|" + text + "|2|" + text);
+        EXPECT_EQ(row.b, std::strtof(text.c_str(), nullptr)) << text;
+        EXPECT_EQ(row.d, std::strtof(text.c_str(), nullptr)) << text;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/ConfigParse.h"
 #include "core/ConfigSubRecord.h"
 #include "core/RoundHalfEven.h"
+#include "support/DecimalTexts.h"
 
 namespace quillfen {
 namespace {
@@ -119,17 +120,9 @@ TEST(ConfigParse, FloatFastPathMatchesFullConversion) {
 // of up to seven digits, with the point anywhere, must still read as the full
 // conversion does.
 TEST(ConfigParse, ShortFloatsReadAsTheFullConversionForEveryPointPlace) {
-    for (std::uint32_t mantissa = 0; mantissa < 10000000u; mantissa += 9973u) {
-        const std::string digits = std::to_string(mantissa);
-        for (std::size_t decimals = 0; decimals <= 7; ++decimals) {
-            std::string text = digits;
-            if (decimals > 0) {
-                if (text.size() < decimals) text.insert(0, decimals - text.size(), '0');
-                text.insert(text.size() - decimals, ".");
-            }
-            if (text.size() > 8) continue;  // more than seven digits: not the short form
-            EXPECT_EQ(ConfigParse::ParseFloat(text), std::strtof(text.c_str(), nullptr)) << text;
-        }
+    for (const std::string& text : test::DecimalsAtEveryPointPlace(9973u)) {
+        if (text.size() > 8) continue;  // more than seven digits: not the short form
+        EXPECT_EQ(ConfigParse::ParseFloat(text), std::strtof(text.c_str(), nullptr)) << text;
     }
 }
 
