@@ -375,19 +375,21 @@ private:
     // cell but the last, which the line's end does. Only a column's cell is ever looked
     // for, so the line's room for its columns is never passed.
     [[gnu::always_inline]] void FindNext() const {
+        const bool barEnds = found_ + 1 < total_;
         const char* stop = end_;
-        if (found_ + 1 < total_) {
+        if (barEnds) {
             stop = next_;
             while (*stop != '|') {
                 ++stop;
             }
         }
-        Found(stop);
+        Found(stop, barEnds);
     }
-    // The cell from next_ to `stop` is the next one found.
-    [[gnu::always_inline]] void Found(const char* stop) const {
+    // The cell from next_ to `stop` is the next one found; the one after it starts past
+    // the "|" that ends it (the last cell has none, and nothing after it).
+    [[gnu::always_inline]] void Found(const char* stop, bool barEnds) const {
         room_[found_++] = std::string_view(next_, static_cast<std::size_t>(stop - next_));
-        next_ = stop + 1;  // past the line's end after its last cell, and never read there
+        next_ = stop + (barEnds ? 1 : 0);
     }
 
     // A lenient number cell that is the line's next, read where it stands when it has
@@ -405,7 +407,7 @@ private:
             if (stop == nullptr) {
                 return false;
             }
-            Found(stop);
+            Found(stop, barEnds);
             field = value;
         } else {
             std::int32_t value = 0;
@@ -414,7 +416,7 @@ private:
             if (stop == nullptr) {
                 return false;
             }
-            Found(stop);
+            Found(stop, barEnds);
             field = static_cast<Field>(value);
         }
         return true;
