@@ -18,9 +18,11 @@ ctest --preset asan -j "$jobs"
 # A fight is a function of its seed, its teams and the player's inputs: clang must
 # build the game with the same warnings as errors and play the pinned fights to
 # the same outcome and hashes as gcc (the determinism tests at every frame rate too).
-# It is a release build: it also checks that no debug panel is compiled in.
+# It is a release build: it also checks that no debug panel is compiled in. It builds every
+# target (the game, the tools, every test and bench binary), so an optimised tree is known to
+# build whole with warnings as errors, not only the game.
 cmake --preset clang
-cmake --build --preset clang -j "$jobs" --target app_tests quillfen_data
+cmake --build --preset clang -j "$jobs"
 QUILLFEN_SOURCE_DIR="$PWD" QUILLFEN_BINARY_DIR="$PWD/build/clang" \
   build/clang/app_tests --gtest_filter='FirstFight.TheFightOfAFixedSeedAndTeamsIsPinned:FightDeterminism.*:DebugToolsBuild.*'
 

@@ -78,7 +78,6 @@ private:
 
 // The fight's board graph, built by the battlefield graph itself.
 std::shared_ptr<Board> FightBoard() {
-    BattlefieldGraph::RestoreSize(8, 8);
     auto battlefield = std::make_shared<BattlefieldGraph>();
     battlefield->CreateNodesAndEdges();
     return battlefield->GetBoardGraph();

@@ -181,8 +181,8 @@ void BattleView::Paint(engine::WorldPainter& painter) const {
 void BattleView::PaintBoard(engine::WorldPainter& painter, BattleMono& mono) const {
     const BattlefieldGraph* graph = mono.Context().Get<BattlefieldGraph>();
     if (!graph) return;
-    const int width = BattlefieldGraph::width;
-    const int count = width * BattlefieldGraph::height;
+    const int width = graph->Width();
+    const int count = width * graph->Height();
     for (int node = 0; node < count; ++node) {
         // The lower half is the player's side.
         const bool player = node < count / 2;

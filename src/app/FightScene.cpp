@@ -28,7 +28,6 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
-#include "battle/world/BoardCellCounts.h"
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/IBoardCell.h"
 #include "battle/world/IBoardSystem.h"
@@ -319,10 +318,8 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     }
 
     unitParent_ = engine::Node::Create("UnitParent");
-    // The board of the default map: 8 x 8, whatever an earlier battle left.
-    previousSize_ = {BattlefieldGraph::width, BattlefieldGraph::height};
-    BattlefieldGraph::width = BoardWidth;
-    BattlefieldGraph::height = BoardHeight;
+    // The board of the default map: the battle's graph starts at 8 x 8 (its own, whatever another battle has).
+    static_assert(BoardWidth == BattlefieldGraph::DefaultSide && BoardHeight == BattlefieldGraph::DefaultSide);
     auto mode = std::make_shared<FightMode>();
     mode->roster = std::move(players);
 
@@ -481,12 +478,6 @@ void FightScene::TearDown() {
         poolHost_.reset();
     }
     BattleSystemCatalog::Clear();
-    BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
-    if (previousSize_) {
-        BattlefieldGraph::width = previousSize_->first;
-        BattlefieldGraph::height = previousSize_->second;
-        previousSize_.reset();
-    }
     if (hasPreviousRandom_) engine::SharedRandom::Replace(std::move(previousRandom_));
     hasPreviousRandom_ = false;
 }

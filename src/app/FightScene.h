@@ -117,7 +117,6 @@ private:
     std::unique_ptr<FightRecorder> recorder_;
     std::unique_ptr<engine::RandomSource> previousRandom_;
     bool hasPreviousRandom_ = false;
-    std::optional<std::pair<int, int>> previousSize_;
     int lastFrameCount_ = 0;
 };
 

@@ -11,6 +11,36 @@ namespace {
 constexpr std::string_view kChannel = "EventCenter";
 }
 
+EventSubscription::EventSubscription(EventSubscription&& other) noexcept
+    : key_(std::move(other.key_)), callback_(std::exchange(other.callback_, EventCallback())) {}
+
+EventSubscription& EventSubscription::operator=(EventSubscription&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        key_ = std::move(other.key_);
+        callback_ = std::exchange(other.callback_, EventCallback());
+    }
+    return *this;
+}
+
+void EventSubscription::Reset() {
+    if (!callback_) return;
+    const EventCallback callback = std::exchange(callback_, EventCallback());
+    EventCenter::Instance().RemoveListener(key_, callback);
+}
+
+void EventSubscriptions::Add(std::string_view key, const EventCallback& callback) {
+    EventSubscription subscription = EventCenter::Instance().Subscribe(key, callback);
+    if (subscription.Active()) held_.push_back(std::move(subscription));
+}
+
+EventSubscription EventCenter::Subscribe(std::string_view key, const EventCallback& callback) {
+    const std::size_t before = ListenerCount(key);
+    AddListener(key, callback);
+    if (ListenerCount(key) == before) return {};
+    return EventSubscription(std::string(key), callback);
+}
+
 EventCenter::List& EventCenter::WritableList(std::shared_ptr<List>& list) {
     // A running dispatch holds its own reference to the list it walks; while it
     // does, changes go to a fresh copy and the walk keeps the old one.
@@ -65,6 +95,15 @@ void EventCenter::Dispatch(std::string_view key, const EventArgs& args) {
 std::size_t EventCenter::ListenerCount(std::string_view key) const {
     const auto it = listeners_.find(key);
     return it == listeners_.end() ? 0 : it->second->size();
+}
+
+std::vector<std::string> EventCenter::ListenedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, list] : listeners_) {
+        if (!list->empty()) keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 }  // namespace quillfen

@@ -3,8 +3,10 @@
 // the same argument array to every callback under it, in list order.
 //
 // A process-wide manager singleton (EventCenter::Instance()), created on first
-// use. Listeners remove their own callbacks when their owner closes: nothing
-// removes them on scene changes.
+// use. A listener is a value its owner holds: Subscribe hands back an
+// EventSubscription that removes its callback when it is reset or destroyed,
+// so an owner that closes, is destroyed or goes with its game leaves nothing
+// behind. Nothing removes listeners on scene changes.
 //
 // A dispatch walks the list it found; adding or removing under that key while
 // it runs (from a callback, also a nested dispatch) replaces the key's list by
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Delegate.h"
@@ -27,8 +30,52 @@ namespace quillfen {
 using EventArgs = std::vector<std::any>;
 using EventCallback = Delegate<void(const EventArgs&)>;
 
+// One callback under one key, held by its owner: removed from the event centre
+// when the handle is reset, assigned over or destroyed. Move-only.
+class [[nodiscard]] EventSubscription {
+public:
+    EventSubscription() = default;
+    EventSubscription(EventSubscription&& other) noexcept;
+    EventSubscription& operator=(EventSubscription&& other) noexcept;
+    EventSubscription(const EventSubscription&) = delete;
+    EventSubscription& operator=(const EventSubscription&) = delete;
+    ~EventSubscription() { Reset(); }
+
+    // Removes the callback (nothing when the handle holds none).
+    void Reset();
+    // Whether the handle still holds a listener.
+    bool Active() const { return static_cast<bool>(callback_); }
+    const std::string& Key() const { return key_; }
+
+private:
+    friend class EventCenter;
+    EventSubscription(std::string key, const EventCallback& callback) : key_(std::move(key)), callback_(callback) {}
+
+    std::string key_;
+    EventCallback callback_;
+};
+
+// The listeners of one owner (a screen, an item, a system): added one by one,
+// removed together by Clear or when the list goes.
+class EventSubscriptions {
+public:
+    // Listens under the key for as long as this list keeps it.
+    void Add(std::string_view key, const EventCallback& callback);
+    void Clear() { held_.clear(); }
+    bool Empty() const { return held_.empty(); }
+    std::size_t Size() const { return held_.size(); }
+
+private:
+    std::vector<EventSubscription> held_;
+};
+
 class EventCenter : public ManagerSingleton<EventCenter> {
 public:
+    // Listens under the key while the returned handle lives. An equal callback
+    // already under the key (or an empty one, logged) gives an empty handle, so
+    // two handles never remove one listener.
+    EventSubscription Subscribe(std::string_view key, const EventCallback& callback);
+
     // Appends the callback under the key, unless an equal one is there already.
     // The empty string is a valid key here.
     void AddListener(std::string_view key, const EventCallback& callback);
@@ -39,6 +86,8 @@ public:
 
     // How many callbacks are under the key (0 for an unknown key).
     std::size_t ListenerCount(std::string_view key) const;
+    // Every key that has a callback under it now, sorted.
+    std::vector<std::string> ListenedKeys() const;
 
 private:
     using List = std::vector<EventCallback>;

@@ -34,7 +34,6 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
-#include "battle/world/BoardCellCounts.h"
 #include "battle/world/RoundWaitState.h"
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/IBattleSounds.h"
@@ -462,7 +461,6 @@ private:
         host_.Frame(kFrameSeconds);
         BattleSystemCatalog::Clear();
         RemoveJoins();
-        BoardCellCounts::PlayerCellCount = BoardCellCounts::EnemyCellCount = BoardCellCounts::Default;
         engine::MissingHook::Clear();
     }
 

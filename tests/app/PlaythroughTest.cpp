@@ -51,9 +51,8 @@ protected:
         return text;
     }
     // Every file of the data folder by its path in the folder: the save files decoded, any other as it is.
-    // Two things differ by the process's history, not by the play, and are left out: the wall-clock time of
-    // the analytics stand-in's lines, and the ids of the map's edges (one counter for the whole program, so
-    // a second run in the same test process numbers them on from the first).
+    // One thing differs by the process's history, not by the play, and is left out: the wall-clock time of
+    // the analytics stand-in's lines. The map's edge ids are compared: each map numbers its own.
     std::map<std::string, std::string> DecodedSaves() {
         std::map<std::string, std::string> texts;
         const std::filesystem::path data = DataFolder();
@@ -62,7 +61,7 @@ protected:
             if (!entry.is_regular_file()) continue;
             const std::string name = std::filesystem::relative(entry.path(), data).string();
             if (entry.path().filename().string().rfind("quillfen.", 0) == 0) {
-                texts[name] = WithoutValues(codec.ReadFile(entry.path()), "<ExploreMapEdgeRecord><index>", "</index>");
+                texts[name] = codec.ReadFile(entry.path());
             } else {
                 std::ifstream in(entry.path(), std::ios::binary);
                 texts[name] = WithoutValues(std::string(std::istreambuf_iterator<char>(in), {}), "\"timeMs\":", ",");

@@ -5,7 +5,7 @@
 // that ends with any of it changed, naming what changed. Put a global back
 // with the scoped guards in tests/support (ScopedRoleStates,
 // ScopedBattleCatalog, ScopedClassFactory, ScopedValue,
-// ScopedBoardSize, ScopedPrefabTypes, ScopedRandom).
+// ScopedPrefabTypes, ScopedRandom).
 //
 // Not checked: what has no getter (the screen handlers, the map and mode
 // sources, which fixtures set back to none) and the engine's frame time and clocks, which the engine resets when
@@ -26,7 +26,6 @@
 #include "battle/role/SkillBase.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
-#include "battle/world/BoardCellCounts.h"
 #include "battle/world/RoundEventKeys.h"
 #include "core/EventCenter.h"
 #include "engine/core/Random.h"
@@ -81,9 +80,6 @@ std::vector<std::string> Snapshot() {
     line("SkillBase::Factory", Names(SkillBase::Factory().Save()));
     line("BuffBase::Factory", Names(BuffBase::Factory().Save()));
     line("SharedRandom", &engine::SharedRandom::Get(), engine::SharedRandom::Get().StateHash());
-    line("BattlefieldGraph size", BattlefieldGraph::width, BattlefieldGraph::height,
-         BattlefieldGraph::NeighbourOffsets()[1]);
-    line("BoardCellCounts", BoardCellCounts::PlayerCellCount, BoardCellCounts::EnemyCellCount);
     line("BattleMono::Instance", BattleMono::Instance());
     line("LobbySystems", LobbySystems::GetContainer());
     std::string talents;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <set>
 
+#include "battle/world/BoardCellCounts.h"
 #include "config/ChapterCfg.h"
 #include "config/DialogInfoCfg.h"
 #include "config/RoleCfg.h"
@@ -154,9 +155,13 @@ TEST_F(ExploreMapTest, TheSameSeedAndClocksGiveTheSameMap) {
         EXPECT_EQ((*first.nodes)[i].visited, (*second.nodes)[i].visited) << "node " << i;
     }
     EXPECT_EQ(first.x_offset, second.x_offset);
-    ASSERT_EQ(first.edges->size(), second.edges->size());
-    // Edge ids keep counting across maps.
-    EXPECT_GT(second.edges->front().index, first.edges->back().index);
+    // Each map numbers its own edges, so two maps of one process are alike to the edge ids (saved runs
+    // and the playthrough's determinism check compare them).
+    EXPECT_EQ(first.edges, second.edges);
+    std::set<int> ids;
+    for (const ExploreMapEdgeRecord& edge : *first.edges) ids.insert(edge.index);
+    EXPECT_EQ(ids.size(), first.edges->size()) << "the edges of one map have distinct ids";
+    EXPECT_EQ(*ids.begin(), 0);
 }
 
 TEST_F(ExploreMapTest, ChaptersAtTheEdgesOfTheirSettings) {
@@ -374,7 +379,7 @@ TEST_F(ExploreMapTest, ExtraEnemiesTakeTheLowestFreeCellOfEveryFight) {
     EXPECT_EQ(extra.roleId, row->className);
     EXPECT_EQ(extra.star, row->level);
     WaveGenerator waves;
-    waves.Init("Wave_Chapter1");
+    waves.Init("Wave_Chapter1", BoardCellCounts::Default);
     EXPECT_EQ(extra.level, waves.GetEnemyLevel(1));
     EXPECT_EQ(extra.statScale, waves.GetStatScale(1));
     EXPECT_EQ(g.GetNode(1)->GetMonsterGroup().size(), static_cast<std::size_t>(ExploreMap::EnemyCellCount));
@@ -388,7 +393,7 @@ TEST_F(ExploreMapTest, DecksDealEveryEntryBeforeRepeating) {
     // A blank line leaves an empty slot in the table: no dialog.
     SetTable("DialogInfoCfg", "Da|n|d||0||G\n\nDb|n|d||0||G\nDc|n|d||0||G,,G2");
     SetTable("TraderInfoCfg", "Tr|0|n|d|g1,g2|0.5,0.5|G|");
-    ExploreEventPool pool(ConfigTables::Get<ChapterCfg>("Chapter_1"));
+    ExploreEventPool pool(ConfigTables::Get<ChapterCfg>("Chapter_1"), BoardCellCounts::Default);
     std::vector<std::string> drawn;
     for (int i = 0; i < 5; ++i) drawn.push_back(*pool.DrawDialog("G"));
     EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.begin() + 3), (std::set<std::string>{"Da", "Db", "Dc"}));

@@ -68,8 +68,7 @@ protected:
 
     // The battle world, the views and effects and the board, with the cell counts set.
     void BuildBoard() {
-        playerCells_.emplace(BoardCellCounts::PlayerCellCount, kPlayerCells);
-        enemyCells_.emplace(BoardCellCounts::EnemyCellCount, kEnemyCells);
+        container.Register<BoardCellCounts>(std::make_shared<BoardCellCounts>(kPlayerCells, kEnemyCells));
         world = &container.Register<BattleWorld>();
         container.Register<StandInViewSource>(std::shared_ptr<StandInViewSource>(views, [](auto*) {}),
                                               IRoleViewSource::SystemKey);
@@ -85,8 +84,6 @@ protected:
     }
 
     void TearDown() override {
-        playerCells_.reset();
-        enemyCells_.reset();
         containerBinding.reset();
         RoleFixture::TearDown();
     }
@@ -114,8 +111,6 @@ protected:
 
 private:
     // The board's cell counts are process-wide; the ones found come back after the test.
-    std::optional<ScopedValue<int>> playerCells_;
-    std::optional<ScopedValue<int>> enemyCells_;
 };
 
 }  // namespace quillfen::test

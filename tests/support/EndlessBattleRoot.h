@@ -18,7 +18,6 @@
 #include "battle/board/ModelGridHandler.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
-#include "battle/world/BoardCellCounts.h"
 #include "engine/scene/Node.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/EndlessModeSystem.h"
@@ -136,8 +135,6 @@ protected:
     GridCell& Field(int i) { return *board->PlayerGridCells()[static_cast<std::size_t>(i)]; }
 
     ScopedBattleCatalog catalog;
-    ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
-    ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
     ScopedFrameClock clock;
     ScopedWallClock wallClock{DateTime::FromTicks(kRunTicks)};
     std::unique_ptr<SaveFileManager> saves;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "battle/pathing/RoleNavigator.h"
 #include "battle/role/RoleEntity.h"
@@ -28,18 +29,19 @@ engine::Node* UnitParent() {
 }  // namespace
 
 void BattlefieldGraph::FillNeighbourOffsets() {
-    neighbourOffsets = {-1, -(width + 1), width - 1, -width, width, width + 1, 1 - width, 1};
+    const int width = width_;
+    neighbourOffsets_ = {-1, -(width + 1), width - 1, -width, width, width + 1, 1 - width, 1};
 }
 
-void BattlefieldGraph::RestoreSize(int boardWidth, int boardHeight) {
+void BattlefieldGraph::SetSize(int boardWidth, int boardHeight) {
     if (boardWidth < 1 || boardHeight < 1 || boardWidth > MaxSide || boardHeight > MaxSide) {
         engine::Log::Error(Channel, "Refused a board of " + std::to_string(boardWidth) + " x " +
-                                        std::to_string(boardHeight) + "; keeping " + std::to_string(width) + " x " +
-                                        std::to_string(height));
+                                        std::to_string(boardHeight) + "; keeping " + std::to_string(width_) + " x " +
+                                        std::to_string(height_));
         return;
     }
-    width = boardWidth;
-    height = boardHeight;
+    width_ = boardWidth;
+    height_ = boardHeight;
     FillNeighbourOffsets();
 }
 
@@ -54,10 +56,10 @@ void BattlefieldGraph::BuildBoard(const MapCfg* map) {
         if (map->boardWidth < 1 || map->boardHeight < 1 || map->boardWidth > MaxSide || map->boardHeight > MaxSide) {
             engine::Log::Error(Channel, "Map " + map->id + " has a board of " + std::to_string(map->boardWidth) +
                                             " x " + std::to_string(map->boardHeight) + "; keeping " +
-                                            std::to_string(width) + " x " + std::to_string(height));
+                                            std::to_string(width_) + " x " + std::to_string(height_));
         } else {
-            height = map->boardHeight;
-            width = map->boardWidth;
+            height_ = map->boardHeight;
+            width_ = map->boardWidth;
             FillNeighbourOffsets();
         }
     }
@@ -66,8 +68,8 @@ void BattlefieldGraph::BuildBoard(const MapCfg* map) {
 
 void BattlefieldGraph::CreateNodesAndEdges() {
     graph = std::make_shared<BoardGraph>();
-    for (int z = 0; z < height; ++z) {
-        for (int x = 0; x < width; ++x) {
+    for (int z = 0; z < height_; ++z) {
+        for (int x = 0; x < width_; ++x) {
             auto node =
                 std::make_shared<NavGraphNode>(engine::Vector3{static_cast<float>(x), 0.0f, static_cast<float>(z)});
             // AddNode answers the next free index; the node itself knows its own.
@@ -75,19 +77,19 @@ void BattlefieldGraph::CreateNodesAndEdges() {
             const int n = node->GetIndex();
             if (x >= 1) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - 1, 1.0f));
             if (z >= 1) {
-                graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width, 1.0f));
-                if (x >= 1) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width - 1, DiagonalCost));
+                graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width_, 1.0f));
+                if (x >= 1) graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width_ - 1, DiagonalCost));
             }
-            if (z >= 1 && x <= width - 2)
-                graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width + 1, DiagonalCost));
+            if (z >= 1 && x <= width_ - 2)
+                graph->AddEdge(std::make_shared<BoardGraphEdge>(n, n - width_ + 1, DiagonalCost));
         }
     }
 }
 
 int BattlefieldGraph::PositionToIndex(engine::Vector3 local) const {
-    const int x = std::clamp(FloatRounding::RoundHalfEvenToInt(local.x), 0, width - 1);
-    const int z = std::clamp(FloatRounding::RoundHalfEvenToInt(local.z), 0, height - 1);
-    return x + z * width;
+    const int x = std::clamp(FloatRounding::RoundHalfEvenToInt(local.x), 0, width_ - 1);
+    const int z = std::clamp(FloatRounding::RoundHalfEvenToInt(local.z), 0, height_ - 1);
+    return x + z * width_;
 }
 
 const std::shared_ptr<NavGraphNode>& BattlefieldGraph::NodeAt(int index) const {
@@ -159,7 +161,8 @@ bool BattlefieldGraph::IsSameRow(int cellA, int cellB) const {
 }
 
 std::shared_ptr<NavGraphNode> BattlefieldGraph::FindNearestFreeNode(int start, bool playerSide) const {
-    visitedNodes.clear();
+    // The walk's own record of the cells reached: a search never shares it with another.
+    std::unordered_set<int> visitedNodes;
     std::deque<std::shared_ptr<BoardGraphEdge>> queue;
     queue.push_back(std::make_shared<BoardGraphEdge>(start, start, 1.0f));
     visitedNodes.insert(start);
@@ -171,7 +174,7 @@ std::shared_ptr<NavGraphNode> BattlefieldGraph::FindNearestFreeNode(int start, b
         const int index = node->GetIndex();
         for (int step = 0; step < 8; ++step) {
             const int k = playerSide ? 7 - step : step;
-            const std::shared_ptr<BoardGraphEdge>& next = graph->GetEdge(index, index + neighbourOffsets[k]);
+            const std::shared_ptr<BoardGraphEdge>& next = graph->GetEdge(index, index + neighbourOffsets_[k]);
             if (next && !visitedNodes.contains(next->GetTo())) {
                 queue.push_back(next);
                 visitedNodes.insert(next->GetTo());

@@ -8,8 +8,8 @@
 // A battle system (one per battle scene, registered before the path request
 // queue). The battle scene root calls Build once when the scene starts; the path
 // planners, the nearest-enemy search, the role states and the target selector
-// use the rest. The sizes and the neighbour table are shared by the whole
-// process and keep the last map row's values.
+// use the rest. The sizes and the neighbour table are the graph's own (8 x 8
+// until a map row says otherwise), so two battles in one process cannot meet.
 #pragma once
 
 #include <array>
@@ -46,15 +46,15 @@ public:
     // A map row may not make a side longer than this: the table is outside input.
     static constexpr int MaxSide = 256;
 
-    static inline int height = 8;
-    static inline int width = 8;
+    static constexpr int DefaultSide = 8;
 
-    // Sets the shared sizes and their neighbour table as a map row would. Test
-    // fixtures that build boards of other sizes call it to put the sizes they
-    // found back; a size outside 1..MaxSide is refused (logged) and changes nothing.
-    static void RestoreSize(int boardWidth, int boardHeight);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Sets the sizes and their neighbour table as a map row would (the next build uses them); a size outside
+    // 1..MaxSide is refused (logged) and changes nothing.
+    void SetSize(int boardWidth, int boardHeight);
     // The index offsets of the eight neighbours, in search order.
-    static const std::array<int, 8>& NeighbourOffsets() { return neighbourOffsets; }
+    const std::array<int, 8>& NeighbourOffsets() const { return neighbourOffsets_; }
 
     // Takes the board size from the map row of the run start in the container (the run's), then builds.
     void Build() override;
@@ -97,13 +97,14 @@ public:
     engine::Vector3 GetNodePositionChecked(int start, bool playerSide) const override;
 
 private:
-    static void FillNeighbourOffsets();
+    void FillNeighbourOffsets();
     void ClearNode(int index) const;
     // The node of a cell; throws std::out_of_range("invalid index") for an index that names none.
     const std::shared_ptr<NavGraphNode>& NodeAt(int index) const;
 
-    static inline std::array<int, 8> neighbourOffsets = {-1, -9, 7, -8, 8, 9, -7, 1};
-    static inline std::unordered_set<int> visitedNodes;
+    int width_ = DefaultSide;
+    int height_ = DefaultSide;
+    std::array<int, 8> neighbourOffsets_ = {-1, -9, 7, -8, 8, 9, -7, 1};
 
     std::shared_ptr<BoardGraph> graph;
 };

@@ -67,9 +67,10 @@ void BoardSystem::CreateCells() {
         seen.push_back(cell.get());
         ownedCells.push_back(std::move(cell));
     };
-    for (int i = 0; i < BoardCellCounts::PlayerCellCount; ++i)
-        add(std::make_shared<PlayerBoardSlot>(i), playerCells, playerBoardCells);
-    for (int i = 0; i < BoardCellCounts::EnemyCellCount; ++i)
+    const int players = BoardCellCounts::PlayerCellsOf(GetContext());
+    const int enemies = BoardCellCounts::EnemyCellsOf(GetContext());
+    for (int i = 0; i < players; ++i) add(std::make_shared<PlayerBoardSlot>(i), playerCells, playerBoardCells);
+    for (int i = 0; i < enemies; ++i)
         add(std::make_shared<EnemyBoardSlot>(i), enemyCells, enemyBoardCells);
     for (int i = 0; i < KeepCellCount; ++i) add(std::make_shared<KeepSlot>(i), keepCells, keepBoardCells);
     sellCell = std::make_shared<SellSlot>(0);

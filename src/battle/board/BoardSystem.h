@@ -36,7 +36,7 @@ class RoleCfg;
 class BoardSystem : public GameSystem, public IBoardSystem, public IInitSystem, public IDestroySystem {
 public:
     static constexpr std::string_view ClassName = "BoardSystem";
-    // Bench cells; the player and enemy counts are BoardCellCounts, set by the scene root.
+    // Bench cells; the player and enemy counts are the container's BoardCellCounts, registered by the scene root.
     static constexpr int KeepCellCount = 8;
 
     using CellPredicate = std::function<bool(const GridCell&)>;

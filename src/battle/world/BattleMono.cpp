@@ -95,8 +95,8 @@ void BattleMono::Awake() {
                                         " player cells; only the first 32 are used");
         playerNodes.resize(MaxPlayerCells);
     }
-    BoardCellCounts::PlayerCellCount = static_cast<int>(playerNodes.size());
-    BoardCellCounts::EnemyCellCount = static_cast<int>(enemyNodes.size());
+    context_.Register<BoardCellCounts>(std::make_shared<BoardCellCounts>(static_cast<int>(playerNodes.size()),
+                                                                         static_cast<int>(enemyNodes.size())));
 
     BuildSystems();
     if (settings_.screens) context_.Register<IBattleScreens>(settings_.screens);

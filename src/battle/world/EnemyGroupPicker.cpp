@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "battle/world/BoardCellCounts.h"
 #include "config/FightEnemyInfoCfg.h"
 #include "config/FightGroupCfg.h"
 #include "core/ConfigTables.h"
@@ -12,7 +11,7 @@
 
 namespace quillfen {
 
-EnemyGroupPicker::EnemyGroupPicker() {
+EnemyGroupPicker::EnemyGroupPicker(int enemyCells) : enemyCells_(std::max(enemyCells, 1)) {
     for (FightEnemyInfoCfg* row : ConfigTables::GetAll<FightEnemyInfoCfg>()) {
         for (const std::string& family : row->group) {
             if (!family.empty()) families_[family].push_back(row);
@@ -23,7 +22,7 @@ EnemyGroupPicker::EnemyGroupPicker() {
 
 void EnemyGroupPicker::ResetCellOrder() {
     // One entry per enemy cell of the scene (at least one, so a cell always exists to hand out).
-    cellOrder_.resize(static_cast<std::size_t>(std::max(BoardCellCounts::EnemyCellCount, 1)));
+    cellOrder_.resize(static_cast<std::size_t>(enemyCells_));
     std::iota(cellOrder_.begin(), cellOrder_.end(), 0);
 }
 

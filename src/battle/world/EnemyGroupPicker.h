@@ -15,8 +15,9 @@ class FightGroupCfg;
 
 class EnemyGroupPicker {
 public:
-    // Groups every FightEnemyInfoCfg row by its families (table order kept).
-    EnemyGroupPicker();
+    // Groups every FightEnemyInfoCfg row by its families (table order kept); hands out cells below
+    // `enemyCells` (at least one).
+    explicit EnemyGroupPicker(int enemyCells);
 
     // Takes the group's candidates for the wave and reshuffles the cell order.
     void Prepare(int wave, const FightGroupCfg* group);
@@ -34,7 +35,8 @@ private:
     void ResetCellOrder();
 
     std::unordered_map<std::string, std::vector<FightEnemyInfoCfg*>> families_;
-    // A permutation of the enemy cell indexes 0 .. EnemyCellCount - 1.
+    int enemyCells_ = 1;
+    // A permutation of the enemy cell indexes 0 .. enemyCells_ - 1.
     std::vector<int> cellOrder_;
     int cellCursor_ = 0;
     int wave_ = 0;

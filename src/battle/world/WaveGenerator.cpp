@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "battle/world/BoardCellCounts.h"
 #include "config/EquipmentCfg.h"
 #include "config/EquipmentGroupCfg.h"
 #include "config/FightGroupCfg.h"
@@ -27,8 +26,9 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void WaveGenerator::Init(std::string_view waveCfgId) {
-    picker_ = std::make_unique<EnemyGroupPicker>();
+void WaveGenerator::Init(std::string_view waveCfgId, int enemyCells) {
+    enemyCells_ = std::max(enemyCells, 1);
+    picker_ = std::make_unique<EnemyGroupPicker>(enemyCells_);
     waveCfg_ = ConfigTables::Get<WaveCfg>(waveCfgId);
     if (!waveCfg_) engine::Log::Error(Channel, "WaveCfg not found with id " + std::string(waveCfgId));
 }
@@ -140,7 +140,7 @@ MonsterWave WaveGenerator::GenerateWave(int wave, std::int32_t& seed) {
 
     if (team < 0) {
         const float r = random.Range(-0.1f, 0.1f);
-        const int cells = std::max(BoardCellCounts::EnemyCellCount, 1);
+        const int cells = enemyCells_;
         const int max = waveCfg_->maxEnemyCount;
         const int cap = (max >= 1 && max <= cells) ? max : cells;
         const float root = std::sqrt(static_cast<float>(wave));

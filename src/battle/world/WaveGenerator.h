@@ -27,8 +27,9 @@ public:
 
     WaveGenerator() = default;
 
-    // Takes the wave table row (an unknown id is logged; every wave is then empty).
-    void Init(std::string_view waveCfgId);
+    // Takes the wave table row (an unknown id is logged; every wave is then empty) and the battle's
+    // number of enemy cells, which caps a wave and numbers its cells.
+    void Init(std::string_view waveCfgId, int enemyCells);
     MonsterWave GenerateWave(int wave, std::int32_t& seed);
     // The group of the last threshold the wave reaches (the first group when none); no draw.
     const FightGroupCfg* PickFightGroup(int wave) const;
@@ -41,6 +42,7 @@ private:
     void SetUp(MonsterSpawn& entry, int wave, MonsterWave& result, std::vector<std::size_t>& candidates);
 
     const WaveCfg* waveCfg_ = nullptr;
+    int enemyCells_ = 1;
     std::unique_ptr<EnemyGroupPicker> picker_;
     std::vector<const EquipmentGroupCfg*> equipmentGroups_;
 };

@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view Channel = "ExploreMap";
 }
 
-ExploreEventPool::ExploreEventPool(const ChapterCfg* chapter) {
-    waveGenerator_.Init(chapter ? std::string_view(chapter->waveCfgId) : std::string_view());
+ExploreEventPool::ExploreEventPool(const ChapterCfg* chapter, int enemyCells) {
+    waveGenerator_.Init(chapter ? std::string_view(chapter->waveCfgId) : std::string_view(), enemyCells);
     for (DialogInfoCfg* row : ConfigTables::GetAll<DialogInfoCfg>()) {
         if (!row) continue;  // the slot of a blank line
         for (const std::string& key : row->groupIds) {

@@ -25,7 +25,8 @@ public:
     static constexpr int GoodsPerTrader = 5;
 
     // Files every dialog and trader row under each non-empty group key it names (in file order).
-    explicit ExploreEventPool(const ChapterCfg* chapter);
+    // The fights' waves hand out cells below `enemyCells`, the battle's enemy cell count.
+    ExploreEventPool(const ChapterCfg* chapter, int enemyCells);
 
     // The next dialog of the group's deck (a shuffle when the deck starts or restarts);
     // none when no dialog names the key.

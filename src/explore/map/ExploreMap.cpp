@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -47,7 +48,7 @@ void ExploreMap::Build(const std::string& chapterId, std::int64_t mapUid) {
 void ExploreMap::Build(const std::string& chapterId, std::int64_t mapUid, std::int32_t buildSeed) {
     chapter = ConfigTables::Get<ChapterCfg>(chapterId);
     if (!chapter) engine::Log::Error(Channel, "No ChapterCfg row \"" + chapterId + "\"; the map keeps its defaults");
-    eventPool_ = std::make_unique<ExploreEventPool>(chapter);
+    eventPool_ = std::make_unique<ExploreEventPool>(chapter, enemyCells_);
     ApplyChapterSettings();
     seed = buildSeed;
     engine::Log::Info(Channel, "seed = " + std::to_string(seed));
@@ -56,6 +57,7 @@ void ExploreMap::Build(const std::string& chapterId, std::int64_t mapUid, std::i
     const float y = engine::SharedRandom::Get().Value() * 10.0f;
     offset = {x, y, 0.0f};
     graph_ = std::make_unique<ExploreMapGraph>();
+    nextEdgeId_ = 0;
     BuildLanes();
     MergeLanes();
     WriteMapData(chapterId, mapUid);
@@ -85,7 +87,7 @@ void ExploreMap::BuildLanes() {
         for (int d = 0; d < layerCount; ++d) {
             auto node = std::make_shared<ExploreMapNode>(static_cast<float>(a), d);
             graph_->AddNode(node);
-            if (d > 0) graph_->AddEdge(std::make_shared<MapGraphEdge>(lane.back()->GetIndex(), node->GetIndex(), 1.0f));
+            if (d > 0) graph_->AddEdge(NewEdge(lane.back()->GetIndex(), node->GetIndex()));
             lane.push_back(std::move(node));
         }
         lanes_.push_back(lane);
@@ -94,7 +96,7 @@ void ExploreMap::BuildLanes() {
     finalNode_ = std::make_shared<ExploreMapNode>(static_cast<float>(laneCount - 1) * 0.5f, layerCount);
     graph_->AddNode(finalNode_);
     for (const auto& lane : lanes_) {
-        graph_->AddEdge(std::make_shared<MapGraphEdge>(lane.back()->GetIndex(), finalNode_->GetIndex(), 1.0f));
+        graph_->AddEdge(NewEdge(lane.back()->GetIndex(), finalNode_->GetIndex()));
     }
     AssignFinalEvent();
     MarkHiddenNodes();
@@ -290,11 +292,11 @@ void ExploreMap::MergeStretch(int keepLane, int goneLane, int start, int extra) 
         std::vector<std::shared_ptr<MapGraphEdge>> joined;
         if (const auto* out = graph_->GetNodeEdges(b->GetIndex())) {
             for (const auto& e : *out)
-                joined.push_back(std::make_shared<MapGraphEdge>(a->GetIndex(), e->GetTo(), 1.0f));
+                joined.push_back(NewEdge(a->GetIndex(), e->GetTo()));
         }
         if (const auto* in = graph_->GetNodeInEdges(b->GetIndex())) {
             for (const auto& e : *in)
-                joined.push_back(std::make_shared<MapGraphEdge>(e->GetFrom(), a->GetIndex(), 1.0f));
+                joined.push_back(NewEdge(e->GetFrom(), a->GetIndex()));
         }
         for (auto& e : joined) graph_->AddEdge(std::move(e));
         graph_->RemoveNode(b->GetIndex());
@@ -318,6 +320,10 @@ ExploreMapData ExploreMap::MakeMapData(const std::string& chapterId, std::int64_
     return data;
 }
 
+std::shared_ptr<MapGraphEdge> ExploreMap::NewEdge(int from, int to) {
+    return std::make_shared<MapGraphEdge>(from, to, 1.0f, nextEdgeId_++);
+}
+
 void ExploreMap::WriteMapData(const std::string& chapterId, std::int64_t mapUid) {
     ExploreMapData data = MakeMapData(chapterId, mapUid);
     try {
@@ -337,6 +343,7 @@ bool ExploreMap::LoadFromData(const ExploreMapData& data) {
     if (!data.nodes || data.nodes->empty()) return refuse("no nodes");
     if (!std::isfinite(data.x_offset) || !std::isfinite(data.y_offset)) return refuse("offset is not a number");
     auto graph = std::make_unique<ExploreMapGraph>();
+    int nextEdge = 0;
     bool hasStart = false;
     for (const ExploreMapNodeRecord& record : *data.nodes) {
         if (record.id < 0 || record.id >= MaxSavedNodes) return refuse("node index " + std::to_string(record.id));
@@ -358,9 +365,9 @@ bool ExploreMap::LoadFromData(const ExploreMapData& data) {
             if (graph->GetNode(record.to)->GetDepth() != graph->GetNode(record.from)->GetDepth() + 1) {
                 return refuse("edge " + std::to_string(record.index) + " does not lead one layer on");
             }
-            auto edge = std::make_shared<MapGraphEdge>(record.from, record.to, 1.0f);
-            edge->SetId(record.index);
-            graph->AddEdge(std::move(edge));
+            graph->AddEdge(std::make_shared<MapGraphEdge>(record.from, record.to, 1.0f, record.index));
+            // A saved id is outside input: one at the top of the range leaves the counter where it is.
+            if (record.index >= nextEdge && record.index < std::numeric_limits<int>::max()) nextEdge = record.index + 1;
         }
     }
     for (const auto& node : graph->GetNodes()) {
@@ -370,8 +377,9 @@ bool ExploreMap::LoadFromData(const ExploreMapData& data) {
         }
     }
     chapter = ConfigTables::Get<ChapterCfg>(data.chapterID.value_or(""));
-    eventPool_ = std::make_unique<ExploreEventPool>(chapter);
+    eventPool_ = std::make_unique<ExploreEventPool>(chapter, enemyCells_);
     graph_ = std::move(graph);
+    nextEdgeId_ = nextEdge;
     layerCount = data.maxDeep;
     offset = {data.x_offset, data.y_offset, 0.0f};
     return true;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/world/BoardCellCounts.h"
 #include "engine/math/Vector.h"
 #include "explore/map/ExploreEventPool.h"
 #include "explore/map/ExploreMapGraph.h"
@@ -65,6 +66,9 @@ public:
     // The saved form of the current map.
     ExploreMapData MakeMapData(const std::string& chapterId, std::int64_t mapUid) const;
 
+    // The battle's enemy cell count, which the fights' waves are built for (the default 30 until set).
+    void SetEnemyCells(int cells) { enemyCells_ = cells; }
+
     // Where the built map is written (default: the save file manager singleton).
     void SetSaveFiles(SaveFileManager* files) { saveFiles_ = files; }
 
@@ -84,6 +88,8 @@ private:
     bool AssignDialog(ExploreMapNode& node, const ExploreMapEventPool& pool);
     const ExploreMapEventPool* FightPool(bool last) const;
     void WriteMapData(const std::string& chapterId, std::int64_t mapUid);
+    // A new edge of this map, with the map's next edge id.
+    std::shared_ptr<MapGraphEdge> NewEdge(int from, int to);
 
 public:
     // The chapter's settings (the constructor's until a build reads the row).
@@ -102,10 +108,13 @@ private:
     std::shared_ptr<ExploreMapNode> finalNode_;
     int mergeCursor_ = 0;
     int mergeStep_ = 0;
+    // The id the map's next edge takes: from 0 for each map built, past the largest restored id for a loaded one.
+    int nextEdgeId_ = 0;
     std::unique_ptr<ExploreEventPool> eventPool_;
     std::int32_t seed = 0;
     const ChapterCfg* chapter = nullptr;
     SaveFileManager* saveFiles_ = nullptr;
+    int enemyCells_ = BoardCellCounts::Default;
 };
 
 }  // namespace quillfen

@@ -1,3 +1,4 @@
+#include "battle/world/BoardCellCounts.h"
 #include "run/modes/EndlessModeSystem.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void EndlessModeSystem::StartMode() {
     waveGenerator = std::make_unique<WaveGenerator>();
     const EndlessData* data = GetEndlessData();
     if (const EndlessCfg* cfg = ConfigTables::Get<EndlessCfg>(data->endlessCfgID)) {
-        waveGenerator->Init(cfg->waveCfgId);
+        waveGenerator->Init(cfg->waveCfgId, BoardCellCounts::EnemyCellsOf(GetContext()));
     } else {
         engine::Log::Error(Channel, "No endless row \"" + data->endlessCfgID + "\": the run has no wave table");
     }

@@ -51,15 +51,12 @@ void BattleEffectUI::OnOpen() {
     UIBase::OnOpen();
     ownSteps = 0;
     ownClock = 0.0f;
-    for (const Subscription& s : kSubscriptions)
-        EventCenter::Instance().AddListener(s.key, EventCallback(this, s.listener));
+    for (const Subscription& s : kSubscriptions) listeners_.Add(s.key, EventCallback(this, s.listener));
 }
 
 void BattleEffectUI::OnClose() {
     UIBase::OnClose();
-    for (const Subscription& s : kSubscriptions) {
-        EventCenter::Instance().RemoveListener(s.key, EventCallback(this, s.listener));
-    }
+    listeners_.Clear();
     // While the battle goes on, a card on its way still finishes its placing;
     // with the battle scene going, its cells go too.
     if (BattleRunning()) {

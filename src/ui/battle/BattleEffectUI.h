@@ -69,6 +69,8 @@ public:
     std::size_t RunningFlights() const { return flights.size(); }
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     struct Flight {
         engine::NodeHandle card;
         std::weak_ptr<GridCell> cell;

@@ -51,9 +51,7 @@ void BattleGroundInfo::Start() {
         engine::Log::Error("ui", "The battle ground info started without a board or its sell area");
     }
     RefreshRoleCount({});
-    for (const Subscription& s : kSubscriptions)
-        EventCenter::Instance().AddListener(s.key, EventCallback(this, s.listener));
-    listening = true;
+    for (const Subscription& s : kSubscriptions) listeners_.Add(s.key, EventCallback(this, s.listener));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -62,11 +60,7 @@ BattleGroundInfo::~BattleGroundInfo() {
 }
 
 void BattleGroundInfo::OnDestroy() {
-    if (!listening) return;
-    for (const Subscription& s : kSubscriptions) {
-        EventCenter::Instance().RemoveListener(s.key, EventCallback(this, s.listener));
-    }
-    listening = false;
+    listeners_.Clear();
 }
 
 void BattleGroundInfo::RefreshRoleCount(const EventArgs& /*args*/) {

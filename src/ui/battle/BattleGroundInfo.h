@@ -51,8 +51,9 @@ public:
     engine::ComponentRef<engine::Text> priceTxt;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     void SetSellAreaShown(bool shown) const;
-    bool listening = false;
 };
 
 }  // namespace quillfen

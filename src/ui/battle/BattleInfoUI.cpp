@@ -56,13 +56,13 @@ std::string_view BattleInfoUI::GetInfoPath(HudItemKind kind) {
 void BattleInfoUI::OnOpen() {
     UIBase::OnOpen();
     CreateInfoPools();
-    EventCenter::Instance().AddListener(ShowInfoKey, EventCallback(this, &BattleInfoUI::OnShowInfo));
+    listeners_.Add(ShowInfoKey, EventCallback(this, &BattleInfoUI::OnShowInfo));
 }
 
 void BattleInfoUI::OnClose() {
     UIBase::OnClose();
     DestroyInfoPools();
-    EventCenter::Instance().RemoveListener(ShowInfoKey, EventCallback(this, &BattleInfoUI::OnShowInfo));
+    listeners_.Clear();
     // A role can outlive the layer (it is shared with the battle), so the
     // widgets still shown let go of their roles before they go with the screen.
     for (const auto& ref : activeInfos) {

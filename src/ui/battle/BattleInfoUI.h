@@ -56,6 +56,8 @@ public:
     engine::ComponentRef<engine::RectTransform> infoParent;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     // The lowest row that no shown pop-up over the pop-up's role stands in and where its words meet none
     // of a role close by; without such a row, the lowest one free over its own role; with every row of
     // its role taken, the row of the oldest of them, which goes.

@@ -23,12 +23,11 @@ void BattleResultUI::BindReferences(engine::PrefabReferences& r) {
 
 void BattleResultUI::OnOpen() {
     UIBase::OnOpen();
-    if (buttonsConnected) return;
-    buttonsConnected = true;
-    if (engine::Button* b = continueBtn.Get()) b->OnClick().AddListener([this] { OnClickContinueBtn(); });
-    if (engine::Button* b = restartBtn.Get()) b->OnClick().AddListener([this] { OnClickRestartBtn(); });
-    if (engine::Button* b = backLobbyBtn.Get()) b->OnClick().AddListener([this] { OnClickBackLobby(); });
-    if (engine::Button* b = storeBtn.Get()) b->OnClick().AddListener([this] { OnClickStoreBtn(); });
+    buttons_.Clear();
+    buttons_.Click(continueBtn.Get(), [this] { OnClickContinueBtn(); });
+    buttons_.Click(restartBtn.Get(), [this] { OnClickRestartBtn(); });
+    buttons_.Click(backLobbyBtn.Get(), [this] { OnClickBackLobby(); });
+    buttons_.Click(storeBtn.Get(), [this] { OnClickStoreBtn(); });
 }
 
 void BattleResultUI::Setup(bool win) {

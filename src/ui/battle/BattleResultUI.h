@@ -17,6 +17,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -46,7 +47,8 @@ public:
     engine::ComponentRef<engine::Button> storeBtn;
 
 private:
-    bool buttonsConnected = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

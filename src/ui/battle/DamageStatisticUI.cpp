@@ -40,30 +40,17 @@ void DamageStatisticUI::OnOpen() {
     if (DamageStatisticItem* tmpl = damageTmpl.Get()) tmpl->GetNode().SetActive(false);
     lastRefreshCheck = 0.0;
     RoleNames().clear();
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(RoleEventKeys::DamageDealt, EventCallback(this, &DamageStatisticUI::AddDamage));
-    events.AddListener(RoundEventKeys::RoundWaitStarted, EventCallback(this, &DamageStatisticUI::FoldPanel));
-    events.AddListener(EventIds::FightCountdown, EventCallback(this, &DamageStatisticUI::ResetStatistics));
-    if (!buttonsBound) {
-        buttonsBound = true;
-        engine::ComponentRef<DamageStatisticUI> self(this);
-        if (engine::Button* button = openBtn.Get())
-            button->OnClick().AddListener([self] {
-                if (DamageStatisticUI* s = self.Get()) s->BtnClickOpen();
-            });
-        if (engine::Button* button = fadeBtn.Get())
-            button->OnClick().AddListener([self] {
-                if (DamageStatisticUI* s = self.Get()) s->BtnClickFade();
-            });
-    }
+    listeners_.Add(RoleEventKeys::DamageDealt, EventCallback(this, &DamageStatisticUI::AddDamage));
+    listeners_.Add(RoundEventKeys::RoundWaitStarted, EventCallback(this, &DamageStatisticUI::FoldPanel));
+    listeners_.Add(EventIds::FightCountdown, EventCallback(this, &DamageStatisticUI::ResetStatistics));
+    buttons_.Clear();
+    buttons_.Click(openBtn.Get(), [this] { BtnClickOpen(); });
+    buttons_.Click(fadeBtn.Get(), [this] { BtnClickFade(); });
     ShowState();
 }
 
 void DamageStatisticUI::OnClose() {
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(RoleEventKeys::DamageDealt, EventCallback(this, &DamageStatisticUI::AddDamage));
-    events.RemoveListener(RoundEventKeys::RoundWaitStarted, EventCallback(this, &DamageStatisticUI::FoldPanel));
-    events.RemoveListener(EventIds::FightCountdown, EventCallback(this, &DamageStatisticUI::ResetStatistics));
+    listeners_.Clear();
 }
 
 void DamageStatisticUI::Update(float /*deltaSeconds*/) {

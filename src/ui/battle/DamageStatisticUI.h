@@ -25,6 +25,7 @@
 #include "core/Regulator.h"
 #include "engine/ui/Button.h"
 #include "ui/battle/DamageStatisticItem.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -67,6 +68,8 @@ public:
     int maxShowCount = 9;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     struct Total {
         std::shared_ptr<RoleEntity> role;
         float damage = 0.0f;
@@ -82,7 +85,8 @@ private:
     double lastRefreshCheck = 0.0;
     bool wantOpen = true;
     bool isDirty = false;
-    bool buttonsBound = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 
     // Role names by entity id, looked up once per opening.
     static std::unordered_map<int, std::string>& RoleNames();

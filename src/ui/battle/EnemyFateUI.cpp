@@ -9,15 +9,13 @@ void EnemyFateUI::OnOpen() {
     ListenToHideButton();
     RefreshFates();
     UIBase::OnOpen();
-    EventCenter::Instance().AddListener(RoundEventKeys::RoundWaitStarted,
-                                        EventCallback(this, &EnemyFateUI::OnRoundWaitStarted));
+    listeners_.Add(RoundEventKeys::RoundWaitStarted, EventCallback(this, &EnemyFateUI::OnRoundWaitStarted));
     RecordShownX();
 }
 
 void EnemyFateUI::OnClose() {
     UIBase::OnClose();
-    EventCenter::Instance().RemoveListener(RoundEventKeys::RoundWaitStarted,
-                                           EventCallback(this, &EnemyFateUI::OnRoundWaitStarted));
+    listeners_.Clear();
 }
 
 void EnemyFateUI::RefreshFates() {

@@ -24,6 +24,10 @@ public:
 
 protected:
     float HiddenOffset() const override { return SlideDistance; }
+
+private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

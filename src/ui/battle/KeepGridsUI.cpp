@@ -55,16 +55,13 @@ void KeepGridsUI::OnOpen() {
             }
         }
     }
-    auto& events = EventCenter::Instance();
-    events.AddListener(BoardEventIds::DragGestureStarted, EventCallback(this, &KeepGridsUI::OnDragStarted));
-    events.AddListener(BoardEventIds::DragGestureEnded, EventCallback(this, &KeepGridsUI::OnDragEnded));
+    listeners_.Add(BoardEventIds::DragGestureStarted, EventCallback(this, &KeepGridsUI::OnDragStarted));
+    listeners_.Add(BoardEventIds::DragGestureEnded, EventCallback(this, &KeepGridsUI::OnDragEnded));
 }
 
 void KeepGridsUI::OnClose() {
     UIBase::OnClose();
-    auto& events = EventCenter::Instance();
-    events.RemoveListener(BoardEventIds::DragGestureStarted, EventCallback(this, &KeepGridsUI::OnDragStarted));
-    events.RemoveListener(BoardEventIds::DragGestureEnded, EventCallback(this, &KeepGridsUI::OnDragEnded));
+    listeners_.Clear();
 }
 
 engine::NodeHandle KeepGridsUI::CreateRoleCard(RoleEntity& role, engine::Vector3 position) {

@@ -65,6 +65,8 @@ public:
     engine::ComponentRef<engine::RectTransform> fightPlace;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     static bool HoldsRole(const engine::Node& handlerNode);
     static void ShowDropMarker(const engine::Node& handlerNode, bool shown);
 

@@ -33,16 +33,14 @@ void PlayerFateUI::OnOpen() {
     if (FateDetailItem* tmpl = fateItemTmpl.Get()) tmpl->GetNode().SetActive(false);
     RefreshFates(false);
     UIBase::OnOpen();
-    EventCenter::Instance().AddListener(FateSystem::FatesChangedKey,
-                                        EventCallback(this, &PlayerFateUI::OnFatesChanged));
+    listeners_.Add(FateSystem::FatesChangedKey, EventCallback(this, &PlayerFateUI::OnFatesChanged));
     ListenToHideButton();
     RecordShownX();
 }
 
 void PlayerFateUI::OnClose() {
     UIBase::OnClose();
-    EventCenter::Instance().RemoveListener(FateSystem::FatesChangedKey,
-                                           EventCallback(this, &PlayerFateUI::OnFatesChanged));
+    listeners_.Clear();
 }
 
 void PlayerFateUI::RefreshFates(bool activeOnly) {

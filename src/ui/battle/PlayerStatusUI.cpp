@@ -81,11 +81,6 @@ const RunStats* Stats() {
     return mode ? &mode->GetRunStats() : nullptr;
 }
 
-void Connect(const engine::ComponentRef<engine::Button>& button, PlayerStatusUI* screen,
-             void (PlayerStatusUI::*handler)()) {
-    if (engine::Button* b = button.Get()) b->OnClick().AddListener([screen, handler] { (screen->*handler)(); });
-}
-
 }  // namespace
 
 const PlayerStatusUI::Listener (&PlayerStatusUI::Listeners())[14] {
@@ -145,17 +140,15 @@ void PlayerStatusUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void PlayerStatusUI::ConnectButtons() {
-    // The buttons belong to this screen object: connected once, gone with it.
-    if (buttonsConnected) return;
-    buttonsConnected = true;
-    Connect(addExpBtn, this, &PlayerStatusUI::OnClickAddExpBtn);
-    Connect(shopBtn, this, &PlayerStatusUI::OnClickShopBtn);
-    Connect(startFightBtn, this, &PlayerStatusUI::OnClickStartFightBtn);
-    Connect(speedBtn, this, &PlayerStatusUI::OnClickSpeed);
-    Connect(equipmentsBtn, this, &PlayerStatusUI::OnClickEquipmentsBtn);
-    Connect(settingBtn, this, &PlayerStatusUI::OnClickSettingBtn);
-    Connect(guideBtn, this, &PlayerStatusUI::OnClickGuideBtn);
-    Connect(showRewardAdsBtn, this, &PlayerStatusUI::OnClickShowRewardAds);
+    buttons_.Clear();
+    buttons_.Click(addExpBtn.Get(), [this] { OnClickAddExpBtn(); });
+    buttons_.Click(shopBtn.Get(), [this] { OnClickShopBtn(); });
+    buttons_.Click(startFightBtn.Get(), [this] { OnClickStartFightBtn(); });
+    buttons_.Click(speedBtn.Get(), [this] { OnClickSpeed(); });
+    buttons_.Click(equipmentsBtn.Get(), [this] { OnClickEquipmentsBtn(); });
+    buttons_.Click(settingBtn.Get(), [this] { OnClickSettingBtn(); });
+    buttons_.Click(guideBtn.Get(), [this] { OnClickGuideBtn(); });
+    buttons_.Click(showRewardAdsBtn.Get(), [this] { OnClickShowRewardAds(); });
 }
 
 void PlayerStatusUI::OnOpen() {
@@ -166,12 +159,12 @@ void PlayerStatusUI::OnOpen() {
     if (engine::Button* b = speedBtn.Get()) b->GetNode().SetActive(true);
     RefreshSpeedIcon();
     isFighting = false;
-    for (const Listener& l : Listeners()) EventCenter::Instance().AddListener(l.key, EventCallback(this, l.handler));
+    for (const Listener& l : Listeners()) listeners_.Add(l.key, EventCallback(this, l.handler));
 #if QUILLFEN_DEBUG_TOOLS
     // A developer's control: only debug builds have it.
-    if (LongTouchButton* button = debugBtn.Get(); button && !debugListenerAdded) {
+    if (LongTouchButton* button = debugBtn.Get()) {
+        button->RemoveAllListeners();
         button->AddListener([this] { OpenDebugPanel(); });
-        debugListenerAdded = true;
     }
 #else
     // A release build has no debug panel, so it shows no button for one.
@@ -194,9 +187,7 @@ void PlayerStatusUI::SetupHonorPanel() {
 
 void PlayerStatusUI::OnClose() {
     UIBase::OnClose();
-    for (const Listener& l : Listeners()) {
-        EventCenter::Instance().RemoveListener(l.key, EventCallback(this, l.handler));
-    }
+    listeners_.Clear();
 }
 
 void PlayerStatusUI::OpenDebugPanel() {

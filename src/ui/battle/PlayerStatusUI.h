@@ -33,6 +33,7 @@
 #include "services/AdOfferScreen.h"
 #include "ui/framework/UIBase.h"
 #include "ui/widgets/LongTouchButton.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -94,7 +95,7 @@ public:
     int ShownLevel() const { return shownLevel; }
     bool IsFighting() const { return isFighting; }
     bool AdGroupPending() const { return adGroupPending; }
-    bool HasDebugListener() const { return debugListenerAdded; }
+    bool HasDebugListener() const { return debugBtn.Get() && debugBtn->ListenerCount() == 1; }
 
     // The timer text for a state timer: milliseconds rounded up to whole seconds.
     static std::string TimerText(int milliseconds);
@@ -130,6 +131,8 @@ public:
     engine::ComponentRef<engine::Button> showRewardAdsBtn;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     using Handler = void (PlayerStatusUI::*)(const EventArgs&);
     struct Listener {
         std::string_view key;
@@ -149,8 +152,8 @@ private:
     int shownLevel = 0;
     bool isFighting = false;
     bool adGroupPending = false;
-    bool buttonsConnected = false;
-    bool debugListenerAdded = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -90,15 +90,13 @@ void RoleDetailUI::OnOpen() {
     UIBase::OnOpen();
     ShowSkill();
     PlaySound(OpenSound);
-    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotChanged,
-                                        EventCallback(this, &RoleDetailUI::OnEquipmentChanged));
+    listeners_.Add(EquipmentEventKeys::SlotChanged, EventCallback(this, &RoleDetailUI::OnEquipmentChanged));
 }
 
 void RoleDetailUI::OnClose() {
     UIBase::OnClose();
     UIManager::Current().Audio().PlaySoundWithCooldown(CloseSound, CloseSoundCooldown);
-    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotChanged,
-                                           EventCallback(this, &RoleDetailUI::OnEquipmentChanged));
+    listeners_.Clear();
     if (UIManager::IsOpen<EquipmentChoseUI>()) {
         if (EquipmentChoseUI* chose = UIManager::Get<EquipmentChoseUI>()) chose->OnClickClose();
     }

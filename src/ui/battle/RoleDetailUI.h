@@ -103,6 +103,8 @@ public:
     engine::ComponentRef<engine::Button> sellBtn;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     void ShowRole(const std::shared_ptr<RoleEntity>& shown);
     void ShowValues(const RoleEntity& shown);
     void RefreshEquipmentSlots();

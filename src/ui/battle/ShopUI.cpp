@@ -63,9 +63,8 @@ void ShopUI::PlaceOfferItems() {
 
 void ShopUI::OnOpen() {
     UIBase::OnOpen();
-    auto& events = EventCenter::Instance();
-    events.AddListener(ShopEventKeys::OfferChanged, EventCallback(this, &ShopUI::ObserverRefreshItem));
-    events.AddListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopUI::ObserverRefreshCoin));
+    listeners_.Add(ShopEventKeys::OfferChanged, EventCallback(this, &ShopUI::ObserverRefreshItem));
+    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &ShopUI::ObserverRefreshCoin));
     engine::ComponentRef<UIBase> self(this);
     if (engine::Button* button = refreshBtn.Get()) {
         button->OnClick().AddListener([self] {
@@ -83,9 +82,7 @@ void ShopUI::OnOpen() {
 
 void ShopUI::OnClose() {
     UIBase::OnClose();
-    auto& events = EventCenter::Instance();
-    events.RemoveListener(ShopEventKeys::OfferChanged, EventCallback(this, &ShopUI::ObserverRefreshItem));
-    events.RemoveListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopUI::ObserverRefreshCoin));
+    listeners_.Clear();
 }
 
 void ShopUI::RefreshShopItems() {

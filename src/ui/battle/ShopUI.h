@@ -63,6 +63,8 @@ public:
     std::string unLockSprite;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     void ShowLock();
 };
 

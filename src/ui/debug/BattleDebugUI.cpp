@@ -115,9 +115,7 @@ void BattleDebugUI::OnOpen() {
     if (SliderButton* s = quickWinBtn.Get()) s->onValueChanged = [this](bool on) { OnValueChangeQuickWin(on); };
     if (SliderButton* s = quickLoseBtn.Get()) s->onValueChanged = [this](bool on) { OnValueChangeQuickLose(on); };
     if (engine::Button* b = confirmBtn.Get()) b->OnClick().AddListener([this] { OnClickConfirm(); });
-    EventCenter::Instance().AddListener(RoundEventKeys::FightEntered,
-                                        EventCallback(this, &BattleDebugUI::ObserverEnterFight));
-    listening_ = true;
+    listeners_.Add(RoundEventKeys::FightEntered, EventCallback(this, &BattleDebugUI::ObserverEnterFight));
 }
 
 void BattleDebugUI::OnClose() {
@@ -130,10 +128,8 @@ void BattleDebugUI::OnDestroy() {
 }
 
 void BattleDebugUI::StopListening() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(RoundEventKeys::FightEntered,
-                                           EventCallback(this, &BattleDebugUI::ObserverEnterFight));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void BattleDebugUI::OnClickAddExp() {

@@ -82,7 +82,7 @@ public:
 private:
     void StopListening();
 
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -40,11 +40,8 @@ void EquipRoleItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipRoleItem::Awake() {
-    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotChanged,
-                                        EventCallback(this, &EquipRoleItem::OnRoleEquipmentChanged));
-    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotUnlocked,
-                                        EventCallback(this, &EquipRoleItem::OnSlotUnlocked));
-    listening_ = true;
+    listeners_.Add(EquipmentEventKeys::SlotChanged, EventCallback(this, &EquipRoleItem::OnRoleEquipmentChanged));
+    listeners_.Add(EquipmentEventKeys::SlotUnlocked, EventCallback(this, &EquipRoleItem::OnSlotUnlocked));
     if (engine::Button* b = equipBtn.Get()) b->OnClick().AddListener([this] { OnClickEquipBtn(); });
     if (engine::Button* b = unequipBtn.Get()) b->OnClick().AddListener([this] { OnClickUnequipBtn(); });
 }
@@ -55,12 +52,8 @@ EquipRoleItem::~EquipRoleItem() {
 }
 
 void EquipRoleItem::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotChanged,
-                                           EventCallback(this, &EquipRoleItem::OnRoleEquipmentChanged));
-    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotUnlocked,
-                                           EventCallback(this, &EquipRoleItem::OnSlotUnlocked));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void EquipRoleItem::Setup(const std::shared_ptr<EquipmentItem>& equipment, const std::shared_ptr<RoleEntity>& role) {

@@ -75,7 +75,7 @@ private:
 
     std::weak_ptr<RoleEntity> role_;
     std::shared_ptr<EquipmentItem> equipment_;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -17,9 +17,7 @@ void EquipmentBagShopGroup::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentBagShopGroup::Awake() {
-    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged,
-                                        EventCallback(this, &EquipmentBagShopGroup::OnCoinChanged));
-    listening_ = true;
+    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &EquipmentBagShopGroup::OnCoinChanged));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -28,10 +26,8 @@ EquipmentBagShopGroup::~EquipmentBagShopGroup() {
 }
 
 void EquipmentBagShopGroup::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged,
-                                           EventCallback(this, &EquipmentBagShopGroup::OnCoinChanged));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void EquipmentBagShopGroup::Setup() {
@@ -40,11 +36,9 @@ void EquipmentBagShopGroup::Setup() {
         t->SetText(std::to_string(shopSystem_->GetRefreshCount()));
     }
     ShowOffers();
-    // Once: the screen opens once per creation, and a second listener would refresh twice.
-    if (engine::Button* b = refreshBtn.Get(); b && !refreshBound_) {
-        refreshBound_ = true;
-        b->OnClick().AddListener([this] { OnClickRefreshBtn(); });
-    }
+    // Bound anew: a second listener would refresh twice.
+    buttons_.Clear();
+    buttons_.Click(refreshBtn.Get(), [this] { OnClickRefreshBtn(); });
     ColourRefreshPrice();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -44,8 +45,9 @@ private:
     void ColourRefreshPrice();
 
     EquipmentShopSystem* shopSystem_ = nullptr;
-    bool refreshBound_ = false;
-    bool listening_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -29,9 +29,7 @@ void EquipmentBagShopItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentBagShopItem::Awake() {
-    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged,
-                                        EventCallback(this, &EquipmentBagShopItem::OnCoinChanged));
-    listening_ = true;
+    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &EquipmentBagShopItem::OnCoinChanged));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -40,10 +38,8 @@ EquipmentBagShopItem::~EquipmentBagShopItem() {
 }
 
 void EquipmentBagShopItem::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged,
-                                           EventCallback(this, &EquipmentBagShopItem::OnCoinChanged));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void EquipmentBagShopItem::Setup(std::string_view equipmentId, int index) {

@@ -55,7 +55,7 @@ private:
     const EquipmentCfg* cfg_ = nullptr;
     int index_ = 0;
     bool isEmpty_ = true;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

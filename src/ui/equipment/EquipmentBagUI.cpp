@@ -66,21 +66,14 @@ void EquipmentBagUI::OnOpen() {
         list->SetScrollCallback([this](engine::Vector2 p) { OnScrollChanged(p); });
     }
     if (EquipmentBagShopGroup* shop = equipmentBagShopGroup.Get()) shop->Setup();
-    EventCenter::Instance().AddListener(EquipmentEventKeys::BagInserted,
-                                        EventCallback(this, &EquipmentBagUI::OnBagItemAdded));
-    EventCenter::Instance().AddListener(EquipmentEventKeys::BagRemoved,
-                                        EventCallback(this, &EquipmentBagUI::OnBagItemRemoved));
-    listening_ = true;
+    listeners_.Add(EquipmentEventKeys::BagInserted, EventCallback(this, &EquipmentBagUI::OnBagItemAdded));
+    listeners_.Add(EquipmentEventKeys::BagRemoved, EventCallback(this, &EquipmentBagUI::OnBagItemRemoved));
     equipment_parts::PlaySound("UI_CommonOpen");
 }
 
 void EquipmentBagUI::OnClose() {
-    if (listening_) {
-        listening_ = false;
-        EventCenter::Instance().RemoveListener(EquipmentEventKeys::BagInserted,
-                                               EventCallback(this, &EquipmentBagUI::OnBagItemAdded));
-        EventCenter::Instance().RemoveListener(EquipmentEventKeys::BagRemoved,
-                                               EventCallback(this, &EquipmentBagUI::OnBagItemRemoved));
+    if (!listeners_.Empty()) {
+        listeners_.Clear();
     }
     if (UIManager::IsOpen<EquipmentDetailUI>()) {
         if (auto* detail = UIManager::Get<EquipmentDetailUI>()) detail->OnClickClose();

@@ -75,7 +75,7 @@ private:
     EquipmentSystem* equipmentSystem_ = nullptr;
     const std::vector<std::shared_ptr<EquipmentItem>>* bag_ = nullptr;
     engine::Vector2 lastScrollPosition_{0, 0};
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -47,20 +47,13 @@ void EquipmentChoseUI::OnOpen() {
         list->Initialize(bagItems_ ? static_cast<int>(bagItems_->size()) : 0);
         list->SetScrollCallback([this](engine::Vector2 p) { OnListScrolled(p); });
     }
-    EventCenter::Instance().AddListener(EquipmentEventKeys::BagInserted,
-                                        EventCallback(this, &EquipmentChoseUI::OnBagItemAdded));
-    EventCenter::Instance().AddListener(EquipmentEventKeys::BagRemoved,
-                                        EventCallback(this, &EquipmentChoseUI::OnBagItemRemoved));
-    listening_ = true;
+    listeners_.Add(EquipmentEventKeys::BagInserted, EventCallback(this, &EquipmentChoseUI::OnBagItemAdded));
+    listeners_.Add(EquipmentEventKeys::BagRemoved, EventCallback(this, &EquipmentChoseUI::OnBagItemRemoved));
 }
 
 void EquipmentChoseUI::OnClose() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(EquipmentEventKeys::BagInserted,
-                                           EventCallback(this, &EquipmentChoseUI::OnBagItemAdded));
-    EventCenter::Instance().RemoveListener(EquipmentEventKeys::BagRemoved,
-                                           EventCallback(this, &EquipmentChoseUI::OnBagItemRemoved));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void EquipmentChoseUI::Setup(const std::shared_ptr<RoleEntity>& role, int slot) {

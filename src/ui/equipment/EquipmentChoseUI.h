@@ -72,7 +72,7 @@ private:
     std::shared_ptr<EquipmentItem> selectedItem_;
     const std::vector<std::shared_ptr<EquipmentItem>>* bagItems_ = nullptr;
     engine::Vector2 lastScrollPosition_{0, 0};
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -26,11 +26,8 @@ void EquipmentSlotItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentSlotItem::Awake() {
-    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotChanged,
-                                        EventCallback(this, &EquipmentSlotItem::OnEquipmentChanged));
-    EventCenter::Instance().AddListener(EquipmentEventKeys::SlotUnlocked,
-                                        EventCallback(this, &EquipmentSlotItem::OnSlotUnlocked));
-    listening_ = true;
+    listeners_.Add(EquipmentEventKeys::SlotChanged, EventCallback(this, &EquipmentSlotItem::OnEquipmentChanged));
+    listeners_.Add(EquipmentEventKeys::SlotUnlocked, EventCallback(this, &EquipmentSlotItem::OnSlotUnlocked));
 }
 
 void EquipmentSlotItem::Start() {
@@ -51,12 +48,8 @@ EquipmentSlotItem::~EquipmentSlotItem() {
 }
 
 void EquipmentSlotItem::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotChanged,
-                                           EventCallback(this, &EquipmentSlotItem::OnEquipmentChanged));
-    EventCenter::Instance().RemoveListener(EquipmentEventKeys::SlotUnlocked,
-                                           EventCallback(this, &EquipmentSlotItem::OnSlotUnlocked));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 ItemView* EquipmentSlotItem::View() const {

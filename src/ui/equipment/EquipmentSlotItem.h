@@ -63,7 +63,7 @@ private:
     SlotState state_ = SlotState::locked;
     engine::ComponentRef<engine::Button> button_;
     engine::NodeHandle itemView_;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

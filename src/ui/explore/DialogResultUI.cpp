@@ -23,18 +23,15 @@ void DialogResultUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void DialogResultUI::OnOpen() {
-    EventCenter::Instance().AddListener(ExploreEventKeys::DialogFinished,
-                                        EventCallback(this, &DialogResultUI::OnDialogFinished));
+    listeners_.Add(ExploreEventKeys::DialogFinished, EventCallback(this, &DialogResultUI::OnDialogFinished));
     // Once per instance: the screen is made anew for every dialog step.
-    if (!listening_) {
-        listening_ = true;
+    if (listeners_.Empty()) {
         if (engine::Button* b = finishBtn.Get()) b->OnClick().AddListener([this] { OnClickFinish(); });
     }
 }
 
 void DialogResultUI::OnClose() {
-    EventCenter::Instance().RemoveListener(ExploreEventKeys::DialogFinished,
-                                           EventCallback(this, &DialogResultUI::OnDialogFinished));
+    listeners_.Clear();
 }
 
 void DialogResultUI::OnDestroy() {

@@ -58,7 +58,7 @@ private:
     void ShowNoGroup();
 
     engine::ComponentRef<ResultBaseGroup> resultGroup_;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -24,16 +24,13 @@ void DialogUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void DialogUI::OnOpen() {
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(ExploreEventKeys::DialogChosen, EventCallback(this, &DialogUI::OnResultShown));
-    events.AddListener(ExploreEventKeys::DialogFinished, EventCallback(this, &DialogUI::OnDialogFinished));
+    listeners_.Add(ExploreEventKeys::DialogChosen, EventCallback(this, &DialogUI::OnResultShown));
+    listeners_.Add(ExploreEventKeys::DialogFinished, EventCallback(this, &DialogUI::OnDialogFinished));
     AudioManager::Instance().PlaySound(OpenSound);
 }
 
 void DialogUI::RemoveListeners() {
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(ExploreEventKeys::DialogChosen, EventCallback(this, &DialogUI::OnResultShown));
-    events.RemoveListener(ExploreEventKeys::DialogFinished, EventCallback(this, &DialogUI::OnDialogFinished));
+    listeners_.Clear();
 }
 
 void DialogUI::OnClose() {

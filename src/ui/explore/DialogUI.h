@@ -47,6 +47,8 @@ public:
     engine::NodeHandle choiceContent;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     void RemoveListeners();
     // Chooses the first entry of the system's option list, as it stands now, equal to the id.
     static void OnClickOption(const std::string& optionId);

@@ -115,25 +115,19 @@ void ExploreMapUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void ExploreMapUI::AddListeners() {
-    if (listening_) return;
-    listening_ = true;
-    for (const Listener& l : kListeners) EventCenter::Instance().AddListener(l.key, EventCallback(this, l.handler));
+    if (!listeners_.Empty()) return;
+    for (const Listener& l : kListeners) listeners_.Add(l.key, EventCallback(this, l.handler));
 }
 
 void ExploreMapUI::RemoveListeners() {
-    if (!listening_) return;
-    listening_ = false;
-    for (const Listener& l : kListeners) {
-        EventCenter::Instance().RemoveListener(l.key, EventCallback(this, l.handler));
-    }
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void ExploreMapUI::OnOpen() {
     AddListeners();
-    if (engine::Button* b = settingBtn.Get(); b && !settingConnected_) {
-        settingConnected_ = true;
-        b->OnClick().AddListener([this] { OnClickSettingBtn(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(settingBtn.Get(), [this] { OnClickSettingBtn(); });
     BindFill(expSlider.Get());
     BindFill(hpSlider.Get());
     if (engine::Node* n = currentItem.Get()) n->SetActive(false);

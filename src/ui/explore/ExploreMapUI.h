@@ -41,6 +41,7 @@
 #include "explore/map/ExploreMapPainter.h"
 #include "ui/explore/ExploreMapEdgeItem.h"
 #include "ui/explore/ExploreMapNodeItem.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -142,8 +143,9 @@ private:
     std::map<int, engine::ComponentRef<ExploreMapEdgeItem>> edgeItems_;
     std::vector<int> markedNodeIds_;
     std::vector<int> markedEdgeIds_;
-    bool listening_ = false;
-    bool settingConnected_ = false;
+    EventSubscriptions listeners_;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
     bool moving_ = false;
 };
 

@@ -76,12 +76,11 @@ void RunResultScreen::ShowEvaluateForPlatform() {
 }
 
 void RunResultScreen::ConnectButtons() {
-    if (buttonsConnected_) return;
-    buttonsConnected_ = true;
-    if (engine::Button* b = restartBtn.Get()) b->OnClick().AddListener([this] { OnClickRestartBtn(); });
-    if (engine::Button* b = backToLobbyBtn.Get()) b->OnClick().AddListener([this] { OnClickBackLobby(); });
-    if (engine::Button* b = evaluateBtn.Get()) b->OnClick().AddListener([this] { OnClickStoreBtn(); });
-    if (engine::Button* b = statisticsBtn.Get()) b->OnClick().AddListener([this] { OnClickStatisticsBtn(); });
+    buttons_.Clear();
+    buttons_.Click(restartBtn.Get(), [this] { OnClickRestartBtn(); });
+    buttons_.Click(backToLobbyBtn.Get(), [this] { OnClickBackLobby(); });
+    buttons_.Click(evaluateBtn.Get(), [this] { OnClickStoreBtn(); });
+    buttons_.Click(statisticsBtn.Get(), [this] { OnClickStatisticsBtn(); });
 }
 
 void RunResultScreen::ShowRewards(std::int32_t exp, std::int32_t gems) {

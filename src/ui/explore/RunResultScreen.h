@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -105,7 +106,8 @@ private:
     engine::Routine RaiseEffectSortingOrder();
 
     std::vector<RoleChipView*> dropChips_;
-    bool buttonsConnected_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

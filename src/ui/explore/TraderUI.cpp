@@ -25,17 +25,13 @@ void TraderUI::BindReferences(engine::PrefabReferences& r) {
 
 void TraderUI::OnOpen() {
     UIBase::OnOpen();
-    if (!buttonsConnected_) {
-        buttonsConnected_ = true;
-        if (engine::Button* b = finishBtn.Get()) b->OnClick().AddListener([this] { OnClickFinish(); });
-        if (engine::Button* b = showRewardAdsBtn.Get()) b->OnClick().AddListener([this] { OnClickShowRewardAds(); });
-    }
-    if (listening_) return;
-    listening_ = true;
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(ExploreEventKeys::TraderSoldOut, EventCallback(this, &TraderUI::ObserverTraderBuy));
-    events.AddListener(ExploreEventKeys::TraderClosed, EventCallback(this, &TraderUI::ObserverTraderFinish));
-    events.AddListener(EventIds::AdRewarded, EventCallback(this, &TraderUI::ObserverHideADGroup));
+    buttons_.Clear();
+    buttons_.Click(finishBtn.Get(), [this] { OnClickFinish(); });
+    buttons_.Click(showRewardAdsBtn.Get(), [this] { OnClickShowRewardAds(); });
+    if (!listeners_.Empty()) return;
+    listeners_.Add(ExploreEventKeys::TraderSoldOut, EventCallback(this, &TraderUI::ObserverTraderBuy));
+    listeners_.Add(ExploreEventKeys::TraderClosed, EventCallback(this, &TraderUI::ObserverTraderFinish));
+    listeners_.Add(EventIds::AdRewarded, EventCallback(this, &TraderUI::ObserverHideADGroup));
 }
 
 void TraderUI::OnClose() {
@@ -48,12 +44,9 @@ void TraderUI::OnDestroy() {
 }
 
 void TraderUI::StopListening() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(ExploreEventKeys::TraderSoldOut, EventCallback(this, &TraderUI::ObserverTraderBuy));
-    events.RemoveListener(ExploreEventKeys::TraderClosed, EventCallback(this, &TraderUI::ObserverTraderFinish));
-    events.RemoveListener(EventIds::AdRewarded, EventCallback(this, &TraderUI::ObserverHideADGroup));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
+    listeners_.Clear();
 }
 
 void TraderUI::Update(float /*deltaSeconds*/) {

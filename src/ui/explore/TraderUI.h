@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/AdOfferScreen.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -63,8 +64,9 @@ private:
 
     bool adOffered_ = false;
     bool adShowPending_ = false;
-    bool listening_ = false;
-    bool buttonsConnected_ = false;
+    EventSubscriptions listeners_;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -20,8 +20,7 @@ void HonorInfoGroup::BindReferences(engine::PrefabReferences& r) {
 }
 
 void HonorInfoGroup::Awake() {
-    EventCenter::Instance().AddListener(HonorSystem::HonorAdded, EventCallback(this, &HonorInfoGroup::OnHonorAdded));
-    listening_ = true;
+    listeners_.Add(HonorSystem::HonorAdded, EventCallback(this, &HonorInfoGroup::OnHonorAdded));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -30,9 +29,8 @@ HonorInfoGroup::~HonorInfoGroup() {
 }
 
 void HonorInfoGroup::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(HonorSystem::HonorAdded, EventCallback(this, &HonorInfoGroup::OnHonorAdded));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void HonorInfoGroup::Setup() {

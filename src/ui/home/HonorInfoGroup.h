@@ -47,7 +47,7 @@ private:
     engine::Routine RebuildHonorList();
     void AddEntry(const std::string& honorId);
 
-    bool listening_ = false;
+    EventSubscriptions listeners_;
     engine::PointerEventData lastPress_;
     std::vector<engine::RaycastResult> hits_;
 };

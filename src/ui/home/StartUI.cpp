@@ -110,11 +110,9 @@ void StartUI::OnOpen() {
     RefreshNewPack();
     Bind(newPackBtn.Get(), [this] { BtnClickNewPack(); });
 
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(PlayerDataSystem::CardPackAddedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
-    events.AddListener(PlayerDataSystem::CardPackRemovedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
-    events.AddListener(EventIds::AdRewarded, EventCallback(this, &StartUI::OnLobbyAdRewarded));
-    listening_ = true;
+    listeners_.Add(PlayerDataSystem::CardPackAddedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
+    listeners_.Add(PlayerDataSystem::CardPackRemovedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
+    listeners_.Add(EventIds::AdRewarded, EventCallback(this, &StartUI::OnLobbyAdRewarded));
 
 #if QUILLFEN_DEBUG_TOOLS
     // Debug builds only: a long press on the player panel opens the debug panel.
@@ -150,12 +148,9 @@ void StartUI::OnDestroy() {
 StartUI::~StartUI() { StopListening(); }
 
 void StartUI::StopListening() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(PlayerDataSystem::CardPackAddedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
-    events.RemoveListener(PlayerDataSystem::CardPackRemovedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
-    events.RemoveListener(EventIds::AdRewarded, EventCallback(this, &StartUI::OnLobbyAdRewarded));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
+    listeners_.Clear();
 }
 
 void StartUI::ScheduleCheck(void (StartUI::*check)()) {

@@ -107,7 +107,7 @@ private:
     void ScheduleCheck(void (StartUI::*check)());
 
     bool waitingForAd_ = false;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
     // Cleared at close: the delayed checks still pending then do nothing.
     std::shared_ptr<bool> open_;
 };

@@ -44,10 +44,8 @@ void CustomCardGroup::Start() {
         if (engine::RectTransform* rect = engine::RectTransform::Of(child.get())) rect->SetSizeDelta(childSize);
     }
     listShown_ = false;
-    auto& events = EventCenter::Instance();
-    events.AddListener(BoardEventIds::DragGestureStarted, EventCallback(this, &CustomCardGroup::OnDragStarted));
-    events.AddListener(BoardEventIds::DragGestureEnded, EventCallback(this, &CustomCardGroup::HideList));
-    listening_ = true;
+    listeners_.Add(BoardEventIds::DragGestureStarted, EventCallback(this, &CustomCardGroup::OnDragStarted));
+    listeners_.Add(BoardEventIds::DragGestureEnded, EventCallback(this, &CustomCardGroup::HideList));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -56,11 +54,8 @@ CustomCardGroup::~CustomCardGroup() {
 }
 
 void CustomCardGroup::OnDestroy() {
-    if (!listening_) return;
-    auto& events = EventCenter::Instance();
-    events.RemoveListener(BoardEventIds::DragGestureStarted, EventCallback(this, &CustomCardGroup::OnDragStarted));
-    events.RemoveListener(BoardEventIds::DragGestureEnded, EventCallback(this, &CustomCardGroup::HideList));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void CustomCardGroup::Update(float /*deltaSeconds*/) {

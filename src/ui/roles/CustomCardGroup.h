@@ -52,7 +52,7 @@ public:
 private:
     bool listShown_ = false;
     int laidOutCount_ = -1;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -32,13 +32,9 @@ void DeckSelectDeckItem::Setup(std::int32_t deckId, std::string deckName) {
         text->SetRichText(false);
         text->SetText(deckName_);
     }
-    // Bound once: a second set-up must not make one tap count twice.
-    if (!bound_) {
-        if (engine::Button* button = clickDeckBtn.Get()) {
-            button->OnClick().AddListener([this] { OnClickDeck(); });
-            bound_ = true;
-        }
-    }
+    // Bound anew: a second set-up must not make one tap count twice.
+    buttons_.Clear();
+    buttons_.Click(clickDeckBtn.Get(), [this] { OnClickDeck(); });
 }
 
 void DeckSelectDeckItem::OnClickDeck() {

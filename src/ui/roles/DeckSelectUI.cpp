@@ -31,12 +31,9 @@ void DeckSelectUI::Setup(std::function<void()> startBattle, GameMode mode) {
     mode_ = mode;
     startBattleEvent_ = std::move(startBattle);
     BuildDeckList(mode);
-    if (!buttonsBound_) {
-        if (engine::Button* button = startBattleBtn.Get())
-            button->OnClick().AddListener([this] { OnClickStartBattle(); });
-        if (engine::Button* button = returnBtn.Get()) button->OnClick().AddListener([this] { OnClickReturn(); });
-        buttonsBound_ = true;
-    }
+    buttons_.Clear();
+    buttons_.Click(startBattleBtn.Get(), [this] { OnClickStartBattle(); });
+    buttons_.Click(returnBtn.Get(), [this] { OnClickReturn(); });
 }
 
 void DeckSelectUI::BuildDeckList(GameMode mode) {

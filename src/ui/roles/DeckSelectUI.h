@@ -16,6 +16,7 @@
 #include "core/GameMode.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -53,7 +54,8 @@ private:
     std::function<void()> startBattleEvent_;
     std::int32_t selectedDeckId_ = -1;
     GameMode mode_ = GameMode::Explore;
-    bool buttonsBound_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -44,10 +44,8 @@ RoleDeckCardItem::~RoleDeckCardItem() {
 }
 
 void RoleDeckCardItem::OnDestroy() {
-    if (!listening_) return;
-    EventCenter::Instance().RemoveListener(DeckSystem::RoleRemovedEvent,
-                                           EventCallback(this, &RoleDeckCardItem::OnDeckRoleRemoved));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void RoleDeckCardItem::Setup(const RoleCfg& role) {
@@ -58,10 +56,8 @@ void RoleDeckCardItem::Setup(const RoleCfg& role) {
     if (engine::Text* t = levelText.Get()) t->SetText(std::to_string(record ? record->level : 1));
     if (engine::Text* t = costText.Get()) t->SetText(std::to_string(role.cost));
     if (engine::Button* b = clickBtn.Get()) b->OnClick().AddListener([this] { OnClick(); });
-    if (!listening_) {
-        EventCenter::Instance().AddListener(DeckSystem::RoleRemovedEvent,
-                                            EventCallback(this, &RoleDeckCardItem::OnDeckRoleRemoved));
-        listening_ = true;
+    if (listeners_.Empty()) {
+        listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckCardItem::OnDeckRoleRemoved));
     }
 }
 

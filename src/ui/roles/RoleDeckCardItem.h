@@ -47,7 +47,7 @@ private:
     void OnDeckRoleRemoved(const EventArgs& args);
 
     const RoleCfg* config_ = nullptr;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -75,10 +75,8 @@ void RoleDeckEditGroup::Create() {
         if (!cardView->GetComponent<engine::RectMask2D>()) cardView->AddComponent<engine::RectMask2D>();
     }
     isDeckEdit_ = false;
-    EventCenter::Instance().AddListener(DeckSystem::RoleAddedEvent,
-                                        EventCallback(this, &RoleDeckEditGroup::OnDeckRoleAdded));
-    EventCenter::Instance().AddListener(DeckSystem::RoleRemovedEvent,
-                                        EventCallback(this, &RoleDeckEditGroup::OnDeckRoleRemoved));
+    listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckEditGroup::OnDeckRoleAdded));
+    listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckEditGroup::OnDeckRoleRemoved));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -93,10 +91,7 @@ void RoleDeckEditGroup::OnDestroy() {
 
 void RoleDeckEditGroup::StopListening() {
     if (!created_) return;
-    EventCenter::Instance().RemoveListener(DeckSystem::RoleAddedEvent,
-                                           EventCallback(this, &RoleDeckEditGroup::OnDeckRoleAdded));
-    EventCenter::Instance().RemoveListener(DeckSystem::RoleRemovedEvent,
-                                           EventCallback(this, &RoleDeckEditGroup::OnDeckRoleRemoved));
+    listeners_.Clear();
     created_ = false;
 }
 

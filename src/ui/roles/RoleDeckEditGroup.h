@@ -89,6 +89,8 @@ public:
     engine::ComponentRef<engine::RectTransform> rareItemSelect;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     // Leaves the event centre (at destruction, also of a copy dropped undestroyed).
     void StopListening();
     void Create();

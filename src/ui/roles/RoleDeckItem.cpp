@@ -73,10 +73,8 @@ void RoleDeckItem::Setup(std::int32_t deckId, const std::string& name) {
     deckId_ = deckId;
     ShowName(name);
     deckviews::BindOnly(clickBtn.Get(), [this] { OnClickDeckBtn(); });
-    if (!renameBound_) {
-        if (engine::Button* b = renameDeckBtn.Get()) b->OnClick().AddListener([this] { OnClickRenameBtn(); });
-        renameBound_ = true;
-    }
+    buttons_.Clear();
+    buttons_.Click(renameDeckBtn.Get(), [this] { OnClickRenameBtn(); });
     deckviews::Show(renameDeckBtn, true);
     PrepareField();
     if (engine::InputField* field = renameField.Get()) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -67,7 +68,8 @@ private:
 
     std::string deckName_;
     std::int32_t deckId_ = -1;
-    bool renameBound_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

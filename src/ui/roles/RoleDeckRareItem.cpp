@@ -39,12 +39,8 @@ RoleDeckRareItem::~RoleDeckRareItem() {
 }
 
 void RoleDeckRareItem::OnDestroy() {
-    if (!listening_) return;
-    EventCenter::Instance().RemoveListener(DeckSystem::RoleAddedEvent,
-                                           EventCallback(this, &RoleDeckRareItem::OnDeckRoleAdded));
-    EventCenter::Instance().RemoveListener(DeckSystem::RoleRemovedEvent,
-                                           EventCallback(this, &RoleDeckRareItem::OnDeckRoleRemoved));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void RoleDeckRareItem::Setup(int rare, int requiredNum, std::string_view spritePath) {
@@ -52,12 +48,9 @@ void RoleDeckRareItem::Setup(int rare, int requiredNum, std::string_view spriteP
     requiredNum_ = requiredNum;
     if (engine::Image* badge = Image.Get()) deckviews::SetSprite(*badge, spritePath);
     deckviews::BindOnly(clickbtn.Get(), [this] { OnClickRareBtn(); });
-    if (!listening_) {
-        EventCenter::Instance().AddListener(DeckSystem::RoleAddedEvent,
-                                            EventCallback(this, &RoleDeckRareItem::OnDeckRoleAdded));
-        EventCenter::Instance().AddListener(DeckSystem::RoleRemovedEvent,
-                                            EventCallback(this, &RoleDeckRareItem::OnDeckRoleRemoved));
-        listening_ = true;
+    if (listeners_.Empty()) {
+        listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRareItem::OnDeckRoleAdded));
+        listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRareItem::OnDeckRoleRemoved));
     }
     SetRareNum(rareNum_);
 }

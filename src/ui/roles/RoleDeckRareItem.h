@@ -53,7 +53,7 @@ private:
     int rare_ = 0;
     int requiredNum_ = 0;
     int rareNum_ = 0;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -71,13 +71,8 @@ RoleDeckRoleItem::~RoleDeckRoleItem() {
 }
 
 void RoleDeckRoleItem::OnDestroy() {
-    if (!listening_) return;
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleAdded));
-    events.RemoveListener(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleRemoved));
-    events.RemoveListener(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditBegin));
-    events.RemoveListener(DeckSystem::EditEndedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditEnd));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 std::string RoleDeckRoleItem::DeckId() const {
@@ -152,13 +147,11 @@ void RoleDeckRoleItem::Setup(const RoleUpgradeCfg& upgradeCfg) {
     }
     deckviews::BindOnly(iconBtn.Get(), [this] { OnClickItem(); });
     deckviews::BindOnly(maskBtn.Get(), [this] { OnClickMaskBtn(); });
-    if (!listening_) {
-        EventCenter& events = EventCenter::Instance();
-        events.AddListener(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleAdded));
-        events.AddListener(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleRemoved));
-        events.AddListener(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditBegin));
-        events.AddListener(DeckSystem::EditEndedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditEnd));
-        listening_ = true;
+    if (listeners_.Empty()) {
+        listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleAdded));
+        listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleRemoved));
+        listeners_.Add(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditBegin));
+        listeners_.Add(DeckSystem::EditEndedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditEnd));
     }
 }
 

@@ -83,7 +83,7 @@ private:
     const RoleUpgradeCfg* upgradeCfg_ = nullptr;
     const RoleCfg* roleCfg_ = nullptr;
     bool inDeck_ = false;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

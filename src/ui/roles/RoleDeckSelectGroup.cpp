@@ -41,11 +41,10 @@ void RoleDeckSelectGroup::Awake() {
 }
 
 void RoleDeckSelectGroup::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    deckviews::BindOnly(iconBtn.Get(), [this] { OnClickIconBtn(); });
-    deckviews::BindOnly(infoBtn.Get(), [this] { OnClickInfoBtn(); });
-    deckviews::BindOnly(upgradeBtn.Get(), [this] { OnClickUpgradeBtn(); });
+    buttons_.Clear();
+    buttons_.Click(iconBtn.Get(), [this] { OnClickIconBtn(); });
+    buttons_.Click(infoBtn.Get(), [this] { OnClickInfoBtn(); });
+    buttons_.Click(upgradeBtn.Get(), [this] { OnClickUpgradeBtn(); });
 }
 
 // The level event is heard from the panel's first frame (or its first Setup) on,
@@ -55,17 +54,13 @@ void RoleDeckSelectGroup::Start() {
 }
 
 void RoleDeckSelectGroup::Listen() {
-    if (listening_) return;
-    listening_ = true;
-    EventCenter::Instance().AddListener(PlayerDataSystem::RoleUpgradedEvent,
-                                        EventCallback(this, &RoleDeckSelectGroup::OnRoleLevelUp));
+    if (!listeners_.Empty()) return;
+    listeners_.Add(PlayerDataSystem::RoleUpgradedEvent, EventCallback(this, &RoleDeckSelectGroup::OnRoleLevelUp));
 }
 
 void RoleDeckSelectGroup::StopListening() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::Instance().RemoveListener(PlayerDataSystem::RoleUpgradedEvent,
-                                           EventCallback(this, &RoleDeckSelectGroup::OnRoleLevelUp));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void RoleDeckSelectGroup::OnDestroy() {

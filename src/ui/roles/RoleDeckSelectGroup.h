@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -75,8 +76,9 @@ private:
     const RoleUpgradeCfg* upgradeCfg_ = nullptr;
     std::shared_ptr<RoleLevelRecord> levelRecord_;
     engine::NodeHandle followTarget_;
-    bool bound_ = false;
-    bool listening_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -59,12 +59,9 @@ void RoleDeckUI::OnOpen() {
     BuildFateFilter();
     RefreshRoleGrid();
     if (RoleDeckEditGroup* group = deckEditGroup.Get()) group->Setup();
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(PlayerDataSystem::RoleCardsChangedEvent,
-                       EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
-    events.AddListener(PlayerDataSystem::RoleUpgradedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
-    events.AddListener(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckUI::OnDeckEditBegan));
-    listening_ = true;
+    listeners_.Add(PlayerDataSystem::RoleCardsChangedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
+    listeners_.Add(PlayerDataSystem::RoleUpgradedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
+    listeners_.Add(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckUI::OnDeckEditBegan));
 }
 
 void RoleDeckUI::OnClose() {
@@ -77,13 +74,8 @@ void RoleDeckUI::OnDestroy() {
 }
 
 void RoleDeckUI::StopListening() {
-    if (!listening_) return;
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(PlayerDataSystem::RoleCardsChangedEvent,
-                          EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
-    events.RemoveListener(PlayerDataSystem::RoleUpgradedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
-    events.RemoveListener(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckUI::OnDeckEditBegan));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void RoleDeckUI::HideSelectGroup() {

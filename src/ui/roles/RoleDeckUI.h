@@ -78,7 +78,7 @@ private:
     std::vector<const FateCfg*> selectedFates_;
     std::size_t shownRoleItems_ = 0;
     bool clearingFateToggles_ = false;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -64,9 +64,8 @@ void RoleGrowthUI::BindReferences(engine::PrefabReferences& r) {
 
 void RoleGrowthUI::OnOpen() {
     UIBase::OnOpen();
-    if (closeBound_) return;
-    if (engine::Button* button = closeBtn.Get()) button->OnClick().AddListener([this] { Close(); });
-    closeBound_ = true;
+    buttons_.Clear();
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
 }
 
 engine::Vector3 RoleGrowthUI::SlotPosition(int k) {

@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -91,7 +92,8 @@ private:
     bool effectsFound_ = false;
     engine::RoutineHandle effectsRoutine_;
     int selectedIndex_ = 0;
-    bool closeBound_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -62,11 +62,9 @@ void RoleUpgradeUI::BindReferences(engine::PrefabReferences& r) {
 
 void RoleUpgradeUI::Setup(const RoleCfg& role, std::int32_t level) {
     roleCfg_ = &role;
-    if (!buttonsBound_) {
-        if (engine::Button* button = closeBtn.Get()) button->OnClick().AddListener([this] { Close(); });
-        if (engine::Button* button = upgradeBtn.Get()) button->OnClick().AddListener([this] { OnClickUpgrade(); });
-        buttonsBound_ = true;
-    }
+    buttons_.Clear();
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
+    buttons_.Click(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
     if (engine::Text* text = fromLevelTxt.Get()) text->SetText("LV." + std::to_string(level));
     if (engine::Text* text = toLevelTxt.Get()) text->SetText("LV." + std::to_string(level + 1));
     if (RoleUpgradePropertyLine* line = lineTmpl.Get()) line->GetNode().SetActive(false);

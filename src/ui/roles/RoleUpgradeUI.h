@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -57,7 +58,8 @@ private:
     std::int32_t upgradePrice_ = 0;
     std::vector<PropertyId> lineProperties_;
     std::vector<engine::NodeHandle> lines_;
-    bool buttonsBound_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -31,6 +31,8 @@ void TalentItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("iconImg", iconImg);
     r.Bind("lockObj", lockObj);
     r.Bind("newMark", newMark);
+    r.Bind("levelProgressBottom", levelProgressBottom);
+    r.Bind("lvMax", lvMax);
 }
 
 std::shared_ptr<engine::Component> TalentItem::Clone() const {
@@ -40,6 +42,8 @@ std::shared_ptr<engine::Component> TalentItem::Clone() const {
     copy->iconImg = iconImg;
     copy->lockObj = lockObj;
     copy->newMark = newMark;
+    copy->levelProgressBottom = levelProgressBottom;
+    copy->lvMax = lvMax;
     return copy;
 }
 
@@ -49,15 +53,13 @@ void TalentItem::OnCloned(const engine::CloneMap& map) {
     iconImg = views::Remap(iconImg, map);
     lockObj = views::Remap(lockObj, map);
     newMark = views::Remap(newMark, map);
+    levelProgressBottom = views::Remap(levelProgressBottom, map);
+    lvMax = views::Remap(lvMax, map);
 }
 
 void TalentItem::Setup(std::shared_ptr<TalentRecord> talent) {
-    if (!buttonBound_) {
-        if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
-            button->OnClick().AddListener([this] { OnClick(); });
-            buttonBound_ = true;
-        }
-    }
+    buttons_.Clear();
+    buttons_.Click(GetNode().GetComponent<engine::Button>(), [this] { OnClick(); });
     record_ = std::move(talent);
     cfg_ = record_ ? ConfigTables::Get<TalentCfg>(record_->id) : nullptr;
     if (!cfg_) {
@@ -70,13 +72,10 @@ void TalentItem::Setup(std::shared_ptr<TalentRecord> talent) {
     }
     ShowLevel(record_->level);
     const TalentSystem* talents = LobbySystems::Get<TalentSystem>();
-    ShowLocked(!talents || talents->GetUnlockedRowCount() < cfg_->tier);
-    if (!listening_) {
-        EventCenter::Instance().AddListener(TalentSystem::TalentChangedEvent,
-                                            EventCallback(this, &TalentItem::OnTalentLevelChanged));
-        EventCenter::Instance().AddListener(TalentSystem::RowsChangedEvent,
-                                            EventCallback(this, &TalentItem::OnUnlockedTiersChanged));
-        listening_ = true;
+    SetUnlocked(talents && talents->GetUnlockedRowCount() >= cfg_->tier);
+    if (listeners_.Empty()) {
+        listeners_.Add(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentItem::OnTalentLevelChanged));
+        listeners_.Add(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentItem::OnUnlockedTiersChanged));
     }
 }
 
@@ -87,15 +86,26 @@ bool TalentItem::IsLocked() const {
 
 void TalentItem::ShowLevel(int level) {
     if (!cfg_) return;
-    if (engine::Text* text = levelTxt.Get())
+    const bool full = level >= cfg_->maxLevel;
+    if (engine::Text* text = levelTxt.Get()) {
         text->SetText(std::to_string(level) + "/" + std::to_string(cfg_->maxLevel));
+        text->SetColor(full ? MaxLevelColor : engine::Color{1, 1, 1, 1});
+    }
     if (engine::Image* fill = levelFill.Get()) {
         fill->SetFillAmount(cfg_->maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(cfg_->maxLevel) : 0.0f);
     }
+    if (engine::Node* badge = lvMax.Get()) badge->SetActive(full);
 }
 
-void TalentItem::ShowLocked(bool locked) {
-    if (engine::Node* lock = lockObj.Get()) lock->SetActive(locked);
+void TalentItem::SetUnlocked(bool unlocked) {
+    if (engine::Node* lock = lockObj.Get()) lock->SetActive(!unlocked);
+    if (engine::Node* bottom = levelProgressBottom.Get()) bottom->SetActive(unlocked);
+    if (engine::Node* mark = newMark.Get()) mark->SetActive(false);
+}
+
+void TalentItem::ShowNewMark(bool show) {
+    if (engine::Text* text = levelTxt.Get()) text->GetNode().SetActive(!show);
+    if (engine::Node* mark = newMark.Get()) mark->SetActive(show);
 }
 
 void TalentItem::OnTalentLevelChanged(const EventArgs& args) {
@@ -111,12 +121,11 @@ void TalentItem::OnUnlockedTiersChanged(const EventArgs& args) {
     if (!now || !before || !cfg_) return;
     if (*now >= cfg_->tier) {
         if (*before < cfg_->tier) {
-            ShowLocked(false);
-            if (engine::Node* mark = newMark.Get()) mark->SetActive(true);
+            SetUnlocked(true);
+            ShowNewMark(true);
         }
-    } else {
-        ShowLocked(true);
-        if (engine::Node* mark = newMark.Get()) mark->SetActive(false);
+    } else if (*before >= cfg_->tier) {
+        SetUnlocked(false);
     }
 }
 
@@ -126,16 +135,12 @@ void TalentItem::OnClick() {
     if (record_ && cfg_) {
         if (auto* popup = UIManager::Open<TalentUpgradeUI>()) popup->Setup(*record_);
     }
-    if (engine::Node* mark = newMark.Get()) mark->SetActive(false);
+    ShowNewMark(false);
 }
 
 void TalentItem::StopListening() {
-    if (!listening_) return;
-    EventCenter::Instance().RemoveListener(TalentSystem::TalentChangedEvent,
-                                           EventCallback(this, &TalentItem::OnTalentLevelChanged));
-    EventCenter::Instance().RemoveListener(TalentSystem::RowsChangedEvent,
-                                           EventCallback(this, &TalentItem::OnUnlockedTiersChanged));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.

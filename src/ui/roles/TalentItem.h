@@ -1,11 +1,14 @@
-// TalentItem: one talent cell of the talent tree: level/maximum with a fill,
-// the icon, the locked look while the talent's tier is not open, and a "new"
-// mark when its tier has just opened. It follows the talent system's level
-// and tier events until it is destroyed. A tap tells the tree (ClickEvent),
-// opens the talent upgrade popup for the talent and hides the new mark.
+// TalentItem: one talent cell of the talent tree: level/maximum with a fill
+// over its background, the icon, the maximum-level badge and colour once the
+// talent is full, the locked look while the talent's tier is not open, and a
+// "new" mark in place of the level when its tier has just opened. It follows
+// the talent system's level and tier events until it is destroyed. A tap tells
+// the tree (ClickEvent), opens the talent upgrade popup for the talent and
+// brings the level back in place of the new mark.
 //
-// Template references: "levelTxt", "levelFill", "iconImg", "lockObj", "newMark".
-// The Button on its node is bound by Setup.
+// Template references: "levelTxt", "levelFill", "iconImg", "lockObj", "newMark",
+// "levelProgressBottom" (the fill's background, shown while unlocked), "lvMax"
+// (the maximum-level badge). The Button on its node is bound by Setup.
 #pragma once
 
 #include <functional>
@@ -13,11 +16,13 @@
 #include <string_view>
 
 #include "core/EventCenter.h"
+#include "engine/math/Color.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -27,6 +32,8 @@ class TalentRecord;
 class TalentItem : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "TalentItem";
+    // The level text's colour once the talent stands at its maximum level.
+    static constexpr engine::Color MaxLevelColor{138.0f / 255.0f, 247.0f / 255.0f, 56.0f / 255.0f, 1.0f};
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -50,18 +57,23 @@ public:
     engine::ComponentRef<engine::Image> iconImg;
     engine::NodeHandle lockObj;
     engine::NodeHandle newMark;
+    engine::NodeHandle levelProgressBottom;
+    engine::NodeHandle lvMax;
 
 private:
     void ShowLevel(int level);
-    void ShowLocked(bool locked);
+    void SetUnlocked(bool unlocked);
+    // The new mark takes the level text's place while shown.
+    void ShowNewMark(bool show);
     void OnTalentLevelChanged(const EventArgs& args);
     void OnUnlockedTiersChanged(const EventArgs& args);
     void StopListening();
 
     std::shared_ptr<TalentRecord> record_;
     const TalentCfg* cfg_ = nullptr;
-    bool buttonBound_ = false;
-    bool listening_ = false;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -66,11 +66,9 @@ void TalentMainUI::OnOpen() {
         if (engine::Node* parent = marker->GetNode().Parent()) selectHome_ = parent->Handle();
     }
     Setup();
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentMainUI::OnTalentLevelChanged));
-    events.AddListener(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentMainUI::OnUnlockedTiersChanged));
-    events.AddListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &TalentMainUI::OnDataRestored));
-    listening_ = true;
+    listeners_.Add(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentMainUI::OnTalentLevelChanged));
+    listeners_.Add(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentMainUI::OnUnlockedTiersChanged));
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &TalentMainUI::OnDataRestored));
 }
 
 void TalentMainUI::OnClose() {
@@ -83,12 +81,8 @@ void TalentMainUI::OnDestroy() {
 }
 
 void TalentMainUI::StopListening() {
-    if (!listening_) return;
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentMainUI::OnTalentLevelChanged));
-    events.RemoveListener(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentMainUI::OnUnlockedTiersChanged));
-    events.RemoveListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &TalentMainUI::OnDataRestored));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void TalentMainUI::Setup() {

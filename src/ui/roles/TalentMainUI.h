@@ -88,7 +88,7 @@ private:
     std::map<int, std::vector<engine::ComponentRef<engine::Image>>> rowLinePoints_;
     engine::RoutineHandle building_;
     engine::NodeHandle selectHome_;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

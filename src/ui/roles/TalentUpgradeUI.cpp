@@ -35,11 +35,8 @@ void TalentUpgradeUI::BindReferences(engine::PrefabReferences& r) {
 void TalentUpgradeUI::OnOpen() {
     UIBase::OnOpen();
     if (engine::Button* button = upgradeBtn.Get()) button->OnClick().AddListener([this] { OnClickUpgrade(); });
-    EventCenter::Instance().AddListener(TalentSystem::TalentChangedEvent,
-                                        EventCallback(this, &TalentUpgradeUI::OnTalentLevelChanged));
-    EventCenter::Instance().AddListener(PlayerDataSystem::DataRestoredEvent,
-                                        EventCallback(this, &TalentUpgradeUI::OnDataRestored));
-    listening_ = true;
+    listeners_.Add(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentUpgradeUI::OnTalentLevelChanged));
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &TalentUpgradeUI::OnDataRestored));
 }
 
 void TalentUpgradeUI::OnClose() {
@@ -52,12 +49,8 @@ void TalentUpgradeUI::OnDestroy() {
 }
 
 void TalentUpgradeUI::StopListening() {
-    if (!listening_) return;
-    EventCenter::Instance().RemoveListener(TalentSystem::TalentChangedEvent,
-                                           EventCallback(this, &TalentUpgradeUI::OnTalentLevelChanged));
-    EventCenter::Instance().RemoveListener(PlayerDataSystem::DataRestoredEvent,
-                                           EventCallback(this, &TalentUpgradeUI::OnDataRestored));
-    listening_ = false;
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
 }
 
 void TalentUpgradeUI::Setup(const TalentRecord& talent) {

@@ -66,7 +66,7 @@ private:
     const TalentCfg* talentCfg_ = nullptr;
     std::int32_t currentLevel_ = 0;
     std::optional<engine::Vector2> listHome_;
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

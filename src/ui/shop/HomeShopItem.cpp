@@ -47,10 +47,9 @@ void HomeShopItem::OnCloned(const engine::CloneMap& map) {
 }
 
 void HomeShopItem::Awake() {
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &HomeShopItem::OnGemsChanged));
-    events.AddListener(PlayerDataSystem::ShopPurchaseRecordedEvent,
-                       EventCallback(this, &HomeShopItem::OnShopPurchaseRecorded));
+    listeners_.Add(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &HomeShopItem::OnGemsChanged));
+    listeners_.Add(PlayerDataSystem::ShopPurchaseRecordedEvent,
+                   EventCallback(this, &HomeShopItem::OnShopPurchaseRecorded));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -59,10 +58,7 @@ HomeShopItem::~HomeShopItem() {
 }
 
 void HomeShopItem::OnDestroy() {
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &HomeShopItem::OnGemsChanged));
-    events.RemoveListener(PlayerDataSystem::ShopPurchaseRecordedEvent,
-                          EventCallback(this, &HomeShopItem::OnShopPurchaseRecorded));
+    listeners_.Clear();
 }
 
 void HomeShopItem::Setup(const ShopCfg& good) {

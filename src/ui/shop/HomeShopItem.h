@@ -53,6 +53,8 @@ public:
     engine::NodeHandle priceGroup;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     const ShopCfg* shopCfg_ = nullptr;
 };
 

@@ -127,10 +127,9 @@ void ShopItem::OnCloned(const engine::CloneMap& map) {
 }
 
 void ShopItem::Awake() {
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopItem::ObserverRefreshCoin));
-    events.AddListener(ShopEventKeys::RoleBought, EventCallback(this, &ShopItem::ObserverShopPurchaseItem));
-    events.AddListener(EventIds::FightCountdown, EventCallback(this, &ShopItem::ObserverEnterFight));
+    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &ShopItem::ObserverRefreshCoin));
+    listeners_.Add(ShopEventKeys::RoleBought, EventCallback(this, &ShopItem::ObserverShopPurchaseItem));
+    listeners_.Add(EventIds::FightCountdown, EventCallback(this, &ShopItem::ObserverEnterFight));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -139,10 +138,7 @@ ShopItem::~ShopItem() {
 }
 
 void ShopItem::OnDestroy() {
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(RunEventKeys::CoinChanged, EventCallback(this, &ShopItem::ObserverRefreshCoin));
-    events.RemoveListener(ShopEventKeys::RoleBought, EventCallback(this, &ShopItem::ObserverShopPurchaseItem));
-    events.RemoveListener(EventIds::FightCountdown, EventCallback(this, &ShopItem::ObserverEnterFight));
+    listeners_.Clear();
 }
 
 ShopItem* ShopItem::Create(engine::Node& parent) {

@@ -110,6 +110,8 @@ public:
     std::vector<engine::Color> nameColors;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     void BindButtons();
 
     int offerIndex_ = 0;

@@ -55,8 +55,7 @@ void TraderItem::OnCloned(const engine::CloneMap& map) {
 }
 
 void TraderItem::Awake() {
-    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged,
-                                        EventCallback(this, &TraderItem::ObserverRefreshCoin));
+    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &TraderItem::ObserverRefreshCoin));
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -65,8 +64,7 @@ TraderItem::~TraderItem() {
 }
 
 void TraderItem::OnDestroy() {
-    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged,
-                                           EventCallback(this, &TraderItem::ObserverRefreshCoin));
+    listeners_.Clear();
 }
 
 void TraderItem::SetIconAlpha(float alpha) {

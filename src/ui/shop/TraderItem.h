@@ -55,6 +55,8 @@ public:
     engine::ComponentRef<engine::Button> buyBtn;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     void SetIconAlpha(float alpha);
 
     int price_ = 0;

@@ -30,11 +30,9 @@ void CommonCurrencyBar::Awake() {
 }
 
 void CommonCurrencyBar::Start() {
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
-    events.AddListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
-    events.AddListener(GuideClosedEvent, EventCallback(this, &CommonCurrencyBar::ShowGuidePop));
-    listening_ = true;
+    listeners_.Add(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
+    listeners_.Add(GuideClosedEvent, EventCallback(this, &CommonCurrencyBar::ShowGuidePop));
     if (engine::RectTransform* pop = guidPop.Get()) pop->GetNode().SetActive(false);
 }
 
@@ -50,12 +48,9 @@ CommonCurrencyBar::~CommonCurrencyBar() {
 }
 
 void CommonCurrencyBar::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
-    events.RemoveListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
-    events.RemoveListener(GuideClosedEvent, EventCallback(this, &CommonCurrencyBar::ShowGuidePop));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
+    listeners_.Clear();
 }
 
 void CommonCurrencyBar::OnClickSetting() {

@@ -44,7 +44,7 @@ private:
     void ShowGuidePop(const EventArgs& args);
     void ShowGems();
 
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

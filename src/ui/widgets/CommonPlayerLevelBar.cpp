@@ -16,10 +16,8 @@ void CommonPlayerLevelBar::BindReferences(engine::PrefabReferences& r) {
 }
 
 void CommonPlayerLevelBar::Awake() {
-    EventCenter& events = EventCenter::Instance();
-    events.AddListener(PlayerDataSystem::ExpChangedEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
-    events.AddListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
-    listening_ = true;
+    listeners_.Add(PlayerDataSystem::ExpChangedEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
     Refresh();
 }
 
@@ -29,11 +27,9 @@ CommonPlayerLevelBar::~CommonPlayerLevelBar() {
 }
 
 void CommonPlayerLevelBar::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(PlayerDataSystem::ExpChangedEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
-    events.RemoveListener(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
+    if (listeners_.Empty()) return;
+    listeners_.Clear();
+    listeners_.Clear();
 }
 
 void CommonPlayerLevelBar::OnChanged(const EventArgs& /*args*/) {

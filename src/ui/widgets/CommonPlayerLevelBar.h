@@ -33,7 +33,7 @@ public:
 private:
     void OnChanged(const EventArgs& args);
 
-    bool listening_ = false;
+    EventSubscriptions listeners_;
 };
 
 }  // namespace quillfen

@@ -32,6 +32,7 @@ public:
     // The same callback added twice runs twice.
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t ListenerCount() const { return listeners_.size(); }
     bool Pressed() const { return pressed_; }
     float HeldTime() const { return heldTime_; }
 

@@ -13,9 +13,12 @@
 #include "app/gamethrough/GameThrough.h"
 #include "app/gamethrough/GameThroughAreas.h"
 #include "config/RoleCfg.h"
+#include "config/TalentCfg.h"
 #include "core/Localization.h"
+#include "engine/ui/Button.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/player/PlayerCurrencySystem.h"
+#include "meta/player/TalentRecord.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/LobbySystems.h"
 #include "meta/progression/RoleCollectionSystem.h"
@@ -35,7 +38,9 @@
 #include "ui/roles/GetNewRoleUI.h"
 #include "ui/roles/RoleDeckEditGroup.h"
 #include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/TalentItem.h"
 #include "ui/roles/TalentMainUI.h"
+#include "ui/roles/TalentUpgradeUI.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/HomeShopConfirmUI.h"
 #include "ui/shop/HomeShopItem.h"
@@ -323,6 +328,67 @@ TEST_F(LobbyScreensThroughTheGameTest, EveryButtonOfTheLobbysScreensDoesSomethin
               return &b == start.exploreBtn.Get() || &b == start.endlessBtn.Get() || &b == start.rankBtn.Get();
           });
     EXPECT_EQ(dead, std::vector<std::string>{}) << "buttons whose press changes nothing the player sees";
+}
+
+// The talent tree's cells as the player sees them on a profile with points to spend: an open cell shows its
+// level over the fill's background, a cell of a closed tier its lock and no background; a talent learnt to
+// its top level takes the maximum colour and badge; the points that open the next tier put each of its cells'
+// new mark in place of its level, and a tap on such a cell brings the level back.
+TEST_F(LobbyScreensThroughTheGameTest, TheTalentTreesCellsShowTheirLockTopLevelAndNewMark) {
+    for (int i = 0; i < 100 && Currency().GetTalentPoints() < 5; ++i) Currency().AddExp(500);
+    ASSERT_GE(Currency().GetTalentPoints(), 5) << "the experience of a few runs gives the points";
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->talentsBtn.Get(), 0.5));
+    auto* tree = Screen<TalentMainUI>();
+    ASSERT_NE(tree, nullptr) << logs_.Errors();
+    AdvanceSeconds(0.3);
+    auto cell = [&](const std::string& id) -> TalentItem* {
+        for (TalentItem* item : PlaythroughDriver::Shown<TalentItem>(&tree->GetNode())) {
+            if (item->Record() && item->Record()->id == id) return item;
+        }
+        return nullptr;
+    };
+    TalentItem* interest = cell("Talent_Interest");  // the first tier, three levels
+    TalentItem* attack = cell("Talent_Attack");      // the first tier, five levels
+    TalentItem* armor = cell("Talent_Armor");        // the second tier, opened by five points spent
+    ASSERT_TRUE(interest && attack && armor) << "the shipped tree's cells";
+    ASSERT_TRUE(interest->Cfg() && interest->Cfg()->maxLevel == 3 && armor->Cfg() && armor->Cfg()->tier == 2);
+    auto shown = [](const engine::NodeHandle& node) { return node.Get() && node->ActiveSelf(); };
+    EXPECT_FALSE(interest->IsLocked());
+    EXPECT_TRUE(shown(interest->levelProgressBottom));
+    EXPECT_FALSE(shown(interest->lvMax));
+    EXPECT_TRUE(interest->levelTxt->GetNode().ActiveSelf());
+    EXPECT_EQ(interest->levelTxt->GetColor(), (engine::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(armor->IsLocked());
+    EXPECT_FALSE(shown(armor->levelProgressBottom));
+
+    // A tap on a cell opens its upgrade popup; each upgrade spends a point.
+    auto learn = [&](TalentItem* item, int times) {
+        ASSERT_NO_FATAL_FAILURE(Tap(item->GetNode().GetComponent<engine::Button>(), 0.5));
+        auto* popup = Screen<TalentUpgradeUI>();
+        ASSERT_NE(popup, nullptr) << logs_.Errors();
+        for (int i = 0; i < times; ++i) ASSERT_NO_FATAL_FAILURE(Tap(popup->upgradeBtn.Get(), 0.3));
+        ASSERT_NO_FATAL_FAILURE(TapBeside());
+        ASSERT_EQ(Screen<TalentUpgradeUI>(), nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(learn(interest, 3));
+    EXPECT_EQ(interest->levelTxt->GetText(), "3/3");
+    EXPECT_EQ(interest->levelTxt->GetColor(), TalentItem::MaxLevelColor);
+    EXPECT_EQ(TalentItem::MaxLevelColor, (engine::Color{138.0f / 255, 247.0f / 255, 56.0f / 255, 1}));
+    EXPECT_TRUE(shown(interest->lvMax));
+    EXPECT_FALSE(shown(armor->newMark));
+
+    ASSERT_NO_FATAL_FAILURE(learn(attack, 2));
+    EXPECT_EQ(attack->levelTxt->GetText(), "2/5");
+    EXPECT_FALSE(shown(attack->lvMax));
+    EXPECT_FALSE(armor->IsLocked()) << "five points spent open the second tier";
+    EXPECT_TRUE(shown(armor->levelProgressBottom));
+    EXPECT_TRUE(shown(armor->newMark));
+    EXPECT_FALSE(armor->levelTxt->GetNode().ActiveSelf()) << "the new mark stands in place of the level";
+
+    ASSERT_NO_FATAL_FAILURE(learn(armor, 0));
+    EXPECT_FALSE(shown(armor->newMark));
+    EXPECT_TRUE(armor->levelTxt->GetNode().ActiveSelf());
+    EXPECT_EQ(armor->levelTxt->GetText(), "0/5");
 }
 
 }  // namespace

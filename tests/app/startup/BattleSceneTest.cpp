@@ -97,8 +97,9 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     EXPECT_EQ(BattleMono::GetSystem<IAnalytics>(), MetaSystemHub::GetSystem<IAnalytics>())
         << "one analytics for the lobby and the battle";
     EXPECT_NE(dynamic_cast<CloudLeaderboard*>(BattleMono::GetSystem<ILeaderboard>()), nullptr);
-    EXPECT_EQ(BoardCellCounts::PlayerCellCount, map->boardWidth * map->boardHeight / 2);
-    EXPECT_EQ(BoardCellCounts::EnemyCellCount, BoardCellCounts::PlayerCellCount);
+    const ISystemContainer* battle = BattleRuntime::GetSystems();
+    EXPECT_EQ(BoardCellCounts::PlayerCellsOf(battle), map->boardWidth * map->boardHeight / 2);
+    EXPECT_EQ(BoardCellCounts::EnemyCellsOf(battle), BoardCellCounts::PlayerCellsOf(battle));
     engine::Node* root = engine_->Scenes().ActiveScene()->Find("BattleScene");
     ASSERT_NE(root, nullptr);
     auto* scene = root->GetComponent<BattleScene>();

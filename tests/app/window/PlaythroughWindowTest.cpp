@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -109,8 +108,9 @@ protected:
         engine::Canvas::UpdateCanvases();
         FrameClock::BeginFrame(1.0f / 60.0f);
         const engine::RgbaImage frame = RenderFrame();
-        char prefix[8];
-        std::snprintf(prefix, sizeof prefix, "%02d-", ++shot_);
+        // The shot's number in two digits or more: a fixed buffer would cut a hundredth shot short.
+        const std::string number = std::to_string(++shot_);
+        const std::string prefix = (number.size() < 2 ? "0" + number : number) + "-";
         EXPECT_TRUE(frame.SavePng((shots_ / (prefix + name + ".png")).string()));
         DrawnFrame drawn;
         for (const engine::DrawItem& item : engine::DrawList::Collect()) {

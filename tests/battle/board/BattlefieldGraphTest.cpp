@@ -12,7 +12,6 @@
 #include "battle/role/RoleEntity.h"
 #include "config/MapCfg.h"
 #include "support/RoleFixture.h"
-#include "support/ScopedBoardSize.h"
 
 namespace quillfen {
 namespace {
@@ -27,7 +26,6 @@ protected:
         Resize(8, 8);
     }
     // Resize() changes the process-wide board size.
-    test::ScopedBoardSize boardSize_;
 
     // Builds a fresh graph from a map row of the size (the sizes are process-wide).
     void Resize(int w, int h) {
@@ -68,21 +66,23 @@ TEST_F(BattlefieldGraphTest, BuildsEightNeighboursPerCellInSearchOrder) {
 TEST_F(BattlefieldGraphTest, MapRowSetsTheSizesAndTheNeighbourTable) {
     Resize(10, 6);
     EXPECT_EQ(graph->GetGraph()->GetNodeCount(), 60);
-    EXPECT_EQ(BattlefieldGraph::NeighbourOffsets(), (std::array<int, 8>{-1, -11, 9, -10, 10, 11, -9, 1}));
-    // A later battle whose run start has no map row keeps the last sizes.
+    EXPECT_EQ(graph->NeighbourOffsets(), (std::array<int, 8>{-1, -11, 9, -10, 10, 11, -9, 1}));
+    // Another battle in the same process, whose run start has no map row, has its own 8 x 8 board.
     SystemContainer battle;
-    BattlefieldGraph& later = battle.Register<BattlefieldGraph>();
+    BattlefieldGraph& other = battle.Register<BattlefieldGraph>();
     battle.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
-    later.Build();
-    EXPECT_EQ(later.GetGraph()->GetNodeCount(), 60);
+    other.Build();
+    EXPECT_EQ(other.GetGraph()->GetNodeCount(), 64);
+    EXPECT_EQ(other.NeighbourOffsets()[1], -9);
+    EXPECT_EQ(graph->Width(), 10) << "the first battle's board stays as it was";
 }
 
 TEST_F(BattlefieldGraphTest, MapRowWithoutCellsIsRefusedAndTheSizesStay) {
     logs.Clear();
     for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 8}, {8, 0}, {-3, 5}, {100000, 2}}) {
         Resize(w, h);
-        EXPECT_EQ(BattlefieldGraph::width, 8);
-        EXPECT_EQ(BattlefieldGraph::height, 8);
+        EXPECT_EQ(graph->Width(), 8);
+        EXPECT_EQ(graph->Height(), 8);
         EXPECT_EQ(graph->GetGraph()->GetNodeCount(), 64);
     }
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 4u);
@@ -180,22 +180,22 @@ TEST_F(BattlefieldGraphTest, SameRowTest) {
     EXPECT_FALSE(graph->IsSameRow(11, 64));
 }
 
-// Putting a size back sets the neighbour table with it; a size no map row may have is refused.
-TEST_F(BattlefieldGraphTest, RestoredSizeBringsItsNeighbourTableAndBadSizesAreRefused) {
+// A size set sets the neighbour table with it; a size no map row may have is refused.
+TEST_F(BattlefieldGraphTest, ASetSizeBringsItsNeighbourTableAndBadSizesAreRefused) {
     Resize(10, 6);
-    BattlefieldGraph::RestoreSize(8, 8);
-    EXPECT_EQ(BattlefieldGraph::width, 8);
-    EXPECT_EQ(BattlefieldGraph::height, 8);
-    EXPECT_EQ(BattlefieldGraph::NeighbourOffsets(), (std::array<int, 8>{-1, -9, 7, -8, 8, 9, -7, 1}));
+    graph->SetSize(8, 8);
+    EXPECT_EQ(graph->Width(), 8);
+    EXPECT_EQ(graph->Height(), 8);
+    EXPECT_EQ(graph->NeighbourOffsets(), (std::array<int, 8>{-1, -9, 7, -8, 8, 9, -7, 1}));
 
     logs.Clear();
     for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 8}, {8, -1}, {BattlefieldGraph::MaxSide + 1, 4}}) {
-        BattlefieldGraph::RestoreSize(w, h);
-        EXPECT_EQ(BattlefieldGraph::width, 8);
-        EXPECT_EQ(BattlefieldGraph::height, 8);
+        graph->SetSize(w, h);
+        EXPECT_EQ(graph->Width(), 8);
+        EXPECT_EQ(graph->Height(), 8);
     }
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 3u);
-    EXPECT_EQ(BattlefieldGraph::NeighbourOffsets()[1], -9);
+    EXPECT_EQ(graph->NeighbourOffsets()[1], -9);
 }
 
 }  // namespace

@@ -45,8 +45,6 @@ protected:
     // back as they were.
     test::ScopedBattleCatalog catalog;
     test::ScopedRoleStates roleStates;
-    test::ScopedValue<int> playerCells{BoardCellCounts::PlayerCellCount};
-    test::ScopedValue<int> enemyCells{BoardCellCounts::EnemyCellCount};
     test::UiTestScene ui;
     engine::Node::Ptr root;
     engine::Node::Ptr unitParent = engine::Node::Create("Units");

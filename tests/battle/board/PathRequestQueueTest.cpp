@@ -9,7 +9,6 @@
 #include "battle/pathing/PathPlanner.h"
 #include "config/MapCfg.h"
 #include "tests/support/PathingBoard.h"
-#include "tests/support/ScopedBoardSize.h"
 
 namespace quillfen {
 namespace {
@@ -20,7 +19,6 @@ namespace {
 class PathRequestQueueTest : public ::testing::Test {
 protected:
     // Size() changes the process-wide board size.
-    test::ScopedBoardSize boardSize_;
 
     void Size(int w, int h) {
         MapCfg map;

@@ -47,25 +47,15 @@ TEST(GraphEdge, CloneIsAnIndependentCopyOfTheSameKind) {
     EXPECT_EQ(plainCopy->GetCost(), 5.0f);
 }
 
-TEST(MapGraphEdge, IdsFollowConstructionOrderAndClonesTakeNewOnes) {
-    const int first = MapGraphEdge::NextId();
-    const MapGraphEdge a(0, 1, 1.0f);
-    const MapGraphEdge b(1, 2, 1.0f);
-    EXPECT_EQ(a.GetIndex(), first);
-    EXPECT_EQ(b.GetIndex(), first + 1);
+TEST(MapGraphEdge, KeepsTheIdItsMapGaveAndCopiesItWithTheEdge) {
+    EXPECT_EQ(MapGraphEdge(0, 1, 1.0f).GetIndex(), 0);
+    const MapGraphEdge a(0, 1, 1.0f, 7);
+    EXPECT_EQ(a.GetIndex(), 7);
     const auto clone = std::dynamic_pointer_cast<MapGraphEdge>(a.Clone());
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(clone->GetIndex(), first + 2);
+    EXPECT_EQ(clone->GetIndex(), 7);
     EXPECT_EQ(clone->GetFrom(), 0);
     EXPECT_EQ(clone->GetTo(), 1);
-}
-
-TEST(MapGraphEdge, RestoredIdDoesNotMoveTheCounter) {
-    MapGraphEdge restored(0, 1, 1.0f);
-    const int next = MapGraphEdge::NextId();
-    restored.SetId(3);
-    EXPECT_EQ(restored.GetIndex(), 3);
-    EXPECT_EQ(MapGraphEdge(1, 2, 1.0f).GetIndex(), next);
 }
 
 TEST(NavGraphNode, StartsUnnumberedAndFreeAndDoesNotKeepItsOccupantAlive) {

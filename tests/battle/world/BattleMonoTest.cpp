@@ -187,8 +187,6 @@ protected:
     // them as they were.
     test::ScopedBattleCatalog catalog_;
     test::ScopedRoleStates roleStates_;
-    test::ScopedValue<int> playerCells_{BoardCellCounts::PlayerCellCount};
-    test::ScopedValue<int> enemyCells_{BoardCellCounts::EnemyCellCount};
     // After the guards: the root goes first.
     engine::Node::Ptr root_;
 };
@@ -196,8 +194,9 @@ protected:
 TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
     BattleMono& mono = Wake(2, 3);
     EXPECT_EQ(BattleMono::Instance(), &mono);
-    EXPECT_EQ(BoardCellCounts::PlayerCellCount, 2);
-    EXPECT_EQ(BoardCellCounts::EnemyCellCount, 3);
+    ASSERT_NE(mono.Context().Get<BoardCellCounts>(), nullptr);
+    EXPECT_EQ(mono.Context().Get<BoardCellCounts>()->playerCells, 2);
+    EXPECT_EQ(mono.Context().Get<BoardCellCounts>()->enemyCells, 3);
     EXPECT_EQ(TakeCalls(),
               (std::vector<std::string>{"Open BattleInfoUI", "Open BattleEffectUI", "Board.CreateCells",
                                         "Board.Register1:P0:0", "Board.Register1:P1:1", "Board.Register2:E0:0",
@@ -337,7 +336,7 @@ TEST_F(BattleMonoTest, ARootGivenNoSoundsReportsTheMissingJoinByName) {
 TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
     test::LogCapture logs;
     BattleMono& mono = Wake(40, 2);
-    EXPECT_EQ(BoardCellCounts::PlayerCellCount, 32);
+    EXPECT_EQ(BoardCellCounts::PlayerCellsOf(&mono.Context()), 32);
     EXPECT_EQ(Filter("Board.Register1").size(), 32u);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "40 player cells"));
     mono.OnDestroy();
@@ -348,9 +347,9 @@ TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
     BattleMono::Settings bare;
     bare.screens = Screens();
     bare.runStart = RunStart{};
-    root_->AddComponent<BattleMono>(std::move(bare));
+    BattleMono& bareMono = *root_->AddComponent<BattleMono>(std::move(bare));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "needs a player and an enemy cell group"));
-    EXPECT_EQ(BoardCellCounts::EnemyCellCount, 0);
+    EXPECT_EQ(BoardCellCounts::EnemyCellsOf(&bareMono.Context()), 0);
 }
 
 // A root given no run start is a fight nobody started: the missing join is reported by name, and the

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/world/BoardCellCounts.h"
 #include "battle/world/WaveGenerator.h"
 #include "config/FightGroupCfg.h"
 #include "support/ConfigFixture.h"
@@ -14,6 +13,9 @@
 
 namespace quillfen {
 namespace {
+
+// The enemy cells of the scene the waves are built for.
+constexpr int kCells = 30;
 
 // One table line of `cells` cells: the given ones first, the rest blank.
 std::string Line(std::vector<std::string> given, std::size_t cells) {
@@ -43,7 +45,6 @@ protected:
                                         Line({"Shield_1", "0", "n", "d", "i", "1", "C", "Shield_2"}, 17) + "\n" +
                                         Line({"Shield_2", "0", "n", "d", "i", "2", "C", ""}, 17));
     }
-    test::ScopedValue<int> enemyCells_{BoardCellCounts::EnemyCellCount, 30};
     // GenerateWave reseeds the shared random: the tests reseed one of their own.
     test::ScopedRandom random_{std::make_unique<engine::XorShift128>(0)};
 
@@ -65,9 +66,9 @@ protected:
 
 TEST_F(WaveGeneratorTest, SameSeedSameWaveAndSameNextSeed) {
     WaveGenerator a;
-    a.Init("W1");
+    a.Init("W1", kCells);
     WaveGenerator b;
-    b.Init("W1");
+    b.Init("W1", kCells);
     for (int wave : {1, 3, 7, 12}) {
         SCOPED_TRACE(wave);
         std::int32_t seedA = 987654;
@@ -88,7 +89,7 @@ TEST_F(WaveGeneratorTest, GeneratedWaveMakesItsDrawsInTheFixedOrder) {
     engine::ScriptedRandom& draws = *scripted;
     test::ScopedRandom random(std::move(scripted));
     WaveGenerator generator;
-    generator.Init("W1");
+    generator.Init("W1", kCells);
     std::int32_t seed = 1;
     const MonsterWave wave = generator.GenerateWave(1, seed);
     ASSERT_EQ(wave.size(), 2u);
@@ -112,18 +113,17 @@ TEST_F(WaveGeneratorTest, CountFollowsTheRandomOffsetAndTheCap) {
         SCOPED_TRACE(c.rDraw);
         test::ScopedRandom random(std::make_unique<engine::ScriptedRandom>(std::vector<std::uint32_t>{c.rDraw, 0}));
         WaveGenerator generator;
-        generator.Init("W1");
+        generator.Init("W1", kCells);
         std::int32_t seed = 0;
         EXPECT_EQ(generator.GenerateWave(c.wave, seed).size(), c.expected);
     }
     // W2 caps at 3 enemies; with 5 enemy cells and no cap (W1) the cells cap the count.
     WaveGenerator capped;
-    capped.Init("W2");
+    capped.Init("W2", kCells);
     std::int32_t seed = 5;
     EXPECT_EQ(capped.GenerateWave(100, seed).size(), 3u);
-    BoardCellCounts::EnemyCellCount = 5;
     WaveGenerator fewCells;
-    fewCells.Init("W1");
+    fewCells.Init("W1", 5);
     const MonsterWave wave = fewCells.GenerateWave(100, seed);
     ASSERT_EQ(wave.size(), 5u);
     std::set<int> cells;
@@ -134,7 +134,7 @@ TEST_F(WaveGeneratorTest, CountFollowsTheRandomOffsetAndTheCap) {
 
 TEST_F(WaveGeneratorTest, FightGroupFollowsTheLastThresholdReached) {
     WaveGenerator generator;
-    generator.Init("W1");
+    generator.Init("W1", kCells);
     EXPECT_EQ(generator.PickFightGroup(0)->id, "FG1");
     EXPECT_EQ(generator.PickFightGroup(3)->id, "FG1");
     EXPECT_EQ(generator.PickFightGroup(4)->id, "FG2");
@@ -151,7 +151,7 @@ TEST_F(WaveGeneratorTest, FightGroupFollowsTheLastThresholdReached) {
 
 TEST_F(WaveGeneratorTest, LevelAndStatScaleByWave) {
     WaveGenerator generator;
-    generator.Init("W1");
+    generator.Init("W1", kCells);
     EXPECT_EQ(generator.GetEnemyLevel(1), 1);
     EXPECT_EQ(generator.GetEnemyLevel(2), 1);
     EXPECT_EQ(generator.GetEnemyLevel(5), 3);
@@ -166,7 +166,7 @@ TEST_F(WaveGeneratorTest, LevelAndStatScaleByWave) {
 
 TEST_F(WaveGeneratorTest, EquipmentFillsSixSlotsThenUpgradesRoundRobin) {
     WaveGenerator generator;
-    generator.Init("W1");
+    generator.Init("W1", kCells);
     EXPECT_FALSE(generator.RollEquipment(2).has_value());
     generator.RefreshEquipmentGroups(10);
     const auto slots = generator.RollEquipment(10);  // 8 rolls
@@ -186,7 +186,7 @@ TEST_F(WaveGeneratorTest, EquipmentFillsSixSlotsThenUpgradesRoundRobin) {
 
 TEST_F(WaveGeneratorTest, FixedTeamKeepsItsOrderContinuesTheCellsAndSpendsTheBudgetOnStars) {
     WaveGenerator generator;
-    generator.Init("W1");
+    generator.Init("W1", kCells);
     std::int32_t seed = 11;
     const MonsterWave before = generator.GenerateWave(4, seed);
     const MonsterWave team = generator.GenerateWave(5, seed);
@@ -195,14 +195,14 @@ TEST_F(WaveGeneratorTest, FixedTeamKeepsItsOrderContinuesTheCellsAndSpendsTheBud
     EXPECT_EQ(team[1].roleId, "Goblin");
     // The team's cells follow on from the previous wave's cells (no new shuffle).
     WaveGenerator replay;
-    replay.Init("W1");
+    replay.Init("W1", kCells);
     std::int32_t replaySeed = 11;
     replay.GenerateWave(4, replaySeed);
     EXPECT_EQ(team[0].cellIndex, replay.GenerateWave(5, replaySeed)[0].cellIndex);
 
     // W3 wave 4: budget floor(1 x 4) - 1 = 3 on the one boss: star 2 (budget 1), star 3 (budget -4).
     WaveGenerator boss;
-    boss.Init("W3");
+    boss.Init("W3", kCells);
     std::int32_t bossSeed = 2;
     const MonsterWave bossWave = boss.GenerateWave(4, bossSeed);
     ASSERT_EQ(bossWave.size(), 1u);
@@ -212,7 +212,7 @@ TEST_F(WaveGeneratorTest, FixedTeamKeepsItsOrderContinuesTheCellsAndSpendsTheBud
 
 TEST_F(WaveGeneratorTest, StarsNeverPassThreeAndWithoutBudgetStayAtOne) {
     WaveGenerator generator;
-    generator.Init("W2");  // 1.5 upgrade points per wave, at most 3 enemies
+    generator.Init("W2", kCells);  // 1.5 upgrade points per wave, at most 3 enemies
     for (int wave : {1, 2, 30}) {
         std::int32_t seed = wave * 7;
         const MonsterWave result = generator.GenerateWave(wave, seed);
@@ -233,7 +233,7 @@ TEST_F(WaveGeneratorTest, NoSuitableEnemyIsLoggedAndTheWaveStillGetsItsEntries) 
     tables_.Set("WaveCfg", "W9|||1|1|1|0|1|0|1|99|0|99|99|0||1|FG3|2|0|0|0");
     test::LogCapture logs;
     WaveGenerator generator;
-    generator.Init("W9");
+    generator.Init("W9", kCells);
     std::int32_t seed = 4;
     const MonsterWave wave = generator.GenerateWave(3, seed);
     ASSERT_EQ(wave.size(), 2u);

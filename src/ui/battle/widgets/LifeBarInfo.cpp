@@ -62,8 +62,7 @@ void LifeBarInfo::BindReferences(engine::PrefabReferences& r) {
 
 void LifeBarInfo::Start() {
     if (colorAssistLifeBar.Empty() || listensToColorAssist) return;
-    EventCenter::Instance().AddListener(EventIds::ColorAssistChanged,
-                                        EventCallback(this, &LifeBarInfo::OnColorAssistChanged));
+    listeners_.Add(EventIds::ColorAssistChanged, EventCallback(this, &LifeBarInfo::OnColorAssistChanged));
     listensToColorAssist = true;
 }
 
@@ -75,8 +74,7 @@ LifeBarInfo::~LifeBarInfo() {
 
 void LifeBarInfo::OnDestroy() {
     if (listensToColorAssist) {
-        EventCenter::Instance().RemoveListener(EventIds::ColorAssistChanged,
-                                               EventCallback(this, &LifeBarInfo::OnColorAssistChanged));
+        listeners_.Clear();
         listensToColorAssist = false;
     }
     // A bar destroyed while it still shows a role must not leave its callbacks on it.

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventCenter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRef.h"
@@ -70,6 +71,8 @@ public:
     engine::SpriteRef normalLifeBar;
 
 private:
+    // The event centre's listeners it holds: removed when it closes or goes.
+    EventSubscriptions listeners_;
     void Place();
     void PlaceMarks(float maxHealth);
     void ShowFillSprite();
