@@ -69,12 +69,8 @@ void AppScenes::Register(engine::SceneManager& scenes, Options options) {
     });
     scenes.Register("Loading", kLoading, [](engine::Scene& scene) { scene.CreateRoot("Loading"); });
     scenes.Register("Lobby", kLobby, [](engine::Scene& scene) { scene.CreateRoot("Lobby"); });
-    scenes.Register("Battle", kBattle, [shared](engine::Scene& scene) {
-        if (shared->buildBattle)
-            shared->buildBattle(scene);
-        else
-            BattleScene::Build(scene, shared->root.analytics);
-    });
+    scenes.Register("Battle", kBattle,
+                    [shared](engine::Scene& scene) { BattleScene::Build(scene, shared->root.analytics); });
     scenes.Register("Simulator", kSimulator,
                     [shared](engine::Scene& scene) { Simulator::Build(scene, shared->simulator); });
 }

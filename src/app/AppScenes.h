@@ -41,8 +41,6 @@ public:
         // Seconds the logo shows before its end event, and the wait after it.
         float logoSeconds = 1.0f;
         float changeSceneDelayAfterAnim = 2.0f;
-        // Fills the battle scene instead of the game's own (BattleScene::Build).
-        std::function<void(engine::Scene&)> buildBattle;
         // The simulator scene's root (its seed in place of the template's, a start watcher).
         Simulator::Options simulator;
     };

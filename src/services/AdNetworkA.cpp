@@ -36,8 +36,6 @@ void AdNetworkA::Drop() {
     rewardedLoaded = false;
     onAdLoaded = nullptr;
     onAdFinished = nullptr;
-    onAdOpened = nullptr;
-    onAdFailed = nullptr;
 }
 
 void AdNetworkA::Initialize() {
@@ -124,7 +122,7 @@ void AdNetworkA::LoadBanner() {
     AdNetworkASdk::AdEvents events;
     events.loaded = [] { Raise(onAdLoaded, AdFormat::banner); };
     events.failedToLoad = [](const std::string&) {};
-    events.opening = [] { Raise(onAdOpened, AdFormat::banner); };
+    events.opening = [] {};
     events.closed = [] { Raise(onAdFinished, AdFormat::banner); };
     events.leftApplication = [] {};
     bannerView_->SetEvents(std::move(events));
@@ -145,7 +143,6 @@ void AdNetworkA::OnRewardedLoaded() {
 void AdNetworkA::OnRewardedFailedToLoad() {
     rewardedRequestInFlight = false;
     rewardedLoaded = false;
-    Raise(onAdFailed, AdFormat::rewardVideo);
     // Network A is the preferred network outside Chinese: hand the request over once.
     if (AdPlatform::Language() != TextLanguage::cn) AdService::Instance().LoadRewardedVideoFrom(false);
 }

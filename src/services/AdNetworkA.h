@@ -26,8 +26,6 @@ public:
     // Class-wide hooks; raising one that is not set does nothing.
     static inline AdEventHandler onAdLoaded;
     static inline AdEventHandler onAdFinished;
-    static inline AdEventHandler onAdOpened;
-    static inline AdEventHandler onAdFailed;
 
     // The adapter; the first call creates it and initialises the SDK.
     static AdNetworkA& Instance();

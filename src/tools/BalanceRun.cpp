@@ -297,7 +297,8 @@ private:
         void ShowRoundResult(bool win) override { run_.OnRoundResult(win); }
         void ShowFightRewards(const std::vector<BattleItemEntry>& items) override { run_.OnRewards(items); }
         void ShowBattleResult(bool win) override { run_.EndRun(win); }
-        void ShowEndlessResult(const EndlessData&) override { run_.EndRun(false); }
+        void ShowEndlessResult(const EndlessData*) override { run_.EndRun(false); }
+        void OpenExploreMap() override { run_.mapShown_ = true; }
         void ShowExploreMap() override { run_.mapShown_ = true; }
         void ShowExploreResult(bool win) override { run_.EndRun(win); }
         void ShowDialog(const DialogInfoCfg&, const std::vector<std::string>&) override { run_.dialogShown_ = true; }

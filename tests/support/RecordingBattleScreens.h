@@ -1,5 +1,6 @@
 // The battle's screens for tests of the layers below the UI: it keeps every
-// screen opened and closed, tip and set-up request in order,
+// screen a typed call opens and closes (by its class name), tip and set-up
+// request in order,
 // and hands each as one line to the optional journal, so a fixture can
 // interleave them with its other records:
 //   "open <screen>", "close <screen>", "tip <text>",
@@ -15,6 +16,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,13 +34,19 @@ namespace quillfen {
 
 class RecordingBattleScreens final : public IBattleScreens {
 public:
-    void OpenScreen(std::string_view screenName) override {
-        opened.emplace_back(screenName);
-        Note("open " + std::string(screenName));
+    void OpenBattleLayers() override { Open({"BattleInfoUI", "BattleEffectUI"}); }
+    void OpenBattleHud() override {
+        Open({"DamageStatisticUI", "PlayerFateUI", "EnemyFateUI", "PlayerStatusUI", "KeepGridsUI"});
     }
-    void CloseScreen(std::string_view screenName) override {
-        closed.emplace_back(screenName);
-        Note("close " + std::string(screenName));
+    void CloseBattleScreens() override {
+        Close({"BattleInfoUI", "BattleEffectUI", "KeepGridsUI", "DamageStatisticUI", "PlayerFateUI", "EnemyFateUI",
+               "PlayerStatusUI", "ShopUI", "RoleDetailUI", "FightRewardsUI", "BattleDebugUI"});
+    }
+    void OpenShop() override { Open({"ShopUI"}); }
+    void CloseShop() override { Close({"ShopUI"}); }
+    void CloseRoleDetail() override { Close({"RoleDetailUI"}); }
+    void CloseRoundScreens() override {
+        Close({"RoleDetailUI", "EquipmentBagUI", "EquipmentDetailUI", "ShopUI", "SkillDetailUI"});
     }
     void ShowTip(std::string_view text) override {
         tips.emplace_back(text);
@@ -72,28 +80,48 @@ public:
     }
 
     void ShowRoundResult(bool win) override {
+        Open({"RoundResultUI"});
         roundResults.push_back(win);
         Show(std::string("roundResult ") + (win ? "won" : "lost"));
     }
     void ShowFightRewards(const std::vector<BattleItemEntry>& items) override {
+        Open({"FightRewardsUI"});
         fightRewards = items;
         Show("fightRewards " + std::to_string(items.size()));
     }
-    void ShowBattleResult(bool win) override { Show(std::string("battleResult ") + (win ? "won" : "lost")); }
-    void ShowEndlessResult(const EndlessData&) override { Show("endlessResult"); }
+    void ShowBattleResult(bool win) override {
+        Open({"BattleResultUI"});
+        Show(std::string("battleResult ") + (win ? "won" : "lost"));
+    }
+    void ShowEndlessResult(const EndlessData* data) override {
+        Open({"EndlessResultUI"});
+        if (data) Show("endlessResult");
+    }
+    void OpenExploreMap() override {
+        Open({"ExploreMapUI"});
+        Show("showMap");
+    }
     void ShowExploreMap() override { Show("showMap"); }
     void HideExploreMap() override { Show("hideMap"); }
-    void ShowExploreResult(bool win) override { Show(std::string("exploreResult ") + (win ? "won" : "lost")); }
+    void ShowExploreResult(bool win) override {
+        Open({"ExploreResultUI"});
+        Show(std::string("exploreResult ") + (win ? "won" : "lost"));
+    }
+    void CloseExploreScreens() override { Close({"ExploreMapUI", "DialogUI", "TraderUI"}); }
 
     void ShowDialog(const DialogInfoCfg& dialog, const std::vector<std::string>& options) override {
+        Open({"DialogUI"});
         dialogOptions = options;
         Show("dialog " + dialog.id + " " + std::to_string(options.size()));
     }
-    void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo& result) override {
-        dialogResult = &result;
+    void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo* result) override {
+        Open({"DialogResultUI"});
+        if (!result) return;
+        dialogResult = result;
         Show("dialogResult");
     }
     void ShowTrader(const TraderInfoCfg& trader, const std::vector<std::string>& goods, float priceFactor) override {
+        Open({"TraderUI"});
         traderGoods = goods;
         traderPriceFactor = priceFactor;
         Show("trader " + trader.id + " " + std::to_string(goods.size()));
@@ -116,6 +144,19 @@ public:
     std::function<void(const std::string& line)> journal;
 
 private:
+    // A typed call's screens, noted as the screens it opens or closes.
+    void Open(std::initializer_list<std::string_view> screens) {
+        for (std::string_view screen : screens) {
+            opened.emplace_back(screen);
+            Note("open " + std::string(screen));
+        }
+    }
+    void Close(std::initializer_list<std::string_view> screens) {
+        for (std::string_view screen : screens) {
+            closed.emplace_back(screen);
+            Note("close " + std::string(screen));
+        }
+    }
     static std::string Describe(engine::Vector3 at, bool flag) {
         return std::to_string(static_cast<int>(at.x)) + "," + (flag ? "true" : "false");
     }

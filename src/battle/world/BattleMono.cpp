@@ -78,8 +78,7 @@ std::vector<std::string_view> BattleMono::ModeSystemOrder(GameMode mode) {
 }
 
 void BattleMono::Awake() {
-    OpenScreen("BattleInfoUI");
-    OpenScreen("BattleEffectUI");
+    if (IBattleScreens* screens = Screens("OpenBattleLayers")) screens->OpenBattleLayers();
 
     // A scene without both cell groups is broken scene data: we go on with the
     // missing group empty, so the battle still builds and the fault is visible.
@@ -172,20 +171,11 @@ void BattleMono::JoinSceneSystems() {
 }
 
 // The root asks its own screens before they are in the container (it wakes before its systems exist).
-void BattleMono::OpenScreen(std::string_view screenName) {
-    if (settings_.screens) {
-        settings_.screens->OpenScreen(screenName);
-    } else {
-        engine::MissingHook::Report("IBattleScreens.OpenScreen");
+IBattleScreens* BattleMono::Screens(std::string_view call) {
+    if (!settings_.screens) {
+        engine::MissingHook::Report(std::string(IBattleScreens::ClassName) + "." + std::string(call));
     }
-}
-
-void BattleMono::CloseScreen(std::string_view screenName) {
-    if (settings_.screens) {
-        settings_.screens->CloseScreen(screenName);
-    } else {
-        engine::MissingHook::Report("IBattleScreens.CloseScreen");
-    }
+    return settings_.screens.get();
 }
 
 void BattleMono::Start() {
@@ -206,10 +196,7 @@ void BattleMono::Start() {
         engine::Log::Warning(Channel, "No battle mode system: no run is started");
     }
 
-    for (const std::string_view screen :
-         {"DamageStatisticUI", "PlayerFateUI", "EnemyFateUI", "PlayerStatusUI", "KeepGridsUI"}) {
-        OpenScreen(screen);
-    }
+    if (IBattleScreens* screens = Screens("OpenBattleHud")) screens->OpenBattleHud();
 }
 
 void BattleMono::Update(float deltaSeconds) {
@@ -247,11 +234,7 @@ void BattleMono::OnDestroy() {
     if (awake_) {
         SystemDestroyBroadcast::DestroyAll(context_);
         if (auto* mode = context_.Get<BattleModeSystem>()) mode->EndMode();
-        for (const std::string_view screen :
-             {"BattleInfoUI", "BattleEffectUI", "KeepGridsUI", "DamageStatisticUI", "PlayerFateUI", "EnemyFateUI",
-              "PlayerStatusUI", "ShopUI", "RoleDetailUI", "FightRewardsUI", "BattleDebugUI"}) {
-            CloseScreen(screen);
-        }
+        if (IBattleScreens* screens = Screens("CloseBattleScreens")) screens->CloseBattleScreens();
     }
     logicTickSystems_.clear();
     frameUpdateSystems_.clear();

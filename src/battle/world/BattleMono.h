@@ -98,8 +98,8 @@ public:
 
 private:
     void BuildSystems();
-    void OpenScreen(std::string_view screenName);
-    void CloseScreen(std::string_view screenName);
+    // The root's own screens, asked of the screens it was given before they are in the container.
+    IBattleScreens* Screens(std::string_view call);
     // Joins the effect, projectile and pool systems to this scene: the game's object pool and asset
     // loader, the role views, the logic views and the world's camps.
     void JoinSceneSystems();

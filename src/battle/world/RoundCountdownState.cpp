@@ -14,8 +14,10 @@ void RoundCountdownState::Enter(BattleWorld& world) {
     EventCenter::Instance().Dispatch(RoundEventKeys::CountdownStarted);
     world.SetPhase(BattlePhase::Fighting);
     world.PrepareFight();
-    IBattleScreens::RequestClose(world.GetContext(), "RoleDetailUI");
-    IBattleScreens::RequestClose(world.GetContext(), "ShopUI");
+    if (IBattleScreens* screens = IBattleScreens::Find(world.GetContext(), "CloseRoleDetail")) {
+        screens->CloseRoleDetail();
+        screens->CloseShop();
+    }
     world.stateTimerMs = DurationMs;
     // Player roles first, then monster roles: every role starts the fight with
     // full health and its shopping-phase equipment counted.

@@ -11,7 +11,7 @@ namespace quillfen {
 void RoundWaitState::Enter(BattleWorld& world) {
     EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted);
     world.SetPhase(BattlePhase::Preparing);
-    IBattleScreens::RequestOpen(world.GetContext(), "ShopUI");
+    if (IBattleScreens* screens = IBattleScreens::Find(world.GetContext(), "OpenShop")) screens->OpenShop();
     world.stateTimerMs = AutoStartMs;
 }
 

@@ -16,8 +16,13 @@ namespace quillfen {
 
 class UnshownBattleScreens : public IBattleScreens {
 public:
-    void OpenScreen(std::string_view) override {}
-    void CloseScreen(std::string_view) override {}
+    void OpenBattleLayers() override {}
+    void OpenBattleHud() override {}
+    void CloseBattleScreens() override {}
+    void OpenShop() override {}
+    void CloseShop() override {}
+    void CloseRoleDetail() override {}
+    void CloseRoundScreens() override {}
     void ShowTip(std::string_view) override {}
     void ShowRoleDetail(const std::any&) override {}
     void ShowFightStart(bool) override {}
@@ -30,12 +35,14 @@ public:
     void ShowRoundResult(bool) override {}
     void ShowFightRewards(const std::vector<BattleItemEntry>&) override {}
     void ShowBattleResult(bool) override {}
-    void ShowEndlessResult(const EndlessData&) override {}
+    void ShowEndlessResult(const EndlessData*) override {}
+    void OpenExploreMap() override {}
     void ShowExploreMap() override {}
     void HideExploreMap() override {}
     void ShowExploreResult(bool) override {}
+    void CloseExploreScreens() override {}
     void ShowDialog(const DialogInfoCfg&, const std::vector<std::string>&) override {}
-    void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo&) override {}
+    void ShowDialogResult(const DialogInfoCfg*, const DialogResultInfo*) override {}
     void ShowTrader(const TraderInfoCfg&, const std::vector<std::string>&, float) override {}
 };
 

@@ -47,7 +47,6 @@ void ExploreDialogSystem::StartDialog(const std::string& dialogId) {
             if (drawn.insert(at).second) options_.push_back(pool[static_cast<std::size_t>(at)]);
         }
     }
-    IBattleScreens::RequestOpen(GetContext(), "DialogUI");
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialog"))
         screens->ShowDialog(*dialogCfg_, options_);
 }
@@ -75,11 +74,8 @@ void ExploreDialogSystem::RunResult(const DialogResultCfg& row) {
     pendingResult_ = DialogResultBase::Create(GetContext(), row.type);
     pendingResult_->Execute(row);
     EventCenter::Instance().Dispatch(ExploreEventKeys::DialogChosen);
-    IBattleScreens::RequestOpen(GetContext(), "DialogResultUI");
-    if (const DialogResultInfo* info = pendingResult_->GetResultInfo()) {
-        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialogResult"))
-            screens->ShowDialogResult(dialogCfg_, *info);
-    }
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialogResult"))
+        screens->ShowDialogResult(dialogCfg_, pendingResult_->GetResultInfo());
 }
 
 void ExploreDialogSystem::ApplyChoice(const DialogResultBase::Selection& selection) {

@@ -31,7 +31,6 @@ void TraderSystem::OpenTrader(const std::string& traderId, const std::vector<std
         FinishTrade();
         return;
     }
-    IBattleScreens::RequestOpen(GetContext(), "TraderUI");
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowTrader"))
         screens->ShowTrader(*trader, goods, priceFactor);
 }

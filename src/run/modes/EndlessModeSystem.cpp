@@ -172,10 +172,8 @@ void EndlessModeSystem::FinishRun() {
     saves.Delete<EndlessData>();
     EndlessData* data = GetEndlessData();
     if (EndlessRecordSystem* record = GetRecord(); record && data) record->SettleRun(*data);
-    IBattleScreens::RequestOpen(GetContext(), "EndlessResultUI");
-    if (!data) return;
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowEndlessResult"))
-        screens->ShowEndlessResult(*data);
+        screens->ShowEndlessResult(data);
 }
 
 void EndlessModeSystem::OnRunOver() { FinishRun(); }

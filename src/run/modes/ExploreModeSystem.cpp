@@ -68,8 +68,7 @@ void ExploreModeSystem::StartMode() {
         Load();
     }
     PostModeStarted();
-    IBattleScreens::RequestOpen(GetContext(), "ExploreMapUI");
-    ShowMap();
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "OpenExploreMap")) screens->OpenExploreMap();
 }
 
 void ExploreModeSystem::ShowMap() {
@@ -210,7 +209,6 @@ void ExploreModeSystem::EndRun(bool won) {
     ExploreData* data = GetExploreData();
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem"); record && data) record->SettleRun(*data, won);
     saves.Delete<ExploreData>();
-    IBattleScreens::RequestOpen(GetContext(), "ExploreResultUI");
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowExploreResult"))
         screens->ShowExploreResult(won);
 }
@@ -226,9 +224,8 @@ void ExploreModeSystem::CompleteRun() {
 void ExploreModeSystem::FinishRun() { EndRun(false); }
 
 void ExploreModeSystem::EndMode() {
-    IBattleScreens::RequestClose(GetContext(), "ExploreMapUI");
-    IBattleScreens::RequestClose(GetContext(), "DialogUI");
-    IBattleScreens::RequestClose(GetContext(), "TraderUI");
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "CloseExploreScreens"))
+        screens->CloseExploreScreens();
 }
 
 }  // namespace quillfen

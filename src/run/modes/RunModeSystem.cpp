@@ -30,19 +30,13 @@ BattleData* RunModeSystem::GetBattleData() {
     return saveData ? saveData->BattleData.get() : nullptr;
 }
 
-const std::vector<std::string_view>& RunModeSystem::RoundScreens() {
-    static const std::vector<std::string_view> screens = {"RoleDetailUI", "EquipmentBagUI", "EquipmentDetailUI",
-                                                          "ShopUI", "SkillDetailUI"};
-    return screens;
-}
-
 BattleWorld* RunModeSystem::GetWorld() const {
     ISystemContainer* context = GetContext();
     return context ? context->Get<BattleWorld>() : nullptr;
 }
 
 void RunModeSystem::CloseRoundScreens() {
-    for (std::string_view screen : RoundScreens()) IBattleScreens::RequestClose(GetContext(), screen);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "CloseRoundScreens")) screens->CloseRoundScreens();
 }
 
 void RunModeSystem::PostModeStarted() {
@@ -76,7 +70,6 @@ void RunModeSystem::OnRoundSetup() {
 void RunModeSystem::ApplyRoundResult(bool win, int damage) {
     RunStats& stats = GetRunStats();
     stats.SetWave(stats.GetWave() + 1);
-    IBattleScreens::RequestOpen(GetContext(), "RoundResultUI");
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoundResult")) screens->ShowRoundResult(win);
     if (!win) LoseHp(damage);
 }
@@ -105,7 +98,6 @@ void RunModeSystem::GrantFightRewards(bool win) {
         CompleteRound();
         return;
     }
-    IBattleScreens::RequestOpen(GetContext(), "FightRewardsUI");
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightRewards"))
         screens->ShowFightRewards(rewards);
 }
@@ -116,13 +108,11 @@ void RunModeSystem::CompleteRound() {
 }
 
 void RunModeSystem::CompleteRun() {
-    IBattleScreens::RequestOpen(GetContext(), "BattleResultUI");
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
         screens->ShowBattleResult(true);
 }
 
 void RunModeSystem::FinishRun() {
-    IBattleScreens::RequestOpen(GetContext(), "BattleResultUI");
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
         screens->ShowBattleResult(false);
 }

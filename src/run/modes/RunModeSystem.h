@@ -69,9 +69,6 @@ public:
     virtual void OnRoundSetup();
     void OnRoundOver() override {}
 
-    // The screens the round setup and the round's end close.
-    static const std::vector<std::string_view>& RoundScreens();
-
 protected:
     BattleWorld* GetWorld() const;
     // The run system under its class name; null when it is absent or another

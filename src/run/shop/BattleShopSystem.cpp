@@ -170,7 +170,7 @@ void BattleShopSystem::BuyRefresh() {
     }
     coins->SpendCoin(RefreshPrice);
     RefreshOffers();
-    IBattleScreens::RequestOpen(GetContext(), "ShopUI");
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "OpenShop")) screens->OpenShop();
 }
 
 const std::string& BattleShopSystem::GetOffer(int index) const {

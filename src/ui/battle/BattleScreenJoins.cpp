@@ -7,13 +7,21 @@
 
 #include "engine/core/MissingHook.h"
 #include "ui/battle/BattleEffectUI.h"
+#include "ui/battle/BattleInfoUI.h"
 #include "ui/battle/BattleResultUI.h"
+#include "ui/battle/DamageStatisticUI.h"
+#include "ui/battle/EnemyFateUI.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/FightStartUI.h"
 #include "ui/battle/KeepGridsUI.h"
+#include "ui/battle/PlayerFateUI.h"
+#include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/RoundResultUI.h"
+#include "ui/battle/ShopUI.h"
 #include "ui/battle/SkillDetailUI.h"
+#include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentDetailUI.h"
 #include "ui/explore/DialogResultUI.h"
 #include "ui/explore/DialogUI.h"
 #include "ui/explore/EndlessResultUI.h"
@@ -26,12 +34,43 @@
 
 namespace quillfen {
 
-void BattleScreenJoins::OpenScreen(std::string_view screenName) {
-    UIManager::Current().Open(screenName);
+UIBase* BattleScreenJoins::OpenClass(std::string_view screenName) {
+    return UIManager::Current().Open(screenName);
 }
 
-void BattleScreenJoins::CloseScreen(std::string_view screenName) {
+void BattleScreenJoins::CloseClass(std::string_view screenName) {
     UIManager::Current().Close(screenName);
+}
+
+void BattleScreenJoins::OpenBattleLayers() {
+    OpenAll<BattleInfoUI, BattleEffectUI>();
+}
+
+void BattleScreenJoins::OpenBattleHud() {
+    OpenAll<DamageStatisticUI, PlayerFateUI, EnemyFateUI, PlayerStatusUI, KeepGridsUI>();
+}
+
+void BattleScreenJoins::CloseBattleScreens() {
+    CloseAll<BattleInfoUI, BattleEffectUI, KeepGridsUI, DamageStatisticUI, PlayerFateUI, EnemyFateUI, PlayerStatusUI,
+             ShopUI, RoleDetailUI, FightRewardsUI>();
+    // The developer's panel, in the builds that have it (a release build has no such screen to close).
+    CloseClass("BattleDebugUI");
+}
+
+void BattleScreenJoins::OpenShop() {
+    OpenAll<ShopUI>();
+}
+
+void BattleScreenJoins::CloseShop() {
+    CloseAll<ShopUI>();
+}
+
+void BattleScreenJoins::CloseRoleDetail() {
+    CloseAll<RoleDetailUI>();
+}
+
+void BattleScreenJoins::CloseRoundScreens() {
+    CloseAll<RoleDetailUI, EquipmentBagUI, EquipmentDetailUI, ShopUI, SkillDetailUI>();
 }
 
 void BattleScreenJoins::ShowTip(std::string_view text) {
@@ -73,20 +112,27 @@ void BattleScreenJoins::ShowNewerRewards(const std::vector<const NewerRewardCfg*
 }
 
 void BattleScreenJoins::ShowRoundResult(bool win) {
-    RoundResultUI::Show(win);
+    if (RoundResultUI* banner = Open<RoundResultUI>()) banner->Setup(win);
 }
 
 void BattleScreenJoins::ShowFightRewards(const std::vector<BattleItemEntry>& items) {
-    FightRewardsUI::Show(items);
+    if (FightRewardsUI* screen = Open<FightRewardsUI>()) screen->Setup(items);
 }
 
 void BattleScreenJoins::ShowBattleResult(bool win) {
-    if (BattleResultUI* result = UIManager::Open<BattleResultUI>()) result->Setup(win);
+    if (BattleResultUI* result = Open<BattleResultUI>()) result->Setup(win);
 }
 
-// The mode, dialog or trader system has opened the screen by name just before; one that did not open is left alone.
-void BattleScreenJoins::ShowEndlessResult(const EndlessData& data) {
-    if (EndlessResultUI* screen = UIManager::Get<EndlessResultUI>()) screen->Setup(data);
+// Each request opens its screen (the open one stays) and sets it up; a screen the manager cannot make is
+// logged by the manager.
+void BattleScreenJoins::ShowEndlessResult(const EndlessData* data) {
+    EndlessResultUI* screen = Open<EndlessResultUI>();
+    if (screen && data) screen->Setup(*data);
+}
+
+void BattleScreenJoins::OpenExploreMap() {
+    OpenClass(ExploreMapUI::ClassName);
+    ExploreMapUI::ShowOpenMap();
 }
 
 void BattleScreenJoins::ShowExploreMap() {
@@ -98,20 +144,25 @@ void BattleScreenJoins::HideExploreMap() {
 }
 
 void BattleScreenJoins::ShowExploreResult(bool win) {
-    if (ExploreResultUI* screen = UIManager::Get<ExploreResultUI>()) screen->Setup(win);
+    if (ExploreResultUI* screen = Open<ExploreResultUI>()) screen->Setup(win);
+}
+
+void BattleScreenJoins::CloseExploreScreens() {
+    CloseAll<ExploreMapUI, DialogUI, TraderUI>();
 }
 
 void BattleScreenJoins::ShowDialog(const DialogInfoCfg& dialog, const std::vector<std::string>& options) {
-    if (DialogUI* screen = UIManager::Get<DialogUI>()) screen->Setup(dialog, options);
+    if (DialogUI* screen = Open<DialogUI>()) screen->Setup(dialog, options);
 }
 
-void BattleScreenJoins::ShowDialogResult(const DialogInfoCfg* dialog, const DialogResultInfo& result) {
-    if (DialogResultUI* screen = UIManager::Get<DialogResultUI>()) screen->Setup(dialog, result);
+void BattleScreenJoins::ShowDialogResult(const DialogInfoCfg* dialog, const DialogResultInfo* result) {
+    DialogResultUI* screen = Open<DialogResultUI>();
+    if (screen && result) screen->Setup(dialog, *result);
 }
 
 void BattleScreenJoins::ShowTrader(const TraderInfoCfg& trader, const std::vector<std::string>& goods,
                                    float priceFactor) {
-    if (TraderUI* screen = UIManager::Get<TraderUI>()) screen->Setup(trader, goods, priceFactor);
+    if (TraderUI* screen = Open<TraderUI>()) screen->Setup(trader, goods, priceFactor);
 }
 
 }  // namespace quillfen

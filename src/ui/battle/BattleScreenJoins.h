@@ -1,7 +1,7 @@
 // The battle's joins to its screens, as the game makes them while a battle
 // scene lives. As the battle's screens (IBattleScreens) it opens and closes
-// the screens the battle names (the UI manager's), hands each request with
-// set-up values to its screen's own Show or Setup (the role detail panel, the
+// the battle's groups of screens by their classes (the UI manager's), opens
+// each requested screen and hands it its set-up values (its own Show or Setup) (the role detail panel, the
 // round banners, the skill and fate tip, the bench's role cards and the card
 // effect layer, the new-player rewards, the round and run results, the
 // explore map, dialogs and trader), and shows the board's refusal tips (the UI
@@ -15,10 +15,17 @@
 
 namespace quillfen {
 
+class UIBase;
+
 class BattleScreenJoins : public IBattleScreens {
 public:
-    void OpenScreen(std::string_view screenName) override;
-    void CloseScreen(std::string_view screenName) override;
+    void OpenBattleLayers() override;
+    void OpenBattleHud() override;
+    void CloseBattleScreens() override;
+    void OpenShop() override;
+    void CloseShop() override;
+    void CloseRoleDetail() override;
+    void CloseRoundScreens() override;
     void ShowTip(std::string_view text) override;
 
     void ShowRoleDetail(const std::any& target) override;
@@ -33,14 +40,36 @@ public:
     void ShowRoundResult(bool win) override;
     void ShowFightRewards(const std::vector<BattleItemEntry>& items) override;
     void ShowBattleResult(bool win) override;
-    void ShowEndlessResult(const EndlessData& data) override;
+    void ShowEndlessResult(const EndlessData* data) override;
+    void OpenExploreMap() override;
     void ShowExploreMap() override;
     void HideExploreMap() override;
     void ShowExploreResult(bool win) override;
+    void CloseExploreScreens() override;
 
     void ShowDialog(const DialogInfoCfg& dialog, const std::vector<std::string>& options) override;
-    void ShowDialogResult(const DialogInfoCfg* dialog, const DialogResultInfo& result) override;
+    void ShowDialogResult(const DialogInfoCfg* dialog, const DialogResultInfo* result) override;
     void ShowTrader(const TraderInfoCfg& trader, const std::vector<std::string>& goods, float priceFactor) override;
+
+protected:
+    // Every screen these joins open or close goes through these two, by the screen's class name (the UI
+    // manager's; the open one stays, closing one that is not open does nothing). A test's joins note them.
+    virtual UIBase* OpenClass(std::string_view screenName);
+    virtual void CloseClass(std::string_view screenName);
+
+private:
+    template <class T>
+    T* Open() {
+        return dynamic_cast<T*>(OpenClass(T::ClassName));
+    }
+    template <class... Screens>
+    void OpenAll() {
+        (OpenClass(Screens::ClassName), ...);
+    }
+    template <class... Screens>
+    void CloseAll() {
+        (CloseClass(Screens::ClassName), ...);
+    }
 };
 
 }  // namespace quillfen

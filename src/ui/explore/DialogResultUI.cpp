@@ -24,10 +24,8 @@ void DialogResultUI::BindReferences(engine::PrefabReferences& r) {
 
 void DialogResultUI::OnOpen() {
     listeners_.Add(ExploreEventKeys::DialogFinished, EventCallback(this, &DialogResultUI::OnDialogFinished));
-    // Once per instance: the screen is made anew for every dialog step.
-    if (listeners_.Empty()) {
-        if (engine::Button* b = finishBtn.Get()) b->OnClick().AddListener([this] { OnClickFinish(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(finishBtn.Get(), [this] { OnClickFinish(); });
 }
 
 void DialogResultUI::OnClose() {

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -59,6 +60,8 @@ private:
 
     engine::ComponentRef<ResultBaseGroup> resultGroup_;
     EventSubscriptions listeners_;
+    // What its buttons do, bound through the one helper: rebinding clears the last binding first.
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -44,8 +44,6 @@ void TraderUI::OnDestroy() {
 }
 
 void TraderUI::StopListening() {
-    if (listeners_.Empty()) return;
-    listeners_.Clear();
     listeners_.Clear();
 }
 

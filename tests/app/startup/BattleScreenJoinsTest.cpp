@@ -265,7 +265,6 @@ TEST_F(BattleScreenJoinsTest, TheEndlessRunsScreenRequestsReachTheirScreens) {
     // The round's result, the fight's rewards and the new-player rewards.
     endless->ApplyRoundResult(true, 0);
     EXPECT_TRUE(IsOpen("RoundResultUI")) << logs_.Errors();
-    screens->OpenScreen("FightRewardsUI");
     screens->ShowFightRewards({BattleItemEntry{BattleItemType::Coin, "", 5}});
     auto* rewards = dynamic_cast<FightRewardsUI*>(UIManager::Current().Get("FightRewardsUI"));
     ASSERT_NE(rewards, nullptr);

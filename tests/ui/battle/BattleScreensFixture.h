@@ -79,13 +79,13 @@ public:
         banners->push_back(newRound ? "new round" : "fight");
         BattleScreenJoins::ShowFightStart(newRound);
     }
-    void OpenScreen(std::string_view screenName) override {
+    UIBase* OpenClass(std::string_view screenName) override {
         requests->push_back("open " + std::string(screenName));
-        BattleScreenJoins::OpenScreen(screenName);
+        return BattleScreenJoins::OpenClass(screenName);
     }
-    void CloseScreen(std::string_view screenName) override {
+    void CloseClass(std::string_view screenName) override {
         requests->push_back("close " + std::string(screenName));
-        BattleScreenJoins::CloseScreen(screenName);
+        BattleScreenJoins::CloseClass(screenName);
     }
     std::vector<std::string>* requests = nullptr;
     std::vector<std::string>* banners = nullptr;

@@ -53,16 +53,17 @@ public:
     std::vector<std::string> shown;
 };
 
-// The game's screen joins; of the screens opened by name only the dialogs' reach the UI manager.
+// The game's screen joins; of the screens they open and close only the dialogs' reach the UI manager.
 class DialogScreenJoins final : public BattleScreenJoins {
 public:
-    void OpenScreen(std::string_view screenName) override {
-        if (screenName == DialogUI::ClassName || screenName == DialogResultUI::ClassName)
-            BattleScreenJoins::OpenScreen(screenName);
+    UIBase* OpenClass(std::string_view screenName) override {
+        return Ours(screenName) ? BattleScreenJoins::OpenClass(screenName) : nullptr;
     }
-    void CloseScreen(std::string_view screenName) override {
-        if (screenName == DialogUI::ClassName || screenName == DialogResultUI::ClassName)
-            BattleScreenJoins::CloseScreen(screenName);
+    void CloseClass(std::string_view screenName) override {
+        if (Ours(screenName)) BattleScreenJoins::CloseClass(screenName);
+    }
+    static bool Ours(std::string_view screen) {
+        return screen == DialogUI::ClassName || screen == DialogResultUI::ClassName;
     }
 };
 

@@ -55,9 +55,9 @@ namespace quillfen::test {
 // the UI manager (the round's screens that open themselves to take their values are left out too).
 class MapScreenJoins final : public BattleScreenJoins {
 public:
-    void OpenScreen(std::string_view screenName) override {
+    UIBase* OpenClass(std::string_view screenName) override {
         requested->push_back(std::string(screenName));
-        if (screenName == ExploreMapUI::ClassName) BattleScreenJoins::OpenScreen(screenName);
+        return screenName == ExploreMapUI::ClassName ? BattleScreenJoins::OpenClass(screenName) : nullptr;
     }
     void ShowRoundResult(bool) override {}
     void ShowFightRewards(const std::vector<BattleItemEntry>&) override {}

@@ -67,13 +67,13 @@ namespace quillfen::test {
 // screens these tests look at (the run's result screens and the trader) reach the UI manager.
 class OursScreenJoins final : public BattleScreenJoins {
 public:
-    void OpenScreen(std::string_view screenName) override {
+    UIBase* OpenClass(std::string_view screenName) override {
         requests->push_back("open " + std::string(screenName));
-        if (Ours(screenName)) BattleScreenJoins::OpenScreen(screenName);
+        return Ours(screenName) ? BattleScreenJoins::OpenClass(screenName) : nullptr;
     }
-    void CloseScreen(std::string_view screenName) override {
+    void CloseClass(std::string_view screenName) override {
         requests->push_back("close " + std::string(screenName));
-        if (Ours(screenName)) BattleScreenJoins::CloseScreen(screenName);
+        if (Ours(screenName)) BattleScreenJoins::CloseClass(screenName);
     }
     static bool Ours(std::string_view screen) {
         return screen == ExploreResultUI::ClassName || screen == EndlessResultUI::ClassName ||
