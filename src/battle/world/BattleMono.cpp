@@ -94,14 +94,14 @@ void BattleMono::Awake() {
                                         " player cells; only the first 32 are used");
         playerNodes.resize(MaxPlayerCells);
     }
-    context_.Register<BoardCellCounts>(std::make_shared<BoardCellCounts>(static_cast<int>(playerNodes.size()),
-                                                                         static_cast<int>(enemyNodes.size())));
-
     BuildSystems();
     if (settings_.screens) context_.Register<IBattleScreens>(settings_.screens);
     if (settings_.analytics) context_.Register<IAnalytics>(settings_.analytics);
     if (settings_.leaderboard) context_.Register<ILeaderboard>(settings_.leaderboard);
     if (settings_.sounds) context_.Register<IBattleSounds>(settings_.sounds);
+    // This battle's own cell counts, before the board makes its cells and before any system starts.
+    context_.Register<BoardCellCounts>(std::make_shared<BoardCellCounts>(static_cast<int>(playerNodes.size()),
+                                                                         static_cast<int>(enemyNodes.size())));
     JoinSceneSystems();
     instance_ = this;
     runtime_.emplace(context_);

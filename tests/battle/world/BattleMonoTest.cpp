@@ -207,12 +207,14 @@ TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
     EXPECT_EQ(BattleMono::GetSystem<ExploreMapSystem>(), nullptr);
     // Registration order follows the fixed table, whatever the catalog's order.
     const auto& all = mono.Context().GetAll();
-    ASSERT_EQ(all.size(), 11u);  // the eight systems, the run start, then the battle's screens and its sounds
+    // The eight systems, the run start, then the battle's screens, its sounds and its cell counts.
+    ASSERT_EQ(all.size(), 12u);
     EXPECT_NE(dynamic_cast<RunStartSystem*>(all[8].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[4].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[6].get()), nullptr);
     EXPECT_NE(dynamic_cast<IBattleScreens*>(all[9].get()), nullptr);
     EXPECT_NE(dynamic_cast<IBattleSounds*>(all[10].get()), nullptr);
+    EXPECT_NE(dynamic_cast<BoardCellCounts*>(all[11].get()), nullptr);
 }
 
 TEST_F(BattleMonoTest, ModeDecidesTheModeSystems) {

@@ -24,8 +24,8 @@
 #include "run/modes/EndlessData.h"
 #include "support/ExploreMapPaths.h"
 #include "support/LayoutCheck.h"
-#include "support/ScopedPrefabTypes.h"
 #include "support/ScopedDevicePlatform.h"
+#include "support/ScopedPrefabTypes.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
 #include "ui/battle/BattleScreenJoins.h"
 #include "ui/explore/EndlessResultUI.h"
@@ -438,17 +438,19 @@ TEST_F(ExploreResultScreenTest, HoldingTheReplayKeyReplaysTheEntranceWithTheLose
 namespace quillfen::test {
 namespace {
 
-TEST(ExploreResultScreensJoins, SetUpNoResultOrTraderScreenThatIsNotOpen) {
-    const ScopedPrefabTypes types;
-    ExploreResultPrefabTypes::Register();
-    // The mode or the trader system opens the screen by name first; without it the set-up opens nothing.
-    BattleScreenJoins screens;
-    screens.ShowExploreResult(true);
-    screens.ShowEndlessResult(EndlessData{});
-    screens.ShowTrader(TraderInfoCfg{}, {"BI_HP_3"}, 1.0f);
-    EXPECT_EQ(UIManager::Get<ExploreResultUI>(), nullptr);
-    EXPECT_EQ(UIManager::Get<EndlessResultUI>(), nullptr);
-    EXPECT_EQ(UIManager::Get<TraderUI>(), nullptr);
+// Each result request opens its screen and sets it up: nothing has to open it by name first, so no request is
+// lost to a screen that was not open.
+TEST_F(ExploreResultScreenTest, EachResultRequestOpensItsScreenAndSetsItUp) {
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    IBattleScreens* screens = battle->Get<IBattleScreens>();
+    ASSERT_NE(screens, nullptr);
+    ASSERT_EQ(Result(), nullptr);
+    screens->ShowExploreResult(false);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_FALSE(Result()->IsWin());
+    EXPECT_EQ(Opened("ExploreResultUI"), 1);
+    screens->ShowEndlessResult(nullptr);
+    EXPECT_NE(UIManager::Get<EndlessResultUI>(), nullptr) << "a run without its data still gets its screen";
 }
 
 }  // namespace
