@@ -60,17 +60,90 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path)
     return temp;
 }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data, std::string* error) {
+std::optional<std::filesystem::path> AtomicFile::DanglingLinkOn(const std::filesystem::path& path) {
     std::error_code ec;
-    const std::filesystem::path parent = path.parent_path();
-    if (!parent.empty()) {
-        std::filesystem::create_directories(parent, ec);
-        if (ec) return Fail(error, "cannot create folder " + parent.string() + ": " + ec.message());
+    for (std::filesystem::path at = path; !at.empty(); at = at.parent_path()) {
+        const std::filesystem::file_status own = std::filesystem::symlink_status(at, ec);
+        if (!ec && std::filesystem::is_symlink(own)) {
+            (void)std::filesystem::status(at, ec);
+            if (ec) return at;
+            return std::nullopt;  // a link that leads somewhere: the name beyond it is simply not there
+        }
+        if (!ec) return std::nullopt;  // a real folder or file: nothing above it decides
+        if (at == at.parent_path()) break;
     }
-    const std::filesystem::path temp = TempPathFor(path);
+    return std::nullopt;
+}
+
+std::string AtomicFile::WhyUnreachable(const std::filesystem::path& path, const std::error_code& ec) {
+    if (ec == std::errc::not_a_directory) {
+        // A file stands where a folder of the path should be: the name cannot be looked at, which is not
+        // the same as there being nothing (the folder may be put back).
+        return "cannot reach " + path.string() + ": a part of its path is a file, not a folder";
+    }
+    if (ec != std::errc::no_such_file_or_directory) return {};
+    const std::optional<std::filesystem::path> link = DanglingLinkOn(path);
+    if (!link) return {};
+    std::error_code linkEc;
+    const std::filesystem::path target = std::filesystem::read_symlink(*link, linkEc);
+    return "cannot reach " + path.string() + ": " + link->string() + " is a link to " +
+           (linkEc ? std::string("a place") : target.string()) + ", which is not there";
+}
+
+namespace {
+
+// Where a write of `path` lands: the name itself, or the final target of the links it is.
+std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& path, std::string* error) {
+    std::filesystem::path at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        const std::filesystem::file_status own = std::filesystem::symlink_status(at, ec);
+        if (ec || !std::filesystem::is_symlink(own)) return at;  // not there yet, or a file: written as it is
+        const std::filesystem::path link = std::filesystem::read_symlink(at, ec);
+        if (ec) {
+            Fail(error, "cannot follow the link " + at.string() + ": " + ec.message());
+            return std::nullopt;
+        }
+        at = link.is_absolute() ? link : at.parent_path() / link;
+    }
+    Fail(error, "cannot write " + path.string() + ": its links go round in a loop");
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data, std::string* error,
+                       int* errorNumber) {
+    if (errorNumber) *errorNumber = 0;
+    // The system's error of the step that failed, for callers that tell the player why.
+    const auto failed = [errorNumber](int number) {
+        if (errorNumber) *errorNumber = number;
+    };
+    std::error_code ec;
+    const std::optional<std::filesystem::path> target = WriteTarget(path, error);
+    if (!target) return false;
+    const std::filesystem::path parent = target->parent_path();
+    if (!parent.empty()) {
+        if (*target == path) {
+            std::filesystem::create_directories(parent, ec);
+            if (ec) {
+                failed(ec.value());
+                const std::string why = WhyUnreachable(parent, ec);
+                return Fail(error, why.empty() ? "cannot create folder " + parent.string() + ": " + ec.message() : why);
+            }
+        } else if (!std::filesystem::is_directory(parent, ec)) {
+            return Fail(error, "cannot write " + path.string() + ": it is a link to " + target->string() +
+                                   ", whose folder is not there");
+        }
+    }
+    const std::filesystem::path temp = TempPathFor(*target);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, Errno("cannot open " + temp.string()));
+    if (fd < 0) {
+        failed(errno);
+        return Fail(error, Errno("cannot open " + temp.string()));
+    }
     auto abandon = [&](const std::string& what) {
+        failed(errno);
         ::close(fd);
         ::unlink(temp.c_str());
         return Fail(error, what);
@@ -86,11 +159,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
     }
     if (::fsync(fd) != 0) return abandon(Errno("cannot flush " + temp.string()));
     if (::close(fd) != 0) {
+        failed(errno);
         ::unlink(temp.c_str());
         return Fail(error, Errno("cannot close " + temp.string()));
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string why = Errno("cannot replace " + path.string());
+    if (::rename(temp.c_str(), target->c_str()) != 0) {
+        failed(errno);
+        const std::string why = Errno("cannot replace " + target->string());
         ::unlink(temp.c_str());
         return Fail(error, why);
     }
@@ -103,15 +178,20 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
     return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error,
+                                            std::uintmax_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     std::error_code ec;
-    const bool there = std::filesystem::exists(path, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
-        Fail(error, "cannot reach " + path.string() + ": " + ec.message());
+    (void)std::filesystem::status(path, ec);
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+        // "No such file" through a link whose target is missing, or with a file in the way of a folder, is
+        // no empty place: what is there comes back with the target. Only a plain missing name gives no error.
+        const std::string why = WhyUnreachable(path, ec);
+        if (error) *error = why;
         return std::nullopt;
     }
-    if (!there) {
-        if (error) error->clear();
+    if (ec) {
+        Fail(error, "cannot reach " + path.string() + ": " + ec.message());
         return std::nullopt;
     }
     // Opened without waiting and checked on the open file: a pipe or a device put in its place never
@@ -127,6 +207,13 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
         Fail(error, path.string() + " is not a regular file");
         return std::nullopt;
     }
+    auto overLimit = [&] {
+        ::close(fd);
+        if (tooLarge) *tooLarge = true;
+        Fail(error, path.string() + " is larger than " + std::to_string(maxBytes) + " bytes, more than it can hold");
+        return std::nullopt;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return overLimit();
     std::string content;
     char chunk[65536];
     for (;;) {
@@ -139,6 +226,8 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
             return std::nullopt;
         }
         if (n == 0) break;
+        // A file that grows while it is read stops at the bound too.
+        if (static_cast<std::uintmax_t>(n) > maxBytes - content.size()) return overLimit();
         content.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -5,10 +5,12 @@
 // write never destroys what could not be read.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace quillfen::engine {
 
@@ -18,13 +20,34 @@ public:
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
     // Creates missing parent folders. On failure the old file is as it was,
-    // no temporary is left behind, and `error` (when given) says why.
-    static bool Write(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+    // no temporary is left behind, and `error` (when given) says why. A name
+    // that is a symbolic link is written through: the link's final target is
+    // replaced (the temporary beside it, in the target's folder), and the link
+    // stays, so the file it points to never goes stale. The folders of a link's
+    // target are never made (a mount that is not there yet stays untouched).
+    // `errorNumber` (when given) gets the system's error number of a failure (0 when none applies).
+    static bool Write(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
+                      int* errorNumber = nullptr);
 
     // The whole file, or nothing when it cannot be read (`error` says why;
     // a missing file gives an empty error, a name that cannot even be looked
-    // at, such as one in a folder that cannot be reached, does not).
-    static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
+    // at, such as one in a folder that cannot be reached, behind a link whose
+    // target is missing, or with a file where a folder of its path should be,
+    // does not). A file of more than `maxBytes` is not read: nothing, `error`
+    // says so and `tooLarge` (when given) is set; what it holds is too much to
+    // be what was written, so callers treat it as bad content.
+    static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr,
+                                           std::uintmax_t maxBytes = UINTMAX_MAX, bool* tooLarge = nullptr);
+
+    // The first symbolic link on the way to `path` (the name itself or one of
+    // its folders) whose target is missing, or none. Through such a link "no
+    // such file" says nothing of what is there once the target comes.
+    static std::optional<std::filesystem::path> DanglingLinkOn(const std::filesystem::path& path);
+
+    // Why `path` cannot be looked at when its look fails with "no such file"
+    // or "not a directory" for a reason that is not "nothing there" (a link
+    // whose target is missing, a file where a folder should be), or empty.
+    static std::string WhyUnreachable(const std::filesystem::path& path, const std::error_code& ec);
 
     // Renames the file to path + "." + suffix (then "-1", "-2", ... when that
     // name is taken). Returns the new path, or nothing when the rename failed.

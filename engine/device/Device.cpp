@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::string_view kChannel = "device";
 constexpr std::string_view kIdFile = "device-id";
+// An id is 32 hex digits and a line end; a file far past that was not written by the game.
+constexpr std::uintmax_t kMaxIdFileBytes = 4096;
 
 struct DeviceState {
     DeviceOverrides overrides;
@@ -96,11 +98,14 @@ std::string ReadOrCreateId(const std::filesystem::path& folder, bool& forThisSes
     const std::filesystem::path file = folder / kIdFile;
     forThisSessionOnly = false;
     std::string error;
-    if (const auto text = AtomicFile::Read(file, &error)) {
-        const std::string id = Trimmed(*text);
+    bool tooLarge = false;
+    const auto text = AtomicFile::Read(file, &error, kMaxIdFileBytes, &tooLarge);
+    if (text || tooLarge) {
+        // A file past the bound holds no id the game wrote: set aside unread, like one with a bad id.
+        const std::string id = text ? Trimmed(*text) : std::string();
         if (UsableId(id)) return id;
         const auto aside = AtomicFile::MoveAside(file, "unreadable");
-        Log::Warning(kChannel, "device id file " + file.string() + " holds no usable id; " +
+        Log::Warning(kChannel, "device id file " + file.string() + (tooLarge ? " is too large (" + error + ")" : " holds no usable id") + "; " +
                                    (aside ? "moved to " + aside->string() : std::string("could not move it aside")));
         forThisSessionOnly = !aside;
     } else if (!error.empty()) {

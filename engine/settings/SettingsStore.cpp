@@ -33,8 +33,9 @@ void SettingsStore::Load() {
     // What writers killed mid-save left behind.
     AtomicFile::RemoveStaleTemporaries(path_.parent_path(), path_.filename().string());
     std::string error;
-    const auto text = AtomicFile::Read(path_, &error);
-    if (!text) {
+    bool tooLarge = false;
+    const auto text = AtomicFile::Read(path_, &error, MaxFileBytes, &tooLarge);
+    if (!text && !tooLarge) {
         if (!error.empty()) {
             // The player's settings may be behind it: the defaults play, and nothing is written over it.
             held_ = true;
@@ -43,15 +44,16 @@ void SettingsStore::Load() {
         }
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    const bool shaped = !doc.is_discarded() && doc.is_object() && (!doc.contains("ints") || doc["ints"].is_object()) &&
+    // A file past the bound was never written by the game: it is set aside like a damaged one, unread.
+    nlohmann::json doc = tooLarge ? nlohmann::json() : nlohmann::json::parse(*text, nullptr, false);
+    const bool shaped = !tooLarge && !doc.is_discarded() && doc.is_object() && (!doc.contains("ints") || doc["ints"].is_object()) &&
                         (!doc.contains("floats") || doc["floats"].is_object()) &&
                         (!doc.contains("strings") || doc["strings"].is_object());
     if (!shaped) {
         const auto aside = AtomicFile::MoveAside(path_, "unreadable");
         if (aside) setAsideTo_ = *aside;
         held_ = !aside;
-        Log::Warning(kChannel, "settings file " + path_.string() + " is unreadable; " +
+        Log::Warning(kChannel, "settings file " + path_.string() + (tooLarge ? " is too large (" + error + ")" : " is unreadable") + "; " +
                                    (aside ? "moved to " + aside->string() + "; starting empty"
                                           : std::string("could not move it aside; the defaults are used and "
                                                         "nothing is saved over it")));

@@ -26,6 +26,9 @@ namespace quillfen::engine {
 
 class SettingsStore {
 public:
+    // The game's own file is a few hundred bytes; one past this is set aside unread, like a damaged one.
+    static constexpr std::uintmax_t MaxFileBytes = 1024u * 1024u;
+
     // The user's settings file; see above.
     static std::filesystem::path DefaultPath();
 

@@ -253,7 +253,18 @@ bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::s
     // folder from now on: the battle's pools load the shipped prefabs through it.
     static engine::Node::Ptr host;
     ConfigRowTypes::RegisterAll();
-    if (!bundleFolder.empty() && std::filesystem::is_directory(bundleFolder)) {
+    // Both folders come from outside (a link loop, a folder without permission): a look that fails is told
+    // with its reason, never thrown.
+    std::string unreachable;
+    auto isFolder = [&unreachable](const std::string& folder) {
+        if (folder.empty()) return false;
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory && unreachable.empty())
+            unreachable = "the folder '" + folder + "' cannot be reached: " + ec.message();
+        return !ec && std::filesystem::is_directory(status);
+    };
+    if (isFolder(bundleFolder)) {
         host = engine::Node::Create("GameBase");
         AssetBundleManager& loader = AssetBundleManager::Instance();
         loader.Reset(bundleFolder + "/");
@@ -267,11 +278,13 @@ bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::s
                             : "the bundle folder '" + bundleFolder + "' has no manifest";
             return false;
         }
-    } else if (!dataFolder.empty() && std::filesystem::is_directory(dataFolder)) {
+    } else if (isFolder(dataFolder)) {
         // The unpacked tables, for a build that packed no bundles.
         ConfigTables::SetSource(std::make_shared<FolderTextSource>(dataFolder));
     } else {
-        message = "neither the bundle folder '" + bundleFolder + "' nor the data folder '" + dataFolder + "' exists";
+        message = !unreachable.empty() ? unreachable
+                                       : "neither the bundle folder '" + bundleFolder + "' nor the data folder '" +
+                                             dataFolder + "' exists";
         return false;
     }
     for (std::string_view name : ConfigRowTypes::Names()) {

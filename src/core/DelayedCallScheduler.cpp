@@ -27,33 +27,33 @@ void DelayedCallScheduler::Tick() {
         ~Done() { flag = false; }
     } done{ticking_};
     const float frameTime = FrameClock::DeltaTime();
-    std::size_t i = 0;
     // The count is read anew at every step: callbacks may schedule more calls,
-    // and this same pass reaches them.
-    while (i < calls_.size()) {
+    // and this same pass reaches them. Calls due together fire in the order
+    // they were scheduled (their place in the list); the fired ones leave the
+    // list only after the walk, so nothing moves while it runs.
+    bool fired = false;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        if (calls_[i].done) continue;
         if (!(calls_[i].remaining < 0.0f)) {
             calls_[i].remaining -= frameTime;
-            ++i;
             continue;
         }
+        calls_[i].done = true;
+        fired = true;
         // Taken out first: the callback may schedule and so move the list.
         Callback callback = std::move(calls_[i].callback);
-        if (callback) {
-            // A failing call is logged and removed like one that returned, so it
-            // neither fires again every frame nor holds up the calls after it.
-            try {
-                callback();
-            } catch (const std::exception& e) {
-                engine::Log::Error(kChannel, std::string("A delayed call failed: ") + e.what());
-            } catch (...) {
-                engine::Log::Error(kChannel, "A delayed call failed");
-            }
+        if (!callback) continue;
+        // A failing call is logged and removed like one that returned, so it
+        // neither fires again every frame nor holds up the calls after it.
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            engine::Log::Error(kChannel, std::string("A delayed call failed: ") + e.what());
+        } catch (...) {
+            engine::Log::Error(kChannel, "A delayed call failed");
         }
-        // The last entry (as it is after the callback) fills the gap; slot i is
-        // examined again since it now holds an entry this pass has not seen.
-        if (i + 1 < calls_.size()) calls_[i] = std::move(calls_.back());
-        calls_.pop_back();
     }
+    if (fired) std::erase_if(calls_, [](const DelayedCall& call) { return call.done; });
 }
 
 }  // namespace quillfen

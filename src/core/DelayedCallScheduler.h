@@ -6,6 +6,7 @@
 // touches keeps a weak reference or an id and checks it when it runs.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -20,15 +21,19 @@ public:
     // Appends a call; any delay (also 0 or negative) and an empty callback are accepted.
     void Schedule(float seconds, Callback callback);
     // Advances every pending call by the current frame's scaled time
-    // (FrameClock::DeltaTime) and fires those whose time had already run out.
+    // (FrameClock::DeltaTime) and fires those whose time had already run out,
+    // in the order they were scheduled.
     // Called from one of its own callbacks it refuses with an error: the walk in progress would be broken.
     void Tick();
-    std::size_t PendingCount() const { return calls_.size(); }
+    std::size_t PendingCount() const {
+        return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return !c.done; }));
+    }
 
 private:
     struct DelayedCall {
         float remaining;  // seconds still to wait; negative once due
         Callback callback;
+        bool done = false;  // fired in the walk under way
     };
 
     std::vector<DelayedCall> calls_;

@@ -70,6 +70,11 @@ std::vector<DataProblem> DataValidator::Run() {
         if (!read.ok) {
             std::error_code ec;
             const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+            if (ec && ec != std::errc::no_such_file_or_directory) {
+                // Not "missing": the name could not even be looked at.
+                log_.AtTable(table, "the table file cannot be reached: " + ec.message());
+                continue;
+            }
             log_.AtTable(table, there ? "the table file cannot be read: " + read.error : "the table file is missing");
             continue;
         }

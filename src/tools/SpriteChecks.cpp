@@ -34,7 +34,10 @@ void SpriteChecks::Run() {
     std::map<std::string, std::set<std::string>> atlases;
     std::error_code ec;
     const fs::path atlasDir = dataDir_ / "Atlases";
-    for (auto it = fs::directory_iterator(atlasDir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    auto it = fs::directory_iterator(atlasDir, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        log_->AtFile(atlasDir.string(), "the atlas folder cannot be read: " + ec.message());
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string file = it->path().filename().string();
         constexpr std::string_view kSuffix = ".atlas.json";
         if (file.size() <= kSuffix.size() || !file.ends_with(kSuffix)) continue;

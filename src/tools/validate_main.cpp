@@ -3,6 +3,7 @@
 // wrong use.
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "tools/DataValidator.h"
 
@@ -12,8 +13,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir(argv[1]);
-    if (!std::filesystem::is_directory(dir / "Config")) {
-        std::cerr << "quillfen-validate: " << (dir / "Config").string() << " is not a folder\n";
+    const std::filesystem::path config = dir / "Config";
+    // The folder comes from outside: every look at it says why it failed, never throws.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(config, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        std::cerr << "quillfen-validate: cannot reach " << config.string() << ": " << ec.message() << '\n';
+        return 2;
+    }
+    if (!std::filesystem::is_directory(status)) {
+        std::cerr << "quillfen-validate: " << config.string() << " is not a folder\n";
+        return 2;
+    }
+    // A folder that cannot be listed would make every table "missing"; it is one problem, named as it is.
+    std::filesystem::directory_iterator listing(config, ec);
+    if (ec) {
+        std::cerr << "quillfen-validate: cannot read the folder " << config.string() << ": " << ec.message() << '\n';
         return 2;
     }
     const auto problems = quillfen::DataValidator(dir).Run();

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,104 @@ TEST_F(GameBinaryTest, TheBuildHintIsOnlyForADevelopersBuildTree) {
         EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
         EXPECT_NE(run.output.find("the game's tables did not load"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("cmake --build") != std::string::npos, buildTree) << run.output;
+    }
+}
+
+// Every file under `folder`, by its path inside, with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// The data folder a link whose target is missing (a mount that comes late): the game plays on, says why
+// once (not every frame), and when the target comes back the player's saves there are as they were.
+TEST_F(GameBinaryTest, ADataFolderBehindADanglingLinkIsHeldAndKept) {
+    const GameRun first = RunGame(binary, {"--headless", "--frames", "300"}, folder.Path());
+    ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << first.output;
+    const fs::path data = folder.Path("data/quillfen");
+    const std::map<std::string, std::string> before = FilesUnder(data);
+    ASSERT_TRUE(before.contains("saves/quillfen.playerdata")) << first.output;
+
+    fs::create_directories(folder.Path("mount"));
+    fs::rename(data, folder.Path("mount/quillfen"));
+    fs::create_symlink(folder.Path("mount/quillfen"), data);
+    fs::rename(folder.Path("mount"), folder.Path("mount-later"));  // the link's target is gone
+    const GameRun run = RunGame(binary, {"--headless", "--frames", "900"}, folder.Path());
+    ASSERT_FALSE(WIFSIGNALED(run.status)) << "killed by signal " << WTERMSIG(run.status) << "\n" << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("which is not there"), std::string::npos) << run.output;
+    EXPECT_LE(Occurrences(run.output, "which is not there"), 8u) << run.output;
+    EXPECT_EQ(run.output.find("存档文件不存在"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(folder.Path("mount")));  // nothing made at the missing target
+
+    fs::rename(folder.Path("mount-later"), folder.Path("mount"));  // the target comes back
+    EXPECT_EQ(FilesUnder(folder.Path("mount/quillfen")), before);
+}
+
+// The bundle folder the game starts from a link loop: a clear message naming the folder and why, exit 1,
+// never an abort.
+TEST_F(GameBinaryTest, ABundleFolderThatLoopsIsToldNotAnAbort) {
+    const fs::path place = binary.parent_path() / ("game-binary-loop-" + std::to_string(::getpid()));
+    fs::remove_all(place);
+    fs::create_directories(place);
+    fs::create_hard_link(binary, place / "quillfen");  // no bundles beside it: the folder it starts from is used
+    fs::create_symlink(folder.Path("AssetBundles"), folder.Path("AssetBundles"));
+    const GameRun run = RunGame(place / "quillfen", {"--headless", "--frames", "1"}, folder.Path());
+    fs::remove_all(place);
+    ASSERT_FALSE(WIFSIGNALED(run.status)) << "killed by signal " << WTERMSIG(run.status) << "\n" << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+    EXPECT_NE(run.output.find("the folder 'AssetBundles' cannot be reached: Too many levels of symbolic links"),
+              std::string::npos)
+        << run.output;
+}
+
+// The validator on data it cannot read: one message naming the folder and the real reason, exit 2, never
+// an abort and never every table "missing".
+TEST_F(GameBinaryTest, TheValidatorSaysWhyItCannotReadTheData) {
+    const fs::path validator = binary.parent_path() / "quillfen-validate";
+    if (!fs::is_regular_file(validator)) GTEST_SKIP() << validator << " is not built";
+    struct Case {
+        const char* name;
+        const char* dataFolder;
+        std::function<void(const fs::path&)> lay;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Config a link loop", "loop-config", [](const fs::path& dir) {
+             fs::create_directories(dir);
+             fs::create_symlink(dir / "Config", dir / "Config");
+         }, "cannot reach"},
+        {"the data folder a link loop", "loop-data", [](const fs::path& dir) { fs::create_symlink(dir, dir); },
+         "cannot reach"},
+        {"Config a file", "file-config", [](const fs::path& dir) {
+             fs::create_directories(dir);
+             std::ofstream(dir / "Config") << "x";
+         }, "is not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = folder.Path(c.dataFolder);
+        c.lay(dir);
+        const GameRun run = RunGame(validator, {dir.string()}, folder.Path());
+        ASSERT_FALSE(WIFSIGNALED(run.status)) << "killed by signal " << WTERMSIG(run.status) << "\n" << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find((dir / "Config").string()), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("missing"), std::string::npos) << run.output;
+        if (std::string_view(c.said) == "cannot reach") {
+            EXPECT_NE(run.output.find("Too many levels of symbolic links"), std::string::npos) << run.output;
+        }
     }
 }
 

@@ -47,15 +47,24 @@ TEST_F(DelayedCallSchedulerTest, CallFiresOnTheTickAfterItsTimeRanOut) {
     }
 }
 
-TEST_F(DelayedCallSchedulerTest, DueCallsFireInListOrderAsRearrangedByRemoval) {
-    for (const char* name : {"A", "B", "C"}) scheduler.Schedule(-1.0f, Record(name));
-    EXPECT_EQ(Tick(), (Names{"A", "C", "B"}));
+// Calls that come due in one frame fire in the order they were scheduled: the first-start welcome and the
+// save notice of the start screen open in the order the screen asked for them.
+TEST_F(DelayedCallSchedulerTest, DueCallsFireInTheOrderTheyWereScheduled) {
+    for (const char* name : {"A", "B", "C", "D"}) scheduler.Schedule(-1.0f, Record(name));
+    EXPECT_EQ(Tick(), (Names{"A", "B", "C", "D"}));
+    // Scheduled in different frames with different delays, due in the same one.
+    scheduler.Schedule(0.4f, Record("first"));
+    Tick();
+    scheduler.Schedule(0.1f, Record("second"));
+    scheduler.Schedule(-1.0f, Record("now"));
+    EXPECT_EQ(Tick(), (Names{"now"}));
+    EXPECT_EQ(Tick(), (Names{"first", "second"}));
 }
 
-TEST_F(DelayedCallSchedulerTest, TheEntryMovedIntoAGapIsStillExaminedInTheSameTick) {
+TEST_F(DelayedCallSchedulerTest, EveryPendingCallIsAdvancedOncePerTick) {
     scheduler.Schedule(0.5f, Record("A"));   // not due
     scheduler.Schedule(-1.0f, Record("B"));  // due
-    scheduler.Schedule(0.25f, Record("C"));  // moves into B's slot and is decremented in that same tick
+    scheduler.Schedule(0.25f, Record("C"));  // after a fired one: still advanced in that same tick
     EXPECT_EQ(Tick(), (Names{"B"}));
     EXPECT_EQ(Tick(), (Names{}));
     EXPECT_EQ(Tick(), (Names{"C"})) << "C was decremented on the first tick, not skipped";

@@ -76,8 +76,10 @@ void CloudSaveService::Init(engine::Node& /*host*/) {
     if (!notices_.showTip) notices_.showTip = [](const std::string& text) { UIManager::ShowTip(text); };
     if (!notices_.showDialog)
         notices_.showDialog = [](const std::string& title, const std::string& content) {
-            if (CommonDialogUI* dialog = UIManager::Open<CommonDialogUI>())
-                dialog->Setup1ButtonDialog(title, content, CommonDialogUI::ButtonCallback{});
+            // Its word comes unasked (at the start screen's checks): it waits while another dialog is open.
+            CommonDialogUI::ShowInTurn([title, content](CommonDialogUI& dialog) {
+                dialog.Setup1ButtonDialog(title, content, CommonDialogUI::ButtonCallback{});
+            });
         };
     appVersion_ = engine::Device::AppVersion();
     deviceName_ = engine::Device::DeviceName();

@@ -29,7 +29,16 @@ SaveFileManager& PlayerDataSystem::Saves() {
 }
 
 void PlayerDataSystem::Init() {
-    ApplyPlayerData(Saves().Load<PlayerData>());
+    SaveFileManager& saves = Saves();
+    std::optional<PlayerData> loaded = saves.Load<PlayerData>();
+    // A fresh record after the save was set aside or held holds none of the player's progress: backed up
+    // on its own, it would replace the cloud copy that could bring that progress back.
+    const std::filesystem::path path = saves.PathOf<PlayerData>();
+    autoBackupWaits_ = !loaded && (saves.WasSetAside(path) || saves.IsHeld(path));
+    if (autoBackupWaits_)
+        engine::Log::Warning(Channel, "the player's save could not be used; the automatic cloud backup waits for the "
+                                      "player, so the backup is not replaced by a new player's record");
+    ApplyPlayerData(std::move(loaded));
 }
 
 void PlayerDataSystem::ApplyPlayerData(std::optional<PlayerData> loaded) {
@@ -132,7 +141,7 @@ void PlayerDataSystem::FrameUpdate() {
     }
     saveFailing_ = false;
     ICloudBackup& cloud = cloud_ ? *cloud_ : static_cast<ICloudBackup&>(CloudSaveService::Instance());
-    if (!restoredFromCloud_ && cloud.IsAutoBackupOn()) cloud.Save(CloudSavedGameName, text);
+    if (!restoredFromCloud_ && !autoBackupWaits_ && cloud.IsAutoBackupOn()) cloud.Save(CloudSavedGameName, text);
     dirty_ = false;
     restoredFromCloud_ = false;
 }
@@ -150,6 +159,7 @@ bool PlayerDataSystem::RestoreFromCloudText(const std::string& saveText) {
     ApplyPlayerData(std::move(record));
     Post(DataRestoredEvent);
     restoredFromCloud_ = true;
+    autoBackupWaits_ = false;  // the player chose the cloud's record
     return true;
 }
 

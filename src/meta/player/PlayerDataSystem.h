@@ -58,6 +58,12 @@ public:
 
     // The save text of the current profile; writes no file.
     std::string GetSaveText();
+    // True while the profile is the fresh one made after the player's save was set aside or held: the
+    // automatic cloud backup then waits, since the backup may be the only copy of that progress. It goes on
+    // once the player backs up by hand (BackedUpByThePlayer) or takes a record from the cloud.
+    bool IsAutoBackupWaiting() const { return autoBackupWaits_; }
+    // The player asked for this profile to be backed up (the cloud screen's button): their yes.
+    void BackedUpByThePlayer() { autoBackupWaits_ = false; }
     bool RestoreFromCloudText(const std::string& saveText);
     bool HasDataBeforeRestore() const { return dataBeforeRestore_.has_value(); }
     void RevertRestore();
@@ -113,6 +119,7 @@ private:
     bool dirty_ = false;
     bool restoredFromCloud_ = false;
     bool saveFailing_ = false;
+    bool autoBackupWaits_ = false;
     PlayerData playerData_;
     PlayerProfile profile_;
     RoleIndex roleLevels_;

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -78,7 +79,9 @@ std::string SaveFileCodec::Decipher(std::string_view base64) const {
 void SaveFileCodec::WriteFile(const std::filesystem::path& path, std::string_view text) const {
     const std::string fileText = Encipher(text);
     std::string error;
-    if (!engine::AtomicFile::Write(path, fileText, &error)) throw SaveFileError(SaveFileError::Kind::Io, error);
+    int systemError = 0;
+    if (!engine::AtomicFile::Write(path, fileText, &error, &systemError))
+        throw SaveFileError(SaveFileError::Kind::Io, error, systemError);
 }
 
 std::string SaveFileCodec::ReadFile(const std::filesystem::path& path) const {
@@ -88,7 +91,9 @@ std::string SaveFileCodec::ReadFile(const std::filesystem::path& path) const {
     if (size > MaxFileBytes)
         throw SaveFileError(SaveFileError::Kind::Format, path.string() + " is too large for a save");
     std::string error;
-    std::optional<std::string> content = engine::AtomicFile::Read(path, &error);
+    bool tooLarge = false;
+    std::optional<std::string> content = engine::AtomicFile::Read(path, &error, MaxFileBytes, &tooLarge);
+    if (tooLarge) throw SaveFileError(SaveFileError::Kind::Format, path.string() + " is too large for a save");
     if (!content) throw SaveFileError(SaveFileError::Kind::Io, "cannot read " + path.string() + ": " + error);
     std::string_view text = *content;
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
@@ -98,8 +103,14 @@ std::string SaveFileCodec::ReadFile(const std::filesystem::path& path) const {
 SaveFileCodec::FileState SaveFileCodec::Probe(const std::filesystem::path& path, std::string* why) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    // A missing name, or a file where a folder of the path should be: no save can be there.
-    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return FileState::Absent;
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+        // Only a plain missing name is "no save": a link whose target is missing on the way (a mount that
+        // comes late, a synced folder not there yet) or a file where a folder should be is out of reach.
+        std::string reason = engine::AtomicFile::WhyUnreachable(path, ec);
+        if (reason.empty()) return FileState::Absent;
+        if (why) *why = std::move(reason);
+        return FileState::Unreachable;
+    }
     if (ec) {
         if (why) *why = "cannot reach " + path.string() + ": " + ec.message();
         return FileState::Unreachable;

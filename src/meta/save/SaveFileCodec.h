@@ -64,7 +64,8 @@ public:
     // Throws SaveFileError (Io) when the file cannot be read or is too large.
     std::string ReadFile(const std::filesystem::path& path) const;
     // What a look at a save's name finds. Only "nothing there" is Absent; a look that
-    // fails (the folder cannot be reached, an I/O error) is Unreachable, never "no file".
+    // fails (the folder cannot be reached, an I/O error, a link whose target is missing on
+    // the way, a file where a folder of the path should be) is Unreachable, never "no file".
     enum class FileState { Absent, Present, Unreachable };
     // `why` (when given) says what failed for Unreachable.
     static FileState Probe(const std::filesystem::path& path, std::string* why = nullptr);

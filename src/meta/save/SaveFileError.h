@@ -13,11 +13,15 @@ class SaveFileError : public std::runtime_error {
 public:
     enum class Kind { Io, Cipher, Format };
 
-    SaveFileError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+    SaveFileError(Kind kind, const std::string& what, int systemError = 0)
+        : std::runtime_error(what), kind_(kind), systemError_(systemError) {}
     Kind GetKind() const { return kind_; }
+    // The system's error number of a failed write or read (0 when none applies).
+    int SystemError() const { return systemError_; }
 
 private:
     Kind kind_;
+    int systemError_ = 0;
 };
 
 }  // namespace quillfen

@@ -1,6 +1,7 @@
 #include "meta/save/SaveFileManager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -24,7 +25,9 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
     gameData_ = BaseGameData();
     gameData_.key = deviceId_;
     held_.clear();
+    setAside_.clear();
     notices_.clear();
+    notSavedTold_ = false;
     // What writers killed mid-save left behind; no save is ever read from these.
     engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), "quillfen.");
     LoadGameData();
@@ -50,6 +53,7 @@ void SaveFileManager::LoadGameData() {
             return;
         } catch (const SaveFileError& error) {
             Unreadable(path, error);
+            if (held_.contains(path)) return;  // kept as it is: nothing is written over it
         }
     } else if (held_.contains(path)) {
         return;  // nothing is written over a record that could not be reached
@@ -68,8 +72,37 @@ void SaveFileManager::SaveGameData() {
     const std::filesystem::path path = PathOf<BaseGameData>();
     RefuseIfHeld(path);
     const std::string text = ToSaveText(gameData_);
-    codec_.WriteFile(path, text);
+    Write(path, text);
     engine::Log::Info(Channel, "游戏存储成功");
+}
+
+SaveNotice::Kind SaveFileManager::NotSavedKind(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return SaveNotice::Kind::NotSavedDiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return SaveNotice::Kind::NotSavedReadOnly;
+        case EFBIG:
+            return SaveNotice::Kind::NotSavedSizeLimit;
+        default:
+            return SaveNotice::Kind::NotSaved;
+    }
+}
+
+void SaveFileManager::Write(const std::filesystem::path& path, const std::string& text) {
+    try {
+        codec_.WriteFile(path, text);
+    } catch (const SaveFileError& error) {
+        // Told once a game: the player must learn that what they do is not kept, not only the log.
+        if (!notSavedTold_) {
+            notSavedTold_ = true;
+            Notify({NotSavedKind(error.SystemError()), path, path});
+        }
+        throw;
+    }
 }
 
 std::vector<SaveNotice> SaveFileManager::TakeNotices() {
@@ -83,7 +116,11 @@ std::filesystem::path SaveFileManager::EnsureSaveDirectory() const {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     if (ec) {
-        errors_.Report(directory.string(), "cannot create the save folder " + directory.string() + ": " + ec.message());
+        // "File exists" from a link whose target is missing says nothing: the probe names the real reason.
+        std::string why;
+        if (SaveFileCodec::Probe(directory, &why) != SaveFileCodec::FileState::Unreachable)
+            why = directory.string() + ": " + ec.message();
+        errors_.Report(directory.string(), "cannot create the save folder: " + why);
     } else {
         errors_.Clear(directory.string());
     }
@@ -121,9 +158,17 @@ void SaveFileManager::Notify(SaveNotice notice) {
 }
 
 void SaveFileManager::Unreadable(const std::filesystem::path& path, const SaveFileError& error) {
+    if (error.GetKind() == SaveFileError::Kind::Io) {
+        // An error that says nothing of the content (no permission, an I/O error, a busy file): the save may
+        // be good, so it stays where it is, held like one out of reach, and no fresh record is written over it.
+        errors_.Report(path.string(), "the save " + path.string() + " cannot be read: " + error.what() +
+                                          "; it is kept as it is, and nothing is saved over it");
+        if (!held_.contains(path)) Notify({SaveNotice::Kind::Unreachable, path, path});
+        held_[path] = Hold::Unreachable;
+        return;
+    }
     engine::Log::Error(Channel, "the save " + path.string() + " cannot be read: " + error.what());
-    // Even a file that could not be opened (an I/O error) may hold the player's progress: the fresh record
-    // that start-up writes next must not replace it, so it is moved aside like a damaged one.
+    // Only content that fails to read as a save is moved aside, never overwritten.
     MoveAside(path);
 }
 
@@ -133,6 +178,7 @@ void SaveFileManager::MoveAside(const std::filesystem::path& path) {
         engine::Log::Warning(Channel, "the unreadable save was kept as " + moved->string());
         if (retry) errors_.Clear(path.string());
         held_.erase(path);
+        setAside_.insert(path);
         // A notice that the file was held becomes the notice of where it went.
         std::erase_if(notices_, [&](const SaveNotice& n) { return n.file == path && n.kind == SaveNotice::Kind::Held; });
         Notify({SaveNotice::Kind::SetAside, path, *moved});

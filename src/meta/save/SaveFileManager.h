@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,7 @@ public:
         const std::filesystem::path path = PathOf<T>();
         RefuseIfHeld(path);
         const std::string text = ToSaveText(record);
-        codec_.WriteFile(path, text);
+        Write(path, text);
         return text;
     }
 
@@ -132,6 +133,10 @@ public:
 
     // True while no save is written over the file (see above).
     bool IsHeld(const std::filesystem::path& path) const { return held_.contains(path); }
+    // True once the file was moved aside since Init (the notice may have been taken already).
+    bool WasSetAside(const std::filesystem::path& path) const { return setAside_.contains(path); }
+    // The notice kind for a write refused with the system's error `systemError`.
+    static SaveNotice::Kind NotSavedKind(int systemError);
     // The notices not yet taken, oldest first; taking them empties the list.
     std::vector<SaveNotice> TakeNotices();
     const std::vector<SaveNotice>& Notices() const { return notices_; }
@@ -176,6 +181,9 @@ private:
     void Unreadable(const std::filesystem::path& path, const SaveFileError& error);
     // Raises SaveFileError (Io) while `path` is held.
     void RefuseIfHeld(const std::filesystem::path& path);
+    // Writes through the codec; the first write that the disk refuses this session becomes a notice
+    // (the player's progress is not being saved, and why), then the error goes on to the caller.
+    void Write(const std::filesystem::path& path, const std::string& text);
 
     SaveFileCodec codec_;
     std::filesystem::path dataDirectory_;
@@ -183,7 +191,9 @@ private:
     std::filesystem::path sessionIdFile_;  // set while the device id holds for this session only
     BaseGameData gameData_;
     std::map<std::filesystem::path, Hold> held_;
+    std::set<std::filesystem::path> setAside_;
     std::vector<SaveNotice> notices_;
+    bool notSavedTold_ = false;
     // Logged from const path look-ups too (the save folder made on demand).
     mutable RepeatedErrors errors_{Channel};
 };

@@ -1,6 +1,6 @@
 // What the save file manager has to tell the player about a save it found at
-// start-up and could not use: the file, what happened to it, and where the kept
-// copy lies. The manager collects them as they happen; the lobby takes them once
+// start-up and could not use (the file, what happened to it, and where the kept
+// copy lies), and about the first save that could not be written. The manager collects them as they happen; the lobby takes them once
 // and shows them (the save-trouble notice of the start screen).
 #pragma once
 
@@ -14,6 +14,11 @@ struct SaveNotice {
         Held,         // unreadable and it could not be moved: it stays at `file`, nothing is saved over it
         Unreachable,  // the file or its folder could not be reached: nothing is saved over it
         DeviceIdHeld,  // the device-id file `file` could not be read: the device record `keptAs` is held
+        // A save `file` could not be written: the player's progress is not being saved, and why.
+        NotSavedDiskFull,     // no space left on the disk
+        NotSavedReadOnly,     // the folder or the file cannot be written to (read-only, no permission)
+        NotSavedSizeLimit,    // the system's limit on a file's size
+        NotSaved,             // another error of the disk
     };
     Kind kind = Kind::SetAside;
     std::filesystem::path file;

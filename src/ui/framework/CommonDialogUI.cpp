@@ -1,15 +1,31 @@
 #include "ui/framework/CommonDialogUI.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/framework/UIManager.h"
 
 namespace quillfen {
+namespace {
+
+// Kept free above and below a grown dialog, in the screen's units.
+constexpr float kWindowMargin = 30.0f;
+
+}  // namespace
+
+void CommonDialogUI::ShowInTurn(Setup setup) {
+    UIManager::Current().OpenInTurn(ClassName, [setup = std::move(setup)](UIBase& screen) {
+        if (auto* dialog = dynamic_cast<CommonDialogUI*>(&screen)) setup(*dialog);
+    });
+}
 
 void CommonDialogUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("titleTxt", titleTxt);
     r.Bind("contentTxt", contentTxt);
+    r.Bind("contentView", contentView);
     r.Bind("okBtnTxt", okBtnTxt);
     r.Bind("cancelBtnTxt", cancelBtnTxt);
     r.Bind("onBtn", onBtn);
@@ -22,6 +38,38 @@ void CommonDialogUI::OnOpen() {
     if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
     if (engine::Button* b = onBtn.Get()) b->OnClick().AddListener([this] { OnClickOk(); });
     if (engine::Button* b = cancelBtn.Get()) b->OnClick().AddListener([this] { OnClickCancel(); });
+    if (engine::RectTransform* view = contentView.Get()) {
+        engine::Node& node = view->GetNode();
+        if (!node.GetComponent<engine::ScrollRect>()) {
+            auto* scroll = node.AddComponent<engine::ScrollRect>();
+            scroll->SetHorizontal(false);
+            scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+            scroll->SetViewport(view);
+            if (engine::Text* text = contentTxt.Get()) scroll->SetContent(engine::RectTransform::Of(&text->GetNode()));
+        }
+    }
+}
+
+void CommonDialogUI::FitContent() {
+    engine::Text* text = contentTxt.Get();
+    engine::RectTransform* view = contentView.Get();
+    engine::RectTransform* textRect = text ? engine::RectTransform::Of(&text->GetNode()) : nullptr;
+    engine::RectTransform* frame = view ? engine::RectTransform::Of(view->GetNode().Parent()) : nullptr;
+    if (!textRect || !frame) return;
+    if (baseFrameHeight_ < 0.0f) baseFrameHeight_ = frame->SizeDelta().y;
+    // The message's height at the view's width; the view keeps the frame's margins as the frame grows.
+    frame->SetSizeDelta({frame->SizeDelta().x, baseFrameHeight_});
+    const float baseView = view->Height();
+    const float needed = text->PreferredHeight();
+    float room = baseFrameHeight_;
+    if (const engine::Node* parent = frame->GetNode().Parent()) {
+        if (const engine::RectTransform* screen = engine::RectTransform::Of(parent)) room = screen->Height() - 2.0f * kWindowMargin;
+    }
+    const float grown = std::clamp(baseFrameHeight_ + (needed - baseView), baseFrameHeight_, std::max(room, baseFrameHeight_));
+    frame->SetSizeDelta({frame->SizeDelta().x, grown});
+    const float viewHeight = view->Height();
+    textRect->SetSizeDelta({textRect->SizeDelta().x, std::max(viewHeight, needed)});
+    textRect->SetAnchoredPosition({textRect->AnchoredPosition().x, 0.0f});  // from its first line
 }
 
 void CommonDialogUI::ShowTexts(std::string_view title, std::string_view content,
@@ -29,6 +77,7 @@ void CommonDialogUI::ShowTexts(std::string_view title, std::string_view content,
     if (engine::Text* t = titleTxt.Get()) t->SetText(std::string(title));
     if (engine::Text* t = contentTxt.Get()) t->SetText(std::string(content));
     if (engine::Text* t = okBtnTxt.Get()) t->SetText(okText ? *okText : Localization::GetText("UI_Confirm"));
+    FitContent();
 }
 
 void CommonDialogUI::Setup1ButtonDialog(std::string_view title, std::string_view content,

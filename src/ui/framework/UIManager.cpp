@@ -219,6 +219,21 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
     return screen;
 }
 
+void UIManager::OpenInTurn(std::string_view name, std::function<void(UIBase&)> setup) {
+    auto waiting = waiting_.find(name);
+    if (IsOpen(name) || (waiting != waiting_.end() && !waiting->second.empty())) {
+        if (waiting == waiting_.end()) waiting = waiting_.emplace(std::string(name), std::deque<std::function<void(UIBase&)>>()).first;
+        waiting->second.push_back(std::move(setup));
+        return;
+    }
+    if (UIBase* screen = Open(name)) setup(*screen);
+}
+
+std::size_t UIManager::WaitingCount(std::string_view name) const {
+    const auto waiting = waiting_.find(name);
+    return waiting == waiting_.end() ? 0 : waiting->second.size();
+}
+
 void UIManager::Close(std::string_view name) {
     UIBase* screen = Get(name);
     if (!screen) return;
@@ -230,6 +245,12 @@ void UIManager::Close(std::string_view name) {
     if (screen->UIType != UIWindowType::TypeNormal) {
         audio_->PlaySoundWithCooldown("UI_CommonClose", kSoundCooldown);
     }
+    // The next request waiting for this screen, unless the closing hook opened it again (then it waits on).
+    const auto waiting = waiting_.find(name);
+    if (waiting == waiting_.end() || waiting->second.empty() || IsOpen(name)) return;
+    std::function<void(UIBase&)> next = std::move(waiting->second.front());
+    waiting->second.pop_front();
+    if (UIBase* again = Open(name)) next(*again);
 }
 
 void UIManager::Unregister(UIBase& screen) {
@@ -310,6 +331,8 @@ void UIManager::CloseAll() {
     // A screen's closing hook may close (or even open) other screens; walk a
     // copy, skip what is no longer open, and go round again for newcomers, so
     // every opened screen gets its closing hook exactly once.
+    // What waited for a screen goes with the screens: it was asked of the screens now closing.
+    waiting_.clear();
     std::set<const UIBase*> done;
     for (;;) {
         std::vector<engine::ComponentRef<UIBase>> pending;

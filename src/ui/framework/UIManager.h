@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -102,6 +103,12 @@ public:
     // The open screen of the name, or a new one; null (with an error) when the
     // template cannot be copied or carries no screen component.
     UIBase* Open(std::string_view name);
+    // For a screen that answers one request at a time (the common dialog): opens `name` and runs `setup` on
+    // it when it is not open; while it is, the request waits and is opened once it has closed, requests in
+    // the order they were made, so no request writes over another the player has not answered. Closing
+    // every screen drops the waiting ones.
+    void OpenInTurn(std::string_view name, std::function<void(UIBase&)> setup);
+    std::size_t WaitingCount(std::string_view name) const;
     void Close(std::string_view name);
     UIBase* Get(std::string_view name) const;
     bool IsOpen(std::string_view name) const;
@@ -149,6 +156,8 @@ private:
     bool cnFontLoaded_ = false;
     bool euFontLoaded_ = false;
     bool initialized_ = false;
+    // The requests of OpenInTurn waiting for their screen to close, by screen name.
+    std::map<std::string, std::deque<std::function<void(UIBase&)>>, std::less<>> waiting_;
 };
 
 }  // namespace quillfen

@@ -222,6 +222,7 @@ void CloudSaveUI::SaveToCloud() {
         OnCloudSaved(false, std::nullopt);
         return;
     }
+    data->BackedUpByThePlayer();
     Service().Save(CloudSaveService::SaveGameName, data->GetSaveText(), &OnCloudSaved);
 }
 

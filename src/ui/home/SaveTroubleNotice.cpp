@@ -14,7 +14,7 @@ namespace quillfen {
 namespace {
 
 // After the start screen's own first checks (the guide, the review request), which share the one
-// common dialog; while that is open, the notice waits its turn rather than write over it.
+// common dialog; while a dialog is open, the notice waits its turn rather than write over it.
 constexpr float kDelaySeconds = 0.25f;
 
 std::string Fill(std::string format, const std::filesystem::path& first, const std::filesystem::path& second) {
@@ -37,6 +37,14 @@ std::string_view KeyOf(SaveNotice::Kind kind) {
             return "UI_SaveTrouble_Unreachable";
         case SaveNotice::Kind::DeviceIdHeld:
             return "UI_SaveTrouble_DeviceIdHeld";
+        case SaveNotice::Kind::NotSavedDiskFull:
+            return "UI_SaveTrouble_NotSavedDiskFull";
+        case SaveNotice::Kind::NotSavedReadOnly:
+            return "UI_SaveTrouble_NotSavedReadOnly";
+        case SaveNotice::Kind::NotSavedSizeLimit:
+            return "UI_SaveTrouble_NotSavedSizeLimit";
+        case SaveNotice::Kind::NotSaved:
+            return "UI_SaveTrouble_NotSaved";
     }
     return "UI_SaveTrouble_Held";
 }
@@ -47,10 +55,6 @@ void SaveTroubleNotice::ScheduleFor(std::weak_ptr<bool> screenOpen) {
     DelayedCallScheduler::Instance().Schedule(kDelaySeconds, [screenOpen] {
         const std::shared_ptr<bool> open = screenOpen.lock();
         if (!open || !*open) return;
-        if (UIManager::Current().IsOpen(CommonDialogUI::ClassName)) {
-            ScheduleFor(screenOpen);
-            return;
-        }
         ShowPending();
     });
 }
@@ -74,14 +78,15 @@ bool SaveTroubleNotice::ShowPending() {
     engine::Engine* running = engine::Engine::TryCurrent();
     engine::SettingsStore* settings = running ? &running->Settings() : nullptr;
     if (settings && settings->TroubleTold()) settings = nullptr;
-    const std::vector<SaveNotice> saves = SaveFileManager::Instance().Notices();
+    const std::vector<SaveNotice> saves = SaveFileManager::Instance().TakeNotices();
     const std::string text = Describe(saves, settings);
     if (text.empty()) return false;
-    auto* dialog = UIManager::Open<CommonDialogUI>();
-    if (!dialog) return false;  // the manager has said why; the notices wait for the next start screen
-    SaveFileManager::Instance().TakeNotices();
     if (settings) settings->MarkTroubleTold();
-    dialog->Setup1ButtonDialog(Localization::GetText("UI_SaveTrouble_Title"), text, [] { return true; });
+    // In turn: a dialog the player has not answered yet (a first-start question) is never written over,
+    // and this notice is never written over by one that comes after it.
+    CommonDialogUI::ShowInTurn([text](CommonDialogUI& dialog) {
+        dialog.Setup1ButtonDialog(Localization::GetText("UI_SaveTrouble_Title"), text, [] { return true; });
+    });
     return true;
 }
 

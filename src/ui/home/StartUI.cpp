@@ -330,20 +330,21 @@ void StartUI::CheckCloudAutoBackup() {
 
 void StartUI::CheckUserGuide() {
     if (Settings().GetInt(kGuideShownKey, 0) != 0) return;
-    auto* dialog = UIManager::Open<CommonDialogUI>();
-    if (!dialog) return;
-    dialog->Setup2ButtonDialog(
-        Localization::GetText("UI_First_Guide_Title"), Localization::GetText("UI_First_Guide_Desc"),
-        Localization::GetText("UI_First_Guide_OK"), Localization::GetText("UI_First_Guide_No"),
-        [] {
-            GuideAnswered(true);
-            return true;
-        },
-        [] {
-            GuideAnswered(false);
-            return true;
-        });
-    dialog->closeBtnCallback = [] { GuideAnswered(false); };
+    // In turn: a notice already shown (the save notice) is read first, never written over.
+    CommonDialogUI::ShowInTurn([](CommonDialogUI& dialog) {
+        dialog.Setup2ButtonDialog(
+            Localization::GetText("UI_First_Guide_Title"), Localization::GetText("UI_First_Guide_Desc"),
+            Localization::GetText("UI_First_Guide_OK"), Localization::GetText("UI_First_Guide_No"),
+            [] {
+                GuideAnswered(true);
+                return true;
+            },
+            [] {
+                GuideAnswered(false);
+                return true;
+            });
+        dialog.closeBtnCallback = [] { GuideAnswered(false); };
+    });
 }
 
 void StartUI::CheckReviewRequest() {
@@ -355,11 +356,11 @@ void StartUI::CheckReviewRequest() {
         return;
     }
     if (first == today) return;
-    auto* dialog = UIManager::Open<CommonDialogUI>();
-    if (!dialog) return;
-    dialog->Setup1ButtonDialog("", Localization::GetMultilineText("UI_ReviewRequset"), [] {
-        CloudSaveService::Instance().OpenAppPage();
-        return true;
+    CommonDialogUI::ShowInTurn([](CommonDialogUI& dialog) {
+        dialog.Setup1ButtonDialog("", Localization::GetMultilineText("UI_ReviewRequset"), [] {
+            CloudSaveService::Instance().OpenAppPage();
+            return true;
+        });
     });
     Settings().SetInt(kFirstDayKey, kReviewAsked);
 }

@@ -3,7 +3,12 @@
 // could not be reached, a settings file that could not be read. Played through
 // the game's own start from the start scene into the lobby.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -151,6 +156,100 @@ TEST_F(SaveTroubleNoticeTest, SettingsThatCannotBeReadAreTold) {
                   Filled("UI_SaveTrouble_SettingsSetAside", junk, fs::path(junk.string() + ".unreadable")));
 }
 
+// The saves folder a link whose target is missing (a mount that comes late): told as out of reach, and
+// when the target comes while the game runs, with the player's save in it, that save is never written over.
+TEST_F(SaveTroubleNoticeTest, ASavesFolderBehindADanglingLinkIsToldAndNeverWrittenOver) {
+    fs::path target;
+    std::string before;
+    ASSERT_NO_FATAL_FAILURE(StartOver([&](const fs::path& data) {
+        target = data.parent_path() / "mount" / "saves";
+        fs::create_directories(target);
+        fs::create_directories(data);
+        std::ofstream(target / "quillfen.playerdata") << "the player's save";
+        before = "the player's save";
+        fs::rename(data.parent_path() / "mount", data.parent_path() / "mount-later");
+        fs::create_symlink(target, data / "saves");
+    }));
+    const std::string shown = Told();
+    EXPECT_NE(shown.find(Filled("UI_SaveTrouble_Unreachable", Saves() / "quillfen.playerdata")), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find(Filled("UI_SaveTrouble_Unreachable", Saves() / "quillfen.basegamedata")), std::string::npos)
+        << shown;
+    UIManager::Current().Close(CommonDialogUI::ClassName);
+    engine_->AdvanceSeconds(2.0);  // the new player's record is retried, and refused
+
+    // The target comes back while the game runs.
+    fs::rename(target.parent_path().parent_path() / "mount-later", target.parent_path());
+    engine_->AdvanceSeconds(2.0);
+    std::ifstream kept(target / "quillfen.playerdata");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), before);
+    EXPECT_FALSE(fs::exists(target / "quillfen.basegamedata"));
+    EXPECT_TRUE(SaveFileManager::Instance().IsHeld(Saves() / "quillfen.playerdata"));
+}
+
+// On a first start the welcome question and the save notice can come due in one frame (a long first frame):
+// neither writes over the other. The welcome, asked first, is shown; the notice waits and is shown once the
+// player has answered it.
+TEST_F(SaveTroubleNoticeTest, TheWelcomeAndTheNoticeDueInOneFrameAreBothSeen) {
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path& data) {
+        fs::create_directories(data / "saves");
+        std::ofstream(data / "saves" / "quillfen.playerdata") << "tampered";
+    }));
+    engine_->AdvanceFrames(1, 0.5);  // one long frame: every check of the start screen comes due in it
+    engine_->AdvanceFrames(2);
+    ASSERT_TRUE(UIManager::Current().IsOpen(CommonDialogUI::ClassName));
+    EXPECT_EQ(Dialog()->titleTxt.Get()->GetText(), Localization::GetText("UI_First_Guide_Title"));
+    EXPECT_EQ(Shown(), Localization::GetText("UI_First_Guide_Desc"));
+    EXPECT_EQ(UIManager::Current().WaitingCount(CommonDialogUI::ClassName), 1u);
+
+    PointerDriver pointer;
+    engine::Canvas::UpdateCanvases();
+    pointer.ClickOn(Dialog()->cancelBtn->GetNode());  // "not now"
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_TRUE(UIManager::Current().IsOpen(CommonDialogUI::ClassName));
+    EXPECT_EQ(Dialog()->titleTxt.Get()->GetText(), Localization::GetText("UI_SaveTrouble_Title"));
+    const fs::path file = Saves() / "quillfen.playerdata";
+    EXPECT_EQ(Shown(), Filled("UI_SaveTrouble_SetAside", file, fs::path(file.string() + ".corrupt")));
+}
+
+// Under a limit on a file's size (as `ulimit -f` sets) no save can be written: the player is told once, on
+// the start screen, that the progress is not being saved and why.
+TEST_F(SaveTroubleNoticeTest, ASaveTheDiskRefusesIsToldOnceWithWhy) {
+    struct Limit {
+        Limit() {
+            ::getrlimit(RLIMIT_FSIZE, &before);
+            previous = std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit tight{16, before.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &tight);
+        }
+        ~Limit() {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, previous);
+        }
+        rlimit before{};
+        void (*previous)(int) = nullptr;
+    };
+    std::optional<Limit> limit;
+    ASSERT_NO_FATAL_FAILURE(StartOver([&](const fs::path& data) {
+        fs::create_directories(data);
+        limit.emplace();
+    }));
+    const std::string told = Told();
+    limit.reset();
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_NotSavedSizeLimit", Saves() / "quillfen.basegamedata")) << told;
+    EXPECT_TRUE(SaveFileManager::Instance().TakeNotices().empty());  // once: later refusals add nothing
+}
+
+TEST(SaveNoticeKinds, TheDisksErrorsNameTheirReasons) {
+    EXPECT_EQ(SaveFileManager::NotSavedKind(ENOSPC), SaveNotice::Kind::NotSavedDiskFull);
+    EXPECT_EQ(SaveFileManager::NotSavedKind(EDQUOT), SaveNotice::Kind::NotSavedDiskFull);
+    EXPECT_EQ(SaveFileManager::NotSavedKind(EROFS), SaveNotice::Kind::NotSavedReadOnly);
+    EXPECT_EQ(SaveFileManager::NotSavedKind(EACCES), SaveNotice::Kind::NotSavedReadOnly);
+    EXPECT_EQ(SaveFileManager::NotSavedKind(EFBIG), SaveNotice::Kind::NotSavedSizeLimit);
+    EXPECT_EQ(SaveFileManager::NotSavedKind(EIO), SaveNotice::Kind::NotSaved);
+    EXPECT_EQ(SaveFileManager::NotSavedKind(0), SaveNotice::Kind::NotSaved);
+}
+
 // Every text of the notice is there in each of the game's four languages, with its places for the paths.
 TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
@@ -159,7 +258,9 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
         for (const char* key : {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held",
                                 "UI_SaveTrouble_DeviceIdHeld",
                                 "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld",
-                                "UI_SaveTrouble_SettingsSetAside"}) {
+                                "UI_SaveTrouble_SettingsSetAside", "UI_SaveTrouble_NotSaved",
+                                "UI_SaveTrouble_NotSavedDiskFull", "UI_SaveTrouble_NotSavedReadOnly",
+                                "UI_SaveTrouble_NotSavedSizeLimit"}) {
             const std::string text = texts.Text(key);
             EXPECT_FALSE(text.empty()) << language << " " << key;
             EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;

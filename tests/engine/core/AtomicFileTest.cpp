@@ -63,5 +63,78 @@ TEST(AtomicFile, AReadThatCannotLookAtTheFileSaysWhy) {
     EXPECT_EQ(error, "");
 }
 
+// "No such file" through a link whose target is missing, or with a file where a folder of the path should
+// be, is no empty place: the read says why, so that no caller takes it for a first start.
+TEST(AtomicFile, ADanglingLinkOrAFileInThePathIsNoMissingFile) {
+    test::AssetTestFolder folder;
+    fs::create_symlink(folder.Path("not-yet-mounted"), folder.Path("data"));
+    std::ofstream(folder.Path("plain")) << "a file";
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Read(folder.Path("data/device-id"), &error));
+    EXPECT_NE(error.find("is a link to " + folder.Path("not-yet-mounted").string() + ", which is not there"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(AtomicFile::DanglingLinkOn(folder.Path("data/saves/x")), folder.Path("data"));
+    EXPECT_FALSE(AtomicFile::Read(folder.Path("plain/settings.json"), &error));
+    EXPECT_NE(error.find("a part of its path is a file"), std::string::npos) << error;
+    // A link that leads to a folder: a name missing beyond it is simply missing.
+    fs::create_directories(folder.Path("real"));
+    fs::create_symlink(folder.Path("real"), folder.Path("linked"));
+    EXPECT_FALSE(AtomicFile::Read(folder.Path("linked/none"), &error));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(AtomicFile::DanglingLinkOn(folder.Path("linked/none")));
+    // Nothing is made at a link's missing target: a mount that comes late finds its place as it was.
+    EXPECT_FALSE(AtomicFile::Write(folder.Path("data/device-id"), "id\n", &error));
+    EXPECT_FALSE(fs::exists(folder.Path("not-yet-mounted")));
+}
+
+// A read takes at most its bound: a larger file (here one that is sparse, so the test costs no disk) is
+// refused without reading it, and says so.
+TEST(AtomicFile, AReadIsBounded) {
+    test::AssetTestFolder folder;
+    const fs::path big = folder.Path("settings.json");
+    std::ofstream(big) << "{}";
+    fs::resize_file(big, 400u * 1024u * 1024u);
+    std::string error;
+    bool tooLarge = false;
+    EXPECT_FALSE(AtomicFile::Read(big, &error, 1024 * 1024, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+    EXPECT_NE(error.find("is larger than 1048576 bytes"), std::string::npos) << error;
+    std::ofstream(folder.Path("small")) << "12345";
+    EXPECT_EQ(AtomicFile::Read(folder.Path("small"), &error, 5, &tooLarge), "12345");
+    EXPECT_FALSE(tooLarge);
+    EXPECT_FALSE(AtomicFile::Read(folder.Path("small"), &error, 4, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+}
+
+// A file that is a link (the player keeps the save or the settings elsewhere) is written through: the
+// target is replaced atomically in its own folder, the link stays a link and never goes stale.
+TEST(AtomicFile, AWriteThroughALinkReplacesItsTarget) {
+    test::AssetTestFolder folder;
+    fs::create_directories(folder.Path("synced"));
+    fs::create_directories(folder.Path("config"));
+    std::ofstream(folder.Path("synced/settings.json")) << "old";
+    fs::create_symlink("../synced/settings.json", folder.Path("config/settings.json"));  // relative
+    fs::create_symlink(folder.Path("config/settings.json"), folder.Path("config/second"));  // a link to the link
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(folder.Path("config/second"), "new", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(folder.Path("config/settings.json")));
+    EXPECT_TRUE(fs::is_symlink(folder.Path("config/second")));
+    EXPECT_EQ(AtomicFile::Read(folder.Path("synced/settings.json")), "new");
+    EXPECT_EQ(AtomicFile::Read(folder.Path("config/settings.json")), "new");
+    // No temporary stays in either folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("synced")), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("config")), fs::directory_iterator()), 2);
+    // A link whose target's folder is missing is refused with why, a loop too; neither is replaced.
+    fs::create_symlink(folder.Path("gone/settings.json"), folder.Path("config/dangling"));
+    EXPECT_FALSE(AtomicFile::Write(folder.Path("config/dangling"), "x", &error));
+    EXPECT_NE(error.find("whose folder is not there"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(folder.Path("config/dangling")));
+    fs::create_symlink(folder.Path("config/loop"), folder.Path("config/loop"));
+    EXPECT_FALSE(AtomicFile::Write(folder.Path("config/loop"), "x", &error));
+    EXPECT_NE(error.find("loop"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(folder.Path("config/loop")));
+}
+
 }  // namespace
 }  // namespace quillfen::engine

@@ -148,5 +148,21 @@ TEST(Device, AnIdFileThatCannotBeReadIsKeptAndAnIdHoldsForThisSessionOnly) {
     }
 }
 
+// An id file far past an id's size is not read whole: it is set aside unread, as one without a usable id.
+TEST(Device, AnIdFileTooLargeIsSetAsideUnread) {
+    test::HeadlessEngine engine;
+    const fs::path file = Device::UniqueIdFile();
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "0123456789abcdef0123456789abcdef\n";
+    fs::resize_file(file, 400u * 1024u * 1024u);
+    test::LogCapture logs;
+    const std::string id = Device::UniqueId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_FALSE(Device::UniqueIdIsForThisSessionOnly());
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "is too large")) << logs.Errors();
+    EXPECT_EQ(fs::file_size(file.string() + ".unreadable"), 400u * 1024u * 1024u);
+    EXPECT_EQ(AtomicFile::Read(file).value_or(""), id + "\n");
+}
+
 }  // namespace
 }  // namespace quillfen::engine

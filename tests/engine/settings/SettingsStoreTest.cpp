@@ -117,6 +117,10 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsHeldNotReplaced) {
         {"pipe", [&] { fs::create_directories(path.parent_path());
                        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
          [&] { fs::remove(path); }},
+        // The player's settings behind a link whose target is not there yet (a synced folder).
+        {"link to a missing target", [&] { fs::create_directories(path.parent_path());
+                                           fs::create_symlink(path.parent_path() / "not-there" / "s.json", path); },
+         [&] { fs::remove(path); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +140,46 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsHeldNotReplaced) {
         EXPECT_EQ(SettingsStore(path).GetInt("Audio_MusicMuteKey"), 1);
         fs::remove_all(path.parent_path());
     }
+}
+
+// A file past the bound (here 400 MiB, sparse) is not read whole: it is set aside unread, as a damaged one,
+// and the store starts empty; a file at the bound is read.
+TEST_F(SettingsStoreTest, AFileLargerThanTheBoundIsSetAsideUnread) {
+    WriteFile(path, "{\"ints\":{\"Color_AssistOnKey\":1}}");
+    fs::resize_file(path, 400u * 1024u * 1024u);
+    test::LogCapture logs;
+    SettingsStore store(path);
+    EXPECT_FALSE(store.Has("Color_AssistOnKey"));
+    EXPECT_FALSE(store.IsHeld());
+    fs::path aside = path;
+    aside += ".unreadable";
+    EXPECT_EQ(store.SetAsideTo(), aside);
+    EXPECT_EQ(fs::file_size(aside), 400u * 1024u * 1024u);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "is too large")) << logs.Errors();
+    store.SetInt("Color_AssistOnKey", 2);
+    EXPECT_TRUE(store.Save());
+    EXPECT_LT(fs::file_size(path), 1024u);
+
+    std::string atBound = "{\"ints\":{\"Color_AssistOnKey\":3}}";
+    atBound.resize(SettingsStore::MaxFileBytes, ' ');
+    WriteFile(path, atBound);
+    EXPECT_EQ(SettingsStore(path).GetInt("Color_AssistOnKey"), 3);
+}
+
+// Settings kept elsewhere through a link are saved there: the link stays and its target is not stale.
+TEST_F(SettingsStoreTest, ALinkedFileIsSavedThroughTheLink) {
+    const fs::path elsewhere = path.parent_path().parent_path() / "synced" / "settings.json";
+    WriteFile(elsewhere, "{\"ints\":{\"Color_AssistOnKey\":1}}");
+    fs::create_directories(path.parent_path());
+    fs::create_symlink(elsewhere, path);
+    {
+        SettingsStore store(path);
+        EXPECT_EQ(store.GetInt("Color_AssistOnKey"), 1);
+        store.SetInt("Color_AssistOnKey", 5);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(SettingsStore(elsewhere).GetInt("Color_AssistOnKey"), 5);
 }
 
 // A file that is no settings document and cannot be moved aside is held as well.

@@ -157,6 +157,54 @@ TEST_F(PlayerDataSystemTest, ChangesInOneFrameGiveOneSaveAndOneUpload) {
     EXPECT_EQ(OnDisk().gem, 131);
 }
 
+// With automatic backup on, the fresh record made after the player's save was set aside is not sent to the
+// cloud on its own: the backup there may be the only copy of that progress. The player's yes (a backup by
+// hand, or a record taken from the cloud) lets the automatic backup go on.
+TEST_F(PlayerDataSystemTest, AFreshRecordAfterASetAsideIsNotBackedUpOverTheCloudCopy) {
+    for (const bool byHand : {true, false}) {
+        SCOPED_TRACE(byHand ? "backed up by hand" : "restored from the cloud");
+        PlayerData rich;
+        rich.level = 9;
+        rich.gem = 4242;
+        const std::string cloudCopy = saves.ToSaveText(rich);
+        folder.Write("data/saves/quillfen.playerdata", "damaged");
+        saves.Init(folder.Path("data"), "device");
+        PlayerDataSystem fresh{&saves};
+        fresh.SetCloudBackup(&cloud);
+        cloud.uploads.clear();
+        fresh.Init();
+        EXPECT_TRUE(fresh.IsAutoBackupWaiting());
+        for (int frame = 0; frame < 3; ++frame) {
+            fresh.AddGems(1);
+            fresh.FrameUpdate();
+        }
+        EXPECT_TRUE(cloud.uploads.empty());
+        EXPECT_EQ(OnDisk().gem, 103);  // still saved on the device
+        if (byHand) {
+            fresh.BackedUpByThePlayer();
+        } else {
+            ASSERT_TRUE(fresh.RestoreFromCloudText(cloudCopy));
+            fresh.FrameUpdate();  // the restored record is saved, not sent back
+            EXPECT_TRUE(cloud.uploads.empty());
+        }
+        EXPECT_FALSE(fresh.IsAutoBackupWaiting());
+        fresh.AddGems(1);
+        fresh.FrameUpdate();
+        ASSERT_EQ(cloud.uploads.size(), 1u);
+        EXPECT_EQ(saves.FromSaveText<PlayerData>(cloud.uploads[0])->gem, byHand ? 104 : 4243);
+    }
+    // A first start (no save at all) backs up as always.
+    std::filesystem::remove_all(folder.Path("data"));
+    saves.Init(folder.Path("data"), "device");
+    PlayerDataSystem first{&saves};
+    first.SetCloudBackup(&cloud);
+    cloud.uploads.clear();
+    first.Init();
+    EXPECT_FALSE(first.IsAutoBackupWaiting());
+    first.FrameUpdate();
+    EXPECT_EQ(cloud.uploads.size(), 1u);
+}
+
 TEST_F(PlayerDataSystemTest, GemsAndExperience) {
     system.Init();
     EventCount events;

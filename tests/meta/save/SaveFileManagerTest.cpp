@@ -166,19 +166,137 @@ TEST_F(SaveFileManagerTest, FailedWriteRaisesAndKeepsTheOldFile) {
     EXPECT_EQ(manager.Load<PlayerData>()->gem, 1);
 }
 
-// A save that exists but cannot be read at all (an I/O error, not bad content) may still hold the player's
-// progress: it is moved aside before anything is written in its place.
-TEST_F(SaveFileManagerTest, SaveThatCannotBeOpenedIsMovedAsideNotOverwritten) {
+// A save that exists but cannot be read at all (an I/O error, no permission: nothing said of its content)
+// may well be good: it stays where it is, held, and nothing is written over it. Only content that does not
+// read as a save is moved aside.
+TEST_F(SaveFileManagerTest, SaveThatCannotBeOpenedIsHeldInPlaceNotSetAside) {
     Start();
     fs::create_directories(SavePath(""));
     // Reading this "file" fails with an I/O error, for root too.
     fs::create_symlink("/proc/self/mem", SavePath("quillfen.playerdata"));
     EXPECT_FALSE(manager.Load<PlayerData>());
-    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "the unreadable save was kept as"));
-    EXPECT_TRUE(fs::is_symlink(SavePath("quillfen.playerdata.corrupt")));
+    EXPECT_FALSE(logs.Contains(LogLevel::Warning, "the unreadable save was kept as"));
+    EXPECT_FALSE(fs::exists(SavePath("quillfen.playerdata.corrupt")));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "it is kept as it is")) << logs.Errors();
+    EXPECT_TRUE(manager.IsHeld(SavePath("quillfen.playerdata")));
     PlayerData player;
+    for (int frame = 0; frame < 100; ++frame) EXPECT_THROW(manager.Save(player), SaveFileError);
+    EXPECT_TRUE(fs::is_symlink(SavePath("quillfen.playerdata")));
+    EXPECT_EQ(fs::read_symlink(SavePath("quillfen.playerdata")), "/proc/self/mem");
+    const std::vector<SaveNotice> notices = manager.TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, SaveNotice::Kind::Unreachable);
+    EXPECT_LE(logs.Count(LogLevel::Error), 2u) << logs.Errors();
+}
+
+// The device record the same: one that cannot be opened (here a name that fails every read with an I/O
+// error) is neither set aside nor replaced by a fresh one, and the good record behind it reads whole once
+// the name leads to it again.
+TEST_F(SaveFileManagerTest, ADeviceRecordThatCannotBeOpenedIsKeptAsItIs) {
+    Start();
+    manager.GetGameData().endlessBestLevel = 33;
+    manager.SaveGameData();
+    fs::rename(SavePath("quillfen.basegamedata"), folder.Path("good-record"));
+    fs::create_symlink("/proc/self/mem", SavePath("quillfen.basegamedata"));
+    SaveFileManager again{SaveFileCodec(kKey)};
+    again.Init(folder.Path("data"), "device-A");
+    EXPECT_TRUE(again.IsHeld(SavePath("quillfen.basegamedata")));
+    EXPECT_THROW(again.SaveGameData(), SaveFileError);
+    EXPECT_FALSE(fs::exists(SavePath("quillfen.basegamedata.corrupt")));
+    EXPECT_EQ(fs::read_symlink(SavePath("quillfen.basegamedata")), "/proc/self/mem");
+    fs::remove(SavePath("quillfen.basegamedata"));
+    fs::create_symlink(folder.Path("good-record"), SavePath("quillfen.basegamedata"));
+    SaveFileManager next{SaveFileCodec(kKey)};
+    next.Init(folder.Path("data"), "device-A");
+    EXPECT_EQ(next.GetGameData().endlessBestLevel, 33);
+}
+
+// A save that is a link (the player keeps it in a synced folder) is saved through the link: its target is
+// replaced in its own folder and the link stays.
+TEST_F(SaveFileManagerTest, ALinkedSaveIsSavedThroughTheLink) {
+    Start();
+    fs::create_directories(folder.Path("synced"));
+    PlayerData first;
+    first.gem = 1;
+    manager.Codec().WriteFile(folder.Path("synced/player"), manager.ToSaveText(first));
+    fs::create_symlink(folder.Path("synced/player"), SavePath("quillfen.playerdata"));
+    PlayerData player = *manager.Load<PlayerData>();
+    player.gem = 77;
     manager.Save(player);
-    EXPECT_EQ(manager.Load<PlayerData>()->gem, player.gem);
+    EXPECT_TRUE(fs::is_symlink(SavePath("quillfen.playerdata")));
+    SaveFileManager next{SaveFileCodec(kKey)};
+    next.Init(folder.Path("data"), "device-A");
+    EXPECT_EQ(next.Load<PlayerData>()->gem, 77);
+    fs::remove(SavePath("quillfen.playerdata"));
+    fs::copy_file(folder.Path("synced/player"), SavePath("quillfen.playerdata"));
+    EXPECT_EQ(next.Load<PlayerData>()->gem, 77);  // the target itself holds the save
+}
+
+// A save folder, or the data folder, that is a link whose target is missing (a mount that comes late, a
+// synced folder not there yet), and a path with a file where a folder should be, are "cannot be reached",
+// never "no save": held, told once, the log not flooded by the retries, and when the target appears with
+// the player's save, that save is never written over.
+TEST_F(SaveFileManagerTest, ADanglingLinkOrAFileOnThePathIsHeldNotReadAsNoSave) {
+    struct Case {
+        const char* name;
+        const char* linkName;   // the name made a link (or a file), relative to the folder
+        const char* reason;     // in the logged error
+    };
+    for (const Case c : {Case{"saves folder a dangling link", "data/saves", "which is not there"},
+                         Case{"data folder a dangling link", "data", "which is not there"},
+                         Case{"a file where the data folder should be", "data", "a part of its path is a file"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.Path("data"));
+        fs::remove_all(folder.Path("away"));
+        {
+            SaveFileManager first{SaveFileCodec(kKey)};
+            first.Init(folder.Path("data"), "device-A");
+            PlayerData kept;
+            kept.level = 7;
+            kept.gem = 4242;
+            first.Save(kept);
+        }
+        const std::string before = folder.Read("data/saves/quillfen.playerdata");
+        fs::rename(folder.Path(c.linkName), folder.Path("away"));
+        const bool asFile = std::string_view(c.reason).starts_with("a part");
+        if (asFile) {
+            std::ofstream(folder.Path(c.linkName)) << "in the way";
+        } else {
+            fs::create_symlink(folder.Path("away"), folder.Path(c.linkName));
+            fs::rename(folder.Path("away"), folder.Path("away-later"));  // the target goes: the link dangles
+        }
+
+        test::LogCapture later;
+        SaveFileManager again{SaveFileCodec(kKey)};
+        again.Init(folder.Path("data"), "device-A");
+        EXPECT_FALSE(again.Load<PlayerData>());
+        EXPECT_FALSE(later.Contains(LogLevel::Info, "存档文件不存在")) << later.Errors();
+        EXPECT_TRUE(later.Contains(LogLevel::Error, c.reason)) << later.Errors();
+        EXPECT_TRUE(again.IsHeld(SavePath("quillfen.playerdata")));
+        EXPECT_TRUE(again.IsHeld(SavePath("quillfen.basegamedata")));
+        PlayerData fresh;
+        for (int frame = 0; frame < 1000; ++frame) EXPECT_THROW(again.Save(fresh), SaveFileError);
+        EXPECT_LE(later.Count(LogLevel::Error), 4u) << later.Errors();
+        const std::vector<SaveNotice> notices = again.TakeNotices();
+        ASSERT_EQ(notices.size(), 2u);
+        EXPECT_EQ(notices[0].kind, SaveNotice::Kind::Unreachable);
+        EXPECT_EQ(notices[1].kind, SaveNotice::Kind::Unreachable);
+
+        // The target appears: the save there was never read, so nothing is written over it.
+        if (asFile) {
+            fs::remove(folder.Path(c.linkName));
+            fs::rename(folder.Path("away"), folder.Path(c.linkName));
+        } else {
+            fs::rename(folder.Path("away-later"), folder.Path("away"));
+        }
+        for (int frame = 0; frame < 10; ++frame) EXPECT_THROW(again.Save(fresh), SaveFileError);
+        EXPECT_THROW(again.SaveGameData(), SaveFileError);
+        EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata"), before);
+        EXPECT_EQ(again.Load<PlayerData>()->gem, 4242);
+        if (!asFile) fs::remove(folder.Path(c.linkName));
+        fs::rename(folder.Path(asFile ? c.linkName : "away"), folder.Path("kept"));
+        fs::remove_all(folder.Path("kept"));
+    }
 }
 
 // When the disk will not let the unreadable file go, nothing is saved over it.
@@ -198,11 +316,14 @@ TEST_F(SaveFileManagerTest, UnreadableSaveThatCannotBeMovedIsNeverWrittenOver) {
     EXPECT_EQ(folder.Read("data/saves/quillfen.playerdata.corrupt"), "not a save");
 }
 
+// A file where the save folder should be: no save can be looked at there, which is not "no save" (the folder
+// may be put back); the records are held, and a write is an error, never a crash.
 TEST_F(SaveFileManagerTest, UnwritableSaveFolderIsAnErrorNotACrash) {
     fs::create_directories(folder.Path("data"));
     std::ofstream(folder.Path("data/saves")) << "a file where the folder should be";
     Start();
-    EXPECT_TRUE(logs.Contains(LogLevel::Error, "the device record cannot be written"));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "a part of its path is a file, not a folder")) << logs.Errors();
+    EXPECT_TRUE(manager.IsHeld(SavePath("quillfen.basegamedata")));
     EXPECT_FALSE(manager.Load<PlayerData>());
     PlayerData player;
     EXPECT_THROW(manager.Save(player), SaveFileError);
@@ -297,7 +418,8 @@ TEST_F(SaveFileManagerTest, ARepeatedErrorIsLoggedOnceWithItsCount) {
     EXPECT_LE(logs.Count(LogLevel::Error), atStart + 2) << logs.Errors();
     fs::remove(folder.Path("data/saves"));
     manager.Save(player);
-    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "came 241 more times")) << logs.Errors();
+    // Logged at start (the device record is held there, so no write is tried), then back in each of the 240 saves.
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "came 240 more times")) << logs.Errors();
 }
 
 // Each save set aside or held is a notice naming where the kept copy lies.
