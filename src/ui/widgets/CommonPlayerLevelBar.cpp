@@ -50,8 +50,8 @@ void CommonPlayerLevelBar::Refresh() {
     // A level the table lacks needs nothing: the bar shows it full rather than dividing by zero.
     if (engine::Slider* s = expSlider.Get()) {
         // The template's bar fills its child "Fill".
-        if (!s->FillRect()) {
-            for (const auto& child : s->GetNode().Children())
+        if (engine::Node* bar = s->NodePtr(); bar && !s->FillRect()) {
+            for (const auto& child : bar->Children())
                 if (child->Name() == "Fill") s->SetFillRect(engine::RectTransform::Of(child.get()));
         }
         s->SetValue(span > 0 ? static_cast<float>(progress) / static_cast<float>(span) : 1.0f);

@@ -27,6 +27,7 @@
 #include "config/RoleCfg.h"
 #include "config/ShopCfg.h"
 #include "config/TalentCfg.h"
+#include "core/BuildFlags.h"
 #include "core/ConfigTables.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
@@ -157,9 +158,13 @@ TEST_F(ScreensTellTheRulesTest, TheLobbyNamesWhatOpensChaptersAndTalentsAndWhatE
     }
     ASSERT_NE(shut, nullptr);
     ASSERT_EQ(shut->State(), ChapterState::Locked);
-    ASSERT_NO_FATAL_FAILURE(Tap(shut->itemBtn.Get(), 0.2));
-    EXPECT_TRUE(TipShown(HomeText::WithNumber(Localization::GetText("UI_UnlockInfo_Level"), second->unlockLevel)));
-    EXPECT_FALSE(TipShown(Localization::GetText("UI_UnlockInfo")));
+    EXPECT_EQ(shut->unlockTxt->GetText(), HomeText::WithNumber(Localization::GetText("UI_UnlockLevel"), second->unlockLevel));
+    // A development build starts a locked chapter on a tap (the developers' shortcut); a player's build says why not.
+    if constexpr (!kDevelopmentBuild) {
+        ASSERT_NO_FATAL_FAILURE(Tap(shut->itemBtn.Get(), 0.2));
+        EXPECT_TRUE(TipShown(HomeText::WithNumber(Localization::GetText("UI_UnlockInfo_Level"), second->unlockLevel)));
+        EXPECT_FALSE(TipShown(Localization::GetText("UI_UnlockInfo")));
+    }
     ASSERT_NO_FATAL_FAILURE(Tap(chapters->closeBtn.Get(), 0.5));
 
     // A talent of a shut row says how many spent points open the row, and how many are spent.
@@ -328,7 +333,9 @@ TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhere
         if (!offer || !offer->GetRoleCfg() || offer->GetRoleCfg()->className.str() != soldClass) continue;
         const int now = owned - 1;
         EXPECT_EQ(offer->ownedGroup.Get()->ActiveSelf(), now >= 1);
-        if (now >= 1) EXPECT_EQ(offer->numOwnedTxt->GetText(), Localization::GetText("UI_Onwed") + std::to_string(now));
+        if (now >= 1) {
+            EXPECT_EQ(offer->numOwnedTxt->GetText(), Localization::GetText("UI_Onwed") + std::to_string(now));
+        }
     }
 
     // More roles on the board than its room: the fight sends one back, and says which.

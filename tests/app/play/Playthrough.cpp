@@ -473,10 +473,13 @@ void Playthrough::PlayFight(bool buy) {
     ASSERT_TRUE(WaitFor(settled, 360.0)) << host_.Errors() << OpenScreens();
     if (auto* help = driver_->Screen<NewerRewardUI>()) {
         host_.AdvanceSeconds(0.5);
-        // The title counts the help: the first of the two a run may give, then the second.
+        // The title counts the help of this run: the first of the two a run may give, then the second.
+        const auto* rewards = BattleMono::GetSystem<NewbieRewardSystem>();
+        ASSERT_NE(rewards, nullptr);
+        ASSERT_LT(rewards->GetHelpTimes(), NewbieRewardSystem::MaxHelpTimes);
         EXPECT_EQ(help->title->GetText(),
                   LocalizedText::Format("UI_Newer_Count", {Localization::GetText("UI_Newer_Title"),
-                                                          std::to_string(helped_ + 1),
+                                                          std::to_string(rewards->GetHelpTimes() + 1),
                                                           std::to_string(NewbieRewardSystem::MaxHelpTimes)}));
         if (helped_ == 0) Look("newcomer-help");
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
