@@ -90,7 +90,6 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_Shop_NoPayments",
         "UI_Home_PlayerTip",
         "UI_LeaderBoardNone",
-        "UI_Honor_None",
         "UI_MaxLevel_Alert",
         "UI_Talent_Point_Alert",
         "UI_FullGrids",

@@ -3,12 +3,10 @@
 #include <any>
 
 #include "battle/world/BattleMono.h"
-#include "core/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/routine/RoutineRunner.h"
 #include "run/honors/HonorSystem.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -77,13 +75,6 @@ void HonorInfoGroup::OnHonorAdded(const EventArgs& args) {
 
 void HonorInfoGroup::OnHonorBtnClick() {
     if (engine::Node* alert = newAlert.Get(); alert && alert->ActiveSelf()) alert->SetActive(false);
-    // An empty list would open as a blank panel: the player is told how honors come instead.
-    auto* honors = BattleMono::GetSystem<HonorSystem>();
-    const std::vector<std::string>* ids = honors ? honors->GetHonors() : nullptr;
-    if (!ids || ids->empty()) {
-        UIManager::ShowTip(Localization::GetText("UI_Honor_None"));
-        return;
-    }
     if (engine::Node* list = honorList.Get()) list->SetActive(true);
 }
 
