@@ -125,10 +125,11 @@ def card_item():
 
 def rare_item():
     base = "Frame/Templates/RareItem/"
-    children = [node("Image", [rect(48, 48, 0, 14), image(WHITE, "Deck/card_level00")]),
-                node("Text", [rect(100, 30, 0, -28), text("0/0", 22, rich=True)])]
+    # The count against the deck's minimum for the cost, "9 (min 8)": two lines where a language needs them.
+    children = [node("Image", [rect(44, 44, 0, 24), image(WHITE, "Deck/card_level00")]),
+                node("Text", [rect(100, 50, 0, -23), text("0", 20, rich=True)])]
     refs = {"rareText": base + "Text", "Image": base + "Image", "clickbtn": base.rstrip("/")}
-    return node("RareItem", [rect(100, 90), image(CELL, raycast=True), {"type": "Button"},
+    return node("RareItem", [rect(100, 100), image(CELL, raycast=True), {"type": "Button"},
                              {"type": "RoleDeckRareItem", "references": refs}], children)
 
 
@@ -178,11 +179,11 @@ def deck_panel():
                                                                         "childAlignment": "UpperCenter"}}]),
         ]),
         node("CardNum", [rect(520, 44, 0, -710, amin=(0.5, 1)), text("", 28)]),
-        node("RareContent", [rect(540, 90, 0, -790, amin=(0.5, 1)),
+        node("RareContent", [rect(540, 100, 0, -795, amin=(0.5, 1)),
                              {"type": "HorizontalLayoutGroup", "properties": {"spacing": 10}}]),
-        node("RareSelect", [rect(106, 96), image([0, 0, 0, 0])], [
-            node("Top", [rect(106, 4, 0, 46), image(GOLD)]), node("Bottom", [rect(106, 4, 0, -46), image(GOLD)]),
-            node("Left", [rect(4, 96, -51, 0), image(GOLD)]), node("Right", [rect(4, 96, 51, 0), image(GOLD)])],
+        node("RareSelect", [rect(106, 106), image([0, 0, 0, 0])], [
+            node("Top", [rect(106, 4, 0, 51), image(GOLD)]), node("Bottom", [rect(106, 4, 0, -51), image(GOLD)]),
+            node("Left", [rect(4, 106, -51, 0), image(GOLD)]), node("Right", [rect(4, 106, 51, 0), image(GOLD)])],
              active=False),
         button("SaveBtn", "UI_Deck_Save", 220, 80, -130, 60, anchor=(0.5, 0), color=ACCENT),
         button("ReturnBtn", "UI_Return", 220, 80, 130, 60, anchor=(0.5, 0)),

@@ -147,9 +147,9 @@ def explore_map_ui():
 
 
 def chapter_card():
-    stars = [node("S%d" % i, [rect(40, 40, -60 + 60 * i, 0), image(GOLD)]) for i in range(3)]
-    for s in stars:
-        s["transform"] = {"position": [0, 0, 0], "rotation": [0, 0, 45], "scale": [1, 1, 1]}
+    # The chapter's stars are the game's star mark (the result screens' and the lobby's), not turned squares.
+    stars = [node("S%d" % i, [rect(44, 44, -60 + 60 * i, 0), image(GOLD, "Explore/level_map_icon_complete03")])
+             for i in range(3)]
     # Reference paths start at the screen's root.
     at = "Frame/ItemTmpl"
     refs = {"titleGroup": at + "/Title", "nameTxt": at + "/Title/Name", "itemBtn": at, "iconImg": at + "/Icon",

@@ -88,7 +88,9 @@ def title(win_only):
                 node("%sWing1" % kind, [rect(240, 90, 470, 0, pivot=(0, 0.5)),
                                         image(color, "Common/result_wing_%s_r" % kind.lower())])]
     victory = node("VictoryGroup", [rect(700, 140)], wings("Win", WHITE) + [
-        node("Banner", [rect(700, 140), text("", 76, color=GOLD), binder("UI_BattleResult_Win")]),
+        # An endless run always ends lost: its banner is written by the screen ("Run over" with the waves).
+        node("Banner", [rect(940, 140), text("", 64, color=GOLD)] if win_only else
+             [rect(700, 140), text("", 76, color=GOLD), binder("UI_BattleResult_Win")]),
         node("effect_point", [rect(10, 10, 0, 0),
                               {"type": "EffectPoint", "properties": {"effectPath": "Prefab/VFX/Effect_UI_Victory01",
                                                                      "orderInLayer": 0}}]),
@@ -263,6 +265,7 @@ def endless_result():
     refs = shared_refs("Frame/Panel/")
     refs.update({
         "waveTxt": "Frame/Panel/Body/BasicRewards/Wave/Value",
+        "titleTxt": "Frame/Panel/Title/VictoryGroup/Banner",
         "exploreGemPercTxt": "Frame/Panel/Body/RewardLines/GemBonus",
         "roleGroup": "Frame/Panel/Body/RewardLines/RoleGroup",
         "roleStarViewTmpl": "Frame/Panel/Body/RewardLines/RoleStarTmpl",

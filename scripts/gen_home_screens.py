@@ -54,9 +54,27 @@ def start_ui():
     bottom = (0.5, 0)
     children = [
         node("Background", [stretch(), image(HOME_BACK)]),
-        button("PlayerBtn", "UI_Home_Player", 420, 120, 240, -90, top_left, HOME_PANEL, kind="LongTouchButton"),
+        # The player's panel: "Player" over the account level, which opens the chapters ("Lv.3", the experience
+        # bar and "120/300"). A tap tells what the level does; a debug build's long press opens the debug panel.
+        node("PlayerBtn", [rect(420, 120, 240, -90, amin=top_left), image(HOME_PANEL, raycast=True),
+                           {"type": "LongTouchButton", "properties": {}}, {"type": "Button", "properties": {}}], [
+            node("Label", [rect(400, 50, 0, 30), text("", 32), binder("UI_Home_Player")]),
+            node("LevelBar", [rect(400, 50, 0, -28), {
+                "type": "CommonPlayerLevelBar", "references": {
+                    "levelTxt": "PlayerBtn/LevelBar/Level", "expTxt": "PlayerBtn/LevelBar/Exp",
+                    "expSlider": "PlayerBtn/LevelBar/Slider"}}], [
+                node("Level", [rect(100, 46, -148, 0), text("", 30)]),
+                node("Slider", [rect(160, 22, -8, 0), image([0.1, 0.1, 0.14, 1]),
+                                {"type": "Slider", "properties": {"minValue": 0, "maxValue": 1, "value": 0,
+                                                                  "interactable": False}}], [
+                    node("Fill", [stretch(), image([0.35, 0.6, 1, 1])]),
+                ]),
+                node("Exp", [rect(120, 46, 138, 0), text("", 28)]),
+            ]),
+        ]),
+        # The explore stars have a star of their own (the gems' counter shows the gem).
         node("StarGroup", [rect(360, 90, 650, -90, amin=top_left), image(HOME_PANEL)], [
-            node("Icon", [rect(64, 64, -130, 0), image(WHITE, "Common/icon_gem")]),
+            node("Icon", [rect(64, 64, -130, 0), image(GOLD, "Explore/level_map_icon_complete03")]),
             node("Label", [rect(200, 80, 10, 0), text("", 30), binder("UI_Home_ExploreStars")]),
             node("Value", [rect(90, 80, 130, 0), text("0", 40)]),
         ]),
@@ -104,6 +122,7 @@ def start_ui():
     refs = {
         "contactBtn": "ContactBtn", "newPackBtn": "SideGroup/NewPackBtn", "adGroup": "SideGroup/AdGroup",
         "rankBtn": "RankBtn", "adBtn": "SideGroup/AdGroup/AdBtn", "playerBtn": "PlayerBtn",
+        "playerInfoBtn": "PlayerBtn",
         "endlessWaveText": "ModeGroup/Endless/Wave", "exploreStarText": "StarGroup/Value",
         "exploreRunText": "ModeGroup/Explore/Run",
         "endlessHelp": "ModeGroup/Endless/EndlessHelp", "exploreHelp": "ModeGroup/Explore/ExploreHelp",
@@ -126,7 +145,7 @@ def tab(name, key, w, h, x, y, icon=None):
 
 def game_guide_ui():
     main_keys = ["UI_Guide_Tab_Basics", "UI_Guide_Tab_Explore", "UI_Guide_Tab_Endless", "UI_Guide_Tab_Roles"]
-    icons = ["Talent/icon_Talent_Attack", "Chapter/Chapter_1", "Chapter/Chapter_3", "Deck/card_level02"]
+    icons = ["Talent/icon_Talent_Attack", "Chapter/Chapter_1", "Chapter/Chapter_3", "Role/icon_SwordMan"]
     sub_keys = ["UI_Guide_Sub_Board", "UI_Guide_Sub_Shop", "UI_Guide_Sub_Fates"]
     main_tabs = [tab("Tab%d" % i, k, 300, 90, -480 + 320 * i, 0, icons[i]) for i, k in enumerate(main_keys)]
     sub_tabs = [tab("Sub%d" % i, k, 260, 70, -290 + 290 * i, 0) for i, k in enumerate(sub_keys)]
@@ -319,13 +338,14 @@ def newer_reward_ui():
         node("Desc", [rect(184, 56, 0, -116), text("", 22)]),
     ], active=False)
     frame = node("Frame", [rect(1360, 760), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
-        node("Title", [rect(900, 80, 0, 320), text("", 44), binder("UI_Newer_Title")]),
+        # The title carries the help's count ("1 of 2"): the screen writes it.
+        node("Title", [rect(900, 80, 0, 320), text("", 44)]),
         node("Tip", [rect(1200, 90, 0, 225), text("", 32), binder("UI_Newer_Tip")]),
         node("RewardContent", [rect(1300, 300, 0, 20), hlayout(20)]),
         item,
         button("ClaimBtn", "UI_Newer_Claim", 380, 100, 0, -290, color=ACCENT, size=40),
     ])
-    refs = {"tip": "Frame/Tip", "button": "Frame/ClaimBtn", "rewardItemTmpl": "Frame/RewardItemTmpl",
+    refs = {"title": "Frame/Title", "tip": "Frame/Tip", "button": "Frame/ClaimBtn", "rewardItemTmpl": "Frame/RewardItemTmpl",
             "rewardContent": "Frame/RewardContent"}
     # The claim is the only way out: a press beside the panel must not close it while the round waits.
     return screen("NewerRewardUI", {"UIStack": "StackNormal", "UIType": "TypeModelStay"}, refs, [frame])

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/FightScene.h"
+#include "battle/board/BaseGridHandler.h"
 #include "battle/board/BattlefieldGraph.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
 #include "battle/fx/effects/EffectHandler.h"
 #include "battle/fx/effects/EffectSystem.h"
 #include "battle/fx/projectiles/ProjectileMotion.h"
@@ -193,6 +196,16 @@ void BattleView::PaintBoard(engine::WorldPainter& painter, BattleMono& mono) con
         const Color color = player ? Color(0.86f * shade, 0.93f * shade, 1.0f * shade, 1.0f)
                                    : Color(1.0f * shade, 0.88f * shade, 0.84f * shade, 1.0f);
         painter.GroundQuad(graph->GetNodePosition(node), {TileSize, TileSize}, color, CellSprite(player), CellLayer);
+    }
+    // While a role is dragged the cell it would land on is lit (its handler's hover marker is on).
+    if (const BoardSystem* board = mono.Context().Get<BoardSystem>()) {
+        for (const GridCell* cell : board->PlayerGridCells()) {
+            const BaseGridHandler* handler = cell ? cell->GetHandler() : nullptr;
+            const engine::Node* hover = handler ? handler->GetNode(0) : nullptr;
+            if (!hover || !hover->ActiveSelf()) continue;
+            const Vector3 at = handler->GetNode().Position();
+            painter.GroundQuad({at.x, at.y + 0.005f, at.z}, {TileSize, TileSize}, HoverColor, {}, CellLayer);
+        }
     }
 }
 

@@ -43,6 +43,8 @@ public:
     static constexpr float RoleSize = 0.82f;
     static constexpr float BarWidth = 0.7f;
     static constexpr float BarHeight = 0.08f;
+    // The light over the cell a dragged role would land on.
+    static constexpr engine::Color HoverColor{1.0f, 0.9f, 0.4f, 0.55f};
 
     // How a role's sprite stands in one frame, worked out from its animation state.
     struct Pose {

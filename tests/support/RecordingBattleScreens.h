@@ -75,6 +75,8 @@ public:
         Show(std::string("moveCard ") + (cell ? "cell" : "none"));
         if (onDone) onDone();
     }
+    // Kept apart from the shown lines: a merge is feedback, not a screen a journal follows.
+    void ShowMerged(RoleEntity& role) override { merged.push_back(role.GetCfg().id); }
     void ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) override {
         Show("newerRewards " + std::to_string(rows.size()));
     }
@@ -132,6 +134,7 @@ public:
     std::vector<std::string> opened;
     std::vector<std::string> closed;
     std::vector<std::string> tips;
+    std::vector<std::string> merged;
     // The last values handed over.
     std::vector<bool> roundResults;
     std::vector<BattleItemEntry> fightRewards;

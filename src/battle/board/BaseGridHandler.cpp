@@ -5,6 +5,7 @@
 #include "battle/board/GridCell.h"
 #include "battle/board/KeepGridHandler.h"
 #include "battle/board/RoleHandler.h"
+#include "battle/role/RoleEntity.h"
 #include "battle/world/BattleWorld.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -19,13 +20,24 @@ engine::Node* BaseGridHandler::GetNode(int i) const {
 
 BaseGridHandler* BaseGridHandler::FindDropTarget(const engine::PointerEventData& data) const {
     engine::Node* top = data.pointerCurrentRaycast.GetNode();
-    if (!top || top == NodePtr()) return nullptr;
-    BaseGridHandler* handler = top->GetComponent<BaseGridHandler>();
-    if (!handler) return nullptr;
-    if (!dynamic_cast<RoleHandler*>(handler)) return handler;
+    // The handler is the hit object's or its nearest parent's: a bench card lies over its cell and is part of it,
+    // so a drop on the card lands on the card's cell.
+    BaseGridHandler* handler = nullptr;
+    for (engine::Node* at = top; at && !handler; at = at->Parent()) handler = at->GetComponent<BaseGridHandler>();
+    if (!handler || handler == this) return nullptr;
+    auto* roleHandler = dynamic_cast<RoleHandler*>(handler);
+    if (!roleHandler) return handler;
 
-    // A role's model lies over the cell it stands on: the cell is the first hit
-    // below it that carries a cell handler.
+    // A drop on a role's picture lands on the cell the role stands on (its picture rises over the cells
+    // behind it, so the hit below it is another cell).
+    if (const std::shared_ptr<RoleEntity> role = roleHandler->CurRole()) {
+        if (GridCell* cell = GridCell::Of(*role)) {
+            BaseGridHandler* own = cell->GetHandler();
+            return own == this ? nullptr : own;
+        }
+    }
+
+    // A role on no cell: the cell is the first hit below it that carries a cell handler.
     const engine::EventSystem* events = engine::EventSystem::Current();
     if (!events) return nullptr;
     std::vector<engine::RaycastResult> hits;

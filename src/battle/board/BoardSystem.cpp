@@ -16,6 +16,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
+#include "battle/world/IBattleScreens.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/IAnalytics.h"
@@ -291,6 +292,7 @@ std::shared_ptr<RoleEntity> BoardSystem::MergeRoles(const std::shared_ptr<RoleEn
     target->PlaceRole(merged, false);
     if (IsPlayerCell(target)) BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_LevelUp", *merged);
     BoardFeedback::PlaySoundWithCooldown("Battle_LevelUp", 0.2f);
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowMerged")) screens->ShowMerged(*merged);
     return merged;
 }
 

@@ -5,9 +5,16 @@
 #include "battle/board/GridCell.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
 
 namespace quillfen {
+
+void RoleHandler::Setup(const std::shared_ptr<RoleEntity>& role) {
+    curRole = role;
+    if (role && NodePtr() && !GetNode().GetComponent<engine::BoxCollider>())
+        GetNode().AddComponent<engine::BoxCollider>(HitBoxSize, HitBoxCenter);
+}
 
 void RoleHandler::OnBeginDrag(engine::PointerEventData& /*data*/) {
     const std::shared_ptr<RoleEntity> role = CurRole();

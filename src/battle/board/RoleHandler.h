@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/board/BaseGridHandler.h"
+#include "engine/math/Vector.h"
 
 namespace quillfen {
 
@@ -21,7 +22,14 @@ public:
     // A pooled base view's copy starts unbound.
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<RoleHandler>(); }
 
-    void Setup(const std::shared_ptr<RoleEntity>& role) { curRole = role; }
+    // Binds the role, and gives the view the hit box of the role's picture (a drop or a tap on the picture
+    // reaches this handler, as on the cell it stands on).
+    void Setup(const std::shared_ptr<RoleEntity>& role);
+    // The picture's box in the view's space: a role's picture is about RoleSize across and stands up from
+    // its foot toward the camera's up, which rises steeply over the board. The box is shallow along the board
+    // so it covers little of the cell in front of the role.
+    static constexpr engine::Vector3 HitBoxSize{0.82f, 1.1f, 0.5f};
+    static constexpr engine::Vector3 HitBoxCenter{0.0f, 0.55f, 0.0f};
     // The bound role, or null before Setup (or once the role is gone).
     std::shared_ptr<RoleEntity> CurRole() const { return curRole.lock(); }
 

@@ -13,6 +13,7 @@
 #include "battle/role/RoleRollIds.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/IBattleShop.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/RoundCountdownState.h"
@@ -21,6 +22,8 @@
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
+#include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "core/PseudoRandomRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -30,8 +33,18 @@
 #include "meta/progression/RoleCollectionSystem.h"
 
 namespace quillfen {
-
 namespace {
+
+// The tip naming the role the fight's trim took off the board (the board held `limit`).
+void TellTrimmed(const ISystemContainer* context, const std::shared_ptr<RoleEntity>& role, std::size_t limit) {
+    if (!role) return;
+    // A role the board has no room for leaves it at the fight: the player is told which, and where it went
+    // (the bench, or sold when the bench was full).
+    const bool benched = role->GetGridCell() != nullptr;
+    const std::string text = LocalizedText::Format(benched ? "UI_BoardTrimmed" : "UI_BoardTrimmedSold",
+                                                   {Localization::GetText(role->GetCfg().name), std::to_string(limit)});
+    if (IBattleScreens* screens = IBattleScreens::Find(context, "ShowTip")) screens->ShowTip(text);
+}
 
 constexpr std::string_view Channel = "BattleWorld";
 
@@ -268,7 +281,9 @@ void BattleWorld::PrepareFight() {
             }
             if (!source) break;
             const std::size_t before = playerRoles.size();
+            const std::shared_ptr<RoleEntity> trimmed = source->GetRole();
             WithdrawRoleToKeepSlot(*source);
+            TellTrimmed(GetContext(), trimmed, limit);
             if (playerRoles.size() >= before) {
                 // A cell that did not let its role go would keep us here for ever.
                 engine::Log::Error(Channel, "A player cell kept its role while the board was trimmed");
@@ -296,6 +311,7 @@ bool BattleWorld::CheckBattleOver() {
         sounds->PlaySound(won ? "Battle_Win" : "Battle_Lose");
     }
     if (battleData_) battleData_->LastWin = won;
+    lastLifeLost_ = damage;
     if (mode) {
         mode->ApplyRoundResult(won, damage);
     } else {

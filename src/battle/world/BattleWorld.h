@@ -103,6 +103,8 @@ public:
     void PrepareFight();
     // Decides the fight (won when no monster is left), tells every entity, hands the result to the mode.
     bool CheckBattleOver();
+    // The life the last fight took (the summed stars of the enemies left standing; 0 after a win).
+    int GetLastLifeLost() const { return lastLifeLost_; }
     // The round-over hand-over: the mode may end the run, else the next setup or the fight rewards.
     void EndRound();
     void ClearRoleLists();
@@ -146,6 +148,7 @@ public:
     };
 
 private:
+    int lastLifeLost_ = 0;
     MessageDispatcher dispatcher_{*this};
     StateMachine<BattleWorld> stateMachine_{*this};
     // The copy of a role list that LogicTick walks once an animation event is about to fire,

@@ -71,6 +71,9 @@ public:
     // The card effect layer: a role card put at a position, or sent flying to a cell.
     virtual void PositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) = 0;
     virtual void MoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone) = 0;
+    // A merge shows itself: the merged role flashes (its bench card, or its picture on the board) and a toast
+    // names it with its stars.
+    virtual void ShowMerged(RoleEntity& merged) = 0;
     // The new-player reward screen with its rows.
     virtual void ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) = 0;
 

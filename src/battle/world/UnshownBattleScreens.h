@@ -31,6 +31,7 @@ public:
     engine::NodeHandle CreateRoleCard(RoleEntity&, engine::Vector3) override { return {}; }
     void PositionRoleCard(engine::NodeHandle, engine::Vector3, bool) override {}
     void MoveRoleCardToGrid(engine::NodeHandle, GridCell*, CardFlightDone) override {}
+    void ShowMerged(RoleEntity&) override {}
     void ShowNewerRewards(const std::vector<const NewerRewardCfg*>&) override {}
     void ShowRoundResult(bool) override {}
     void ShowFightRewards(const std::vector<BattleItemEntry>&) override {}

@@ -262,7 +262,9 @@ void CloudSaveService::ShowLeaderboard() {
         SignIn();
         return;
     }
-    platform_->ShowLeaderboard(leaderboardId_);
+    // A platform without a leaderboard screen: the player is told, rather than the button doing nothing.
+    if (!platform_->ShowLeaderboard(leaderboardId_) && notices_.showTip)
+        notices_.showTip(Localization::GetText("UI_LeaderBoardNone"));
 }
 
 std::int64_t CloudSaveService::GetLeaderboardScore() const {

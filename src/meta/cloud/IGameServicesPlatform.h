@@ -40,7 +40,8 @@ public:
     virtual void CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
                                  const std::string& description, WriteCallback done) = 0;
     virtual void DeleteSavedGame(const std::string& name) = 0;
-    virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
+    // Shows the leaderboard's screen; false when the platform has none to show.
+    virtual bool ShowLeaderboard(const std::string& leaderboardId) = 0;
     // Posts the player's score; the leaderboard keeps the player's best. Nobody awaits the outcome.
     virtual void ReportScore(const std::string& leaderboardId, std::int64_t score) = 0;
     // The player's best score on the leaderboard, 0 when none is known.

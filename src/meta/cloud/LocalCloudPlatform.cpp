@@ -121,8 +121,9 @@ void LocalCloudPlatform::DeleteSavedGame(const std::string& name) {
     std::filesystem::remove(folder_ / name, ec);
 }
 
-void LocalCloudPlatform::ShowLeaderboard(const std::string& leaderboardId) {
+bool LocalCloudPlatform::ShowLeaderboard(const std::string& leaderboardId) {
     engine::Log::Info(Channel, "the local cloud has no leaderboard screen for " + leaderboardId);
+    return false;
 }
 
 std::filesystem::path LocalCloudPlatform::ScoreFile(const std::string& leaderboardId) const {

@@ -44,7 +44,7 @@ public:
     void CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
                          const std::string& description, WriteCallback done) override;
     void DeleteSavedGame(const std::string& name) override;
-    void ShowLeaderboard(const std::string& leaderboardId) override;
+    bool ShowLeaderboard(const std::string& leaderboardId) override;
     void ReportScore(const std::string& leaderboardId, std::int64_t score) override;
     std::int64_t PlayerScore(const std::string& leaderboardId) const override;
     void OpenUrl(const std::string& address) override;

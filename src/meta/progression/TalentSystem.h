@@ -49,6 +49,10 @@ public:
     void ResetTalents();
     std::int32_t GetSpentTalentPoints() const { return spentPoints_; }
     std::int32_t GetUnlockedRowCount() const { return unlockedRows_; }
+    // The points to spend before the row of the tier (1 on) opens; 0 for a tier with no threshold.
+    std::int32_t GetTierThreshold(std::int32_t tier) const {
+        return tier >= 1 && std::size_t(tier) <= rowThresholds_.size() ? rowThresholds_[std::size_t(tier - 1)] : 0;
+    }
 
     // The talent object of the id, or null.
     const TalentBase* GetTalent(const std::string& talentId) const;

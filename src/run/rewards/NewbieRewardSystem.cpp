@@ -74,7 +74,7 @@ bool NewbieRewardSystem::ShouldHelp() {
     ISystemContainer* context = GetContext();
     BattleModeSystem* mode = context ? context->Get<BattleModeSystem>() : nullptr;
     if (!mode) return false;
-    if (mode->GetRunStats().GetHp() <= 0 && helpTimes <= 1) {
+    if (mode->GetRunStats().GetHp() <= 0 && helpTimes < MaxHelpTimes) {
         OpenRewardScreen();
         return true;
     }
@@ -85,7 +85,7 @@ bool NewbieRewardSystem::ShouldHelp() {
     }
     ++losingStreak;
     if (losingStreak < HelpLosingStreak) return false;
-    if (helpTimes > 1) return false;
+    if (helpTimes >= MaxHelpTimes) return false;
     OpenRewardScreen();
     losingStreak = 0;
     return true;

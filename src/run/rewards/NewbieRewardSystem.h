@@ -44,6 +44,8 @@ public:
     // Grants every row, first to last; then the help counts.
     void GrantNewbieRewards();
 
+    // The help comes at most this many times in one run.
+    static constexpr int MaxHelpTimes = 2;
     int GetHelpTimes() const { return helpTimes; }
     int GetLosingStreak() const { return losingStreak; }
     bool IsEnabled() const { return enabled; }

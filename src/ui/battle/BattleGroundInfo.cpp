@@ -76,6 +76,9 @@ void BattleGroundInfo::RefreshRoleCount(const EventArgs& /*args*/) {
 }
 
 void BattleGroundInfo::ShowRoleCount(const EventArgs& /*args*/) {
+    // The count is read afresh at every shop phase: the room and the board may have changed since it was last
+    // shown, with no board event (a level bought in the fight's rewards, a run resumed).
+    RefreshRoleCount({});
     if (engine::Node* group = roleCountGroup.Get()) group->SetActive(true);
 }
 

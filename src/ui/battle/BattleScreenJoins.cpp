@@ -5,7 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/role/RoleEntity.h"
+#include "config/RoleCfg.h"
+#include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/MissingHook.h"
+#include "engine/tween/Tweens.h"
+#include "ui/roles/RoleCardItem.h"
 #include "ui/battle/BattleEffectUI.h"
 #include "ui/battle/BattleInfoUI.h"
 #include "ui/battle/BattleResultUI.h"
@@ -105,6 +111,25 @@ void BattleScreenJoins::PositionRoleCard(engine::NodeHandle card, engine::Vector
 
 void BattleScreenJoins::MoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone) {
     BattleEffectUI::MoveCard(card, cell, std::move(onDone));
+}
+
+void BattleScreenJoins::ShowMerged(RoleEntity& merged) {
+    const RoleCfg& row = merged.GetCfg();
+    UIManager::ShowTip(LocalizedText::Format("UI_Merged", {Localization::GetText(row.name), std::to_string(row.level)}));
+    if (auto* shop = UIManager::Get<ShopUI>()) shop->RefreshOwnedCounts();
+    // A merged role on the bench: its card's frame lights up and fades back to its rarity colour (one on the
+    // board gets the level-up effect at its picture).
+    engine::Node* card = merged.GetCardObject().Get();
+    RoleCardItem* item = card ? card->GetComponent<RoleCardItem>() : nullptr;
+    engine::Image* frame = item ? item->frameImg.Get() : nullptr;
+    if (!frame) return;
+    const engine::Color rest = frame->GetColor();
+    frame->SetColor(MergeFlashColor);
+    engine::ComponentRef<engine::Image> ref(frame);
+    engine::Tweens::ColorTo([ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color{}; },
+                            [ref](engine::Color c) { if (engine::Image* image = ref.Get()) image->SetColor(c); },
+                            rest, MergeFlashSeconds)
+        .SetLink(*card);
 }
 
 void BattleScreenJoins::ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) {

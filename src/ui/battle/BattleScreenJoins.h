@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "battle/world/IBattleScreens.h"
+#include "engine/math/Color.h"
 
 namespace quillfen {
 
@@ -35,6 +36,9 @@ public:
     engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position) override;
     void PositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) override;
     void MoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone) override;
+    void ShowMerged(RoleEntity& merged) override;
+    static constexpr engine::Color MergeFlashColor{1.0f, 0.95f, 0.55f, 1.0f};
+    static constexpr float MergeFlashSeconds = 0.8f;
     void ShowNewerRewards(const std::vector<const NewerRewardCfg*>& rows) override;
 
     void ShowRoundResult(bool win) override;

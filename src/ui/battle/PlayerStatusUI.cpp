@@ -317,7 +317,12 @@ void PlayerStatusUI::OnClickAddExpBtn() {
 }
 
 void PlayerStatusUI::OnClickShopBtn() {
-    UIManager::Current().Open("ShopUI");
+    // The button shows and hides the shop (hidden, the camera stands closer to the board).
+    if (UIManager::Current().IsOpen("ShopUI")) {
+        UIManager::Current().Close("ShopUI");
+    } else {
+        UIManager::Current().Open("ShopUI");
+    }
 }
 
 void PlayerStatusUI::OnClickStartFightBtn() {
@@ -385,6 +390,7 @@ void PlayerStatusUI::OnRoundWaitStarted(const EventArgs& /*args*/) {
     ShowADGroup();
     SetActive(waitImg.Get(), true);
     if (engine::Text* t = timeTxt.Get()) t->GetNode().SetActive(false);
+    RefreshBoardCount();
 }
 
 void PlayerStatusUI::OnCountdownStarted(const EventArgs& /*args*/) {

@@ -4,12 +4,14 @@
 // the same call (Show).
 //
 // Template references: "canvasGroup" (the banner's body), "winGroup",
-// "loseGroup" (the content of each outcome; exactly one is shown).
+// "loseGroup" (the content of each outcome; exactly one is shown), "lifeLostTxt" (under the defeat: the
+// life the fight cost).
 #pragma once
 
 #include <string_view>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -29,6 +31,7 @@ public:
     engine::ComponentRef<engine::CanvasGroup> canvasGroup;
     engine::NodeHandle winGroup;
     engine::NodeHandle loseGroup;
+    engine::ComponentRef<engine::Text> lifeLostTxt;
 };
 
 }  // namespace quillfen

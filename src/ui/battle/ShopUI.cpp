@@ -6,6 +6,7 @@
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/RunEventKeys.h"
+#include "core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabReferences.h"
@@ -36,6 +37,7 @@ void ShopUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("refreshTxt", refreshTxt);
     r.Bind("lockBtn", lockBtn);
     r.Bind("lockImg", lockImg);
+    r.Bind("lockTxt", lockTxt);
 }
 
 IShopOfferSlot* ShopUI::Slot(std::size_t index) const {
@@ -94,6 +96,12 @@ void ShopUI::RefreshShopItems() {
     ObserverRefreshCoin({});
 }
 
+void ShopUI::RefreshOwnedCounts() {
+    for (std::size_t i = 0; i < shopItems.size(); ++i) {
+        if (auto* item = dynamic_cast<ShopItem*>(Slot(i))) item->RefreshOwnedCount();
+    }
+}
+
 void ShopUI::ObserverRefreshItem(const EventArgs& args) {
     const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= shopItems.size()) return;
@@ -124,6 +132,8 @@ bool ShopUI::ShowsLocked() const {
 void ShopUI::ShowLock() {
     const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
     const bool locked = shop && shop->IsLocked();
+    // The label says the state: "Lock" offers to keep these offers for the next round, "Locked" says they are kept.
+    if (engine::Text* text = lockTxt.Get()) text->SetText(Localization::GetText(locked ? LockedKey : UnlockedKey));
     engine::Image* image = lockImg.Get();
     if (!image) return;
     image->SetSprite(engine::SpriteRef::FromPath(locked ? lockSprite : unLockSprite));

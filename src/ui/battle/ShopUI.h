@@ -11,7 +11,7 @@
 // scene's end. Listens only while open.
 //
 // Template references: "shopItems" (the five slot objects, each with an
-// offer slot component), "refreshBtn", "refreshTxt", "lockBtn", "lockImg";
+// offer slot component), "refreshBtn", "refreshTxt", "lockBtn", "lockImg", "lockTxt" (the lock's state);
 // properties "lockSprite" and "unLockSprite" (atlas sprite paths; empty: the image's plain colour).
 #pragma once
 
@@ -32,6 +32,8 @@ class IShopOfferSlot;
 class ShopUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "ShopUI";
+    static constexpr std::string_view UnlockedKey = "UI_ShopLock_Off";
+    static constexpr std::string_view LockedKey = "UI_ShopLock_On";
     static constexpr engine::Color AffordColor{1, 1, 1, 1};
     static constexpr engine::Color ShortColor{1, 0, 0, 1};
 
@@ -59,6 +61,9 @@ public:
     engine::ComponentRef<engine::Text> refreshTxt;
     engine::ComponentRef<engine::Button> lockBtn;
     engine::ComponentRef<engine::Image> lockImg;
+    engine::ComponentRef<engine::Text> lockTxt;
+    // Every offer's count of copies owned, read again from the board (a merge changes it).
+    void RefreshOwnedCounts();
     std::string lockSprite;
     std::string unLockSprite;
 

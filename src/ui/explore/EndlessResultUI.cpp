@@ -27,6 +27,7 @@ bool IsBlank(const std::string& text) {
 void EndlessResultUI::BindReferences(engine::PrefabReferences& r) {
     RunResultScreen::BindReferences(r);
     r.Bind("waveTxt", waveTxt);
+    r.Bind("titleTxt", titleTxt);
     r.Bind("exploreGemPercTxt", exploreGemPercTxt);
     r.Bind("roleGroup", roleGroup);
     r.Bind("roleStarViewTmpl", roleStarViewTmpl);
@@ -55,7 +56,10 @@ void EndlessResultUI::Setup(const EndlessData& data) {
         t->SetText(dialogscreens::FormatText(Localization::GetText(kGemBonusKey),
                                              BonusMultiplier(record ? record->GetGemBonusRate() : 0.0f)));
     }
-    if (engine::Text* t = waveTxt.Get()) t->SetText(std::to_string(data.BattleData ? data.BattleData->Wave - 1 : 0));
+    const std::string waves = std::to_string(data.BattleData ? data.BattleData->Wave - 1 : 0);
+    if (engine::Text* t = waveTxt.Get()) t->SetText(waves);
+    // An endless run ends only when it is lost or given up: the title says so, with how far it went.
+    if (engine::Text* t = titleTxt.Get()) t->SetText(dialogscreens::FormatText(Localization::GetText(kTitleKey), waves));
     ShowBoardRoles(data);
     ShowDropRoles(record ? record->GetRoleCards() : RoleCards{});
     PlayResultAnimation();

@@ -1,12 +1,12 @@
 // EndlessResultUI: the end of an Endless run, the twin of the explore result
-// screen. Always the victory title and its effects; the experience and gems
+// screen. The title "Run over" with the waves cleared, and the win effects; the experience and gems
 // earned, the waves cleared, the gem bonus the player's chapter stars gave,
 // one role view for every role left on the board, the dropped role cards, the
 // run's statistics on demand and the way back to the lobby. The endless mode
 // opens it once the run record is settled; the screen only reads the record.
 //
 // Template references, besides the shared ones (RunResultScreen.h):
-// "waveTxt", "exploreGemPercTxt", "roleGroup", "roleStarViewTmpl".
+// "waveTxt", "titleTxt", "exploreGemPercTxt", "roleGroup", "roleStarViewTmpl".
 #pragma once
 
 #include <string_view>
@@ -23,6 +23,7 @@ class EndlessResultUI : public RunResultScreen {
 public:
     static constexpr std::string_view ClassName = "EndlessResultUI";
     static constexpr std::string_view kGemBonusKey = "UI_EndlessReward_ExploreGemPerc";
+    static constexpr std::string_view kTitleKey = "UI_EndlessResult_Title";
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -37,6 +38,7 @@ public:
     const std::vector<RoleStarView*>& BoardViews() const { return boardViews_; }
 
     engine::ComponentRef<engine::Text> waveTxt;
+    engine::ComponentRef<engine::Text> titleTxt;
     engine::ComponentRef<engine::Text> exploreGemPercTxt;
     engine::NodeHandle roleGroup;
     engine::ComponentRef<RoleStarView> roleStarViewTmpl;

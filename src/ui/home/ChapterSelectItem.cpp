@@ -111,7 +111,12 @@ void ChapterSelectItem::Setup(const ChapterCfg& chapter) {
 void ChapterSelectItem::OnClickItem() {
     if (!chapter_) return;
     if (state_ == ChapterState::Locked && !kDevelopmentBuild) {
-        UIManager::ShowTip(Localization::GetText("UI_UnlockInfo"));
+        // A chapter opens at its account level after the one before it: the tip names what is still missing.
+        const auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+        const int unlock = info_ ? info_->unlockLevel : 0;
+        UIManager::ShowTip(currency && currency->GetLevel() < unlock
+                               ? HomeText::WithNumber(Localization::GetText("UI_UnlockInfo_Level"), unlock)
+                               : Localization::GetText("UI_UnlockInfo"));
         return;
     }
     auto* decks = LobbySystems::Get<DeckSystem>();

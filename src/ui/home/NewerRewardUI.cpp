@@ -7,7 +7,9 @@
 #include "engine/prefab/PrefabReferences.h"
 #include "run/rewards/NewbieRewardSystem.h"
 #include "ui/framework/UIManager.h"
+#include "core/Localization.h"
 #include "ui/home/HomeServices.h"
+#include "ui/shop/ShopText.h"
 
 namespace quillfen {
 
@@ -16,6 +18,7 @@ void NewerRewardUI::Show(const std::vector<const NewerRewardCfg*>& rows) {
 }
 
 void NewerRewardUI::BindReferences(engine::PrefabReferences& r) {
+    r.Bind("title", title);
     r.Bind("tip", tip);
     r.Bind("button", button);
     r.Bind("rewardItemTmpl", rewardItemTmpl);
@@ -35,6 +38,14 @@ void NewerRewardUI::OnClose() {
 }
 
 void NewerRewardUI::Setup(const std::vector<const NewerRewardCfg*>& rows) {
+    // The title counts the help given this run ("1 of 2"): the one on screen is the next after those claimed.
+    if (engine::Text* t = title.Get()) {
+        const auto* rewards = BattleMono::GetSystem<NewbieRewardSystem>();
+        const int given = rewards ? rewards->GetHelpTimes() : 0;
+        t->SetText(ShopText::Format(Localization::GetText("UI_Newer_Count"),
+                                    {Localization::GetText("UI_Newer_Title"), std::to_string(given + 1),
+                                     std::to_string(NewbieRewardSystem::MaxHelpTimes)}));
+    }
     NewerRewardItem* tmpl = rewardItemTmpl.Get();
     engine::Node* content = rewardContent.Get();
     if (!tmpl || !content) return;

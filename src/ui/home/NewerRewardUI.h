@@ -34,6 +34,7 @@ public:
     void Setup(const std::vector<const NewerRewardCfg*>& rows);
     void OnClickClaim();
 
+    engine::ComponentRef<engine::Text> title;
     engine::ComponentRef<engine::Text> tip;
     engine::ComponentRef<engine::Button> button;
     engine::ComponentRef<NewerRewardItem> rewardItemTmpl;

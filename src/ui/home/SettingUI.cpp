@@ -113,7 +113,7 @@ void SettingUI::OnOpen() {
             b->OnClick().AddListener([this] { OpenTermsOfService(); });
         }
     } else if (engine::Text* t = restartTxt.Get()) {
-        t->SetText(Localization::GetText("UI_GameUP"));
+        t->SetText(Localization::GetText("UI_GiveUp"));
     }
     if (engine::Button* b = restartButton.Get()) b->OnClick().AddListener([this] { OnClickRestart(); });
     if (engine::Button* b = returnLobbyButton.Get()) b->OnClick().AddListener([this] { OnClickReturnLobby(); });
@@ -159,7 +159,17 @@ void SettingUI::OnClickRestart() {
 }
 
 void SettingUI::OnClickReturnLobby() {
-    if (HomeServices* home = HomeServices::InLobby("returnToLobby")) home->ReturnToLobby();
+    // The run is saved where its round began: the player is told that this shop phase is lost before leaving.
+    if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
+        dialog->Setup2ButtonDialog(
+            Localization::GetText("UI_Prompt"), Localization::GetText("UI_Setting_ReturnLobby_Alert"),
+            [] {
+                if (HomeServices* home = HomeServices::InLobby("returnToLobby")) home->ReturnToLobby();
+                UIManager::Close<SettingUI>();
+                return true;
+            },
+            nullptr);
+    }
     Close();
 }
 

@@ -16,6 +16,7 @@
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/DeckRecord.h"
+#include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/CardPackSystem.h"
 #include "meta/progression/DeckSystem.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/home/GameGuideUI.h"
 #include "ui/home/HomeServices.h"
+#include "ui/home/HomeText.h"
 #include "ui/roles/DeckSelectUI.h"
 #include "ui/home/SaveTroubleNotice.h"
 
@@ -71,6 +73,7 @@ void StartUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("rankBtn", rankBtn);
     r.Bind("adBtn", adBtn);
     r.Bind("playerBtn", playerBtn);
+    r.Bind("playerInfoBtn", playerInfoBtn);
     r.Bind("endlessWaveText", endlessWaveText);
     r.Bind("exploreStarText", exploreStarText);
     r.Bind("exploreRunText", exploreRunText);
@@ -94,6 +97,10 @@ void StartUI::OnOpen() {
     Bind(contactBtn.Get(), [this] { BtnClickContact(); });
     Bind(adBtn.Get(), [this] { OnClickADBtn(); });
     Bind(rankBtn.Get(), [this] { BtnClickRank(); });
+    Bind(playerInfoBtn.Get(), [] {
+        const auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+        UIManager::ShowTip(HomeText::WithNumber(Localization::GetText("UI_Home_PlayerTip"), currency ? currency->GetLevel() : 0));
+    });
     Bind(exploreBtn.Get(), [this] { OnClickStartExploreMode(); });
     Bind(endlessBtn.Get(), [this] { OnClickStartEndlessMode(); });
     Bind(unitsBtn.Get(), [this] { BtnClickUnits(); });

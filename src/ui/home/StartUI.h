@@ -74,6 +74,8 @@ public:
     engine::ComponentRef<engine::Button> rankBtn;
     engine::ComponentRef<engine::Button> adBtn;
     engine::ComponentRef<LongTouchButton> playerBtn;
+    // A tap on the player's panel: what the account level does.
+    engine::ComponentRef<engine::Button> playerInfoBtn;
     engine::ComponentRef<engine::Text> endlessWaveText;
     engine::ComponentRef<engine::Text> exploreStarText;
     // On the Explore card: the saved run's chapter and steps; hidden when no run is saved.

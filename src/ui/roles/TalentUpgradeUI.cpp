@@ -17,6 +17,7 @@
 #include "meta/progression/TalentSystem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/roles/ViewHelpers.h"
+#include "ui/shop/ShopText.h"
 #include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
@@ -126,7 +127,14 @@ void TalentUpgradeUI::OnClickUpgrade() {
         UIManager::PlaySound("UI_Refused");
         return;
     }
-    if (talents->GetUnlockedRowCount() < talentCfg_->tier) return Refuse("UI_Lock");
+    if (talents->GetUnlockedRowCount() < talentCfg_->tier) {
+        // The tip names the points that open the talent's row, not only that it is shut.
+        UIManager::ShowTip(ShopText::Format(Localization::GetText("UI_Talent_LockPoints"),
+                                            {std::to_string(talents->GetTierThreshold(talentCfg_->tier)),
+                                             std::to_string(talents->GetSpentTalentPoints())}));
+        UIManager::PlaySound("UI_Refused");
+        return;
+    }
     if (currentLevel_ >= talentCfg_->maxLevel) return Refuse("UI_MaxLevel_Alert");
     if (currency->GetTalentPoints() <= 0) return Refuse("UI_Talent_Point_Alert");
     // The system may still refuse (or repair the points); only a bought level sounds like a purchase.

@@ -57,9 +57,10 @@ void HomeShopConfirmUI::Setup(const ShopCfg& good) {
         image->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
     }
     const HomeShopPrice price = HomeShopPrice::Of(good);
+    const bool gems = good.currency == CurrencyType::Gold;
     if (engine::Text* text = priceTxt.Get()) {
-        text->SetColor(UiFormat::GetAffordColor(price.affordable));
-        text->SetText(price.Text());
+        text->SetColor(gems ? UiFormat::GetAffordColor(price.affordable) : UiFormat::kAffordColor);
+        text->SetText(gems ? price.Text() : HomeShopPrice::MoneyText(good));
     }
     if (engine::Image* image = currencyImg.Get()) {
         if (engine::Node* holder = image->NodePtr()->Parent()) holder->SetActive(good.currency == CurrencyType::Gold);
@@ -73,6 +74,12 @@ void HomeShopConfirmUI::Setup(const ShopCfg& good) {
 
 void HomeShopConfirmUI::OnClickConfirm() {
     if (!shopCfg_) return;
+    // A good paid with real money cannot be bought here: the player is told so, nothing is bought.
+    if (shopCfg_->currency != CurrencyType::Gold) {
+        PlaySound("UI_Refused");
+        UIManager::ShowTip(Localization::GetText(HomeShopPrice::NoPaymentsKey));
+        return;
+    }
     if (!HomeShopPrice::Of(*shopCfg_).affordable) {
         PlaySound("UI_Refused");
         UIManager::ShowTip(Localization::GetText("Tip_NeedMoreGem"));

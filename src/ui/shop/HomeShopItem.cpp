@@ -97,12 +97,15 @@ void HomeShopItem::RefreshPrice() {
     if (!shopCfg_) return;
     if (engine::Node* group = priceGroup.Get()) group->SetActive(true);
     const HomeShopPrice price = HomeShopPrice::Of(*shopCfg_);
+    // A good paid with gems shows the gem beside its price; one paid with real money shows its price as text
+    // alone (this build takes no payments: its confirmation says so).
+    const bool gems = shopCfg_->currency == CurrencyType::Gold;
     if (engine::Text* text = priceTxt.Get()) {
-        text->SetColor(UiFormat::GetAffordColor(price.affordable));
-        text->SetText(price.Text());
+        text->SetColor(gems ? UiFormat::GetAffordColor(price.affordable) : UiFormat::kAffordColor);
+        text->SetText(gems ? price.Text() : HomeShopPrice::MoneyText(*shopCfg_));
     }
     if (engine::Image* image = currencyImg.Get()) {
-        if (engine::Node* holder = image->NodePtr()->Parent()) holder->SetActive(true);
+        if (engine::Node* holder = image->NodePtr()->Parent()) holder->SetActive(gems);
     }
 }
 

@@ -1,9 +1,14 @@
 #include "ui/shop/HomeShopPrices.h"
 
+#include <cstdio>
+
 #include "config/HomeShopRules.h"
+#include "config/ShopCfg.h"
+#include "core/Localization.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/HomeShopSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "ui/shop/ShopText.h"
 
 namespace quillfen {
 
@@ -16,6 +21,13 @@ HomeShopPrice HomeShopPrice::Of(const ShopCfg& good) {
     result.price = HomeShopRules::WholePrice(price);
     result.affordable = currency && currency->HasEnoughGems(price);
     return result;
+}
+
+std::string HomeShopPrice::MoneyText(const ShopCfg& good) {
+    const float price = good.price.empty() ? 0.0f : good.price.front();
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%.2f", static_cast<double>(price));
+    return ShopText::Format(Localization::GetText(MoneyPriceKey), {buffer});
 }
 
 }  // namespace quillfen

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quillfen {
 
@@ -15,6 +16,10 @@ struct HomeShopPrice {
 
     static HomeShopPrice Of(const ShopCfg& good);
     std::string Text() const { return std::to_string(price); }
+    // The price of a good paid with real money (its first price), as text with two decimals: "4.99".
+    static std::string MoneyText(const ShopCfg& good);
+    static constexpr std::string_view MoneyPriceKey = "UI_Shop_MoneyPrice";
+    static constexpr std::string_view NoPaymentsKey = "UI_Shop_NoPayments";
 };
 
 }  // namespace quillfen

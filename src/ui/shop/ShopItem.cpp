@@ -3,6 +3,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AtlasCache.h"
 #include "battle/board/BoardEventIds.h"
+#include "battle/board/BoardSystem.h"
 #include "battle/role/BattleRuntime.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleModeSystem.h"
@@ -253,8 +254,19 @@ void ShopItem::SetOwnedCount(int count) {
     Show(upgradeBtn.Get(), !fighting && count >= 0 && (count + 1) % 3 == 0);
 }
 
+void ShopItem::RefreshOwnedCount() {
+    if (!roleCfg_) return;
+    const BoardSystem* board = Battle<BoardSystem>();
+    if (!board) return;
+    const std::map<std::string, int> counts = board->CountPlayerRoles();
+    const auto it = counts.find(roleCfg_->className.str());
+    SetOwnedCount(it != counts.end() ? it->second : 0);
+}
+
 void ShopItem::ObserverRefreshCoin(const EventArgs&) {
     if (!roleCfg_) return;
+    // A sale pays coins: the copies owned are counted again, so a sold role no longer reads as owned.
+    RefreshOwnedCount();
     BattleModeSystem* mode = Battle<BattleModeSystem>();
     const int coins = mode ? mode->GetRunStats().GetCoin() : 0;
     if (engine::Text* price = coinTxt.Get()) price->SetColor(UiFormat::RunPriceColor(coins >= roleCfg_->cost));
@@ -265,7 +277,8 @@ void ShopItem::ObserverShopPurchaseItem(const EventArgs& args) {
     const RoleCfg* bought = nullptr;
     if (const auto* p = std::any_cast<const RoleCfg*>(&args[0])) bought = *p;
     if (const auto* p = std::any_cast<RoleCfg*>(&args[0])) bought = *p;
-    if (bought && bought->className == roleCfg_->className) SetOwnedCount(ownedCount_ + 1);
+    // Counted from the board and bench, as a buy may also have merged copies.
+    if (bought && bought->className == roleCfg_->className) RefreshOwnedCount();
 }
 
 void ShopItem::ObserverEnterFight(const EventArgs&) {

@@ -82,6 +82,8 @@ public:
     void Setup(int index);
     // Shows the copies held; the upgrade button shows while no fight runs and one more copy completes a set of three.
     void SetOwnedCount(int count);
+    // The copies owned, counted again from the board and bench (after a buy, a sale or a merge).
+    void RefreshOwnedCount();
 
     void OnClickBuy();
     void OnClickUpgrade();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/LobbySystems.h"
@@ -44,6 +45,11 @@ void CommonPlayerLevelBar::Refresh() {
     if (engine::Text* t = levelTxt.Get()) t->SetText("Lv." + std::to_string(currency->GetLevel()));
     // A level the table lacks needs nothing: the bar shows it full rather than dividing by zero.
     if (engine::Slider* s = expSlider.Get()) {
+        // The template's bar fills its child "Fill".
+        if (engine::Node* bar = s->NodePtr(); bar && !s->FillRect()) {
+            for (const auto& child : bar->Children())
+                if (child->Name() == "Fill") s->SetFillRect(engine::RectTransform::Of(child.get()));
+        }
         s->SetValue(span > 0 ? static_cast<float>(progress) / static_cast<float>(span) : 1.0f);
     }
     if (engine::Text* t = expTxt.Get()) t->SetText(std::to_string(progress) + "/" + std::to_string(span));

@@ -166,8 +166,8 @@ const AtlasSprite* UiFormat::GetBattleItemIcon(BattleItemType type) {
 
 std::string_view UiFormat::CurrencyIconPath(CurrencyType currency) {
     switch (currency) {
+        // Gold is the player's gems (the store's goods are paid from them): its price shows the gem it takes.
         case CurrencyType::Gold:
-            return "Common/icon_coin";
         case CurrencyType::Gem:
             return "Common/icon_gem";
         default:

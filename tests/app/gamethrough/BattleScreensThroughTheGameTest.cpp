@@ -177,13 +177,13 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
 
 // Every button of the HUD and the shop, pressed one at a time through the pointer in a run's first shop
 // phase, changes what the player sees. The fight's start button ends the phase (the run test plays it); the
-// shop button opens the shop, which the shop phase has open already.
+// shop button hides the open shop and shows it again.
 TEST_F(BattleScreensThroughTheGameTest, EveryButtonOfTheHudAndTheShopDoesSomething) {
     ASSERT_NO_FATAL_FAILURE(IntoARun());
     std::vector<std::string> dead = SweepButtons([this]() -> UIBase* { return Screen<PlayerStatusUI>(); },
                                                  [](UIBase& screen, const engine::Button& b) {
                                                      auto& hud = static_cast<PlayerStatusUI&>(screen);
-                                                     return &b == hud.startFightBtn.Get() || &b == hud.shopBtn.Get();
+                                                     return &b == hud.startFightBtn.Get();
                                                  });
     auto reopenShop = [this]() -> UIBase* {
         if (auto* shop = Screen<ShopUI>()) return shop;

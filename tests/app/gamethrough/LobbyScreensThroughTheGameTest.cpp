@@ -321,11 +321,12 @@ TEST_F(LobbyScreensThroughTheGameTest, EveryButtonOfTheLobbysScreensDoesSomethin
     sweep(viaStart(&StartUI::exploreBtn, ChapterSelectUI::ClassName), [](UIBase&, const engine::Button& b) {
         return b.GetNode().GetComponentInParent<ChapterSelectItem>() != nullptr;
     });
-    // The leaderboard button asks the local stand-in, which has no board to show.
+    // The leaderboard button asks the local stand-in, which has no board to show: the tip says so. The
+    // player's panel tells what the account level does.
     sweep([this]() -> UIBase* { return Screen<StartUI>(); },
           [](UIBase& screen, const engine::Button& b) {
               auto& start = static_cast<StartUI&>(screen);
-              return &b == start.exploreBtn.Get() || &b == start.endlessBtn.Get() || &b == start.rankBtn.Get();
+              return &b == start.exploreBtn.Get() || &b == start.endlessBtn.Get();
           });
     EXPECT_EQ(dead, std::vector<std::string>{}) << "buttons whose press changes nothing the player sees";
 }

@@ -29,6 +29,7 @@
 #include "config/RoleCfg.h"
 #include "core/DateTime.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -79,6 +80,9 @@
 #include "ui/explore/ResultSelectGroups.h"
 #include "ui/explore/TraderUI.h"
 #include "ui/framework/CommonDialogUI.h"
+#include "ui/battle/RoundResultUI.h"
+#include "ui/home/RewardLevelTxt.h"
+#include "run/rewards/NewbieRewardSystem.h"
 #include "ui/home/ChapterSelectItem.h"
 #include "ui/home/NewerRewardUI.h"
 #include "ui/home/SettingUI.h"
@@ -452,9 +456,31 @@ void Playthrough::PlayFight(bool buy) {
     };
     // A frame carries at most one logic step, so a host with long frames gives the fight only part of the
     // wait (the window's 0.1 s frames: a third); the wait leaves room for a long fight of the shipped waves.
+    // The round's banner comes first; a lost fight's says the life it cost.
+    ASSERT_TRUE(WaitFor([&] { return driver_->Screen<RoundResultUI>() || settled(); }, 360.0))
+        << host_.Errors() << OpenScreens();
+    if (auto* banner = driver_->Screen<RoundResultUI>()) {
+        const auto* world = BattleMono::GetSystem<BattleWorld>();
+        ASSERT_NE(world, nullptr);
+        const bool lost = banner->loseGroup.Get() && banner->loseGroup->ActiveSelf();
+        EXPECT_EQ(lost, world->GetLastLifeLost() > 0);
+        if (lost) {
+            EXPECT_EQ(banner->lifeLostTxt->GetText(),
+                      LocalizedText::Format("UI_RoundLifeLost", {std::to_string(world->GetLastLifeLost())}));
+            ++livesLostShown_;
+        }
+    }
     ASSERT_TRUE(WaitFor(settled, 360.0)) << host_.Errors() << OpenScreens();
     if (auto* help = driver_->Screen<NewerRewardUI>()) {
         host_.AdvanceSeconds(0.5);
+        // The title counts the help of this run: the first of the two a run may give, then the second.
+        const auto* rewards = BattleMono::GetSystem<NewbieRewardSystem>();
+        ASSERT_NE(rewards, nullptr);
+        ASSERT_LT(rewards->GetHelpTimes(), NewbieRewardSystem::MaxHelpTimes);
+        EXPECT_EQ(help->title->GetText(),
+                  LocalizedText::Format("UI_Newer_Count", {Localization::GetText("UI_Newer_Title"),
+                                                          std::to_string(rewards->GetHelpTimes() + 1),
+                                                          std::to_string(NewbieRewardSystem::MaxHelpTimes)}));
         if (helped_ == 0) Look("newcomer-help");
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
         ++helped_;
@@ -809,6 +835,15 @@ void Playthrough::PlayThrough() {
     const auto drops = record->GetDroppedRoleCards();
     EXPECT_GT(gemReward, 0);
     EXPECT_GT(expReward, 0);
+    // The chapter's first condition is reaching the last fight, which the run did.
+    {
+        auto* result = driver_->Screen<ExploreResultUI>();
+        ASSERT_FALSE(result->rewardLevelTxts.empty());
+        auto* line = result->rewardLevelTxts.front().Get();
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(line->text.Get(), nullptr);
+        EXPECT_EQ(line->text->GetText(), Localization::GetText("UI_ExploreRewardCondition_1"));
+    }
     ASSERT_NO_FATAL_FAILURE(LeaveResult(*driver_->Screen<ExploreResultUI>(), "explore-result"));
     // The run's gems, experience and cards are in the profile, and in its save.
     EXPECT_EQ(LobbyProfile().gem, lobbyBefore_.gem + gemReward);
@@ -847,6 +882,10 @@ void Playthrough::PlayThrough() {
     host_.AdvanceSeconds(4.0);  // its entrance
     const int best = ModeSaves().GameData().endlessBestLevel;
     EXPECT_GT(best, 0);
+    // An endless run ends lost: its title says "Run over" with the waves, never a victory.
+    EXPECT_EQ(endless->titleTxt->GetText(),
+              LocalizedText::Format("UI_EndlessResult_Title", {endless->waveTxt->GetText()}));
+    EXPECT_GT(livesLostShown_, 0) << "the fight that ended the run showed the life it cost";
     ASSERT_NO_FATAL_FAILURE(LeaveResult(*endless, "endless-result", endless->waveTxt.Get()));
     EXPECT_EQ(ModeSaves().GameData().endlessBestLevel, best);
     EXPECT_FALSE(std::filesystem::exists(SaveFileManager::Instance().PathOf<EndlessData>()));
@@ -919,9 +958,11 @@ void Playthrough::LookAtEquipmentAndLeave() {
     ASSERT_NE(settings, nullptr) << host_.Errors();
     ASSERT_NO_FATAL_FAILURE(checks.CheckScreen(&settings->GetNode(), "run-settings", 2));
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(settings->returnLobbyButton.Get(), 0.5));
-    if (auto* ask = driver_->Screen<CommonDialogUI>()) {
-        ASSERT_NO_FATAL_FAILURE(driver_->Tap(ask->onBtn.Get(), 0.5));
-    }
+    // The question says that this shop phase is not kept (the run resumes from before the fight).
+    auto* ask = driver_->Screen<CommonDialogUI>();
+    ASSERT_NE(ask, nullptr) << "leaving a run asks first" << OpenScreens();
+    EXPECT_EQ(ask->contentTxt->GetText(), Localization::GetText("UI_Setting_ReturnLobby_Alert"));
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(ask->onBtn.Get(), 0.5));
     ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
         << host_.Errors() << OpenScreens();
     host_.AdvanceSeconds(0.5);

@@ -96,6 +96,8 @@ private:
     // The UI's display size before the playthrough set it to the engine's screen; given back at the end.
     engine::Vector2 keptScreen_;
     int helped_ = 0;
+    // Lost fights whose banner showed the life they cost.
+    int livesLostShown_ = 0;
     bool resumed_ = false;
     LobbyValues lobbyBefore_;
     std::vector<std::string> layoutFaults_;

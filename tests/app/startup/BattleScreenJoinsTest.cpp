@@ -36,6 +36,7 @@
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/ui/Canvas.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "explore/trader/TraderSystem.h"
@@ -50,6 +51,7 @@
 #include "support/HeadlessGame.h"
 #include "support/PointerDriver.h"
 #include "ui/battle/BattleResultUI.h"
+#include "ui/battle/BattleScreenJoins.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/battle/KeepGridsUI.h"
 #include "ui/battle/PlayerStatusUI.h"
@@ -169,6 +171,42 @@ TEST_F(BattleScreenJoinsTest, TheEndlessHudShowsRefusalsListsTheBenchAndTheRunPo
     GameModeFlow::Instance().StartEndless();
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     EXPECT_EQ(SaveFileManager::Instance().GetGameData().endlessMaxLevel, 30);
+}
+
+// Three copies on the bench merge: a toast names the role with its stars, and the merged card's frame flashes
+// and fades back to its rarity colour.
+TEST_F(BattleScreenJoinsTest, AMergeOnTheBenchShowsItselfWithAToastAndAFlash) {
+    GameModeFlow::Instance().StartEndless();
+    ASSERT_NO_FATAL_FAILURE(AwaitChange());
+    ASSERT_NO_FATAL_FAILURE(ToTheHud());
+    auto* board = BattleMono::GetSystem<BoardSystem>();
+    ASSERT_NE(board, nullptr);
+    const RoleCfg* row = ConfigTables::Get<RoleCfg>("Archer_1");
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(board->AddRoleToKeep(row->id));
+        engine_->AdvanceSeconds(0.5);  // each card lands before the next is bought
+    }
+    const std::vector<std::string> tips = Tips();
+    const RoleCfg* merged = ConfigTables::Get<RoleCfg>(row->upgradeId);
+    ASSERT_NE(merged, nullptr);
+    const std::string toast = LocalizedText::Format(
+        "UI_Merged", {Localization::GetText(merged->name), std::to_string(merged->level)});
+    EXPECT_NE(std::find(tips.begin(), tips.end(), toast), tips.end()) << logs_.Errors();
+    std::shared_ptr<RoleEntity> role;
+    for (GridCell* cell : board->KeepGridCells()) {
+        if (cell->GetRole() && cell->GetRole()->GetCfg().id == merged->id) role = cell->GetRole();
+    }
+    ASSERT_NE(role, nullptr);
+    engine::Node* card = role->GetCardObject().Get();
+    ASSERT_NE(card, nullptr);
+    auto* item = card->GetComponent<RoleCardItem>();
+    ASSERT_NE(item, nullptr);
+    const engine::Color lit = item->frameImg->GetColor();
+    engine_->AdvanceSeconds(BattleScreenJoins::MergeFlashSeconds + 0.2);
+    const engine::Color rest = item->frameImg->GetColor();
+    EXPECT_NE(lit, rest) << "the frame was lit right after the merge";
+    EXPECT_NE(rest, BattleScreenJoins::MergeFlashColor);
 }
 
 TEST_F(BattleScreenJoinsTest, TheHonorPanelOfAnExploreRunShowsAGainedHonor) {

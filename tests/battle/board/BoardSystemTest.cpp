@@ -151,6 +151,8 @@ TEST_F(BoardSystemTest, ThirdBenchCopyMergesOnArrivalOntoTheLowestCell) {
     EXPECT_EQ(Data().KeepRoles[3], "");
     EXPECT_EQ(equipment->collected, (std::vector<std::string>{"Knight_2<-Knight_1,Knight_1,Knight_1,"}));
     EXPECT_EQ(boardSounds.back(), "Battle_LevelUp");
+    // The merge shows itself to the player once, with the merged role.
+    EXPECT_EQ(battleScreens->merged, (std::vector<std::string>{"Knight_2"}));
 }
 
 TEST_F(BoardSystemTest, FullBenchTakesABoughtRoleOnlyWhenItCompletesABenchMerge) {
@@ -220,6 +222,8 @@ TEST_F(BoardSystemTest, MergeChainsStarOneToStarThreeInOneCall) {
     // the born sound of the placements keeps quiet meanwhile.
     EXPECT_EQ(std::count(boardSounds.begin(), boardSounds.end(), "Battle_LevelUp"), 1);
     EXPECT_EQ(std::count(boardSounds.begin(), boardSounds.end(), "Battle_Born"), 0);
+    // Each merge of the chain shows itself.
+    EXPECT_EQ(battleScreens->merged, (std::vector<std::string>{"Knight_2", "Knight_3"}));
 }
 
 TEST_F(BoardSystemTest, OnlyTheFirstTwoCopiesInSearchOrderAreConsumed) {

@@ -123,6 +123,8 @@ TEST_F(ChapterCardTest, ALockedChapterStartsOnlyInDevelopmentBuilds) {
     card->OnClickItem();
 #ifdef NDEBUG
     EXPECT_TRUE(started_.empty());
+    // The tip names the account level the chapter needs (the test's profile is below it).
+    EXPECT_FALSE(ui_->IsOpen("DeckSelectUI"));
 #else
     EXPECT_EQ(started_, std::vector<std::string>{"explore C2"});
 #endif

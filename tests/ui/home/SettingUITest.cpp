@@ -42,10 +42,23 @@ TEST_F(SettingUITest, DuringARunTheScreenOffersGivingUpAndTheLobby) {
     EXPECT_TRUE(settings->restartBtn->ActiveSelf());
     EXPECT_TRUE(settings->returnLobbyBtn->ActiveSelf());
     EXPECT_FALSE(settings->iosDetailGroup->ActiveSelf());
-    EXPECT_EQ(settings->restartTxt->GetText(), "T(UI_GameUP)");
-    pointer_->ClickOn(settings->returnLobbyButton->GetNode());
-    EXPECT_EQ(started_, std::vector<std::string>{"lobby"});
-    EXPECT_FALSE(ui_->IsOpen(SettingUI::ClassName));
+    EXPECT_EQ(settings->restartTxt->GetText(), "T(UI_GiveUp)");
+    // Leaving asks first, and says that the shop phase is not kept; only the confirm leaves.
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "confirmed" : "cancelled");
+        settings = OpenSettings();
+        ASSERT_NE(settings, nullptr);
+        pointer_->ClickOn(settings->returnLobbyButton->GetNode());
+        EXPECT_FALSE(ui_->IsOpen(SettingUI::ClassName));
+        CommonDialogUI* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->contentTxt->GetText(), "T(UI_Setting_ReturnLobby_Alert)");
+        engine_->AdvanceSeconds(0.25);
+        pointer_->ClickOn((ok ? dialog->onBtn : dialog->cancelBtn)->GetNode());
+        EXPECT_EQ(started_, ok ? std::vector<std::string>{"lobby"} : std::vector<std::string>{});
+        ui_->CloseAllScreens();
+        engine_->AdvanceSeconds(0.5);
+    }
 }
 
 TEST_F(SettingUITest, GivingUpAsksByModeAndRestartsOnlyOnOk) {

@@ -197,7 +197,7 @@ TEST_F(TalentScreens, RefusedUpgradesSayWhyAndChangeNothing) {
         std::string tip;
     } cases[] = {
         // A locked tier comes first, even without a point.
-        {"locked tier", "C", 1, 0, "T(UI_Lock)"},
+        {"locked tier", "C", 1, 0, "T(UI_Talent_LockPoints)"},
         {"at the top", "A", 4, 3, "T(UI_MaxLevel_Alert)"},
         {"no point", "B", 1, 1, "T(UI_Talent_Point_Alert)"},
     };

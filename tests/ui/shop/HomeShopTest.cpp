@@ -135,9 +135,11 @@ TEST_F(HomeShopTest, ConfirmRefusesShortGemsAndGoodsItDoesNotSell) {
     struct Case {
         const char* good;
         int gems;
-        bool tip;
+        const char* tip;
     };
-    const Case cases[] = {{"Shop_Pack_Small", 49, true}, {"Shop_Special_Starter", 1000, false}};
+    // Short of gems: the gems tip. Paid with real money: this build takes no payments, and says so.
+    const Case cases[] = {{"Shop_Pack_Small", 49, "T(Tip_NeedMoreGem)"},
+                          {"Shop_Special_Starter", 1000, "T(UI_Shop_NoPayments)"}};
     for (const Case& c : cases) {
         SetGems(c.gems);
         HomeShopConfirmUI* confirm = UIManager::Open<HomeShopConfirmUI>();
@@ -146,8 +148,7 @@ TEST_F(HomeShopTest, ConfirmRefusesShortGemsAndGoodsItDoesNotSell) {
         Tap(confirm->confirmBtn.Get());
         EXPECT_EQ(lobby_->Gems(), c.gems) << c.good;
         EXPECT_TRUE(UIManager::IsOpen<HomeShopConfirmUI>()) << c.good;
-        EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{"T(Tip_NeedMoreGem)"} : std::vector<std::string>{})
-            << c.good;
+        EXPECT_EQ(Tips(), std::vector<std::string>{c.tip}) << c.good;
         EXPECT_EQ(lobby_->Packs().GetNewestPackUid(), -1) << c.good;
         engine_->AdvanceSeconds(2.0);
     }

@@ -193,8 +193,11 @@ TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
     const RoleCfg* wolf = ConfigTables::Get<RoleCfg>("Wolf_1");
     EventCenter::Instance().Dispatch(ShopEventKeys::RoleBought, {wolf});
     EXPECT_EQ(slot->OwnedCount(), 1) << "another role changes nothing";
+    // A buy of the role counts the copies again from the board and bench (this fixture has none: the count
+    // stays as the shop gave it; ScreensTellTheRulesTest follows a sale through the game's board).
     EventCenter::Instance().Dispatch(ShopEventKeys::RoleBought, {ConfigTables::Get<RoleCfg>("Archer_2")});
-    EXPECT_EQ(slot->OwnedCount(), 2);
+    EXPECT_EQ(slot->OwnedCount(), 1);
+    slot->Setup(0, {{"Archer", 2}});
     EXPECT_TRUE(Shown(slot->upgradeBtn.Get()));
     EventCenter::Instance().Dispatch(EventIds::FightCountdown);
     EXPECT_FALSE(Shown(slot->upgradeBtn.Get())) << "the fight hides it";

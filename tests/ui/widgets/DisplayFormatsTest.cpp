@@ -133,7 +133,8 @@ TEST_F(DisplayFormats, IconsAreTheShippedSprites) {
         EXPECT_EQ(sprite->Path(), path);
     }
     const std::pair<CurrencyType, const char*> currencies[] = {
-        {CurrencyType::Gold, "Common/icon_coin"},
+        // Gold is the player's gems: the price shows the gem it is paid with.
+        {CurrencyType::Gold, "Common/icon_gem"},
         {CurrencyType::Gem, "Common/icon_gem"},
         {CurrencyType::Cash, nullptr},
         {CurrencyType::GameGold, nullptr},

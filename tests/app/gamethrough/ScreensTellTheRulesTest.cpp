@@ -1,0 +1,360 @@
+// What the screens say about the rules, in the game started as the program starts it, every action through
+// the pointer and every claim read from the screen: the lobby names the level a chapter needs, the points a
+// talent row needs and the account level itself; the store shows the currency each good is paid with and says
+// that this build takes no payments; the deck editor shows its tier counts against their minimums. In a run the
+// shop's lock says its state, the board's counter is right from the first shop phase, a sale takes a role out
+// of the offers' owned counts, drops land on a bench card, on an occupied board cell and on a role's picture
+// (the cell under the pointer marked while dragging), and the fight's trim names the role it sent back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/gamethrough/GameThrough.h"
+#include "battle/board/BaseGridHandler.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
+#include "battle/board/SellGridHandler.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/RunResource.h"
+#include "config/ChapterCfg.h"
+#include "config/ChapterInfoCfg.h"
+#include "config/GlobalCfg.h"
+#include "config/RoleCfg.h"
+#include "config/ShopCfg.h"
+#include "config/TalentCfg.h"
+#include "core/BuildFlags.h"
+#include "core/ConfigTables.h"
+#include "core/Localization.h"
+#include "core/LocalizedText.h"
+#include "battle/world/RunStats.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "meta/player/PlayerCurrencySystem.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
+#include "meta/progression/TalentSystem.h"
+#include "support/PointerDriver.h"
+#include "ui/battle/BattleGroundInfo.h"
+#include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/ShopUI.h"
+#include "ui/explore/ChapterSelectUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/ChapterSelectItem.h"
+#include "ui/home/HomeText.h"
+#include "ui/home/StartUI.h"
+#include "ui/roles/RoleDeckEditGroup.h"
+#include "ui/roles/RoleDeckItem.h"
+#include "ui/roles/RoleDeckRareItem.h"
+#include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/TalentItem.h"
+#include "ui/roles/TalentMainUI.h"
+#include "ui/roles/TalentUpgradeUI.h"
+#include "ui/shop/HomeShopConfirmUI.h"
+#include "ui/shop/HomeShopItem.h"
+#include "ui/shop/HomeShopPrices.h"
+#include "ui/shop/HomeShopUI.h"
+#include "ui/shop/ShopItem.h"
+#include "ui/widgets/CommonPlayerLevelBar.h"
+
+namespace quillfen::test {
+namespace {
+
+class ScreensTellTheRulesTest : public GameThroughTest {
+protected:
+    // The endless button of a new profile (one deck) goes straight into the run's shop.
+    void IntoARun() {
+        ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->endlessBtn.Get(), 0.5));
+        ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ShopUI>(); })) << logs_.Errors();
+        AdvanceSeconds(0.5);
+    }
+    // A press, a hand moving over frames and a release, as a player drags; `during` looks before the release.
+    void Drag(engine::Vector2 from, engine::Vector2 to, const std::function<void()>& during = {}) {
+        driver_->Layout();
+        driver_->Pointer().Press(from);
+        for (int i = 1; i <= 6; ++i) {
+            driver_->Pointer().Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
+            AdvanceFrame(1.0 / 60.0);
+        }
+        if (during) during();
+        driver_->Pointer().Release(to);
+        AdvanceSeconds(0.8);  // the cards fly to their cells
+    }
+    static engine::Vector2 OnScreen(engine::Vector3 world) {
+        const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    static engine::Vector2 CardOf(const GridCell& keep) {
+        engine::Node* card = keep.GetRole() ? keep.GetRole()->GetCardObject().Get() : nullptr;
+        return PointerDriver::CenterOf(card ? *card : keep.GetHandler()->GetNode());
+    }
+    static engine::Vector2 CellOf(const GridCell& cell) { return OnScreen(cell.GetHandler()->GetNode().Position()); }
+    // A free board cell that the pointer reaches first at its centre.
+    static GridCell* FreeCellInSight(BoardSystem& board) {
+        for (GridCell* cell : board.PlayerGridCells()) {
+            if (cell->GetRole()) continue;
+            engine::PointerEventData probe(engine::Input::kMousePointerId);
+            probe.position = CellOf(*cell);
+            std::vector<engine::RaycastResult> hits;
+            engine::EventSystem::Current()->RaycastAll(probe, hits);
+            if (!hits.empty() && hits.front().GetNode() == &cell->GetHandler()->GetNode()) return cell;
+        }
+        return nullptr;
+    }
+    static std::vector<GridCell*> Taken(const std::vector<GridCell*>& cells) {
+        std::vector<GridCell*> taken;
+        for (GridCell* cell : cells)
+            if (cell->GetRole()) taken.push_back(cell);
+        return taken;
+    }
+    // Offers bought through their buy buttons until the bench holds `count` roles.
+    void BuyUntilBenched(std::size_t count) {
+        auto* board = BattleMono::GetSystem<BoardSystem>();
+        for (int round = 0; round < 4 && Taken(board->KeepGridCells()).size() < count; ++round) {
+            for (std::size_t i = 0; i < Screen<ShopUI>()->SlotCount(); ++i) {
+                if (Taken(board->KeepGridCells()).size() >= count) break;
+                auto* offer = dynamic_cast<ShopItem*>(Screen<ShopUI>()->Slot(i));
+                if (!offer || !offer->buyBtn->GetNode().ActiveInHierarchy()) continue;
+                ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.8));
+            }
+            if (Taken(board->KeepGridCells()).size() < count) Tap(Screen<ShopUI>()->refreshBtn.Get(), 0.5);
+        }
+        ASSERT_GE(Taken(board->KeepGridCells()).size(), count) << logs_.Errors();
+    }
+};
+
+TEST_F(ScreensTellTheRulesTest, TheLobbyNamesWhatOpensChaptersAndTalentsAndWhatEachGoodIsPaidWith) {
+    auto* start = Screen<StartUI>();
+    ASSERT_NE(start, nullptr);
+    auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    ASSERT_NE(currency, nullptr);
+    const int level = currency->GetLevel();
+
+    // The account level stands in the lobby, on the player's panel, whose tap says what it does.
+    const auto bars = PlaythroughDriver::Shown<CommonPlayerLevelBar>(&start->GetNode());
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars.front()->levelTxt->GetText(), "Lv." + std::to_string(level));
+    EXPECT_FALSE(bars.front()->expTxt->GetText().empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(start->playerInfoBtn.Get(), 0.2));
+    EXPECT_TRUE(TipShown(HomeText::WithNumber(Localization::GetText("UI_Home_PlayerTip"), level)));
+
+    // A chapter shut by the account level says which level opens it.
+    ASSERT_NO_FATAL_FAILURE(Tap(start->exploreBtn.Get(), 0.5));
+    auto* chapters = Screen<ChapterSelectUI>();
+    ASSERT_NE(chapters, nullptr) << logs_.Errors();
+    const ChapterInfoCfg* second = ConfigTables::Get<ChapterInfoCfg>("Chapter_2");
+    const ChapterCfg* secondName = ConfigTables::Get<ChapterCfg>("Chapter_2");
+    ASSERT_TRUE(second && secondName);
+    ASSERT_LT(level, second->unlockLevel);
+    ChapterSelectItem* shut = nullptr;
+    for (ChapterSelectItem* item : PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get())) {
+        if (item->nameTxt->GetText() == Localization::GetText(secondName->name)) shut = item;
+    }
+    ASSERT_NE(shut, nullptr);
+    ASSERT_EQ(shut->State(), ChapterState::Locked);
+    EXPECT_EQ(shut->unlockTxt->GetText(), HomeText::WithNumber(Localization::GetText("UI_UnlockLevel"), second->unlockLevel));
+    // A development build starts a locked chapter on a tap (the developers' shortcut); a player's build says why not.
+    if constexpr (!kDevelopmentBuild) {
+        ASSERT_NO_FATAL_FAILURE(Tap(shut->itemBtn.Get(), 0.2));
+        EXPECT_TRUE(TipShown(HomeText::WithNumber(Localization::GetText("UI_UnlockInfo_Level"), second->unlockLevel)));
+        EXPECT_FALSE(TipShown(Localization::GetText("UI_UnlockInfo")));
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap(chapters->closeBtn.Get(), 0.5));
+
+    // A talent of a shut row says how many spent points open the row, and how many are spent.
+    ASSERT_NO_FATAL_FAILURE(Tap(start->talentsBtn.Get(), 0.5));
+    auto* tree = Screen<TalentMainUI>();
+    ASSERT_NE(tree, nullptr) << logs_.Errors();
+    AdvanceSeconds(0.3);
+    TalentItem* locked = nullptr;
+    for (TalentItem* item : PlaythroughDriver::Shown<TalentItem>(&tree->GetNode())) {
+        if (!locked && item->Cfg() && item->IsLocked()) locked = item;
+    }
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(locked->GetNode(), 0.5));
+    auto* popup = Screen<TalentUpgradeUI>();
+    ASSERT_NE(popup, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(popup->upgradeBtn.Get(), 0.2));
+    const auto* talents = LobbySystems::Get<TalentSystem>();
+    const std::int32_t tier = locked->Cfg()->tier;
+    ASSERT_GE(tier, 2);
+    const std::string points = std::to_string(GlobalCfg::TalentTierThresholdList()[std::size_t(tier - 1)]);
+    EXPECT_TRUE(TipShown(LocalizedText::Format("UI_Talent_LockPoints",
+                                              {points, std::to_string(talents->GetSpentTalentPoints())})));
+    ASSERT_NO_FATAL_FAILURE(TapBeside());
+    ASSERT_NO_FATAL_FAILURE(Tap(tree->returnBtn.Get(), 0.5));
+
+    // The store: a pack paid with gems shows the gem; a good paid with real money shows its price as text, and
+    // its Buy says that this build takes no payments (the gems stay).
+    ASSERT_NO_FATAL_FAILURE(Tap(start->storeBtn.Get(), 0.5));
+    auto* store = Screen<HomeShopUI>();
+    ASSERT_NE(store, nullptr) << logs_.Errors();
+    const auto packs = PlaythroughDriver::Shown<HomeShopItem>(&store->GetNode());
+    ASSERT_FALSE(packs.empty());
+    ASSERT_EQ(packs.front()->Good()->currency, CurrencyType::Gold);
+    EXPECT_EQ(packs.front()->currencyImg->Sprite().Path(), "Common/icon_gem");
+    EXPECT_TRUE(packs.front()->currencyImg->GetNode().ActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(store->specificToggle->GetNode(), 0.5));
+    HomeShopItem* money = nullptr;
+    for (HomeShopItem* item : PlaythroughDriver::Shown<HomeShopItem>(&store->GetNode())) {
+        if (!money && item->Good() && item->Good()->currency != CurrencyType::Gold) money = item;
+    }
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->priceTxt->GetText(), HomeShopPrice::MoneyText(*money->Good()));
+    EXPECT_FALSE(money->currencyImg->GetNode().ActiveInHierarchy()) << "no currency picture for real money";
+    const int gems = currency->GetGems();
+    ASSERT_NO_FATAL_FAILURE(Tap(money->itemBtn.Get(), 0.5));
+    auto* confirm = Screen<HomeShopConfirmUI>();
+    ASSERT_NE(confirm, nullptr) << logs_.Errors();
+    EXPECT_EQ(confirm->priceTxt->GetText(), HomeShopPrice::MoneyText(*money->Good()));
+    ASSERT_NO_FATAL_FAILURE(Tap(confirm->confirmBtn.Get(), 0.3));
+    EXPECT_TRUE(TipShown(Localization::GetText(HomeShopPrice::NoPaymentsKey)));
+    EXPECT_EQ(currency->GetGems(), gems);
+    ASSERT_NO_FATAL_FAILURE(Tap(confirm->closeBtn.Get(), 0.5));
+    ASSERT_NO_FATAL_FAILURE(Tap(store->closeBtn.Get(), 0.5));
+
+    // The deck editor's tier counts read as minimums: "9 (min 8)".
+    ASSERT_NO_FATAL_FAILURE(Tap(start->unitsBtn.Get(), 0.5));
+    auto* units = Screen<RoleDeckUI>();
+    ASSERT_NE(units, nullptr) << logs_.Errors();
+    RoleDeckEditGroup* editor = units->deckEditGroup.Get();
+    const auto entries = PlaythroughDriver::Shown<RoleDeckItem>(&editor->GetNode());
+    ASSERT_FALSE(entries.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(entries.front()->clickBtn.Get(), 0.5));
+    auto* decks = LobbySystems::Get<DeckSystem>();
+    const auto rows = PlaythroughDriver::Shown<RoleDeckRareItem>(&editor->GetNode());
+    ASSERT_FALSE(rows.empty());
+    for (RoleDeckRareItem* row : rows) {
+        const std::size_t at = static_cast<std::size_t>(row->Rare() - 1);
+        const int held = decks->GetTierCounts()[at], least = decks->GetRequiredTierCounts()[at];
+        EXPECT_EQ(row->rareText->GetText(),
+                  LocalizedText::Format(held < least ? "UI_Deck_RareNumAlert" : "UI_Deck_RareNumText",
+                                       {std::to_string(held), std::to_string(least)}))
+            << row->Rare();
+        EXPECT_EQ(row->rareText->GetText().find(std::to_string(held) + "/"), std::string::npos);
+    }
+}
+
+TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhereTheyAreAimed) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* shop = Screen<ShopUI>();
+    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* mode = BattleMono::GetSystem<BattleModeSystem>();
+    ASSERT_TRUE(shop && board && mode);
+
+    // The lock says its state, and changes with a tap.
+    EXPECT_EQ(shop->lockTxt->GetText(), Localization::GetText(ShopUI::UnlockedKey));
+    ASSERT_NO_FATAL_FAILURE(Tap(shop->lockBtn.Get(), 0.2));
+    EXPECT_EQ(shop->lockTxt->GetText(), Localization::GetText(ShopUI::LockedKey));
+    ASSERT_NO_FATAL_FAILURE(Tap(shop->lockBtn.Get(), 0.2));
+    EXPECT_EQ(shop->lockTxt->GetText(), Localization::GetText(ShopUI::UnlockedKey));
+
+    // The board's counter is right from the first shop phase.
+    const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
+    ASSERT_EQ(infos.size(), 1u);
+    const RunStats& stats = mode->GetRunStats();
+    const int room = stats.GetPopulation() + stats.GetTempPopulation();
+    EXPECT_EQ(infos.front()->curTxt->GetText(), "0");
+    EXPECT_EQ(infos.front()->maxTxt->GetText(), std::to_string(room));
+
+    // Enough coins for a bench of roles (what the debug panel's coins button gives).
+    mode->ChangeResource(RunResource::Coin, 60.0f);
+    ASSERT_NO_FATAL_FAILURE(BuyUntilBenched(4));
+
+    // A bench card dropped on another bench card: the two roles change places.
+    std::vector<GridCell*> benched = Taken(board->KeepGridCells());
+    GridCell* a = benched[0];
+    GridCell* b = benched[1];
+    const std::shared_ptr<RoleEntity> first = a->GetRole(), second = b->GetRole();
+    ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*a), CardOf(*b)));
+    EXPECT_EQ(a->GetRole(), second) << logs_.Errors();
+    EXPECT_EQ(b->GetRole(), first);
+
+    // A bench card onto a free board cell, the cell marked while the card is over it.
+    driver_->Layout();
+    GridCell* target = FreeCellInSight(*board);
+    ASSERT_NE(target, nullptr);
+    bool marked = false;
+    ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*b), CellOf(*target), [&] {
+        const engine::Node* hover = target->GetHandler()->GetNode(0);
+        marked = hover && hover->ActiveSelf();
+    }));
+    EXPECT_TRUE(marked) << "the cell under the dragged card is lit";
+    ASSERT_EQ(target->GetRole(), first) << logs_.Errors();
+
+    // Another bench card dropped on the occupied cell: the two change places.
+    GridCell* c = Taken(board->KeepGridCells()).front();
+    const std::shared_ptr<RoleEntity> third = c->GetRole();
+    ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*c), CellOf(*target)));
+    EXPECT_EQ(target->GetRole(), third) << logs_.Errors();
+    EXPECT_EQ(c->GetRole(), first) << "the displaced role takes the card's bench cell";
+
+    // A bench card dropped on the upper part of a role's picture, which stands over the cells behind it,
+    // lands on the role's own cell.
+    const engine::Vector3 foot = target->GetHandler()->GetNode().Position();
+    const engine::Vector2 picture = OnScreen({foot.x, foot.y + 0.85f, foot.z});
+    GridCell* d = Taken(board->KeepGridCells()).front();
+    const std::shared_ptr<RoleEntity> fourth = d->GetRole();
+    ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*d), picture));
+    EXPECT_EQ(target->GetRole(), fourth) << logs_.Errors();
+
+    // A sale: the offers of the sold role no longer count its copy.
+    GridCell* sold = Taken(board->KeepGridCells()).front();
+    const std::string soldClass = sold->GetRole()->GetCfg().className.str();
+    const int owned = board->CountPlayerRoles()[soldClass];
+    SellGridHandler* sell = infos.front()->sellGroup.Get();
+    ASSERT_NE(sell, nullptr);
+    // The sell area shows once the drag has begun: the hand goes there after it.
+    driver_->Layout();
+    const engine::Vector2 from = CardOf(*sold);
+    driver_->Pointer().Press(from);
+    for (int i = 1; i <= 3; ++i) {
+        driver_->Pointer().Move(from + engine::Vector2{0.0f, 8.0f * static_cast<float>(i)});
+        AdvanceFrame(1.0 / 60.0);
+    }
+    ASSERT_TRUE(sell->GetNode().ActiveInHierarchy()) << "the sell area shows while a role is dragged";
+    driver_->Layout();
+    const engine::Vector2 area = PointerDriver::CenterOf(sell->GetNode());
+    for (int i = 1; i <= 6; ++i) {
+        driver_->Pointer().Move(engine::Vector2::Lerp(from, area, static_cast<float>(i) / 6.0f));
+        AdvanceFrame(1.0 / 60.0);
+    }
+    driver_->Pointer().Release(area);
+    AdvanceSeconds(0.8);
+    ASSERT_EQ(board->CountPlayerRoles()[soldClass], owned - 1) << logs_.Errors();
+    for (std::size_t i = 0; i < shop->SlotCount(); ++i) {
+        auto* offer = dynamic_cast<ShopItem*>(shop->Slot(i));
+        if (!offer || !offer->GetRoleCfg() || offer->GetRoleCfg()->className.str() != soldClass) continue;
+        const int now = owned - 1;
+        EXPECT_EQ(offer->ownedGroup.Get()->ActiveSelf(), now >= 1);
+        if (now >= 1) {
+            EXPECT_EQ(offer->numOwnedTxt->GetText(), Localization::GetText("UI_Onwed") + std::to_string(now));
+        }
+    }
+
+    // More roles on the board than its room: the fight sends one back, and says which.
+    for (int tries = 0; tries < 8 && static_cast<int>(Taken(board->PlayerGridCells()).size()) <= room; ++tries) {
+        const std::vector<GridCell*> bench = Taken(board->KeepGridCells());
+        GridCell* free = FreeCellInSight(*board);
+        if (bench.empty() || !free) break;
+        ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*bench.front()), CellOf(*free)));
+    }
+    ASSERT_GT(static_cast<int>(Taken(board->PlayerGridCells()).size()), room) << logs_.Errors();
+    const std::shared_ptr<RoleEntity> backFirst = Taken(board->PlayerGridCells()).front()->GetRole();
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<PlayerStatusUI>()->startFightBtn.Get(), 0.2));
+    ASSERT_TRUE(WaitFor([&] {
+        return TipShown(LocalizedText::Format("UI_BoardTrimmed", {Localization::GetText(backFirst->GetCfg().name),
+                                                                 std::to_string(room)}));
+    }, 5.0)) << logs_.Errors();
+    EXPECT_NE(GridCell::Of(*backFirst), nullptr);
+    EXPECT_EQ(static_cast<int>(Taken(board->PlayerGridCells()).size()), room);
+}
+
+}  // namespace
+}  // namespace quillfen::test
