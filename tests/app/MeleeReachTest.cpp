@@ -1,9 +1,11 @@
 // Two melee roles on diagonal cells fight at once: every pair of the shipped melee roles (star 1), one on a
 // player cell and one on the enemy cell diagonal to it, on the fight scene as the game builds it. Both must
-// deal damage within the first seconds of the fight, and the fight must be decided before the round's limit:
-// a range that cannot reach the diagonal leaves both waiting until the clock runs out.
+// deal damage within the first seconds of the fight, and the fight must end before the round's limit unless
+// both keep striking to the end (a range that cannot reach the diagonal leaves both waiting until the clock
+// runs out).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ constexpr int kEnemyCell = 27;
 // under 2 s).
 constexpr int kFirstBlowMs = 4000;
 constexpr int kRoundLimitMs = 45000;
+// The longest a side that still stands may go without a blow in a fight that runs to the limit.
+constexpr int kLongestGapMs = 5000;
 
 std::vector<const RoleCfg*> ShippedMeleeRoles() {
     std::vector<const RoleCfg*> melee;
@@ -43,6 +47,7 @@ TEST(MeleeReach, EveryPairOfShippedMeleeRolesOnDiagonalCellsFightsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(LoadShippedFightTables());
     const std::vector<const RoleCfg*> melee = ShippedMeleeRoles();
     ASSERT_GE(melee.size(), 10u) << "the shipped role table has too few melee roles";
+    std::vector<std::string> slowPairs;
     for (std::size_t a = 0; a < melee.size(); ++a) {
         for (std::size_t b = a; b < melee.size(); ++b) {
             const std::string pair = melee[a]->id + " against " + melee[b]->id;
@@ -56,15 +61,17 @@ TEST(MeleeReach, EveryPairOfShippedMeleeRolesOnDiagonalCellsFightsAtOnce) {
 
             const FightScene::Result result = scene.Run();
             ASSERT_TRUE(result.finished);
-            EXPECT_LT(result.fightFrames * 33, kRoundLimitMs) << "the fight ran to the round's limit";
-            int fightStart = -1, playerBlow = -1, enemyBlow = -1;
+            int fightStart = -1, fightEnd = -1;
+            std::vector<int> playerBlows, enemyBlows;
             for (const std::string& entry : scene.EventLog()) {
                 const std::string what = entry.substr(entry.find(' ') + 1);
                 if (fightStart < 0 && what == "fight") fightStart = FrameOf(entry);
-                if (playerBlow < 0 && what.rfind("damage by P", 0) == 0) playerBlow = FrameOf(entry);
-                if (enemyBlow < 0 && what.rfind("damage by M", 0) == 0) enemyBlow = FrameOf(entry);
+                if (fightEnd < 0 && what == "fight end") fightEnd = FrameOf(entry);
+                if (what.rfind("damage by P", 0) == 0) playerBlows.push_back(FrameOf(entry));
+                if (what.rfind("damage by M", 0) == 0) enemyBlows.push_back(FrameOf(entry));
             }
             ASSERT_GE(fightStart, 0);
+            ASSERT_GT(fightEnd, fightStart);
             // They stood where they were put: the log names a role by its side and first cell.
             const auto named = [&](const std::string& label) {
                 for (const std::string& entry : scene.EventLog()) {
@@ -73,13 +80,29 @@ TEST(MeleeReach, EveryPairOfShippedMeleeRolesOnDiagonalCellsFightsAtOnce) {
                 return false;
             };
             ASSERT_TRUE(named(" P" + std::to_string(kPlayerCell) + ":") && named(" M" + std::to_string(kEnemyCell) + ":"));
-            EXPECT_GE(playerBlow, fightStart) << "the player's role never dealt damage";
-            EXPECT_GE(enemyBlow, fightStart) << "the enemy role never dealt damage";
-            EXPECT_LE((playerBlow - fightStart) * 33, kFirstBlowMs);
-            EXPECT_LE((enemyBlow - fightStart) * 33, kFirstBlowMs);
+            ASSERT_FALSE(playerBlows.empty()) << "the player's role never dealt damage";
+            ASSERT_FALSE(enemyBlows.empty()) << "the enemy role never dealt damage";
+            EXPECT_LE((playerBlows.front() - fightStart) * 33, kFirstBlowMs);
+            EXPECT_LE((enemyBlows.front() - fightStart) * 33, kFirstBlowMs);
+            if (result.fightFrames * 33 < kRoundLimitMs) continue;
+            // A fight that ran to the limit must be a long exchange of blows, never a stand-off: while both
+            // stand, each side strikes again within the gap below.
+            slowPairs.push_back(pair);
+            for (const std::vector<int>* blows : {&playerBlows, &enemyBlows}) {
+                int last = fightStart;
+                for (int frame : *blows) {
+                    EXPECT_LE((frame - last) * 33, kLongestGapMs) << "a side stood idle";
+                    last = frame;
+                }
+                if (result.playersLeft > 0 && result.monstersLeft > 0) {
+                    EXPECT_LE((fightEnd - last) * 33, kLongestGapMs) << "a side stood idle until the limit";
+                }
+            }
             if (HasFailure()) return;
         }
     }
+    // The pairs that trade blows for the whole round (armour and healing outlast the clock), for the record.
+    for (const std::string& pair : slowPairs) std::printf("ran to the limit, striking throughout: %s\n", pair.c_str());
 }
 
 }  // namespace
