@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # The balance run: whole runs of the game played headless from seeds, by the scripted players "idle",
-# "greedy" and "builder", in every chapter and in Endless, and the table of how they went.
+# "greedy", "builder" and "newplayer" (greedy's play with the new-player help on), in every chapter and in
+# Endless, and the table of how they went.
 # The seeds are split over one process per core (one range of seeds each); the table is a function of
 # the seeds, so the same command prints the same table.
 #
 # Usage: scripts/balance.sh [--seeds N] [--first S] [--modes LIST] [--strategies LIST] [--jobs N]
-#                           [--max-wave N] [--preset NAME | --build-dir DIR] [--check]
+#                           [--max-wave N] [--preset NAME | --build-dir DIR] [--check] [--check-builder-final]
 #   --seeds N       seeds per mode and strategy (default 200), from --first (default 1)
 #   --modes         ChapterCfg ids and "Endless" (default Chapter_1,Chapter_2,Chapter_3,Endless)
-#   --strategies    default idle,greedy,builder
+#   --strategies    default idle,greedy,builder,newplayer
 #   --jobs N        processes (default: the number of cores)
 #   --max-wave N    an Endless run stops at this wave (default 40)
 #   --preset NAME   builds quillfen-balance and the bundles with this CMake preset first (default release)
 #   --build-dir DIR uses an existing build folder as it is, without building
-#   --check         fails when an "idle" run wins its chapter or a run does not reach its end
+#   --check         fails when an "idle" run wins its chapter, a run does not reach its end, or a fight runs
+#                   to the time limit with a player and an enemy melee role standing diagonal
+#   --check-builder-final  fails when a "builder" run of Chapter_1 does not win the chapter's final fight
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=200 first=1 jobs="$(nproc)" max_wave=40 preset=release build_dir="" check=()
-modes="Chapter_1,Chapter_2,Chapter_3,Endless" strategies="idle,greedy,builder"
+modes="Chapter_1,Chapter_2,Chapter_3,Endless" strategies="idle,greedy,builder,newplayer"
 while (($#)); do
   case "$1" in
     --seeds) seeds="$2"; shift 2 ;;
@@ -28,7 +31,8 @@ while (($#)); do
     --max-wave) max_wave="$2"; shift 2 ;;
     --preset) preset="$2"; shift 2 ;;
     --build-dir) build_dir="$2"; shift 2 ;;
-    --check) check=(--require-idle-loss); shift ;;
+    --check) check+=(--require-idle-loss); shift ;;
+    --check-builder-final) check+=(--require-builder-final); shift ;;
     *) echo "balance.sh: unknown argument '$1' (see the head of this script)" >&2; exit 2 ;;
   esac
 done

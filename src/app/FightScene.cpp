@@ -102,8 +102,9 @@ public:
     void LoadSimulatorRoles() override {
         if (!board) return;
         const auto& cells = board->GetPlayerCells();
-        for (std::size_t i = 0; i < roster.size() && i < cells.size(); ++i) {
-            cells[i]->SetRole(RoleEntity::Create(*roster[i], 1));
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            const std::size_t cell = i < rosterCells.size() ? static_cast<std::size_t>(rosterCells[i]) : i;
+            if (cell < cells.size()) cells[cell]->SetRole(RoleEntity::Create(*roster[i], 1));
         }
     }
 
@@ -111,6 +112,7 @@ public:
     BattleWorld* world = nullptr;
     IBoardSystem* board = nullptr;
     std::vector<const RoleCfg*> roster;
+    std::vector<int> rosterCells;  // empty: cells 0..n-1
     int result = -1;
     bool roundOver = false;
 };
@@ -335,6 +337,7 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     static_assert(BoardWidth == BattlefieldGraph::DefaultSide && BoardHeight == BattlefieldGraph::DefaultSide);
     auto mode = std::make_shared<FightMode>();
     mode->roster = std::move(players);
+    mode->rosterCells = playerCells;
 
     // The battle's own systems; the battle root joins them to the scene, the pool and the loader.
     BattleSystemCatalog::Clear();
@@ -379,11 +382,13 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
     if (record) recorder_ = std::make_unique<FightRecorder>(world);
     // The enemy team comes as the round's wave.
     MonsterWave wave;
-    for (std::size_t i = 0; i < enemies.size() && i < static_cast<std::size_t>(CellsPerSide); ++i) {
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        const int cell = i < enemyCells.size() ? enemyCells[i] : static_cast<int>(i);
+        if (cell < 0 || cell >= CellsPerSide) continue;
         MonsterSpawn spawn;
         spawn.roleId = enemies[i]->className;
         spawn.star = enemies[i]->level;
-        spawn.cellIndex = static_cast<int>(i);
+        spawn.cellIndex = cell;
         spawn.statScale = 1.0f;
         spawn.level = 1;
         wave.push_back(spawn);

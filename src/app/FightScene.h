@@ -74,8 +74,8 @@ public:
     FightScene& operator=(const FightScene&) = delete;
 
     // Builds the scene with the seed of the shared random source: the player
-    // team (rows on player cells 0..n-1) and the enemy wave (rows on enemy cells
-    // 0..n-1) are placed by the first round's setup.
+    // team (rows on player cells 0..n-1, or on `playerCells`) and the enemy wave
+    // (rows on enemy cells 0..n-1, or on `enemyCells`) are placed by the first round's setup.
     void Build(std::int32_t seed, std::vector<const RoleCfg*> players, std::vector<const RoleCfg*> enemies);
     // One rendered frame of `seconds` (scaled game time): at most one logic step
     // (the roles' animators advance inside it). The tests and the benchmark use FrameSeconds.
@@ -85,6 +85,10 @@ public:
     // Frames until round over (or the frame limit); the result. Frame n lasts
     // frameLength(n) seconds (FrameSeconds without one).
     Result Run(int frameLimit = 200000, const std::function<float(int)>& frameLength = {});
+    // The cells the teams stand on, one per row in order (set before Build); empty: cells 0..n-1. A cell
+    // outside the side's cells drops its row.
+    std::vector<int> playerCells;
+    std::vector<int> enemyCells;
     // Called after every frame (the test advances its headless engine here).
     std::function<void(float)> afterFrame;
     // Called around every logic step (the benchmark times the step).

@@ -1,6 +1,7 @@
 #include "tools/BalanceRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -81,6 +82,15 @@
 #include "battle/world/UnshownBattleScreens.h"
 #include "run/modes/EndlessData.h"
 #include "run/rewards/BattleItemEntry.h"
+#include "battle/pathing/RoleNavigator.h"
+#include "battle/role/PropertyId.h"
+#include "core/Camp.h"
+#include "battle/skills/core/MeleeAttack.h"
+#include "battle/world/RoundOverState.h"
+#include "config/EquipmentCfg.h"
+#include "config/SkillCfg.h"
+#include "run/equipment/EquipmentShopSystem.h"
+#include "run/rewards/NewbieRewardSystem.h"
 
 namespace quillfen {
 
@@ -98,13 +108,21 @@ constexpr const char* kEndless = "Endless";
 constexpr float kFrameSeconds = 0.034f;
 // The frames one run may take at most (a run that has not ended by then is counted unfinished).
 constexpr int kFrameLimit = 400000;
-// The coins a builder keeps for interest once it has them.
-constexpr int kBuilderReserve = 10;
+// The builder keeps its interest step from this wave on (before, every coin builds the board).
+constexpr int kBuilderSavesFromWave = 3;
+// Paid shop refreshes a builder takes at most in one shop round.
+constexpr int kBuilderRefreshes = 3;
 constexpr int kExpPrice = 5;
 // The roles the idle player starts with and keeps.
 constexpr int kIdleRoles = 2;
 
-const char* const kStrategyNames[] = {"idle", "greedy", "builder"};
+const char* const kStrategyNames[kBalanceStrategyCount] = {"idle", "greedy", "builder", "newplayer"};
+
+// Melee: the basic attack is a close strike.
+bool IsMelee(const RoleCfg& role) {
+    const SkillCfg* attack = ConfigTables::Get<SkillCfg>(role.attackSkillId);
+    return attack != nullptr && attack->className == MeleeAttack::ClassName;
+}
 
 std::string Join(const std::set<std::string>& names) {
     std::string out;
@@ -133,7 +151,7 @@ std::string_view BalanceStrategyName(BalanceStrategy strategy) {
 }
 
 bool ParseBalanceStrategy(std::string_view name, BalanceStrategy& strategy) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kBalanceStrategyCount; ++i) {
         if (name == kStrategyNames[i]) {
             strategy = static_cast<BalanceStrategy>(i);
             return true;
@@ -142,12 +160,51 @@ bool ParseBalanceStrategy(std::string_view name, BalanceStrategy& strategy) {
     return false;
 }
 
+std::string BalanceFight::ToToken() const {
+    std::string token = final ? "F" : "";
+    token += won ? "W" : "L" + std::to_string(damage);
+    if (timedOut) token += 'T';
+    if (stall) token += 'S';
+    return token;
+}
+
+bool BalanceFight::Parse(const std::string& token, BalanceFight& fight) {
+    fight = BalanceFight{};
+    std::size_t i = 0;
+    if (i < token.size() && token[i] == 'F') {
+        fight.final = true;
+        ++i;
+    }
+    if (i >= token.size() || (token[i] != 'W' && token[i] != 'L')) return false;
+    fight.won = token[i++] == 'W';
+    if (!fight.won) {
+        const std::size_t digits = i;
+        while (i < token.size() && token[i] >= '0' && token[i] <= '9' && i - digits < 6) {
+            fight.damage = fight.damage * 10 + (token[i] - '0');
+            ++i;
+        }
+        if (i == digits) return false;
+    }
+    if (i < token.size() && token[i] == 'T') {
+        fight.timedOut = true;
+        ++i;
+    }
+    if (i < token.size() && token[i] == 'S') {
+        fight.stall = true;
+        ++i;
+    }
+    return i == token.size() && (!fight.stall || fight.timedOut);
+}
+
 std::string BalanceRunResult::ToLine() const {
     std::ostringstream out;
     out << "run\t" << mode << '\t' << BalanceStrategyName(strategy) << '\t' << seed << '\t' << (finished ? 1 : 0)
         << '\t' << (won ? 1 : 0) << '\t' << fights << '\t' << fightsLost << '\t' << hpLeft << '\t' << level << '\t'
         << wave << '\t' << baseIncome << '\t' << interest << '\t' << rewards << '\t' << streaks << '\t' << Join(roles)
-        << '\t' << Join(fates) << '\t' << Join(items);
+        << '\t' << Join(fates) << '\t' << Join(items) << '\t';
+    if (fightList.empty()) out << '-';
+    for (std::size_t i = 0; i < fightList.size(); ++i) out << (i > 0 ? "," : "") << fightList[i].ToToken();
+    out << '\t' << roleTiers << '\t' << itemTiers << '\t' << helps;
     return out.str();
 }
 
@@ -156,7 +213,7 @@ bool BalanceRunResult::Parse(const std::string& line, BalanceRunResult& r) {
     std::stringstream in(line);
     std::string cell;
     while (std::getline(in, cell, '\t')) f.push_back(cell);
-    if (f.size() != 18 || f[0] != "run" || !ParseBalanceStrategy(f[2], r.strategy)) return false;
+    if (f.size() != 22 || f[0] != "run" || !ParseBalanceStrategy(f[2], r.strategy)) return false;
     try {
         r.mode = f[1];
         r.seed = std::stoll(f[3]);
@@ -165,8 +222,21 @@ bool BalanceRunResult::Parse(const std::string& line, BalanceRunResult& r) {
         int* ints[] = {&r.fights,     &r.fightsLost, &r.hpLeft,  &r.level,  &r.wave,
                        &r.baseIncome, &r.interest,   &r.rewards, &r.streaks};
         for (std::size_t i = 0; i < 9; ++i) *ints[i] = std::stoi(f[6 + i]);
+        r.roleTiers = std::stoi(f[19]);
+        r.itemTiers = std::stoi(f[20]);
+        r.helps = std::stoi(f[21]);
     } catch (const std::exception&) {
         return false;
+    }
+    r.fightList.clear();
+    if (f[18] != "-") {
+        std::stringstream tokens(f[18]);
+        std::string token;
+        while (std::getline(tokens, token, ',')) {
+            BalanceFight fight;
+            if (!BalanceFight::Parse(token, fight)) return false;
+            r.fightList.push_back(fight);
+        }
     }
     r.roles = Split(f[15]);
     r.fates = Split(f[16]);
@@ -305,12 +375,14 @@ private:
         void ShowTrader(const TraderInfoCfg&, const std::vector<std::string>&, float) override {
             run_.traderShown_ = true;
         }
+        void ShowNewerRewards(const std::vector<const NewerRewardCfg*>&) override { run_.newerShown_ = true; }
 
     private:
         Run& run_;
     };
 
     void OnRoundResult(bool win) {
+        RecordFight(win);
         if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
             BattleWorld* world = Get<BattleWorld>();
             std::fprintf(stderr, "  fight %d %s: players left %zu, enemies left %zu, hp %d, level %d, coins %d\n",
@@ -320,6 +392,60 @@ private:
         }
         ++result_.fights;
         if (!win) ++result_.fightsLost;
+    }
+
+    // The fight as it ended: the final fight of a chapter, a time-out (both sides still stand), a stall (a
+    // time-out with a player and an enemy melee role on diagonal cells, one out of the other's reach). Its damage is read on the next
+    // frame, once the result has taken the hit points.
+    void RecordFight(bool win) {
+        BalanceFight fight;
+        fight.won = win;
+        if (!endless_) {
+            if (auto* map = Get<ExploreMapSystem>()) fight.final = map->IsAtMapEnd();
+        }
+        if (BattleWorld* world = Get<BattleWorld>()) {
+            fight.timedOut = !world->playerRoles.empty() && !world->monsterRoles.empty();
+            if (fight.timedOut) fight.stall = DiagonalMeleePair(*world);
+        }
+        if (fight.timedOut && std::getenv("QUILLFEN_BALANCE_TRACE")) {
+            // Who still stood when the clock ran out, where.
+            for (const auto* list : {&Get<BattleWorld>()->playerRoles, &Get<BattleWorld>()->monsterRoles}) {
+                for (const auto& role : *list) {
+                    const engine::Vector3 at = role->GetPosition();
+                    std::fprintf(stderr, "    time-out: %s %s cell %d at (%.2f, %.2f, %.2f) hp %.0f\n",
+                                 role->GetCamp() == Camp::Player ? "player" : "enemy", role->GetCfg().id.c_str(),
+                                 role->GetNavigator() ? role->GetNavigator()->GetCellIndex() : -1, at.x, at.y, at.z,
+                                 role->GetCurrentValue(PropertyId::Health));
+                }
+            }
+        }
+        result_.fightList.push_back(fight);
+        hpBeforeResult_ = Mode()->GetRunStats().GetHp();
+        damagePending_ = !win;
+    }
+
+    static bool DiagonalMeleePair(const BattleWorld& world) {
+        const int width = std::max(1, BattlefieldGraph::width);
+        auto cellOf = [](const RoleEntity& role) {
+            return role.GetNavigator() ? role.GetNavigator()->GetCellIndex() : -1;
+        };
+        for (const auto& player : world.playerRoles) {
+            if (!player || player->IsDead() || !IsMelee(player->GetCfg()) || cellOf(*player) < 0) continue;
+            for (const auto& enemy : world.monsterRoles) {
+                if (!enemy || enemy->IsDead() || !IsMelee(enemy->GetCfg()) || cellOf(*enemy) < 0) continue;
+                const int a = cellOf(*player), b = cellOf(*enemy);
+                if (std::abs(a % width - b % width) != 1 || std::abs(a / width - b / width) != 1) continue;
+                // Out of reach: the pair stands apart by at least the range of one of them (the target search
+                // takes only what is nearer than the range). Diagonal roles that reach each other but fight
+                // slowly are a long fight, not a stall.
+                const engine::Vector3 d = player->GetPosition() - enemy->GetPosition();
+                const float apart = d.x * d.x + d.y * d.y + d.z * d.z;
+                const float reachP = player->GetPropertyValue(PropertyId::AttackRange);
+                const float reachE = enemy->GetPropertyValue(PropertyId::AttackRange);
+                if (!(apart < reachP * reachP) || !(apart < reachE * reachE)) return true;
+            }
+        }
+        return false;
     }
 
     void InstallJoins() {
@@ -359,8 +485,8 @@ private:
         mono_ = battle->AddComponent<BattleMono>(std::move(settings));
     }
 
-    // The run's mode, map and row, and the new profile's decks; no new-player help (the scripted player
-    // plays as a practised one).
+    // The run's mode, map and row, and the new profile's decks; the new-player help only for the new player
+    // (a new profile's standing, as the game hands it over), the others play as practised players.
     RunStart MakeRunStart() const {
         RunStart start;
         start.mode = endless_ ? GameMode::Endless : GameMode::Explore;
@@ -371,6 +497,8 @@ private:
             const DeckSystem* decks = MetaSystemHub::GetSystem<DeckSystem>();
             return decks ? decks->BuildRolePools(deckId) : DeckRolePools::BuiltIn();
         };
+        if (strategy_ == BalanceStrategy::NewPlayer)
+            start.progress = RunStart::PlayerProgress{0, LobbyProgress::ChapterProgress()};
         return start;
     }
 
@@ -388,6 +516,20 @@ private:
         }
         bool actedThisRound = false;
         for (int frame = 0; frame < kFrameLimit && !over_; ++frame) {
+            if (damagePending_) {
+                damagePending_ = false;
+                result_.fightList.back().damage = std::max(0, hpBeforeResult_ - Mode()->GetRunStats().GetHp());
+            }
+            if (newerShown_) {
+                // The new player claims the help, as the reward screen's button does.
+                newerShown_ = false;
+                if (auto* help = Get<NewbieRewardSystem>()) {
+                    help->GrantNewbieRewards();
+                    ++result_.helps;
+                }
+                world->GetStateMachine().ChangeState(&RoundOverState::Instance());
+                continue;
+            }
             if (rewardsShown_) {
                 // The player collects every reward and the screen completes the round.
                 rewardsShown_ = false;
@@ -485,7 +627,8 @@ private:
         if (income < 0) return;
         RunModeSystem* mode = Mode();
         const int base = std::min(income, mode->GetBaseIncome());
-        const int streak = std::min(income - base, mode->GetBattleData()->LastWin ? 1 : 0);
+        const int streak =
+            std::min(income - base, (mode->GetBattleData()->LastWin ? 1 : 0) + mode->GetStreakIncome());
         result_.baseIncome += base;
         result_.streaks += streak;
         result_.interest += income - base - streak;
@@ -546,7 +689,7 @@ private:
         auto* trader = Get<TraderSystem>();
         if (!trader) return;
         if (strategy_ != BalanceStrategy::Idle) {
-            const int keep = strategy_ == BalanceStrategy::Builder ? kBuilderReserve : 0;
+            const int keep = strategy_ == BalanceStrategy::Builder ? Reserve(nullptr) : 0;
             int best = -1;
             int bestPrice = 0;
             const auto& goods = trader->GetGoods();
@@ -587,6 +730,7 @@ private:
                 if (result_.fights == 0) BuyCheapest(*shop, kIdleRoles);
                 break;
             case BalanceStrategy::Greedy:
+            case BalanceStrategy::NewPlayer:
                 BuyCheapest(*shop);
                 while (Coins() >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
                     const int before = Coins();
@@ -600,6 +744,7 @@ private:
         }
         if (strategy_ != BalanceStrategy::Idle) Equip(*board);
         Place(*board, strategy_ == BalanceStrategy::Builder);
+        if (strategy_ == BalanceStrategy::Builder) Arrange(*board);
     }
 
     void BuyCheapest(BattleShopSystem& shop, int most = BattleShopSystem::OfferCount) {
@@ -621,11 +766,51 @@ private:
         }
     }
 
-    // Copies of owned roles first (they merge), then roles of the fates on the board while the board has
-    // room; coins above the reserve only; experience once the board is full.
+    // The interest the run's coins would pay, as the mode counts it.
+    int InterestAt(int coins) const {
+        RunModeSystem* mode = Mode();
+        const RunStats& s = mode->GetRunStats();
+        const int cap = s.GetMaxInterestIncome() + s.GetTempMaxInterestIncome();
+        const float product = mode->GetInterestRate() * static_cast<float>(coins);
+        return std::min(static_cast<int>(std::floor(product)), cap);
+    }
+
+    // The coins the builder keeps: the fewest that still pay the interest step its coins reach (before its
+    // saving wave: none). With room on the board it steps one interest coin down, to fill the room.
+    int Reserve(const BoardSystem* board) const {
+        if (Mode()->GetRunStats().GetWave() < kBuilderSavesFromWave) return 0;
+        const int coins = Coins();
+        int step = InterestAt(coins);
+        if (board && Fielded(*board) < Room()) step = std::max(0, step - 1);
+        if (step <= 0) return 0;
+        int keep = coins;
+        while (keep > 0 && InterestAt(keep - 1) >= step) --keep;
+        return keep;
+    }
+
+    // How much the builder wants an offer: a copy of a role it owns (a merge on the way), a role for free
+    // room (by tier, more for a fate it fields); 0: not at all.
+    int OfferScore(const RoleCfg& row, const std::map<std::string, int>& owned, const std::set<std::string>& fates,
+                   bool room) const {
+        int score = 0;
+        const auto copies = owned.find(row.className.str());
+        if (copies != owned.end() && copies->second % 3 != 0) score += 100 + 10 * copies->second;
+        if (room) {
+            score += 10 + 3 * row.cost;
+            if (row.fateIds) {
+                for (const ConfigString& fate : *row.fateIds) score += fates.count(fate.str()) ? 20 : 0;
+            }
+        }
+        return score;
+    }
+
+    // The builder's shop round: a level while what it owns fills the board, copies of owned roles (they
+    // merge), then roles of the fates on the board while there is room, a paid refresh when no offer serves and the coins above the interest step
+    // allow it, an item from the equipment shop with what is left, experience once the board is full.
     void BuildUp(BoardSystem& board, BattleShopSystem& shop) {
-        const int reserve = Mode()->GetRunStats().GetWave() > 2 ? kBuilderReserve : 0;
-        for (int guard = 0; guard < BattleShopSystem::OfferCount; ++guard) {
+        int refreshes = 0;
+        for (int guard = 0; guard < 4 * BattleShopSystem::OfferCount; ++guard) {
+            const int reserve = Reserve(&board);
             const std::map<std::string, int> owned = board.CountPlayerRoles();
             std::set<std::string> fates;
             for (const GridCell* cell : board.PlayerGridCells()) {
@@ -633,27 +818,38 @@ private:
                     fates.insert(role->GetCfg().fateIds->begin(), role->GetCfg().fateIds->end());
             }
             const int owners = board.GetKeepRoleCount() + Fielded(board);
+            // Room to field what it owns comes first: a level is bought while every owned role fills it.
+            if (owners >= Room() && Coins() - reserve >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
+                const int before = Coins();
+                Mode()->BuyExp();
+                if (Coins() != before) continue;
+            }
             const bool room = owners < Room() + 2;
             int best = -1;
             int bestScore = 0;
+            bool wanted = false;  // an offer it would buy with more coins
             for (int i = 0; i < BattleShopSystem::OfferCount; ++i) {
                 const RoleCfg* row = ConfigTables::Get<RoleCfg>(shop.GetOffer(i));
-                if (!row || shop.GetOffer(i).empty() || row->cost > Coins() - reserve) continue;
-                int score = 0;
-                const auto copies = owned.find(row->className.str());
-                if (copies != owned.end() && copies->second % 3 != 0) score += 100 + 10 * copies->second;
-                if (room) {
-                    score += 10 + row->cost;
-                    if (row->fateIds) {
-                        for (const ConfigString& fate : *row->fateIds) score += fates.count(fate.str()) ? 20 : 0;
-                    }
-                }
+                if (!row || shop.GetOffer(i).empty()) continue;
+                const int score = OfferScore(*row, owned, fates, room);
+                if (score >= 100) wanted = true;
+                if (row->cost > Coins() - reserve) continue;
                 if (score > bestScore) {
                     best = i;
                     bestScore = score;
                 }
             }
-            if (best < 0) break;
+            if (best < 0) {
+                // Nothing worth buying: a refresh while the coins above the step pay it and a role after it.
+                if (wanted || refreshes >= kBuilderRefreshes ||
+                    Coins() - reserve < BattleShopSystem::RefreshPrice + 1 || (!room && Fielded(board) >= Room()))
+                    break;
+                const int before = Coins();
+                shop.BuyRefresh();
+                if (Coins() == before) break;
+                ++refreshes;
+                continue;
+            }
             // A third copy merges at once; any other copy waits on the bench.
             const RoleCfg* row = ConfigTables::Get<RoleCfg>(shop.GetOffer(best));
             const auto copies = owned.find(row->className.str());
@@ -673,13 +869,41 @@ private:
                 if (Coins() == before) break;
             }
         }
+        BuyItem(board);
         if (Fielded(board) >= Room() || board.GetKeepRoleCount() > 0) {
-            while (Coins() - reserve >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
+            while (Coins() - Reserve(&board) >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
                 const int before = Coins();
                 Mode()->BuyExp();
                 if (Coins() == before) break;
             }
         }
+    }
+
+    // One piece from the equipment shop, the dearest the coins above the interest step pay, while a fielded
+    // role has a free slot.
+    void BuyItem(const BoardSystem& board) {
+        auto* shop = Get<EquipmentShopSystem>();
+        auto* equipment = Get<EquipmentSystem>();
+        if (!shop || !equipment) return;
+        int freeSlots = 0;
+        for (const GridCell* cell : board.PlayerGridCells()) {
+            if (const auto role = cell->GetRole()) {
+                for (int slot = 0; slot < equipment->GetSlotCount(); ++slot)
+                    freeSlots += role->GetEquipment().GetEquipmentAt(slot) ? 0 : 1;
+            }
+        }
+        if (freeSlots <= static_cast<int>(equipment->GetBag().size())) return;
+        int best = -1;
+        int bestPrice = 0;
+        for (int i = 0; i < EquipmentShopSystem::OfferCount; ++i) {
+            const EquipmentCfg* row = ConfigTables::Get<EquipmentCfg>(shop->GetOffer(i));
+            if (!row || shop->GetOffer(i).empty() || row->shopPrice > Coins() - Reserve(&board)) continue;
+            if (row->shopPrice > bestPrice) {
+                best = i;
+                bestPrice = row->shopPrice;
+            }
+        }
+        if (best >= 0) shop->Buy(best);
     }
 
     // Sells a bench role that has no copy anywhere else (room for a copy that merges).
@@ -694,13 +918,19 @@ private:
         return false;
     }
 
-    // Every bag item onto a fielded role with a free slot.
+    // Every bag item onto a fielded role with a free slot (the builder: its strongest roles first).
     void Equip(BoardSystem& board) {
         auto* equipment = Get<EquipmentSystem>();
         if (!equipment) return;
+        std::vector<const GridCell*> cells(board.PlayerGridCells().begin(), board.PlayerGridCells().end());
+        if (strategy_ == BalanceStrategy::Builder) {
+            std::stable_sort(cells.begin(), cells.end(), [](const GridCell* a, const GridCell* b) {
+                return Strength(a->GetRole().get()) > Strength(b->GetRole().get());
+            });
+        }
         const std::vector<EquipmentSystem::ItemPtr> bag = equipment->GetBag();
         for (const auto& item : bag) {
-            for (const GridCell* cell : board.PlayerGridCells()) {
+            for (const GridCell* cell : cells) {
                 const auto role = cell->GetRole();
                 if (!role) continue;
                 bool done = false;
@@ -712,9 +942,10 @@ private:
         }
     }
 
+    static int Strength(const RoleEntity* role) { return role ? role->GetCfg().level * 10 + role->GetCfg().cost : -1; }
+
     // Bench roles onto free board cells up to the run's room; the builder fields its strongest roles.
     void Place(BoardSystem& board, bool strongest) {
-        auto strength = [](const RoleEntity& role) { return role.GetCfg().level * 10 + role.GetCfg().cost; };
         for (GridCell* keep : board.KeepGridCells()) {
             if (!keep->GetRole()) continue;
             if (Fielded(board) < Room()) {
@@ -726,12 +957,69 @@ private:
             } else if (strongest) {
                 GridCell* weakest = nullptr;
                 for (GridCell* cell : board.PlayerGridCells()) {
-                    if (cell->GetRole() && (!weakest || strength(*cell->GetRole()) < strength(*weakest->GetRole())))
+                    if (cell->GetRole() && (!weakest || Strength(cell->GetRole().get()) < Strength(weakest->GetRole().get())))
                         weakest = cell;
                 }
-                if (weakest && strength(*weakest->GetRole()) < strength(*keep->GetRole())) weakest->MoveFrom(*keep);
+                if (weakest && Strength(weakest->GetRole().get()) < Strength(keep->GetRole().get()))
+                    weakest->MoveFrom(*keep);
             }
         }
+    }
+
+    // Melee roles on the front row (the row next to the enemy's side), the strongest first; ranged roles on
+    // the back rows. Roles move by the board's own swaps.
+    void Arrange(BoardSystem& board) {
+        const std::vector<GridCell*>& cells = board.PlayerGridCells();
+        const int width = map_->boardWidth > 0 ? map_->boardWidth : 8;
+        const int rows = static_cast<int>(cells.size()) / std::max(1, width);
+        if (rows < 1) return;
+        std::vector<std::shared_ptr<RoleEntity>> melee, ranged;
+        for (const GridCell* cell : cells) {
+            if (const auto role = cell->GetRole()) (IsMelee(role->GetCfg()) ? melee : ranged).push_back(role);
+        }
+        auto stronger = [](const std::shared_ptr<RoleEntity>& a, const std::shared_ptr<RoleEntity>& b) {
+            return Strength(a.get()) > Strength(b.get());
+        };
+        std::stable_sort(melee.begin(), melee.end(), stronger);
+        std::stable_sort(ranged.begin(), ranged.end(), stronger);
+        // Cells row by row (melee: from the front row back; ranged: from the back row forward), each row from
+        // the side away from the enemy's first cells (a lone role there meets the enemies one by one).
+        auto cellsFrom = [&](bool front) {
+            std::vector<int> order;
+            for (int r = 0; r < rows; ++r) {
+                const int row = front ? rows - 1 - r : r;
+                for (int column = 0; column < width; ++column) order.push_back(row * width + column);
+            }
+            return order;
+        };
+        std::vector<std::pair<int, std::shared_ptr<RoleEntity>>> wanted;
+        std::set<int> taken;
+        const std::vector<int> front = cellsFrom(true), back = cellsFrom(false);
+        for (std::size_t i = 0; i < melee.size() && i < front.size(); ++i) {
+            wanted.emplace_back(front[i], melee[i]);
+            taken.insert(front[i]);
+        }
+        std::size_t next = 0;
+        for (const auto& role : ranged) {
+            while (next < back.size() && taken.count(back[next])) ++next;
+            if (next >= back.size()) break;
+            wanted.emplace_back(back[next], role);
+            taken.insert(back[next++]);
+        }
+        for (const auto& [target, role] : wanted) {
+            if (target < 0 || target >= static_cast<int>(cells.size())) continue;
+            GridCell* now = nullptr;
+            for (GridCell* cell : cells) {
+                if (cell->GetRole() == role) now = cell;
+            }
+            if (now && now != cells[static_cast<std::size_t>(target)]) cells[static_cast<std::size_t>(target)]->MoveFrom(*now);
+        }
+    }
+
+    void NoteItem(const EquipmentItem& item) {
+        result_.items.insert(item.GetCfg().id);
+        const int level = item.GetCfg().level;
+        if (level >= 1 && level <= 8) result_.itemTiers |= 1 << (level - 1);
     }
 
     // What the player fields in this fight.
@@ -742,14 +1030,15 @@ private:
                 if (!cell->GetRole() || n >= Room()) continue;
                 ++n;
                 result_.roles.insert(cell->GetRole()->GetCfg().className.str());
+                const int tier = cell->GetRole()->GetCfg().cost;
+                if (tier >= 1 && tier <= 8) result_.roleTiers |= 1 << (tier - 1);
                 for (int slot = 0; slot < 6; ++slot) {
-                    if (const auto item = cell->GetRole()->GetEquipment().GetEquipmentAt(slot))
-                        result_.items.insert(item->GetCfg().id);
+                    if (const auto item = cell->GetRole()->GetEquipment().GetEquipmentAt(slot)) NoteItem(*item);
                 }
             }
         }
         if (auto* equipment = Get<EquipmentSystem>()) {
-            for (const auto& item : equipment->GetBag()) result_.items.insert(item->GetCfg().id);
+            for (const auto& item : equipment->GetBag()) NoteItem(*item);
         }
         if (auto* fates = Get<FateSystem>()) {
             for (const auto& entry : fates->GetPlayerFates()) {
@@ -780,6 +1069,9 @@ private:
     bool mapShown_ = false;
     bool dialogShown_ = false;
     bool traderShown_ = false;
+    bool newerShown_ = false;
+    bool damagePending_ = false;
+    int hpBeforeResult_ = 0;
 };
 
 BalanceRunResult BalanceRunner::Play(const std::string& mode, BalanceStrategy strategy, std::int64_t seed,
@@ -790,20 +1082,45 @@ BalanceRunResult BalanceRunner::Play(const std::string& mode, BalanceStrategy st
 
 // ---------------------------------------------------------------- the table
 
+std::pair<double, double> WilsonInterval(long part, long whole) {
+    if (whole <= 0) return {0.0, 0.0};
+    const double z = 1.959963984540054;
+    const double n = static_cast<double>(whole);
+    const double p = static_cast<double>(part) / n;
+    const double z2n = z * z / n;
+    const double centre = (p + z2n / 2.0) / (1.0 + z2n);
+    const double half = z * std::sqrt(p * (1.0 - p) / n + z2n / (4.0 * n)) / (1.0 + z2n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
 namespace {
+
+// The by-place row of the chapters' final fights (after every numbered place).
+constexpr int kFinalPlace = 1 << 20;
 
 struct Tally {
     int runs = 0;
     int finished = 0;
     int won = 0;
+    int finals = 0;     // runs that reached their final fight
+    int finalsWon = 0;
     long fights = 0;
     long lost = 0;
+    long damage = 0;    // over lost fights
+    long timeouts = 0;
+    long stalls = 0;
     int lostAny = 0;
     long hp = 0;
     long level = 0;
     long wave = 0;
     int maxWave = 0;
+    std::vector<int> waves;
+    long helps = 0;
     long base = 0, interest = 0, rewards = 0, streaks = 0;
+    std::map<int, std::pair<long, long>> byPlace;  // place -> (won, fought)
+    int roleTier[8] = {};
+    int itemTier[8] = {};
+    int anyItem = 0;
 };
 
 struct Pick {
@@ -816,9 +1133,26 @@ std::string Percent(long part, long whole) {
     std::snprintf(buf, sizeof buf, "%5.1f%%", whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0);
     return buf;
 }
+// A rate with its 95 % interval: " 45.0% [41.9-48.1]".
+std::string Rate(long part, long whole) {
+    if (whole <= 0) return "     -             ";
+    const auto [lo, hi] = WilsonInterval(part, whole);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s [%.1f-%.1f]", Percent(part, whole).c_str(), 100.0 * lo, 100.0 * hi);
+    return buf;
+}
 std::string Mean(long sum, long n, int decimals = 1) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0);
+    return buf;
+}
+std::string Median(std::vector<int> values) {
+    if (values.empty()) return "-";
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    char buf[32];
+    const double m = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    std::snprintf(buf, sizeof buf, "%.1f", m);
     return buf;
 }
 
@@ -827,14 +1161,15 @@ std::string Mean(long sum, long n, int decimals = 1) {
 std::string BalanceTable(const std::vector<BalanceRunResult>& results) {
     // Keyed by strategy, then mode (the chapters in id order, Endless last).
     auto modeKey = [](const std::string& mode) { return mode == kEndless ? "~" + mode : mode; };
+    auto shownMode = [](const std::string& key) { return key[0] == '~' ? key.substr(1) : key; };
     std::map<std::pair<int, std::string>, Tally> tallies;
     // kind (role, fate, item) -> name -> mode -> strategy -> pick
     std::map<std::string, std::map<std::string, std::map<std::string, std::map<int, Pick>>>> picks;
     std::map<std::string, std::map<int, int>> runsOf;  // mode -> strategy -> runs
-    std::map<std::string, std::map<int, long>> winsOf;
     for (const BalanceRunResult& r : results) {
         const int s = static_cast<int>(r.strategy);
         const std::string mode = modeKey(r.mode);
+        const bool endless = r.mode == kEndless;
         Tally& t = tallies[{s, mode}];
         ++t.runs;
         t.finished += r.finished ? 1 : 0;
@@ -845,14 +1180,37 @@ std::string BalanceTable(const std::vector<BalanceRunResult>& results) {
         t.hp += r.hpLeft;
         t.level += r.level;
         t.wave += r.wave;
+        t.waves.push_back(r.wave);
         t.maxWave = std::max(t.maxWave, r.wave);
         t.base += r.baseIncome;
         t.interest += r.interest;
         t.rewards += r.rewards;
         t.streaks += r.streaks;
-        const int score = r.mode == kEndless ? r.wave : (r.won ? 1 : 0);
+        t.helps += r.helps;
+        bool reachedFinal = false, wonFinal = false;
+        for (std::size_t i = 0; i < r.fightList.size(); ++i) {
+            const BalanceFight& f = r.fightList[i];
+            // The final fight has its own row, whatever its place.
+            auto& place = t.byPlace[f.final ? kFinalPlace : static_cast<int>(i) + 1];
+            place.first += f.won ? 1 : 0;
+            ++place.second;
+            if (!f.won) t.damage += f.damage;
+            t.timeouts += f.timedOut ? 1 : 0;
+            t.stalls += f.stall ? 1 : 0;
+            if (f.final) {
+                reachedFinal = true;
+                wonFinal = wonFinal || f.won;
+            }
+        }
+        t.finals += reachedFinal ? 1 : 0;
+        t.finalsWon += wonFinal ? 1 : 0;
+        for (int b = 0; b < 8; ++b) {
+            t.roleTier[b] += (r.roleTiers >> b) & 1;
+            t.itemTier[b] += (r.itemTiers >> b) & 1;
+        }
+        t.anyItem += r.items.empty() ? 0 : 1;
+        const int score = endless ? r.wave : (r.won ? 1 : 0);
         ++runsOf[mode][s];
-        winsOf[mode][s] += score;
         const std::pair<const char*, const std::set<std::string>*> kinds[] = {
             {"role", &r.roles}, {"fate", &r.fates}, {"item", &r.items}};
         for (const auto& [kind, names] : kinds) {
@@ -865,42 +1223,68 @@ std::string BalanceTable(const std::vector<BalanceRunResult>& results) {
     }
 
     std::ostringstream out;
-    out << "Runs by strategy and mode (coins are per fight; Endless win = wave reached)\n";
-    out << std::left << std::setw(8) << "strategy" << std::setw(12) << "mode" << std::right << std::setw(6) << "runs"
-        << std::setw(8) << "win" << std::setw(8) << "lost/r" << std::setw(8) << "lost>0" << std::setw(7) << "life"
-        << std::setw(7) << "level" << std::setw(7) << "wave" << std::setw(6) << "max" << std::setw(7) << "base"
-        << std::setw(7) << "inter" << std::setw(7) << "reward" << std::setw(7) << "streak" << std::setw(7) << "unfin"
-        << '\n';
+    out << "Runs by strategy and mode (rates with their 95 % interval; coins are per fight; final: the chapter's\n"
+           "last fight won, of all runs; dmg/L: hit points per lost fight; Endless: the wave reached, mean and median)\n";
+    out << std::left << std::setw(10) << "strategy" << std::setw(10) << "mode" << std::right << std::setw(6) << "runs"
+        << std::setw(20) << "win" << std::setw(20) << "final" << std::setw(7) << "lost/r" << std::setw(6) << "dmg/L"
+        << std::setw(6) << "life" << std::setw(6) << "level" << std::setw(6) << "wave" << std::setw(6) << "med"
+        << std::setw(5) << "max" << std::setw(6) << "base" << std::setw(6) << "inter" << std::setw(7) << "reward"
+        << std::setw(7) << "streak" << std::setw(6) << "helps" << std::setw(6) << "t-out" << std::setw(6) << "stall"
+        << std::setw(6) << "unfin" << '\n';
     for (const auto& [key, t] : tallies) {
-        const std::string mode = key.second[0] == '~' ? key.second.substr(1) : key.second;
+        const std::string mode = shownMode(key.second);
         const bool endless = mode == kEndless;
-        out << std::left << std::setw(8) << kStrategyNames[key.first] << std::setw(12) << mode << std::right
-            << std::setw(6) << t.runs << std::setw(8) << (endless ? std::string("-") : Percent(t.won, t.runs))
-            << std::setw(8) << Mean(t.lost, t.runs) << std::setw(8) << Percent(t.lostAny, t.runs) << std::setw(7)
-            << Mean(t.hp, t.runs) << std::setw(7) << Mean(t.level, t.runs) << std::setw(7)
+        out << std::left << std::setw(10) << kStrategyNames[key.first] << std::setw(10) << mode << std::right
+            << std::setw(6) << t.runs << std::setw(20) << (endless ? std::string("-") : Rate(t.won, t.runs))
+            << std::setw(20) << (endless ? std::string("-") : Rate(t.finalsWon, t.runs)) << std::setw(7)
+            << Mean(t.lost, t.runs) << std::setw(6) << Mean(t.damage, t.lost) << std::setw(6) << Mean(t.hp, t.runs)
+            << std::setw(6) << Mean(t.level, t.runs) << std::setw(6)
             << (endless ? Mean(t.wave, t.runs) : std::string("-")) << std::setw(6)
-            << (endless ? std::to_string(t.maxWave) : std::string("-")) << std::setw(7) << Mean(t.base, t.fights, 2)
-            << std::setw(7) << Mean(t.interest, t.fights, 2) << std::setw(7) << Mean(t.rewards, t.fights, 2)
-            << std::setw(7) << Mean(t.streaks, t.fights, 2) << std::setw(7) << (t.runs - t.finished) << '\n';
+            << (endless ? Median(t.waves) : std::string("-")) << std::setw(5)
+            << (endless ? std::to_string(t.maxWave) : std::string("-")) << std::setw(6) << Mean(t.base, t.fights, 2)
+            << std::setw(6) << Mean(t.interest, t.fights, 2) << std::setw(7) << Mean(t.rewards, t.fights, 2)
+            << std::setw(7) << Mean(t.streaks, t.fights, 2) << std::setw(6) << Mean(t.helps, t.runs, 2)
+            << std::setw(6) << t.timeouts << std::setw(6) << t.stalls << std::setw(6) << (t.runs - t.finished)
+            << '\n';
+    }
+
+    out << "\nFight win rate by place in the run (Endless: by wave; a chapter's final fight in its own row), with its\n"
+           "95 % interval and the fights fought\n";
+    for (const auto& [key, t] : tallies) {
+        out << std::left << std::setw(10) << kStrategyNames[key.first] << shownMode(key.second) << '\n';
+        for (const auto& [place, wf] : t.byPlace) {
+            out << "  " << std::right << std::setw(5) << (place == kFinalPlace ? std::string("final") : std::to_string(place))
+                << ' ' << Rate(wf.first, wf.second) << std::setw(7) << wf.second << '\n';
+        }
+    }
+
+    out << "\nContent: share of runs that fielded a role of each cost tier, owned equipment of each level, any item\n";
+    for (const auto& [key, t] : tallies) {
+        out << std::left << std::setw(10) << kStrategyNames[key.first] << std::setw(10) << shownMode(key.second);
+        for (int b = 0; b < 5; ++b) out << "  role " << (b + 1) << Rate(t.roleTier[b], t.runs);
+        out << '\n' << std::setw(20) << "";
+        for (int b = 0; b < 4; ++b) out << "  item " << (b + 1) << Rate(t.itemTier[b], t.runs);
+        out << "  any" << Rate(t.anyItem, t.runs) << '\n';
     }
 
     out << "\nPicks: share of runs that fielded it, and its runs' win rate (Endless: mean wave), per strategy\n";
     for (const auto& [kind, names] : picks) {
         for (const auto& [name, modes] : names) {
             for (const auto& [mode, strategies] : modes) {
-                const std::string shown = mode[0] == '~' ? mode.substr(1) : mode;
-                out << std::left << std::setw(5) << kind << std::setw(22) << name << std::setw(11) << shown;
-                for (int s = 0; s < 3; ++s) {
-                    const auto p = strategies.find(s);
+                const std::string shown = shownMode(mode);
+                out << std::left << std::setw(5) << kind << std::setw(22) << name << std::setw(10) << shown;
+                for (int s = 0; s < kBalanceStrategyCount; ++s) {
                     const int runs = runsOf[mode][s];
+                    if (runs == 0) continue;
+                    const auto p = strategies.find(s);
                     out << "  " << kStrategyNames[s] << ' ';
-                    if (p == strategies.end() || runs == 0) {
-                        out << std::right << std::setw(6) << "-" << std::setw(7) << "-";
+                    if (p == strategies.end()) {
+                        out << std::right << std::setw(19) << "-" << std::setw(20) << "-";
                         continue;
                     }
-                    out << std::right << Percent(p->second.picked, runs) << ' '
-                        << (shown == kEndless ? Mean(p->second.won, p->second.picked) + " w"
-                                              : Percent(p->second.won, p->second.picked));
+                    out << std::right << Rate(p->second.picked, runs) << ' '
+                        << (shown == kEndless ? std::string(13, ' ') + Mean(p->second.won, p->second.picked) + " w"
+                                              : Rate(p->second.won, p->second.picked));
                 }
                 out << '\n';
             }

@@ -19,18 +19,35 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillfen {
 
 enum class BalanceStrategy {
-    Idle,     // two roles from the first shop (the start a new player makes), nothing bought after
-    Greedy,   // the cheapest role whenever it can, every role on the board, experience with what is left
-    Builder,  // copies for merges and roles of the fates it fields, coins kept for interest
+    Idle,       // two roles from the first shop (the start a new player makes), nothing bought after
+    Greedy,     // the cheapest role whenever it can, every role on the board, experience with what is left
+    Builder,    // a capable player: merges, fates, refreshes, melee in front, items, interest steps kept
+    NewPlayer,  // greedy's play with the new-player help on, as a new player has it
 };
+inline constexpr int kBalanceStrategyCount = 4;
 
 std::string_view BalanceStrategyName(BalanceStrategy strategy);
 bool ParseBalanceStrategy(std::string_view name, BalanceStrategy& strategy);
+
+// One fight of a run.
+struct BalanceFight {
+    bool won = false;
+    bool final = false;    // Explore: the fight on the map's last node
+    bool timedOut = false; // both sides still stood when the fight ended (the round's time limit)
+    bool stall = false;    // timed out with a player and an enemy melee role on diagonal cells, out of reach
+    int damage = 0;        // hit points the fight cost
+
+    // "W" or "L<damage>", after "F" for the final fight, then "T" and "S" for a time-out and a stall.
+    std::string ToToken() const;
+    static bool Parse(const std::string& token, BalanceFight& fight);
+    bool operator==(const BalanceFight&) const = default;
+};
 
 // What one run came to.
 struct BalanceRunResult {
@@ -52,6 +69,10 @@ struct BalanceRunResult {
     std::set<std::string> roles;  // role keys fielded in a fight
     std::set<std::string> fates;  // fates that reached a step in a fight
     std::set<std::string> items;  // equipment owned at a fight
+    std::vector<BalanceFight> fightList;  // every fight, in order
+    int roleTiers = 0;  // bit t-1: a role of cost tier t was fielded
+    int itemTiers = 0;  // bit l-1: equipment of level l was owned at a fight
+    int helps = 0;      // new-player helps claimed
 
     // One line of tab-separated fields, read back by Parse.
     std::string ToLine() const;
@@ -82,9 +103,14 @@ private:
     std::unique_ptr<EngineHost> engine_;
 };
 
-// The table of many runs: per strategy and mode the win rate, fights lost, life left, coins per round by
-// source, level and wave reached; per role, fate and item the pick and win rates. Sorted, so the same
-// results give the same table whatever order they came in.
+// The table of many runs: per strategy and mode the win rate, the final fight's win rate, fights lost, damage
+// per lost fight, life left, coins per round by source, level and wave reached (mean and median), time-outs;
+// the fight win rate by place in the run (Endless: by wave); the content fielded (role tiers, equipment
+// levels, items); per role, fate and item the pick and win rates. Every rate has its 95 % interval (Wilson).
+// Sorted, so the same results give the same table whatever order they came in.
 std::string BalanceTable(const std::vector<BalanceRunResult>& results);
+
+// The 95 % Wilson score interval of `part` successes in `whole` trials, as fractions; {0, 0} for none.
+std::pair<double, double> WilsonInterval(long part, long whole);
 
 }  // namespace quillfen

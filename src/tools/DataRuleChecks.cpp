@@ -1,6 +1,7 @@
 #include "tools/DataRuleChecks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "battle/role/BuffBase.h"
 #include "battle/role/SkillBase.h"
 #include "battle/skills/RegisterSkillClasses.h"
+#include "battle/skills/core/MeleeAttack.h"
 #include "battle/talents/RegisterTalentKinds.h"
 #include "config/BattleItemCfg.h"
 #include "config/BuffCfg.h"
@@ -125,6 +127,24 @@ bool IsNone(std::string_view id) {
 }
 
 // The set of group ids that FightEnemyInfoCfg rows carry.
+// A melee role must strike a diagonal neighbour from the fight's first step: cells are 1 apart, and a role
+// stands 0.5 above its cell (the board slots' spawn offset) until its first action, so that neighbour is
+// sqrt(1 + 1 + 0.25) = 1.5 away; the target search needs the distance strictly below the range, and 0.1 more
+// keeps float rounding and small pushes out of it. A cell two away (2.0) stays out of a range of 1.6.
+constexpr float kMeleeReach = 1.6f;
+
+std::string Decimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+// Melee: the basic attack is a close strike (its skill row builds a MeleeAttack).
+bool IsMelee(const RoleCfg& role) {
+    const SkillCfg* attack = ConfigTables::Get<SkillCfg>(role.attackSkillId);
+    return attack != nullptr && attack->className == MeleeAttack::ClassName;
+}
+
 std::set<std::string> EnemyGroups() {
     std::set<std::string> groups;
     for (const FightEnemyInfoCfg* row : Rows<FightEnemyInfoCfg>()) {
@@ -243,6 +263,12 @@ void DataRuleChecks::CheckRoles() {
                                std::string("fate id ") + Q(fate) + " has no FateCfg row");
                 }
             }
+        }
+        if (IsMelee(*role) && role->attackRange < kMeleeReach) {
+            log_.AtRow(t, role, Col<RoleCfg>("attackRange"),
+                       std::string("melee role's attackRange ") + Decimal(role->attackRange) +
+                           " cannot reach a diagonal neighbour from the fight's first step (needs at least " +
+                           Decimal(kMeleeReach) + ")");
         }
         if (role->cost < 1 || role->cost > 5) {
             log_.AtRow(t, role, Col<RoleCfg>("cost"),

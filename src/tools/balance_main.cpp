@@ -1,11 +1,14 @@
 // quillfen-balance: whole runs of the game played headless, for judging the shipped tables.
 //
 //   quillfen-balance play --bundles DIR [--data DIR] [--work DIR] --from A --to B
-//                         [--modes Chapter_1,...,Endless] [--strategies idle,greedy,builder] [--max-wave N]
+//                         [--modes Chapter_1,...,Endless] [--strategies idle,greedy,builder,newplayer]
+//                         [--max-wave N]
 //     plays seeds A to B-1 of every mode and strategy and prints one "run" line per run;
-//   quillfen-balance table [--require-idle-loss] FILE...
+//   quillfen-balance table [--require-idle-loss] [--require-builder-final] FILE...
 //     reads the run lines of the files and prints the table (the same lines give the same table);
-//     with --require-idle-loss it exits 1 when an "idle" run won a chapter.
+//     with --require-idle-loss it exits 1 when an "idle" run won a chapter, a run did not reach its end or
+//     a fight ran to the time limit with a player and an enemy melee role on diagonal cells; with
+//     --require-builder-final, when a "builder" run of Chapter_1 did not win its final fight.
 // With QUILLFEN_BALANCE_TRACE set, `play` also writes every shop round and fight of every run to stderr.
 // Exits 2 on wrong use.
 #include <unistd.h>
@@ -26,7 +29,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: quillfen-balance play --bundles DIR [--data DIR] [--work DIR] --from A --to B "
                  "[--modes LIST] [--strategies LIST] [--max-wave N]\n"
-                 "       quillfen-balance table [--require-idle-loss] FILE...\n";
+                 "       quillfen-balance table [--require-idle-loss] [--require-builder-final] FILE...\n";
     return 2;
 }
 
@@ -56,7 +59,7 @@ int Play(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("quillfen-balance-" + std::to_string(::getpid()));
     long long from = -1, to = -1, maxWave = 40;
     std::vector<std::string> modes = {"Chapter_1", "Chapter_2", "Chapter_3", "Endless"};
-    std::vector<std::string> strategies = {"idle", "greedy", "builder"};
+    std::vector<std::string> strategies = {"idle", "greedy", "builder", "newplayer"};
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -110,12 +113,17 @@ int Play(int argc, char** argv) {
 
 int Table(int argc, char** argv) {
     bool requireIdleLoss = false;
+    bool requireBuilderFinal = false;
     std::vector<quillfen::BalanceRunResult> results;
     int files = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--require-idle-loss") {
             requireIdleLoss = true;
+            continue;
+        }
+        if (arg == "--require-builder-final") {
+            requireBuilderFinal = true;
             continue;
         }
         std::ifstream in(arg);
@@ -132,10 +140,15 @@ int Table(int argc, char** argv) {
     }
     if (files == 0) return Usage();
     std::cout << quillfen::BalanceTable(results);
-    int idleWins = 0, unfinished = 0;
+    int idleWins = 0, unfinished = 0, stalls = 0, builderRuns = 0, builderFinals = 0;
     for (const auto& r : results) {
         idleWins += r.strategy == quillfen::BalanceStrategy::Idle && r.won ? 1 : 0;
         unfinished += r.finished ? 0 : 1;
+        for (const quillfen::BalanceFight& f : r.fightList) stalls += f.stall ? 1 : 0;
+        if (r.strategy == quillfen::BalanceStrategy::Builder && r.mode == "Chapter_1") {
+            ++builderRuns;
+            for (const quillfen::BalanceFight& f : r.fightList) builderFinals += f.final && f.won ? 1 : 0;
+        }
     }
     if (results.empty()) {
         std::cerr << "quillfen-balance: no runs were read\n";
@@ -147,6 +160,16 @@ int Table(int argc, char** argv) {
     }
     if (requireIdleLoss && unfinished > 0) {
         std::cerr << "quillfen-balance: " << unfinished << " run(s) did not reach their end\n";
+        return 1;
+    }
+    if (requireIdleLoss && stalls > 0) {
+        std::cerr << "quillfen-balance: " << stalls
+                  << " fight(s) ran to the time limit with two melee roles standing diagonal\n";
+        return 1;
+    }
+    if (requireBuilderFinal && (builderRuns == 0 || builderFinals < builderRuns)) {
+        std::cerr << "quillfen-balance: " << (builderRuns - builderFinals) << " of " << builderRuns
+                  << " \"builder\" run(s) of Chapter_1 did not win the final fight\n";
         return 1;
     }
     return 0;

@@ -104,7 +104,7 @@ TEST_F(FirstFight, TheFightOfAFixedSeedAndTeamsIsPinned) {
         std::uint64_t logHash;
         std::uint64_t stateHash;
     };
-    const Expected expected{true, 559, 5, 0, 13055497071832134045u, 17092978889074379891u};
+    const Expected expected{true, 559, 5, 0, 191409780828252384u, 2714035523822508459u};
     const std::vector<const RoleCfg*> players(roles.begin(), roles.begin() + 5);
     const std::vector<const RoleCfg*> enemies(roles.begin() + 5, roles.begin() + 10);
     const FightScene::Result result = Fight(11, players, enemies);

@@ -31,6 +31,16 @@ BalanceRunResult MakeRun(const std::string& mode, BalanceStrategy strategy, int 
     r.roles = {"Archer", "Bat"};
     r.fates = won ? std::set<std::string>{"Fate_Ranger"} : std::set<std::string>{};
     r.items = {"Sword_1"};
+    // Won runs: two fights won, one lost for 3, the final won; lost runs: every fight lost.
+    for (int i = 0; i < 4; ++i) {
+        BalanceFight f;
+        f.won = won && i != 2;
+        f.damage = f.won ? 0 : 3;
+        f.final = i == 3 && mode != "Endless";
+        r.fightList.push_back(f);
+    }
+    r.roleTiers = won ? 0b101 : 0b1;
+    r.itemTiers = 0b10;
     return r;
 }
 
@@ -42,10 +52,20 @@ TEST(BalanceRun, ARunLineReadsBackAsWrittenAndABrokenLineIsRefused) {
     EXPECT_EQ(read.roles, written.roles);
     EXPECT_TRUE(read.won);
 
+    EXPECT_EQ(read.fightList, written.fightList);
+    EXPECT_EQ(read.roleTiers, 0b101);
+
     std::string line = written.ToLine();
+    const std::string fights = "\tW,W,L3,FW\t";
+    ASSERT_NE(line.find(fights), std::string::npos) << line;
+    auto withFights = [&](const std::string& tokens) {
+        return std::string(line).replace(line.find(fights), fights.size(), "\t" + tokens + "\t");
+    };
     for (const std::string& bad : {std::string("run\tChapter_2"), line.substr(0, line.rfind('\t')),
                                    std::string(line).replace(line.find("builder"), 7, "lazy"),
-                                   std::string(line).replace(line.find("\t17\t"), 4, "\tx7\t"), std::string("")}) {
+                                   std::string(line).replace(line.find("\t17\t"), 4, "\tx7\t"), std::string(""),
+                                   withFights("W,X"), withFights("L"), withFights("WS"), withFights("W,,W"),
+                                   withFights("L12345678")}) {
         BalanceRunResult r;
         EXPECT_FALSE(BalanceRunResult::Parse(bad, r)) << bad;
     }
@@ -62,10 +82,34 @@ TEST(BalanceRun, TheTableIsTheSameInWhateverOrderTheRunsCome) {
     std::rotate(runs.begin(), runs.begin() + 2, runs.end());
     EXPECT_EQ(BalanceTable(runs), table);
 
-    // Greedy won one of its two chapter 1 runs; the chapters come before Endless.
-    EXPECT_NE(table.find("greedy  Chapter_1        2   50.0%"), std::string::npos) << table;
-    EXPECT_LT(table.find("builder Chapter_3"), table.find("builder Endless"));
+    // Greedy won one of its two chapter 1 runs, with its interval; the chapters come before Endless.
+    EXPECT_NE(table.find("greedy    Chapter_1      2    50.0% [9.5-90.5]"), std::string::npos) << table;
+    EXPECT_LT(table.find("builder   Chapter_3"), table.find("builder   Endless"));
     EXPECT_NE(table.find("fate Fate_Ranger"), std::string::npos);
+    // By place: greedy won its first fight in one of two runs and its third in none.
+    const std::size_t places = table.find("greedy    Chapter_1\n", table.find("by place"));
+    ASSERT_NE(places, std::string::npos) << table;
+    // Greedy's rows end where the next strategy's begin.
+    const std::string rows = table.substr(places, table.find("builder", places) - places);
+    EXPECT_EQ(rows.compare(20, 33, "      1  50.0% [9.5-90.5]      2\n"), 0) << rows;
+    EXPECT_NE(rows.find("      3   0.0% [0.0-65.8]      2\n"), std::string::npos) << rows;
+    // The final fight (the fourth) has its own row: won in one of the two runs.
+    EXPECT_NE(rows.find("  final  50.0% [9.5-90.5]      2\n"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("      4 "), std::string::npos) << rows;
+}
+
+TEST(BalanceRun, WilsonIntervalsMatchTheirKnownValues) {
+    struct Case {
+        long part, whole;
+        double lo, hi;
+    };
+    const Case cases[] = {{0, 10, 0.0, 0.2775}, {5, 10, 0.2366, 0.7634}, {10, 10, 0.7225, 1.0}, {45, 1000, 0.0338, 0.0597}};
+    for (const Case& c : cases) {
+        const auto [lo, hi] = WilsonInterval(c.part, c.whole);
+        EXPECT_NEAR(lo, c.lo, 1e-4) << c.part << "/" << c.whole;
+        EXPECT_NEAR(hi, c.hi, 1e-4) << c.part << "/" << c.whole;
+    }
+    EXPECT_EQ(WilsonInterval(0, 0), (std::pair<double, double>{0.0, 0.0}));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using Tables = std::map<std::string, std::vector<std::string>>;
 std::string Role(const std::string& key, int star) {
     const std::string next = star < 3 ? key + "_" + std::to_string(star + 1) : "";
     return key + "_" + std::to_string(star) + "|" + next + "|Roles/" + key + "|T|T|" + key + "|40|10|||||1|1|1|" +
-           std::to_string(star) + "|Models/" + key + "|1|1|2|3|100|10|5|5|0|5|0.5|10|5|0|Hit|Bolt|F1||";
+           std::to_string(star) + "|Models/" + key + "|1.6|1|2|3|100|10|5|5|0|5|0.5|10|5|0|Hit|Bolt|F1||";
 }
 
 // The smallest data set that meets every rule: each test breaks one thing.
@@ -188,6 +188,12 @@ TEST_F(DataValidatorTest, EveryRuleFires) {
              t["RoleUpgradeCfg"].erase(t["RoleUpgradeCfg"].begin());
          },
          "RoleCfg", 0, -1, "default deck's role \"ThunderCaller_1\" has no row"},
+        {"melee reaches the diagonal",
+         [](Tables& t, Raw&) {
+             const std::string row = Role("ThunderCaller", 1);
+             t["RoleCfg"][0] = row.substr(0, row.find("|1.6|")) + "|1.5|" + row.substr(row.find("|1.6|") + 5);
+         },
+         "RoleCfg", 1, 17, "melee role's attackRange 1.5 cannot reach a diagonal neighbour"},
         {"upgrade row per role key", [](Tables& t, Raw&) { t["RoleUpgradeCfg"].erase(t["RoleUpgradeCfg"].begin()); },
          "RoleCfg", 1, 5, "has no RoleUpgradeCfg row"},
         {"enough role levels", [](Tables& t, Raw&) { t["RoleLevelCfg"].pop_back(); }, "RoleLevelCfg", 0, -1,

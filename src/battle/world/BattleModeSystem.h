@@ -74,6 +74,8 @@ public:
     virtual int GetInterest();
     virtual int GetBaseIncome();
     virtual int GetRoundIncome();
+    // The coins of the run's win or lose streak in the round income (0 where the mode pays none).
+    virtual int GetStreakIncome() { return 0; }
     // The generic change by resource kind; the value is cut toward zero.
     virtual void ChangeResource(RunResource kind, float value);
 

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -310,7 +311,15 @@ bool BattleWorld::CheckBattleOver() {
     if (IBattleSounds* sounds = IBattleSounds::Find(GetContext(), "PlaySound")) {
         sounds->PlaySound(won ? "Battle_Win" : "Battle_Lose");
     }
-    if (battleData_) battleData_->LastWin = won;
+    if (battleData_) {
+        battleData_->LastWin = won;
+        // The run's streaks: consecutive won or lost fights, the keys the Endless streak coins are read by.
+        // A result ends the other streak.
+        std::int32_t& streak = won ? battleData_->WinCount : battleData_->LoseCount;
+        // A saved count below 0 starts afresh; one at the top stays there.
+        streak = streak < 0 ? 1 : streak + (streak < std::numeric_limits<std::int32_t>::max() ? 1 : 0);
+        (won ? battleData_->LoseCount : battleData_->WinCount) = 0;
+    }
     lastLifeLost_ = damage;
     if (mode) {
         mode->ApplyRoundResult(won, damage);

@@ -100,17 +100,18 @@ int EndlessModeSystem::GetBaseIncome() {
     return BattleModeSystem::GetBaseIncome() + wavePart;
 }
 
+int EndlessModeSystem::GetStreakIncome() {
+    const BattleData* data = GetBattleData();
+    if (!data) return 0;
+    return data->LastWin ? LevelTable::Lookup(data->WinCount, data->WinGolds)
+                         : LevelTable::Lookup(data->LoseCount, data->LoseGolds);
+}
+
 int EndlessModeSystem::GetRoundIncome() {
     const BattleData* data = GetBattleData();
-    int income = GetInterest() + GetBaseIncome();
-    if (data) {
-        // The streak tables are read as they stand; nothing counts a streak yet, so they add 0.
-        if (data->LastWin) {
-            income += 1 + LevelTable::Lookup(data->WinCount, data->WinGolds);
-        } else {
-            income += LevelTable::Lookup(data->LoseCount, data->LoseGolds);
-        }
-    }
+    int income = GetInterest() + GetBaseIncome() + GetStreakIncome();
+    // A won fight pays one coin more.
+    if (data && data->LastWin) income += 1;
     const int gold = GetRunStats().GetCoin();
     if (gold + income <= MaxGold) return income;
     return std::max(0, MaxGold - gold);

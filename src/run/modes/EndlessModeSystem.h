@@ -32,6 +32,9 @@ public:
     int GetBaseIncome() override;
     void FinishRun() override;
     int GetRoundIncome() override;
+    // By the streak the last fight continued: WinGolds at the win count after a win, else LoseGolds at the
+    // lose count.
+    int GetStreakIncome() override;
     float GetInterestRate() override;
     MonsterWave BuildEnemyWave() override;
 

@@ -43,7 +43,9 @@ void ResultStatisticsGroup::Setup(BattleModeSystem& mode) {
     Write(hpTxt, std::to_string(stats.GetHp()) + "/" + std::to_string(stats.GetMaxHp() + stats.GetTempMaxHP()));
     Write(levelTxt, std::to_string(stats.GetLevel()));
     Write(coinTxt, std::to_string(stats.GetCoin()));
-    Write(incomeTxt, std::to_string(mode.GetBaseIncome()));
+    // The streak coins of the round income stand beside the base income they come on top of.
+    const int streak = mode.GetStreakIncome();
+    Write(incomeTxt, std::to_string(mode.GetBaseIncome()) + (streak > 0 ? " +" + std::to_string(streak) : ""));
     const float percent = mode.GetInterestRate() * 100.0f;
     Write(interestTxt, std::to_string(FloatRounding::RoundHalfEvenToInt(percent)) + "%");
 }

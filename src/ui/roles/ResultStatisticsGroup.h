@@ -1,6 +1,6 @@
 // ResultStatisticsGroup: the run statistics panel of the run result screens:
 // hit points (current over maximum with the temporary bonus), level, coins,
-// income and interest of the battle that just ended. Show and Hide scale the
+// income (with the streak coins beside it, "3 +1") and interest of the battle that just ended. Show and Hide scale the
 // panel to 1 or 0 over 0.2 s; IsShown follows the last request at once. The
 // template places the panel at scale 0.
 //

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 
 #include "battle/board/PathRequestQueue.h"
 #include "battle/role/IRoleView.h"
@@ -89,6 +90,35 @@ TEST_F(BattleWorldTest, BothSidesWipedOutCountsAsWon) {
     EXPECT_EQ(mode->GetRunStats().GetAllWinCount(), 1);
     EXPECT_EQ(mode->GetRunStats().GetHp(), 30);
     EXPECT_TRUE(mode->data->LastWin);
+}
+
+// The run's streaks: each result adds to its own count and ends the other one; a damaged saved count
+// starts afresh or stays at the top.
+TEST_F(BattleWorldTest, FightResultsKeepTheRunsWinAndLoseStreaks) {
+    BattleData& data = *mode->data;
+    struct Step {
+        bool win;
+        int winCount;
+        int loseCount;
+    };
+    const Step steps[] = {{true, 1, 0}, {true, 2, 0}, {true, 3, 0}, {false, 0, 1}, {false, 0, 2}, {true, 1, 0}};
+    for (const Step& step : steps) {
+        battleWorld->monsterRoles.clear();
+        if (!step.win) Spawn(Camp::Monster, "Foe_1");
+        EXPECT_EQ(battleWorld->CheckBattleOver(), step.win);
+        EXPECT_EQ(data.WinCount, step.winCount);
+        EXPECT_EQ(data.LoseCount, step.loseCount);
+    }
+    EXPECT_EQ(mode->GetRunStats().GetAllWinCount(), 4);
+    EXPECT_EQ(mode->GetRunStats().GetAllLoseCount(), 2);
+
+    battleWorld->monsterRoles.clear();
+    data.WinCount = -7;
+    EXPECT_TRUE(battleWorld->CheckBattleOver());
+    EXPECT_EQ(data.WinCount, 1);
+    data.WinCount = std::numeric_limits<std::int32_t>::max();
+    EXPECT_TRUE(battleWorld->CheckBattleOver());
+    EXPECT_EQ(data.WinCount, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(BattleWorldTest, RosterQueriesAndSpawns) {

@@ -71,6 +71,31 @@ TEST_F(EndlessModeTest, RoundIncomeFollowsTheWaveTheInterestAndTheWin) {
     EXPECT_EQ(mode->GetCurrentStage(), 1);
 }
 
+// The streak coins: WinGolds at the win streak after a win (3, 6, 9 wins: 1, 2, 3 coins), LoseGolds at the
+// lose streak after a loss (2, 4, 6 losses: 1, 2, 3), on top of the wave's base income and the win coin.
+TEST_F(EndlessModeTest, RoundIncomeAddsTheStreakCoinsByTheirCounts) {
+    NewRun();
+    stats().SetWave(2);
+    stats().SetGold(1);
+    struct Case {
+        bool won;
+        int winCount;
+        int loseCount;
+        int streak;
+    };
+    const Case cases[] = {{true, 2, 0, 0}, {true, 3, 0, 1}, {true, 8, 0, 2}, {true, 12, 0, 3}, {false, 0, 1, 0},
+                          {false, 0, 2, 1}, {false, 0, 5, 2}, {false, 0, 9, 3}, {true, 0, 6, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.winCount * 100 + c.loseCount);
+        BattleData& data = *mode->GetBattleData();
+        data.LastWin = c.won;
+        data.WinCount = c.winCount;
+        data.LoseCount = c.loseCount;
+        EXPECT_EQ(mode->GetStreakIncome(), c.streak);
+        EXPECT_EQ(mode->GetRoundIncome(), 2 + (c.won ? 1 : 0) + c.streak);
+    }
+}
+
 // The fates' survive rewards come first (the run test with a whole battle shows them).
 TEST_F(EndlessModeTest, FightRewardsAlwaysListExperienceThenTheCoins) {
     NewRun();

@@ -308,6 +308,8 @@ class FixedMode : public BattleModeSystem {
 public:
     float rate = 0;
     float GetInterestRate() override { return rate; }
+    int GetStreakIncome() override { return streak; }
+    int streak = 0;
 };
 
 TEST_F(RolePanels, TheStatisticsPanelShowsTheRunAndScalesOpenAndShut) {
@@ -340,6 +342,10 @@ TEST_F(RolePanels, TheStatisticsPanelShowsTheRunAndScalesOpenAndShut) {
     EXPECT_EQ(TextOf(node, "Level"), "4");
     EXPECT_EQ(TextOf(node, "Coin"), "23");
     EXPECT_EQ(TextOf(node, "Income"), "7");
+    // A streak's coins stand beside the base income.
+    mode.streak = 2;
+    panel->Setup(mode);
+    EXPECT_EQ(TextOf(node, "Income"), "7 +2");
     EXPECT_FALSE(panel->IsShown());
     EXPECT_EQ(node->LocalScale().x, 0.0f);  // Setup leaves the scale
 
