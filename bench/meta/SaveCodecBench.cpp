@@ -3,6 +3,8 @@
 // same run. Two profiles: a young one (about 2 KB of save text) and a full
 // collection (about 50 KB). Each pair reports the codec's time over the raw
 // time as "ratio"; the outputs are checked to be the same bytes before timing.
+// The two sides take turns going first, iteration by iteration, so neither is
+// always the one that runs on caches the other warmed.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -116,9 +118,12 @@ void BM_EncodeVsRaw(benchmark::State& state) {
     const int reps = c.text.size() > 8192 ? 20 : 200;
     double codec = 0;
     double raw = 0;
+    bool codecFirst = true;
     for (auto _ : state) {
-        codec += SecondsPer([&] { return c.codec.Encipher(c.text); }, reps);
+        if (codecFirst) codec += SecondsPer([&] { return c.codec.Encipher(c.text); }, reps);
         raw += SecondsPer([&] { return RawEncode(c.key, c.text); }, reps);
+        if (!codecFirst) codec += SecondsPer([&] { return c.codec.Encipher(c.text); }, reps);
+        codecFirst = !codecFirst;
     }
     state.counters["bytes"] = static_cast<double>(c.text.size());
     state.counters["codec_us"] = codec / static_cast<double>(state.iterations()) * 1e6;
@@ -131,9 +136,12 @@ void BM_DecodeVsRaw(benchmark::State& state) {
     const int reps = c.text.size() > 8192 ? 20 : 200;
     double codec = 0;
     double raw = 0;
+    bool codecFirst = true;
     for (auto _ : state) {
-        codec += SecondsPer([&] { return c.codec.Decipher(c.base64); }, reps);
+        if (codecFirst) codec += SecondsPer([&] { return c.codec.Decipher(c.base64); }, reps);
         raw += SecondsPer([&] { return RawDecode(c.key, c.base64); }, reps);
+        if (!codecFirst) codec += SecondsPer([&] { return c.codec.Decipher(c.base64); }, reps);
+        codecFirst = !codecFirst;
     }
     state.counters["bytes"] = static_cast<double>(c.text.size());
     state.counters["codec_us"] = codec / static_cast<double>(state.iterations()) * 1e6;
