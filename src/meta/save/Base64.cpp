@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "meta/save/SaveFileError.h"
@@ -44,38 +45,55 @@ std::string Base64::Encode(std::string_view bytes) {
     return out;
 }
 
-std::string Base64::Decode(std::string_view text) {
-    // The save is one line: the text is read in place, and only a text with white space inside is copied
-    // without it. OpenSSL's block decoder itself refuses white space inside, and would pass some things the
-    // save must not (an "=" anywhere reads as a zero digit, trailing "-" is dropped), so the length and the
-    // padding are checked here and every character of the text is handed to it.
-    std::string clean;
-    if (std::any_of(text.begin(), text.end(), IsSpace)) {
-        clean.reserve(text.size());
-        for (char c : text) {
-            if (!IsSpace(c)) clean += c;
-        }
-        text = clean;
-    }
+namespace {
+
+// Whole quads of the alphabet with at most two "=" at the end: OpenSSL's block decoder, with the checks it
+// does not make (it reads an "=" anywhere as a zero digit and drops a trailing character it takes for a
+// line's end, so every character must reach it and come back as output). Empty when OpenSSL refused.
+std::optional<std::string> DecodeQuads(std::string_view text) {
     if (text.size() % 4 != 0) Bad("length is not a multiple of four");
-    if (text.empty()) return {};
+    if (text.empty()) return std::string();
     if (text.size() > static_cast<std::size_t>(INT_MAX)) Bad("the text is too long");
     // Padding: "=" only as the last character, or the last two.
     std::size_t padding = 0;
     if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    if (std::memchr(text.data(), '=', text.size() - padding) != nullptr) {
-        Bad("unexpected character at " +
-            std::to_string(static_cast<const char*>(std::memchr(text.data(), '=', text.size() - padding)) -
-                           text.data()));
-    }
+    if (const void* at = std::memchr(text.data(), '=', text.size() - padding))
+        Bad("unexpected character at " + std::to_string(static_cast<const char*>(at) - text.data()));
     std::string out(text.size() / 4 * 3, '\0');
     const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
                                         reinterpret_cast<const unsigned char*>(text.data()),
                                         static_cast<int>(text.size()));
-    // Anything it trimmed (a character it takes for a line's end) shows as a shorter output.
-    if (written != static_cast<int>(out.size())) BadCharacter(text);
+    if (written != static_cast<int>(out.size())) return std::nullopt;
     out.resize(out.size() - padding);
     return out;
+}
+
+}  // namespace
+
+std::string Base64::Decode(std::string_view text) {
+    // The save is one line, perhaps with a line end after it: that is trimmed and the rest read in place.
+    // White space inside (a text wrapped into lines) is rare: only when the text does not read as it stands
+    // is it looked for, and the text read again without it.
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    const auto hasSpace = [](std::string_view t) { return std::any_of(t.begin(), t.end(), IsSpace); };
+    if (text.size() % 4 == 0) {
+        try {
+            if (std::optional<std::string> out = DecodeQuads(text)) return *std::move(out);
+        } catch (const SaveFileError&) {
+            if (!hasSpace(text)) throw;
+        }
+        if (!hasSpace(text)) BadCharacter(text);
+    } else if (!hasSpace(text)) {
+        Bad("length is not a multiple of four");
+    }
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text) {
+        if (!IsSpace(c)) clean += c;
+    }
+    if (std::optional<std::string> out = DecodeQuads(clean)) return *std::move(out);
+    BadCharacter(clean);
 }
 
 }  // namespace quillfen
