@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,26 +105,48 @@ void BM_RawSplit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-// Both loads timed in every iteration; "ratio" is store time / raw split time.
+// Both loads timed in every iteration, in alternating order: on even iterations the store loads first and
+// the raw read and split follows, on odd ones the other way round, each right after the tables are forgotten.
+// So each side runs as often on the pages the forgetting just gave back to the kernel (cold) as on pages the
+// other side just used (warm). "ratio" is store time / raw split time over all iterations;
+// "ratio_store_first" and "ratio_raw_first" are the same over each half, so the order's weight shows.
 template <class T>
 void BM_StoreVsRawSplit(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Folder(rows);
-    double store = 0.0;
-    double raw = 0.0;
+    double store[2] = {0.0, 0.0};  // [0]: iterations where the store went first, [1]: the raw split first
+    double raw[2] = {0.0, 0.0};
+    std::int64_t iteration = 0;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        const int order = static_cast<int>(iteration++ % 2);
         ForgetTables(rows);
-        const auto t0 = std::chrono::steady_clock::now();
-        LoadThroughStore<T>();
-        const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ReadAndSplit(rows, T::Name.data()));
-        const auto t2 = std::chrono::steady_clock::now();
-        store += std::chrono::duration<double>(t1 - t0).count();
-        raw += std::chrono::duration<double>(t2 - t1).count();
+        const auto timeStore = [&] {
+            const auto t0 = Clock::now();
+            LoadThroughStore<T>();
+            store[order] += std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        const auto timeRaw = [&] {
+            const auto t0 = Clock::now();
+            benchmark::DoNotOptimize(ReadAndSplit(rows, T::Name.data()));
+            raw[order] += std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        if (order == 0) {
+            timeStore();
+            timeRaw();
+        } else {
+            timeRaw();
+            timeStore();
+        }
     }
-    state.counters["ratio"] = raw > 0.0 ? store / raw : 0.0;
-    state.counters["store_ns_per_row"] = store * 1e9 / (static_cast<double>(state.iterations()) * rows);
-    state.counters["raw_ns_per_row"] = raw * 1e9 / (static_cast<double>(state.iterations()) * rows);
+    const double storeAll = store[0] + store[1];
+    const double rawAll = raw[0] + raw[1];
+    state.counters["ratio"] = rawAll > 0.0 ? storeAll / rawAll : 0.0;
+    state.counters["ratio_store_first"] = raw[0] > 0.0 ? store[0] / raw[0] : 0.0;
+    state.counters["ratio_raw_first"] = raw[1] > 0.0 ? store[1] / raw[1] : 0.0;
+    state.counters["store_ns_per_row"] = storeAll * 1e9 / (static_cast<double>(state.iterations()) * rows);
+    state.counters["raw_ns_per_row"] = rawAll * 1e9 / (static_cast<double>(state.iterations()) * rows);
+    state.SetLabel("alternating order: store first on even iterations, raw split first on odd");
 }
 
 #define QUILLFEN_TABLE_SIZES ->ArgName("rows")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)

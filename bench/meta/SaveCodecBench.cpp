@@ -3,8 +3,12 @@
 // same run. Two profiles: a young one (about 2 KB of save text) and a full
 // collection (about 50 KB). Each pair reports the codec's time over the raw
 // time as "ratio"; the outputs are checked to be the same bytes before timing.
+// The two sides take turns going first, iteration by iteration, so neither is
+// always the one that runs on caches the other warmed.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -103,11 +107,22 @@ const Case& CaseOf(std::size_t bytes) {
     return bytes <= 2 * 1024 ? small : large;
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall seconds a call; the thread's CPU seconds a call are added to `cpu` (on a shared core the other
+// processes' time slices land in whichever side is being timed: the CPU time leaves them out).
 template <class F>
-double SecondsPer(F&& f, int reps) {
+double SecondsPer(F&& f, int reps, double& cpu) {
+    const double cpuStart = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < reps; ++i) benchmark::DoNotOptimize(f());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reps;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reps;
+    cpu += (ThreadCpuSeconds() - cpuStart) / reps;
+    return wall;
 }
 
 // Codec vs raw in one iteration, so the ratio is measured under the same machine load.
@@ -116,14 +131,20 @@ void BM_EncodeVsRaw(benchmark::State& state) {
     const int reps = c.text.size() > 8192 ? 20 : 200;
     double codec = 0;
     double raw = 0;
+    double codecCpu = 0;
+    double rawCpu = 0;
+    bool codecFirst = true;
     for (auto _ : state) {
-        codec += SecondsPer([&] { return c.codec.Encipher(c.text); }, reps);
-        raw += SecondsPer([&] { return RawEncode(c.key, c.text); }, reps);
+        if (codecFirst) codec += SecondsPer([&] { return c.codec.Encipher(c.text); }, reps, codecCpu);
+        raw += SecondsPer([&] { return RawEncode(c.key, c.text); }, reps, rawCpu);
+        if (!codecFirst) codec += SecondsPer([&] { return c.codec.Encipher(c.text); }, reps, codecCpu);
+        codecFirst = !codecFirst;
     }
     state.counters["bytes"] = static_cast<double>(c.text.size());
     state.counters["codec_us"] = codec / static_cast<double>(state.iterations()) * 1e6;
     state.counters["raw_us"] = raw / static_cast<double>(state.iterations()) * 1e6;
     state.counters["ratio"] = codec / raw;
+    state.counters["cpu_ratio"] = rawCpu > 0 ? codecCpu / rawCpu : 0.0;
 }
 
 void BM_DecodeVsRaw(benchmark::State& state) {
@@ -131,14 +152,20 @@ void BM_DecodeVsRaw(benchmark::State& state) {
     const int reps = c.text.size() > 8192 ? 20 : 200;
     double codec = 0;
     double raw = 0;
+    double codecCpu = 0;
+    double rawCpu = 0;
+    bool codecFirst = true;
     for (auto _ : state) {
-        codec += SecondsPer([&] { return c.codec.Decipher(c.base64); }, reps);
-        raw += SecondsPer([&] { return RawDecode(c.key, c.base64); }, reps);
+        if (codecFirst) codec += SecondsPer([&] { return c.codec.Decipher(c.base64); }, reps, codecCpu);
+        raw += SecondsPer([&] { return RawDecode(c.key, c.base64); }, reps, rawCpu);
+        if (!codecFirst) codec += SecondsPer([&] { return c.codec.Decipher(c.base64); }, reps, codecCpu);
+        codecFirst = !codecFirst;
     }
     state.counters["bytes"] = static_cast<double>(c.text.size());
     state.counters["codec_us"] = codec / static_cast<double>(state.iterations()) * 1e6;
     state.counters["raw_us"] = raw / static_cast<double>(state.iterations()) * 1e6;
     state.counters["ratio"] = codec / raw;
+    state.counters["cpu_ratio"] = rawCpu > 0 ? codecCpu / rawCpu : 0.0;
 }
 
 BENCHMARK(BM_EncodeVsRaw)->Arg(2 * 1024)->Arg(50 * 1024)->Unit(benchmark::kMicrosecond);

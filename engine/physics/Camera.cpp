@@ -31,16 +31,17 @@ std::shared_ptr<Component> Camera::Clone() const {
 Camera* Camera::Main() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
-    const auto scenes = engine->Scenes().LoadedScenes();
+    SceneManager& manager = engine->Scenes();
+    // The loaded scenes are the persistent one and the active one (no list is made for the question).
     auto qualifies = [&](Camera* camera) {
         if (!camera->IsActiveAndEnabled() || camera->GetNode().Tag() != kMainCameraTag) return false;
         const Scene* scene = camera->GetNode().GetScene();
-        return std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == scene; });
+        return scene && (scene == &manager.PersistentScene() || scene == manager.ActiveScene());
     };
-    // Screens ask for the main camera every frame; the last answer usually holds.
+    // Screens and every life bar ask for the main camera every frame; the last answer usually holds.
     static ComponentRef<Camera> last;
     if (Camera* cached = last.Get(); cached && qualifies(cached)) return cached;
-    for (const auto& scene : scenes) {
+    for (const auto& scene : manager.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
             for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
                 if (qualifies(camera)) {

@@ -38,13 +38,18 @@ public:
 
     // The class name, used by the prefab registry and in messages.
     virtual std::string_view TypeName() const { return "Component"; }
+    // A type its node keeps at hand (Node::KeptComponent) returns its slot, below Node::kKeptSlots: the
+    // rectangle of a UI node, read many times a frame, is found without a search of the node's components.
+    virtual int KeptSlot() const { return -1; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update(float /*deltaSeconds*/) {}
-    virtual void LateUpdate(float /*deltaSeconds*/) {}
+    // The base Update and LateUpdate do nothing but note that this component has none of its own: the frame's
+    // walks then pass it by. An override calls no base Update or LateUpdate (they hold nothing to run).
+    virtual void Update(float /*deltaSeconds*/) { hookless_ |= kNoUpdate; }
+    virtual void LateUpdate(float /*deltaSeconds*/) { hookless_ |= kNoLateUpdate; }
     virtual void OnDestroy() {}
 
     // A copy for a copied node, or null when this component cannot be copied.
@@ -58,7 +63,11 @@ public:
 private:
     friend class Node;
     friend class DestroyQueue;
+    static constexpr unsigned char kNoUpdate = 1;
+    static constexpr unsigned char kNoLateUpdate = 2;
     Node* node_ = nullptr;
+    // Which of Update and LateUpdate have been found to be the base's (set by the base's own call).
+    unsigned char hookless_ = 0;
     bool enabled_ = true;
     bool started_ = false;
     bool destroyed_ = false;

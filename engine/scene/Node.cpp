@@ -7,8 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Snapshot.h"
+#include "engine/scene/StructureEpoch.h"
 
 namespace quillfen::engine {
+
+namespace {
+std::uint64_t structureEpoch = 0;
+}  // namespace
+
+std::uint64_t StructureEpoch::Current() { return structureEpoch; }
+void StructureEpoch::Bump() { ++structureEpoch; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -32,21 +40,27 @@ Node::~Node() {
     // A child can outlive its parent (a destroy queue or a caller still holds
     // it); it must not keep pointing at the parent's freed memory.
     for (const auto& child : children_) {
-        if (child && child->parent_ == this) child->parent_ = nullptr;
+        if (child && child->parent_ == this) {
+            child->parent_ = nullptr;
+            child->RefreshActiveInHierarchy();
+        }
     }
 }
 
-bool Node::ActiveInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_) {
-        if (!n->activeSelf_) return false;
-    }
-    return true;
+void Node::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    // A subtree whose flag stays as it was keeps its own below it.
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    // The whole subtree's flags are set before any handler hears of the change, as they read them.
+    RefreshActiveInHierarchy();
     NotifyActiveChanged(was);
 }
 
@@ -76,7 +90,9 @@ void Node::NotifyEnable(bool enable) {
 
 Node::Ptr Node::DetachFromOwner() {
     Ptr self = shared_from_this();
+    StructureEpoch::Bump();
     if (parent_) {
+        parent_->BeforeChildrenChange();
         auto& siblings = parent_->children_;
         if (const std::size_t at = PlaceAmongSiblings(); at < siblings.size()) {
             if (parent_->childOrderFree_) {
@@ -143,7 +159,10 @@ Node* Node::AddChild(Ptr child, bool worldPositionStays) {
     child->SetSceneRecursive(scene_);
     Node* raw = child.get();
     raw->indexInParent_ = children_.size();
+    // A walk of these children goes only as far as their number when it began: one added here needs no copy.
     children_.push_back(std::move(child));
+    StructureEpoch::Bump();
+    raw->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         raw->SetPosition(worldPos);
         raw->SetRotation(worldRot);
@@ -169,6 +188,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     Scene* scene = scene_;
     Ptr self = DetachFromOwner();
     scene->roots_.push_back(self);
+    RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -187,6 +207,8 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
     std::vector<Ptr>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (!list) return;
+    if (parent_) parent_->BeforeChildrenChange();
+    StructureEpoch::Bump();
     Ptr self = shared_from_this();
     list->erase(std::remove(list->begin(), list->end(), self), list->end());
     const auto pos = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
@@ -273,11 +295,23 @@ void Node::LookAt(Vector3 worldTarget) {
     if (dir.SqrMagnitude() > 0.0f) SetRotation(Quaternion::LookRotation(dir));
 }
 
+Component* Node::FindKept(int slot) const {
+    kept_[slot] = nullptr;
+    for (const auto& c : components_) {
+        if (!c->destroyed_ && c->KeptSlot() == slot) return kept_[slot] = c.get();
+    }
+    return nullptr;
+}
+
 void Node::AttachComponent(std::shared_ptr<Component> component) {
     if (!component) return;
     if (component->node_) throw std::logic_error("Node::AttachComponent: component already attached");
     component->node_ = this;
     components_.push_back(component);
+    StructureEpoch::Bump();
+    // The first of its slot's type stays the kept one; a later one is found when that one goes.
+    if (const int slot = component->KeptSlot(); slot >= 0 && slot < kKeptSlots && !KeptComponent(slot))
+        kept_[slot] = component.get();
     component->Awake();
     if (component->enabled_ && ActiveInHierarchy() && !component->destroyed_ && !component->enableNotified_) {
         component->enableNotified_ = true;
@@ -322,11 +356,16 @@ void Node::FinishDestroy() {
     }
     destroyed_ = true;
     DetachFromOwner();
+    RefreshActiveInHierarchy();
     scene_ = nullptr;
+    BeforeChildrenChange();
     children_.clear();
+    StructureEpoch::Bump();
     // A component kept alive elsewhere must not point at a node that may go away.
     for (const auto& c : components_) c->node_ = nullptr;
+    BeforeComponentsChange();
     components_.clear();
+    for (Component*& kept : kept_) kept = nullptr;
 }
 
 Node::Ptr Node::Clone() const {
@@ -346,6 +385,7 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
     Ptr copy = Create(name_);
     copy->tag_ = tag_;
     copy->activeSelf_ = activeSelf_;
+    copy->activeInHierarchy_ = activeSelf_;  // free-standing while its components are copied
     copy->localPosition_ = localPosition_;
     copy->localRotation_ = localRotation_;
     copy->localScale_ = localScale_;
@@ -369,12 +409,14 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
         Ptr childCopy = child->CloneInto(map);
         childCopy->parent_ = copy.get();
         childCopy->indexInParent_ = copy->children_.size();
+        childCopy->RefreshActiveInHierarchy();
         copy->children_.push_back(std::move(childCopy));
     }
     return copy;
 }
 
 void Node::RunUpdate(float deltaSeconds) {
+    const Ptr self = shared_from_this();
     RunHook(
         "Update",
         [](Component& c, float dt) {
@@ -384,34 +426,66 @@ void Node::RunUpdate(float deltaSeconds) {
             }
             c.Update(dt);
         },
-        deltaSeconds);
+        Component::kNoUpdate, deltaSeconds);
 }
 
 void Node::RunLateUpdate(float deltaSeconds) {
+    const Ptr self = shared_from_this();
     // A component that has not started yet is left for the next frame's Update.
     RunHook(
         "LateUpdate",
         [](Component& c, float dt) {
             if (c.started_) c.LateUpdate(dt);
         },
-        deltaSeconds);
+        Component::kNoLateUpdate, deltaSeconds);
 }
 
-void Node::RunHook(const char* hookName, void (*hook)(Component&, float), float deltaSeconds) {
-    if (destroyed_ || !ActiveInHierarchy()) return;
-    const Ptr self = shared_from_this();
-    const Snapshot<Component> comps(components_);
-    for (const auto& c : comps) {
-        if (c->destroyed_ || !c->enabled_ || !activeSelf_) continue;
-        try {
-            hook(*c, deltaSeconds);
-        } catch (const std::exception& e) {
-            Log::Error("scene", std::string(hookName) + " threw on " + Path() + ": " + e.what());
+namespace {
+
+// Registers a walk of a node's list for the walk's length, also when a hook's throw leaves it.
+template <class T>
+class WalkScope {
+public:
+    WalkScope(T*& head, T& walk) : head_(head), walk_(walk) {
+        walk_.outer = head_;
+        head_ = &walk_;
+    }
+    ~WalkScope() { head_ = walk_.outer; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    T*& head_;
+    T& walk_;
+};
+
+}  // namespace
+
+void Node::RunHook(const char* hookName, void (*hook)(Component&, float), unsigned char skip, float deltaSeconds) {
+    if (destroyed_ || !activeInHierarchy_) return;
+    {
+        Walk<Component> walk;
+        const WalkScope scope(componentWalks_, walk);
+        // Components added meanwhile stand past this count.
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = (walk.copied ? walk.copy[i] : components_[i]).get();
+            if (c->destroyed_ || !c->enabled_ || !activeSelf_) continue;
+            if ((c->hookless_ & skip) && c->started_) continue;
+            try {
+                hook(*c, deltaSeconds);
+            } catch (const std::exception& e) {
+                Log::Error("scene", std::string(hookName) + " threw on " + Path() + ": " + e.what());
+            }
         }
     }
-    const Snapshot<Node> kids(children_);
-    for (const auto& child : kids) {
-        if (child->parent_ == this) child->RunHook(hookName, hook, deltaSeconds);
+    // The children as they stand once this node's own components have run.
+    Walk<Node> walk;
+    const WalkScope scope(childWalks_, walk);
+    const std::size_t count = children_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Node* child = (walk.copied ? walk.copy[i] : children_[i]).get();
+        if (child->parent_ == this) child->RunHook(hookName, hook, skip, deltaSeconds);
     }
 }
 
@@ -457,6 +531,11 @@ void DestroyQueue::Flush() {
             Node::EndComponent(*c, owner && owner->ActiveInHierarchy(), nullptr);
             c->node_ = nullptr;
             if (owner) {
+                owner->BeforeComponentsChange();
+                StructureEpoch::Bump();
+                for (Component*& kept : owner->kept_) {
+                    if (kept == c.get()) kept = nullptr;
+                }
                 auto& list = owner->components_;
                 list.erase(std::remove(list.begin(), list.end(), c), list.end());
             }

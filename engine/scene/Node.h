@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -55,7 +56,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept with the node: set again for its subtree whenever its own flag, an ancestor's or its parent changes.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // --- hierarchy ---
@@ -121,6 +123,11 @@ public:
     void AttachComponent(std::shared_ptr<Component> component);
     template <class T>
     T* GetComponent() const {
+        // A final type with a kept slot is found there (the same first live one the search finds).
+        if constexpr (requires { T::kKeptSlot; }) {
+            static_assert(std::is_final_v<T>, "a type kept at hand must be final: a subclass would miss the slot");
+            return static_cast<T*>(KeptComponent(T::kKeptSlot));
+        }
         for (const auto& c : components_) {
             if (c->IsDestroyed()) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -160,6 +167,12 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+    // The first live component of a type that keeps a slot (Component::KeptSlot), as GetComponent finds it.
+    static constexpr int kKeptSlots = 1;
+    Component* KeptComponent(int slot) const {
+        Component* kept = kept_[slot];
+        return kept && !kept->IsDestroyed() ? kept : FindKept(slot);
+    }
     // Deferred like node destruction.
     void DestroyComponent(Component* component);
 
@@ -176,8 +189,13 @@ public:
     Ptr Clone() const;
 
     // Calls Start (once) and Update on each active component of the active
-    // subtree; children are walked over a snapshot, so the walk survives
-    // changes to the graph made by the components it calls.
+    // subtree, depth first. Each node's components, and then its children, are
+    // walked as they stood when the walk reached them: one added meanwhile waits
+    // for the next frame, one removed or moved elsewhere is passed by (a removed
+    // component is still called until the end of the frame takes it, as before).
+    // The walk reads the live lists; a change made while it is inside one first
+    // gives the walk a copy of the list as it was (copy on write), so a frame in
+    // which nothing changes copies nothing.
     void RunUpdate(float deltaSeconds);
     void RunLateUpdate(float deltaSeconds);
 
@@ -194,6 +212,30 @@ private:
         for (const auto& child : children_) child->template CollectInChildren<T>(out, includeInactive);
     }
 
+    // A walk in progress over this node's children or components (RunHook); the list is copied into it
+    // before the first change made during the walk.
+    template <class T>
+    struct Walk {
+        std::vector<std::shared_ptr<T>> copy;
+        bool copied = false;
+        Walk* outer = nullptr;
+    };
+    template <class T>
+    static void CopyForWalks(Walk<T>* walks, const std::vector<std::shared_ptr<T>>& list) {
+        for (Walk<T>* w = walks; w; w = w->outer) {
+            if (!w->copied) {
+                w->copy = list;
+                w->copied = true;
+            }
+        }
+    }
+    void BeforeChildrenChange() { CopyForWalks(childWalks_, children_); }
+    void BeforeComponentsChange() { CopyForWalks(componentWalks_, components_); }
+    // Sets the kept active-in-hierarchy flag of this node and its subtree from the parent's and their own.
+    void RefreshActiveInHierarchy();
+
+    Component* FindKept(int slot) const;
+
     Ptr DetachFromOwner();
     // This node's index in its parent's children (which it must have), or their count when it is not there.
     std::size_t PlaceAmongSiblings() const;
@@ -203,8 +245,10 @@ private:
     void FinishDestroy();
     Ptr CloneInto(CloneMap& map) const;
     // The walk shared by RunUpdate and RunLateUpdate: `hook` runs on each enabled
-    // component of the active subtree; what it throws is logged under `hookName`.
-    void RunHook(const char* hookName, void (*hook)(Component&, float), float deltaSeconds);
+    // component of the active subtree, but for those whose hook was found to be
+    // the base's (`skip`, once started); what it throws is logged under `hookName`.
+    // The node is kept alive by its caller: the parent's list or its walk's copy.
+    void RunHook(const char* hookName, void (*hook)(Component&, float), unsigned char skip, float deltaSeconds);
     // Ends one component: OnDisable when it was enabled under an active owner,
     // then OnDestroy. A throw from OnDestroy is logged, with `pathOf`'s path
     // when one is given.
@@ -213,6 +257,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     bool childOrderFree_ = false;
@@ -223,6 +268,10 @@ private:
     std::size_t indexInParent_ = 0;
     std::vector<Ptr> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // The first component of each kept slot's type, kept by FindKept; checked before use.
+    mutable Component* kept_[kKeptSlots] = {};
+    Walk<Node>* childWalks_ = nullptr;
+    Walk<Component>* componentWalks_ = nullptr;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

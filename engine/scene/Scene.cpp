@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Snapshot.h"
+#include "engine/scene/StructureEpoch.h"
 
 namespace quillfen::engine {
 
@@ -15,6 +16,8 @@ Node* Scene::AddRoot(Node::Ptr node) {
     node->SetSceneRecursive(this);
     Node* raw = node.get();
     roots_.push_back(std::move(node));
+    StructureEpoch::Bump();
+    raw->RefreshActiveInHierarchy();
     raw->NotifyActiveChanged(wasActive);
     return raw;
 }

@@ -17,12 +17,6 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
-void ResolveTree(const Node& n) {
-    if (n.IsDestroyed() || !n.ActiveSelf()) return;
-    if (const RectTransform* rt = n.GetComponent<RectTransform>()) rt->Resolve();
-    for (const auto& child : n.Children()) ResolveTree(*child);
-}
-
 void CollectGraphics(const Node& n, const Canvas& canvas, bool isStart, std::vector<Canvas::GraphicEntry>& out) {
     if (n.IsDestroyed() || !n.ActiveSelf()) return;
     if (!isStart) {
@@ -177,7 +171,7 @@ void Canvas::UpdateCanvases() {
         if (!c->GetNode().GetComponent<RectTransform>()) c->GetNode().AddComponent<RectTransform>();
         c->ApplyRootGeometry();
         LayoutRebuilder::ForceRebuildLayoutImmediate(c->GetNode());
-        ResolveTree(c->GetNode());
+        LayoutRebuilder::ResolvePlaces(c->GetNode());
     }
 }
 

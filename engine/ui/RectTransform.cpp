@@ -1,8 +1,35 @@
 #include "engine/ui/RectTransform.h"
 
+#include <array>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/RectReadPass.h"
 
 namespace quillfen::engine {
+
+namespace {
+
+struct KeptRects {
+    bool open = false;
+    std::unordered_map<const RectTransform*, Rect> rects;
+};
+KeptRects& Kept() {
+    static KeptRects kept;
+    return kept;
+}
+
+}  // namespace
+
+void RectReadPass::Begin() {
+    Kept().open = true;
+}
+
+void RectReadPass::End() {
+    Kept().open = false;
+    Kept().rects.clear();
+}
 
 std::shared_ptr<Component> RectTransform::Clone() const {
     PickUpNodeMove();
@@ -25,9 +52,15 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
+    KeptRects& kept = Kept();
+    if (kept.open) {
+        if (const auto found = kept.rects.find(this); found != kept.rects.end()) return found->second;
+    }
     const Rect parent = ParentRect();
     const Vector2 size = Scale2(parent.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Rect rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (kept.open) kept.rects.emplace(this, rect);
+    return rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -72,11 +105,28 @@ void RectTransform::Resolve() const {
 }
 
 void RectTransform::ResolveChain() const {
-    std::vector<const RectTransform*> chain;
+    // Top-down: the rectangles above first. Asked for each point a screen projects into the canvas (every
+    // life bar, every frame), so the chain is kept on the stack (UI trees are far shallower than this).
+    constexpr std::size_t kOnStack = 48;
+    std::array<const RectTransform*, kOnStack> onStack{};
+    std::vector<const RectTransform*> deeper;
+    std::size_t count = 0;
     for (const Node* n = NodePtr(); n; n = n->Parent()) {
-        if (const RectTransform* r = Of(n)) chain.push_back(r);
+        const RectTransform* r = Of(n);
+        if (!r) continue;
+        if (count < kOnStack) {
+            onStack[count] = r;
+        } else {
+            if (deeper.empty()) deeper.assign(onStack.begin(), onStack.end());
+            deeper.push_back(r);
+        }
+        ++count;
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Resolve();
+    if (!deeper.empty()) {
+        for (auto it = deeper.rbegin(); it != deeper.rend(); ++it) (*it)->Resolve();
+        return;
+    }
+    for (std::size_t i = count; i-- > 0;) onStack[i]->Resolve();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {

@@ -19,9 +19,11 @@
 
 namespace quillfen::engine {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
+    static constexpr int kKeptSlot = 0;
     std::string_view TypeName() const override { return "RectTransform"; }
+    int KeptSlot() const override { return kKeptSlot; }
     std::shared_ptr<Component> Clone() const override;
 
     Vector2 AnchorMin() const { return anchorMin_; }
@@ -63,7 +65,9 @@ public:
     void ResolveChain() const;
 
     // The node's RectTransform, or null for a node outside the UI.
-    static RectTransform* Of(const Node* node) { return node ? node->GetComponent<RectTransform>() : nullptr; }
+    static RectTransform* Of(const Node* node) {
+        return node ? static_cast<RectTransform*>(node->KeptComponent(kKeptSlot)) : nullptr;
+    }
 
     // --- conversions (overlay canvases: world == screen pixels) ---
     // A screen point to this rectangle's local space. False when the rectangle is degenerate (zero scale).

@@ -1,7 +1,9 @@
 // Standard Base64 (letters, digits, "+", "/", "=" padding, no line breaks) for
-// the outer layer of the save files. Decoding is strict about the alphabet and
-// the padding but skips white space, so a file that gained a line end still
-// reads. Stateless; the save file codec calls it.
+// the outer layer of the save files, through OpenSSL's block coder. Decoding is
+// strict about the alphabet and the padding ("=" only as the last one or two
+// characters, a length that is a multiple of four) but skips white space, so a
+// file that gained a line end, or was wrapped into lines, still reads.
+// Stateless; the save file codec calls it.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,99 @@ TEST(Node, InactiveParentHidesSubtreeFromUpdates) {
     root->SetActive(true);
     scene.RunUpdate(0.016f);
     EXPECT_EQ(updates, 1);
+}
+
+// The frame's walk takes each node's components, then its children, as they stood when it reached them,
+// whatever the hooks change meanwhile: a child added waits for the next frame, one removed or destroyed at
+// once is passed by, a child moved to a later part of the tree is called there, and a component added to
+// the node being walked runs from the next frame on.
+TEST(Node, TheWalkSeesEachListAsItStoodWhateverItsHooksChange) {
+    struct Hook : Component {
+        std::vector<std::string>* calls;
+        std::function<void()> onUpdate;
+        explicit Hook(std::vector<std::string>* c) : calls(c) {}
+        void Update(float) override {
+            calls->push_back(GetNode().Name());
+            if (onUpdate) {
+                auto once = std::move(onUpdate);
+                onUpdate = nullptr;
+                once();
+            }
+        }
+    };
+    Scene scene("Test", 0);
+    std::vector<std::string> calls;
+    Node* root = scene.CreateRoot("Root");
+    Node* a = root->CreateChild("A");
+    Node* b = root->CreateChild("B");
+    Node* c = root->CreateChild("C");
+    Node* d = root->CreateChild("D");
+    Node* late = root->CreateChild("Late");
+    for (Node* n : {a, b, c, d, late}) n->AddComponent<Hook>(&calls);
+    a->GetComponent<Hook>()->onUpdate = [&] {
+        root->CreateChild("Added")->AddComponent<Hook>(&calls);  // next frame
+        b->DestroyImmediate();                                   // gone at once: passed by
+        a->AddComponent<Hook>(&calls);                           // a second hook on A: next frame
+        c->SetParent(d);                                         // moved under D: called there
+    };
+    scene.RunUpdate(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "D", "C", "Late"}));
+    calls.clear();
+    scene.RunUpdate(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "D", "C", "Late", "Added"}));
+}
+
+// Start runs once, before the first Update, also for a component whose Update is the base's; from then on
+// the walks pass it by, and one with its own LateUpdate still gets it.
+TEST(Node, AComponentWithoutItsOwnUpdateStartsAndIsThenPassedBy) {
+    struct Late : Component {
+        int starts = 0;
+        int lates = 0;
+        void Start() override { ++starts; }
+        void LateUpdate(float) override { ++lates; }
+    };
+    Scene scene("Test", 0);
+    auto* late = scene.CreateRoot("Root")->AddComponent<Late>();
+    scene.RunLateUpdate(0.016f);
+    EXPECT_EQ(late->lates, 0) << "not started yet";
+    for (int i = 0; i < 3; ++i) {
+        scene.RunUpdate(0.016f);
+        scene.RunLateUpdate(0.016f);
+    }
+    EXPECT_EQ(late->starts, 1);
+    EXPECT_EQ(late->lates, 3);
+}
+
+// The active-in-hierarchy flag kept on each node follows every change above it: its own flag, an
+// ancestor's, a move under another parent, a move out to a scene's roots, a copy, a parent's end.
+TEST(Node, TheKeptActiveFlagFollowsEveryChangeAbove) {
+    Scene scene("Test", 0);
+    Node* root = scene.CreateRoot("Root");
+    Node* off = scene.CreateRoot("Off");
+    off->SetActive(false);
+    Node* child = root->CreateChild("Child");
+    Node* leaf = child->CreateChild("Leaf");
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    child->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its parent is still off";
+    child->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    child->SetParent(off);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    child->SetParent(nullptr);
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "a root of its scene";
+    off->AddChild(child->Clone());
+    EXPECT_FALSE(off->Child(0)->Child(0)->ActiveInHierarchy());
+    Node::Ptr copy = off->Clone();
+    EXPECT_FALSE(copy->Child(0)->ActiveInHierarchy());
+    copy->SetActive(true);
+    EXPECT_TRUE(copy->Child(0)->Child(0)->ActiveInHierarchy());
+    Node::Ptr kept = off->Child(0)->Child(0)->shared_from_this();
+    off->DestroyImmediate();
+    EXPECT_TRUE(kept->ActiveInHierarchy()) << "left without a parent, it answers for itself";
 }
 
 TEST(Node, WorldTransformRoundTripsThroughParent) {

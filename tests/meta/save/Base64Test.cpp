@@ -58,5 +58,31 @@ TEST(Base64Test, RefusesABadCharacterAtEveryPosition) {
     EXPECT_THROW(Base64::Decode("Q==="), SaveFileError);   // three padding characters
 }
 
+// What OpenSSL's block decoder alone would let through: an "=" read as a zero digit, a trailing character it
+// takes for a line's end, a NUL; each is refused, with where it stands.
+TEST(Base64Test, RefusesWhatTheBlockDecoderAloneWouldPass) {
+    const struct {
+        const char* text;
+        std::size_t at;
+    } cases[] = {
+        {"QUJDQQ=A", 6}, {"QU=DQUJD", 2}, {"QUJD====", 4}, {"QUJDQUJ-", 7},
+        {"QUJDQU--", 6}, {"QUJD\x80UJD", 4}, {"QUJDQUJ\x7f", 7},
+    };
+    for (const auto& c : cases) {
+        try {
+            Base64::Decode(c.text);
+            ADD_FAILURE() << c.text << " decoded";
+        } catch (const SaveFileError& error) {
+            EXPECT_EQ(error.GetKind(), SaveFileError::Kind::Cipher) << c.text;
+            EXPECT_NE(std::string(error.what()).find("at " + std::to_string(c.at)), std::string::npos)
+                << c.text << ": " << error.what();
+        }
+    }
+    EXPECT_THROW(Base64::Decode(std::string("QUJD\0UJD", 8)), SaveFileError);
+    EXPECT_EQ(Base64::Decode(""), "");
+    EXPECT_EQ(Base64::Decode(" \r\n"), "");
+    EXPECT_EQ(Base64::Decode("Q U\tJ\nD"), "ABC");  // white space inside a quad too, as the reader always took
+}
+
 }  // namespace
 }  // namespace quillfen

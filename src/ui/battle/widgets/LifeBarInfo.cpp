@@ -38,8 +38,14 @@ void BindFill(engine::Slider* slider) {
     }
 }
 
-void SetSlider(const engine::ComponentRef<engine::Slider>& slider, float value) {
+// Sets the slider and lays its fill out to match (a bar fresh from its template or its pool).
+void ResetSlider(const engine::ComponentRef<engine::Slider>& slider, float value) {
     if (engine::Slider* s = slider.Get()) s->SetValueWithoutNotify(value);
+}
+
+// A bar whose value stands is not set again: setting a slider lays out its fill's rectangle anew.
+void SetSlider(const engine::ComponentRef<engine::Slider>& slider, float value) {
+    if (engine::Slider* s = slider.Get(); s && s->Value() != value) s->SetValueWithoutNotify(value);
 }
 
 void SetActive(const engine::NodeHandle& node, bool on) {
@@ -145,9 +151,11 @@ void LifeBarInfo::Setup(engine::RectTransform* rect, engine::Node* followed, con
     }
     Place();
     followTarget = 1.0f;
-    SetSlider(hpSlider, 1.0f);
-    SetSlider(followSlider, 1.0f);
-    SetSlider(powerSlider, 0.0f);
+    ResetSlider(hpSlider, 1.0f);
+    ResetSlider(followSlider, 1.0f);
+    ResetSlider(powerSlider, 0.0f);
+    // The cooldown keeps its value until the skill's next change; its fill is laid out to it now.
+    if (const engine::Slider* cd = cdSlider.Get()) ResetSlider(cdSlider, cd->Value());
     PlaceMarks(MaxOf(static_cast<int>(PropertyId::Health)));
     RefreshStars();
 
@@ -185,7 +193,8 @@ void LifeBarInfo::OnUpdate() {
         followDelay -= dt;
     } else if (engine::Slider* follow = followSlider.Get()) {
         const float t = std::clamp(followSpeed * dt, 0.0f, 1.0f);
-        follow->SetValueWithoutNotify(follow->Value() + (followTarget - follow->Value()) * t);
+        const float value = follow->Value() + (followTarget - follow->Value()) * t;
+        if (value != follow->Value()) follow->SetValueWithoutNotify(value);
     }
     if (!showCooldown) return;
     SkillBase* skill = ActiveSkill();

@@ -1,0 +1,258 @@
+// The fight as the player's frame runs it: the game started headless as the
+// program starts it (the shipped tables, GameLaunch with its tweens and
+// animators' system, the start scene into the lobby), an endless run started
+// from the lobby through the game mode flow into the game's battle scene
+// (BattleScene under the engine's scene: the camera rig, the board's cells, the
+// battle root with every real system, the HUD and its life bars and pop-ups, the
+// battle views, the sounds as the program sets them), 60 engine frames a second.
+// Each round the bench does in the wait what a player's board would hold: its
+// side's roles on player cells 0.., the enemy wave on enemy cells 0.. (through
+// the round's own setup), the shop closed; then the round starts as the HUD's
+// start button starts it, and every frame of the fight phase is timed.
+// Arguments: players, enemies (5 v 5, 10 v 10, 12 v 20).
+// Reported:
+//  - "fight_speedup_x": the fight phase's game time (its logic steps x 33 ms) over
+//    the wall time of all its engine frames: the goal's figure;
+//  - "fight_speedup_cpu_x", "frame_cpu_us": the same over the thread's CPU time (what
+//    the other processes on a shared core do not move);
+//  - "frame_us": the mean engine frame of the fight phase; "frame_p99_us";
+//  - "of_logic_alone_x": frame_us over the step of the logic alone
+//    (BM_FightLogicAlone, FightBench.cpp) for the same rosters, measured earlier in
+//    the same run (0 when it was not), "of_logic_alone_cpu_x" the same in CPU time; run both with
+//    `--benchmark_repetitions=N --benchmark_enable_random_interleaving=true` so
+//    that they alternate;
+//  - "fight_frames", "fight_steps": a round's fight phase, in frames and logic steps.
+// One iteration is one round's fight phase; the set-up between rounds is not timed.
+#if __has_include("support/HeadlessEngine.h")
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FightBenchShared.h"
+#include "app/AppScenes.h"
+#include "app/FightScene.h"
+#include "app/GameLaunch.h"
+#include "app/GameModeFlow.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/world/BattleModeSystem.h"
+#include "battle/world/BattleMono.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/IBoardCell.h"
+#include "battle/world/IBoardSystem.h"
+#include "battle/world/MonsterSpawn.h"
+#include "battle/world/RoundFightState.h"
+#include "battle/world/RoundWaitState.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "support/HeadlessEngine.h"
+#include "support/PointerDriver.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/NewerRewardUI.h"
+
+namespace {
+
+using namespace quillfen;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The game from its start scene into an endless run's battle scene; what the start left process-wide goes
+// with it (the launch after the engine, as in the program).
+class GameInBattle {
+public:
+    bool Start(std::string& error) {
+        launch_ = std::make_unique<GameLaunch>();
+        engine_ = std::make_unique<test::HeadlessEngine>(kFrameSeconds);
+        engine_->SetScreenSize(1920, 1080);
+        std::string message;
+        if (!FightScene::LoadShippedTables(bench::BundleFolder(), "", message)) {
+            error = "the shipped tables did not load: " + message;
+            return false;
+        }
+        launch_->Begin(engine_->Scenes(), bench::BundleFolder() + "/", AppScenes::Options{});
+        if (!engine_->Scenes().LoadScene("Start")) {
+            error = "the start scene did not load";
+            return false;
+        }
+        for (int i = 0; i < 600 && ActiveScene() != "Lobby"; ++i) engine_->AdvanceFrames(1);
+        if (ActiveScene() != "Lobby") {
+            error = "the game did not reach the lobby";
+            return false;
+        }
+        GameModeFlow::Instance().StartEndless();
+        for (int i = 0; i < 600 && !(ActiveScene() == "Battle" && BattleMono::Instance()); ++i)
+            engine_->AdvanceFrames(1);
+        if (!World()) {
+            error = "the endless run did not reach the battle scene";
+            return false;
+        }
+        return true;
+    }
+    ~GameInBattle() {
+        engine_.reset();
+        launch_.reset();
+        GameModeFlow::Instance().Reset();
+        ConfigTables::Clear();
+    }
+
+    std::string ActiveScene() const {
+        engine::Scene* scene = engine_->Scenes().ActiveScene();
+        return scene ? scene->Name() : "";
+    }
+    BattleWorld* World() const { return BattleMono::Instance() ? BattleMono::GetSystem<BattleWorld>() : nullptr; }
+    void Frame() { engine_->AdvanceFrames(1, kFrameSeconds); }
+
+    // Frames until the round waits for the player: a round that just ended settles and pays, the player
+    // claims the newcomer's help when it comes and collects the fight's rewards, the next round sets up.
+    // False, with what stood in the way, when the run ended or the wait did not come.
+    bool AwaitWait(std::string& error) {
+        test::PointerDriver pointer;
+        UIManager& ui = UIManager::Current();
+        for (int i = 0; i < 6000; ++i) {
+            BattleWorld* world = World();
+            if (world && world->GetStateMachine().IsInState<RoundWaitState>()) return true;
+            for (const char* over : {"EndlessResultUI", "BattleResultUI"}) {
+                if (ui.IsOpen(over)) {
+                    error = std::string("the run ended (") + over + ")";
+                    return false;
+                }
+            }
+            // A screen is tapped once it has stood a little (its opening tween).
+            if (i % 30 == 29) {
+                engine::Canvas::UpdateCanvases();
+                if (auto* help = dynamic_cast<NewerRewardUI*>(ui.Get(NewerRewardUI::ClassName));
+                    help && ui.IsOpen(NewerRewardUI::ClassName) && help->button.Get()) {
+                    pointer.ClickOn(help->button->GetNode());
+                } else if (auto* rewards = dynamic_cast<FightRewardsUI*>(ui.Get(FightRewardsUI::ClassName));
+                           rewards && ui.IsOpen(FightRewardsUI::ClassName)) {
+                    if (engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath)) pointer.ClickOn(*mask);
+                }
+            }
+            Frame();
+        }
+        error = "the round did not come back to its wait";
+        return false;
+    }
+
+    // The rosters onto the board as a player's round would have them: the side's roles on its first cells,
+    // the wave spawned by the round's own setup, which also places the player's roles again and orders them.
+    void SetUpRound(const std::vector<const RoleCfg*>& players, const std::vector<const RoleCfg*>& enemies) {
+        BattleWorld* world = World();
+        IBoardSystem* board = world->GetBoard();
+        BattleModeSystem* mode = world->GetMode();
+        // A bench must not lose the run: the hit points stand high, the room is the roster's.
+        mode->GetRunStats().SetHp(1000000);
+        mode->GetRunStats().SetPopulation(static_cast<std::int32_t>(players.size()));
+        const std::vector<IBoardCell*>& cells = board->GetPlayerCells();
+        for (IBoardCell* cell : cells) {
+            if (cell && cell->GetRole()) cell->RemoveRole();
+        }
+        for (std::size_t i = 0; i < players.size() && i < cells.size(); ++i) {
+            const std::shared_ptr<RoleEntity> role = RoleEntity::Create(*players[i], 1);
+            role->SetGridCell(cells[i]);
+            cells[i]->PlaceRole(role, false);
+        }
+        MonsterWave wave;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            MonsterSpawn spawn;
+            spawn.roleId = enemies[i]->className;
+            spawn.star = enemies[i]->level;
+            spawn.cellIndex = static_cast<int>(i);
+            spawn.statScale = 1.0f;
+            spawn.level = 1;
+            wave.push_back(spawn);
+        }
+        world->EnqueueWave(std::move(wave));
+        world->StartRoundSetup();
+    }
+
+private:
+    std::unique_ptr<GameLaunch> launch_;
+    std::unique_ptr<test::HeadlessEngine> engine_;
+};
+
+void BM_GameFight(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    const auto playerCount = static_cast<std::size_t>(state.range(0));
+    const auto enemyCount = static_cast<std::size_t>(state.range(1));
+    std::string error;
+    {
+        GameInBattle game;
+        if (!game.Start(error)) {
+            engine::Log::SetStderrEnabled(true);
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        std::vector<const RoleCfg*> players;
+        std::vector<const RoleCfg*> enemies;
+        if (!bench::Rosters(playerCount, enemyCount, players, enemies)) {
+            engine::Log::SetStderrEnabled(true);
+            state.SkipWithError("the shipped role table has no star-1 role with a basic attack");
+            return;
+        }
+        std::vector<double> frames;
+        double fightWall = 0.0;
+        double fightCpu = 0.0;
+        long fightSteps = 0;
+        long rounds = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (!game.AwaitWait(error)) break;
+            game.SetUpRound(players, enemies);
+            if (!game.AwaitWait(error)) break;
+            UIManager::Current().Close("ShopUI");
+            game.Frame();
+            BattleWorld* world = game.World();
+            world->StartBattle();  // what the HUD's start button does
+            // The countdown, untimed.
+            for (int i = 0; i < 3000 && !world->GetStateMachine().IsInState<RoundFightState>(); ++i) game.Frame();
+            state.ResumeTiming();
+            BattleMono* mono = BattleMono::Instance();
+            const int stepsBefore = mono->logicFrameCount();
+            for (int i = 0; i < 200000 && world->GetStateMachine().IsInState<RoundFightState>(); ++i) {
+                const double cpuStart = bench::ThreadCpuSeconds();
+                const Clock::time_point start = Clock::now();
+                game.Frame();
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                fightCpu += bench::ThreadCpuSeconds() - cpuStart;
+                frames.push_back(seconds);
+                fightWall += seconds;
+            }
+            fightSteps += mono->logicFrameCount() - stepsBefore;
+            ++rounds;
+        }
+        if (!error.empty()) {
+            engine::Log::SetStderrEnabled(true);
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const double gameSeconds = static_cast<double>(fightSteps) * bench::kStepSeconds;
+        const double frameMean = frames.empty() ? 0.0 : fightWall / static_cast<double>(frames.size());
+        state.counters["fight_speedup_x"] = fightWall > 0.0 ? gameSeconds / fightWall : 0.0;
+        state.counters["frame_us"] = frameMean * 1e6;
+        state.counters["frame_p99_us"] = bench::Percentile(frames, 0.99) * 1e6;
+        state.counters["fight_frames"] = rounds ? static_cast<double>(frames.size()) / static_cast<double>(rounds) : 0;
+        state.counters["fight_steps"] = rounds ? static_cast<double>(fightSteps) / static_cast<double>(rounds) : 0;
+        const double frameCpu = frames.empty() ? 0.0 : fightCpu / static_cast<double>(frames.size());
+        state.counters["fight_speedup_cpu_x"] = fightCpu > 0.0 ? gameSeconds / fightCpu : 0.0;
+        state.counters["frame_cpu_us"] = frameCpu * 1e6;
+        const bench::StepSeconds alone = bench::LogicAloneStep(playerCount, enemyCount);
+        state.counters["of_logic_alone_x"] = alone.wall > 0.0 ? frameMean / alone.wall : 0.0;
+        state.counters["of_logic_alone_cpu_x"] = alone.cpu > 0.0 ? frameCpu / alone.cpu : 0.0;
+    }
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_GameFight)->Args({5, 5})->Args({10, 10})->Args({12, 20})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif
