@@ -405,7 +405,7 @@ private:
         }
         if (BattleWorld* world = Get<BattleWorld>()) {
             fight.timedOut = !world->playerRoles.empty() && !world->monsterRoles.empty();
-            if (fight.timedOut) fight.stall = DiagonalMeleePair(*world);
+            if (fight.timedOut) fight.stall = DiagonalMeleePair(*world, Get<BattlefieldGraph>());
         }
         if (fight.timedOut && std::getenv("QUILLFEN_BALANCE_TRACE")) {
             // Who still stood when the clock ran out, where.
@@ -424,8 +424,8 @@ private:
         damagePending_ = !win;
     }
 
-    static bool DiagonalMeleePair(const BattleWorld& world) {
-        const int width = std::max(1, BattlefieldGraph::width);
+    static bool DiagonalMeleePair(const BattleWorld& world, const BattlefieldGraph* graph) {
+        const int width = std::max(1, graph ? graph->Width() : BattlefieldGraph::DefaultSide);
         auto cellOf = [](const RoleEntity& role) {
             return role.GetNavigator() ? role.GetNavigator()->GetCellIndex() : -1;
         };
