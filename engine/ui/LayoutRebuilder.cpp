@@ -82,7 +82,8 @@ struct Plan {
         const int at = static_cast<int>(nodes.size());
         nodes.push_back({&n, parent, {}, {}, {}});
         for (const auto& c : n.Components()) {
-            nodes[at].components.emplace_back(c.get(), &typeid(*c));
+            const auto& component = *c;
+            nodes[at].components.emplace_back(c.get(), &typeid(component));
             const Faces faces = FacesOf(*c);
             char* base = reinterpret_cast<char*>(c.get());
             if (faces.element >= 0)
