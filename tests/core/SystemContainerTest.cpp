@@ -51,7 +51,7 @@ public:
 };
 class SurveySystem : public CountedPart, public ModeSystem {
 public:
-    static constexpr std::string_view ClassName = "SurveySystem";
+    [[maybe_unused]] static constexpr std::string_view ClassName = "SurveySystem";
 };
 
 class SystemContainerTest : public ::testing::Test {

@@ -513,11 +513,12 @@ TEST_F(BrokenGroupTemplates, ATemplateWithoutItsGroupShowsNoEffectAndFinishes) {
 namespace quillfen {
 namespace {
 
-TEST_F(DialogScreens, RegisterAddsEveryTypeAndTheSetUpLeavesAClosedDialogClosed) {
-    // With the screen not open, the battle's screens set nothing up.
+TEST_F(DialogScreens, RegisterAddsEveryTypeAndADialogRequestOpensItsScreen) {
+    // A request is one call that opens its screen and sets it up: it is never lost for a screen not yet open.
+    EXPECT_EQ(Dialog(), nullptr);
     DialogInfoCfg dialog;
     BattleScreenJoins().ShowDialog(dialog, {"C3"});
-    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_NE(Dialog(), nullptr);
     for (const std::string& name : ExploreDialogScreens::PrefabTypeNames()) {
         EXPECT_TRUE(engine::PrefabRegistry::IsRegistered(name)) << name;
     }

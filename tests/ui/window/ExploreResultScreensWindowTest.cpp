@@ -278,7 +278,8 @@ TEST_P(ExploreResultScreensWindow, TheResultLabelsHoldTheirTextInEveryLanguage) 
                 EXPECT_LE(drawn, box) << what;
             }
         }
-        EXPECT_EQ(labels, 17) << path;
+        // The endless result's banner is no fixed label: the screen writes it ("Run over" with the waves).
+        EXPECT_EQ(labels, std::string(path) == "Prefab/UI/EndlessResultUI" ? 16 : 17) << path;
         screen->Destroy();
     }
 }

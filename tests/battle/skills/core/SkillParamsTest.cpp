@@ -14,7 +14,7 @@ namespace {
 // A skill that reads the given row, without an owner.
 class ParamsOnlySkill : public SkillBase {
 public:
-    static constexpr std::string_view ClassName = "ParamsOnlySkill";
+    [[maybe_unused]] static constexpr std::string_view ClassName = "ParamsOnlySkill";
     explicit ParamsOnlySkill(const SkillCfg& row) { cfg = &row; }
 };
 
