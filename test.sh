@@ -7,6 +7,11 @@ source scripts/deps.sh
 quillfen_install_deps
 
 jobs="$(nproc)"
+# The three trees below take about 7 GiB together; say so before a build dies half-way on a full disk.
+free_kib="$(df -Pk . | awk 'NR == 2 { print $4 }')"
+if [ "${free_kib:-0}" -lt $((8 * 1024 * 1024)) ]; then
+  echo "test.sh: only $((free_kib / 1024)) MiB free here; the sanitizer, release and fuzz trees need about 7 GiB" >&2
+fi
 # A compiler cache, where the machine has one, keeps the three builds below quick on a machine that built before.
 if command -v ccache >/dev/null; then
   export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}" CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
