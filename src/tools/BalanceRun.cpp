@@ -110,6 +110,10 @@ constexpr float kFrameSeconds = 0.034f;
 constexpr int kFrameLimit = 400000;
 // The builder keeps its interest step from this wave on (before, every coin builds the board).
 constexpr int kBuilderSavesFromWave = 3;
+// At this life or below the builder stops saving: the run is at stake, interest comes too late.
+constexpr int kBuilderSpendsAtHp = 12;
+// An item is worth an interest coin a round: the builder pays one for it from one interest step lower.
+constexpr int kItemStepsDown = 1;
 // Paid shop refreshes a builder takes at most in one shop round.
 constexpr int kBuilderRefreshes = 3;
 constexpr int kExpPrice = 5;
@@ -777,11 +781,17 @@ private:
 
     // The coins the builder keeps: the fewest that still pay the interest step its coins reach (before its
     // saving wave: none). With room on the board it steps one interest coin down, to fill the room.
-    int Reserve(const BoardSystem* board) const {
+    // Nothing is kept for a chapter's final fight (no round after it pays interest) or with the run at stake.
+    int Reserve(const BoardSystem* board, int stepsDown = 0) const {
         if (Mode()->GetRunStats().GetWave() < kBuilderSavesFromWave) return 0;
+        if (Mode()->GetRunStats().GetHp() <= kBuilderSpendsAtHp) return 0;
+        if (!endless_) {
+            if (auto* map = Get<ExploreMapSystem>(); map && map->IsAtMapEnd()) return 0;
+        }
         const int coins = Coins();
         int step = InterestAt(coins);
         if (board && Fielded(*board) < Room()) step = std::max(0, step - 1);
+        step = std::max(0, step - stepsDown);
         if (step <= 0) return 0;
         int keep = coins;
         while (keep > 0 && InterestAt(keep - 1) >= step) --keep;
@@ -897,7 +907,7 @@ private:
         int bestPrice = 0;
         for (int i = 0; i < EquipmentShopSystem::OfferCount; ++i) {
             const EquipmentCfg* row = ConfigTables::Get<EquipmentCfg>(shop->GetOffer(i));
-            if (!row || shop->GetOffer(i).empty() || row->shopPrice > Coins() - Reserve(&board)) continue;
+            if (!row || shop->GetOffer(i).empty() || row->shopPrice > Coins() - Reserve(&board, kItemStepsDown)) continue;
             if (row->shopPrice > bestPrice) {
                 best = i;
                 bestPrice = row->shopPrice;

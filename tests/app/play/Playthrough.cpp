@@ -732,14 +732,15 @@ void Playthrough::PlayDialog() {
     ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogResultUI>() != nullptr; }, 5.0)) << host_.Errors();
     host_.AdvanceSeconds(0.5);
     DialogResultUI* result = driver_->Screen<DialogResultUI>();
+    // The screen is looked at as it opens: a tapped candidate's tip is meant to lie over it until tapped away.
+    if (const auto shown = Look("dialog-result")) {
+        EXPECT_TRUE(shown->HasText(result->titleTxt->GetText())) << result->titleTxt->GetText();
+    }
     // A pick asks for its candidates tapped, in their order, until it is complete.
     if (auto* pick = dynamic_cast<SelectionGroupBase*>(result->ResultGroup()); pick && pick->list.Get()) {
         for (std::size_t i = 0; i < pick->list->ChildCount() && !pick->IsResultGroupHandled(); ++i) {
             ASSERT_NO_FATAL_FAILURE(driver_->Tap(*pick->list->Child(i), 0.3));
         }
-    }
-    if (const auto shown = Look("dialog-result")) {
-        EXPECT_TRUE(shown->HasText(result->titleTxt->GetText())) << result->titleTxt->GetText();
     }
     // A tapped candidate shows its tip over the screen; the player taps it away before the finish.
     ASSERT_NO_FATAL_FAILURE(TapPast(result->finishBtn.Get(), 0.5));
