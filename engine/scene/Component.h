@@ -17,6 +17,8 @@ namespace quillfen::engine {
 
 class Node;
 class DestroyQueue;
+class ILayoutElement;
+class ILayoutController;
 
 // Old node to new node, for components that point into a copied subtree.
 using CloneMap = std::unordered_map<const Node*, Node*>;
@@ -41,6 +43,13 @@ public:
     // A type its node keeps at hand (Node::KeptComponent) returns its slot, below Node::kKeptSlots: the
     // rectangle of a UI node, read many times a frame, is found without a search of the node's components.
     virtual int KeptSlot() const { return -1; }
+    // The UI layout pass's faces of this component, or null: a layout element or controller returns itself, so
+    // the pass and the layout sizes find them with no cast.
+    virtual ILayoutElement* AsLayoutElement() { return nullptr; }
+    virtual ILayoutController* AsLayoutController() { return nullptr; }
+    // True for a component the UI layout pass calls (a group or a fitter): the pass goes only down paths that
+    // lead to one (Node::kLayoutWalk). An element whose sizes are only read (a text, a layout element) has none.
+    virtual bool TakesPartInLayoutPass() const { return false; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -48,9 +57,11 @@ public:
     virtual void Start() {}
     // The base Update and LateUpdate do nothing but note that this component has none of its own: the frame's
     // walks then pass it by. An override calls no base Update or LateUpdate (they hold nothing to run).
-    virtual void Update(float /*deltaSeconds*/) { hookless_ |= kNoUpdate; }
-    virtual void LateUpdate(float /*deltaSeconds*/) { hookless_ |= kNoLateUpdate; }
+    virtual void Update(float /*deltaSeconds*/) { NoteHookless(kNoUpdate); }
+    virtual void LateUpdate(float /*deltaSeconds*/) { NoteHookless(kNoLateUpdate); }
     virtual void OnDestroy() {}
+    // After the node was put under another parent or made a root (what a UI rectangle is measured in changed).
+    virtual void OnParentChanged() {}
 
     // A copy for a copied node, or null when this component cannot be copied.
     virtual std::shared_ptr<Component> Clone() const { return nullptr; }
@@ -65,9 +76,12 @@ private:
     friend class DestroyQueue;
     static constexpr unsigned char kNoUpdate = 1;
     static constexpr unsigned char kNoLateUpdate = 2;
+    void NoteHookless(unsigned char hook);
     Node* node_ = nullptr;
     // Which of Update and LateUpdate have been found to be the base's (set by the base's own call).
     unsigned char hookless_ = 0;
+    // The walks this component is counted in on its node (Node::Recount): bit k for the walk k.
+    unsigned char counted_ = 0;
     bool enabled_ = true;
     bool started_ = false;
     bool destroyed_ = false;

@@ -7,20 +7,18 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Snapshot.h"
-#include "engine/scene/StructureEpoch.h"
 
 namespace quillfen::engine {
 
-namespace {
-std::uint64_t structureEpoch = 0;
-}  // namespace
-
-std::uint64_t StructureEpoch::Current() { return structureEpoch; }
-void StructureEpoch::Bump() { ++structureEpoch; }
+void Component::NoteHookless(unsigned char hook) {
+    hookless_ |= hook;
+    if (node_) node_->Recount(*this);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (node_) node_->Recount(*this);
     if (node_ && node_->ActiveInHierarchy() && !destroyed_) {
         if (enabled && !enableNotified_) {
             enableNotified_ = true;
@@ -42,6 +40,7 @@ Node::~Node() {
     for (const auto& child : children_) {
         if (child && child->parent_ == this) {
             child->parent_ = nullptr;
+            for (int& c : child->contributed_) c = 0;
             child->RefreshActiveInHierarchy();
         }
     }
@@ -55,10 +54,51 @@ void Node::RefreshActiveInHierarchy() {
     for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
+void Node::Recount(Component& c) {
+    unsigned char want = 0;
+    if (!c.destroyed_ && c.enabled_) {
+        // A component not started yet is visited (its Start is due), whatever its hooks.
+        if (!((c.hookless_ & Component::kNoUpdate) && c.started_)) want |= 1u << kUpdateWalk;
+        if (!((c.hookless_ & Component::kNoLateUpdate) && c.started_)) want |= 1u << kLateUpdateWalk;
+        if (c.TakesPartInLayoutPass()) want |= 1u << kLayoutWalk;
+    }
+    if (want == c.counted_) return;
+    for (int walk = 0; walk < kWalks; ++walk) {
+        const int delta = ((want >> walk) & 1) - ((c.counted_ >> walk) & 1);
+        own_[walk] += delta;
+        counts_[walk] += delta;
+    }
+    c.counted_ = want;
+    PushCounts();
+}
+
+void Node::PushCounts() {
+    for (Node* n = this; n->parent_; n = n->parent_) {
+        const bool adds = n->activeSelf_ && !n->destroyed_;
+        bool changed = false;
+        for (int walk = 0; walk < kWalks; ++walk) {
+            const int now = adds ? n->counts_[walk] : 0;
+            const int delta = now - n->contributed_[walk];
+            if (delta == 0) continue;
+            changed = true;
+            n->contributed_[walk] = now;
+            n->parent_->counts_[walk] += delta;
+        }
+        if (!changed) return;
+    }
+}
+
+void Node::NotifyParentChanged() {
+    for (const auto& c : components_) {
+        if (!c->destroyed_) c->OnParentChanged();
+    }
+}
+
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    PushCounts();
     // The whole subtree's flags are set before any handler hears of the change, as they read them.
     RefreshActiveInHierarchy();
     NotifyActiveChanged(was);
@@ -90,9 +130,13 @@ void Node::NotifyEnable(bool enable) {
 
 Node::Ptr Node::DetachFromOwner() {
     Ptr self = shared_from_this();
-    StructureEpoch::Bump();
     if (parent_) {
         parent_->BeforeChildrenChange();
+        for (int walk = 0; walk < kWalks; ++walk) {
+            parent_->counts_[walk] -= contributed_[walk];
+            contributed_[walk] = 0;
+        }
+        parent_->PushCounts();
         auto& siblings = parent_->children_;
         if (const std::size_t at = PlaceAmongSiblings(); at < siblings.size()) {
             if (parent_->childOrderFree_) {
@@ -161,8 +205,9 @@ Node* Node::AddChild(Ptr child, bool worldPositionStays) {
     raw->indexInParent_ = children_.size();
     // A walk of these children goes only as far as their number when it began: one added here needs no copy.
     children_.push_back(std::move(child));
-    StructureEpoch::Bump();
+    raw->PushCounts();
     raw->RefreshActiveInHierarchy();
+    raw->NotifyParentChanged();
     if (worldPositionStays) {
         raw->SetPosition(worldPos);
         raw->SetRotation(worldRot);
@@ -189,6 +234,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     Ptr self = DetachFromOwner();
     scene->roots_.push_back(self);
     RefreshActiveInHierarchy();
+    NotifyParentChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -208,7 +254,6 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Ptr>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (!list) return;
     if (parent_) parent_->BeforeChildrenChange();
-    StructureEpoch::Bump();
     Ptr self = shared_from_this();
     list->erase(std::remove(list->begin(), list->end(), self), list->end());
     const auto pos = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
@@ -308,7 +353,7 @@ void Node::AttachComponent(std::shared_ptr<Component> component) {
     if (component->node_) throw std::logic_error("Node::AttachComponent: component already attached");
     component->node_ = this;
     components_.push_back(component);
-    StructureEpoch::Bump();
+    Recount(*component);
     // The first of its slot's type stays the kept one; a later one is found when that one goes.
     if (const int slot = component->KeptSlot(); slot >= 0 && slot < kKeptSlots && !KeptComponent(slot))
         kept_[slot] = component.get();
@@ -360,7 +405,6 @@ void Node::FinishDestroy() {
     scene_ = nullptr;
     BeforeChildrenChange();
     children_.clear();
-    StructureEpoch::Bump();
     // A component kept alive elsewhere must not point at a node that may go away.
     for (const auto& c : components_) c->node_ = nullptr;
     BeforeComponentsChange();
@@ -410,6 +454,7 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
         childCopy->parent_ = copy.get();
         childCopy->indexInParent_ = copy->children_.size();
         childCopy->RefreshActiveInHierarchy();
+        childCopy->PushCounts();
         copy->children_.push_back(std::move(childCopy));
     }
     return copy;
@@ -422,11 +467,13 @@ void Node::RunUpdate(float deltaSeconds) {
         [](Component& c, float dt) {
             if (!c.started_) {
                 c.started_ = true;
+                // Started, a component already found hookless is passed by from now on.
+                if (c.hookless_ && c.node_) c.node_->Recount(c);
                 c.Start();
             }
             c.Update(dt);
         },
-        Component::kNoUpdate, deltaSeconds);
+        kUpdateWalk, Component::kNoUpdate, deltaSeconds);
 }
 
 void Node::RunLateUpdate(float deltaSeconds) {
@@ -437,7 +484,7 @@ void Node::RunLateUpdate(float deltaSeconds) {
         [](Component& c, float dt) {
             if (c.started_) c.LateUpdate(dt);
         },
-        Component::kNoLateUpdate, deltaSeconds);
+        kLateUpdateWalk, Component::kNoLateUpdate, deltaSeconds);
 }
 
 namespace {
@@ -461,9 +508,11 @@ private:
 
 }  // namespace
 
-void Node::RunHook(const char* hookName, void (*hook)(Component&, float), unsigned char skip, float deltaSeconds) {
-    if (destroyed_ || !activeInHierarchy_) return;
-    {
+void Node::RunHook(const char* hookName, void (*hook)(Component&, float), int walkKind, unsigned char skip,
+                   float deltaSeconds) {
+    if (destroyed_ || !activeInHierarchy_ || counts_[walkKind] == 0) return;
+    // None of its own to visit: no hook runs here, so nothing can change before the children are walked.
+    if (own_[walkKind] > 0) {
         Walk<Component> walk;
         const WalkScope scope(componentWalks_, walk);
         // Components added meanwhile stand past this count.
@@ -485,7 +534,8 @@ void Node::RunHook(const char* hookName, void (*hook)(Component&, float), unsign
     const std::size_t count = children_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Node* child = (walk.copied ? walk.copy[i] : children_[i]).get();
-        if (child->parent_ == this) child->RunHook(hookName, hook, skip, deltaSeconds);
+        if (child->parent_ == this && child->counts_[walkKind] > 0)
+            child->RunHook(hookName, hook, walkKind, skip, deltaSeconds);
     }
 }
 
@@ -495,6 +545,7 @@ void Node::EndComponent(Component& c, bool ownerActive, const Node* pathOf) {
         c.OnDisable();
     }
     c.destroyed_ = true;
+    if (c.node_) c.node_->Recount(c);
     try {
         c.OnDestroy();
     } catch (const std::exception& e) {
@@ -532,7 +583,6 @@ void DestroyQueue::Flush() {
             c->node_ = nullptr;
             if (owner) {
                 owner->BeforeComponentsChange();
-                StructureEpoch::Bump();
                 for (Component*& kept : owner->kept_) {
                     if (kept == c.get()) kept = nullptr;
                 }

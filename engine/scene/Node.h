@@ -168,7 +168,7 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
     // The first live component of a type that keeps a slot (Component::KeptSlot), as GetComponent finds it.
-    static constexpr int kKeptSlots = 1;
+    static constexpr int kKeptSlots = 2;
     Component* KeptComponent(int slot) const {
         Component* kept = kept_[slot];
         return kept && !kept->IsDestroyed() ? kept : FindKept(slot);
@@ -196,12 +196,28 @@ public:
     // The walk reads the live lists; a change made while it is inside one first
     // gives the walk a copy of the list as it was (copy on write), so a frame in
     // which nothing changes copies nothing.
+    //
+    // Each node keeps, for each walk, how many components of its subtree that walk has to visit (enabled, not
+    // destroyed, not passed by as hookless; below children that are active themselves), kept current as
+    // components are attached, enabled, disabled and destroyed and as nodes are activated, deactivated, added
+    // and removed: a walk goes only down paths that lead to one, so the HUD's passive trees cost nothing.
     void RunUpdate(float deltaSeconds);
     void RunLateUpdate(float deltaSeconds);
+
+    static constexpr int kUpdateWalk = 0;
+    static constexpr int kLateUpdateWalk = 1;
+    // The UI layout pass (LayoutRebuilder): the components that take part in it (TakesPartInLayoutPass).
+    static constexpr int kLayoutWalk = 2;
+    static constexpr int kWalks = 3;
+    // The components of this subtree the walk visits (this node's own, and those under its active children).
+    int WalkCount(int walk) const { return counts_[walk]; }
+    // This node's own components the walk visits.
+    int OwnWalkCount(int walk) const { return own_[walk]; }
 
 private:
     friend class Scene;
     friend class DestroyQueue;
+    friend class Component;
     friend class NodeHandle;
     explicit Node(std::string name) : name_(std::move(name)) {}
 
@@ -233,6 +249,12 @@ private:
     void BeforeComponentsChange() { CopyForWalks(componentWalks_, components_); }
     // Sets the kept active-in-hierarchy flag of this node and its subtree from the parent's and their own.
     void RefreshActiveInHierarchy();
+    // Counts `c` on this node in the walks it takes part in now, and carries the change up.
+    void Recount(Component& c);
+    // Brings the parent's counts in line with what this node adds now (its own while active), and so on up.
+    void PushCounts();
+    // Tells this node's components that its parent changed.
+    void NotifyParentChanged();
 
     Component* FindKept(int slot) const;
 
@@ -248,7 +270,8 @@ private:
     // component of the active subtree, but for those whose hook was found to be
     // the base's (`skip`, once started); what it throws is logged under `hookName`.
     // The node is kept alive by its caller: the parent's list or its walk's copy.
-    void RunHook(const char* hookName, void (*hook)(Component&, float), unsigned char skip, float deltaSeconds);
+    void RunHook(const char* hookName, void (*hook)(Component&, float), int walk, unsigned char skip,
+                 float deltaSeconds);
     // Ends one component: OnDisable when it was enabled under an active owner,
     // then OnDestroy. A throw from OnDestroy is logged, with `pathOf`'s path
     // when one is given.
@@ -272,6 +295,10 @@ private:
     mutable Component* kept_[kKeptSlots] = {};
     Walk<Node>* childWalks_ = nullptr;
     Walk<Component>* componentWalks_ = nullptr;
+    int counts_[kWalks] = {};
+    int own_[kWalks] = {};
+    // What this node adds to its parent's counts (zero without a parent).
+    int contributed_[kWalks] = {};
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

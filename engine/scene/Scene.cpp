@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Snapshot.h"
-#include "engine/scene/StructureEpoch.h"
 
 namespace quillfen::engine {
 
@@ -16,8 +15,8 @@ Node* Scene::AddRoot(Node::Ptr node) {
     node->SetSceneRecursive(this);
     Node* raw = node.get();
     roots_.push_back(std::move(node));
-    StructureEpoch::Bump();
     raw->RefreshActiveInHierarchy();
+    raw->NotifyParentChanged();
     raw->NotifyActiveChanged(wasActive);
     return raw;
 }

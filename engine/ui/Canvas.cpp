@@ -54,9 +54,7 @@ void Canvas::OnDisable() {
 
 bool Canvas::IsRootCanvas() const {
     for (const Node* n = GetNode().Parent(); n; n = n->Parent()) {
-        for (const Canvas* c : n->GetComponents<Canvas>()) {
-            if (c->Enabled()) return false;
-        }
+        if (const Canvas* c = n->GetComponent<Canvas>(); c && c->Enabled()) return false;
     }
     return true;
 }
@@ -171,8 +169,9 @@ void Canvas::UpdateCanvases() {
         if (!c->GetNode().GetComponent<RectTransform>()) c->GetNode().AddComponent<RectTransform>();
         c->ApplyRootGeometry();
         LayoutRebuilder::ForceRebuildLayoutImmediate(c->GetNode());
-        LayoutRebuilder::ResolvePlaces(c->GetNode());
     }
+    // The places the layout or anything since moved, under every canvas at once.
+    RectTransform::ResolveDuePlaces();
 }
 
 }  // namespace quillfen::engine

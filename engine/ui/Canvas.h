@@ -19,8 +19,11 @@ namespace quillfen::engine {
 class Graphic;
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
+    // Kept at hand on its node: every canvas asks the nodes above it for theirs each frame.
+    static constexpr int kKeptSlot = 1;
+    int KeptSlot() const override { return kKeptSlot; }
     Canvas() = default;
     // A free-standing node may be dropped without being destroyed: never leave a stale entry.
     ~Canvas() override;

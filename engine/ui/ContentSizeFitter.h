@@ -12,6 +12,8 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     std::string_view TypeName() const override { return "ContentSizeFitter"; }
+    ILayoutController* AsLayoutController() override { return this; }
+    bool TakesPartInLayoutPass() const override { return true; }
     std::shared_ptr<Component> Clone() const override;
 
     FitMode HorizontalFit() const { return horizontal_; }

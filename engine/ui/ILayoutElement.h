@@ -19,6 +19,8 @@ public:
     virtual float PreferredHeight() const { return -1.0f; }
     virtual float FlexibleHeight() const { return -1.0f; }
     virtual int LayoutPriority() const { return 0; }
+    // True for an element that asks the groups above it to leave its node out (LayoutElement's flag).
+    virtual bool IgnoresLayout() const { return false; }
 };
 
 }  // namespace quillfen::engine

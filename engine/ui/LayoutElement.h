@@ -10,6 +10,8 @@ namespace quillfen::engine {
 class LayoutElement : public Component, public ILayoutElement {
 public:
     std::string_view TypeName() const override { return "LayoutElement"; }
+    ILayoutElement* AsLayoutElement() override { return this; }
+    bool IgnoresLayout() const override { return ignoreLayout_; }
     std::shared_ptr<Component> Clone() const override;
 
     bool IgnoreLayout() const { return ignoreLayout_; }

@@ -17,6 +17,9 @@ class RectTransform;
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutController* AsLayoutController() override { return this; }
+    bool TakesPartInLayoutPass() const override { return true; }
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(RectOffset p) { padding_ = p; }
     TextAnchor ChildAlignment() const { return childAlignment_; }

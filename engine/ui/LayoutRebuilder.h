@@ -12,9 +12,6 @@ class Node;
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(Node& root);
-    // Every active rectangle of the tree writes its anchored place into its node, parents first (what the
-    // canvases do after the layout pass each frame).
-    static void ResolvePlaces(Node& root);
 };
 
 }  // namespace quillfen::engine

@@ -16,7 +16,7 @@ float Combined(const Node& node, const std::function<float(const ILayoutElement&
     int best = -1 << 30;
     for (const auto& c : node.Components()) {
         if (c->IsDestroyed() || !c->Enabled()) continue;
-        const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        const ILayoutElement* e = c->AsLayoutElement();
         if (!e) continue;
         const float v = get(*e);
         if (v < 0.0f) continue;
@@ -57,8 +57,9 @@ float LayoutUtility::GetFlexibleSize(const Node& node, int axis) {
 
 bool LayoutUtility::TakesPartInLayout(const Node& node) {
     if (node.IsDestroyed() || !node.ActiveSelf() || !node.GetComponent<RectTransform>()) return false;
-    for (const LayoutElement* e : node.GetComponents<LayoutElement>()) {
-        if (e->Enabled() && e->IgnoreLayout()) return false;
+    for (const auto& c : node.Components()) {
+        if (c->IsDestroyed() || !c->Enabled()) continue;
+        if (const ILayoutElement* e = c->AsLayoutElement(); e && e->IgnoresLayout()) return false;
     }
     return true;
 }

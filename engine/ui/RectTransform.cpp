@@ -1,34 +1,95 @@
 #include "engine/ui/RectTransform.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
-
-#include "engine/ui/RectReadPass.h"
 
 namespace quillfen::engine {
 
 namespace {
 
-struct KeptRects {
-    bool open = false;
-    std::unordered_map<const RectTransform*, Rect> rects;
-};
-KeptRects& Kept() {
-    static KeptRects kept;
-    return kept;
+// Never destroyed: a rectangle held by another static (a pool's kept copies) may go after it at exit.
+std::vector<const RectTransform*>& DuePlaces() {
+    static auto* due = new std::vector<const RectTransform*>();
+    return *due;
+}
+
+bool SameBits(Vector2 a, Vector2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
 }
 
 }  // namespace
 
-void RectReadPass::Begin() {
-    Kept().open = true;
+RectTransform::~RectTransform() {
+    if (dueAt_ == kNotDue) return;
+    auto& due = DuePlaces();
+    // The last one takes this one's place in the list.
+    due[dueAt_] = due.back();
+    due[dueAt_]->dueAt_ = dueAt_;
+    due.pop_back();
 }
 
-void RectReadPass::End() {
-    Kept().open = false;
-    Kept().rects.clear();
+void RectTransform::Awake() {
+    // Rectangles below measured against no rectangle of this node until now.
+    rectDirty_ = true;
+    MarkChildRectsDirty();
+    PlaceDue();
+}
+
+void RectTransform::OnEnable() { PlaceDue(); }
+
+void RectTransform::OnDestroy() {
+    rectDirty_ = true;
+    MarkChildRectsDirty();
+}
+
+void RectTransform::OnParentChanged() {
+    MarkRectDirty();
+    PlaceDue();
+}
+
+void RectTransform::PlaceDue() const {
+    if (dueAt_ != kNotDue) return;
+    auto& due = DuePlaces();
+    dueAt_ = due.size();
+    due.push_back(this);
+}
+
+void RectTransform::ResolveDuePlaces() {
+    std::vector<const RectTransform*> due = std::move(DuePlaces());
+    DuePlaces().clear();
+    for (const RectTransform* r : due) r->dueAt_ = kNotDue;
+    // One of an inactive node is put on the list again when its node becomes active (OnEnable).
+    for (const RectTransform* r : due) {
+        if (!r->IsDestroyed() && r->NodePtr() && r->NodePtr()->ActiveInHierarchy()) r->Resolve();
+    }
+}
+
+void RectTransform::MarkRectDirty() const {
+    if (rectDirty_) return;
+    rectDirty_ = true;
+    MarkChildRectsDirty();
+}
+
+void RectTransform::MarkChildRectsDirty() const {
+    const Node* node = NodePtr();
+    if (!node) return;
+    for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+        if (const RectTransform* child = Of(node->Child(i))) {
+            // Its place is measured from this rectangle.
+            child->PlaceDue();
+            child->MarkRectDirty();
+        }
+    }
+}
+
+void RectTransform::SizeInputsSet(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) const {
+    if (!SameBits(anchorMin, anchorMin_) || !SameBits(anchorMax, anchorMax_) || !SameBits(pivot, pivot_) ||
+        !SameBits(sizeDelta, sizeDelta_))
+        MarkRectDirty();
 }
 
 std::shared_ptr<Component> RectTransform::Clone() const {
@@ -52,15 +113,12 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    KeptRects& kept = Kept();
-    if (kept.open) {
-        if (const auto found = kept.rects.find(this); found != kept.rects.end()) return found->second;
-    }
+    if (!rectDirty_) return rect_;
     const Rect parent = ParentRect();
     const Vector2 size = Scale2(parent.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    const Rect rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    if (kept.open) kept.rects.emplace(this, rect);
-    return rect;
+    rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectDirty_ = false;
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -136,18 +194,21 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     PickUpNodeMove();
+    SizeInputsSet(v, anchorMax_, pivot_, sizeDelta_);
     anchorMin_ = v;
     WritePosition();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     PickUpNodeMove();
+    SizeInputsSet(anchorMin_, v, pivot_, sizeDelta_);
     anchorMax_ = v;
     WritePosition();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     PickUpNodeMove();
+    SizeInputsSet(min, max, pivot_, sizeDelta_);
     anchorMin_ = min;
     anchorMax_ = max;
     WritePosition();
@@ -155,12 +216,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 v) {
     PickUpNodeMove();
+    SizeInputsSet(anchorMin_, anchorMax_, v, sizeDelta_);
     pivot_ = v;
     WritePosition();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     PickUpNodeMove();
+    SizeInputsSet(anchorMin_, anchorMax_, pivot_, v);
     sizeDelta_ = v;
     WritePosition();
 }
@@ -182,6 +245,7 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - OffsetMin();
+    SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta_ - offset);
     sizeDelta_ -= offset;
     anchoredPosition_ += Scale2(offset, Vector2{1.0f, 1.0f} - pivot_);
     WritePosition();
@@ -189,6 +253,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - OffsetMax();
+    SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta_ + offset);
     sizeDelta_ += offset;
     anchoredPosition_ += Scale2(offset, pivot_);
     WritePosition();
@@ -197,7 +262,10 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     PickUpNodeMove();
     const float parentSize = AxisOf(ParentRect().Size(), axis);
-    SetAxis(sizeDelta_, axis, size - parentSize * (AxisOf(anchorMax_, axis) - AxisOf(anchorMin_, axis)));
+    Vector2 sizeDelta = sizeDelta_;
+    SetAxis(sizeDelta, axis, size - parentSize * (AxisOf(anchorMax_, axis) - AxisOf(anchorMin_, axis)));
+    SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta);
+    sizeDelta_ = sizeDelta;
     WritePosition();
 }
 

@@ -25,6 +25,11 @@ public:
     std::string_view TypeName() const override { return "RectTransform"; }
     int KeptSlot() const override { return kKeptSlot; }
     std::shared_ptr<Component> Clone() const override;
+    ~RectTransform() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnParentChanged() override;
 
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
@@ -51,7 +56,8 @@ public:
         SetSizeWithCurrentAnchors(1, size.y);
     }
 
-    // The rectangle in this node's local space, relative to the pivot.
+    // The rectangle in this node's local space, relative to the pivot. Kept until its size inputs, its
+    // parent's rectangle or its parent change.
     Rect GetRect() const;
     float Width() const { return GetRect().width; }
     float Height() const { return GetRect().height; }
@@ -59,8 +65,14 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
 
     // Writes the anchored position into the node's local position (and picks up outside moves first).
-    // Canvases call it top-down every frame; the getters above call it as they need it.
+    // The getters above call it as they need it, the canvases' pass for the rectangles whose place is due.
     void Resolve() const;
+    // The canvases' pass after the layout: every rectangle of an active node whose place may have moved
+    // writes it (one new, activated or moved under another parent, or one whose parent's rectangle changed).
+    // A place depends on the parent's rectangle, never on the parent's place, so their order does not
+    // matter. A node moved from outside keeps the position it was given; the rectangle picks the move up
+    // when next read.
+    static void ResolveDuePlaces();
     // Resolves this rectangle and every rectangle above it, so world positions read from the node are current.
     void ResolveChain() const;
 
@@ -83,6 +95,15 @@ private:
     Vector2 AnchorReference() const;
     void PickUpNodeMove() const;
     void WritePosition() const;
+    // The kept rectangle is worked out again at its next read, and so are those of the rectangles below it.
+    // A rectangle marked so has every rectangle below it marked too (one is worked out only after its
+    // parent's), so marking stops where it finds one marked.
+    void MarkRectDirty() const;
+    void MarkChildRectsDirty() const;
+    // Puts this rectangle's place on the canvases' next pass.
+    void PlaceDue() const;
+    // Marks the kept rectangle when a size input moved (bit for bit, so a value set again keeps it).
+    void SizeInputsSet(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -93,6 +114,11 @@ private:
     mutable std::optional<Vector2> written_;
     // The anchored position was set while the rectangle had no node yet.
     bool presetPosition_ = false;
+    mutable bool rectDirty_ = true;
+    mutable Rect rect_{};
+    // Its place in the list of due places, while it stands there.
+    mutable std::size_t dueAt_ = kNotDue;
+    static constexpr std::size_t kNotDue = static_cast<std::size_t>(-1);
 };
 
 }  // namespace quillfen::engine

@@ -22,6 +22,7 @@ enum class VerticalWrapMode : std::uint8_t { Truncate, Overflow };
 class Text : public Graphic, public ILayoutElement {
 public:
     std::string_view TypeName() const override { return "Text"; }
+    ILayoutElement* AsLayoutElement() override { return this; }
     std::shared_ptr<Component> Clone() const override;
 
     const std::string& GetText() const { return text_; }

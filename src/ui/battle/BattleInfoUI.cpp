@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,9 @@ void BattleInfoUI::Update(float /*deltaSeconds*/) {
 }
 
 void BattleInfoUI::UpdateInfos() {
+    // Every widget over one role is placed from one projection of it this frame.
+    std::optional<WorldToCanvas::Pass> pass;
+    if (const engine::RectTransform* rect = infoParent.Get()) pass.emplace(*rect);
     std::size_t i = 0;
     while (i < activeInfos.size()) {
         BattleInfoBase* widget = activeInfos[i].Get();
@@ -161,7 +165,10 @@ void BattleInfoUI::UpdateInfos() {
             activeInfos.pop_back();
             continue;
         }
+        widget->UsePass(pass ? &*pass : nullptr);
         widget->OnUpdate();
+        // The widget may be gone (a handler of its role): ask again before reaching it.
+        if (BattleInfoBase* still = activeInfos[i].Get()) still->UsePass(nullptr);
         ++i;
     }
 }

@@ -4,13 +4,18 @@
 // side needs no camera. Static only.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/math/Vector.h"
 
 namespace quillfen {
 
 namespace engine {
+class Camera;
+class Node;
 class RectTransform;
-}
+}  // namespace engine
 
 class WorldToCanvas {
 public:
@@ -18,6 +23,25 @@ public:
     static engine::Vector2 WorldToCanvasPoint(const engine::RectTransform& rect, engine::Vector3 world);
     // The point's x and y, taken as a screen point, lie inside the rectangle.
     static bool ContainsScreenPoint(const engine::RectTransform& rect, engine::Vector3 point);
+
+    // The canvas points over scene objects for one pass of a layer's widgets (a frame's life bars and pop-ups):
+    // the rectangle's chain is resolved and the main camera found once, at the first point asked, and each
+    // object is projected once however many widgets follow it. The points are WorldToCanvasPoint's over the
+    // objects' positions, as long as neither the objects nor the rectangle's chain move while the pass lasts
+    // (the widgets move only themselves).
+    class Pass {
+    public:
+        explicit Pass(const engine::RectTransform& rect) : rect_(rect) {}
+        const engine::RectTransform& Rect() const { return rect_; }
+        engine::Vector2 PointOver(const engine::Node& object);
+
+    private:
+        const engine::RectTransform& rect_;
+        bool begun_ = false;
+        bool degenerate_ = false;
+        const engine::Camera* camera_ = nullptr;
+        std::vector<std::pair<const engine::Node*, engine::Vector2>> points_;
+    };
 };
 
 }  // namespace quillfen

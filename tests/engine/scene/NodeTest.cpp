@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,74 @@ TEST(Node, TheKeptActiveFlagFollowsEveryChangeAbove) {
     Node::Ptr kept = off->Child(0)->Child(0)->shared_from_this();
     off->DestroyImmediate();
     EXPECT_TRUE(kept->ActiveInHierarchy()) << "left without a parent, it answers for itself";
+}
+
+// The walks' counts follow every change that makes a component due or not: its own enabled flag, its end,
+// an ancestor's active flag, a move under an inactive parent or out to the scene's roots, a copy, a
+// passive tree growing around it. After each change the root's count is the number of hooked components
+// an active path leads to, and a frame calls exactly those; components without hooks of their own are
+// counted only until their first frame has started them.
+TEST(Node, TheWalkCountsFollowWhatIsDueAndTheFrameCallsExactlyThat) {
+    struct Hook : Component {
+        int* calls;
+        explicit Hook(int* c) : calls(c) {}
+        void Update(float) override { ++*calls; }
+        void LateUpdate(float) override { ++*calls; }
+        std::shared_ptr<Component> Clone() const override { return std::make_shared<Hook>(calls); }
+    };
+    Scene scene("Test", 0);
+    int calls = 0;
+    Node* root = scene.CreateRoot("Root");
+    Node* hud = root->CreateChild("Hud");
+    for (int i = 0; i < 3; ++i) hud->CreateChild("Passive")->AddComponent<Component>();
+    Node* deep = root->CreateChild("A")->CreateChild("B")->CreateChild("C");
+    Hook* hook = deep->AddComponent<Hook>(&calls);
+    Node* off = scene.CreateRoot("Off");
+    off->SetActive(false);
+    const auto frame = [&] {
+        calls = 0;
+        scene.RunUpdate(0.016f);
+        scene.RunLateUpdate(0.016f);
+        return calls;
+    };
+    frame();  // the passive components start and are found hookless
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        int due;        // hooked components reachable from Root through active nodes
+        int roots = 0;  // hooked components on other roots of the scene, called too
+    };
+    Node::Ptr copy;
+    const std::vector<Case> cases = {
+        {"as built", [] {}, 1},
+        {"disabled", [&] { hook->SetEnabled(false); }, 0},
+        {"enabled again", [&] { hook->SetEnabled(true); }, 1},
+        {"an ancestor off", [&] { deep->Parent()->SetActive(false); }, 0},
+        {"the ancestor on", [&] { deep->Parent()->SetActive(true); }, 1},
+        {"moved under an inactive root", [&] { deep->SetParent(off); }, 0},
+        {"moved back under the HUD", [&] { deep->SetParent(hud); }, 1},
+        {"made a root", [&] { deep->SetParent(nullptr); }, 0, 1},
+        {"back under A", [&] { root->Child(1)->AddChild(deep->shared_from_this()); }, 1},
+        {"a second one on a passive node", [&] { hud->Child(0)->AddComponent<Hook>(&calls); }, 2},
+        {"a copy of the deep tree", [&] { hud->AddChild(root->Child(1)->Clone()); }, 3},
+        {"the copy's hook destroyed", [&] {
+             Node* copied = hud->Child(3)->Find("C");  // C came back straight under A
+             copied->DestroyComponent(copied->GetComponent<Hook>());
+             DestroyQueue::Flush();
+         }, 2},
+        {"the passive node destroyed", [&] { hud->Child(0)->DestroyImmediate(); }, 1},
+        {"many passive nodes added", [&] {
+             for (int i = 0; i < 5; ++i) hud->CreateChild("More")->AddComponent<Component>();
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        frame();  // anything new starts and is found hookless
+        EXPECT_EQ(root->WalkCount(Node::kUpdateWalk), c.due) << c.change;
+        EXPECT_EQ(root->WalkCount(Node::kLateUpdateWalk), c.due) << c.change;
+        EXPECT_EQ(frame(), 2 * (c.due + c.roots)) << c.change;
+    }
+    EXPECT_EQ(root->OwnWalkCount(Node::kUpdateWalk), 0);
 }
 
 TEST(Node, WorldTransformRoundTripsThroughParent) {

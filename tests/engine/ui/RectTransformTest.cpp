@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +56,47 @@ TEST_F(RectTransformTest, TopRightAnchoredChildMovesWhenTheScreenChanges) {
     EXPECT_NEAR(c[2].x, 1195.0f, 1e-3f);
     EXPECT_NEAR(c[2].y, 595.0f, 1e-3f);
     EXPECT_EQ(badge->AnchoredPosition(), (Vector2{-5, -5}));
+}
+
+// A rectangle is kept between reads; every change it is measured by makes the next read work it out
+// again, for it and for the rectangles below it (here a stretched grandchild read before each change).
+TEST_F(RectTransformTest, AKeptRectangleFollowsEveryChangeAboveIt) {
+    RectTransform* panel = Add(root, "Panel");
+    panel->SetSizeDelta({400, 200});
+    RectTransform* inner = Add(&panel->GetNode(), "Inner");
+    inner->SetAnchors({0, 0}, {1, 1});
+    inner->SetSizeDelta({-20, -20});
+    RectTransform* leaf = Add(&inner->GetNode(), "Leaf");
+    leaf->SetAnchors({0, 0}, {0.5f, 1});
+    leaf->SetSizeDelta({0, 0});
+    RectTransform* other = Add(root, "Other");
+    other->SetSizeDelta({100, 60});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float width;
+        float height;
+    };
+    const std::vector<Case> cases = {
+        {"as built", [] {}, 190, 180},
+        {"the panel's size", [&] { panel->SetSizeDelta({600, 300}); }, 290, 280},
+        {"the panel's size to the same value", [&] { panel->SetSizeDelta({600, 300}); }, 290, 280},
+        {"the inner rectangle's offsets", [&] { inner->SetOffsetMax({0, 0}); }, 295, 290},
+        {"the panel's anchors", [&] { panel->SetAnchors({0, 0}, {1, 1}); }, 795, 790},
+        {"one axis with the present anchors", [&] { panel->SetSizeWithCurrentAnchors(0, 200); }, 95, 790},
+        {"the inner rectangle moved under another parent", [&] { inner->GetNode().SetParent(&other->GetNode()); },
+         45, 50},
+        {"the other parent's rectangle destroyed", [&] {
+             other->GetNode().DestroyComponent(other);
+             DestroyQueue::Flush();
+         }, -5, -10},
+    };
+    for (const Case& c : cases) {
+        (void)leaf->GetRect();
+        c.apply();
+        EXPECT_FLOAT_EQ(leaf->Width(), c.width) << c.change;
+        EXPECT_FLOAT_EQ(leaf->Height(), c.height) << c.change;
+    }
 }
 
 TEST_F(RectTransformTest, MovingTheNodeDirectlyChangesTheAnchoredPosition) {

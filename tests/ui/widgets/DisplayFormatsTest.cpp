@@ -216,6 +216,16 @@ TEST_F(DisplayFormats, WorldPointsLandOnTheCanvas) {
     EXPECT_NEAR(top.y, 540.0f, 0.01f);
     EXPECT_TRUE(WorldToCanvas::ContainsScreenPoint(*rect, {960, 540, 99}));
     EXPECT_FALSE(WorldToCanvas::ContainsScreenPoint(*rect, {1200, 540, 0}));
+    // A frame's pass over the life bars' roles gives each object the very point a single projection gives,
+    // on screen or off it, however often it is asked.
+    WorldToCanvas::Pass pass(*rect);
+    for (const engine::Vector3 at : {engine::Vector3{0, 0, 0}, {3, -2, 1}, {40, 25, 0}}) {
+        engine::Node* object = host_->CreateChild("Role");
+        object->SetLocalPosition(at);
+        const engine::Vector2 alone = WorldToCanvas::WorldToCanvasPoint(*rect, object->Position());
+        EXPECT_EQ(pass.PointOver(*object), alone);
+        EXPECT_EQ(pass.PointOver(*object), alone);
+    }
 }
 
 }  // namespace

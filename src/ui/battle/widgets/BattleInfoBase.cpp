@@ -43,6 +43,11 @@ void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, 
     canvasRect = rect;
 }
 
+engine::Vector2 BattleInfoBase::CanvasPointOver(const engine::RectTransform& canvas, const engine::Node& object) const {
+    if (pass_ && &pass_->Rect() == &canvas) return pass_->PointOver(object);
+    return WorldToCanvas::WorldToCanvasPoint(canvas, object.Position());
+}
+
 void BattleInfoBase::PlaceAt(engine::Vector2 local) {
     // A copy fresh from its template takes its rectangle's position at the first
     // layout; settle that first, so the point set here is the one that stays.

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/widgets/WorldToCanvas.h"
 
 namespace quillfen {
 
@@ -35,16 +36,24 @@ public:
     bool IsRemoved() const { return removed; }
     engine::Node* Target() const { return target.Get(); }
     engine::RectTransform* CanvasRect() const { return canvasRect.Get(); }
+    // The layer's projection of this frame's pass, for the OnUpdate it calls next (null after it).
+    void UsePass(WorldToCanvas::Pass* pass) { pass_ = pass; }
 
 protected:
     // Puts the widget at a local point of its parent (the layer's frame, laid over the canvas rectangle),
     // moved just enough that all of it (its rectangle and its children's) stays inside the canvas
     // rectangle: a role at the window's edge keeps its bar and its numbers in sight.
     void PlaceAt(engine::Vector2 local);
+    // The point of the canvas rectangle over the object: through the layer's pass when one runs for this
+    // rectangle (each role projected once a frame), else worked out here.
+    engine::Vector2 CanvasPointOver(const engine::RectTransform& canvas, const engine::Node& object) const;
 
     bool removed = false;
     engine::NodeHandle target;
     engine::ComponentRef<engine::RectTransform> canvasRect;
+
+private:
+    WorldToCanvas::Pass* pass_ = nullptr;
 };
 
 }  // namespace quillfen

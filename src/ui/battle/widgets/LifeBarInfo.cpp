@@ -106,7 +106,7 @@ void LifeBarInfo::Place() {
     IRoleView* view = shown ? shown->GetLogicGameObject() : nullptr;
     engine::Node* object = view ? view->GetNode().Get() : nullptr;
     if (!canvas || !object) return;
-    const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
+    const engine::Vector2 point = CanvasPointOver(*canvas, *object);
     PlaceAt({point.x, point.y + Lift});
 }
 

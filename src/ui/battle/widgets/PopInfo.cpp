@@ -91,7 +91,7 @@ void PopInfo::OnUpdate() {
     }
     engine::RectTransform* canvas = canvasRect.Get();
     if (!canvas) return;
-    const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
+    const engine::Vector2 point = CanvasPointOver(*canvas, *object);
     PlaceAt({point.x, point.y + Lift});
 }
 
