@@ -36,6 +36,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
+#include "ui/battle/widgets/PopInfo.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen::test {
@@ -45,6 +46,8 @@ public:
     // Overlaps and overhangs up to this many pixels are taken as rounding.
     static constexpr float Slack = 2.0f;
     static constexpr float Invisible = 0.03f;
+    // A panel at least this opaque hides what was drawn beneath it.
+    static constexpr float SeenThrough = 0.95f;
 
     // Checks what is drawn now in a window of width x height pixels.
     static std::vector<std::string> Faults(const std::string& screen, float width, float height) {
@@ -323,6 +326,27 @@ private:
                 const Shown& over = shown[o];
                 hidden[t] = !over.text && over.item->color.a > 0.9f && !Within(shown[t].node, over.node) &&
                             engine::Rect::Intersect(over.box, shown[t].box) == shown[t].box;
+            }
+        }
+        // A pop-up number on a screen's text (a fight's hit on the round's banner) garbles the letters the player
+        // is meant to read: drawn after the text, or before it but showing through a see-through panel the text
+        // stands on. One under an opaque panel of the text's own is hidden and harms nothing.
+        for (const Shown& f : followers) {
+            if (!f.text || !f.node->GetComponentInParent<PopInfo>()) continue;
+            for (std::size_t t = 0; t < shown.size(); ++t) {
+                const Shown& s = shown[t];
+                if (!s.text || hidden[t] || !Meets(s.box, f.box)) continue;
+                bool covered = false;
+                if (f.order < s.order) {
+                    for (std::size_t o = 0; o < t && !covered; ++o) {
+                        const Shown& under = shown[o];
+                        covered = !under.text && under.order > f.order && under.item->color.a >= SeenThrough &&
+                                  Contains(under.box, engine::Rect::Intersect(s.box, f.box));
+                    }
+                }
+                if (covered) continue;
+                Fault("text " + Name(s.node) + Says(s) + (f.order > s.order ? " is overdrawn by" : " has showing through its panel") +
+                      " the pop-up number " + Name(f.node) + Says(f) + Where(engine::Rect::Intersect(s.box, f.box)));
             }
         }
         if (smallest_ > 0.0f) {
