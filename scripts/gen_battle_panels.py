@@ -260,8 +260,9 @@ BENCH_SPACING = 105
 SHOP_PLACE = (667, 210)
 FIGHT_PLACE = (750, 175)
 FIGHT_SCALE = 0.5
-# The count is drawn at least 20 high in either place: 10 px in a 960 x 540 window.
-COUNT_SIZE = 40
+# The count is drawn at least 28 high in either place: 14 px in a 960 x 540 window (at 40 it read 10 px in the
+# fight's smaller hand, smaller than its neighbours on the board).
+COUNT_SIZE = 56
 
 
 def keep_cell(i):
@@ -284,7 +285,7 @@ def keep_grids_ui():
                [keep_cell(i) for i in range(BENCH_CELLS)])
     cache = node("Cache", [rect(10, 10)], active=False)
     # The count "n/8" above the hand's left end, clear of the refresh button and the free coins offer.
-    count = node("Count", [rect(140, 60, -410, 170),
+    count = node("Count", [rect(180, 80, -410, 170),
                            {"type": "Text", "properties": {"text": "0/8", "fontSize": COUNT_SIZE,
                                                            "alignment": "MiddleCenter", "color": WHITE,
                                                            "raycastTarget": False}}])

@@ -291,9 +291,8 @@ def cloud_save_ui():
     ])
     confirm = node("WarringNode", [stretch()], [
         node("FromIcon", [rect(150, 150, -250, 170), image(WHITE)]),
-        node("Arrow", [rect(220, 24, 0, 170), image(ACCENT)], [
-            node("Head", [rect(40, 56, 120, 0), image(ACCENT)]),
-        ]),
+        # The arrow from the save that is read to the one it replaces: a drawn arrow, not a bar and a box.
+        node("Arrow", [rect(220, 82, 0, 170), image(WHITE, "Common/icon_arrow")]),
         node("ToIcon", [rect(150, 150, 250, 170), image(WHITE)]),
         node("Question", [rect(940, 60, 0, 40), text("", 40)]),
         node("Warning", [rect(940, 90, 0, -40), text("", 30, color=[1, 0.55, 0.5, 1])]),

@@ -129,6 +129,8 @@ CODE_SPRITES = [
     # The result screens' title: a wing pair for a win and one for a loss, and the win's streaks of light.
     "Common/result_wing_win_l", "Common/result_wing_win_r", "Common/result_wing_lose_l",
     "Common/result_wing_lose_r", "Common/result_ray",
+    # The dialogs' close mark and the cloud save's arrow from one save to the other.
+    "Common/icon_close", "Common/icon_arrow",
 ] + ["Effect/" + e for e in (
     # The fight's effects and shots, by kind (the battle view picks one by the effect's name).
     "fx_hit", "fx_fire", "fx_poison", "fx_heal", "fx_frost", "fx_thunder", "fx_smoke", "fx_shot")]
@@ -155,6 +157,7 @@ SPRITE_SIZES = [
     ("Talent/talent_skill_line_", (32, 32)),
     ("Common/result_wing_", (192, 72)),
     ("Common/result_ray", (240, 32)),
+    ("Common/icon_arrow", (128, 48)),
 ]
 ICON_SIZE = (64, 64)
 ATLAS_WIDTH = 512

@@ -28,6 +28,9 @@ STARS = 3
 PROPERTY_ROW_STEP = 107
 
 
+# The shadow the role's picture stands on: a dark tint of a soft streak.
+PLINTH_SHADOW = [0.04, 0.04, 0.07, 0.75]
+
 def text(value="", size=36, align="MiddleCenter", color=WHITE, rich=True):
     p = {"text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
     if not rich:
@@ -116,7 +119,9 @@ def role_growth_ui():
         ]),
         role_view_tmpl(),
         node("ModelArea", [rect(480, 820, -380, 0), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
-            node("Plinth", [rect(340, 40, 0, -300), image([0.3, 0.3, 0.36, 1])]),
+            # A soft shadow under the picture's feet (the result title's streak of light, darkened), where a
+            # grey bar stood.
+            node("Plinth", [rect(360, 64, 0, -284), image(PLINTH_SHADOW, "Common/result_ray")]),
             # The role's picture from the tile set stands on the plinth: the lobby draws no models.
             node("Portrait", [rect(400, 400, 0, -80), image(WHITE)], active=False),
             node("ModelPoint", [rect(10, 10, 0, -280)], effects),
@@ -203,7 +208,7 @@ def get_new_role_ui():
             node("Chart", [rect(360, 360), {"type": "RadarView", "properties": {"color": [0.45, 0.75, 0.95, 0.8]}}]),
         ]),
         node("ModelArea", [rect(560, 740, 430, 40), image(INNER, raycast=True), {"type": "ModelRotationView"}], [
-            node("Plinth", [rect(400, 40, 0, -300), image([0.3, 0.3, 0.36, 1])]),
+            node("Plinth", [rect(420, 64, 0, -284), image(PLINTH_SHADOW, "Common/result_ray")]),
             # The role's picture from the tile set stands on the plinth: the lobby draws no models.
             node("Portrait", [rect(400, 400, 0, -80), image(WHITE)], active=False),
             node("ModelPoint", [rect(10, 10, 0, -280)]),

@@ -73,7 +73,7 @@ std::vector<std::string> SplitCells(const std::string& raw) {
     return cells;
 }
 
-constexpr std::string_view kShapes[] = {"fill", "card", "frame", "disc", "wing", "rwing", "ray"};
+constexpr std::string_view kShapes[] = {"fill", "card", "frame", "disc", "wing", "rwing", "ray", "cross", "arrow"};
 
 bool ParseColour(const std::string& cell, TileColour& out) {
     if (cell.size() != 6 && cell.size() != 8) return false;
@@ -192,6 +192,40 @@ Rgbaf RayAt(const TileLine& tile, float fx, float fy) {
     return c;
 }
 
+// A close mark: two rounded strokes corner to corner, the first colour with an outline of the second.
+Rgbaf CrossAt(const TileLine& tile, float x, float y, float w, float h) {
+    const float small = std::min(w, h);
+    const float inset = small * 0.22f, half = small * 0.11f, line = std::max(1.0f, small / 24.0f);
+    const float left = (w - small) / 2.0f + inset, right = (w + small) / 2.0f - inset;
+    const float top = (h - small) / 2.0f + inset, bottom = (h + small) / 2.0f - inset;
+    float along = 0.0f;
+    const float d = std::min(ToSegment(x, y, left, top, right, bottom, along),
+                             ToSegment(x, y, right, top, left, bottom, along)) - half;
+    if (d > line) return {};
+    return d > 0.0f ? ToFloat(tile.colours[1]) : ToFloat(tile.colours[0]);
+}
+
+// An arrow pointing right: a shaft along the middle and a triangular head at the right end, the first colour
+// with an outline of the second.
+Rgbaf ArrowAt(const TileLine& tile, float x, float y, float w, float h) {
+    const float line = std::max(1.0f, h / 20.0f);
+    const float headStart = w - std::min(w * 0.45f, h * 0.9f);
+    const float middle = h / 2.0f, shaft = h * 0.16f;
+    float d = 0.0f;
+    if (x < headStart) {
+        // Distance outside the shaft's box (negative inside).
+        d = std::max({std::abs(y - middle) - shaft, line - x, x - headStart});
+    } else {
+        // Inside the head: the triangle from (headStart, line..h-line) to (w-line, middle).
+        const float reach = (w - line - headStart);
+        const float halfAt = (middle - line) * (1.0f - (x - headStart) / reach);
+        d = std::max(std::abs(y - middle) - halfAt, x - (w - line));
+        d = std::min(d, std::max(std::abs(y - middle) - shaft, headStart - x));
+    }
+    if (d > line) return {};
+    return d > 0.0f ? ToFloat(tile.colours[1]) : ToFloat(tile.colours[0]);
+}
+
 // The shape's colour at a point of the sprite (fractions 0..1 across and down), or a clear one.
 Rgbaf ShapeAt(const TileLine& tile, float fx, float fy, int width, int height) {
     const Rgbaf first = ToFloat(tile.colours[0]);
@@ -202,6 +236,8 @@ Rgbaf ShapeAt(const TileLine& tile, float fx, float fy, int width, int height) {
     if (tile.shape == "fill") return Mix(first, second, fy);
     if (tile.shape == "wing" || tile.shape == "rwing") return WingAt(tile, fx * w, fy * h, w, h);
     if (tile.shape == "ray") return RayAt(tile, fx, fy);
+    if (tile.shape == "cross") return CrossAt(tile, fx * w, fy * h, w, h);
+    if (tile.shape == "arrow") return ArrowAt(tile, fx * w, fy * h, w, h);
     if (tile.shape == "card" || tile.shape == "frame") {
         const float radius = small / 8.0f;
         const float d = RoundedBox(px, py, w / 2.0f - 0.5f, h / 2.0f - 0.5f, radius);
@@ -318,7 +354,7 @@ std::vector<TileLine> TileCutter::Parse(std::string_view text, std::string_view 
             const std::size_t at = shapeOnly ? 1 : 6;
             const std::string shape = cells[at].substr(1);
             if (std::find(std::begin(kShapes), std::end(kShapes), shape) == std::end(kShapes)) {
-                errors.push_back(where + "'" + cells[at] + "' is not a shape (@fill, @card, @frame, @disc, @wing, @rwing, @ray)");
+                errors.push_back(where + "'" + cells[at] + "' is not a shape (@fill, @card, @frame, @disc, @wing, @rwing, @ray, @cross, @arrow)");
                 continue;
             }
             tile.shape = shape;

@@ -10,7 +10,10 @@
 //   @fill   the whole sprite, a gradient from the first colour (top) to the second;
 //   @card   a card with rounded corners, a light edge and the same gradient;
 //   @frame  a rounded frame of the first colour around a middle of the second;
-//   @disc   a round medallion, the second colour in its middle, the first at its rim.
+//   @disc   a round medallion, the second colour in its middle, the first at its rim;
+//   @wing, @rwing  a wing of four feathers (left, mirrored); @ray a streak of light;
+//   @cross  a close mark (an X), the first colour outlined in the second;
+//   @arrow  an arrow pointing right, the first colour outlined in the second.
 // Colours are rrggbb or rrggbbaa (hex). The cutter reads each named atlas of
 // the data folder (Atlases/<Atlas>.atlas.json and .png), draws the tile over
 // the sprite's rectangle (scaled to fill it, centred, aspect kept: by nearest

@@ -2,7 +2,9 @@
 // now (the draw list): a text drawn larger than its rectangle or with lines
 // its rectangle leaves out, two texts that
 // overlap, a text on a button that is not the button's own, a drawn element
-// over a button that is not part of it, and anything outside the window.
+// over a button that is not part of it, a text of one screen lying on what
+// another screen drew beneath it (a banner's words on the HUD's panels) with
+// no panel of its own under it, and anything outside the window.
 // Invisible things (transparent, clipped away, empty texts, whatever lies
 // beneath a screen's backdrop that fills the window) are ignored. The battle
 // info layer's life bars and pop-up numbers follow their roles wherever the
@@ -30,9 +32,12 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
+#include "ui/battle/widgets/PopInfo.h"
+#include "ui/framework/UIBase.h"
 
 namespace quillfen::test {
 
@@ -41,6 +46,8 @@ public:
     // Overlaps and overhangs up to this many pixels are taken as rounding.
     static constexpr float Slack = 2.0f;
     static constexpr float Invisible = 0.03f;
+    // A panel at least this opaque hides what was drawn beneath it.
+    static constexpr float SeenThrough = 0.95f;
 
     // Checks what is drawn now in a window of width x height pixels.
     static std::vector<std::string> Faults(const std::string& screen, float width, float height) {
@@ -108,6 +115,45 @@ public:
         return faults;
     }
 
+    // Every shown text of the window (what Faults looks at: past the last backdrop, not hidden under a later
+    // opaque panel) whose font is drawn smaller than `minPixels` would be at 960 x 540, in a window `height`
+    // pixels high: the floor for all that the window shows at once, whatever screen drew it.
+    static std::vector<std::string> SmallTextsShown(const std::string& screen, float width, float height,
+                                                    float minPixels = MinTextPixels) {
+        LayoutCheck check(screen, width, height);
+        check.smallest_ = minPixels * height / SmallestHeight;
+        check.Run(engine::DrawList::Collect());
+        return check.small_;
+    }
+
+    // The smallest pointer target at 960 x 540, in pixels each way: what a fingertip or a quick mouse press
+    // lands on without a miss (the common 24 px floor of accessibility guides), scaled with the window.
+    static constexpr float MinTargetPixels = 24.0f;
+
+    // Names every shown pointer target of `panel` (its node or below: a graphic that takes the pointer, or an
+    // interactable control) that the window shows narrower or lower than `minPixels` would be at 960 x 540.
+    static std::vector<std::string> SmallTargets(const std::string& screen, const engine::Node& panel, float height,
+                                                 float minPixels = MinTargetPixels) {
+        std::vector<std::string> faults;
+        const float least = minPixels * height / SmallestHeight;
+        for (const engine::Graphic* graphic : panel.GetComponentsInChildren<engine::Graphic>()) {
+            const engine::Node& node = graphic->GetNode();
+            const auto* control = node.GetComponent<engine::Selectable>();
+            const bool target = graphic->RaycastTarget() || (control && control->IsInteractable());
+            const auto* rect = engine::RectTransform::Of(&node);
+            if (!target || !rect || !node.ActiveInHierarchy()) continue;
+            const auto corners = rect->GetWorldCorners();
+            const float width = std::abs(corners[2].x - corners[0].x), high = std::abs(corners[2].y - corners[0].y);
+            // A target scaled to nothing (growing in, or a template) takes no press yet.
+            if (width < 1.0f || high < 1.0f || (width + 0.01f >= least && high + 0.01f >= least)) continue;
+            char size[96];
+            std::snprintf(size, sizeof size, " is %.0f x %.0f px (%.0f x %.0f at 960 x 540), under %.0f px", width,
+                          high, width * SmallestHeight / height, high * SmallestHeight / height, minPixels);
+            faults.push_back(screen + ": pointer target " + Name(&node) + size);
+        }
+        return faults;
+    }
+
     // The three window sizes the screens are laid out for: the reference, a common laptop's, the smallest.
     struct Size {
         int width, height;
@@ -164,6 +210,15 @@ private:
         return both.width > Slack && both.height > Slack;
     }
     static std::string Name(const engine::Node* node) { return node ? node->Path() : "<gone>"; }
+    // The screen a drawn node belongs to (the nearest screen component above it), null outside every screen.
+    static const UIBase* ScreenOf(const engine::Node* node) {
+        return node ? node->GetComponentInParent<UIBase>() : nullptr;
+    }
+    static bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack &&
+               inner.x + inner.width <= outer.x + outer.width + Slack &&
+               inner.y + inner.height <= outer.y + outer.height + Slack;
+    }
     static std::string Says(const Shown& s) {
         if (!s.text || s.item->lines.empty()) return "";
         std::string words;
@@ -273,6 +328,67 @@ private:
                             engine::Rect::Intersect(over.box, shown[t].box) == shown[t].box;
             }
         }
+        // A pop-up number on a screen's text (a fight's hit on the round's banner) garbles the letters the player
+        // is meant to read: drawn after the text, or before it but showing through a see-through panel the text
+        // stands on. One under an opaque panel of the text's own is hidden and harms nothing.
+        for (const Shown& f : followers) {
+            if (!f.text || !f.node->GetComponentInParent<PopInfo>()) continue;
+            for (std::size_t t = 0; t < shown.size(); ++t) {
+                const Shown& s = shown[t];
+                if (!s.text || hidden[t] || !Meets(s.box, f.box)) continue;
+                bool covered = false;
+                if (f.order < s.order) {
+                    for (std::size_t o = 0; o < t && !covered; ++o) {
+                        const Shown& under = shown[o];
+                        covered = !under.text && under.order > f.order && under.item->color.a >= SeenThrough &&
+                                  Contains(under.box, engine::Rect::Intersect(s.box, f.box));
+                    }
+                }
+                if (covered) continue;
+                Fault("text " + Name(s.node) + Says(s) + (f.order > s.order ? " is overdrawn by" : " has showing through its panel") +
+                      " the pop-up number " + Name(f.node) + Says(f) + Where(engine::Rect::Intersect(s.box, f.box)));
+            }
+        }
+        if (smallest_ > 0.0f) {
+            for (std::size_t t = 0; t < shown.size(); ++t) {
+                const Shown& s = shown[t];
+                if (!s.text || hidden[t]) continue;
+                const float drawn = FontPixels(*s.item);
+                if (drawn < 1.0f || drawn + 0.01f >= smallest_) continue;
+                char size[64];
+                std::snprintf(size, sizeof size, " is drawn %.1f px high (%.1f px at 960 x 540), under %.0f px", drawn,
+                              drawn * SmallestHeight / window_.height, smallest_ * SmallestHeight / window_.height);
+                small_.push_back(screen_ + ": text " + Name(s.node) + Says(s) + size);
+            }
+        }
+        // A text of one screen on a graphic that another screen drew before it (a banner's words on the HUD's
+        // bar, a toast's on a title): its letters stand on what they do not belong to, unless its own screen laid
+        // a panel under it after that graphic.
+        std::vector<const UIBase*> screens(shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) screens[i] = ScreenOf(shown[i].node);
+        for (std::size_t t = 0; t < shown.size(); ++t) {
+            const Shown& s = shown[t];
+            if (!s.text || hidden[t] || !screens[t]) continue;
+            std::size_t backed = 0;
+            for (std::size_t o = t; o-- > 0;) {
+                const Shown& under = shown[o];
+                if (!under.text && screens[o] == screens[t] && under.item->color.a >= 0.5f &&
+                    Contains(under.box, s.box)) {
+                    backed = o;
+                    break;
+                }
+            }
+            for (std::size_t g = t; g-- > backed;) {
+                const Shown& under = shown[g];
+                if (under.text || !screens[g] || screens[g] == screens[t] || under.item->color.a < 0.5f ||
+                    !Meets(under.box, s.box)) {
+                    continue;
+                }
+                Fault("text " + Name(s.node) + Says(s) + " lies on " + Name(under.node) + Where(under.box) +
+                      ", a graphic of another screen");
+                break;
+            }
+        }
         for (const Shown& s : shown) {
             const engine::Rect inside = engine::Rect::Intersect(s.box, window_);
             if (inside.width < s.box.width - Slack || inside.height < s.box.height - Slack) {
@@ -314,6 +430,9 @@ private:
     std::string screen_;
     engine::Rect window_;
     std::vector<std::string> faults_;
+    // With a floor (SmallTextsShown), the shown texts drawn under it.
+    float smallest_ = 0.0f;
+    std::vector<std::string> small_;
 };
 
 }  // namespace quillfen::test

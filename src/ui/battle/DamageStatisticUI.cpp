@@ -116,6 +116,7 @@ void DamageStatisticUI::RefreshItems() {
         if (name == names.end()) name = names.emplace(role.GetId(), Localization::GetText(role.GetCfg().name)).first;
         item->SetData(name->second, sorted[i]->damage, role.GetCfg().level);
     }
+    FitFrame();
 }
 
 void DamageStatisticUI::FoldPanel(const EventArgs& /*args*/) {
@@ -130,6 +131,7 @@ void DamageStatisticUI::ResetStatistics(const EventArgs& /*args*/) {
             item->GetNode().SetActive(false);
         }
     }
+    FitFrame();
     if (wantOpen && state != OpenState) GoTo(OpenState);
 }
 
@@ -152,8 +154,24 @@ void DamageStatisticUI::GoTo(std::string_view next) {
     ShowState();
 }
 
+void DamageStatisticUI::FitFrame() {
+    engine::Node* frame = Frame();
+    auto* rect = frame ? engine::RectTransform::Of(frame) : nullptr;
+    if (!rect) return;
+    int rows = 0;
+    for (std::size_t i = 0; i < frame->ChildCount(); ++i) {
+        const engine::Node* row = frame->Child(i);
+        rows += row->ActiveSelf() && row->GetComponent<DamageStatisticItem>() ? 1 : 0;
+    }
+    // The frame holds the rows shown and no more: before the first hit of a fight it draws nothing (an empty
+    // box read as a broken panel). It hangs from its top edge, so the rows keep their places.
+    const float height = rows > 0 ? RowSpacing * static_cast<float>(rows) + FramePadding : 0.0f;
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
+}
+
 void DamageStatisticUI::ShowState() {
     const bool open = state == OpenState;
+    FitFrame();
     if (engine::Node* frame = Frame()) frame->SetActive(open);
     if (engine::Button* button = openBtn.Get()) button->GetNode().SetActive(!open);
     if (engine::Button* button = fadeBtn.Get()) button->GetNode().SetActive(open);

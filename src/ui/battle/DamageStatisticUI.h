@@ -8,7 +8,8 @@
 //
 // Folding: the panel is in one of two states, "Open" (the frame shown) or
 // "Fade" (the frame hidden, only the open button left); the template picks
-// the starting one ("startState"). The rows are rebuilt in the frame at most
+// the starting one ("startState"). The frame is as tall as the rows it shows
+// (before a fight's first hit it draws nothing). The rows are rebuilt in the frame at most
 // every half second of unscaled time, only after a change.
 //
 // Template references: "damageTmpl" (the row template, under "Frame"),
@@ -41,6 +42,8 @@ public:
     static constexpr std::string_view CloseSound = "UI_CommonClose";
     static constexpr float CloseSoundCooldown = 0.2f;
     static constexpr float RowSpacing = 42.0f;
+    // Below the last row, inside the frame.
+    static constexpr float FramePadding = 8.0f;
     static constexpr double RefreshCheckSeconds = 0.5;
     static constexpr float RefreshPeriod = 0.3f;
 
@@ -61,6 +64,8 @@ public:
     const std::string& CurrentState() const { return state; }
     bool WantOpen() const { return wantOpen; }
     const std::vector<engine::ComponentRef<DamageStatisticItem>>& Rows() const { return itemList; }
+    // The frame's height to the rows it shows (none: nothing drawn); the panel calls it whenever its rows change.
+    void FitFrame();
 
     engine::ComponentRef<DamageStatisticItem> damageTmpl;
     engine::ComponentRef<engine::Button> openBtn;

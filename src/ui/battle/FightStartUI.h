@@ -31,8 +31,9 @@ public:
     static constexpr float TailSeconds = 0.1f;
     static constexpr float SlideOutAt = 1.2f;
     static constexpr float CloseAt = 1.5f;
-    // Where the body rests, and how far it starts left and ends right of it.
-    static constexpr float RestY = 320.0f;
+    // Where the body rests, and how far it starts left and ends right of it. It rests in the band between the
+    // HUD's top bar and the board's far edge, so the rows the player is watching stay in sight.
+    static constexpr float RestY = 365.0f;
     static constexpr float SlideOffset = 100.0f;
 
     std::string_view TypeName() const override { return ClassName; }

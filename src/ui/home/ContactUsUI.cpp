@@ -1,8 +1,10 @@
 #include "ui/home/ContactUsUI.h"
 
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/framework/DevicePlatform.h"
+#include "ui/framework/UIManager.h"
 
 #ifndef QUILLFEN_COMMUNITY_URL
 #define QUILLFEN_COMMUNITY_URL "https://quillfen.example/community"
@@ -29,7 +31,14 @@ void ContactUsUI::OnOpen() {
 }
 
 void ContactUsUI::OpenCommunityPage() {
-    Platform().OpenUrl(CommunityPageUrl());
+    // The page opens outside the game, or not at all on a device without a browser: the tip says what was asked
+    // and where, so the press is never silent.
+    const std::string address(CommunityPageUrl());
+    if (Platform().OpenUrl(address)) {
+        UIManager::ShowTip(LocalizedText::Format(OpeningKey, {address}));
+    } else {
+        UIManager::ShowTip(LocalizedText::Format(NotOpenedKey, {address}));
+    }
 }
 
 }  // namespace quillfen

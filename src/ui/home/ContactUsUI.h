@@ -1,6 +1,7 @@
 // ContactUsUI: where to reach the game's makers and other players: the social
 // group panel (for players who play in Chinese) and a button that opens the
-// game's community page (a build setting) in the device's browser.
+// game's community page (a build setting) in the device's browser; a tip says
+// the page is opening there, or that it could not be opened.
 #pragma once
 
 #include <string_view>
@@ -14,6 +15,8 @@ namespace quillfen {
 class ContactUsUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "ContactUsUI";
+    static constexpr std::string_view OpeningKey = "UI_Contact_Opening";
+    static constexpr std::string_view NotOpenedKey = "UI_Contact_NotOpened";
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

@@ -3,10 +3,12 @@
 #include <any>
 
 #include "battle/world/BattleMono.h"
+#include "core/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/routine/RoutineRunner.h"
 #include "run/honors/HonorSystem.h"
+#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -73,6 +75,13 @@ void HonorInfoGroup::OnHonorAdded(const EventArgs& args) {
 
 void HonorInfoGroup::OnHonorBtnClick() {
     if (engine::Node* alert = newAlert.Get(); alert && alert->ActiveSelf()) alert->SetActive(false);
+    // No honor yet (or none in this kind of run): an empty list would say nothing, the tip says where they come
+    // from.
+    const engine::Node* content = honorInfoContent.Get();
+    if (!content || content->ChildCount() == 0) {
+        UIManager::ShowTip(Localization::GetText(NoneKey));
+        return;
+    }
     if (engine::Node* list = honorList.Get()) list->SetActive(true);
 }
 

@@ -2,7 +2,9 @@
 // button with a new-honor mark and a pop-up list with one entry per honor the
 // run has gained. It follows the honor system of the running battle; outside
 // an Explore run there is none and the list stays empty. A press outside the
-// list hides it. Placed in the status screen's layout; nothing drives it.
+// list hides it; a press on the button with no honor in the list tips where
+// honors come from instead of opening an empty list. Placed in the status
+// screen's layout; nothing drives it.
 #pragma once
 
 #include <string_view>
@@ -24,6 +26,7 @@ namespace quillfen {
 class HonorInfoGroup : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "HonorInfoGroup";
+    static constexpr std::string_view NoneKey = "UI_Honor_None";
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

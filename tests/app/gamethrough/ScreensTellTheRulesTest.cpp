@@ -4,7 +4,9 @@
 // that this build takes no payments; the deck editor shows its tier counts against their minimums. In a run the
 // shop's lock says its state, the board's counter is right from the first shop phase, a sale takes a role out
 // of the offers' owned counts, drops land on a bench card, on an occupied board cell and on a role's picture
-// (the cell under the pointer marked while dragging), and the fight's trim names the role it sent back.
+// (the cell under the pointer marked while dragging), and the fight's trim names the role it sent back. No
+// control is dead: the contact screen's community button, the Coins tab's goods and an Explore run's honors
+// button each say what they did or why they cannot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,6 +35,7 @@
 #include "core/LocalizedText.h"
 #include "battle/world/RunStats.h"
 #include "engine/input/Input.h"
+#include "explore/map/ExploreMapNode.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -45,10 +48,15 @@
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/explore/ChapterSelectUI.h"
+#include "ui/explore/ExploreMapNodeItem.h"
+#include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChapterSelectItem.h"
+#include "ui/home/ContactUsUI.h"
+#include "ui/home/HonorInfoGroup.h"
 #include "ui/home/HomeText.h"
 #include "ui/home/StartUI.h"
+#include "ui/roles/DeckSelectUI.h"
 #include "ui/roles/RoleDeckEditGroup.h"
 #include "ui/roles/RoleDeckItem.h"
 #include "ui/roles/RoleDeckRareItem.h"
@@ -239,6 +247,73 @@ TEST_F(ScreensTellTheRulesTest, TheLobbyNamesWhatOpensChaptersAndTalentsAndWhatE
             << row->Rare();
         EXPECT_EQ(row->rareText->GetText().find(std::to_string(held) + "/"), std::string::npos);
     }
+}
+
+TEST_F(ScreensTellTheRulesTest, TheLobbysAndTheRunsButtonsSayWhatTheyDidOrWhyTheyCannot) {
+    auto* start = Screen<StartUI>();
+    ASSERT_NE(start, nullptr);
+    // The community page opens outside the game: the tip says so, with its address.
+    ASSERT_NO_FATAL_FAILURE(Tap(start->contactBtn.Get(), 0.5));
+    auto* contact = Screen<ContactUsUI>();
+    ASSERT_NE(contact, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(contact->fbGoBtn.Get(), 0.2));
+    EXPECT_TRUE(TipShown(LocalizedText::Format(ContactUsUI::OpeningKey, {std::string(ContactUsUI::CommunityPageUrl())})));
+    ASSERT_NO_FATAL_FAILURE(Tap(contact->closeBtn.Get(), 0.5));
+
+    // Every good of the Coins tab (Bag of Coins, Chest of Coins) is paid with real money: its price reads as
+    // text and its Buy says that this build takes no payments.
+    auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    ASSERT_NE(currency, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(start->storeBtn.Get(), 0.5));
+    auto* store = Screen<HomeShopUI>();
+    ASSERT_NE(store, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(store->coinToggle->GetNode(), 0.5));
+    const auto goods = PlaythroughDriver::Shown<HomeShopItem>(&store->GetNode());
+    ASSERT_FALSE(goods.empty());
+    for (HomeShopItem* good : goods) {
+        ASSERT_NE(good->Good(), nullptr);
+        SCOPED_TRACE(good->Good()->id);
+        EXPECT_NE(good->Good()->currency, CurrencyType::Gold);
+        EXPECT_EQ(good->priceTxt->GetText(), HomeShopPrice::MoneyText(*good->Good()));
+        const int gems = currency->GetGems();
+        ASSERT_NO_FATAL_FAILURE(Tap(good->itemBtn.Get(), 0.5));
+        auto* confirm = Screen<HomeShopConfirmUI>();
+        ASSERT_NE(confirm, nullptr) << logs_.Errors();
+        ASSERT_NO_FATAL_FAILURE(Tap(confirm->confirmBtn.Get(), 0.3));
+        EXPECT_TRUE(TipShown(Localization::GetText(HomeShopPrice::NoPaymentsKey)));
+        EXPECT_EQ(currency->GetGems(), gems);
+        ASSERT_NO_FATAL_FAILURE(Tap(confirm->closeBtn.Get(), 0.5));
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap(store->closeBtn.Get(), 0.5));
+
+    // An Explore run grants honors through its events: in its first fight, before any, the HUD's honors button
+    // tips where they come from and opens no empty list.
+    ASSERT_NO_FATAL_FAILURE(Tap(start->exploreBtn.Get(), 0.5));
+    auto* chapters = Screen<ChapterSelectUI>();
+    ASSERT_NE(chapters, nullptr) << logs_.Errors();
+    const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
+    ASSERT_FALSE(cards.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(cards.front()->itemBtn.Get(), 0.5));
+    if (auto* decks = Screen<DeckSelectUI>()) {
+        ASSERT_NO_FATAL_FAILURE(Tap(decks->startBattleBtn.Get(), 0.5));
+    }
+    ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ExploreMapUI>(); })) << logs_.Errors();
+    AdvanceSeconds(0.5);
+    ExploreMapNodeItem* fight = nullptr;
+    for (ExploreMapNodeItem* item : PlaythroughDriver::Shown<ExploreMapNodeItem>(&Screen<ExploreMapUI>()->GetNode())) {
+        if (item->Node()->GetDepth() == 0 && item->Node()->GetEventType() == ExploreEventTypes::Fight) fight = item;
+    }
+    if (fight == nullptr) GTEST_SKIP() << "this map opens with no fight";
+    ASSERT_NO_FATAL_FAILURE(Tap(fight->iconBtn.Get(), 0.5));
+    ASSERT_TRUE(WaitFor([&] { return Screen<ShopUI>() && Screen<PlayerStatusUI>(); })) << logs_.Errors();
+    AdvanceSeconds(0.5);
+    auto* status = Screen<PlayerStatusUI>();
+    ASSERT_NE(status->honorInfoGroup.Get(), nullptr);
+    auto* honors = status->honorInfoGroup->GetComponent<HonorInfoGroup>();
+    ASSERT_NE(honors, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(honors->honorBtn.Get(), 0.2));
+    EXPECT_TRUE(TipShown(Localization::GetText(HonorInfoGroup::NoneKey)));
+    EXPECT_FALSE(honors->honorList->ActiveSelf());
 }
 
 TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhereTheyAreAimed) {

@@ -62,6 +62,7 @@
 #include "ui/battle/PlayerFateUI.h"
 #include "ui/battle/widgets/LifeBarInfo.h"
 #include "ui/battle/FightRewardsUI.h"
+#include "ui/battle/FightStartUI.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/equipment/EquipRoleUI.h"
@@ -249,10 +250,26 @@ bool Playthrough::MapShown() {
 
 // Taps on what covers the button (a tip's close area) until the button itself is on top, then on it.
 std::optional<DrawnFrame> Playthrough::Look(const std::string& name) {
-    for (std::string& fault : LayoutCheck::Faults(name, engine::ScreenSize::Width(), engine::ScreenSize::Height())) {
+    const float width = engine::ScreenSize::Width(), height = engine::ScreenSize::Height();
+    for (std::string& fault : LayoutCheck::Faults(name, width, height)) layoutFaults_.push_back(std::move(fault));
+    // Every text the window shows reads at least as large as the floor at 960 x 540 (scaled with the window).
+    for (std::string& fault : LayoutCheck::SmallTextsShown(name, width, height)) {
         layoutFaults_.push_back(std::move(fault));
     }
     return host_.Look(name);
+}
+
+// The bench's cards and their buttons, as the hand stands now (the shop's larger hand or the fight's smaller one),
+// are pointer targets a player hits: none smaller than the layout's least target.
+void Playthrough::LookAtTheBenchTargets(const std::string& name) {
+    UIBase* bench = UIManager::Current().IsOpen(KeepGridsUI::ClassName)
+                        ? UIManager::Current().Get(KeepGridsUI::ClassName)
+                        : nullptr;
+    if (!bench) return;
+    engine::Canvas::UpdateCanvases();
+    for (std::string& fault : LayoutCheck::SmallTargets(name, bench->GetNode(), engine::ScreenSize::Height())) {
+        layoutFaults_.push_back(std::move(fault));
+    }
 }
 
 void Playthrough::TapPast(engine::Button* button, double settleSeconds) {
@@ -460,6 +477,10 @@ void Playthrough::PlayFight(bool buy) {
     ASSERT_TRUE(WaitFor([&] { return driver_->Screen<RoundResultUI>() || settled(); }, 360.0))
         << host_.Errors() << OpenScreens();
     if (auto* banner = driver_->Screen<RoundResultUI>()) {
+        if (first) {
+            host_.AdvanceSeconds(0.3);  // faded in
+            Look("round-banner");
+        }
         const auto* world = BattleMono::GetSystem<BattleWorld>();
         ASSERT_NE(world, nullptr);
         const bool lost = banner->loseGroup.Get() && banner->loseGroup->ActiveSelf();
@@ -507,12 +528,18 @@ void Playthrough::PlayFight(bool buy) {
 // A second into the first fight the shop is closed and the battle camera stands at its usual eye: no board
 // cell and no life bar of a fighting role lies under the bench, its count or another panel of the HUD.
 void Playthrough::LookAtTheFight() {
+    // The fight's banner over the HUD as it stands at the fight's start.
+    if (WaitFor([&] { return driver_->IsOpen(FightStartUI::ClassName); }, 3.0)) {
+        host_.AdvanceSeconds(0.3);
+        if (driver_->IsOpen(FightStartUI::ClassName)) Look("fight-banner");
+    }
     ASSERT_TRUE(WaitFor([] {
         BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
         return world && world->GetStateMachine().IsInState<RoundFightState>();
     }, 10.0)) << host_.Errors() << OpenScreens();
     host_.AdvanceSeconds(1.0);
     Look("fight");
+    LookAtTheBenchTargets("fight");
     auto* board = BattleMono::GetSystem<BoardSystem>();
     BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
     const engine::Camera* camera = engine::Camera::Main();
@@ -604,7 +631,10 @@ void Playthrough::BuyAndPlace() {
             << "nothing bought " << host_.Errors();
         host_.AdvanceSeconds(0.5);  // the bench makes room for the new card
     }
-    if (fights_ == 1) Look("bench");
+    if (fights_ == 1) {
+        Look("bench");
+        LookAtTheBenchTargets("bench");
+    }
     for (GridCell* keep : board->KeepGridCells()) {
         if (!keep->GetRole()) continue;
         if (BoardFull(*status)) break;

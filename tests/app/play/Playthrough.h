@@ -69,6 +69,7 @@ private:
     // The layout check over what is drawn now, then the host's look at the frame.
     std::optional<DrawnFrame> Look(const std::string& name);
 
+    void LookAtTheBenchTargets(const std::string& name);
     void TapPast(engine::Button* button, double settleSeconds);
     void DeclineGuideOffer();
     void PickDeck();

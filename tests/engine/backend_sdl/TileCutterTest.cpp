@@ -235,6 +235,37 @@ TEST_F(TileCutterCut, AWingPairMirrorsOneAnotherAndARayFadesAtItsEnds) {
     EXPECT_GT(at(3, 3) >> 24, 0x80u) << "its middle is bright";
 }
 
+TEST_F(TileCutterCut, ACloseMarkIsAnXAndAnArrowPointsRightWithAHeadWiderThanItsShaft) {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(Cut("Test/a @cross ffffff 5a1a1a\nTest/b @arrow f0a040 6a3a10\n", errors)) << errors.front();
+    int width = 0, height = 0;
+    const auto pixels = ReadPng(out_.Path("tiles/Atlases/Test.png"), width, height);
+    ASSERT_EQ(width, 16);
+    const auto alpha = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * 16 + x)] >> 24; };
+    // The X (sprite a, 8 x 8: its outline's edge pixels are part drawn): its crossing is solid, the gaps between
+    // its arms at most faint, left and right alike.
+    EXPECT_EQ(alpha(3, 3), 0xFFu) << "the strokes cross in the middle";
+    EXPECT_LT(alpha(4, 0), 0x80u) << "between the upper arms";
+    EXPECT_LT(alpha(0, 3), 0x80u) << "between the left arms";
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(alpha(x, y), alpha(7 - x, y)) << x << "," << y;
+    }
+    // The arrow (sprite b, x 8..15): the same above and below its middle, clear corners, a shaft, and a head
+    // taller than the shaft nearer its right end.
+    const auto drawnIn = [&](int column) {
+        int drawn = 0;
+        for (int y = 0; y < 8; ++y) drawn += alpha(8 + column, y) > 0 ? 1 : 0;
+        return drawn;
+    };
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 8; x < 16; ++x) EXPECT_EQ(alpha(x, y), alpha(x, 7 - y)) << x << "," << y;
+    }
+    EXPECT_EQ(alpha(8, 0), 0u);
+    EXPECT_EQ(alpha(15, 0), 0u);
+    EXPECT_EQ(alpha(10, 3), 0xFFu) << "the shaft";
+    EXPECT_GT(drawnIn(5), drawnIn(2)) << "the head is taller than the shaft";
+}
+
 TEST_F(TileCutterCut, AnyBadTileFailsTheCutAndWritesNothing) {
     struct Case {
         std::string line, why;

@@ -137,10 +137,15 @@ TEST_F(DamageStatisticUITest, TotalsBelowOneAndLargeTotals) {
 
 TEST_F(DamageStatisticUITest, EachRowSitsInTheFrameBelowTheOneBeforeAndFillsItsBarToTheFraction) {
     Countdown();
+    // Before the fight's first hit the frame has no height (no empty box at the board's side); then it is as tall
+    // as its rows.
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(panel->Frame())->SizeDelta().y, 0.0f);
     const float totals[] = {80.0f, 40.0f, 20.0f};
     for (const float total : totals) Hit(Role(Camp::Player), total);
     Step(20);
     ASSERT_EQ(Shown().size(), 3u);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(panel->Frame())->SizeDelta().y,
+                    3 * DamageStatisticUI::RowSpacing + DamageStatisticUI::FramePadding);
     engine::Canvas::UpdateCanvases();
     const auto frame = engine::RectTransform::Of(panel->Frame())->GetWorldCorners();
     float lastTop = frame[1].y + 1.0f;

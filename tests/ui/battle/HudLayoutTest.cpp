@@ -342,17 +342,29 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         // The sell area shows only for a drag begun before the fight, and the wait shows the board from the
         // same eye while the shop is closed.
         ASSERT_NO_FATAL_FAILURE(CheckSellArea(*sellArea, BattleScene::kEye, "fight " + size, width, height, faults));
-        // The round banners, each once faded in and then left to go.
+        // The round banners, each once faded in and then left to go: readable, on no other text, and over no
+        // board cell (they stand between the HUD's top bar and the board's far edge).
+        const BoardView fightBoard = BoardFrom(BattleScene::kEye, width, height);
+        const auto checkBanner = [&](const std::string& what, const engine::Node& banner) {
+            CheckTextSizes({{what + " ", &banner}}, size, height, faults);
+            for (std::string& fault :
+                 LayoutCheck::Faults(what + " " + size, static_cast<float>(width), static_cast<float>(height))) {
+                faults.push_back(std::move(fault));
+            }
+            for (std::string& fault : LayoutCheck::Covering(what + " over the board " + size, banner, fightBoard.cells)) {
+                faults.push_back(std::move(fault));
+            }
+        };
         for (const bool first : {true, false}) {
             FightStartUI::Show(first);
             Step(8);
             ASSERT_TRUE(UIManager::IsOpen<FightStartUI>());
-            CheckTextSizes({{"fight banner ", &UIManager::Get<FightStartUI>()->GetNode()}}, size, height, faults);
+            checkBanner("fight banner", UIManager::Get<FightStartUI>()->GetNode());
             Step(60);
             RoundResultUI::Show(first);
             Step(8);
             ASSERT_TRUE(UIManager::IsOpen<RoundResultUI>());
-            CheckTextSizes({{"round banner ", &UIManager::Get<RoundResultUI>()->GetNode()}}, size, height, faults);
+            checkBanner("round banner", UIManager::Get<RoundResultUI>()->GetNode());
             Step(60);
         }
         EXPECT_TRUE(world->GetStateMachine().IsInState<RoundFightState>()) << size << ": the fight still runs";

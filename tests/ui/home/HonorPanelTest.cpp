@@ -1,7 +1,11 @@
 // The honor panel and its entries: the reward line of each kind of honor,
 // honors gained during the run, the list opened by its button and closed by a
-// press elsewhere, and an empty list where the battle has no honor system.
+// press elsewhere, and an empty list where the battle has no honor system, whose
+// button tips where honors come from instead of opening it.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/prefab/Prefab.h"
@@ -10,6 +14,7 @@
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/home/HonorInfoGroup.h"
 #include "ui/home/HonorInfoItem.h"
+#include "ui/framework/TipMessageUI.h"
 
 namespace quillfen::test {
 namespace {
@@ -88,6 +93,22 @@ TEST_F(HonorPanelTest, WithoutAnHonorSystemTheListIsEmpty) {
         if (r.level == engine::LogLevel::Error && r.channel == HomeServices::kChannel)
             ADD_FAILURE() << r.channel << ": " << r.message;
     }
+}
+
+TEST_F(HonorPanelTest, WithNoHonorTheButtonTipsWhereHonorsComeFrom) {
+    texts_[std::string(HonorInfoGroup::NoneKey)] = "No honors yet";
+    HonorInfoGroup* panel = Place();
+    ASSERT_NE(panel, nullptr);
+    panel->Setup();
+    engine_->AdvanceFrames(2);
+    pointer_->ClickOn(panel->honorBtn->GetNode());
+    engine_->AdvanceFrames(1);
+    EXPECT_FALSE(panel->honorList->ActiveSelf()) << "no empty list";
+    std::vector<std::string> tips;
+    for (TipMessageUI* tip : ui_->UiRoot()->GetComponentsInChildren<TipMessageUI>()) {
+        tips.push_back(tip->msgTxt->GetText());
+    }
+    EXPECT_EQ(tips, std::vector<std::string>{"No honors yet"});
 }
 
 TEST_F(HonorPanelTest, TheButtonOpensTheListAndAPressElsewhereClosesIt) {

@@ -48,13 +48,20 @@ TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {
     // The row template itself stands in for the first row.
     DamageStatisticItem* row = panel->damageTmpl.Get();
     ASSERT_NE(row, nullptr);
-    row->GetNode().SetActive(true);
-    row->SetMax(200.0f);
-    row->SetData("Archer", 150.0f, 3);
+    // With no row the frame draws nothing (no empty box beside the board).
     for (int i = 0; i < 3; ++i) RunFrame();
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 210, -298, 360, 370)), 20000) << "the frame";
+    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -298, 300, 300)), 1500) << "no frame without a row";
+    row->GetNode().SetActive(true);
+    row->SetMax(200.0f);
+    row->SetData("Archer", 150.0f, 3);
+    panel->FitFrame();
+    for (int i = 0; i < 3; ++i) RunFrame();
+    engine::Canvas::UpdateCanvases();
+    frame_ = RenderFrame();
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 210, -130, 360, 44)), 5000) << "the frame, as tall as its one row";
+    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -330, 300, 300)), 1500) << "and no taller";
     EXPECT_GT(Drawn(Region(0.0f, 0.5f, 100, -124, 120, 30)), 60) << "the row's name";
     EXPECT_GT(Drawn(Region(0.0f, 0.5f, 226, -124, 50, 14)), 60) << "the stars";
     EXPECT_GT(Drawn(Region(0.0f, 0.5f, 270, -124, 70, 10)), 300) << "the bar's fill";

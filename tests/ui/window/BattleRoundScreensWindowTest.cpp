@@ -63,7 +63,7 @@ TEST_P(BattleRoundWindow, TheRoundScreensDrawTheirPanelsTextsAndIcons) {
     EXPECT_GT(Drawn(Region(0.5f, 1.0f, -385, -570, 100, 100)), 500) << "the lock button";
     // The bench (drawn at 0.7 at the bottom right) shows its count above its hand's left end.
     EXPECT_GT(Drawn(Region(0.5f, 0.0f, 380, 329, 90, 40)), 40) << "the bench count";
-    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 0, 320, 860, 120)), 2000) << "the banner";
+    EXPECT_GT(Drawn(Region(0.5f, 0.5f, 0, FightStartUI::RestY, 860, 80)), 2000) << "the banner";
     EXPECT_GT(Drawn(Region(0.0f, 0.0f, 220, 70, 200, 60)), 100) << "the role counter";
 
     UIManager::Close<ShopUI>();

@@ -19,11 +19,13 @@
 #include "core/ConfigTables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "support/PointerDriver.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/EnemyFateUI.h"
 #include "ui/battle/PlayerFateUI.h"
 #include "ui/battle/RoleDetailUI.h"
+#include "ui/battle/SkillDetailUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/window/ScreenWindowAssets.h"
 
@@ -119,6 +121,16 @@ TEST_P(RoleAndFatePanelsWindow, TheRoleDetailPanelDrawsTheRolesCardValuesEntries
                          "Frame/Slots/Slot5/Overlay",
                          "Frame/CallupBtn/Label",
                          "Frame/SellBtn/Label"});
+    // The skill's icon, clicked with the mouse, opens the skill's tip beside the panel, with its name drawn.
+    ASSERT_NE(panel->skillItem.Get(), nullptr);
+    test::PointerDriver pointer;
+    pointer.ClickOn(panel->skillItem->GetNode());
+    ASSERT_TRUE(ui_->IsOpen(SkillDetailUI::ClassName)) << "the skill icon opens its tip";
+    auto* tip = UIManager::Get<SkillDetailUI>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->skillNameTxt.Get(), nullptr);
+    EXPECT_FALSE(tip->skillNameTxt->GetText().empty());
+    ExpectDrawn(*tip, {tip->skillNameTxt->GetNode().Path().substr(tip->GetNode().Path().size() + 1)});
 }
 
 TEST_P(RoleAndFatePanelsWindow, TheFatePanelsDrawARowAndTheirHideButtons) {

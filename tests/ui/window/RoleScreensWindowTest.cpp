@@ -198,7 +198,8 @@ TEST_P(RoleScreensWindow, TheNewRoleScreenDrawsTheTitleNameChartAndOk) {
     ExpectDrawn(screen->nameTxt->NodePtr(), kPanel, 300);
     ExpectDrawn(screen->raderView->NodePtr(), kInner, 3000);
     ExpectDrawn(screen->okBtn->NodePtr(), kPanel, 10000);
-    ExpectDrawn(screen->modelRotatiionView->GetNode().Find("Plinth"), kPanel, 10000);
+    // The shadow the picture stands on, darker than the area it lies on (it fades at its ends and edges).
+    ExpectDrawn(screen->modelRotatiionView->GetNode().Find("Plinth"), kInner, 6000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, RoleScreensWindow,
