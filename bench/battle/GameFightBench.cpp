@@ -74,11 +74,10 @@ public:
         engine_ = std::make_unique<test::HeadlessEngine>(kFrameSeconds);
         engine_->SetScreenSize(1920, 1080);
         std::string message;
-        if (!FightScene::LoadShippedTables(bench::BundleFolder(), "", message)) {
+        if (!launch_->Begin(engine_->Scenes(), bench::BundleFolder() + "/", AppScenes::Options{}, message)) {
             error = "the shipped tables did not load: " + message;
             return false;
         }
-        launch_->Begin(engine_->Scenes(), bench::BundleFolder() + "/", AppScenes::Options{});
         if (!engine_->Scenes().LoadScene("Start")) {
             error = "the start scene did not load";
             return false;

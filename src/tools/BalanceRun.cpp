@@ -16,6 +16,7 @@
 #include "app/BattleScene.h"
 #include "app/BoardCellNodes.h"
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "app/LobbyProgress.h"
 #include "app/MetaSystemHub.h"
 #include "assets/ObjectPool.h"
@@ -273,7 +274,7 @@ BalanceRunner::BalanceRunner(const std::filesystem::path& bundles, const std::fi
     options.backend = std::make_unique<engine::HeadlessBackend>();
     options.settingsPath = workDir_ / "settings.json";
     engine_->engine = std::make_unique<engine::Engine>(std::move(options));
-    if (!FightScene::LoadShippedTables(bundles.string(), data.string(), error_) && error_.empty()) {
+    if (!GameLaunch::LoadShippedTables(bundles.string(), data.string(), error_) && error_.empty()) {
         error_ = "the shipped tables did not load";
     }
     if (!ObjectPool::Instance().Root()) {
