@@ -107,7 +107,7 @@ public:
         engine::Scene* scene = engine_->Scenes().ActiveScene();
         return scene ? scene->Name() : "";
     }
-    BattleWorld* World() const { return BattleMono::Instance() ? BattleMono::GetSystem<BattleWorld>() : nullptr; }
+    BattleWorld* World() const { return BattleMono::Instance() ? BattleRuntime::GetSystem<BattleWorld>() : nullptr; }
     void Frame() { engine_->AdvanceFrames(1, kFrameSeconds); }
 
     // Frames until the round waits for the player: a round that just ended settles and pays, the player

@@ -66,6 +66,7 @@
 #include "explore/map/ExploreMapSystem.h"
 #include "explore/trader/TraderSystem.h"
 #include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
@@ -495,7 +496,7 @@ private:
         start.endlessCfgId = endlessRow_ ? endlessRow_->id : std::string();
         start.chapterId = chapter_ ? chapter_->id : std::string();
         start.deckPools = [](int deckId) {
-            const DeckSystem* decks = MetaSystemHub::GetSystem<DeckSystem>();
+            const DeckSystem* decks = LobbySystems::Get<DeckSystem>();
             return decks ? decks->BuildRolePools(deckId) : DeckRolePools::BuiltIn();
         };
         if (strategy_ == BalanceStrategy::NewPlayer)
@@ -505,7 +506,7 @@ private:
 
     template <class T>
     T* Get() const {
-        return mono_ ? BattleMono::GetSystem<T>() : nullptr;
+        return mono_ ? BattleRuntime::GetSystem<T>() : nullptr;
     }
     RunModeSystem* Mode() const { return dynamic_cast<RunModeSystem*>(Get<BattleModeSystem>()); }
 
