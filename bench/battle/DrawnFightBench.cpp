@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "app/FightStage.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/backend_sdl/BundleFonts.h"
@@ -48,7 +49,7 @@ std::string BundleFolder() {
 bool LoadTables(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     std::string message;
-    if (FightScene::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) return true;
+    if (GameLaunch::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) return true;
     engine::Log::SetStderrEnabled(true);
     state.SkipWithError(("the shipped tables did not load: " + message).c_str());
     return false;

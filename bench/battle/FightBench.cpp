@@ -41,6 +41,7 @@
 #include "engine/core/Log.h"
 #include "FightBenchShared.h"
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -61,7 +62,7 @@ double PeakRssMiB() {
 void BM_FightLogicAlone(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     std::string message;
-    if (!FightScene::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) {
+    if (!GameLaunch::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) {
         engine::Log::SetStderrEnabled(true);
         state.SkipWithError(("the shipped tables did not load: " + message).c_str());
         return;

@@ -74,11 +74,10 @@ public:
         engine_ = std::make_unique<test::HeadlessEngine>(kFrameSeconds);
         engine_->SetScreenSize(1920, 1080);
         std::string message;
-        if (!FightScene::LoadShippedTables(bench::BundleFolder(), "", message)) {
+        if (!launch_->Begin(engine_->Scenes(), bench::BundleFolder() + "/", AppScenes::Options{}, message)) {
             error = "the shipped tables did not load: " + message;
             return false;
         }
-        launch_->Begin(engine_->Scenes(), bench::BundleFolder() + "/", AppScenes::Options{});
         if (!engine_->Scenes().LoadScene("Start")) {
             error = "the start scene did not load";
             return false;
@@ -108,7 +107,7 @@ public:
         engine::Scene* scene = engine_->Scenes().ActiveScene();
         return scene ? scene->Name() : "";
     }
-    BattleWorld* World() const { return BattleMono::Instance() ? BattleMono::GetSystem<BattleWorld>() : nullptr; }
+    BattleWorld* World() const { return BattleMono::Instance() ? BattleRuntime::GetSystem<BattleWorld>() : nullptr; }
     void Frame() { engine_->AdvanceFrames(1, kFrameSeconds); }
 
     // Frames until the round waits for the player: a round that just ended settles and pays, the player

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "config/RoleCfg.h"
 #include "core/PseudoRandomRegistry.h"
 #include "engine/anim/AnimationSystem.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetStderrEnabled(false);
     std::string message;
-    if (!FightScene::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) {
+    if (!GameLaunch::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) {
         std::cerr << "the shipped tables did not load: " << message << "\n";
         return 1;
     }

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "assets/AssetBundleManager.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"
@@ -128,7 +129,7 @@ bool TablesLoaded(benchmark::State& state) {
     if (!tried) {
         tried = true;
         std::string message;
-        if (!FightScene::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) failure = message;
+        if (!GameLaunch::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) failure = message;
     }
     if (failure.empty()) return true;
     state.SkipWithError(("the shipped tables did not load: " + failure).c_str());

@@ -248,59 +248,6 @@ private:
 
 // ---------------------------------------------------------------- scene
 
-bool FightScene::LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
-                                   std::string& message) {
-    // Loaded afresh on every call: other tests of the same process may have put
-    // their own tables in the store. The game's asset bundle manager reads the
-    // folder from now on: the battle's pools load the shipped prefabs through it.
-    static engine::Node::Ptr host;
-    ConfigRowTypes::RegisterAll();
-    // Both folders come from outside (a link loop, a folder without permission): a look that fails is told
-    // with its reason, never thrown.
-    std::string unreachable;
-    auto isFolder = [&unreachable](const std::string& folder) {
-        if (folder.empty()) return false;
-        std::error_code ec;
-        const std::filesystem::file_status status = std::filesystem::status(folder, ec);
-        if (ec && ec != std::errc::no_such_file_or_directory && unreachable.empty())
-            unreachable = "the folder '" + folder + "' cannot be reached: " + ec.message();
-        return !ec && std::filesystem::is_directory(status);
-    };
-    if (isFolder(bundleFolder)) {
-        host = engine::Node::Create("GameBase");
-        AssetBundleManager& loader = AssetBundleManager::Instance();
-        loader.Reset(bundleFolder + "/");
-        loader.Init(*host);
-        if (!loader.HasManifest()) {
-            // The loader's log says what was wrong with a manifest that is there.
-            std::error_code ec;
-            const bool there = std::filesystem::exists(
-                std::filesystem::symlink_status(std::filesystem::path(bundleFolder) / engine::BundleNaming::kManifestBundle, ec));
-            message = there ? "the manifest of the bundle folder '" + bundleFolder + "' cannot be read or is damaged"
-                            : "the bundle folder '" + bundleFolder + "' has no manifest";
-            return false;
-        }
-    } else if (isFolder(dataFolder)) {
-        // The unpacked tables, for a build that packed no bundles.
-        ConfigTables::SetSource(std::make_shared<FolderTextSource>(dataFolder));
-    } else {
-        message = !unreachable.empty() ? unreachable
-                                       : "neither the bundle folder '" + bundleFolder + "' nor the data folder '" +
-                                             dataFolder + "' exists";
-        return false;
-    }
-    for (std::string_view name : ConfigRowTypes::Names()) {
-        if (!ConfigTables::LoadByName(name)) {
-            // The store keeps why: the reader of this message must learn more than the table's name.
-            const ConfigLoadError* error = ConfigTables::ErrorOf(name);
-            message += "table " + std::string(name) +
-                       " did not load: " + (error ? error->ToString() : std::string("no reason was given"));
-            return false;
-        }
-    }
-    return true;
-}
-
 std::vector<const RoleCfg*> FightScene::FightableRoles() {
     std::vector<const RoleCfg*> rows;
     for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {

@@ -61,10 +61,6 @@ public:
         std::size_t logEntries = 0;
     };
 
-    // Loads the shipped tables from the bundle folder (or the data folder when the
-    // bundles are missing), replacing whatever tables the store held; false with a
-    // message when neither loads.
-    static bool LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder, std::string& message);
     // The star-1 role rows of the shipped table with a basic attack, in table order.
     static std::vector<const RoleCfg*> FightableRoles();
 

@@ -8,7 +8,7 @@
 // A component on a root node of the scene that main.cpp loads, both in the
 // window and headless, so both run the same logic; its Update plays one
 // frame of the fight with the frame's scaled time. The shipped tables must be
-// loaded before it wakes (FightScene::LoadShippedTables). It builds, as
+// loaded before it wakes (GameLaunch::LoadShippedTables). It builds, as
 // children of its node, the camera rig (CameraRoot with the main camera) and
 // the HUD canvas, and owns the FightScene and its BattleView.
 #pragma once

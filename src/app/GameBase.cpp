@@ -23,7 +23,10 @@
 #include "engine/scene/SceneManager.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
+#include "services/AdPlatform.h"
 #include "services/AnalyticsFacade.h"
+#include "services/LocalAdPlaceholder.h"
+#include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/HomePrefabTypes.h"
 
@@ -53,7 +56,13 @@ void GameBase::StartCoreManagers(engine::Node& host, const DevicePlatform& platf
     const auto& names = ManagerOrder();
     UIManager::Instance().SetPlatform(platform);
     StartManager<ColorAssistSetting>(host, onStarted, names[0]);
-    StartManager<AssetBundleManager>(host, onStarted, names[1]);
+    // The game's start (GameLaunch) started the asset loader over the bundles when it loaded the tables,
+    // so it is started once; a root woken without that start (its own tests) starts it here.
+    if (AssetBundleManager::Instance().HasManifest()) {
+        if (onStarted) onStarted(names[1]);
+    } else {
+        StartManager<AssetBundleManager>(host, onStarted, names[1]);
+    }
     StartManager<UIManager>(host, onStarted, names[2]);
     StartManager<ObjectPool>(host, onStarted, names[3]);
     StartManager<AudioManager>(host, onStarted, names[4]);
@@ -62,12 +71,41 @@ void GameBase::StartCoreManagers(engine::Node& host, const DevicePlatform& platf
     StartManager<SceneLoader>(host, onStarted, names[7]);
 }
 
+void GameBase::GiveServicesTheirScreens() {
+    // The ads' tip and the local stand-ins' overlay, for the parts a test did not put in itself.
+    AdPlatform::Parts ads = AdPlatform::Current();
+    const bool complete = ads.showTip && ads.placeholder.show && ads.placeholder.hide;
+    if (!ads.showTip) ads.showTip = [](std::string_view message) { UIManager::ShowTip(message); };
+    if (!ads.placeholder.show) {
+        ads.placeholder.show = [](float seconds) {
+            UIManager::ShowWaiting(seconds + LocalAdPlaceholder::kOverlayMarginSeconds, {});
+            UIManager::ShowTip(LocalAdPlaceholder::kMessage);
+        };
+    }
+    if (!ads.placeholder.hide) ads.placeholder.hide = [] { UIManager::HideWaiting(); };
+    if (!complete) AdPlatform::Use(std::move(ads));
+
+    // The cloud's tips and its unasked word (at the start screen's checks), which waits while another
+    // dialog is open.
+    CloudSaveService::Notices notices;
+    notices.showTip = [](const std::string& text) { UIManager::ShowTip(text); };
+    notices.showDialog = [](const std::string& title, const std::string& content) {
+        CommonDialogUI::ShowInTurn([title, content](CommonDialogUI& dialog) {
+            dialog.Setup1ButtonDialog(title, content, CommonDialogUI::ButtonCallback{});
+        });
+    };
+    CloudSaveService::Instance().UseNotices(std::move(notices));
+}
+
 void GameBase::Awake() {
     engine::Node& host = GetNode();
     engine::Input::SetMultiTouchEnabled(false);
     // The table rows the store can load, and the text rows localization reads.
     ConfigRowTypes::RegisterAll();
     Localization::UseTextRows<TextCfg>();
+
+    // The services show what they have to say through the game's screens, which their layers do not link.
+    GiveServicesTheirScreens();
 
     // The order matters where one start uses another manager (see the header).
     const auto& names = ManagerOrder();

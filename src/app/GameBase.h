@@ -67,6 +67,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // The services' screens (the ads' tip and overlay, the cloud's notices): the composition gives them,
+    // since the services' layers link no screen.
+    static void GiveServicesTheirScreens();
     Options options_;
     bool started_ = false;
 };

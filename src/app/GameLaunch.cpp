@@ -1,25 +1,92 @@
 #include "app/GameLaunch.h"
 
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include "app/MetaSystemHub.h"
 #include "assets/AssetBundleManager.h"
+#include "config/ConfigRowTypes.h"
+#include "core/ConfigTables.h"
+#include "core/FolderTextSource.h"
 #include "core/FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/BundleNaming.h"
 #include "engine/core/FrameTasks.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 
 namespace quillfen {
 
-void GameLaunch::Begin(engine::SceneManager& scenes, const std::string& bundlesFolder, AppScenes::Options options) {
-    if (begun_) return;
+bool GameLaunch::LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
+                                   std::string& message) {
+    // Loaded afresh on every call: other tests of the same process may have put
+    // their own tables in the store. The game's asset bundle manager reads the
+    // folder from now on: the battle's pools load the shipped prefabs through it.
+    ConfigRowTypes::RegisterAll();
+    // Both folders come from outside (a link loop, a folder without permission): a look that fails is told
+    // with its reason, never thrown.
+    std::string unreachable;
+    auto isFolder = [&unreachable](const std::string& folder) {
+        if (folder.empty()) return false;
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory && unreachable.empty())
+            unreachable = "the folder '" + folder + "' cannot be reached: " + ec.message();
+        return !ec && std::filesystem::is_directory(status);
+    };
+    if (isFolder(bundleFolder)) {
+        // The loader keeps nothing of the node it starts on.
+        const engine::Node::Ptr host = engine::Node::Create("GameLaunch");
+        AssetBundleManager& loader = AssetBundleManager::Instance();
+        loader.Reset(bundleFolder + "/");
+        loader.Init(*host);
+        if (!loader.HasManifest()) {
+            // The loader's log says what was wrong with a manifest that is there.
+            std::error_code ec;
+            const bool there = std::filesystem::exists(
+                std::filesystem::symlink_status(std::filesystem::path(bundleFolder) / engine::BundleNaming::kManifestBundle, ec));
+            message = there ? "the manifest of the bundle folder '" + bundleFolder + "' cannot be read or is damaged"
+                            : "the bundle folder '" + bundleFolder + "' has no manifest";
+            return false;
+        }
+    } else if (isFolder(dataFolder)) {
+        // The unpacked tables, for a build that packed no bundles.
+        ConfigTables::SetSource(std::make_shared<FolderTextSource>(dataFolder));
+    } else {
+        message = !unreachable.empty() ? unreachable
+                                       : "neither the bundle folder '" + bundleFolder + "' nor the data folder '" +
+                                             dataFolder + "' exists";
+        return false;
+    }
+    for (std::string_view name : ConfigRowTypes::Names()) {
+        if (!ConfigTables::LoadByName(name)) {
+            // The store keeps why: the reader of this message must learn more than the table's name.
+            const ConfigLoadError* error = ConfigTables::ErrorOf(name);
+            message += "table " + std::string(name) +
+                       " did not load: " + (error ? error->ToString() : std::string("no reason was given"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameLaunch::Begin(engine::SceneManager& scenes, const std::string& bundlesFolder, AppScenes::Options options,
+                       std::string& message) {
+    if (begun_) return true;
+    // The tables first, before any scene: the fight reads them when it wakes. This also starts the
+    // asset loader over the bundles once; the root's managers find it started.
+    std::string folder = bundlesFolder;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (!LoadShippedTables(folder, "", message)) return false;
     begun_ = true;
     FrameClock::Reset();
     frameClockTask_ = FrameClock::AttachToFrameLoop();
     engine::TweenManager::Install();
     engine::AnimationSystem::Install();
-    AssetBundleManager::Instance().Reset(bundlesFolder);
     AppScenes::Register(scenes, std::move(options));
+    return true;
 }
 
 GameLaunch::~GameLaunch() {

@@ -19,6 +19,7 @@
 #include "run/modes/ExploreData.h"
 #include "run/modes/ModeSaves.h"
 #include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "run/shop/DeckRolePools.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/framework/UIManager.h"
@@ -99,7 +100,7 @@ void GameModeFlow::RestartRun() {
             ReturnToLobby();
             break;
         case GameMode::Endless: {
-            auto* endless = dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+            auto* endless = dynamic_cast<EndlessModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
             if (!endless) {
                 engine::Log::Warning(kChannel, "restart of the Endless run ignored: no Endless battle is running");
                 return;
@@ -142,7 +143,7 @@ RunStart GameModeFlow::MakeRunStart() const {
     // The pools are read as the shop fills them, from the lobby's decks as they are then; with no lobby
     // (a battle scene started on its own) those of a run with no stored deck.
     start.deckPools = [](int deckId) {
-        if (const DeckSystem* decks = MetaSystemHub::GetSystem<DeckSystem>()) return decks->BuildRolePools(deckId);
+        if (const DeckSystem* decks = LobbySystems::Get<DeckSystem>()) return decks->BuildRolePools(deckId);
         return DeckRolePools::BuiltIn();
     };
     return start;

@@ -1,17 +1,18 @@
 #include "app/LobbyProgress.h"
 
-#include "app/MetaSystemHub.h"
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/LobbySystems.h"
 
 namespace quillfen {
 
 void LobbyProgress::MarkChapterProgressing(const std::string& chapterId) {
-    if (auto* progress = MetaSystemHub::GetSystem<ChapterProgressSystem>()) progress->MarkProgressing(chapterId);
+    if (auto* progress = LobbySystems::Get<ChapterProgressSystem>()) progress->MarkProgressing(chapterId);
 }
 
 std::int32_t LobbyProgress::ChapterProgress() {
-    auto* data = MetaSystemHub::GetSystem<PlayerDataSystem>();
+    // A battle scene started on its own (no lobby) starts from no chapter.
+    auto* data = LobbySystems::Get<PlayerDataSystem>();
     return data ? data->GetProfile().chapterProgress : 0;
 }
 

@@ -20,8 +20,10 @@
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "run/modes/RunAdRewardLink.h"
+#include "services/AdOfferScreen.h"
 #include "services/AdRewardSystem.h"
 #include "services/FacadeAnalytics.h"
+#include "ui/framework/UIManager.h"
 #include "ui/home/HomeServices.h"
 #include "ui/roles/LobbyScreenServices.h"
 
@@ -62,6 +64,12 @@ void MetaSystemHub::Init() {
     // A rewarded view watched during a run pays its coins to the running battle's mode.
     AdRewardSystem::Links ads = ads_;
     if (!ads.grantRunReward) ads.grantRunReward = &RunAdRewardLink::GrantToRunningBattle;
+    // The offer screens are the UI manager's: the ad rewards' layer links no screen.
+    if (!ads.findOfferScreen) {
+        ads.findOfferScreen = [](std::string_view name) {
+            return dynamic_cast<AdOfferScreen*>(UIManager::Current().Get(name));
+        };
+    }
     adRewardSystem_ = &c.Register<AdRewardSystem>(std::make_shared<AdRewardSystem>(std::move(ads)));
     // What the systems ask of the screens above them: the game's own screens answer.
     c.Register<ProgressionServices>(std::make_shared<LobbyScreenServices>());

@@ -9,8 +9,8 @@
 // rendered frame the root object calls FrameUpdate, which saves the player
 // data when it changed and lets the ad rewards pay; when the root goes, the
 // hub destroys its systems. Screens, the game mode flow and battle code reach
-// a lobby system through GetSystem<T>() (the layers below the app through
-// LobbySystems, where the hub's container opens itself from Init to Release).
+// a lobby system through LobbySystems, the one way into the lobby's container,
+// where the hub's container opens itself from Init to Release.
 //
 // A manager singleton: the root object initialises it ninth among the managers,
 // after the save file manager. Main thread only.
@@ -64,12 +64,6 @@ public:
 
     // The container, or null before Init.
     ISystemContainer* GetContext() { return context_ ? &context_->Systems() : nullptr; }
-    // The app hub's lobby system under T's name; null before Init or when none is registered.
-    template <NamedSystem T>
-    static T* GetSystem() {
-        ISystemContainer* context = Instance().GetContext();
-        return context ? context->template Get<T>() : nullptr;
-    }
 
     // The registration order, by class name.
     static const std::vector<std::string_view>& SystemOrder();

@@ -27,7 +27,6 @@
 #include <utility>
 
 #include "app/AppScenes.h"
-#include "app/FightScene.h"
 #include "app/GameModeFlow.h"
 #include "app/GameLaunch.h"
 #include "engine/audio/AudioSystem.h"
@@ -133,17 +132,15 @@ std::string BundleFolder() {
     return "AssetBundles";
 }
 
-// The shipped tables, before any scene: the fight reads them when it wakes.
-bool LoadTables(const std::string& bundles) {
-    std::string message;
-    if (quillfen::FightScene::LoadShippedTables(bundles, "", message)) return true;
+// The game's start (GameLaunch) loads the shipped tables before any scene; when they do not load, the
+// player is told why and the game does not start.
+void ReportTablesNotLoaded(const std::string& message) {
     std::cerr << "quillfen: the game's tables did not load: " << message << "\n";
     // How to make the bundles is for a developer's build tree only, never in a player's message.
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec && std::filesystem::exists(exe.parent_path() / "CMakeCache.txt", ec))
         std::cerr << "quillfen: build the bundles with: cmake --build --preset release --target quillfen_data\n";
-    return false;
 }
 
 // The game's scenes over the shipped bundles, starting with the logo; a run's
@@ -153,7 +150,11 @@ bool StartGame(Engine& engine, quillfen::GameLaunch& start, const std::string& b
     quillfen::AppScenes::Options scenes;
     scenes.root.platform = std::move(device);
     scenes.simulator.seed = options.seed;
-    start.Begin(engine.Scenes(), bundles + "/", std::move(scenes));
+    std::string message;
+    if (!start.Begin(engine.Scenes(), bundles + "/", std::move(scenes), message)) {
+        ReportTablesNotLoaded(message);
+        return false;
+    }
     return engine.Scenes().LoadScene(options.scene);
 }
 
@@ -168,7 +169,6 @@ int RunHeadless(const Options& options, const std::string& bundles) {
     const bool untilStartScreen = options.untilStartScreen;
     long frames = options.frames;
     if (frames < 0) frames = untilStartScreen ? 600 : 60;
-    if (!LoadTables(bundles)) return 1;
     auto clock = std::make_unique<ManualClock>();
     ManualClock& manual = *clock;
     EngineOptions engineOptions;
@@ -237,7 +237,6 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     Input::InstallFrameTask();
     AudioSystem::Install();
     BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
-    if (!LoadTables(bundles)) return 1;
     if (!StartGame(engine, start, bundles, options, WindowDevice())) return 1;
 
     // The window paces the frames (at most the display's rate, or 60 a second).

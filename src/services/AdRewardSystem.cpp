@@ -5,10 +5,10 @@
 
 #include "core/EventIds.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 #include "engine/runtime/Engine.h"
 #include "services/AdOfferScreen.h"
 #include "services/AdService.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -23,7 +23,8 @@ std::string AdRewardSystem::ActiveSceneName() const {
 
 AdOfferScreen* AdRewardSystem::FindOfferScreen(std::string_view name) const {
     if (links_.findOfferScreen) return links_.findOfferScreen(name);
-    return dynamic_cast<AdOfferScreen*>(UIManager::Current().Get(name));
+    engine::MissingHook::Report(std::string(ClassName) + ".findOfferScreen");
+    return nullptr;
 }
 
 AdRewardSystem::~AdRewardSystem() {

@@ -41,7 +41,8 @@ public:
         // Pays the running battle's mode its ad reward; false when no battle mode
         // is running. Empty: no battle can run, so no coins.
         std::function<bool()> grantRunReward;
-        // The open offer screen of the name, or null. Empty: the UI manager's.
+        // The open offer screen of the name, or null when it is not open; the app's root gives the UI
+        // manager's. Empty: reported as a missing join ("AdRewardSystem.findOfferScreen").
         std::function<AdOfferScreen*(std::string_view screenName)> findOfferScreen;
         // The active scene's name. Empty: the engine's active scene (none without an engine).
         std::function<std::string()> activeSceneName;

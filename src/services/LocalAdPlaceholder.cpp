@@ -1,29 +1,23 @@
 #include "services/LocalAdPlaceholder.h"
 
-#include "ui/framework/UIManager.h"
+#include "engine/core/MissingHook.h"
 
 namespace quillfen {
 
-namespace {
-// The overlay's own time-out is a safety net only: the view's end hides it.
-constexpr float kOverlayMarginSeconds = 5.0f;
-}  // namespace
-
 void LocalAdPlaceholder::Show(float seconds) const {
-    if (presenter_.show) {
-        presenter_.show(seconds);
+    if (!presenter_.show) {
+        engine::MissingHook::Report("LocalAdPlaceholder.show");
         return;
     }
-    UIManager::ShowWaiting(seconds + kOverlayMarginSeconds, {});
-    UIManager::ShowTip(kMessage);
+    presenter_.show(seconds);
 }
 
 void LocalAdPlaceholder::Hide() const {
-    if (presenter_.hide) {
-        presenter_.hide();
+    if (!presenter_.hide) {
+        engine::MissingHook::Report("LocalAdPlaceholder.hide");
         return;
     }
-    UIManager::HideWaiting();
+    presenter_.hide();
 }
 
 }  // namespace quillfen

@@ -1,8 +1,10 @@
 // What the player sees while a local stand-in "ad" runs: the waiting overlay
 // over every screen and a tip that says no real ad network serves this build.
-// A value each local ad network is given when it is built: the game's default
-// reaches the UI manager, so the ad logic itself stays headless; a test builds
-// the stand-ins with a presenter of its own.
+// A value each local ad network is given when it is built: the app's root gives
+// the presenter (the UI manager's overlay and tip) through the ad platform's
+// parts, so the ad logic itself stays headless and links no screen; a test
+// builds the stand-ins with a presenter of its own. A part nobody gave is
+// reported as a missing join ("LocalAdPlaceholder.show" / ".hide").
 #pragma once
 
 #include <functional>
@@ -20,10 +22,11 @@ public:
         std::function<void()> hide;
     };
 
-    // The UI manager's overlay and tip.
+    // No presenter: showing and hiding are reported as missing joins.
     LocalAdPlaceholder() = default;
-    // The presenter's; an empty part falls back to the UI manager's.
     explicit LocalAdPlaceholder(Presenter presenter) : presenter_(std::move(presenter)) {}
+    // The seconds the app's overlay stays at most beyond the "ad" (a safety net: the view's end hides it).
+    static constexpr float kOverlayMarginSeconds = 5.0f;
 
     void Show(float seconds) const;
     void Hide() const;

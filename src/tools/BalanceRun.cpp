@@ -16,6 +16,7 @@
 #include "app/BattleScene.h"
 #include "app/BoardCellNodes.h"
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "app/LobbyProgress.h"
 #include "app/MetaSystemHub.h"
 #include "assets/ObjectPool.h"
@@ -65,6 +66,7 @@
 #include "explore/map/ExploreMapSystem.h"
 #include "explore/trader/TraderSystem.h"
 #include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
@@ -277,7 +279,7 @@ BalanceRunner::BalanceRunner(const std::filesystem::path& bundles, const std::fi
     options.backend = std::make_unique<engine::HeadlessBackend>();
     options.settingsPath = workDir_ / "settings.json";
     engine_->engine = std::make_unique<engine::Engine>(std::move(options));
-    if (!FightScene::LoadShippedTables(bundles.string(), data.string(), error_) && error_.empty()) {
+    if (!GameLaunch::LoadShippedTables(bundles.string(), data.string(), error_) && error_.empty()) {
         error_ = "the shipped tables did not load";
     }
     if (!ObjectPool::Instance().Root()) {
@@ -498,7 +500,7 @@ private:
         start.endlessCfgId = endlessRow_ ? endlessRow_->id : std::string();
         start.chapterId = chapter_ ? chapter_->id : std::string();
         start.deckPools = [](int deckId) {
-            const DeckSystem* decks = MetaSystemHub::GetSystem<DeckSystem>();
+            const DeckSystem* decks = LobbySystems::Get<DeckSystem>();
             return decks ? decks->BuildRolePools(deckId) : DeckRolePools::BuiltIn();
         };
         if (strategy_ == BalanceStrategy::NewPlayer)
@@ -508,7 +510,7 @@ private:
 
     template <class T>
     T* Get() const {
-        return mono_ ? BattleMono::GetSystem<T>() : nullptr;
+        return mono_ ? BattleRuntime::GetSystem<T>() : nullptr;
     }
     RunModeSystem* Mode() const { return dynamic_cast<RunModeSystem*>(Get<BattleModeSystem>()); }
 

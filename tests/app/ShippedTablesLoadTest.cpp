@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "core/ConfigTables.h"
 #include "support/AssetTestFolder.h"
 #include "support/LogCapture.h"
@@ -23,7 +24,7 @@ TEST(ShippedTablesLoad, ATableThatDoesNotLoadIsNamedWithItsReason) {
     // A role row cut short: the table store refuses the whole table.
     std::ofstream(folder.Path("Config/RoleCfg.txt"), std::ios::binary | std::ios::trunc) << "Broken|row";
     std::string message;
-    EXPECT_FALSE(FightScene::LoadShippedTables("", folder.Str(), message));
+    EXPECT_FALSE(GameLaunch::LoadShippedTables("", folder.Str(), message));
     EXPECT_NE(message.find("table RoleCfg did not load: Config/RoleCfg:1"), std::string::npos) << message;
     EXPECT_EQ(message.find("; "), std::string::npos) << message;
     ConfigTables::SetSource(nullptr);
@@ -37,10 +38,10 @@ TEST(ShippedTablesLoad, AManifestThatIsThereButBadIsNotCalledMissing) {
     std::filesystem::create_directories(folder.Path("damaged"));
     std::ofstream(folder.Path("damaged/AssetBundles"), std::ios::binary) << "not a bundle";
     std::string message;
-    EXPECT_FALSE(FightScene::LoadShippedTables(folder.Str("empty"), "", message));
+    EXPECT_FALSE(GameLaunch::LoadShippedTables(folder.Str("empty"), "", message));
     EXPECT_NE(message.find("has no manifest"), std::string::npos) << message;
     message.clear();
-    EXPECT_FALSE(FightScene::LoadShippedTables(folder.Str("damaged"), "", message));
+    EXPECT_FALSE(GameLaunch::LoadShippedTables(folder.Str("damaged"), "", message));
     EXPECT_NE(message.find("the manifest of the bundle folder '" + folder.Str("damaged") + "' cannot be read or is damaged"),
               std::string::npos)
         << message;

@@ -128,9 +128,9 @@ protected:
     void Start() {
         OpenSaves(kDevice);
         StartOnTestScene(kPlayerCells, kEnemyCells);
-        equipment = BattleMono::GetSystem<EquipmentSystem>();
-        equipmentShop = BattleMono::GetSystem<EquipmentShopSystem>();
-        fates = BattleMono::GetSystem<FateSystem>();
+        equipment = BattleRuntime::GetSystem<EquipmentSystem>();
+        equipmentShop = BattleRuntime::GetSystem<EquipmentShopSystem>();
+        fates = BattleRuntime::GetSystem<FateSystem>();
         ASSERT_TRUE(equipment && equipmentShop && fates);
     }
 

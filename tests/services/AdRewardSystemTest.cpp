@@ -83,7 +83,7 @@ protected:
 
 TEST_F(AdRewardSystemTest, InitAsksThePreferredNetworkForTheFirstVideo) {
     AdRewardSystem fresh;
-    AdPlatform::Use({networkA, networkB, [] { return TextLanguage::cn; }, {}});
+    AdPlatform::Use({networkA, networkB, [] { return TextLanguage::cn; }, {}, {}});
     fresh.Init();
     EXPECT_EQ(calls, (CallLog{"B.loader", "B.load"}));
     fresh.Destroy();

@@ -46,7 +46,7 @@ protected:
             {[this](float seconds) { log.push_back("placeholder " + std::to_string(seconds)); },
              [this] { log.push_back("placeholder hidden"); }});
         AdPlatform::Use({std::make_shared<LocalAdNetworkA>(placeholder), std::make_shared<LocalAdNetworkB>(placeholder),
-                         [language] { return language; }, [this](std::string_view) { log.push_back("tip"); }});
+                         [language] { return language; }, [this](std::string_view) { log.push_back("tip"); }, {}});
         system.Init();
     }
     // The frame loop drives the stand-ins and the hub drives the reward system.

@@ -45,7 +45,8 @@ public:
             if (previous) previous(name);
         };
         start_ = std::make_unique<GameLaunch>();
-        start_->Begin(scenes, bundles.string() + "/", std::move(options));
+        std::string message;
+        ASSERT_TRUE(start_->Begin(scenes, bundles.string() + "/", std::move(options), message)) << message;
     }
 
     std::vector<std::string> managers;

@@ -109,15 +109,15 @@ protected:
 
     // The endless controller of the woken root, told to store into the test's saves.
     void UseEndlessMode() {
-        mode = dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+        mode = dynamic_cast<EndlessModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
         ASSERT_NE(mode, nullptr);
         mode->UseSaveFiles(*saves);
     }
     // The started root's world, board and shop.
     void FindSystems() {
-        world = BattleMono::GetSystem<BattleWorld>();
-        board = BattleMono::GetSystem<BoardSystem>();
-        shop = BattleMono::GetSystem<BattleShopSystem>();
+        world = BattleRuntime::GetSystem<BattleWorld>();
+        board = BattleRuntime::GetSystem<BoardSystem>();
+        shop = BattleRuntime::GetSystem<BattleShopSystem>();
         ASSERT_TRUE(world && board && shop);
     }
 

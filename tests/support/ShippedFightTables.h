@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "support/ShippedBundlesFolder.h"
 
 namespace quillfen::test {
@@ -19,7 +20,7 @@ inline void LoadShippedFightTables() {
     std::filesystem::path bundles;
     ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
     std::string message;
-    ASSERT_TRUE(FightScene::LoadShippedTables(bundles.string(), "", message)) << message;
+    ASSERT_TRUE(GameLaunch::LoadShippedTables(bundles.string(), "", message)) << message;
 }
 
 }  // namespace quillfen::test

@@ -18,27 +18,27 @@
 namespace quillfen {
 
 BattleWorld* BoardLinks::World() {
-    return BattleRuntime::GetSystem<BattleWorld>(BattleWorld::ClassName);
+    return BattleRuntime::GetOptionalSystem<BattleWorld>(BattleWorld::ClassName);
 }
 
 BoardSystem* BoardLinks::Board() {
-    return BattleRuntime::GetSystem<BoardSystem>(BoardSystem::ClassName);
+    return BattleRuntime::GetOptionalSystem<BoardSystem>(BoardSystem::ClassName);
 }
 
 IBattleShop* BoardLinks::Shop() {
-    return BattleRuntime::GetSystem<IBattleShop>(IBattleShop::RegisteredName);
+    return BattleRuntime::GetOptionalSystem<IBattleShop>(IBattleShop::RegisteredName);
 }
 
 IBoardEquipment* BoardLinks::Equipment() {
-    return BattleRuntime::GetSystem<IBoardEquipment>(IBoardEquipment::RegisteredName);
+    return BattleRuntime::GetOptionalSystem<IBoardEquipment>(IBoardEquipment::RegisteredName);
 }
 
 IEffectSystem* BoardLinks::Effects() {
-    return BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+    return BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
 }
 
 BattleData* BoardLinks::Data() {
-    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
+    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>(BattleModeSystem::ClassName);
     return mode ? mode->GetBattleData() : nullptr;
 }
 

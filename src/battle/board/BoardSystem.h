@@ -8,7 +8,7 @@
 // and remove roles; they work through the cells' own placement and removal.
 //
 // Registered in the battle system container; reached with
-// BattleMono::GetSystem<BoardSystem>(). The cells live as long as the board.
+// BattleRuntime::GetOptionalSystem<BoardSystem>(). The cells live as long as the board.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "battle/world/IBattleSounds.h"
 #include "core/Localization.h"
+#include "engine/core/MissingHook.h"
 
 namespace quillfen {
 
@@ -22,6 +23,10 @@ BattleRuntime::Binding::~Binding() {
             return;
         }
     }
+}
+
+void BattleRuntime::ReportMissing(std::string_view key) {
+    engine::MissingHook::Report("BattleRuntime." + std::string(key));
 }
 
 std::string BattleRuntime::GetText(std::string_view key) {

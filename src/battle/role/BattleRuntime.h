@@ -46,11 +46,25 @@ public:
         std::uint64_t serial_;
     };
 
-    // The running battle's systems; null outside a battle scene.
+    // The running battle's systems; null outside a battle scene. For the reporting helpers
+    // (IBattleScreens::Find, IBattleSounds::Find, IModeCoins::Of), which name their own missing join.
     static const ISystemContainer* GetSystems() { return current_ ? current_->systems_ : nullptr; }
-    // The system registered under `key` as T (an interface it implements), or null.
+    // The one way into the running battle's container: the system registered under `key` (default:
+    // T's class name) as T (an interface it implements). A system the caller needs: when there is
+    // none (or no battle), it is reported by name as "BattleRuntime.<key>" (engine::MissingHook) and
+    // the answer is null, so a press that would do nothing fails the tests' missing-join check.
     template <NamedSystem T>
-    static T* GetSystem(std::string_view key) {
+    static T* GetSystem(ISystemContainer::Name key = std::nullopt) {
+        T* system = GetOptionalSystem<T>(key);
+        if (!system) ReportMissing(key ? *key : SystemName<T>());
+        return system;
+    }
+    // The same lookup for a system the caller can do without at that point: null, and nothing reported.
+    // Battle code uses it (it also runs in fights whose containers hold part of the systems: the fight
+    // stage, tools, tests), and so does what a screen only shows (one a run mode leaves out, a screen laid
+    // out before a battle runs).
+    template <NamedSystem T>
+    static T* GetOptionalSystem(ISystemContainer::Name key = std::nullopt) {
         const ISystemContainer* systems = GetSystems();
         return systems ? systems->template Get<T>(key) : nullptr;
     }
@@ -69,6 +83,8 @@ public:
     static void PlaySoundWithCooldown(std::string_view name, float cooldownSeconds);
 
 private:
+    static void ReportMissing(std::string_view key);
+
     static inline Binding* current_ = nullptr;
     static inline std::uint64_t lastSerial_ = 0;
 };

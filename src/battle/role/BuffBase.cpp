@@ -73,7 +73,7 @@ void BuffBase::OnAdd(const std::shared_ptr<RoleEntity>& role) {
 
 void BuffBase::ShowEffects(RoleEntity& role) {
     IRoleView* view = role.GetLogicGameObject();
-    IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+    IEffectSystem* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (!view || !effects) return;
 
     if (NamesResource(cfg->spawnEffect)) {

@@ -109,7 +109,7 @@ void RoleEntity::Spawn(IBattleWorld& world, engine::Vector3 position, engine::Qu
 IRoleView* RoleEntity::CreateView(engine::Vector3 position, engine::Quaternion rotation) {
     DestroyCard();
     Despawn();
-    IRoleViewSource* source = BattleRuntime::GetSystem<IRoleViewSource>(IRoleViewSource::SystemKey);
+    IRoleViewSource* source = BattleRuntime::GetOptionalSystem<IRoleViewSource>(IRoleViewSource::SystemKey);
     std::unique_ptr<IRoleView> view = source ? source->CreateRoleView(*this) : nullptr;
     if (!view) {
         engine::Log::Error("Role", "No view could be made for role " + cfg_->id);
@@ -349,7 +349,7 @@ void RoleEntity::Heal(float amount) {
     amount = std::max(0.0f, GetPropertyValue(PropertyId::HealPerc) + 1.0f) * amount;
     properties->AddCurrentValue(PropertyId::Health, amount);
     DispatchPopup(static_cast<int>(HudItemKind::Heal), [amount] { return SignedWholeNumber('+', amount); });
-    IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+    IEffectSystem* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (effects && logicObject) {
         const LogicTransformLerp& transform = logicObject->GetTransform();
         effects->SpawnEffect(HealEffectPath, transform.GetPosition(), transform.GetRotation());

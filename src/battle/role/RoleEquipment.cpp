@@ -13,7 +13,7 @@
 namespace quillfen {
 
 RoleEquipment::RoleEquipment(RoleEntity& owner)
-    : owner_(&owner), equipmentSystem_(BattleRuntime::GetSystem<IEquipmentSystem>(IEquipmentSystem::SystemKey)) {}
+    : owner_(&owner), equipmentSystem_(BattleRuntime::GetOptionalSystem<IEquipmentSystem>(IEquipmentSystem::SystemKey)) {}
 
 int RoleEquipment::GetSlotCount() const {
     const IGridCell* cell = owner_->GetGridCell();

@@ -54,7 +54,7 @@ void SkillBase::OnAttackPoint() {
     if (cfg->castEffect != "0") {
         const std::shared_ptr<RoleEntity> role = GetOwner();
         IRoleView* view = role ? role->GetLogicGameObject() : nullptr;
-        IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+        IEffectSystem* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
         if (view && effects) {
             LogicTransformLerp& transform = view->GetTransform();
             effects->SpawnEffect(cfg->castEffect, transform.GetPosition(), transform.GetRotation());

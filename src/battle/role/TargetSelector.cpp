@@ -101,7 +101,7 @@ std::shared_ptr<RoleEntity> TargetSelector::FindBlinkTarget() const {
 }
 
 engine::Vector3 TargetSelector::GetBlinkLandingPosition(const RoleEntity& target) const {
-    const IBattlefieldGraph* graph = BattleRuntime::GetSystem<IBattlefieldGraph>(IBattlefieldGraph::SystemKey);
+    const IBattlefieldGraph* graph = BattleRuntime::GetOptionalSystem<IBattlefieldGraph>(IBattlefieldGraph::SystemKey);
     if (!graph) return {-999.0f, -999.0f, -999.0f};
     return graph->GetNodePositionChecked(CellOf(target), owner_->GetCamp() == Camp::Player);
 }

@@ -20,7 +20,7 @@ IBattlefieldNodes* RoleStateSupport::Board() {
     static IBattlefieldNodes* found = nullptr;
     const std::uint64_t running = BattleRuntime::GetBindingSerial();
     if (running != 0 && running == foundIn) return found;
-    IBattlefieldNodes* board = BattleRuntime::GetSystem<IBattlefieldNodes>(IBattlefieldNodes::SystemKey);
+    IBattlefieldNodes* board = BattleRuntime::GetOptionalSystem<IBattlefieldNodes>(IBattlefieldNodes::SystemKey);
     // A battle without a board yet is asked again: one may still be registered.
     foundIn = board ? running : 0;
     found = board;
@@ -28,7 +28,7 @@ IBattlefieldNodes* RoleStateSupport::Board() {
 }
 
 IEffectSystem* RoleStateSupport::Effects() {
-    return BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+    return BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
 }
 
 std::shared_ptr<GameEntity> RoleStateSupport::FindEntity(const RoleEntity& role, int id) {

@@ -27,7 +27,7 @@ void BattlePropertyTalent::Deactivate() {
 void BattlePropertyTalent::OnModeStart(const EventArgs&) {
     const TalentCfg* cfg = GetCfg();
     if (!cfg) return;
-    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
+    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>(BattleModeSystem::ClassName);
     if (mode) mode->ChangeResource(static_cast<RunResource>(cfg->runResource), GetValue());
 }
 

@@ -43,7 +43,7 @@ void BuffTalent::OnFightStart(const EventArgs&) {
                                         (buffRow ? " has no property to carry the value" : " has no row"));
         return;
     }
-    BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>(BattleWorld::ClassName);
+    BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>(BattleWorld::ClassName);
     if (!world) return;
     const Camp camp = static_cast<Camp>(cfg->camp);
     if (camp != Camp::Player && camp != Camp::Monster) return;

@@ -54,7 +54,7 @@ void AnimCaller::EffectPoint(int index) {
     }
     const EffectPair& pair = EffectPairs[static_cast<std::size_t>(index)];
     const engine::Node* at = pair.Pos.Get();
-    auto* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+    auto* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (!at || !effects) return;
     if (const auto handler = effects->SpawnEffect(pair.EffectName, at->Position(), at->Rotation())) {
         handler->SetFollowNode(pair.Pos);

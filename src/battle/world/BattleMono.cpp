@@ -107,7 +107,7 @@ void BattleMono::Awake() {
     runtime_.emplace(context_);
     awake_ = true;
 
-    auto* board = GetSystem<IBoardSystem>(IBoardSystem::RegisteredName);
+    auto* board = context_.Get<IBoardSystem>(IBoardSystem::RegisteredName);
     if (!board) {
         engine::Log::Warning(Channel, "No board system: the scene's cells are not registered");
         return;
@@ -180,7 +180,7 @@ IBattleScreens* BattleMono::Screens(std::string_view call) {
 
 void BattleMono::Start() {
     if (IBattleSounds* sounds = IBattleSounds::Find(&context_, "PlayMusic")) sounds->PlayMusic("Kings Trailer", false);
-    if (auto* graph = GetSystem<IBattlefieldGraphBuilder>(IBattlefieldGraphBuilder::RegisteredName)) graph->Build();
+    if (auto* graph = context_.Get<IBattlefieldGraphBuilder>(IBattlefieldGraphBuilder::RegisteredName)) graph->Build();
     SystemInitBroadcast::InitAll(context_);
 
     frameUpdateSystems_.clear();
@@ -190,7 +190,7 @@ void BattleMono::Start() {
         if (auto* logic = dynamic_cast<ILogicTickSystem*>(system.get())) logicTickSystems_.push_back(logic);
     }
 
-    if (auto* mode = GetSystem<BattleModeSystem>()) {
+    if (auto* mode = context_.Get<BattleModeSystem>()) {
         mode->StartMode();
     } else {
         engine::Log::Warning(Channel, "No battle mode system: no run is started");

@@ -1,8 +1,9 @@
 // The root of the battle scene (one per scene). Builds the battle system
 // container in a fixed order, drives the logic-tick systems with a fixed 33 ms
 // step (at most one step per rendered frame) and the frame-update systems with
-// the frame time, and tears everything down with the scene. Battle code reaches
-// the systems through the static GetSystem<T>(). The engine calls the four
+// the frame time, and tears everything down with the scene. Battle code and the
+// battle's screens reach the systems through BattleRuntime::GetOptionalSystem<T>() (the
+// binding this root owns while its scene runs). The engine calls the four
 // component hooks; tests may call Step(dt) directly.
 #pragma once
 #include <functional>
@@ -67,11 +68,6 @@ public:
 
     // The running battle's root; null when none is running (also after its scene ended).
     static BattleMono* Instance() { return instance_; }
-    // The running battle's system under T's name (or `name`); null without one.
-    template <NamedSystem T>
-    static T* GetSystem(ISystemContainer::Name name = std::nullopt) {
-        return instance_ ? instance_->context_.Get<T>(name) : nullptr;
-    }
 
     std::string_view TypeName() const override { return "BattleMono"; }
     void Awake() override;

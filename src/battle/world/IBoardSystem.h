@@ -1,6 +1,6 @@
 // What the battle scene root and the round flow ask of the board system. The
 // board registers itself under the name "BoardSystem" and implements this, so
-// the world reaches it with BattleMono::GetSystem<IBoardSystem>(IBoardSystem::RegisteredName).
+// the world reaches it with BattleRuntime::GetOptionalSystem<IBoardSystem>(IBoardSystem::RegisteredName).
 #pragma once
 #include <string_view>
 #include <vector>

@@ -2,17 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "core/Localization.h"
 #include "core/WallClock.h"
+#include "core/WebAddress.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "meta/cloud/LocalCloudPlatform.h"
-#include "ui/framework/CommonDialogUI.h"
-#include "ui/framework/DevicePlatform.h"
-#include "ui/framework/UIManager.h"
 
 #ifndef QUILLFEN_LEADERBOARD_ID
 #define QUILLFEN_LEADERBOARD_ID "quillfen_endless_weekly"
@@ -73,14 +73,6 @@ void CloudSaveService::Init(engine::Node& /*host*/) {
     // now: the app starts once, but a test may start the app again on a new engine.
     platform_ = std::make_shared<LocalCloudPlatform>(engine::Device::DataDirectory() / "cloud");
     settings_ = engine::Engine::TryCurrent() ? &engine::Engine::TryCurrent()->Settings() : nullptr;
-    if (!notices_.showTip) notices_.showTip = [](const std::string& text) { UIManager::ShowTip(text); };
-    if (!notices_.showDialog)
-        notices_.showDialog = [](const std::string& title, const std::string& content) {
-            // Its word comes unasked (at the start screen's checks): it waits while another dialog is open.
-            CommonDialogUI::ShowInTurn([title, content](CommonDialogUI& dialog) {
-                dialog.Setup1ButtonDialog(title, content, CommonDialogUI::ButtonCallback{});
-            });
-        };
     appVersion_ = engine::Device::AppVersion();
     deviceName_ = engine::Device::DeviceName();
     Start();
@@ -250,21 +242,34 @@ void CloudSaveService::CheckAutoBackupAfterUpdate() {
     const std::string stored = settings_->GetString(AutoBackupKey);
     if (stored.empty() || stored == appVersion_) return;
     SetAutoBackup(false);
-    if (notices_.showDialog)
-        notices_.showDialog(Localization::GetText("UI_Cloud_AutoBackup"),
-                            Localization::GetText("UI_AutoBackupCloseDesc"));
+    ShowDialog(Localization::GetText("UI_Cloud_AutoBackup"), Localization::GetText("UI_AutoBackupCloseDesc"));
 }
 
 void CloudSaveService::ShowLeaderboard() {
     if (!platform_) return;
     if (!platform_->IsSignedIn()) {
-        if (notices_.showTip) notices_.showTip(Localization::GetText("UI_LeaderBoardErr"));
+        ShowTip(Localization::GetText("UI_LeaderBoardErr"));
         SignIn();
         return;
     }
     // A platform without a leaderboard screen: the player is told, rather than the button doing nothing.
-    if (!platform_->ShowLeaderboard(leaderboardId_) && notices_.showTip)
-        notices_.showTip(Localization::GetText("UI_LeaderBoardNone"));
+    if (!platform_->ShowLeaderboard(leaderboardId_)) ShowTip(Localization::GetText("UI_LeaderBoardNone"));
+}
+
+void CloudSaveService::ShowTip(const std::string& text) const {
+    if (!notices_.showTip) {
+        engine::MissingHook::Report(std::string(ClassName) + ".showTip");
+        return;
+    }
+    notices_.showTip(text);
+}
+
+void CloudSaveService::ShowDialog(const std::string& title, const std::string& content) const {
+    if (!notices_.showDialog) {
+        engine::MissingHook::Report(std::string(ClassName) + ".showDialog");
+        return;
+    }
+    notices_.showDialog(title, content);
 }
 
 std::int64_t CloudSaveService::GetLeaderboardScore() const {
@@ -288,7 +293,7 @@ void CloudSaveService::OpenAppPage() {
 bool CloudSaveService::OpenUrl(const std::string& address) {
     // The same check as the device's browser: the platform hands the address to the system, so nothing but a
     // plain web page (no file, no command-line option, no user name) may reach it.
-    if (!DevicePlatform::IsWebAddress(address)) {
+    if (!WebAddress::IsWebAddress(address)) {
         engine::Log::Error(Channel, "Not a web address, not opened: " + address);
         return false;
     }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/ManagerSingleton.h"
 #include "meta/cloud/CloudData.h"
@@ -36,7 +37,8 @@ public:
 
     using CloudSaveCallback = std::function<void(bool success, const std::optional<std::string>& data)>;
 
-    // What the service shows on screen; the app's defaults go through the UI manager.
+    // What the service shows on screen, given by the app (its screens; this layer links none): a
+    // notice with no part to show it is reported as a missing join ("CloudSaveService.showTip").
     struct Notices {
         std::function<void(const std::string& text)> showTip;
         std::function<void(const std::string& title, const std::string& content)> showDialog;
@@ -53,6 +55,8 @@ public:
     CloudSaveService(std::shared_ptr<IGameServicesPlatform> platform, engine::SettingsStore* settings, Notices notices,
                      std::string appVersion, std::string deviceName);
 
+    // The notices' screens, from the app before the service starts.
+    void UseNotices(Notices notices) { notices_ = std::move(notices); }
     // Takes the local cloud stand-in, the engine's settings and the device's values, then signs in.
     void Init(engine::Node& host) override;
     // Signs in; called by Init(host) and by tests after building the service themselves.
@@ -86,7 +90,7 @@ public:
     void ReportLeaderboardScore(std::int64_t score);
     void OpenAppPage();
     // A web page of the game's (a setting, never player input) in the system's browser: only an address the
-    // device's browser would take (DevicePlatform::IsWebAddress) goes to the platform, anything else is
+    // device's browser would take (WebAddress::IsWebAddress) goes to the platform, anything else is
     // refused with a logged error (false).
     bool OpenUrl(const std::string& address);
 
@@ -104,6 +108,9 @@ private:
 
     std::shared_ptr<IGameServicesPlatform> platform_;
     engine::SettingsStore* settings_ = nullptr;
+    void ShowTip(const std::string& text) const;
+    void ShowDialog(const std::string& title, const std::string& content) const;
+
     Notices notices_;
     std::string appVersion_;
     std::string deviceName_;

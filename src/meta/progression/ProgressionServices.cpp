@@ -3,7 +3,6 @@
 #include "core/ISystemContainer.h"
 #include "core/Localization.h"
 #include "engine/core/MissingHook.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -14,12 +13,7 @@ ProgressionServices* ProgressionServices::In(const ISystemContainer* container, 
 }
 
 void ProgressionServices::ShowTipKey(const ISystemContainer* container, std::string_view textKey) {
-    const std::string text = Localization::GetText(textKey);
-    if (ProgressionServices* services = container ? container->Get<ProgressionServices>() : nullptr) {
-        services->ShowTip(text);
-        return;
-    }
-    UIManager::ShowTip(text);
+    if (ProgressionServices* services = In(container, "ShowTip")) services->ShowTip(Localization::GetText(textKey));
 }
 
 }  // namespace quillfen

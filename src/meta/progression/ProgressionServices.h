@@ -3,8 +3,8 @@
 // (their analytics events go to the container's IAnalytics). An interface the app registers in the lobby
 // container (MetaSystemHub) beside the systems; a system reaches it through
 // its own container. A system that needs a screen and finds no services
-// reports the missing join by name (engine::MissingHook) and goes on; a tip
-// with no services still shows through the UI manager.
+// reports the missing join by name (engine::MissingHook) and goes on; so does
+// a tip (the screens are the app's to give: this layer links none of them).
 #pragma once
 
 #include <string>
@@ -32,7 +32,7 @@ public:
     // The services registered in the container; null, reported once as "ProgressionServices.<hook>",
     // when the container holds none.
     static ProgressionServices* In(const ISystemContainer* container, std::string_view hook);
-    // The localized text of the key as a tip, through the container's services or else the UI manager.
+    // The localized text of the key as a tip, through the container's services (reported without them).
     static void ShowTipKey(const ISystemContainer* container, std::string_view textKey);
 };
 

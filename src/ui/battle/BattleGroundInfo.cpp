@@ -45,7 +45,7 @@ void BattleGroundInfo::BindReferences(engine::PrefabReferences& r) {
 
 void BattleGroundInfo::Start() {
     SetSellAreaShown(false);
-    if (BoardSystem* board = BattleMono::GetSystem<BoardSystem>(); board && sellGroup) {
+    if (BoardSystem* board = BattleRuntime::GetOptionalSystem<BoardSystem>(); board && sellGroup) {
         board->RegisterCell(CellKind::sale, *sellGroup.Get(), 0);
     } else {
         engine::Log::Error("ui", "The battle ground info started without a board or its sell area");
@@ -64,8 +64,8 @@ void BattleGroundInfo::OnDestroy() {
 }
 
 void BattleGroundInfo::RefreshRoleCount(const EventArgs& /*args*/) {
-    const BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
-    BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    const BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>();
+    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>();
     const int onBoard = world ? static_cast<int>(world->playerRoles.size()) : 0;
     const int cap = mode ? mode->GetRunStats().GetPopulation() + mode->GetRunStats().GetTempPopulation() : 0;
     if (engine::Text* text = curTxt.Get()) {
@@ -90,7 +90,7 @@ void BattleGroundInfo::ShowSellArea(const EventArgs& args) {
     SetSellAreaShown(true);
     int price = 0;
     const auto* role = args.empty() ? nullptr : std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
-    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    const BattleShopSystem* shop = BattleRuntime::GetOptionalSystem<BattleShopSystem>();
     if (role && *role && shop) price = shop->GetSellPrice(**role);
     if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price));
 }

@@ -33,7 +33,7 @@ void BattleResultUI::OnOpen() {
 void BattleResultUI::Setup(bool win) {
     if (engine::Node* n = winGroup.Get()) n->SetActive(win);
     if (engine::Node* n = loseGroup.Get()) n->SetActive(!win);
-    auto* mode = dynamic_cast<RunModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+    auto* mode = dynamic_cast<RunModeSystem*>(BattleRuntime::GetOptionalSystem<BattleModeSystem>());
     const std::string reached = std::to_string(mode ? mode->GetCurrentStage() - 1 : 0);
     if (engine::Text* t = (win ? winTxt : loseTxt).Get()) t->SetText(reached);
 }

@@ -49,7 +49,7 @@ void FatePanelBase::BindReferences(engine::PrefabReferences& r) {
 }
 
 FateSystem* FatePanelBase::Fates() {
-    return BattleMono::GetSystem<FateSystem>();
+    return BattleRuntime::GetOptionalSystem<FateSystem>();
 }
 
 void FatePanelBase::ListenToHideButton() {

@@ -28,7 +28,7 @@ constexpr std::string_view Channel = "ui";
 RunModeSystem* RunMode() {
     const BattleMono* battle = BattleMono::Instance();
     if (!battle || battle->IsDestroyed()) return nullptr;
-    return dynamic_cast<RunModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+    return dynamic_cast<RunModeSystem*>(BattleRuntime::GetOptionalSystem<BattleModeSystem>());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void KeepGridsUI::OnOpen() {
         shopScale_ = hand->GetNode().LocalScale();
         shopPlaceKept_ = true;
     }
-    BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+    BoardSystem* board = BattleRuntime::GetOptionalSystem<BoardSystem>();
     engine::Node* row = keepGridsParent.Get();
     engine::Node* cache = keepGridsCache.Get();
     if (!board || !row || !cache) {
@@ -151,7 +151,7 @@ void KeepGridsUI::ArrangeCells() {
         child->SetLocalScale({1, 1, 1});
     }
     if (engine::Text* text = cardsNum.Get()) {
-        const BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+        const BoardSystem* board = BattleRuntime::GetOptionalSystem<BoardSystem>();
         const int held = board ? board->GetKeepRoleCount() : 0;
         text->SetText(std::to_string(held) + "/" + std::to_string(BoardSystem::KeepCellCount));
     }

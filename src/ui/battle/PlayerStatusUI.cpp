@@ -63,12 +63,14 @@ int TopLevel(const BattleData* data) {
     return top;
 }
 
+// What the panel shows reads the battle when there is one (the panel may be laid out before a battle
+// runs); a press needs it, and says so when it is not there.
 BattleModeSystem* Mode() {
-    return BattleMono::GetSystem<BattleModeSystem>();
+    return BattleRuntime::GetOptionalSystem<BattleModeSystem>();
 }
 
 BattleWorld* World() {
-    return BattleMono::GetSystem<BattleWorld>();
+    return BattleRuntime::GetOptionalSystem<BattleWorld>();
 }
 
 BattleData* Data() {
@@ -180,7 +182,7 @@ void PlayerStatusUI::SetupHonorPanel() {
     if (!panel) return;
     // Only a run with an honor system gains honors (an Explore run); elsewhere the
     // panel would be a button with nothing behind it, so it is not shown.
-    const bool honors = BattleMono::GetSystem<HonorSystem>() != nullptr;
+    const bool honors = BattleRuntime::GetOptionalSystem<HonorSystem>() != nullptr;
     node->SetActive(honors);
     if (honors) panel->Setup();
 }
@@ -313,7 +315,7 @@ void PlayerStatusUI::SetUpPadding(float top) {
 }
 
 void PlayerStatusUI::OnClickAddExpBtn() {
-    if (BattleModeSystem* mode = Mode()) mode->BuyExp();
+    if (BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>()) mode->BuyExp();
 }
 
 void PlayerStatusUI::OnClickShopBtn() {
@@ -326,11 +328,11 @@ void PlayerStatusUI::OnClickShopBtn() {
 }
 
 void PlayerStatusUI::OnClickStartFightBtn() {
-    if (BattleWorld* world = World()) world->StartBattle();
+    if (BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>()) world->StartBattle();
 }
 
 void PlayerStatusUI::OnClickSpeed() {
-    BattleWorld* world = World();
+    BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
     if (!world) return;
     std::string_view sound;
     if (world->IsSpeeding()) {

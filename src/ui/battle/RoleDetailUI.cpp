@@ -112,7 +112,7 @@ void RoleDetailUI::Setup(const std::any& target) {
     ShowRole(*shown);
     ShowBtns((*shown)->GetCamp() != Camp::Monster);
     // Only a role on one of the player's cells can be sold; the call-up stays.
-    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    const BattleShopSystem* shop = BattleRuntime::GetOptionalSystem<BattleShopSystem>();
     const bool owned = shop && shop->CheckSell(*role) != BattleShopSystem::SellCheck::NotOwned;
     if (engine::Button* sell = sellBtn.Get(); sell && !owned) sell->GetNode().SetActive(false);
 }
@@ -208,7 +208,7 @@ void RoleDetailUI::ShowPropertyTip(int index, std::string_view textKey) {
 
 void RoleDetailUI::OnClickSell() {
     PlaySound(OpenSound);
-    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    const BattleShopSystem* shop = BattleRuntime::GetSystem<BattleShopSystem>();
     if (!shop || !role) return;
     switch (shop->CheckSell(*role)) {
         case BattleShopSystem::SellCheck::Fighting:
@@ -232,7 +232,7 @@ void RoleDetailUI::OnClickSell() {
 }
 
 bool RoleDetailUI::ConfirmSell() {
-    BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    BattleShopSystem* shop = BattleRuntime::GetSystem<BattleShopSystem>();
     // The shop refuses, paying nothing, a role that is no longer the player's to sell.
     if (shop && role && shop->SellFromCell(role)) Close();
     return true;
@@ -240,8 +240,8 @@ bool RoleDetailUI::ConfirmSell() {
 
 void RoleDetailUI::OnClickCallup() {
     PlaySound(OpenSound);
-    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
-    BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    const BattleShopSystem* shop = BattleRuntime::GetSystem<BattleShopSystem>();
+    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>();
     if (!shop || !mode || !role) return;
     const std::optional<BattleShopSystem::CallupQuote> quote = shop->QuoteCallup(role->GetCfg());
     if (!quote) return;
@@ -253,7 +253,7 @@ void RoleDetailUI::OnClickCallup() {
         Localization::GetText("UI_Callup"), Localization::GetText("UI_Callup_Content"),
         Localization::GetText("UI_Callup"), quote->price, mode->GetRunStats().GetCoin(),
         [roleId = quote->roleId, price = quote->price] {
-            if (BattleShopSystem* current = BattleMono::GetSystem<BattleShopSystem>()) current->CallUp(roleId, price);
+            if (BattleShopSystem* current = BattleRuntime::GetSystem<BattleShopSystem>()) current->CallUp(roleId, price);
             return true;
         },
         nullptr, CurrencyType::GameGold, false);

@@ -27,7 +27,7 @@ void RoundResultUI::Setup(bool win) {
     if (engine::Node* group = loseGroup.Get()) group->SetActive(!win);
     // A lost fight says what it cost: the life the enemies left standing took.
     if (engine::Text* t = lifeLostTxt.Get()) {
-        const BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+        const BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>();
         const int lost = world ? world->GetLastLifeLost() : 0;
         t->SetText(!win && lost > 0 ? LocalizedText::Format("UI_RoundLifeLost", {std::to_string(lost)}) : std::string());
     }

@@ -19,7 +19,7 @@ namespace quillfen {
 namespace {
 
 std::map<std::string, int> OwnedCounts() {
-    const BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+    const BoardSystem* board = BattleRuntime::GetOptionalSystem<BoardSystem>();
     return board ? board->CountPlayerRoles() : std::map<std::string, int>{};
 }
 
@@ -109,18 +109,18 @@ void ShopUI::ObserverRefreshItem(const EventArgs& args) {
 }
 
 void ShopUI::ObserverRefreshCoin(const EventArgs& /*args*/) {
-    const BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    const BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>();
     const bool affordable = mode && mode->CanAfford(BattleShopSystem::RefreshPrice);
     if (engine::Text* text = refreshTxt.Get()) text->SetColor(affordable ? AffordColor : ShortColor);
 }
 
 void ShopUI::OnClickLock() {
-    if (BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>()) shop->SetLocked(!shop->IsLocked());
+    if (BattleShopSystem* shop = BattleRuntime::GetSystem<BattleShopSystem>()) shop->SetLocked(!shop->IsLocked());
     ShowLock();
 }
 
 void ShopUI::OnClickRefresh() {
-    if (BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>()) shop->BuyRefresh();
+    if (BattleShopSystem* shop = BattleRuntime::GetSystem<BattleShopSystem>()) shop->BuyRefresh();
     ShowLock();
 }
 
@@ -130,7 +130,7 @@ bool ShopUI::ShowsLocked() const {
 }
 
 void ShopUI::ShowLock() {
-    const BattleShopSystem* shop = BattleMono::GetSystem<BattleShopSystem>();
+    const BattleShopSystem* shop = BattleRuntime::GetOptionalSystem<BattleShopSystem>();
     const bool locked = shop && shop->IsLocked();
     // The label says the state: "Lock" offers to keep these offers for the next round, "Locked" says they are kept.
     if (engine::Text* text = lockTxt.Get()) text->SetText(Localization::GetText(locked ? LockedKey : UnlockedKey));

@@ -133,24 +133,24 @@ void BattleDebugUI::StopListening() {
 }
 
 void BattleDebugUI::OnClickAddExp() {
-    if (BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>()) (void)mode->TryAddExp(kAddExp);
+    if (BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>()) (void)mode->TryAddExp(kAddExp);
 }
 
 void BattleDebugUI::OnClickAddCoin() {
-    if (BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>()) mode->GainCoin(kAddCoin);
+    if (BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>()) mode->GainCoin(kAddCoin);
 }
 
 void BattleDebugUI::KillMonsterRoles() {
-    if (BattleWorld* world = BattleMono::GetSystem<BattleWorld>()) KillAll(world->GetMonsterRoles());
+    if (BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>()) KillAll(world->GetMonsterRoles());
 }
 
 void BattleDebugUI::KillPlayerRoles() {
-    if (BattleWorld* world = BattleMono::GetSystem<BattleWorld>()) KillAll(world->GetPlayerRoles());
+    if (BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>()) KillAll(world->GetPlayerRoles());
 }
 
 namespace {
 bool Fighting() {
-    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>();
     return world && world->GetStateMachine().IsInState<RoundFightState>();
 }
 }  // namespace
@@ -239,7 +239,7 @@ void BattleDebugUI::ExecuteCommand() {
         std::optional<int> level = number(1);
         if (!level) return;
         if (*level < 1 || *level > 4) level = 1;
-        EquipmentSystem* bag = BattleMono::GetSystem<EquipmentSystem>();
+        EquipmentSystem* bag = BattleRuntime::GetSystem<EquipmentSystem>();
         const std::string id = row->itemKey + "_" + std::to_string(*level);
         if (!bag) {
             engine::Log::Error(kChannel, "no equipment system to add " + id + " to");
@@ -262,7 +262,7 @@ void BattleDebugUI::ExecuteCommand() {
         std::optional<int> star = number(2);
         if (!star) return;
         if (*star < 1 || *star > 3) star = 1;
-        BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+        BoardSystem* board = BattleRuntime::GetSystem<BoardSystem>();
         const std::string id = row->itemKey + "_" + std::to_string(*star);
         if (!board) {
             engine::Log::Error(kChannel, "no board to add " + id + " to");

@@ -48,7 +48,7 @@ void EndlessResultUI::Setup(const EndlessData& data) {
     if (engine::Node* n = victoryGroup.Get()) n->SetActive(true);
     ConnectButtons();
     SetupStatistics();
-    const EndlessRecordSystem* record = BattleRuntime::GetSystem<EndlessRecordSystem>(EndlessRecordSystem::ClassName);
+    const EndlessRecordSystem* record = BattleRuntime::GetOptionalSystem<EndlessRecordSystem>(EndlessRecordSystem::ClassName);
     // Without the run's record there is nothing to read: the screen shows a run that earned nothing.
     if (!record) engine::Log::Error("ui", "EndlessResultUI: no endless record in the battle; nothing earned is shown");
     ShowRewards(record ? record->GetExp() : 0, record ? record->GetGems() : 0);

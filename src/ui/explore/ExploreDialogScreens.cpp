@@ -55,7 +55,7 @@ std::vector<std::string> ExploreDialogScreens::PrefabTypeNames() {
 }
 
 ExploreDialogSystem* ExploreDialogScreens::DialogSystem() {
-    return BattleMono::GetSystem<ExploreDialogSystem>();
+    return BattleRuntime::GetOptionalSystem<ExploreDialogSystem>();
 }
 
 }  // namespace quillfen

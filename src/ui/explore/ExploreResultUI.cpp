@@ -45,7 +45,7 @@ void ExploreResultUI::Setup(bool win) {
     isWin_ = win;
     dialogscreens::SetShown(roleChipViewTmpl.Get(), false);
     if (engine::Node* mark = upgradableTmpl.Get()) mark->SetActive(false);
-    record_ = BattleRuntime::GetSystem<ExploreRecordSystem>(ExploreRecordSystem::ClassName);
+    record_ = BattleRuntime::GetOptionalSystem<ExploreRecordSystem>(ExploreRecordSystem::ClassName);
     // Without the run's record there is nothing to read: the screen shows a run that earned nothing.
     if (!record_) engine::Log::Error("ui", "ExploreResultUI: no explore record in the battle; nothing earned is shown");
     ShowEvaluateForPlatform();

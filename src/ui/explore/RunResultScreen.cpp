@@ -91,7 +91,7 @@ void RunResultScreen::ShowRewards(std::int32_t exp, std::int32_t gems) {
 void RunResultScreen::SetupStatistics() {
     ResultStatisticsGroup* panel = statisticsGroup.Get();
     if (!panel) return;
-    if (BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName)) {
+    if (BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>(BattleModeSystem::ClassName)) {
         panel->Setup(*mode);
     } else {
         panel->Setup();

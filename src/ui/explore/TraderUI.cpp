@@ -84,7 +84,7 @@ void TraderUI::ShowADGroup() {
 }
 
 void TraderUI::OnClickFinish() {
-    TraderSystem* trader = BattleRuntime::GetSystem<TraderSystem>(TraderSystem::ClassName);
+    TraderSystem* trader = BattleRuntime::GetOptionalSystem<TraderSystem>(TraderSystem::ClassName);
     if (!trader) {
         // Outside a run there is no visit to end: the screen only closes.
         engine::Log::Error("ui", "TraderUI: no trader system to end the visit; the screen closes");

@@ -48,7 +48,7 @@ engine::Routine HonorInfoGroup::RebuildHonorList() {
     }
     co_await engine::NextFrame{};
     // Outside an Explore run the battle has no honor system: the list stays empty.
-    auto* honors = BattleMono::GetSystem<HonorSystem>();
+    auto* honors = BattleRuntime::GetOptionalSystem<HonorSystem>();
     const std::vector<std::string>* ids = honors ? honors->GetHonors() : nullptr;
     if (!ids) co_return;
     const std::vector<std::string> gained = *ids;  // entries may be added while this walks

@@ -40,7 +40,7 @@ void NewerRewardUI::OnClose() {
 void NewerRewardUI::Setup(const std::vector<const NewerRewardCfg*>& rows) {
     // The title counts the help given this run ("1 of 2"): the one on screen is the next after those claimed.
     if (engine::Text* t = title.Get()) {
-        const auto* rewards = BattleMono::GetSystem<NewbieRewardSystem>();
+        const auto* rewards = BattleRuntime::GetOptionalSystem<NewbieRewardSystem>();
         const int given = rewards ? rewards->GetHelpTimes() : 0;
         t->SetText(ShopText::Format(Localization::GetText("UI_Newer_Count"),
                                     {Localization::GetText("UI_Newer_Title"), std::to_string(given + 1),
@@ -61,12 +61,12 @@ void NewerRewardUI::Setup(const std::vector<const NewerRewardCfg*>& rows) {
 }
 
 void NewerRewardUI::OnClickClaim() {
-    if (auto* rewards = BattleMono::GetSystem<NewbieRewardSystem>()) {
+    if (auto* rewards = BattleRuntime::GetSystem<NewbieRewardSystem>()) {
         rewards->GrantNewbieRewards();
     } else {
         engine::Log::Error(HomeServices::kChannel, "the battle has no new-player reward system to grant from");
     }
-    if (auto* world = BattleMono::GetSystem<BattleWorld>())
+    if (auto* world = BattleRuntime::GetSystem<BattleWorld>())
         world->GetStateMachine().ChangeState(&RoundOverState::Instance());
     Close();
 }

@@ -29,7 +29,7 @@ void ResultStatisticsGroup::BindReferences(engine::PrefabReferences& r) {
 
 void ResultStatisticsGroup::Setup() {
     shown_ = false;
-    BattleModeSystem* mode = BattleMono::GetSystem<BattleModeSystem>();
+    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>();
     if (!mode) {
         engine::Log::Warning("ui", "ResultStatisticsGroup: no running battle mode; the statistics stay as they were");
         return;

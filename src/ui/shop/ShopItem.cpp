@@ -37,7 +37,7 @@ void SetSprite(engine::Image* image, const std::string& path) {
 
 template <class T>
 T* Battle() {
-    return BattleRuntime::GetSystem<T>(T::ClassName);
+    return BattleRuntime::GetOptionalSystem<T>(T::ClassName);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void TraderItem::Setup(int index, const std::string& battleItemId, float priceFa
     if (engine::Button* button = buyBtn.Get()) {
         button->OnClick().RemoveAllListeners();
         button->OnClick().AddListener([index] {
-            if (TraderSystem* trader = BattleRuntime::GetSystem<TraderSystem>(TraderSystem::ClassName))
+            if (TraderSystem* trader = BattleRuntime::GetOptionalSystem<TraderSystem>(TraderSystem::ClassName))
                 trader->Buy(index);
         });
     }
@@ -109,7 +109,7 @@ void TraderItem::Clear() {
 
 void TraderItem::ObserverRefreshCoin(const EventArgs&) {
     if (!itemCfg_) return;
-    BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>(BattleModeSystem::ClassName);
+    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>(BattleModeSystem::ClassName);
     const bool affordable = mode && mode->CanAfford(price_);
     if (engine::Text* text = priceTxt.Get()) text->SetColor(UiFormat::RunPriceColor(affordable));
 }

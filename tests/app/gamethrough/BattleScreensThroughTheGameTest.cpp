@@ -124,7 +124,7 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     ASSERT_NE(bag, nullptr) << logs_.Errors();
     ASSERT_NE(Screen<EquipRoleUI>(), nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&bag->GetNode(), "equipment bag"));
-    auto* system = BattleMono::GetSystem<EquipmentSystem>();
+    auto* system = BattleRuntime::GetSystem<EquipmentSystem>();
     ASSERT_NE(system, nullptr);
     ASSERT_TRUE(system->GetBag().empty());
 

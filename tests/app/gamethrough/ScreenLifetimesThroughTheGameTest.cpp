@@ -103,7 +103,7 @@ TEST_F(ScreenLifetimesThroughTheGameTest, AGameEndedWithEveryScreenOpenLeavesNoL
     ASSERT_NO_FATAL_FAILURE(IntoARun());
     for (const std::string& key : keys) EventCenter::Instance().Dispatch(key);
     AdvanceSeconds(0.2);
-    auto* equipment = BattleMono::GetSystem<EquipmentSystem>();
+    auto* equipment = BattleRuntime::GetSystem<EquipmentSystem>();
     ASSERT_NE(equipment, nullptr);
     EXPECT_TRUE(equipment->AddToBag("Sword_1"));
     EXPECT_EQ(equipment->GetBag().size(), 1u);

@@ -123,7 +123,7 @@ protected:
     }
     // Offers bought through their buy buttons until the bench holds `count` roles.
     void BuyUntilBenched(std::size_t count) {
-        auto* board = BattleMono::GetSystem<BoardSystem>();
+        auto* board = BattleRuntime::GetSystem<BoardSystem>();
         for (int round = 0; round < 4 && Taken(board->KeepGridCells()).size() < count; ++round) {
             for (std::size_t i = 0; i < Screen<ShopUI>()->SlotCount(); ++i) {
                 if (Taken(board->KeepGridCells()).size() >= count) break;
@@ -319,8 +319,8 @@ TEST_F(ScreensTellTheRulesTest, TheLobbysAndTheRunsButtonsSayWhatTheyDidOrWhyThe
 TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhereTheyAreAimed) {
     ASSERT_NO_FATAL_FAILURE(IntoARun());
     auto* shop = Screen<ShopUI>();
-    auto* board = BattleMono::GetSystem<BoardSystem>();
-    auto* mode = BattleMono::GetSystem<BattleModeSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
     ASSERT_TRUE(shop && board && mode);
 
     // The lock says its state, and changes with a tap.

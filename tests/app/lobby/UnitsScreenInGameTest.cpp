@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/MetaSystemHub.h"
+#include "meta/progression/LobbySystems.h"
 #include "assets/AtlasCache.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -65,8 +66,8 @@ protected:
         Tap(Screen<StartUI>()->unitsBtn.Get(), 0.5);
         return Screen<RoleDeckUI>();
     }
-    static RoleCollectionSystem& Roles() { return *MetaSystemHub::GetSystem<RoleCollectionSystem>(); }
-    static PlayerCurrencySystem& Currency() { return *MetaSystemHub::GetSystem<PlayerCurrencySystem>(); }
+    static RoleCollectionSystem& Roles() { return *LobbySystems::Get<RoleCollectionSystem>(); }
+    static PlayerCurrencySystem& Currency() { return *LobbySystems::Get<PlayerCurrencySystem>(); }
 
     std::optional<PointerDriver> pointer_;
 };

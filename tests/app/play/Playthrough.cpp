@@ -221,7 +221,7 @@ std::string Playthrough::OpenScreens() {
                              "RoleDetailUI", "EndlessResultUI", "NewerRewardUI"}) {
         if (driver_->IsOpen(name)) open += std::string(" ") + name;
     }
-    if (BattleWorld* world = BattleMono::GetSystem<BattleWorld>()) {
+    if (BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>()) {
         auto& states = world->GetStateMachine();
         open += states.IsInState<RoundSetupState>()       ? " setup"
                 : states.IsInState<RoundWaitState>()      ? " wait"
@@ -481,7 +481,7 @@ void Playthrough::PlayFight(bool buy) {
             host_.AdvanceSeconds(0.3);  // faded in
             Look("round-banner");
         }
-        const auto* world = BattleMono::GetSystem<BattleWorld>();
+        const auto* world = BattleRuntime::GetSystem<BattleWorld>();
         ASSERT_NE(world, nullptr);
         const bool lost = banner->loseGroup.Get() && banner->loseGroup->ActiveSelf();
         EXPECT_EQ(lost, world->GetLastLifeLost() > 0);
@@ -495,7 +495,7 @@ void Playthrough::PlayFight(bool buy) {
     if (auto* help = driver_->Screen<NewerRewardUI>()) {
         host_.AdvanceSeconds(0.5);
         // The title counts the help of this run: the first of the two a run may give, then the second.
-        const auto* rewards = BattleMono::GetSystem<NewbieRewardSystem>();
+        const auto* rewards = BattleRuntime::GetSystem<NewbieRewardSystem>();
         ASSERT_NE(rewards, nullptr);
         ASSERT_LT(rewards->GetHelpTimes(), NewbieRewardSystem::MaxHelpTimes);
         EXPECT_EQ(help->title->GetText(),
@@ -534,14 +534,14 @@ void Playthrough::LookAtTheFight() {
         if (driver_->IsOpen(FightStartUI::ClassName)) Look("fight-banner");
     }
     ASSERT_TRUE(WaitFor([] {
-        BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+        BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
         return world && world->GetStateMachine().IsInState<RoundFightState>();
     }, 10.0)) << host_.Errors() << OpenScreens();
     host_.AdvanceSeconds(1.0);
     Look("fight");
     LookAtTheBenchTargets("fight");
-    auto* board = BattleMono::GetSystem<BoardSystem>();
-    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
+    BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
     const engine::Camera* camera = engine::Camera::Main();
     ASSERT_TRUE(board && world && camera);
     if (!world->GetStateMachine().IsInState<RoundFightState>()) return;  // over already: nothing to look at
@@ -599,7 +599,7 @@ void Playthrough::LookAtTheFight() {
 // The shop and the bench: an offer the run can pay bought, then every benched role dragged onto a free cell
 // of the board that the pointer reaches.
 void Playthrough::BuyAndPlace() {
-    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     auto* status = driver_->Screen<PlayerStatusUI>();
     ASSERT_NE(status, nullptr);
@@ -731,7 +731,7 @@ std::uint64_t Playthrough::RolesHash() {
         }
     };
     mix(static_cast<std::uint32_t>(engine::SharedRandom::Get().StateHash()));
-    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>();
     if (!world) return hash;
     for (const auto* list : {&world->playerRoles, &world->monsterRoles, &world->deadRoles}) {
         mix(static_cast<std::uint32_t>(list->size()));
@@ -859,7 +859,7 @@ void Playthrough::PlayThrough() {
     ASSERT_TRUE(WaitFor([&] { return driver_->Screen<ExploreResultUI>() != nullptr; }, 10.0))
         << host_.Errors() << OpenScreens();
     host_.AdvanceSeconds(4.0);  // its entrance
-    auto* record = BattleMono::GetSystem<ExploreRecordSystem>();
+    auto* record = BattleRuntime::GetSystem<ExploreRecordSystem>();
     ASSERT_NE(record, nullptr);
     const int gemReward = record->GetGemReward();
     const int expReward = record->GetExpReward();
@@ -956,7 +956,7 @@ void Playthrough::LookAtEquipmentAndLeave() {
     LobbyPlay checks(host_, *driver_);
     EXPECT_EQ(LobbyPlay::UnfilledTexts(&roles->GetNode()), std::vector<std::string>{});
     // One row per role the player has, on the board and on the bench.
-    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     const int owned = Occupied(board->PlayerGridCells()) + Occupied(board->KeepGridCells());
     EXPECT_GT(owned, 0);

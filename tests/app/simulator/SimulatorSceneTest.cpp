@@ -69,9 +69,9 @@ protected:
     }
     void TearDown() override { Close(); }
 
-    static BattleWorld* World() { return BattleMono::GetSystem<BattleWorld>(); }
+    static BattleWorld* World() { return BattleRuntime::GetSystem<BattleWorld>(); }
     static SimulatorModeSystem* Mode() {
-        return dynamic_cast<SimulatorModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+        return dynamic_cast<SimulatorModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
     }
 
     // Plays until `fights` fights are over (or a generous frame limit), one record per fight.
@@ -201,7 +201,7 @@ TEST_F(SimulatorSceneTest, ARolePutByHandOnALateCellDuringTheShopIsRecorded) {
         engine_->AdvanceFrames(1);
     }
     ASSERT_TRUE(world->GetStateMachine().IsInState<RoundWaitState>());
-    BoardSystem* board = BattleMono::GetSystem<BoardSystem>();
+    BoardSystem* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     const std::size_t late = board->PlayerGridCells().size() - 1;
     ASSERT_GT(late, 3u);

@@ -14,6 +14,7 @@
 #include "app/BattleScene.h"
 #include "app/GameModeFlow.h"
 #include "app/MetaSystemHub.h"
+#include "meta/progression/LobbySystems.h"
 #include "app/SceneLoader.h"
 #include "battle/board/BoardEventIds.h"
 #include "battle/board/BoardSystem.h"
@@ -75,28 +76,28 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     // The root with the real systems, on the run map's board.
     BattleMono* mono = BattleMono::Instance();
     ASSERT_NE(mono, nullptr);
-    EXPECT_NE(dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
-    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    EXPECT_NE(dynamic_cast<EndlessModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>()), nullptr);
+    BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
     ASSERT_NE(world, nullptr);
-    EXPECT_NE(BattleMono::GetSystem<BoardSystem>(), nullptr);
-    EXPECT_NE(BattleMono::GetSystem<BattleShopSystem>(), nullptr);
-    EXPECT_NE(BattleMono::GetSystem<EquipmentSystem>(), nullptr);
-    EXPECT_NE(BattleMono::GetSystem<EquipmentShopSystem>(), nullptr);
-    EXPECT_NE(BattleMono::GetSystem<FateSystem>(), nullptr);
+    EXPECT_NE(BattleRuntime::GetSystem<BoardSystem>(), nullptr);
+    EXPECT_NE(BattleRuntime::GetSystem<BattleShopSystem>(), nullptr);
+    EXPECT_NE(BattleRuntime::GetSystem<EquipmentSystem>(), nullptr);
+    EXPECT_NE(BattleRuntime::GetSystem<EquipmentShopSystem>(), nullptr);
+    EXPECT_NE(BattleRuntime::GetSystem<FateSystem>(), nullptr);
     const MapCfg* map = flow.GetMap();
     ASSERT_NE(map, nullptr);
     // The run start the game mode flow made, and the app's analytics and leaderboard, in the container.
-    const RunStartSystem* start = BattleMono::GetSystem<RunStartSystem>();
+    const RunStartSystem* start = BattleRuntime::GetSystem<RunStartSystem>();
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->Value().mode, GameMode::Endless);
     EXPECT_EQ(start->Value().map, map);
     ASSERT_NE(flow.GetEndless(), nullptr);
     EXPECT_EQ(start->Value().endlessCfgId, flow.GetEndless()->id);
     EXPECT_TRUE(start->Value().progress);
-    EXPECT_NE(dynamic_cast<FacadeAnalytics*>(BattleMono::GetSystem<IAnalytics>()), nullptr);
-    EXPECT_EQ(BattleMono::GetSystem<IAnalytics>(), MetaSystemHub::GetSystem<IAnalytics>())
+    EXPECT_NE(dynamic_cast<FacadeAnalytics*>(BattleRuntime::GetSystem<IAnalytics>()), nullptr);
+    EXPECT_EQ(BattleRuntime::GetSystem<IAnalytics>(), LobbySystems::Get<IAnalytics>())
         << "one analytics for the lobby and the battle";
-    EXPECT_NE(dynamic_cast<CloudLeaderboard*>(BattleMono::GetSystem<ILeaderboard>()), nullptr);
+    EXPECT_NE(dynamic_cast<CloudLeaderboard*>(BattleRuntime::GetSystem<ILeaderboard>()), nullptr);
     const ISystemContainer* battle = BattleRuntime::GetSystems();
     EXPECT_EQ(BoardCellCounts::PlayerCellsOf(battle), map->boardWidth * map->boardHeight / 2);
     EXPECT_EQ(BoardCellCounts::EnemyCellsOf(battle), BoardCellCounts::PlayerCellsOf(battle));
@@ -117,7 +118,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     }
     ASSERT_NE(info.Get(), nullptr);
     EXPECT_EQ(info.Get()->Parent(), ui.CanvasRoot());
-    EXPECT_NE(dynamic_cast<BattleScreenJoins*>(BattleMono::GetSystem<IBattleScreens>()), nullptr)
+    EXPECT_NE(dynamic_cast<BattleScreenJoins*>(BattleRuntime::GetSystem<IBattleScreens>()), nullptr)
         << "the battle's screens are the scene's joins";
     // The round's setup hands over to the wait, where the shop opens.
     for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
@@ -181,7 +182,7 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
 TEST_F(BattleSceneTest, BenchAndDetailCardsAreTintedByTheRolesRarity) {
     GameModeFlow::Instance().StartEndless();
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
-    BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+    BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
     ASSERT_NE(world, nullptr);
     for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
         engine_->AdvanceFrames(1, 0.034);
@@ -191,7 +192,7 @@ TEST_F(BattleSceneTest, BenchAndDetailCardsAreTintedByTheRolesRarity) {
     logs_.Clear();
 
     // One one-star role of every tier the shipped rows have, onto the bench.
-    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     std::array<std::string, BattleScene::kRarityColors.size()> ids;
     for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {

@@ -83,7 +83,7 @@ protected:
     // Into the round's shop phase (an Explore run waits on its map instead), then the
     // shop or the map closed so that the HUD's buttons can be reached.
     void ToTheHud(bool shopPhase = true) {
-        BattleWorld* world = BattleMono::GetSystem<BattleWorld>();
+        BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
         ASSERT_NE(world, nullptr);
         for (int i = 0; i < 200 && !world->GetStateMachine().IsInState<RoundWaitState>(); ++i) {
             engine_->AdvanceFrames(1, 0.034);
@@ -96,7 +96,7 @@ protected:
         engine::Canvas::UpdateCanvases();
     }
     static PlayerStatusUI* Hud() { return dynamic_cast<PlayerStatusUI*>(UIManager::Current().Get("PlayerStatusUI")); }
-    static RunModeSystem* Mode() { return dynamic_cast<RunModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()); }
+    static RunModeSystem* Mode() { return dynamic_cast<RunModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>()); }
     // The texts of the tips on the UI canvas.
     static std::vector<std::string> Tips() {
         std::vector<std::string> out;
@@ -139,7 +139,7 @@ TEST_F(BattleScreenJoinsTest, TheEndlessHudShowsRefusalsListsTheBenchAndTheRunPo
     EXPECT_NE(std::find(tips.begin(), tips.end(), Localization::GetText("UI_NoGold")), tips.end()) << logs_.Errors();
 
     // Three roles on the bench: the equipment button lists them in the role list.
-    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     int added = 0;
     for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {
@@ -179,7 +179,7 @@ TEST_F(BattleScreenJoinsTest, AMergeOnTheBenchShowsItselfWithAToastAndAFlash) {
     GameModeFlow::Instance().StartEndless();
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     ASSERT_NO_FATAL_FAILURE(ToTheHud());
-    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     const RoleCfg* row = ConfigTables::Get<RoleCfg>("Archer_1");
     ASSERT_NE(row, nullptr);
@@ -223,7 +223,7 @@ TEST_F(BattleScreenJoinsTest, TheHonorPanelOfAnExploreRunShowsAGainedHonor) {
     ASSERT_NE(panel, nullptr) << "the shipped HUD carries the honor panel";
     ASSERT_TRUE(node->ActiveInHierarchy());
 
-    auto* honors = BattleMono::GetSystem<HonorSystem>();
+    auto* honors = BattleRuntime::GetSystem<HonorSystem>();
     ASSERT_NE(honors, nullptr);
     const auto rows = ConfigTables::GetAll<HonorCfg>();
     ASSERT_FALSE(rows.empty());
@@ -254,14 +254,14 @@ TEST_F(BattleScreenJoinsTest, TheEndlessRunsScreenRequestsReachTheirScreens) {
     ASSERT_NO_FATAL_FAILURE(ToTheHud());
     auto* endless = dynamic_cast<EndlessModeSystem*>(Mode());
     ASSERT_NE(endless, nullptr);
-    IBattleScreens* screens = BattleMono::GetSystem<IBattleScreens>();
+    IBattleScreens* screens = BattleRuntime::GetSystem<IBattleScreens>();
     ASSERT_NE(screens, nullptr);
 
     // A benched role's card is made under the open bench bar.
     auto* bench = dynamic_cast<KeepGridsUI*>(UIManager::Current().Get("KeepGridsUI"));
     ASSERT_NE(bench, nullptr);
     const int cardsBefore = CardsUnder(bench->GetNode());
-    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     const RoleCfg* benched = nullptr;
     for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {
@@ -331,7 +331,7 @@ TEST_F(BattleScreenJoinsTest, TheExploreRunsScreenRequestsReachTheirScreens) {
     GameModeFlow::Instance().StartExplore(*chapter);
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     engine_->AdvanceFrames(3);
-    IBattleScreens* screens = BattleMono::GetSystem<IBattleScreens>();
+    IBattleScreens* screens = BattleRuntime::GetSystem<IBattleScreens>();
     ASSERT_NE(screens, nullptr);
 
     // The run's start shows its map; a fight hides it and the round's end shows it again.
@@ -347,7 +347,7 @@ TEST_F(BattleScreenJoinsTest, TheExploreRunsScreenRequestsReachTheirScreens) {
     EXPECT_TRUE(map->Frame()->ActiveSelf());
 
     // A trader node sets up the trader screen with its row and goods.
-    auto* trader = BattleMono::GetSystem<TraderSystem>();
+    auto* trader = BattleRuntime::GetSystem<TraderSystem>();
     ASSERT_NE(trader, nullptr);
     const auto& traders = ConfigTables::GetAll<TraderInfoCfg>();
     ASSERT_FALSE(traders.empty());
@@ -358,7 +358,7 @@ TEST_F(BattleScreenJoinsTest, TheExploreRunsScreenRequestsReachTheirScreens) {
     UIManager::Current().Close("TraderUI");
 
     // A dialog node sets up the dialog screen, and a choice the dialog result screen.
-    auto* dialogs = BattleMono::GetSystem<ExploreDialogSystem>();
+    auto* dialogs = BattleRuntime::GetSystem<ExploreDialogSystem>();
     ASSERT_NE(dialogs, nullptr);
     const auto& rows = ConfigTables::GetAll<DialogInfoCfg>();
     ASSERT_FALSE(rows.empty());
@@ -390,7 +390,7 @@ TEST(BattleResultJoinTest, TheRunsEndSetsUpTheBattleResultScreen) {
     ASSERT_NO_FATAL_FAILURE(app.Register(engine->Scenes(), {}));
     ASSERT_TRUE(engine->Scenes().LoadScene("Simulator"));
     engine->AdvanceFrames(2);
-    auto* mode = dynamic_cast<SimulatorModeSystem*>(BattleMono::GetSystem<BattleModeSystem>());
+    auto* mode = dynamic_cast<SimulatorModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
     ASSERT_NE(mode, nullptr) << logs.Errors();
     mode->FinishRun();
     auto* result = dynamic_cast<BattleResultUI*>(UIManager::Current().Get("BattleResultUI"));

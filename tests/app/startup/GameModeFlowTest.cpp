@@ -11,6 +11,7 @@
 #include "SavedPlayer.h"
 #include "app/GameModeFlow.h"
 #include "app/MetaSystemHub.h"
+#include "meta/progression/LobbySystems.h"
 #include "app/SceneLoader.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
@@ -71,7 +72,7 @@ TEST_F(GameModeFlowTest, AnEndlessRunStartsFromTheLobbyEndsAndPaysIntoTheProfile
     EXPECT_EQ(Active(), "Battle");
     // The battle root built the Endless mode, which stored the new run.
     ASSERT_NE(BattleMono::Instance(), nullptr);
-    EXPECT_NE(dynamic_cast<EndlessModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
+    EXPECT_NE(dynamic_cast<EndlessModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>()), nullptr);
     EXPECT_TRUE(RunSaved<EndlessData>());
 
     // The give-up: the run ends at once and is settled into the lobby's profile.
@@ -94,7 +95,7 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     GameModeFlow& flow = GameModeFlow::Instance();
     const ChapterCfg* chapter = ConfigTables::Get<ChapterCfg>("Chapter_1");
     ASSERT_NE(chapter, nullptr);
-    auto* chapters = MetaSystemHub::GetSystem<ChapterProgressSystem>();
+    auto* chapters = LobbySystems::Get<ChapterProgressSystem>();
     ASSERT_EQ(chapters->GetState(chapter->id), ChapterState::New);
 
     flow.StartExplore(*chapter);
@@ -105,7 +106,7 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     EXPECT_EQ(chapters->GetState(chapter->id), ChapterState::Progressing);
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     EXPECT_EQ(Active(), "Battle");
-    EXPECT_NE(dynamic_cast<ExploreModeSystem*>(BattleMono::GetSystem<BattleModeSystem>()), nullptr);
+    EXPECT_NE(dynamic_cast<ExploreModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>()), nullptr);
     EXPECT_TRUE(RunSaved<ExploreData>());
 
     // Left through the lobby button: the run stays saved.
@@ -122,7 +123,7 @@ TEST_F(GameModeFlowTest, AnExploreRunStartsMarksItsChapterAndIsLeftOrRestarted) 
     flow.StartExplore(*chapter);
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     const int exp = LobbyProfile().exp;
-    dynamic_cast<ExploreModeSystem&>(*BattleMono::GetSystem<BattleModeSystem>()).FinishRun();
+    dynamic_cast<ExploreModeSystem&>(*BattleRuntime::GetSystem<BattleModeSystem>()).FinishRun();
     EXPECT_EQ(LobbyProfile().exp, exp);
     flow.RestartRun();
     EXPECT_FALSE(RunSaved<ExploreData>());
@@ -135,7 +136,7 @@ TEST_F(GameModeFlowTest, ARunWhoseSceneChangeIsRefusedChangesNothing) {
     GameModeFlow& flow = GameModeFlow::Instance();
     const ChapterCfg* chapter = ConfigTables::Get<ChapterCfg>("Chapter_1");
     ASSERT_NE(chapter, nullptr);
-    auto* chapters = MetaSystemHub::GetSystem<ChapterProgressSystem>();
+    auto* chapters = LobbySystems::Get<ChapterProgressSystem>();
     ASSERT_EQ(chapters->GetState(chapter->id), ChapterState::New);
 
     flow.StartEndless();

@@ -105,8 +105,8 @@ TEST_F(GameStartUpTest, TheRootStartsTheManagersInOrderAndTheStartSceneMovesOnTo
     const RunStart start = GameModeFlow::Instance().MakeRunStart();
     EXPECT_EQ(start.mode, GameModeFlow::Instance().GetMode());
     ASSERT_TRUE(start.deckPools);
-    ASSERT_NE(MetaSystemHub::GetSystem<DeckSystem>(), nullptr);
-    EXPECT_EQ(start.deckPools(-1), MetaSystemHub::GetSystem<DeckSystem>()->BuildRolePools(-1));
+    ASSERT_NE(LobbySystems::Get<DeckSystem>(), nullptr);
+    EXPECT_EQ(start.deckPools(-1), LobbySystems::Get<DeckSystem>()->BuildRolePools(-1));
     EXPECT_EQ(logs_.Errors(), "");
 }
 
@@ -191,7 +191,7 @@ TEST_F(GameStartUpTest, TheRootsFrameSavesAChangedProfileAndItsEndShutsTheLobbyD
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
     engine_->AdvanceFrames(2);
-    auto* currency = MetaSystemHub::GetSystem<PlayerCurrencySystem>();
+    auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
     ASSERT_NE(currency, nullptr);
     const int gems = currency->GetGems();
     currency->AddGems(7);

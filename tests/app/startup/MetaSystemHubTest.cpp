@@ -91,7 +91,7 @@ TEST_F(MetaSystemHubTest, TheSystemsStandInTheirOrderAndLiveFromInitToRelease) {
 
 TEST_F(MetaSystemHubTest, TheAppsHubAnswersNoneBeforeItStarts) {
     if (MetaSystemHub::Instance().GetContext() != nullptr) GTEST_SKIP() << "the app's hub ran in this process";
-    EXPECT_EQ(MetaSystemHub::GetSystem<PlayerDataSystem>(), nullptr);
+    EXPECT_EQ(LobbySystems::Get<PlayerDataSystem>(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "SavedPlayer.h"
 
 #include "app/MetaSystemHub.h"
+#include "meta/progression/LobbySystems.h"
 #include "engine/device/Device.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/save/PlayerData.h"
@@ -21,7 +22,7 @@ SavedPlayer ReadSavedPlayer(const std::filesystem::path& dataDirectory) {
 
 LobbyValues LobbyProfile() {
     LobbyValues out;
-    if (auto* data = MetaSystemHub::GetSystem<PlayerDataSystem>()) {
+    if (auto* data = LobbySystems::Get<PlayerDataSystem>()) {
         out.gem = data->GetProfile().gem;
         out.exp = data->GetProfile().exp;
     }

@@ -18,6 +18,7 @@
 
 #include "app/BattleView.h"
 #include "app/FightScene.h"
+#include "app/GameLaunch.h"
 #include "app/FightStage.h"
 #include "battle/world/BattleWorld.h"
 #include "engine/anim/AnimationSystem.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         if (!OpenWindow(960, 540)) return;
         std::string message;
-        ASSERT_TRUE(FightScene::LoadShippedTables(BuiltBundleFolder(), "", message)) << message;
+        ASSERT_TRUE(GameLaunch::LoadShippedTables(BuiltBundleFolder(), "", message)) << message;
         engine::AnimationSystem::Install();
         stage_ = scene_->CreateRoot("FightStage")->AddComponent<FightStage>(FightStage::Options{});
         ASSERT_TRUE(stage_->Fight().IsBuilt());

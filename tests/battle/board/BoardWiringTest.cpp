@@ -69,7 +69,7 @@ TEST_F(BoardWiringTest, SceneRootBuildsBoardGraphAndQueue) {
     mono = root->AddComponent<BattleMono>(std::move(settings));
     mono->Start();
 
-    auto* board = BattleMono::GetSystem<BoardSystem>();
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->PlayerGridCells().size(), 2u);
     ASSERT_EQ(board->EnemyGridCells().size(), 1u);
@@ -77,13 +77,13 @@ TEST_F(BoardWiringTest, SceneRootBuildsBoardGraphAndQueue) {
     EXPECT_EQ(board->EnemyGridCells()[0]->GetHandler()->GetNode().Name(), "P2");
     EXPECT_TRUE(board->EnemyGridCells()[0]->IsEnemyBoardSlot());
 
-    auto* graph = BattleMono::GetSystem<BattlefieldGraph>();
+    auto* graph = BattleRuntime::GetSystem<BattlefieldGraph>();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->GetGraph()->GetNodeCount(), 64);
-    auto* world = BattleMono::GetSystem<BattleWorld>();
+    auto* world = BattleRuntime::GetSystem<BattleWorld>();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->GetPathBoard().lock().get(), static_cast<IPathBoard*>(graph));
-    auto* queue = BattleMono::GetSystem<PathRequestQueue>();
+    auto* queue = BattleRuntime::GetSystem<PathRequestQueue>();
     EXPECT_EQ(world->GetPathRequestQueue().lock().get(), static_cast<IPathRequestQueue*>(queue));
     const auto& ticking = mono->LogicTickSystems();
     EXPECT_NE(std::find(ticking.begin(), ticking.end(), static_cast<ILogicTickSystem*>(queue)), ticking.end());

@@ -1,6 +1,7 @@
 // The running battle as the logic reads it: a binding makes its container and
-// clock the running battle's until it goes, and a sound reaches the battle's
-// sounds in that container or is reported as a missing join.
+// clock the running battle's until it goes, a system the caller needs is found
+// there or reported as a missing join, and a sound reaches the battle's sounds
+// in that container or is reported as a missing join.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,10 +11,16 @@
 #include "battle/role/BattleRuntime.h"
 #include "core/SystemContainer.h"
 #include "engine/core/MissingHook.h"
+#include "core/GameSystem.h"
 #include "support/RecordingBattleSounds.h"
 
 namespace quillfen {
 namespace {
+
+class LookedUpSystem : public GameSystem {
+public:
+    static constexpr std::string_view ClassName = "LookedUpSystem";
+};
 
 TEST(BattleRuntime, ABindingIsTheRunningBattleUntilItGoesAndThenTheOneBeforeIs) {
     SystemContainer outer;
@@ -63,6 +70,39 @@ TEST(BattleRuntime, ASoundGoesToTheRunningBattlesSoundsOrIsReportedByName) {
     sounds->onSoundWithCooldown = nullptr;
     EXPECT_EQ(played, (std::vector<std::string>{"Battle_Dodge 0.2"}));
     EXPECT_TRUE(engine::MissingHook::Reported().empty());
+}
+
+TEST(BattleRuntime, ANeededSystemThatIsNotThereIsReportedByNameAndAnOptionalOneIsNot) {
+    struct Case {
+        const char* what;
+        bool battle;
+        bool registered;
+        std::vector<std::string> reported;  // by the needed lookup; the optional one reports nothing
+    };
+    const std::vector<Case> cases = {
+        {"no battle running", false, false, {"BattleRuntime.LookedUpSystem"}},
+        {"a battle without the system", true, false, {"BattleRuntime.LookedUpSystem"}},
+        {"a battle with the system", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SystemContainer systems;
+        LookedUpSystem* system = c.registered ? &systems.Register<LookedUpSystem>() : nullptr;
+        std::optional<BattleRuntime::Binding> running;
+        if (c.battle) running.emplace(systems);
+
+        EXPECT_EQ(BattleRuntime::GetOptionalSystem<LookedUpSystem>(), system);
+        EXPECT_TRUE(engine::MissingHook::Reported().empty());
+        EXPECT_EQ(BattleRuntime::GetSystem<LookedUpSystem>(), system);
+        EXPECT_EQ(engine::MissingHook::Reported(), c.reported);
+        engine::MissingHook::Clear();
+    }
+    // Under a key of its own, the key is what is named.
+    SystemContainer systems;
+    const BattleRuntime::Binding running(systems);
+    EXPECT_EQ(BattleRuntime::GetSystem<LookedUpSystem>("TheBoard"), nullptr);
+    EXPECT_EQ(engine::MissingHook::Reported(), (std::vector<std::string>{"BattleRuntime.TheBoard"}));
+    engine::MissingHook::Clear();
 }
 
 TEST(BattleRuntime, EveryBindingHasASerialOfItsOwn) {

@@ -201,10 +201,10 @@ TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
               (std::vector<std::string>{"Open BattleInfoUI", "Open BattleEffectUI", "Board.CreateCells",
                                         "Board.Register1:P0:0", "Board.Register1:P1:1", "Board.Register2:E0:0",
                                         "Board.Register2:E1:1", "Board.Register2:E2:2"}));
-    auto* mode = BattleMono::GetSystem<BattleModeSystem>();
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(static_cast<ModeStandIn*>(mode)->Name(), "EndlessModeSystem");
-    EXPECT_EQ(BattleMono::GetSystem<ExploreMapSystem>(), nullptr);
+    EXPECT_EQ(BattleRuntime::GetOptionalSystem<ExploreMapSystem>(), nullptr);
     // Registration order follows the fixed table, whatever the catalog's order.
     const auto& all = mono.Context().GetAll();
     // The eight systems, the run start, then the battle's screens, its sounds and its cell counts.
@@ -220,14 +220,14 @@ TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
 TEST_F(BattleMonoTest, ModeDecidesTheModeSystems) {
     SetMode(GameMode::Explore);
     Wake();
-    EXPECT_EQ(static_cast<ModeStandIn*>(BattleMono::GetSystem<BattleModeSystem>())->Name(), "ExploreModeSystem");
-    EXPECT_NE(BattleMono::GetSystem<ExploreMapSystem>(), nullptr);
+    EXPECT_EQ(static_cast<ModeStandIn*>(BattleRuntime::GetSystem<BattleModeSystem>())->Name(), "ExploreModeSystem");
+    EXPECT_NE(BattleRuntime::GetSystem<ExploreMapSystem>(), nullptr);
     root_->GetComponent<BattleMono>()->OnDestroy();
     root_.reset();
 
     SetMode(static_cast<GameMode>(7));
     Wake();
-    EXPECT_EQ(BattleMono::GetSystem<BattleModeSystem>(), nullptr);
+    EXPECT_EQ(BattleRuntime::GetOptionalSystem<BattleModeSystem>(), nullptr);
 }
 
 TEST_F(BattleMonoTest, StartInitialisesSortsTheHookListsAndStartsTheMode) {
@@ -299,14 +299,14 @@ TEST_F(BattleMonoTest, DestroyTearsDownInOrderAndClearsTheInstance) {
     EXPECT_EQ(calls.back(), "Close BattleDebugUI");
     EXPECT_EQ(calls.size(), 17u);
     EXPECT_EQ(BattleMono::Instance(), nullptr);
-    EXPECT_EQ(BattleMono::GetSystem<BattleModeSystem>(), nullptr);
+    EXPECT_EQ(BattleRuntime::GetOptionalSystem<BattleModeSystem>(), nullptr);
     root_.reset();
 }
 
 TEST_F(BattleMonoTest, TheRealWorldIsRegisteredFirstAndTheRuntimeFollowsTheSteps) {
     BattleSystemCatalog::Remove("BattleWorld");
     BattleMono& mono = Wake();
-    auto* world = BattleMono::GetSystem<BattleWorld>();
+    auto* world = BattleRuntime::GetSystem<BattleWorld>();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(mono.Context().GetAll().front().get(), static_cast<ISystem*>(world));
     EXPECT_EQ(BattleRuntime::GetSystems(), &mono.Context());
@@ -365,8 +365,8 @@ TEST_F(BattleMonoTest, ARootWithoutARunStartReportsTheMissingJoin) {
     root_->AddComponent<BattleMono>(std::move(settings));
     EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"BattleMono.runStart"});
     engine::MissingHook::Clear();
-    EXPECT_EQ(BattleMono::GetSystem<BattleModeSystem>(), nullptr);
-    auto* start = BattleMono::GetSystem<RunStartSystem>();
+    EXPECT_EQ(BattleRuntime::GetOptionalSystem<BattleModeSystem>(), nullptr);
+    auto* start = BattleRuntime::GetSystem<RunStartSystem>();
     ASSERT_NE(start, nullptr);
     EXPECT_FALSE(start->Value().mode);
     EXPECT_EQ(start->Value().map, nullptr);

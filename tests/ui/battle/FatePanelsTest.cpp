@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(StepUntil<RoundWaitState>());
         UIManager::Close<ShopUI>();
         Step();
-        fates = BattleMono::GetSystem<FateSystem>();
+        fates = BattleRuntime::GetSystem<FateSystem>();
         player = UIManager::Get<PlayerFateUI>();
         enemy = UIManager::Get<EnemyFateUI>();
         ASSERT_TRUE(fates && player && enemy);

@@ -11,6 +11,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "config/BattleItemType.h"
 #include "core/EventIds.h"
+#include "engine/core/MissingHook.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/battle/BattleHudFixture.h"
@@ -208,6 +209,20 @@ TEST(PlayerStatusTimer, TheTimerRoundsMillisecondsUp) {
                                     std::pair{999, "1"}, std::pair{0, "0"}, std::pair{-33, "0"}}) {
         EXPECT_EQ(PlayerStatusUI::TimerText(ms), shown) << ms;
     }
+}
+
+TEST_F(PlayerStatusUITest, WithNoBattleRunningItsPressesAreReportedAndWhatItShowsIsNot) {
+    // No battle started: the HUD lays itself out quietly, but a press that has nothing to act on is
+    // the missing join of the system it needed, never a button that silently does nothing.
+    PlayerStatusUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+    hud->startFightBtn->OnClick().Invoke();
+    hud->speedBtn->OnClick().Invoke();
+    hud->OnClickAddExpBtn();
+    EXPECT_EQ(engine::MissingHook::Reported(),
+              (std::vector<std::string>{"BattleRuntime.BattleWorld", "BattleRuntime.BattleModeSystem"}));
+    engine::MissingHook::Clear();
 }
 
 TEST_F(PlayerStatusUITest, TheSpeedToggleStoresTheChoiceAndAppliesItOnlyInAFight) {

@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(StepUntil<RoundWaitState>());
         UIManager::Close<ShopUI>();
         Step();
-        equipment = BattleMono::GetSystem<EquipmentSystem>();
+        equipment = BattleRuntime::GetSystem<EquipmentSystem>();
         ASSERT_NE(equipment, nullptr);
         driver = std::make_unique<PointerDriver>();
     }

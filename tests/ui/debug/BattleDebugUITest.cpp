@@ -77,7 +77,7 @@ protected:
     }
     std::vector<std::string> Bag() {
         std::vector<std::string> ids;
-        for (const auto& item : BattleMono::GetSystem<EquipmentSystem>()->GetBag()) ids.push_back(item->GetCfg().id);
+        for (const auto& item : BattleRuntime::GetSystem<EquipmentSystem>()->GetBag()) ids.push_back(item->GetCfg().id);
         return ids;
     }
     // A switch tapped as the player taps it: it reports when its slide is over.

@@ -69,7 +69,7 @@ TEST_F(EndlessResultScreenTest, ALostRunEndsOnTheResultOfItsSettledRecord) {
     EXPECT_EQ(Opened("EndlessResultUI"), 1);
     EndlessResultUI* screen = UIManager::Get<EndlessResultUI>();
     ASSERT_NE(screen, nullptr);
-    const EndlessRecordSystem* record = BattleMono::GetSystem<EndlessRecordSystem>();
+    const EndlessRecordSystem* record = BattleRuntime::GetSystem<EndlessRecordSystem>();
     ASSERT_NE(record, nullptr);
 
     EXPECT_TRUE(Shown(screen->victoryGroup.Get())) << "the endless title always shows";

@@ -84,7 +84,7 @@ protected:
 TEST_F(NewerRewardClaimTest, TheRoundWaitsForTheClaimWhichGrantsOnceAndEndsTheRound) {
     StartBattle();
     ASSERT_TRUE(StepUntil<RoundWaitState>());
-    auto* newbie = BattleMono::GetSystem<NewbieRewardSystem>();
+    auto* newbie = BattleRuntime::GetSystem<NewbieRewardSystem>();
     ASSERT_NE(newbie, nullptr);
     ASSERT_TRUE(newbie->IsEnabled());
     const int coins = mode->GetRunStats().GetCoin();

@@ -27,7 +27,7 @@ void DamageOverTimeBuff::DealTickDamage() {
     if (!role) return;
     float firstModifier = 0.0f;
     float secondModifier = 0.0f;
-    if (const IDotModifiers* modifiers = BattleRuntime::GetSystem<IDotModifiers>(IDotModifiers::SystemKey)) {
+    if (const IDotModifiers* modifiers = BattleRuntime::GetOptionalSystem<IDotModifiers>(IDotModifiers::SystemKey)) {
         firstModifier = modifiers->GetFirstModifier();
         secondModifier = modifiers->GetSecondModifier();
     } else if (!warnedNoModifiers_) {

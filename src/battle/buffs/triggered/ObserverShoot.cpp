@@ -40,7 +40,7 @@ void ObserverShoot::OnObserved(std::int32_t senderId, const std::any& extra) {
         IRoleView* from = owner->GetLogicGameObject();
         // Without the two views there is no start to fly from and nothing to home on.
         if (!from || !SkillQueries::HasView(*target)) return;
-        ProjectileSystem* projectiles = BattleRuntime::GetSystem<ProjectileSystem>(ProjectileSystem::ClassName);
+        ProjectileSystem* projectiles = BattleRuntime::GetOptionalSystem<ProjectileSystem>(ProjectileSystem::ClassName);
         if (!projectiles) {
             engine::Log::Error("Buff", "No projectile system: buff " + id + " shoots nothing");
             return;
@@ -65,7 +65,7 @@ void ObserverShoot::OnShotArrived(const Shot& shot) {
     const ObserverData& data = *shot.cfg->observer;
     // A target that died meanwhile takes nothing; one that is gone altogether neither.
     if (const std::shared_ptr<RoleEntity> target = shot.target.lock()) target->TakeDamage(shot.damage);
-    if (IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey)) {
+    if (IEffectSystem* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey)) {
         effects->SpawnEffect(data.stringParams[1], shot.aim->GetPosition(), shot.aim->GetRotation());
     }
     ObserverReaction::PlaySound(data.stringParams[2]);

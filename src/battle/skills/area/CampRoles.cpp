@@ -34,7 +34,7 @@ CampRoles::RoleList CampRoles::PickRandomAllies(const std::shared_ptr<RoleEntity
 void CampRoles::SpawnEffect(std::string_view path, engine::Vector3 position, engine::Quaternion rotation) {
     // Skill rows give "0" (or nothing) for no effect.
     if (path.empty() || path == "0") return;
-    if (IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey)) {
+    if (IEffectSystem* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey)) {
         effects->SpawnEffect(path, position, rotation);
     }
 }

@@ -36,7 +36,7 @@ void ThunderBall::OnAttackPoint() {
     flight->bounceRadius = SkillParams::Float(*this, 4);
 
     IRoleView* view = owner ? owner->GetLogicGameObject() : nullptr;
-    ProjectileSystem* projectiles = BattleRuntime::GetSystem<ProjectileSystem>(ProjectileSystem::ClassName);
+    ProjectileSystem* projectiles = BattleRuntime::GetOptionalSystem<ProjectileSystem>(ProjectileSystem::ClassName);
     if (SkillQueries::IsAlive(target) && SkillQueries::HasView(*target) && view && projectiles) {
         const std::string path = SkillParams::Text(*this, 0);
         const LogicTransformLerp& from = view->GetTransform();

@@ -20,7 +20,7 @@ void ThunderStrike::OnAttackPoint() {
     // Read before the timer exists: a sequence whose row is broken never starts.
     const std::int32_t periodMs = FloatRounding::RoundHalfEvenToInt(SkillParams::Float(*this, 1) * 1000.0f);
     const std::int32_t pulses = SkillParams::Int(*this, 2);
-    ProjectileSystem* projectiles = BattleRuntime::GetSystem<ProjectileSystem>(ProjectileSystem::ClassName);
+    ProjectileSystem* projectiles = BattleRuntime::GetOptionalSystem<ProjectileSystem>(ProjectileSystem::ClassName);
     if (!projectiles) {
         engine::Log::Error("Skill", "No projectile system: skill " + GetId() + " strikes nothing");
         return;

@@ -11,7 +11,7 @@ namespace quillfen {
 
 std::shared_ptr<RangeProjectileMotion> HomingLaunch::Launch(const SkillBase& launcher, const Shot& shot,
                                                             std::function<void()> onArrive) {
-    ProjectileSystem* projectiles = BattleRuntime::GetSystem<ProjectileSystem>(ProjectileSystem::ClassName);
+    ProjectileSystem* projectiles = BattleRuntime::GetOptionalSystem<ProjectileSystem>(ProjectileSystem::ClassName);
     if (!projectiles) {
         engine::Log::Error("Skill", "No projectile system: skill " + launcher.GetId() + " launches nothing");
         return nullptr;

@@ -31,7 +31,7 @@ void SkillQueries::SpawnEffectAt(std::string_view path, const RoleEntity& role) 
     // Skill rows give "0" (or nothing) for no effect.
     if (path.empty() || path == "0") return;
     IRoleView* view = role.GetLogicGameObject();
-    IEffectSystem* effects = BattleRuntime::GetSystem<IEffectSystem>(IEffectSystem::SystemKey);
+    IEffectSystem* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (!view || !effects) return;
     const LogicTransformLerp& transform = view->GetTransform();
     effects->SpawnEffect(path, transform.GetPosition(), transform.GetRotation());

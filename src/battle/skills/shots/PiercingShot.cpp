@@ -16,7 +16,7 @@ namespace quillfen {
 
 std::shared_ptr<StraightColliderProjectileMotion> PiercingShot::Launch(ActionSkill& skill, const std::string& path,
                                                                        const Flight& flight, HitRule rule) {
-    ProjectileSystem* projectiles = BattleRuntime::GetSystem<ProjectileSystem>(ProjectileSystem::ClassName);
+    ProjectileSystem* projectiles = BattleRuntime::GetOptionalSystem<ProjectileSystem>(ProjectileSystem::ClassName);
     if (!projectiles) {
         engine::Log::Error("Skill", "No projectile system: skill " + skill.GetId() + " launches nothing");
         return nullptr;
