@@ -8,8 +8,10 @@
 // Invisible things (transparent, clipped away, empty texts, whatever lies
 // beneath a screen's backdrop that fills the window) are ignored. The battle
 // info layer's life bars and pop-up numbers follow their roles wherever the
-// board and its camera put them, so only their place inside the window is
-// checked (the layer keeps the numbers of roles close by apart itself).
+// board and its camera put them, so their place inside the window is checked,
+// and a pop-up number's letters on a text or on another screen's panel (the
+// HUD's bars) that it is drawn over or shows through (the layer keeps the
+// numbers of roles close by apart itself).
 //
 // Each fault is one line naming the screen, the nodes and the texts, so a
 // test can list them all at once. Shared by the screen layout tests.
@@ -347,6 +349,21 @@ private:
                 if (covered) continue;
                 Fault("text " + Name(s.node) + Says(s) + (f.order > s.order ? " is overdrawn by" : " has showing through its panel") +
                       " the pop-up number " + Name(f.node) + Says(f) + Where(engine::Rect::Intersect(s.box, f.box)));
+            }
+        }
+        // A pop-up number on another screen's panel (a back-row role's hit drifting up into the HUD's top bar)
+        // shows where the player reads the HUD: drawn after the panel it lies on it, drawn before a see-through
+        // one it shows through. Under an opaque panel drawn later it is hidden and harms nothing.
+        for (const Shown& f : followers) {
+            if (!f.text || !f.node->GetComponentInParent<PopInfo>()) continue;
+            const UIBase* own = ScreenOf(f.node);
+            for (const Shown& panel : shown) {
+                if (panel.text || panel.item->color.a < 0.5f || !Meets(panel.box, f.box)) continue;
+                const UIBase* screen = ScreenOf(panel.node);
+                if (!screen || screen == own || (panel.order > f.order && panel.item->color.a >= SeenThrough)) continue;
+                Fault("the pop-up number " + Name(f.node) + Says(f) +
+                      (panel.order < f.order ? " is drawn over " : " shows through ") + Name(panel.node) +
+                      Where(engine::Rect::Intersect(panel.box, f.box)) + ", a panel of another screen");
             }
         }
         if (smallest_ > 0.0f) {
