@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 
@@ -40,6 +41,7 @@ Node::~Node() {
     for (const auto& child : children_) {
         if (child && child->parent_ == this) {
             child->parent_ = nullptr;
+            child->ForgetWorld();
             for (int& c : child->contributed_) c = 0;
             child->RefreshActiveInHierarchy();
         }
@@ -151,6 +153,7 @@ Node::Ptr Node::DetachFromOwner() {
             }
         }
         parent_ = nullptr;
+        ForgetWorld();
     } else if (scene_) {
         auto& roots = scene_->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), self), roots.end());
@@ -200,6 +203,7 @@ Node* Node::AddChild(Ptr child, bool worldPositionStays) {
     const bool wasActive = child->ActiveInHierarchy();
     child->DetachFromOwner();
     child->parent_ = this;
+    child->ForgetWorld();
     child->SetSceneRecursive(scene_);
     Node* raw = child.get();
     raw->indexInParent_ = children_.size();
@@ -304,32 +308,56 @@ std::string Node::Path() const {
     return path;
 }
 
-Vector3 Node::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Node::KeepWorld() const {
+    if (parent_) {
+        if (!parent_->worldKept_) parent_->KeepWorld();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldKept_ = true;
+}
+
+void Node::ForgetWorldBelow() {
+    worldKept_ = false;
+    for (const auto& child : children_) child->ForgetWorld();
 }
 
 void Node::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
-
-Quaternion Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Node::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world;
+    SetLocalRotation(parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world);
 }
 
-Vector3 Node::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+namespace {
+
+// Rotating by the default quaternion gives back every finite component bit for bit but a negative zero
+// (0 * v terms are added to it): there the full rotation is made, so the answer is the same either way.
+bool RotatesToItself(Vector3 v) {
+    auto plain = [](float f) { return std::isfinite(f) && !(f == 0.0f && std::signbit(f)); };
+    return plain(v.x) && plain(v.y) && plain(v.z);
 }
+
+}  // namespace
 
 Vector3 Node::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
+    const Vector3 scaled = Vector3::Scale(local, localScale_);
+    const Vector3 rotated = localRotationIdentity_ && RotatesToItself(scaled) ? scaled : localRotation_ * scaled;
+    const Vector3 inParent = rotated + localPosition_;
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Node::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
+    const Vector3 moved = inParent - localPosition_;
+    const Vector3 unrotated =
+        localRotationIdentity_ && RotatesToItself(moved) ? moved : localRotation_.Inverse() * moved;
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
             safeDiv(unrotated.z, localScale_.z)};
@@ -432,6 +460,7 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
     copy->activeInHierarchy_ = activeSelf_;  // free-standing while its components are copied
     copy->localPosition_ = localPosition_;
     copy->localRotation_ = localRotation_;
+    copy->localRotationIdentity_ = localRotationIdentity_;
     copy->localScale_ = localScale_;
     map[this] = copy.get();
     for (const auto& c : components_) {
@@ -448,10 +477,12 @@ Node::Ptr Node::CloneInto(CloneMap& map) const {
     // Copying a component may settle this node's own position first (a rectangle
     // placed from template data and never looked at): the copy takes it as it is now.
     copy->localPosition_ = localPosition_;
+    copy->ForgetWorld();
     for (const auto& child : children_) {
         if (child->destroyed_) continue;
         Ptr childCopy = child->CloneInto(map);
         childCopy->parent_ = copy.get();
+        childCopy->ForgetWorld();
         childCopy->indexInParent_ = copy->children_.size();
         childCopy->RefreshActiveInHierarchy();
         childCopy->PushCounts();

@@ -7,6 +7,7 @@
 // node may be destroyed while the graph is being walked.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,22 +90,51 @@ public:
     std::string Path() const;
 
     // --- transform (local values are relative to the parent) ---
+    // The world position, rotation and scale are kept once asked for, computed exactly as from the parent
+    // chain (the same operations in the same order, so the fight reads the same bits), and forgotten for the
+    // subtree when a local value of the node or of an ancestor changes or the node moves to another parent.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        if (!SameBits(localPosition_, p)) {
+            localPosition_ = p;
+            ForgetWorld();
+        }
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion r) { localRotation_ = r; }
+    void SetLocalRotation(Quaternion r) {
+        if (!SameBits(localRotation_, r)) {
+            localRotation_ = r;
+            OnLocalRotationSet();
+        }
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (!SameBits(localScale_, s)) {
+            localScale_ = s;
+            ForgetWorld();
+        }
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        if (!worldKept_) KeepWorld();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (!worldKept_) KeepWorld();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if (!worldKept_) KeepWorld();
+        return worldScale_;
+    }
+    // Whether the world values are kept now (for tests of the keeping).
+    bool WorldKept() const { return worldKept_; }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
@@ -258,6 +288,23 @@ private:
 
     Component* FindKept(int slot) const;
 
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    // Computes the kept world values (the parent's first).
+    void KeepWorld() const;
+    // Drops the kept world values of this node and its subtree. A node keeps them only while its parent
+    // does, so a node that keeps none has a subtree that keeps none, and the walk stops there.
+    void ForgetWorld() {
+        if (worldKept_) ForgetWorldBelow();
+    }
+    void ForgetWorldBelow();
+    void OnLocalRotationSet() {
+        localRotationIdentity_ = SameBits(localRotation_, Quaternion{});
+        ForgetWorld();
+    }
+
     Ptr DetachFromOwner();
     // This node's index in its parent's children (which it must have), or their count when it is not there.
     std::size_t PlaceAmongSiblings() const;
@@ -302,6 +349,13 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // The rotation is exactly the default (0, 0, 0, 1): TransformPoint skips its rotating where that gives
+    // the same bits.
+    bool localRotationIdentity_ = true;
+    mutable bool worldKept_ = false;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1, 1, 1};
 };
 
 inline Node* NodeHandle::Get() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -327,6 +328,102 @@ TEST(Node, WorldTransformRoundTripsThroughParent) {
     EXPECT_NEAR(child->Position().x, 5.0f, 1e-4f);
     EXPECT_NEAR(child->Position().y, 2.0f, 1e-4f);
     EXPECT_NEAR(child->Position().z, 3.0f, 1e-4f);
+}
+
+// The world values worked out from the local ones up the chain, every step made in full: what the kept
+// values must equal bit for bit (the fight reads them).
+Vector3 ChainPoint(const Node* n, Vector3 local) {
+    for (; n; n = n->Parent()) {
+        local = n->LocalRotation() * Vector3::Scale(local, n->LocalScale()) + n->LocalPosition();
+    }
+    return local;
+}
+Vector3 ChainInversePoint(const Node* n, Vector3 world) {
+    if (!n) return world;
+    const Vector3 inParent = ChainInversePoint(n->Parent(), world);
+    const Vector3 u = n->LocalRotation().Inverse() * (inParent - n->LocalPosition());
+    const Vector3 s = n->LocalScale();
+    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {div(u.x, s.x), div(u.y, s.y), div(u.z, s.z)};
+}
+Quaternion ChainRotation(const Node* n) {
+    return n->Parent() ? ChainRotation(n->Parent()) * n->LocalRotation() : n->LocalRotation();
+}
+Vector3 ChainScale(const Node* n) {
+    return n->Parent() ? Vector3::Scale(ChainScale(n->Parent()), n->LocalScale()) : n->LocalScale();
+}
+template <class T>
+bool Bits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+void ExpectKeptEqualsChain(const Node* n, const char* when) {
+    SCOPED_TRACE(std::string(when) + ", node " + n->Path());
+    EXPECT_TRUE(Bits(n->Position(), ChainPoint(n->Parent(), n->LocalPosition())));
+    EXPECT_TRUE(Bits(n->Rotation(), ChainRotation(n)));
+    EXPECT_TRUE(Bits(n->LossyScale(), ChainScale(n)));
+    EXPECT_TRUE(n->WorldKept());
+    // Points with zeros of both signs, where a rotation by the default quaternion could turn -0 into +0.
+    for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{-0.0f, 0, -0.0f}, Vector3{1.5f, -2.25f, 0},
+                            Vector3{-3, 7.125f, 1e-7f}}) {
+        EXPECT_TRUE(Bits(n->TransformPoint(p), ChainPoint(n, p))) << p.x << "," << p.y << "," << p.z;
+        EXPECT_TRUE(Bits(n->InverseTransformPoint(p), ChainInversePoint(n, p))) << p.x << "," << p.y << "," << p.z;
+    }
+}
+
+TEST(Node, KeptWorldValuesFollowEveryChangeAboveAndEqualTheChainsBitForBit) {
+    Scene scene("Test", 0);
+    Node* grand = scene.CreateRoot("G");
+    Node* parent = grand->CreateChild("P");
+    Node* child = parent->CreateChild("C");
+    Node* other = scene.CreateRoot("O");
+    grand->SetLocalPosition({1.25f, -0.0f, 3});
+    parent->SetLocalPosition({0.1f, 0.2f, -0.0f});
+    child->SetLocalPosition({0.3f, 0, 0.7f});
+    other->SetLocalPosition({-4, 2, 0.5f});
+    other->SetLocalEulerAngles({10, 20, 30});
+    other->SetLocalScale({2, 0.5f, 1});
+    auto all = [&](const char* when) {
+        for (const Node* n : {grand, parent, child, other}) ExpectKeptEqualsChain(n, when);
+    };
+    all("start");
+
+    parent->SetLocalPosition({-1, 0.5f, 2});
+    EXPECT_FALSE(child->WorldKept());
+    EXPECT_TRUE(grand->WorldKept());
+    all("parent moved");
+    grand->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_FALSE(parent->WorldKept());
+    EXPECT_FALSE(child->WorldKept());
+    all("grandparent turned");
+    grand->SetLocalScale({3, 3, 0.25f});
+    all("grandparent scaled");
+    grand->SetLocalRotation(Quaternion{});
+    all("grandparent turned back to the default rotation");
+
+    // Kept values asked for only at the foot of the chain are right too (the parent's are made first).
+    parent->SetLocalEulerAngles({45, 0, 0});
+    EXPECT_TRUE(Bits(child->Position(), ChainPoint(parent, child->LocalPosition())));
+    all("asked from below");
+
+    parent->SetParent(other, false);
+    EXPECT_FALSE(child->WorldKept());
+    all("moved under another parent");
+    // The place (not the scale) is kept, so the moved node stays where it was.
+    const Vector3 before = parent->Position();
+    parent->SetParent(grand, true);
+    all("moved back keeping its place");
+    EXPECT_NEAR(parent->Position().x, before.x, 1e-4f);
+    EXPECT_NEAR(parent->Position().y, before.y, 1e-4f);
+    EXPECT_NEAR(parent->Position().z, before.z, 1e-4f);
+    parent->SetParent(nullptr, false);
+    all("made a root");
+    child->SetPosition({5, 2, 3});
+    all("placed in the world");
+
+    const Node::Ptr copy = parent->Clone();
+    ExpectKeptEqualsChain(copy->Child(0), "copied");
+    other->AddChild(copy);
+    ExpectKeptEqualsChain(copy->Child(0), "copy put under a parent");
 }
 
 TEST(Node, CloneCopiesTreeAndCopyableComponents) {
