@@ -1,6 +1,9 @@
 #include "meta/progression/LobbyContainer.h"
 
 #include <memory>
+#include <string>
+
+#include "engine/core/MissingHook.h"
 
 #include "meta/player/ChapterProgressSystem.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -13,6 +16,10 @@
 #include "meta/progression/TalentSystem.h"
 
 namespace quillfen {
+
+void LobbySystems::ReportMissing(std::string_view name) {
+    engine::MissingHook::Report("LobbySystems." + std::string(name));
+}
 
 LobbyContainer::~LobbyContainer() {
     Close();

@@ -227,7 +227,7 @@ void StartUI::BtnClickRank() {
 }
 
 void StartUI::BtnClickNewPack() {
-    if (auto* packs = LobbySystems::Get<CardPackSystem>()) packs->ShowUnpack(packs->GetNewestPackUid());
+    if (auto* packs = LobbySystems::GetSystem<CardPackSystem>()) packs->ShowUnpack(packs->GetNewestPackUid());
 }
 
 void StartUI::RefreshExploreRun() {

@@ -166,7 +166,7 @@ void RoleDeckRoleItem::OnClickItem() {
 
 void RoleDeckRoleItem::OnClickMaskBtn() {
     UIManager::PlaySound("UI_CommonOpen");
-    if (DeckSystem* decks = LobbySystems::Get<DeckSystem>()) decks->RemoveRole(DeckId());
+    if (DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>()) decks->RemoveRole(DeckId());
 }
 
 void RoleDeckRoleItem::OnDeckRoleAdded(const EventArgs& args) {

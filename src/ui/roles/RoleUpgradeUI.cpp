@@ -129,8 +129,8 @@ void RoleUpgradeUI::BuildLines(const RoleCfg& role, std::int32_t level) {
 }
 
 void RoleUpgradeUI::OnClickUpgrade() {
-    RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>();
-    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    RoleCollectionSystem* roles = LobbySystems::GetSystem<RoleCollectionSystem>();
+    const PlayerCurrencySystem* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (!roleCfg_ || !roles || !currency) {
         engine::Log::Warning("ui", "RoleUpgradeUI: no role shown or no lobby; the upgrade is refused");
         UIManager::PlaySound("UI_Refused");

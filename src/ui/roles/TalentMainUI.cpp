@@ -273,8 +273,8 @@ void TalentMainUI::OnClickReset() {
 }
 
 bool TalentMainUI::ConfirmReset(std::int32_t cost) {
-    TalentSystem* talents = LobbySystems::Get<TalentSystem>();
-    PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    TalentSystem* talents = LobbySystems::GetSystem<TalentSystem>();
+    PlayerCurrencySystem* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (!talents || !currency) return true;
     if (currency->GetGems() < cost) {
         UIManager::PlaySound("UI_Refused");

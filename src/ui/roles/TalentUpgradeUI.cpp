@@ -120,8 +120,8 @@ void TalentUpgradeUI::Refuse(std::string_view key) {
 }
 
 void TalentUpgradeUI::OnClickUpgrade() {
-    TalentSystem* talents = LobbySystems::Get<TalentSystem>();
-    PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    TalentSystem* talents = LobbySystems::GetSystem<TalentSystem>();
+    PlayerCurrencySystem* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (!talentCfg_ || !talents || !currency) {
         engine::Log::Warning("ui", "TalentUpgradeUI: no talent shown or no lobby; the upgrade is refused");
         UIManager::PlaySound("UI_Refused");

@@ -195,7 +195,7 @@ void CardUnpackUI::OnClickConfirm() {
         return;
     }
     PlaySound("UI_CommonOpen");
-    CardPackSystem* packs = LobbySystems::Get<CardPackSystem>();
+    CardPackSystem* packs = LobbySystems::GetSystem<CardPackSystem>();
     if (!packs) {
         engine::Log::Error("ui", "No card-pack system to take the kept cards");
         return;

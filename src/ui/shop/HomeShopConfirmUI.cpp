@@ -85,7 +85,7 @@ void HomeShopConfirmUI::OnClickConfirm() {
         UIManager::ShowTip(Localization::GetText("Tip_NeedMoreGem"));
         return;
     }
-    HomeShopSystem* shop = LobbySystems::Get<HomeShopSystem>();
+    HomeShopSystem* shop = LobbySystems::GetSystem<HomeShopSystem>();
     if (!shop || !shop->BuyWithGold(shopCfg_)) return;
     if (engine::Button* button = confirmBtn.Get()) button->SetInteractable(false);
     PlaySound("UI_Purchase");

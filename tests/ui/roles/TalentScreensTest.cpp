@@ -9,6 +9,7 @@
 #include "config/TalentCfg.h"
 #include "config/TextCfg.h"
 #include "core/EventCenter.h"
+#include "engine/core/MissingHook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/player/TalentRecord.h"
@@ -349,6 +350,27 @@ TEST_F(TalentScreens, AfterReturnTheTreeNoLongerListens) {
     EXPECT_EQ(SoundsSince(heard), (std::vector<std::string>{"UI_CommonClose"}));
     EXPECT_EQ(EventCenter::Instance().ListenerCount(TalentSystem::RowsChangedEvent), before - 6u);
     ASSERT_TRUE(Talents().Upgrade("A"));  // nothing of the closed screen hears it
+}
+
+TEST_F(TalentScreens, WithNoLobbyRunningItsPressesAreReportedAndOpeningIsNot) {
+    // No lobby open: the tree and the popup lay themselves out quietly, but a press that has nothing to
+    // act on is the missing join of the system it needed, never a button that silently does nothing.
+    lobby_.reset();
+    ASSERT_NE(OpenTree(), nullptr);
+    auto* popup = dynamic_cast<TalentUpgradeUI*>(ui_->Open("TalentUpgradeUI"));
+    ASSERT_NE(popup, nullptr);
+    TalentRecord talent;
+    talent.id = "A";
+    popup->Setup(talent);
+    Frame();
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+    const std::vector<std::string> needed{"LobbySystems.TalentSystem", "LobbySystems.PlayerCurrencySystem"};
+    TapUpgrade();
+    EXPECT_EQ(engine::MissingHook::Reported(), needed);
+    engine::MissingHook::Clear();
+    EXPECT_TRUE(TalentMainUI::ConfirmReset(25));  // the reset dialog closes; nothing is spent
+    EXPECT_EQ(engine::MissingHook::Reported(), needed);
+    engine::MissingHook::Clear();
 }
 
 // The shipped talents and texts.
