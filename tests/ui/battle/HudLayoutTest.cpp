@@ -345,7 +345,9 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
         // The round banners, each once faded in and then left to go: readable, on no other text, and over no
         // board cell (they stand between the HUD's top bar and the board's far edge).
         const BoardView fightBoard = BoardFrom(BattleScene::kEye, width, height);
-        const auto checkBanner = [&](const std::string& what, const engine::Node& banner) {
+        // Structured bindings cannot be captured by clang 14's lambdas: the banner check takes copies.
+        const auto checkBanner = [&, width = width, height = height](const std::string& what,
+                                                                      const engine::Node& banner) {
             CheckTextSizes({{what + " ", &banner}}, size, height, faults);
             for (std::string& fault :
                  LayoutCheck::Faults(what + " " + size, static_cast<float>(width), static_cast<float>(height))) {
