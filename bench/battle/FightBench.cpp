@@ -71,11 +71,7 @@ void BM_FightLogicAlone(benchmark::State& state) {
     const auto enemyCount = static_cast<std::size_t>(state.range(1));
     std::vector<const RoleCfg*> players;
     std::vector<const RoleCfg*> enemies;
-    if (!bench::Rosters(playerCount, enemyCount, players, enemies)) {
-        engine::Log::SetStderrEnabled(true);
-        state.SkipWithError("the shipped role table has no star-1 role with a basic attack");
-        return;
-    }
+    if (!bench::RostersOrSkip(state, players, enemies)) return;
 
     std::vector<double> fightSteps;  // the fight phase's logic steps, in seconds
     double wallSeconds = 0.0;

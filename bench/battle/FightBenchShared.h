@@ -3,6 +3,7 @@
 // game's fight benchmark divides its frame by (both in one run).
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "app/FightScene.h"
 #include "config/RoleCfg.h"
+#include "engine/core/Log.h"
 
 namespace quillfen::bench {
 
@@ -50,6 +52,19 @@ inline bool Rosters(std::size_t players, std::size_t enemies, std::vector<const 
     for (std::size_t i = 0; i < players; ++i) outPlayers.push_back(roles[i % roles.size()]);
     for (std::size_t i = 0; i < enemies; ++i) outEnemies.push_back(roles[(i + players) % roles.size()]);
     return true;
+}
+
+// The rosters of a benchmark's two ranges, or the benchmark skipped with why (the log's stderr back on, since
+// the benches quiet it while they run).
+inline bool RostersOrSkip(benchmark::State& state, std::vector<const RoleCfg*>& outPlayers,
+                          std::vector<const RoleCfg*>& outEnemies) {
+    if (Rosters(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)), outPlayers,
+                outEnemies)) {
+        return true;
+    }
+    engine::Log::SetStderrEnabled(true);
+    state.SkipWithError("the shipped role table has no star-1 role with a basic attack");
+    return false;
 }
 
 // The logic alone's latest fight-phase step (its frames' time over its logic steps), by roster size: wall

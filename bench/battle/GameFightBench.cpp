@@ -193,11 +193,7 @@ void BM_GameFight(benchmark::State& state) {
         }
         std::vector<const RoleCfg*> players;
         std::vector<const RoleCfg*> enemies;
-        if (!bench::Rosters(playerCount, enemyCount, players, enemies)) {
-            engine::Log::SetStderrEnabled(true);
-            state.SkipWithError("the shipped role table has no star-1 role with a basic attack");
-            return;
-        }
+        if (!bench::RostersOrSkip(state, players, enemies)) return;
         std::vector<double> frames;
         double fightWall = 0.0;
         double fightCpu = 0.0;
