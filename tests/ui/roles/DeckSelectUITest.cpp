@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/TextCfg.h"
+#include "engine/core/MissingHook.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/progression/DeckSystem.h"
 #include "support/GameTexts.h"
@@ -142,6 +143,23 @@ TEST_F(DeckSelectUITest, ReturnRecordsNothingAndTheNextOpeningMarksTheLastDeckAg
     screen = Open(GameMode::Endless);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(MarkedEntry(*screen), 2);
+}
+
+TEST_F(DeckSelectUITest, WithNoLobbyRunningItsStartIsReportedAndOpeningIsNot) {
+    DeckSelectUI* screen = Open(GameMode::Explore);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(MarkedEntry(*screen), 1);
+    // The lobby goes under the marked deck: the start has no deck system to record the choice in,
+    // which is reported; the run still starts, as it did.
+    lobby_.reset();
+    Tap(screen->startBattleBtn->GetNode());
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"LobbySystems.DeckSystem"});
+    EXPECT_EQ(starts_, 1);
+    engine::MissingHook::Clear();
+    Frame(20);
+    // Opened with no lobby, the screen lists nothing and says nothing.
+    ASSERT_NE(Open(GameMode::Endless), nullptr);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
 }
 
 TEST_F(DeckSelectUITest, ALastDeckThatIsNoLongerThereMarksNothing) {
