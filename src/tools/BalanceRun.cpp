@@ -903,8 +903,9 @@ private:
     }
 
     // The builder's shop round: a level while what it owns fills the board, copies of owned roles (they
-    // merge), then roles of the fates on the board while there is room, a paid refresh when no offer serves and the coins above the interest step
-    // allow it, an item from the equipment shop with what is left, experience once the board is full.
+    // merge), then roles of its plans, of the top tier and of the fates on the board, a paid refresh when no
+    // offer serves and the coins above the interest step allow it, an item from the equipment shop with what is
+    // left, experience once the board is full; the chapter's last round as the players' notes say.
     void BuildUp(BoardSystem& board, BattleShopSystem& shop) {
         int refreshes = 0;
         // Before a chapter's final fight nothing is kept: the builder levels up and rolls for the best board.
@@ -934,7 +935,8 @@ private:
             // From the level the top tier is offered at, the last round's coins all go to rolls.
             const bool topLevel = Mode()->GetRunStats().GetLevel() >= kTopTierLevel;
             const int rollFund = push ? (topLevel ? Coins() : kPushRollFund) : 0;
-            if (owners >= Room() && Coins() - reserve - rollFund >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
+            if (owners >= Room() && Coins() - reserve - rollFund >= kExpPrice &&
+                Mode()->GetRunStats().GetLevel() < 10) {
                 const int before = Coins();
                 Mode()->BuyExp();
                 if (Coins() != before) continue;
@@ -966,8 +968,10 @@ private:
                 const bool topRoll = full && Mode()->GetRunStats().GetLevel() >= kTopTierLevel &&
                                      refreshes < kTopTierRolls &&
                                      Coins() - reserve >= BattleShopSystem::RefreshPrice + kTopTier;
-                if (wanted || refreshes >= (push ? (topLevel ? kTopTierPushRefreshes : kPushRefreshes) : kBuilderRefreshes) ||
-                    Coins() - reserve < BattleShopSystem::RefreshPrice + 1 || (full && !planRoll && !pushRoll && !topRoll))
+                const int mostRefreshes =
+                    push ? (topLevel ? kTopTierPushRefreshes : kPushRefreshes) : kBuilderRefreshes;
+                if (wanted || refreshes >= mostRefreshes || Coins() - reserve < BattleShopSystem::RefreshPrice + 1 ||
+                    (full && !planRoll && !pushRoll && !topRoll))
                     break;
                 const int before = Coins();
                 shop.BuyRefresh();
@@ -1095,7 +1099,8 @@ private:
     }
 
     // A bag item onto the fielded role that wears its equal (they merge); false when none does.
-    static bool MergeOnWearer(const BoardSystem& board, EquipmentSystem& equipment, const EquipmentSystem::ItemPtr& item) {
+    static bool MergeOnWearer(const BoardSystem& board, EquipmentSystem& equipment,
+                              const EquipmentSystem::ItemPtr& item) {
         if (!EquipmentSystem::CanUpgrade(*item)) return false;
         for (const GridCell* cell : board.PlayerGridCells()) {
             const auto role = cell->GetRole();
