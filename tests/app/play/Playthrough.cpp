@@ -789,6 +789,18 @@ void Playthrough::PlayTrader() {
             !item->buyBtn->Interactable()) {
             continue;
         }
+        // The trader stands beside the map's header: the run's income, interest, level, life and coins stay
+        // in sight, nothing of the trader over their words.
+        if (ExploreMapUI* map = Map(*driver_)) {
+            engine::Canvas::UpdateCanvases();
+            const engine::Node* header = map->GetNode().Find("Frame/Header");
+            ASSERT_NE(header, nullptr);
+            const auto labels = LayoutCheck::TextBoxes(*header);
+            EXPECT_GE(labels.size(), 8u);
+            for (std::string& fault : LayoutCheck::Covering("trader", trader->GetNode(), labels)) {
+                layoutFaults_.push_back(std::move(fault));
+            }
+        }
         if (const auto shown = Look("trader")) {
             EXPECT_TRUE(shown->HasText(trader->titleTxt->GetText())) << trader->titleTxt->GetText();
             EXPECT_TRUE(shown->HasText(item->priceTxt->GetText())) << item->priceTxt->GetText();

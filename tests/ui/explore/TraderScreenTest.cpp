@@ -12,7 +12,9 @@
 #include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
+#include "ui/framework/UIManager.h"
 #include "ui/shop/TraderItem.h"
+#include "ui/widgets/IEquipmentTip.h"
 #include "ui/widgets/ItemView.h"
 #include "ui/widgets/UiFormat.h"
 
@@ -112,6 +114,25 @@ TEST_F(TraderScreenTest, EveryShippedTraderReadsWholeInEveryLongLanguage) {
             Frames();
             for (std::string& fault : test::LayoutCheck::AtEverySize("trader " + where, screen->GetNode(), settle)) {
                 faults.push_back(std::move(fault));
+            }
+            // A good's picture tapped opens its tip beside it, clear of the trader's title and words.
+            for (std::size_t i = 1; i < screen->items.size(); ++i) {
+                SetResolution(1920, 1080);
+                Frames();
+                TraderItem& slot = Slot(*screen, i);
+                if (!slot.itemView.Get() || !slot.itemView->GetNode().ActiveInHierarchy()) continue;
+                pointer->ClickOn(slot.itemView->GetNode());
+                Frames();
+                UIBase* tip = UIManager::Current().Get(IEquipmentTip::ScreenName);
+                if (!tip) continue;
+                for (std::string& fault : test::LayoutCheck::AtEverySize("trader tip " + std::to_string(i) + " " + where,
+                                                                        tip->GetNode(), settle)) {
+                    faults.push_back(std::move(fault));
+                }
+                UIManager::Current().Close(IEquipmentTip::ScreenName);
+                Frames();
+                engine_->AdvanceSeconds(0.5);
+                break;
             }
             SetResolution(1920, 1080);
             Frames();
