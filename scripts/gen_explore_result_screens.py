@@ -296,9 +296,10 @@ def trader():
     # interest, level, life and coins in sight: the panel and the screen's dimmed backdrop stay below it, and
     # a clear frame over the whole window still keeps the player's hand off the map and the header's buttons.
     panel = node("Panel", [rect(1600, 900, 0, -70), image(PANEL)], [
-        node("Title", [rect(1400, 80, 0, 375), text("", 54, color=GOLD)]),
-        node("Desc", [rect(1400, 100, 0, 280), text("", 32)]),
-        node("Goods", [rect(1560, 420, 0, -30)], slots),
+        # The title stands high enough that a good's tip, rising from its picture, stays below its words.
+        node("Title", [rect(1400, 80, 0, 405), text("", 54, color=GOLD)]),
+        node("Desc", [rect(1400, 100, 0, 260), text("", 32)]),
+        node("Goods", [rect(1560, 420, 0, -50)], slots),
         button("FinishBtn", "UI_Trader_Finish", 360, 100, -300, -370, color=BUTTON, size=38),
         ad,
     ])
