@@ -185,6 +185,8 @@ TEST_F(DeckSelectUITest, ReadsWholeInEveryLongLanguage) {
         SetResolution(1920, 1080);
         DeckSelectUI* screen = Open(GameMode::Explore);
         ASSERT_NE(screen, nullptr);
+        // Its panel fades in before it hides the lobby beneath.
+        Frame(10);
         for (std::string& fault : LayoutCheck::AtEverySize("decks " + LanguageName(language), screen->GetNode(),
                                                            [this](int width, int height) {
                                                                SetResolution(width, height);
