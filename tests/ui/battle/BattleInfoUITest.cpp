@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,57 @@ TEST_F(BattleInfoUITest, ABarAndANumberOfARoleAtTheWindowsEdgeStayInside) {
     ASSERT_EQ(layer->ActiveInfos().size(), 2u);
     for (const auto& ref : layer->ActiveInfos()) {
         EXPECT_LE(top(ref->GetNode()), corners[1].y + 0.5f) << ref->GetNode().Name() << " goes above the window";
+    }
+}
+
+// A bar over a role that stands still is not placed anew, yet it still keeps inside the window when a
+// part of it grows, the window changes or something else moves it.
+TEST_F(BattleInfoUITest, ABarOverARoleStandingStillKeepsItsPlaceUntilItsPartsOrTheWindowChange) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Monster, {0, 5.1f, 0}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    LifeBarInfo* bar = ShowBar(role, *layer);
+    ASSERT_NE(bar, nullptr);
+    engine::Node& node = bar->GetNode();
+    const auto top = [&] {
+        float highest = -1e9f;
+        for (const engine::RectTransform* r : node.GetComponentsInChildren<engine::RectTransform>()) {
+            for (const engine::Vector3& c : r->GetWorldCorners()) highest = std::max(highest, c.y);
+        }
+        return highest;
+    };
+    const auto windowTop = [&] { return layer->infoParent->GetWorldCorners()[1].y; };
+    Frame();
+    const engine::Vector3 placed = node.LocalPosition();
+    Frame();
+    EXPECT_EQ(node.LocalPosition(), placed) << "nothing moved, yet the bar did";
+    EXPECT_LE(top(), windowTop() + 0.5f);
+    engine::Node* stars = bar->starGroup.Get();
+    ASSERT_NE(stars, nullptr);
+    engine::RectTransform* starsRect = engine::RectTransform::Of(stars);
+    ASSERT_NE(starsRect, nullptr);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"its stars grew taller", [&] {
+             starsRect->SetSizeDelta({starsRect->SizeDelta().x, starsRect->SizeDelta().y + 120.0f});
+         }},
+        {"something moved it up", [&] {
+             const engine::Vector3 at = node.LocalPosition();
+             node.SetLocalPosition({at.x, at.y + 300.0f, at.z});
+         }},
+        {"the window grew shorter", [&] {
+             ui.Engine().SetScreenSize(1920, 700);
+             engine::Canvas::UpdateCanvases();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Frame();
+        EXPECT_LE(top(), windowTop() + 0.5f) << c.change << ": the bar goes above the window";
     }
 }
 
