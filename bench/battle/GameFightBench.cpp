@@ -22,7 +22,9 @@
 //    `--benchmark_repetitions=N --benchmark_enable_random_interleaving=true` so
 //    that they alternate;
 //  - "fight_frames", "fight_steps": a round's fight phase, in frames and logic steps.
-// One iteration is one round's fight phase; the set-up between rounds is not timed.
+// One iteration is one round's fight phase; the set-up between rounds is not timed. The date the run's seed
+// is taken from is held (a millisecond on at each reading) and a repetition is 15 rounds, so every process and
+// every binary plays the same fights.
 #if __has_include("support/HeadlessEngine.h")
 #include <benchmark/benchmark.h>
 
@@ -49,12 +51,14 @@
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundWaitState.h"
 #include "config/RoleCfg.h"
+#include "core/DateTime.h"
 #include "core/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "support/HeadlessEngine.h"
 #include "support/PointerDriver.h"
+#include "support/ScopedWallClock.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/NewerRewardUI.h"
@@ -71,6 +75,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 class GameInBattle {
 public:
     bool Start(std::string& error) {
+        // The run's seed is taken from the date: one date, moving a millisecond at each reading, makes every
+        // process play the same fights, so that two binaries are timed on the same rounds.
+        wallClock_ = std::make_unique<test::ScopedWallClock>(
+            [this] { return DateTime::FromTicks(kStartTicks + wallReads_++ * kTicksPerMillisecond); });
         launch_ = std::make_unique<GameLaunch>();
         engine_ = std::make_unique<test::HeadlessEngine>(kFrameSeconds);
         engine_->SetScreenSize(1920, 1080);
@@ -92,10 +100,15 @@ public:
         launch_.reset();
         GameModeFlow::Instance().Reset();
         ConfigTables::Clear();
+        wallClock_.reset();
     }
     bench::GameRun& Run() { return *run_; }
 
 private:
+    static constexpr std::int64_t kTicksPerMillisecond = 10000;
+    static inline const std::int64_t kStartTicks = DateTime::FromCalendar(2026, 6, 1, 12).Ticks();
+    std::int64_t wallReads_ = 0;
+    std::unique_ptr<test::ScopedWallClock> wallClock_;
     std::unique_ptr<GameLaunch> launch_;
     std::unique_ptr<test::HeadlessEngine> engine_;
     std::unique_ptr<bench::GameRun> run_;
@@ -168,7 +181,8 @@ void BM_GameFight(benchmark::State& state) {
     }
     engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_GameFight)->Args({5, 5})->Args({10, 10})->Args({12, 20})->Unit(benchmark::kMillisecond);
+// A set number of rounds a repetition: with the date held, two binaries play the same rounds.
+BENCHMARK(BM_GameFight)->Args({5, 5})->Args({10, 10})->Args({12, 20})->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
