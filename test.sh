@@ -18,16 +18,37 @@ if command -v ccache >/dev/null; then
 fi
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
 
-# A fight is a function of its seed, its teams and the player's inputs: clang must
-# build the game with the same warnings as errors and play the pinned fights to
-# the same outcome and hashes as gcc (the determinism tests at every frame rate too).
-# It is a release build: it also checks that no debug panel is compiled in. It builds every
-# target (the game, the tools, every test and bench binary), so an optimised tree is known to
-# build whole with warnings as errors, not only the game.
-cmake --preset clang
-cmake --build --preset clang -j "$jobs"
+# The sanitizer tests end on one long window playthrough that holds a single core for minutes, so the
+# optimised clang tree and the fuzz targets build beside them, at a lower priority, in that idle time.
+# A fight is a function of its seed, its teams and the player's inputs: clang must build the game with the
+# same warnings as errors and play the pinned fights to the same outcome and hashes as gcc (the determinism
+# tests at every frame rate too). It is a release build: it also checks that no debug panel is compiled in.
+# It builds every target (the game, the tools, every test and bench binary), so an optimised tree is known
+# to build whole with warnings as errors, not only the game.
+mkdir -p build
+side_log="build/test-side-builds.log"
+(
+  nice -n 10 cmake --preset clang
+  nice -n 10 cmake --build --preset clang -j "$jobs"
+  if command -v clang++ >/dev/null; then
+    nice -n 10 cmake --preset fuzz
+    nice -n 10 cmake --build --preset fuzz -j "$jobs" --target quillfen_fuzz
+  fi
+) >"$side_log" 2>&1 &
+side_builds=$!
+tests_rc=0
+ctest --preset asan -j "$jobs" || tests_rc=$?
+side_rc=0
+wait "$side_builds" || side_rc=$?
+if [ "$side_rc" -ne 0 ]; then
+  tail -80 "$side_log" >&2
+  echo "test.sh: the clang or fuzz build failed (the whole log: $side_log)" >&2
+fi
+if [ "$tests_rc" -ne 0 ] || [ "$side_rc" -ne 0 ]; then
+  exit 1
+fi
+
 QUILLFEN_SOURCE_DIR="$PWD" QUILLFEN_BINARY_DIR="$PWD/build/clang" \
   build/clang/app_tests --gtest_filter='FirstFight.TheFightOfAFixedSeedAndTeamsIsPinned:FightDeterminism.*:DebugToolsBuild.*'
 

@@ -12,7 +12,7 @@ from prefab_json import rect, stretch, image, binder, node, screen, write_prefab
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
-PANEL = [0.16, 0.18, 0.26, 0.95]
+PANEL = [0.16, 0.18, 0.26, 1]
 INSET = [0.10, 0.11, 0.16, 1]
 BUTTON = [0.22, 0.36, 0.52, 1]
 ACCENT = [0.85, 0.55, 0.2, 1]
@@ -235,7 +235,7 @@ def damage_statistic_ui():
     # The frame hangs from the screen's left edge, its top left corner just below the middle, under the
     # fate strips at the top left.
     frame = node("Frame", [rect(DAMAGE_FRAME_W, DAMAGE_FRAME_H, 20, DAMAGE_TOP, amin=(0, 0.5), pivot=(0, 1)),
-                           image([0.16, 0.18, 0.26, 0.85])], [damage_row()])
+                           image([0.16, 0.18, 0.26, 1])], [damage_row()])
     props = {"noSoundOnOpen": True, "maxShowCount": 9, "startState": "Open"}
     refs = {"damageTmpl": "Frame/Row", "openBtn": "OpenBtn", "fadeBtn": "FadeBtn"}
     return screen("DamageStatisticUI", props, refs,

@@ -136,7 +136,7 @@ def rare_item():
 def select_group():
     base = "Frame/SelectGroup/"
     children = [
-        node("Bg", [rect(240, 273, 0, 92, pivot=(0.5, 1)), image([0.08, 0.09, 0.12, 0.95], raycast=True)]),
+        node("Bg", [rect(240, 273, 0, 92, pivot=(0.5, 1)), image([0.08, 0.09, 0.12, 1], raycast=True)]),
         node("IconBtn", [rect(100, 100, 0, 32), image(WHITE, "Role/icon_SwordMan", raycast=True), {"type": "Button"}],
              [node("Frame", [rect(110, 110), image(WHITE, "Common/scene_card_bottom_level02")])]),
         node("Name", [rect(230, 36, 0, -40), text("", 26)]),

@@ -13,8 +13,8 @@ from prefab_json import rect, stretch, image, binder, node, screen, write_prefab
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 MAP_BACK = [0.16, 0.2, 0.16, 1]
-HEADER = [0.1, 0.11, 0.14, 0.88]
-PANEL = [0.12, 0.13, 0.17, 0.97]
+HEADER = [0.1, 0.11, 0.14, 1]
+PANEL = [0.12, 0.13, 0.17, 1]
 CARD = [0.2, 0.22, 0.3, 1]
 BUTTON = [0.22, 0.36, 0.52, 1]
 LINE = [0.96, 0.88, 0.62, 0.5]
@@ -94,8 +94,9 @@ def explore_map_ui():
         # The icon with its name under it, so the header reads without knowing the pictures.
         return node(name, [rect(w, 100, x, -70, amin=top_left, pivot=(0, 0.5))], [
             node("Icon", [rect(60, 60, 36, 12, amin=(0, 0.5)), image(WHITE, icon)]),
-            # Wide enough for the longest language's name ("Проценты").
-            node("Caption", [rect(124, 26, 36, -36, amin=(0, 0.5)), text("", 20, color=CAPTION), binder(caption)]),
+            # Wide enough for the longest language's name ("Проценты"), and 12 px high at 960 x 540 (at 20 it
+            # stood on the 10 px floor, its capitals 7 px).
+            node("Caption", [rect(150, 30, 36, -38, amin=(0, 0.5)), text("", 24, color=CAPTION), binder(caption)]),
         ])
 
     income = stat("Income", "Explore/level_icon_baseincome", 40, 220, "ITEM_Income")

@@ -15,12 +15,15 @@ from prefab_json import rect, stretch, image, binder, node, screen, write_prefab
 UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
 BACKDROP = [0, 0, 0, 0.6]
-PANEL = [0.12, 0.13, 0.17, 0.97]
+PANEL = [0.12, 0.13, 0.17, 1]
 BLOCK = [0.18, 0.19, 0.25, 1]
 BUTTON = [0.22, 0.36, 0.52, 1]
 ACCENT = [0.85, 0.55, 0.2, 1]
 GOLD = [0.96, 0.86, 0.55, 1]
 WHITE = [1, 1, 1, 1]
+CLEAR = [0, 0, 0, 0]
+# The explore map's header height (gen_explore_map_screens.py), which the trader leaves in sight.
+MAP_HEADER = 140
 FONT = "Fonts/font_eu"
 
 
@@ -175,7 +178,7 @@ def statistics():
         y = 120 - i * 62
         children.append(label(name + "Label", key, 320, 56, -150, y, size=30, align="MiddleLeft"))
         children.append(value(name, 220, 56, 170, y, size=34, align="MiddleRight"))
-    return based(node("StatisticsGroup", [rect(700, 460, 0, -30), image([0.08, 0.09, 0.12, 0.98], raycast=True),
+    return based(node("StatisticsGroup", [rect(700, 460, 0, -30), image([0.08, 0.09, 0.12, 1], raycast=True),
                                     {"type": "ResultStatisticsGroup", "properties": {},
                                      "references": {"hpTxt": "Hp", "levelTxt": "Level", "coinTxt": "Coin",
                                                     "incomeTxt": "Income", "interestTxt": "Interest"}}],
@@ -283,20 +286,24 @@ def trader():
         slot["components"][0]["properties"]["anchorMin"] = [0.5, 0.5]
         slot["components"][0]["properties"]["anchorMax"] = [0.5, 0.5]
         slots.append(based(slot))
-    ad = node("ShowADGroup", [rect(420, 100, 420, -390)], [
+    ad = node("ShowADGroup", [rect(420, 100, 420, -370)], [
         node("ShowRewardAdsBtn", [rect(420, 100), image(ACCENT, raycast=True), {"type": "Button", "properties": {}}], [
             node("Icon", [rect(56, 56, -160, 0), image(WHITE, "Battle/scene_icon_coin")]),
             label("Label", "UI_Trader_AdOffer", 320, 90, 30, 0, size=30),
         ]),
     ], active=False)
-    panel = node("Panel", [rect(1600, 940), image(PANEL)], [
-        node("Title", [rect(1400, 80, 0, 400), text("", 54, color=GOLD)]),
-        node("Desc", [rect(1400, 120, 0, 300), text("", 32)]),
-        node("Goods", [rect(1560, 420, 0, -20)], slots),
-        button("FinishBtn", "UI_Trader_Finish", 360, 100, -300, -390, color=BUTTON, size=38),
+    # The trader stands over the explore map, whose header (140 high at the top) keeps the run's income,
+    # interest, level, life and coins in sight: the panel and the screen's dimmed backdrop stay below it, and
+    # a clear frame over the whole window still keeps the player's hand off the map and the header's buttons.
+    panel = node("Panel", [rect(1600, 900, 0, -70), image(PANEL)], [
+        # The title stands high enough that a good's tip, rising from its picture, stays below its words.
+        node("Title", [rect(1400, 80, 0, 405), text("", 54, color=GOLD)]),
+        node("Desc", [rect(1400, 100, 0, 260), text("", 32)]),
+        node("Goods", [rect(1560, 420, 0, -50)], slots),
+        button("FinishBtn", "UI_Trader_Finish", 360, 100, -300, -370, color=BUTTON, size=38),
         ad,
     ])
-    frame = node("Frame", [stretch(), image(BACKDROP, raycast=True)], [panel])
+    frame = node("Frame", [stretch(), image(CLEAR, raycast=True)], [panel])
     refs = {
         "titleTxt": "Frame/Panel/Title",
         "desTxt": "Frame/Panel/Desc",
@@ -305,7 +312,8 @@ def trader():
         "finishBtn": "Frame/Panel/FinishBtn",
         "showRewardAdsBtn": "Frame/Panel/ShowADGroup/ShowRewardAdsBtn",
     }
-    return screen("TraderUI", {"UIStack": "StackNormal", "UIType": "TypeModelStay"}, refs, [frame])
+    return screen("TraderUI", {"UIStack": "StackNormal", "UIType": "TypeModelStay", "backdropTop": MAP_HEADER},
+                  refs, [frame])
 
 
 if __name__ == "__main__":

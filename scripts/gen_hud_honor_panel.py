@@ -20,7 +20,7 @@ HUD = "PlayerStatusUI"
 PANEL_PATH = ["Frame", "UpGroup", "HonorInfoGroup"]
 
 BUTTON = [0.22, 0.36, 0.52, 1]
-LIST = [0.12, 0.13, 0.2, 0.95]
+LIST = [0.12, 0.13, 0.2, 1]
 ENTRY = [0.2, 0.22, 0.3, 1]
 ALERT = [0.95, 0.25, 0.2, 1]
 WHITE = [1, 1, 1, 1]

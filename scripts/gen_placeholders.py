@@ -131,6 +131,8 @@ CODE_SPRITES = [
     "Common/result_wing_lose_r", "Common/result_ray",
     # The dialogs' close mark and the cloud save's arrow from one save to the other.
     "Common/icon_close", "Common/icon_arrow",
+    # The logo: a medallion with the game's book and two feathered wings beside it, above the name.
+    "Common/logo_medal", "Common/logo_wing_l", "Common/logo_wing_r",
 ] + ["Effect/" + e for e in (
     # The fight's effects and shots, by kind (the battle view picks one by the effect's name).
     "fx_hit", "fx_fire", "fx_poison", "fx_heal", "fx_frost", "fx_thunder", "fx_smoke", "fx_shot")]
@@ -158,6 +160,8 @@ SPRITE_SIZES = [
     ("Common/result_wing_", (192, 72)),
     ("Common/result_ray", (240, 32)),
     ("Common/icon_arrow", (128, 48)),
+    ("Common/logo_medal", (128, 128)),
+    ("Common/logo_wing_", (192, 72)),
 ]
 ICON_SIZE = (64, 64)
 ATLAS_WIDTH = 512

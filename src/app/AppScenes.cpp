@@ -21,25 +21,31 @@ namespace quillfen {
 
 namespace {
 
-// The logo: the game's colour over the whole screen with a light band across it, the game's name on the band.
+// The logo: the game's colour over the whole screen; in its upper half a medallion with the game's book between
+// two feathered wings (the quill the name speaks of), and below it a light band with the game's name.
+engine::Node* LogoPart(engine::Node& parent, const char* name, engine::Vector2 lower, engine::Vector2 upper) {
+    engine::Node* part = parent.CreateChild(name);
+    auto* rect = part->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(lower, upper);
+    rect->SetSizeDelta({0, 0});
+    return part;
+}
+
 void BuildLogoPicture(engine::Node& root) {
     root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    engine::Node* back = root.CreateChild("Back");
-    auto* backRect = back->AddComponent<engine::RectTransform>();
-    backRect->SetAnchors({0, 0}, {1, 1});
-    backRect->SetSizeDelta({0, 0});
-    back->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoColor);
-    engine::Node* band = root.CreateChild("Band");
-    auto* bandRect = band->AddComponent<engine::RectTransform>();
-    bandRect->SetAnchors({0.2f, 0.45f}, {0.8f, 0.55f});
-    bandRect->SetSizeDelta({0, 0});
+    LogoPart(root, "Back", {0, 0}, {1, 1})->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoColor);
+    // The emblem keeps its pictures' shapes at 16:9: the medallion 288 square, each wing 384 x 144 (its
+    // sprite's 192 x 72 doubled), its root at the medallion's edge.
+    LogoPart(root, "WingLeft", {0.225f, 0.547f}, {0.425f, 0.68f})->AddComponent<engine::Image>()->SetSprite(
+        {std::string(AppScenes::kLogoAtlas), "logo_wing_l"});
+    LogoPart(root, "WingRight", {0.575f, 0.547f}, {0.775f, 0.68f})->AddComponent<engine::Image>()->SetSprite(
+        {std::string(AppScenes::kLogoAtlas), "logo_wing_r"});
+    LogoPart(root, "Medal", {0.425f, 0.48f}, {0.575f, 0.747f})->AddComponent<engine::Image>()->SetSprite(
+        {std::string(AppScenes::kLogoAtlas), "logo_medal"});
+    engine::Node* band = LogoPart(root, "Band", {0.2f, 0.25f}, {0.8f, 0.37f});
     band->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoBandColor);
-    engine::Node* title = band->CreateChild("Title");
-    auto* titleRect = title->AddComponent<engine::RectTransform>();
-    titleRect->SetAnchors({0, 0}, {1, 1});
-    titleRect->SetSizeDelta({0, 0});
-    auto* name = title->AddComponent<engine::Text>();
+    auto* name = LogoPart(*band, "Title", {0, 0}, {1, 1})->AddComponent<engine::Text>();
     name->SetFont(std::string(AppScenes::kLogoFont));
     name->SetFontSize(80);
     name->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -34,6 +34,8 @@ public:
     // The name the logo shows on its band, in the game's Latin font.
     static constexpr std::string_view kGameName = "Quillfen";
     static constexpr std::string_view kLogoFont = "Fonts/font_eu";
+    // The atlas of the logo's pictures (its medallion and wings).
+    static constexpr std::string_view kLogoAtlas = "Common";
 
     struct Options {
         // The root's platform is the device of the whole game: the simulator's root gets it too.

@@ -118,7 +118,7 @@ void FightStage::BuildHud() {
     rect->SetAnchoredPosition({0, 0});
     catcher->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
     engine::ComponentRef<FightStage> self(this);
-    catcher->AddComponent<engine::Button>()->OnClick().AddListener([self] {
+    bindings_.Click(catcher->AddComponent<engine::Button>(), [self] {
         FightStage* stage = self.Get();
         if (stage && stage->fight_ && stage->fight_->IsRoundOver()) stage->NextFight();
     });

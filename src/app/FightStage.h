@@ -20,6 +20,7 @@
 
 #include "app/FightScene.h"
 #include "engine/scene/Component.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<BattleView> view_;
     std::vector<const RoleCfg*> players_;
     std::vector<const RoleCfg*> enemies_;
+    ButtonBindings bindings_;
     engine::ComponentRef<engine::Text> status_;
     engine::ComponentRef<engine::Text> teams_;
     engine::ComponentRef<engine::Text> hint_;

@@ -43,6 +43,8 @@
 #include "config/ChapterCfg.h"
 #include "config/EndlessCfg.h"
 #include "config/EquipmentCfg.h"
+#include "config/FateCfg.h"
+#include "config/FateRules.h"
 #include "config/MapCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -118,6 +120,28 @@ constexpr int kBuilderSpendsAtHp = 12;
 constexpr int kItemStepsDown = 1;
 // Paid shop refreshes a builder takes at most in one shop round.
 constexpr int kBuilderRefreshes = 3;
+// What a role of the builder's plan fate is worth in the shop, on top of a role for free room; it is bought
+// without free room too (a bench role goes for it).
+constexpr int kPlanScore = 60;
+// Fates the builder builds toward at once.
+constexpr std::size_t kPlans = 2;
+// A role that brings a fate to its next step.
+constexpr int kStepScore = 25;
+// A role of the plan is fielded before a role one star higher of a tier or two below (a star is worth 10).
+constexpr int kPlanFieldBonus = 12;
+// A refresh for the plan with the board full leaves at least this much above the interest step (a role).
+constexpr int kPlanRollSpare = 3;
+// The chapter's last round: paid refreshes at most, and the coins kept back from levels for them.
+constexpr int kPushRefreshes = 7;
+constexpr int kPushRollFund = 14;
+// The last round's refreshes at most once the top tier is offered (its coins all go to rolls).
+constexpr int kTopTierPushRefreshes = 15;
+// The shop's top cost tier, and what an offer of it is worth to the builder (above a copy that merges).
+constexpr int kTopTier = 5;
+constexpr int kTopTierScore = 150;
+// The run level from which the shop offers the top tier, and the refreshes a round the builder looks for it.
+constexpr int kTopTierLevel = 8;
+constexpr int kTopTierRolls = 2;
 constexpr int kExpPrice = 5;
 // The roles the idle player starts with and keeps.
 constexpr int kIdleRoles = 2;
@@ -321,7 +345,8 @@ public:
     Run(EngineHost& host, const std::filesystem::path& dir, const std::string& mode, BalanceStrategy strategy,
         std::int64_t seed, int maxWave)
         : host_(host), dir_(dir), endless_(mode == kEndless), strategy_(strategy), maxWave_(maxWave),
-          choices_(static_cast<std::uint32_t>(seed) * 2654435761u + 97u) {
+          choices_(static_cast<std::uint32_t>(seed) * 2654435761u + 97u),
+          planChoices_(static_cast<std::uint32_t>(seed) * 40503u + 7u) {
         result_.mode = mode;
         result_.strategy = strategy;
         result_.seed = seed;
@@ -803,25 +828,93 @@ private:
     // How much the builder wants an offer: a copy of a role it owns (a merge on the way), a role for free
     // room (by tier, more for a fate it fields); 0: not at all.
     int OfferScore(const RoleCfg& row, const std::map<std::string, int>& owned, const std::set<std::string>& fates,
-                   bool room) const {
+                   const std::map<std::string, int>& members, bool room) const {
         int score = 0;
         const auto copies = owned.find(row.className.str());
-        if (copies != owned.end() && copies->second % 3 != 0) score += 100 + 10 * copies->second;
+        const bool known = copies != owned.end();
+        if (known && copies->second % 3 != 0) score += 100 + 10 * copies->second;
         if (room) {
             score += 10 + 3 * row.cost;
             if (row.fateIds) {
                 for (const ConfigString& fate : *row.fateIds) score += fates.count(fate.str()) ? 20 : 0;
             }
         }
+        // A role of the top cost tier (offered from run level 8 on) is taken when it shows, and fielded.
+        if (!known && row.cost >= kTopTier) score += kTopTierScore;
+        if (!known && row.fateIds) {
+            for (const ConfigString& fate : *row.fateIds) {
+                if (Planned(fate.str())) score += kPlanScore + 3 * row.cost;
+                const FateCfg* cfg = ConfigTables::Get<FateCfg>(fate.str());
+                const auto have = members.find(fate.str());
+                const int n = have == members.end() ? 0 : have->second;
+                if (room && cfg && FateRules::ReachedStep(*cfg, n + 1) > FateRules::ReachedStep(*cfg, n))
+                    score += kStepScore;
+            }
+        }
         return score;
     }
 
+    // Different role kinds the player owns (board and bench) per fate: what the fates' steps count.
+    static std::map<std::string, int> FateMembers(const BoardSystem& board) {
+        std::set<std::string> kinds;
+        std::map<std::string, int> members;
+        for (const auto* cells : {&board.PlayerGridCells(), &board.KeepGridCells()}) {
+            for (const GridCell* cell : *cells) {
+                const auto& role = cell->GetRole();
+                if (!role || !kinds.insert(role->GetCfg().className.str()).second || !role->GetCfg().fateIds) continue;
+                for (const ConfigString& fate : *role->GetCfg().fateIds) ++members[fate.str()];
+            }
+        }
+        return members;
+    }
+
+    // The builder builds toward two fates at a time: plans drawn with its own generator from the fates not
+    // yet reached in this run (a capable player's favourite builds vary; every fate gets its share of runs),
+    // and a new one once a plan's first step is owned. The shop decides which roles take it there.
+    void Plan(const std::map<std::string, int>& members) {
+        auto reached = [&](const std::string& id) {
+            const FateCfg* cfg = ConfigTables::Get<FateCfg>(id);
+            const auto have = members.find(id);
+            return !cfg || (have != members.end() && FateRules::ReachedStep(*cfg, have->second) >= 0);
+        };
+        for (auto it = plans_.begin(); it != plans_.end();) {
+            if (reached(*it)) {
+                plansDone_.insert(*it);
+                it = plans_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        while (plans_.size() < kPlans) {
+            std::vector<std::string> open;
+            for (const FateCfg* cfg : ConfigTables::GetAll<FateCfg>()) {
+                if (!cfg || plansDone_.count(cfg->id) || result_.fates.count(cfg->id) || reached(cfg->id) ||
+                    std::find(plans_.begin(), plans_.end(), cfg->id) != plans_.end())
+                    continue;
+                open.push_back(cfg->id);
+            }
+            if (open.empty()) return;
+            plans_.push_back(open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(planChoices_)]);
+        }
+    }
+
+    bool Planned(const std::string& fate) const {
+        return std::find(plans_.begin(), plans_.end(), fate) != plans_.end();
+    }
+
     // The builder's shop round: a level while what it owns fills the board, copies of owned roles (they
-    // merge), then roles of the fates on the board while there is room, a paid refresh when no offer serves and the coins above the interest step
-    // allow it, an item from the equipment shop with what is left, experience once the board is full.
+    // merge), then roles of its plans, of the top tier and of the fates on the board, a paid refresh when no
+    // offer serves and the coins above the interest step allow it, an item from the equipment shop with what is
+    // left, experience once the board is full; the chapter's last round as the players' notes say.
     void BuildUp(BoardSystem& board, BattleShopSystem& shop) {
         int refreshes = 0;
-        for (int guard = 0; guard < 4 * BattleShopSystem::OfferCount; ++guard) {
+        // Before a chapter's final fight nothing is kept: the builder levels up and rolls for the best board.
+        bool push = false;
+        if (!endless_) {
+            if (auto* map = Get<ExploreMapSystem>(); map && map->IsAtMapEnd()) push = true;
+        }
+        bool itemTried = false;
+        for (int guard = 0; guard < 8 * BattleShopSystem::OfferCount; ++guard) {
             const int reserve = Reserve(&board);
             const std::map<std::string, int> owned = board.CountPlayerRoles();
             std::set<std::string> fates;
@@ -829,9 +922,21 @@ private:
                 if (const auto& role = cell->GetRole(); role && role->GetCfg().fateIds)
                     fates.insert(role->GetCfg().fateIds->begin(), role->GetCfg().fateIds->end());
             }
+            const std::map<std::string, int> members = FateMembers(board);
+            Plan(members);
             const int owners = board.GetKeepRoleCount() + Fielded(board);
-            // Room to field what it owns comes first: a level is bought while every owned role fills it.
-            if (owners >= Room() && Coins() - reserve >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
+            if (push && !itemTried && owners >= Room()) {
+                // The last round's coins buy the equipment shop's best piece before the levels.
+                itemTried = true;
+                BuyItem(board);
+            }
+            // Room to field what it owns comes first: a level is bought while every owned role fills it. In the
+            // last round some coins stay back from it for rolls at the new level (the higher tiers open with it).
+            // From the level the top tier is offered at, the last round's coins all go to rolls.
+            const bool topLevel = Mode()->GetRunStats().GetLevel() >= kTopTierLevel;
+            const int rollFund = push ? (topLevel ? Coins() : kPushRollFund) : 0;
+            if (owners >= Room() && Coins() - reserve - rollFund >= kExpPrice &&
+                Mode()->GetRunStats().GetLevel() < 10) {
                 const int before = Coins();
                 Mode()->BuyExp();
                 if (Coins() != before) continue;
@@ -843,7 +948,7 @@ private:
             for (int i = 0; i < BattleShopSystem::OfferCount; ++i) {
                 const RoleCfg* row = ConfigTables::Get<RoleCfg>(shop.GetOffer(i));
                 if (!row || shop.GetOffer(i).empty()) continue;
-                const int score = OfferScore(*row, owned, fates, room);
+                const int score = OfferScore(*row, owned, fates, members, room);
                 if (score >= 100) wanted = true;
                 if (row->cost > Coins() - reserve) continue;
                 if (score > bestScore) {
@@ -853,8 +958,20 @@ private:
             }
             if (best < 0) {
                 // Nothing worth buying: a refresh while the coins above the step pay it and a role after it.
-                if (wanted || refreshes >= kBuilderRefreshes ||
-                    Coins() - reserve < BattleShopSystem::RefreshPrice + 1 || (!room && Fielded(board) >= Room()))
+                // With the board full, one refresh a round still looks for the open plan's roles.
+                const bool full = !room && Fielded(board) >= Room();
+                const bool planRoll = full && !plans_.empty() && refreshes == 0 &&
+                                      Coins() - reserve >= BattleShopSystem::RefreshPrice + kPlanRollSpare;
+                // The last round rolls with a full board too: for a copy that merges or a role of the top tier.
+                const bool pushRoll = push && Coins() >= BattleShopSystem::RefreshPrice + kTopTier;
+                // From the run level the top tier is offered at, two refreshes a round look for it.
+                const bool topRoll = full && Mode()->GetRunStats().GetLevel() >= kTopTierLevel &&
+                                     refreshes < kTopTierRolls &&
+                                     Coins() - reserve >= BattleShopSystem::RefreshPrice + kTopTier;
+                const int mostRefreshes =
+                    push ? (topLevel ? kTopTierPushRefreshes : kPushRefreshes) : kBuilderRefreshes;
+                if (wanted || refreshes >= mostRefreshes || Coins() - reserve < BattleShopSystem::RefreshPrice + 1 ||
+                    (full && !planRoll && !pushRoll && !topRoll))
                     break;
                 const int before = Coins();
                 shop.BuyRefresh();
@@ -897,6 +1014,15 @@ private:
         auto* shop = Get<EquipmentShopSystem>();
         auto* equipment = Get<EquipmentSystem>();
         if (!shop || !equipment) return;
+        // An offer equal to an item it owns merges into the next level (no slot needed): bought first.
+        const std::set<std::string> ownedItems = OwnedItems(board, *equipment);
+        for (int i = 0; i < EquipmentShopSystem::OfferCount; ++i) {
+            const EquipmentCfg* row = ConfigTables::Get<EquipmentCfg>(shop->GetOffer(i));
+            if (!row || !ownedItems.count(row->id) || row->upgradeId.empty()) continue;
+            if (row->shopPrice > Coins() - Reserve(&board, kItemStepsDown)) continue;
+            shop->Buy(i);
+            return;
+        }
         int freeSlots = 0;
         for (const GridCell* cell : board.PlayerGridCells()) {
             if (const auto role = cell->GetRole()) {
@@ -918,12 +1044,28 @@ private:
         if (best >= 0) shop->Buy(best);
     }
 
+    // The items the player owns: in the bag and worn by its roles (board and bench).
+    static std::set<std::string> OwnedItems(const BoardSystem& board, const EquipmentSystem& equipment) {
+        std::set<std::string> ids;
+        for (const auto& item : equipment.GetBag()) ids.insert(item->GetCfg().id);
+        for (const auto* cells : {&board.PlayerGridCells(), &board.KeepGridCells()}) {
+            for (const GridCell* cell : *cells) {
+                const auto& role = cell->GetRole();
+                if (!role) continue;
+                for (int slot = 0; slot < equipment.GetSlotCount(); ++slot) {
+                    if (const auto item = role->GetEquipment().GetEquipmentAt(slot)) ids.insert(item->GetCfg().id);
+                }
+            }
+        }
+        return ids;
+    }
+
     // Sells a bench role that has no copy anywhere else (room for a copy that merges).
     bool SellSingle(BoardSystem& board, BattleShopSystem& shop) {
         const std::map<std::string, int> owned = board.CountPlayerRoles();
         for (GridCell* cell : board.KeepGridCells()) {
             const auto role = cell->GetRole();
-            if (!role || role->GetCfg().level != 1) continue;
+            if (!role || role->GetCfg().level != 1 || OfPlan(role.get())) continue;
             const auto n = owned.find(role->GetCfg().className.str());
             if (n != owned.end() && n->second <= 1) return shop.SellFromCell(role);
         }
@@ -942,6 +1084,8 @@ private:
         }
         const std::vector<EquipmentSystem::ItemPtr> bag = equipment->GetBag();
         for (const auto& item : bag) {
+            // The builder first puts an item on a fielded role that wears its equal: the two merge.
+            if (strategy_ == BalanceStrategy::Builder && MergeOnWearer(board, *equipment, item)) continue;
             for (const GridCell* cell : cells) {
                 const auto role = cell->GetRole();
                 if (!role) continue;
@@ -954,7 +1098,37 @@ private:
         }
     }
 
-    static int Strength(const RoleEntity* role) { return role ? role->GetCfg().level * 10 + role->GetCfg().cost : -1; }
+    // A bag item onto the fielded role that wears its equal (they merge); false when none does.
+    static bool MergeOnWearer(const BoardSystem& board, EquipmentSystem& equipment,
+                              const EquipmentSystem::ItemPtr& item) {
+        if (!EquipmentSystem::CanUpgrade(*item)) return false;
+        for (const GridCell* cell : board.PlayerGridCells()) {
+            const auto role = cell->GetRole();
+            if (!role) continue;
+            for (int slot = 0; slot < equipment.GetSlotCount(); ++slot) {
+                const auto worn = role->GetEquipment().GetEquipmentAt(slot);
+                if (worn && EquipmentSystem::AreEqual(*worn, *item)) return equipment.EquipFromBag(role, item, -1);
+            }
+        }
+        return false;
+    }
+
+    // A star level is worth 10, a cost tier 3: a star-1 role of the top tier stands with a star-2 role of the
+    // first two tiers (their life and attack are about equal), above a star-2 role of the first.
+    static int Strength(const RoleEntity* role) {
+        return role ? role->GetCfg().level * 10 + 3 * role->GetCfg().cost : -1;
+    }
+
+    // Whether a role carries the builder's plan fate or one it has built (its step stands while it is fielded).
+    bool OfPlan(const RoleEntity* role) const {
+        if (!role || !role->GetCfg().fateIds || strategy_ != BalanceStrategy::Builder) return false;
+        for (const ConfigString& fate : *role->GetCfg().fateIds) {
+            if (Planned(fate.str()) || plansDone_.count(fate.str())) return true;
+        }
+        return false;
+    }
+    // What fielding a role is worth: its strength, a little more for a role of the plan.
+    int FieldValue(const RoleEntity* role) const { return Strength(role) + (OfPlan(role) ? kPlanFieldBonus : 0); }
 
     // Bench roles onto free board cells up to the run's room; the builder fields its strongest roles.
     void Place(BoardSystem& board, bool strongest) {
@@ -969,10 +1143,11 @@ private:
             } else if (strongest) {
                 GridCell* weakest = nullptr;
                 for (GridCell* cell : board.PlayerGridCells()) {
-                    if (cell->GetRole() && (!weakest || Strength(cell->GetRole().get()) < Strength(weakest->GetRole().get())))
+                    if (cell->GetRole() &&
+                        (!weakest || FieldValue(cell->GetRole().get()) < FieldValue(weakest->GetRole().get())))
                         weakest = cell;
                 }
-                if (weakest && Strength(weakest->GetRole().get()) < Strength(keep->GetRole().get()))
+                if (weakest && FieldValue(weakest->GetRole().get()) < FieldValue(keep->GetRole().get()))
                     weakest->MoveFrom(*keep);
             }
         }
@@ -1065,6 +1240,9 @@ private:
     BalanceStrategy strategy_;
     int maxWave_;
     std::mt19937 choices_;  // the player's own choices, never the game's shared random
+    std::mt19937 planChoices_;  // the builder's fate plans, apart from its other choices
+    std::vector<std::string> plans_;   // the fates the builder builds toward (at most kPlans)
+    std::set<std::string> plansDone_;  // plans it has reached
     std::int64_t ticks_ = 0;
     std::shared_ptr<IAnalytics> analytics_ = std::make_shared<DroppedAnalytics>();
     SteppingClock clock_{[this] { return NextTicks(); }};

@@ -48,8 +48,12 @@ public:
     // Overlaps and overhangs up to this many pixels are taken as rounding.
     static constexpr float Slack = 2.0f;
     static constexpr float Invisible = 0.03f;
-    // A panel at least this opaque hides what was drawn beneath it.
-    static constexpr float SeenThrough = 0.95f;
+    // Only a fully opaque panel hides what was drawn beneath it: through one of 0.95 a pop-up number or the
+    // HUD under a role's panel still shows, faintly, where the player reads.
+    static constexpr float SeenThrough = 0.999f;
+    // A graphic over this share of the window (opaque enough, or taking the pointer) is a backdrop: what was
+    // drawn before it under it is out of sight or out of the player's hand.
+    static constexpr float BackdropShare = 0.85f;
 
     // Checks what is drawn now in a window of width x height pixels.
     static std::vector<std::string> Faults(const std::string& screen, float width, float height) {
@@ -79,6 +83,21 @@ public:
             }
         }
         return faults;
+    }
+
+    // The drawn boxes of every shown text of `panel` (its node or below): what must stay in sight of a screen
+    // that other screens stand beside, as the explore map's header beside a trader (see Covering).
+    static std::vector<engine::Rect> TextBoxes(const engine::Node& panel) {
+        std::vector<engine::Rect> boxes;
+        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || !Within(node, &panel)) {
+                continue;
+            }
+            const engine::Rect& r = item.localRect;
+            if (r.width > 0.5f && r.height > 0.5f) boxes.push_back(Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height}));
+        }
+        return boxes;
     }
 
     // The smallest readable font at 960 x 540, in pixels.
@@ -251,7 +270,10 @@ private:
         std::vector<Shown> followers;
         // The last backdrop that fills the window hides all that was drawn before it: an opaque one from
         // sight, a dimming one that takes the pointer (a dialog's) from the player's hand.
+        // A backdrop that leaves a band of the window free (a trader's below the explore map's header) leaves
+        // what lies in that band in sight: it is checked with the screen over it.
         std::size_t first = 0;
+        engine::Rect backdrop = window_;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const engine::DrawItem& item = items[i];
             if (item.kind == engine::DrawKind::Text || !item.node.Get()) continue;
@@ -261,12 +283,20 @@ private:
             const engine::Rect& r = item.localRect;
             const engine::Rect covered =
                 engine::Rect::Intersect(Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height}), window_);
-            if (covered.width * covered.height >= 0.9f * window_.width * window_.height) first = i;
+            if (covered.width * covered.height >= BackdropShare * window_.width * window_.height) {
+                first = i;
+                backdrop = covered;
+            }
         }
-        for (std::size_t i = first; i < items.size(); ++i) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
             const engine::DrawItem& item = items[i];
             const engine::Node* node = item.node.Get();
             if (!node || item.color.a < Invisible) continue;
+            if (i < first) {
+                const engine::Rect& r = item.localRect;
+                const engine::Rect box = Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height});
+                if (Meets(box, backdrop) || !Contains(window_, box)) continue;
+            }
             // Life bars and pop-up numbers follow their roles over the board: what lies under them is the
             // board's, but they must stay inside the window.
             const bool follows = node->GetComponentInParent<BattleInfoBase>() != nullptr;
@@ -403,6 +433,33 @@ private:
                 }
                 Fault("text " + Name(s.node) + Says(s) + " lies on " + Name(under.node) + Where(under.box) +
                       ", a graphic of another screen");
+                break;
+            }
+        }
+        // A text stands on its own screen's panel (the last one drawn before it that holds it). Whatever was drawn
+        // beneath that panel, other than the panel's own parents, shows through a panel that is not fully opaque
+        // and muddles the letters (a role's panel over the HUD, a tip over the list it explains).
+        for (std::size_t t = 0; t < shown.size(); ++t) {
+            const Shown& s = shown[t];
+            if (!s.text || hidden[t] || !screens[t]) continue;
+            std::optional<std::size_t> panel;
+            for (std::size_t o = t; o-- > 0;) {
+                const Shown& under = shown[o];
+                if (!under.text && screens[o] == screens[t] && under.item->color.a >= 0.5f &&
+                    Contains(under.box, s.box)) {
+                    panel = o;
+                    break;
+                }
+            }
+            if (!panel || shown[*panel].item->color.a >= SeenThrough) continue;
+            const Shown& p = shown[*panel];
+            for (std::size_t o = *panel; o-- > 0;) {
+                const Shown& under = shown[o];
+                if (Within(p.node, under.node) || !Meets(under.box, s.box)) continue;
+                char alpha[32];
+                std::snprintf(alpha, sizeof alpha, " (alpha %.2f)", p.item->color.a);
+                Fault("text " + Name(s.node) + Says(s) + " stands on the see-through panel " + Name(p.node) + alpha +
+                      ": " + Name(under.node) + Says(under) + " shows through it");
                 break;
             }
         }

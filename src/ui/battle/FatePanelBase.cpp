@@ -54,10 +54,9 @@ FateSystem* FatePanelBase::Fates() {
 
 void FatePanelBase::ListenToHideButton() {
     engine::ComponentRef<FatePanelBase> self(this);
-    if (engine::Button* button = hideBtn.Get())
-        button->OnClick().AddListener([self] {
-            if (FatePanelBase* s = self.Get()) s->OnClickHide();
-        });
+    buttons_.Click(hideBtn.Get(), [self] {
+        if (FatePanelBase* s = self.Get()) s->OnClickHide();
+    });
 }
 
 // The frame's x is its anchored x: unlike the node's local x it does not

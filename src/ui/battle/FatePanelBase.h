@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "run/fates/FateSystem.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/roles/FateDetailItem.h"
 
@@ -62,6 +63,7 @@ protected:
     static FateSystem* Fates();
 
 private:
+    ButtonBindings buttons_;
     FateDetailItem* ItemAt(std::size_t index);
     void SlideFrameTo(float x);
 

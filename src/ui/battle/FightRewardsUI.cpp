@@ -82,7 +82,7 @@ void FightRewardsUI::OnOpen() {
         return;
     }
     engine::ComponentRef<UIBase> self(this);
-    button->OnClick().AddListener([self] {
+    buttons_.Click(button, [self] {
         if (auto* screen = dynamic_cast<FightRewardsUI*>(self.Get())) screen->CollectAll();
     });
 }

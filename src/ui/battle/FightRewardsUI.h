@@ -25,6 +25,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "run/rewards/BattleItemEntry.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -72,6 +73,7 @@ public:
     engine::NodeHandle effectParent;
 
 private:
+    ButtonBindings buttons_;
     struct Shown {
         engine::NodeHandle view;
         bool collected = false;

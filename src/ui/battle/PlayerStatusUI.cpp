@@ -164,10 +164,7 @@ void PlayerStatusUI::OnOpen() {
     for (const Listener& l : Listeners()) listeners_.Add(l.key, EventCallback(this, l.handler));
 #if QUILLFEN_DEBUG_TOOLS
     // A developer's control: only debug builds have it.
-    if (LongTouchButton* button = debugBtn.Get()) {
-        button->RemoveAllListeners();
-        button->AddListener([this] { OpenDebugPanel(); });
-    }
+    buttons_.On(debugBtn.Get(), &LongTouchButton::OnLongTouch, [this] { OpenDebugPanel(); });
 #else
     // A release build has no debug panel, so it shows no button for one.
     if (LongTouchButton* button = debugBtn.Get()) button->GetNode().SetActive(false);

@@ -68,19 +68,17 @@ void RoleDetailUI::BindReferences(engine::PrefabReferences& r) {
 void RoleDetailUI::OnCreated() {
     UIBase::OnCreated();
     engine::ComponentRef<RoleDetailUI> self(this);
-    if (engine::Button* button = callupBtn.Get())
-        button->OnClick().AddListener([self] {
-            if (RoleDetailUI* s = self.Get()) s->OnClickCallup();
-        });
-    if (engine::Button* button = sellBtn.Get())
-        button->OnClick().AddListener([self] {
-            if (RoleDetailUI* s = self.Get()) s->OnClickSell();
-        });
+    buttons_.Click(callupBtn.Get(), [self] {
+        if (RoleDetailUI* s = self.Get()) s->OnClickCallup();
+    });
+    buttons_.Click(sellBtn.Get(), [self] {
+        if (RoleDetailUI* s = self.Get()) s->OnClickSell();
+    });
     for (std::size_t i = 0; i < elementBtns.size() && i < ElementKeys.size(); ++i) {
         engine::Button* button = elementBtns[i].Get();
         if (!button) continue;
         const int index = static_cast<int>(i);
-        button->OnClick().AddListener([self, index] {
+        buttons_.Click(button, [self, index] {
             if (RoleDetailUI* s = self.Get()) s->ShowPropertyTip(index, ElementKeys[static_cast<std::size_t>(index)]);
         });
     }

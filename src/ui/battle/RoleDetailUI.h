@@ -33,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/roles/RoleDetailSkillItem.h"
 
@@ -103,6 +104,7 @@ public:
     engine::ComponentRef<engine::Button> sellBtn;
 
 private:
+    ButtonBindings buttons_;
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void ShowRole(const std::shared_ptr<RoleEntity>& shown);

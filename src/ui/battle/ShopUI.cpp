@@ -68,16 +68,12 @@ void ShopUI::OnOpen() {
     listeners_.Add(ShopEventKeys::OfferChanged, EventCallback(this, &ShopUI::ObserverRefreshItem));
     listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &ShopUI::ObserverRefreshCoin));
     engine::ComponentRef<UIBase> self(this);
-    if (engine::Button* button = refreshBtn.Get()) {
-        button->OnClick().AddListener([self] {
-            if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickRefresh();
-        });
-    }
-    if (engine::Button* button = lockBtn.Get()) {
-        button->OnClick().AddListener([self] {
-            if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickLock();
-        });
-    }
+    buttons_.Click(refreshBtn.Get(), [self] {
+        if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickRefresh();
+    });
+    buttons_.Click(lockBtn.Get(), [self] {
+        if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickLock();
+    });
     PlaceOfferItems();
     RefreshShopItems();
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -68,6 +69,7 @@ public:
     std::string unLockSprite;
 
 private:
+    ButtonBindings buttons_;
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void ShowLock();

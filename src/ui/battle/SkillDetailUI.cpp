@@ -25,10 +25,9 @@ void SkillDetailUI::BindReferences(engine::PrefabReferences& r) {
 void SkillDetailUI::OnOpen() {
     UIBase::OnOpen();
     engine::ComponentRef<SkillDetailUI> self(this);
-    if (engine::Button* button = closeBtn.Get())
-        button->OnClick().AddListener([self] {
-            if (SkillDetailUI* s = self.Get()) s->OnClickClose();
-        });
+    buttons_.Click(closeBtn.Get(), [self] {
+        if (SkillDetailUI* s = self.Get()) s->OnClickClose();
+    });
 }
 
 void SkillDetailUI::Update(float /*deltaSeconds*/) {

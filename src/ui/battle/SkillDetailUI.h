@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -59,6 +60,7 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    ButtonBindings buttons_;
     void ShowTexts(const std::string& name, const std::string& desc, const std::string& detail);
     void Place(engine::Vector3 position, bool fit);
     void LayoutBox();

@@ -108,13 +108,13 @@ void BattleDebugUI::OnOpen() {
         field->SetTextComponent(commandTxt.Get());
         field->SetPlaceholder(commandHint.Get());
     }
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
-    if (engine::Button* b = addExpBtn.Get()) b->OnClick().AddListener([this] { OnClickAddExp(); });
-    if (engine::Button* b = addCoinBtn.Get()) b->OnClick().AddListener([this] { OnClickAddCoin(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
+    buttons_.Click(addExpBtn.Get(), [this] { OnClickAddExp(); });
+    buttons_.Click(addCoinBtn.Get(), [this] { OnClickAddCoin(); });
     // A switch holds one action: these replace whatever it had.
     if (SliderButton* s = quickWinBtn.Get()) s->onValueChanged = [this](bool on) { OnValueChangeQuickWin(on); };
     if (SliderButton* s = quickLoseBtn.Get()) s->onValueChanged = [this](bool on) { OnValueChangeQuickLose(on); };
-    if (engine::Button* b = confirmBtn.Get()) b->OnClick().AddListener([this] { OnClickConfirm(); });
+    buttons_.Click(confirmBtn.Get(), [this] { OnClickConfirm(); });
     listeners_.Add(RoundEventKeys::FightEntered, EventCallback(this, &BattleDebugUI::ObserverEnterFight));
 }
 

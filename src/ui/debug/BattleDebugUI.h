@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/widgets/SliderButton.h"
 
@@ -80,6 +81,7 @@ public:
     engine::ComponentRef<engine::Text> commandHint;
 
 private:
+    ButtonBindings buttons_;
     void StopListening();
 
     EventSubscriptions listeners_;

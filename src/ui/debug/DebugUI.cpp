@@ -17,17 +17,13 @@ void DebugUI::OnOpen() {
     UIBase::OnOpen();
     currency_ = LobbySystems::Get<PlayerCurrencySystem>();
     if (!currency_) engine::Log::Warning("lobby debug", "no currency system: the debug buttons add nothing");
-    if (engine::Button* b = addExpBtn.Get()) {
-        b->OnClick().AddListener([this] {
-            if (currency_) currency_->AddExp(kAddExp);
-        });
-    }
-    if (engine::Button* b = addGemBtn.Get()) {
-        b->OnClick().AddListener([this] {
-            if (currency_) currency_->AddGems(kAddGems);
-        });
-    }
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    buttons_.Click(addExpBtn.Get(), [this] {
+        if (currency_) currency_->AddExp(kAddExp);
+    });
+    buttons_.Click(addGemBtn.Get(), [this] {
+        if (currency_) currency_->AddGems(kAddGems);
+    });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
 }
 
 }  // namespace quillfen

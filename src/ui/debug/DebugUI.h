@@ -11,6 +11,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -32,6 +33,7 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    ButtonBindings buttons_;
     // Fetched once when the panel opens; both buttons use it for the panel's life.
     PlayerCurrencySystem* currency_ = nullptr;
 };

@@ -42,8 +42,8 @@ void EquipRoleItem::BindReferences(engine::PrefabReferences& r) {
 void EquipRoleItem::Awake() {
     listeners_.Add(EquipmentEventKeys::SlotChanged, EventCallback(this, &EquipRoleItem::OnRoleEquipmentChanged));
     listeners_.Add(EquipmentEventKeys::SlotUnlocked, EventCallback(this, &EquipRoleItem::OnSlotUnlocked));
-    if (engine::Button* b = equipBtn.Get()) b->OnClick().AddListener([this] { OnClickEquipBtn(); });
-    if (engine::Button* b = unequipBtn.Get()) b->OnClick().AddListener([this] { OnClickUnequipBtn(); });
+    buttons_.Click(equipBtn.Get(), [this] { OnClickEquipBtn(); });
+    buttons_.Click(unequipBtn.Get(), [this] { OnClickUnequipBtn(); });
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -73,6 +73,7 @@ void EquipRoleItem::Refresh() {
     if (RoleView* view = roleView.Get()) view->Setup(role->GetCfg(), false);
     const RoleEquipment& slots = role->GetEquipment();
     const int n = slots.GetSlotCount();
+    lockButtons_.Clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int slot = static_cast<int>(i);
         ItemView* view = items[i].Get();
@@ -101,9 +102,8 @@ void EquipRoleItem::Refresh() {
             equipment_parts::SetSprite(lock, slot == n ? kUnlockSprite : kLockSprite);
         }
         if (lockButton) {
-            lockButton->OnClick().RemoveAllListeners();
             lockButton->SetInteractable(slot == n);
-            if (slot == n) lockButton->OnClick().AddListener([this] { OnClickUnLockButton(); });
+            if (slot == n) lockButtons_.Click(lockButton, [this] { OnClickUnLockButton(); });
         }
         if (view) equipment_parts::Empty(*view);
     }

@@ -20,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -71,6 +72,9 @@ public:
     std::function<void()> onEquipClick;
 
 private:
+    ButtonBindings buttons_;
+    // The first locked slot's unlock: each refresh binds it anew.
+    ButtonBindings lockButtons_;
     void Refresh();
 
     std::weak_ptr<RoleEntity> role_;

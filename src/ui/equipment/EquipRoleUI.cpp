@@ -25,7 +25,7 @@ void EquipRoleUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipRoleUI::Awake() {
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
 }
 
 void EquipRoleUI::OnCreated() {

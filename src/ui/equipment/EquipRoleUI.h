@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -51,6 +52,7 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    ButtonBindings buttons_;
     void BuildRows(const std::vector<IBoardCell*>& cells, engine::RectTransform* parent, engine::Node* title);
     EquipRoleItem* NextRow();
     void HideAllRowButtons();

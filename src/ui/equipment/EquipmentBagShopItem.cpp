@@ -61,14 +61,9 @@ void EquipmentBagShopItem::Setup(std::string_view equipmentId, int index) {
     if (engine::Text* t = costTxt.Get()) t->SetText(std::to_string(cfg->shopPrice));
     ColourCost();
     if (engine::Text* t = levelTxt.Get()) t->SetText("Lv." + std::to_string(cfg->level));
-    if (engine::Button* b = buyBtn.Get()) {
-        b->OnClick().RemoveAllListeners();
-        b->OnClick().AddListener([this] { OnClickBuy(); });
-    }
-    if (engine::Button* b = iconBtn.Get()) {
-        b->OnClick().RemoveAllListeners();
-        b->OnClick().AddListener([this] { OnClickIcon(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(buyBtn.Get(), [this] { OnClickBuy(); });
+    buttons_.Click(iconBtn.Get(), [this] { OnClickIcon(); });
 }
 
 void EquipmentBagShopItem::SetEmpty(bool empty) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -50,6 +51,7 @@ public:
     engine::NodeHandle buyGroup;
 
 private:
+    ButtonBindings buttons_;
     void ColourCost();
 
     const EquipmentCfg* cfg_ = nullptr;

@@ -38,7 +38,7 @@ void EquipmentBagUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentBagUI::Awake() {
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
 }
 
 void EquipmentBagUI::OnCreated() {

@@ -19,6 +19,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -66,6 +67,7 @@ public:
     engine::NodeHandle emptyTip;
 
 private:
+    ButtonBindings buttons_;
     void HideSelect();
     void ReadBag();
     // Shows the empty bag's line while the bag holds nothing.

@@ -23,8 +23,8 @@ void EquipmentChoseUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentChoseUI::Awake() {
-    if (engine::Button* b = equipBtn.Get()) b->OnClick().AddListener([this] { OnClickEquip(); });
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    buttons_.Click(equipBtn.Get(), [this] { OnClickEquip(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
 }
 
 void EquipmentChoseUI::OnCreated() {

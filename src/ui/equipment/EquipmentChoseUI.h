@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RecyclingList.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -63,6 +64,7 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    ButtonBindings buttons_;
     void ReadBag();
 
     engine::ComponentRef<engine::RecyclingList> list_;

@@ -34,9 +34,9 @@ void EquipmentDetailUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentDetailUI::Awake() {
-    if (engine::Button* b = upgradeBtn.Get()) b->OnClick().AddListener([this] { OnClickUpgrade(); });
-    if (engine::Button* b = unequipBtn.Get()) b->OnClick().AddListener([this] { OnClickUnequip(); });
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    buttons_.Click(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
+    buttons_.Click(unequipBtn.Get(), [this] { OnClickUnequip(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
 }
 
 void EquipmentDetailUI::OnOpen() {
@@ -128,10 +128,8 @@ void EquipmentDetailUI::Setup(const std::shared_ptr<EquipmentItem>& item, std::f
     if (engine::Button* b = upgradeBtn.Get()) b->GetNode().SetActive(false);
     ShowUnequipButton(false);
     if (engine::Node* group = sellGroup.Get()) group->SetActive(true);
-    if (engine::Button* b = sellBtn.Get()) {
-        b->OnClick().RemoveAllListeners();
-        if (onSell) b->OnClick().AddListener(std::move(onSell));
-    }
+    sellButton_.Clear();
+    sellButton_.Click(sellBtn.Get(), std::move(onSell));
     if (engine::Text* t = sellTxt.Get()) t->SetText(std::to_string(sellPrice));
     if (engine::Node* frame = Frame()) {
         frame->SetPosition(position);

@@ -21,6 +21,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -69,6 +70,9 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    ButtonBindings buttons_;
+    // The shown item's sale: each setup binds it anew.
+    ButtonBindings sellButton_;
     void FillTexts(const EquipmentItem& item);
     bool PressedOutside();
 

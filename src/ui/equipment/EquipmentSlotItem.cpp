@@ -34,12 +34,11 @@ void EquipmentSlotItem::Start() {
     BindButton();
 }
 
+// Setup may come before Start: whichever runs binds anew, and the slot's button keeps one action.
 void EquipmentSlotItem::BindButton() {
-    if (button_) return;
-    if (engine::Button* b = GetNode().GetComponent<engine::Button>()) {
-        button_ = engine::ComponentRef<engine::Button>(b);
-        b->OnClick().AddListener([this] { OnClickEquipmentSlot(); });
-    }
+    buttons_.Clear();
+    button_ = engine::ComponentRef<engine::Button>(GetNode().GetComponent<engine::Button>());
+    buttons_.Click(button_.Get(), [this] { OnClickEquipmentSlot(); });
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.

@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -53,6 +54,7 @@ public:
     std::function<void(engine::Node*)> onClickItem;
 
 private:
+    ButtonBindings buttons_;
     bool OnPlayerSide(const RoleEntity& role) const;
     void HideView();
     // The Button of the slot's own node runs OnClickEquipmentSlot (bound once, on first need).

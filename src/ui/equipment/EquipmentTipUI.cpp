@@ -32,7 +32,7 @@ void EquipmentTipUI::BindReferences(engine::PrefabReferences& r) {
 
 void EquipmentTipUI::Awake() {
     if (TextVerticalSizeFitter* fitter = effectFitter.Get()) fitter->onResize = [this] { placePending_ = true; };
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
 }
 
 void EquipmentTipUI::Update(float /*deltaSeconds*/) {

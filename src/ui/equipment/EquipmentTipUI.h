@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/TextVerticalSizeFitter.h"
 #include "ui/framework/UIBase.h"
 #include "ui/widgets/IEquipmentTip.h"
@@ -49,6 +50,7 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    ButtonBindings buttons_;
     void ShowAt(engine::Vector3 worldPosition);
     void PlacePanel();
 

@@ -15,7 +15,7 @@ void ChapterSelectUI::BindReferences(engine::PrefabReferences& r) {
 
 void ChapterSelectUI::OnOpen() {
     // The manager makes the screen (and runs this) once per opening.
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
     ChapterSelectItem* tmpl = itemTmpl.Get();
     if (tmpl) tmpl->GetNode().SetActive(false);
     engine::Node* parent = grid.Get();

@@ -14,6 +14,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/home/ChapterSelectItem.h"
 
@@ -30,6 +31,9 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
     engine::NodeHandle grid;
     engine::ComponentRef<ChapterSelectItem> itemTmpl;
+
+private:
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -56,9 +56,7 @@ void DialogUI::Setup(const DialogInfoCfg& dialog, const std::vector<std::string>
         copy->SetLocalPosition({0.0f, 0.0f, 0.0f});
         copy->SetLocalScale({1.0f, 1.0f, 1.0f});
         copy->SetActive(true);
-        if (engine::Button* button = copy->GetComponent<engine::Button>()) {
-            button->OnClick().AddListener([id] { OnClickOption(id); });
-        }
+        buttons_.Click(copy->GetComponent<engine::Button>(), [id] { OnClickOption(id); });
         // An option without a row keeps its button with an empty label.
         const DialogResultCfg* row = ConfigTables::Get<DialogResultCfg>(id);
         engine::Node* label = copy->FindChild("Text");

@@ -15,6 +15,7 @@
 #include "core/EventCenter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -47,6 +48,7 @@ public:
     engine::NodeHandle choiceContent;
 
 private:
+    ButtonBindings buttons_;
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void RemoveListeners();

@@ -74,10 +74,8 @@ void ExploreMapNodeItem::OnCloned(const engine::CloneMap& map) {
 
 void ExploreMapNodeItem::Setup(std::shared_ptr<const ExploreMapNode> node) {
     node_ = std::move(node);
-    if (engine::Button* button = iconBtn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnClickNode(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(iconBtn.Get(), [this] { OnClickNode(); });
     if (!node_) return;
     const Kind& kind = KindOf(*node_);
     if (engine::Image* icon = iconImg.Get()) {

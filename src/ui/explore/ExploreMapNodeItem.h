@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -86,6 +87,7 @@ public:
     engine::ComponentRef<engine::Text> iconName;
 
 private:
+    ButtonBindings buttons_;
     void SetIcon(std::string_view path, float size, float alpha);
     void ScaleTo(float scale);
 

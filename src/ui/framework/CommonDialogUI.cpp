@@ -35,9 +35,9 @@ void CommonDialogUI::BindReferences(engine::PrefabReferences& r) {
 
 void CommonDialogUI::OnOpen() {
     // Once per instance: a second open of the shown dialog does not come here.
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
-    if (engine::Button* b = onBtn.Get()) b->OnClick().AddListener([this] { OnClickOk(); });
-    if (engine::Button* b = cancelBtn.Get()) b->OnClick().AddListener([this] { OnClickCancel(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
+    buttons_.Click(onBtn.Get(), [this] { OnClickOk(); });
+    buttons_.Click(cancelBtn.Get(), [this] { OnClickCancel(); });
     if (engine::RectTransform* view = contentView.Get()) {
         engine::Node& node = view->GetNode();
         if (!node.GetComponent<engine::ScrollRect>()) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -60,6 +61,7 @@ public:
     std::function<void()> closeBtnCallback;
 
 private:
+    ButtonBindings buttons_;
     void OnClickOk();
     void OnClickCancel();
     void OnClickClose();

@@ -16,7 +16,7 @@ void CommonTipDescUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void CommonTipDescUI::Awake() {
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
 }
 
 void CommonTipDescUI::FadeFrame(float to, bool closeAtEnd) {

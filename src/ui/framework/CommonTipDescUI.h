@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/TextVerticalSizeFitter.h"
 #include "ui/framework/UIBase.h"
 
@@ -39,6 +40,7 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
 
 private:
+    ButtonBindings buttons_;
     void FadeFrame(float to, bool closeAtEnd);
 };
 

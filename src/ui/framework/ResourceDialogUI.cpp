@@ -19,8 +19,8 @@ void ResourceDialogUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void ResourceDialogUI::Awake() {
-    if (engine::Button* b = confirmBtn.Get()) b->OnClick().AddListener([this] { OnClickConfirm(); });
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    buttons_.Click(confirmBtn.Get(), [this] { OnClickConfirm(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
 }
 
 std::string_view ResourceDialogUI::IconOf(CurrencyType currency) {

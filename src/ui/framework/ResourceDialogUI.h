@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "core/CurrencyType.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -54,6 +55,9 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
     std::function<bool()> OnUIConfirm;
     std::function<void()> OnUIClose;
+
+private:
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -38,6 +38,11 @@ void UIBase::ReadProperties(const engine::PrefabProperties& p) {
                           {"TypeNormal", "TypeFullScreen", "TypeModel", "TypeModelStay"});
     zDeep = p.GetFloat("zDeep", 0.0f);
     noSoundOnOpen = p.GetBool("noSoundOnOpen", false);
+    backdropTop = p.GetFloat("backdropTop", 0.0f);
+    if (!(backdropTop >= 0.0f)) {
+        p.Warn("backdropTop", "is not a length of zero or more; the backdrop covers the whole window");
+        backdropTop = 0.0f;
+    }
 }
 
 void UIBase::RunCreated() {

@@ -42,9 +42,12 @@ public:
     UIWindowType UIType = UIWindowType::TypeNormal;
     float zDeep = 0.0f;
     bool noSoundOnOpen = false;
+    // Canvas units at the top of the window that a modal screen's backdrop leaves free and undimmed: a screen
+    // opened over the explore map keeps the map's header (the run's counters) in sight.
+    float backdropTop = 0.0f;
 
-    // Reads the five serialised fields ("UIStack" and "UIType" as the enum's
-    // value names or numbers, "zDeep", "noSoundOnOpen").
+    // Reads the six serialised fields ("UIStack" and "UIType" as the enum's
+    // value names or numbers, "zDeep", "noSoundOnOpen", "backdropTop").
     void ReadProperties(const engine::PrefabProperties& properties);
 
     // The creation hook: once, right after the template is copied and before

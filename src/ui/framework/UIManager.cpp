@@ -195,6 +195,10 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
             bg->SetLocalPosition({0, 0, 0});
             bg->SetLocalRotation(engine::Quaternion{});
             bg->SetLocalScale({1, 1, 1});
+            // A screen that keeps a header of the screen beneath in sight: its backdrop leaves that band free.
+            if (engine::RectTransform* rect = engine::RectTransform::Of(bg); rect && screen->backdropTop > 0.0f) {
+                rect->SetOffsetMax({0, -screen->backdropTop});
+            }
         } else {
             Log::Error(kChannel, "the modal backdrop " + std::string(kBackdropPath) + " could not be made");
         }

@@ -77,10 +77,8 @@ void ChapterSelectItem::Setup(const ChapterCfg& chapter) {
         icon->SetSprite(AtlasCache::GetSprite(chapter.image) ? engine::SpriteRef::FromPath(chapter.image)
                                                              : engine::SpriteRef{});
     }
-    if (engine::Button* b = itemBtn.Get()) {
-        b->OnClick().RemoveAllListeners();
-        b->OnClick().AddListener([this] { OnClickItem(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(itemBtn.Get(), [this] { OnClickItem(); });
     Show(starGroup.Get(), false);
     if (engine::Text* t = newTxt.Get()) Show(&t->GetNode(), false);
     Show(lockedGroup.Get(), false);

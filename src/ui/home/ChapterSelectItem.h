@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/player/ChapterState.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -48,6 +49,7 @@ public:
     engine::ComponentRef<engine::Text> unlockTxt;
 
 private:
+    ButtonBindings buttons_;
     const ChapterCfg* chapter_ = nullptr;
     const ChapterInfoCfg* info_ = nullptr;
     ChapterState state_ = ChapterState::New;

@@ -79,13 +79,13 @@ void CloudSaveUI::BindReferences(engine::PrefabReferences& r) {
 
 void CloudSaveUI::OnOpen() {
     UIBase::OnOpen();
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
-    if (engine::Button* b = saveBtn.Get()) b->OnClick().AddListener([this] { OnClickSave(); });
-    if (engine::Button* b = readBtn.Get()) b->OnClick().AddListener([this] { OnClickRead(); });
-    if (engine::Button* b = yesBtn.Get()) b->OnClick().AddListener([this] { OnClickYes(); });
-    if (engine::Button* b = cancelBtn.Get()) b->OnClick().AddListener([this] { OnClickCancel(); });
-    if (engine::Button* b = autoBackupBtn.Get()) b->OnClick().AddListener([this] { ChangeAutoBackup(); });
-    if (engine::Button* b = revertBtn.Get()) b->OnClick().AddListener([this] { RerverLocalData(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
+    buttons_.Click(saveBtn.Get(), [this] { OnClickSave(); });
+    buttons_.Click(readBtn.Get(), [this] { OnClickRead(); });
+    buttons_.Click(yesBtn.Get(), [this] { OnClickYes(); });
+    buttons_.Click(cancelBtn.Get(), [this] { OnClickCancel(); });
+    buttons_.Click(autoBackupBtn.Get(), [this] { ChangeAutoBackup(); });
+    buttons_.Click(revertBtn.Get(), [this] { RerverLocalData(); });
     // The device name comes with the cloud record: it is shown as it is, never read as markup.
     if (engine::Text* t = cloudDataSaveTime.Get()) t->SetRichText(false);
     OnClickCancel();
@@ -216,7 +216,7 @@ void CloudSaveUI::OnClickYes() {
 
 void CloudSaveUI::SaveToCloud() {
     UIManager::ShowWaiting(kWaitSeconds, [] { OnCloudTimeout(); });
-    PlayerDataSystem* data = LobbySystems::Get<PlayerDataSystem>();
+    PlayerDataSystem* data = LobbySystems::GetSystem<PlayerDataSystem>();
     if (!data) {
         engine::Log::Error(kChannel, "no player data to back up");
         OnCloudSaved(false, std::nullopt);
@@ -227,7 +227,7 @@ void CloudSaveUI::SaveToCloud() {
 }
 
 void CloudSaveUI::ApplyCloudRecord() {
-    PlayerDataSystem* data = LobbySystems::Get<PlayerDataSystem>();
+    PlayerDataSystem* data = LobbySystems::GetSystem<PlayerDataSystem>();
     // The save text is parsed and checked by the player data system; a text that is not a
     // valid save changes nothing.
     const bool ok = data && cloudRecord_ && data->RestoreFromCloudText(cloudRecord_->data);
@@ -236,7 +236,7 @@ void CloudSaveUI::ApplyCloudRecord() {
 }
 
 void CloudSaveUI::RerverLocalData() {
-    PlayerDataSystem* data = LobbySystems::Get<PlayerDataSystem>();
+    PlayerDataSystem* data = LobbySystems::GetSystem<PlayerDataSystem>();
     if (!data || !data->HasDataBeforeRestore()) return;
     CommonDialogUI* dialog = UIManager::Open<CommonDialogUI>();
     if (!dialog) return;
@@ -244,7 +244,7 @@ void CloudSaveUI::RerverLocalData() {
         Localization::GetText("UI_Revoke"), Localization::GetText("UI_Cloud_Revoke_Desc"),
         Localization::GetText("UI_Confirm"), Localization::GetText("UI_Cancel"),
         [] {
-            if (PlayerDataSystem* d = LobbySystems::Get<PlayerDataSystem>()) d->RevertRestore();
+            if (PlayerDataSystem* d = LobbySystems::GetSystem<PlayerDataSystem>()) d->RevertRestore();
             UIManager::ShowTip(Localization::GetText("UI_RevokeSucc"));
             return true;
         },

@@ -23,6 +23,7 @@
 #include "engine/ui/SpriteRef.h"
 #include "engine/ui/Text.h"
 #include "meta/cloud/CloudData.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -85,6 +86,7 @@ public:
     static std::string SaveTimeLine(const CloudData& record);
 
 private:
+    ButtonBindings buttons_;
     bool CheckCloudAvailable();
     void SaveToCloud();
     void OnCloudRead(bool success, const std::optional<std::string>& data);

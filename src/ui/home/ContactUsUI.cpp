@@ -24,10 +24,10 @@ void ContactUsUI::BindReferences(engine::PrefabReferences& r) {
 
 void ContactUsUI::OnOpen() {
     UIBase::OnOpen();
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
     if (engine::Node* group = wcGroup.Get())
         group->SetActive(Localization::Instance().GetLanguage() == TextLanguage::cn);
-    if (engine::Button* b = fbGoBtn.Get()) b->OnClick().AddListener([this] { OpenCommunityPage(); });
+    buttons_.Click(fbGoBtn.Get(), [this] { OpenCommunityPage(); });
 }
 
 void ContactUsUI::OpenCommunityPage() {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -29,6 +30,9 @@ public:
     engine::ComponentRef<engine::Button> closeBtn;
     engine::NodeHandle wcGroup;
     engine::ComponentRef<engine::Button> fbGoBtn;
+
+private:
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -73,7 +73,7 @@ void GameGuideUI::OnOpen() {
     UIBase::OnOpen();
     OpenByNewUser = false;
     currentSubPage_ = 0;
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
     Group(toggleList);
     Group(subToggleList);
     for (const auto& ref : toggleList) {
@@ -81,13 +81,13 @@ void GameGuideUI::OnOpen() {
         if (!tab) continue;
         if (engine::Text* label = LabelOf(*tab)) label->SetColor(noSelected);
         if (engine::Graphic* icon = IconOf(*tab)) icon->SetColor(kIconOff);
-        tab->OnValueChanged().AddListener([this, tab](bool on) { OnMainTabChanged(*tab, on); });
+        buttons_.Toggled(tab, [this, tab](bool on) { OnMainTabChanged(*tab, on); });
     }
     for (const auto& ref : subToggleList) {
         engine::Toggle* tab = ref.Get();
         if (!tab) continue;
         if (engine::Text* label = LabelOf(*tab)) label->SetColor(noSelected);
-        tab->OnValueChanged().AddListener([this, tab](bool on) { OnSubTabChanged(*tab, on); });
+        buttons_.Toggled(tab, [this, tab](bool on) { OnSubTabChanged(*tab, on); });
     }
     if (!toggleList.empty() && toggleList.front().Get()) toggleList.front()->SetIsOn(true);
 }

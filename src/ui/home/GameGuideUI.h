@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -65,6 +66,7 @@ public:
     std::size_t PendingLoads() const { return pending_.size(); }
 
 private:
+    ButtonBindings buttons_;
     engine::Routine ShowDescription(std::string text);
     void OnSubPageLoaded(int position, engine::Node::Ptr page);
     static int Position(const engine::Toggle& tab);

@@ -38,7 +38,8 @@ void HonorInfoGroup::OnDestroy() {
 void HonorInfoGroup::Setup() {
     if (engine::Node* list = honorList.Get()) list->SetActive(false);
     if (engine::Node* alert = newAlert.Get()) alert->SetActive(false);
-    if (engine::Button* b = honorBtn.Get()) b->OnClick().AddListener([this] { OnHonorBtnClick(); });
+    buttons_.Clear();
+    buttons_.Click(honorBtn.Get(), [this] { OnHonorBtnClick(); });
     engine::StartRoutine(*this, RebuildHonorList());
 }
 

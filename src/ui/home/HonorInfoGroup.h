@@ -19,6 +19,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/home/HonorInfoItem.h"
 
 namespace quillfen {
@@ -46,6 +47,7 @@ public:
     engine::ComponentRef<engine::GraphicRaycaster> graphicRaycaster;
 
 private:
+    ButtonBindings buttons_;
     void OnHonorAdded(const EventArgs& args);
     engine::Routine RebuildHonorList();
     void AddEntry(const std::string& honorId);

@@ -27,14 +27,13 @@ void NewerRewardUI::BindReferences(engine::PrefabReferences& r) {
 
 void NewerRewardUI::OnOpen() {
     UIBase::OnOpen();
-    if (engine::Button* b = button.Get()) claimListener_ = b->OnClick().AddListener([this] { OnClickClaim(); });
+    buttons_.Click(button.Get(), [this] { OnClickClaim(); });
 }
 
 void NewerRewardUI::OnClose() {
     UIBase::OnClose();
     // A tap during the closing fade must not grant the rewards a second time.
-    if (engine::Button* b = button.Get(); b && claimListener_ >= 0) b->OnClick().RemoveListener(claimListener_);
-    claimListener_ = -1;
+    buttons_.Clear();
 }
 
 void NewerRewardUI::Setup(const std::vector<const NewerRewardCfg*>& rows) {

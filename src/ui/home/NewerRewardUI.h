@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/home/NewerRewardItem.h"
 
@@ -41,7 +42,7 @@ public:
     engine::NodeHandle rewardContent;
 
 private:
-    int claimListener_ = -1;
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

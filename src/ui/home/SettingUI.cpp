@@ -22,8 +22,8 @@ namespace {
 
 // The gift's OK: the flag is looked at again, so the gift is granted once per profile.
 bool GrantBugGift() {
-    auto* data = LobbySystems::Get<PlayerDataSystem>();
-    auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    auto* data = LobbySystems::GetSystem<PlayerDataSystem>();
+    auto* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (data && currency && !data->IsBugGiftUsed()) {
         currency->AddGems(SettingUI::kGiftGems);
         data->MarkBugGiftUsed();
@@ -104,21 +104,15 @@ void SettingUI::OnOpen() {
     if (engine::Node* n = restartBtn.Get()) n->SetActive(!lobby);
     if (engine::Node* n = returnLobbyBtn.Get()) n->SetActive(!lobby);
     if (lobby) {
-        if (engine::Button* b = iosPrivacyBtn.Get()) {
-            b->OnClick().RemoveAllListeners();
-            b->OnClick().AddListener([this] { OpenPrivacyPolicy(); });
-        }
-        if (engine::Button* b = iosServiceBtn.Get()) {
-            b->OnClick().RemoveAllListeners();
-            b->OnClick().AddListener([this] { OpenTermsOfService(); });
-        }
+        buttons_.Click(iosPrivacyBtn.Get(), [this] { OpenPrivacyPolicy(); });
+        buttons_.Click(iosServiceBtn.Get(), [this] { OpenTermsOfService(); });
     } else if (engine::Text* t = restartTxt.Get()) {
         t->SetText(Localization::GetText("UI_GiveUp"));
     }
-    if (engine::Button* b = restartButton.Get()) b->OnClick().AddListener([this] { OnClickRestart(); });
-    if (engine::Button* b = returnLobbyButton.Get()) b->OnClick().AddListener([this] { OnClickReturnLobby(); });
-    if (engine::Button* b = giftSpot.Get()) b->OnClick().AddListener([this] { OnGiftTouch(); });
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { Close(); });
+    buttons_.Click(restartButton.Get(), [this] { OnClickRestart(); });
+    buttons_.Click(returnLobbyButton.Get(), [this] { OnClickReturnLobby(); });
+    buttons_.Click(giftSpot.Get(), [this] { OnGiftTouch(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
     audio.PlaySound("UI_CommonOpen");
     giftTapCount_ = 0;
     ++giftWindow_;
@@ -187,7 +181,7 @@ void SettingUI::OnGiftTouch() {
     }
     ++giftWindow_;
     giftTapCount_ = 0;
-    const auto* data = LobbySystems::Get<PlayerDataSystem>();
+    const auto* data = LobbySystems::GetSystem<PlayerDataSystem>();
     if (!data || data->IsBugGiftUsed()) {
         UIManager::ShowTip(Localization::GetText("Bug_gift_error"));
         return;

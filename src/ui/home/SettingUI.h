@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/widgets/SliderButton.h"
 
@@ -69,6 +70,7 @@ public:
     engine::ComponentRef<engine::Text> colorStateTxt;
 
 private:
+    ButtonBindings buttons_;
     // The audio manager of the UI manager that opened the screen (the game has one).
     AudioManager& Audio() const;
     engine::Routine GiftWindow(std::uint64_t window);

@@ -56,10 +56,6 @@ void GuideAnswered(bool accepted) {
     if (GameGuideUI* guide = UIManager::Open<GameGuideUI>()) guide->OpenByNewUser = true;
 }
 
-void Bind(engine::Button* button, std::function<void()> handler) {
-    if (button) button->OnClick().AddListener(std::move(handler));
-}
-
 void StartEndless() {
     if (HomeServices* home = HomeServices::InLobby("startEndless")) home->StartEndless();
 }
@@ -94,28 +90,28 @@ void StartUI::OnOpen() {
     UIBase::OnOpen();
     open_ = std::make_shared<bool>(true);
     AudioManager::Instance().PlayMusic(kMusic, false);
-    Bind(contactBtn.Get(), [this] { BtnClickContact(); });
-    Bind(adBtn.Get(), [this] { OnClickADBtn(); });
-    Bind(rankBtn.Get(), [this] { BtnClickRank(); });
-    Bind(playerInfoBtn.Get(), [] {
+    buttons_.Click(contactBtn.Get(), [this] { BtnClickContact(); });
+    buttons_.Click(adBtn.Get(), [this] { OnClickADBtn(); });
+    buttons_.Click(rankBtn.Get(), [this] { BtnClickRank(); });
+    buttons_.Click(playerInfoBtn.Get(), [] {
         const auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
         UIManager::ShowTip(HomeText::WithNumber(Localization::GetText("UI_Home_PlayerTip"), currency ? currency->GetLevel() : 0));
     });
-    Bind(exploreBtn.Get(), [this] { OnClickStartExploreMode(); });
-    Bind(endlessBtn.Get(), [this] { OnClickStartEndlessMode(); });
-    Bind(unitsBtn.Get(), [this] { BtnClickUnits(); });
-    Bind(talentsBtn.Get(), [this] { BtnClickTalents(); });
-    Bind(storeBtn.Get(), [this] { BtnClickStore(); });
-    Bind(backpackBtn.Get(), [this] { BtnClickBackpack(); });
-    Bind(coinBtn.Get(), [this] { BtnClickCoin(); });
-    Bind(gemBtn.Get(), [this] { BtnClickGem(); });
-    Bind(runeBtn.Get(), [this] { BtnClickRune(); });
-    Bind(exploreHelp.Get(), [this] { OnClickExploreHelp(); });
-    Bind(endlessHelp.Get(), [this] { OnClickEndlessHelp(); });
+    buttons_.Click(exploreBtn.Get(), [this] { OnClickStartExploreMode(); });
+    buttons_.Click(endlessBtn.Get(), [this] { OnClickStartEndlessMode(); });
+    buttons_.Click(unitsBtn.Get(), [this] { BtnClickUnits(); });
+    buttons_.Click(talentsBtn.Get(), [this] { BtnClickTalents(); });
+    buttons_.Click(storeBtn.Get(), [this] { BtnClickStore(); });
+    buttons_.Click(backpackBtn.Get(), [this] { BtnClickBackpack(); });
+    buttons_.Click(coinBtn.Get(), [this] { BtnClickCoin(); });
+    buttons_.Click(gemBtn.Get(), [this] { BtnClickGem(); });
+    buttons_.Click(runeBtn.Get(), [this] { BtnClickRune(); });
+    buttons_.Click(exploreHelp.Get(), [this] { OnClickExploreHelp(); });
+    buttons_.Click(endlessHelp.Get(), [this] { OnClickEndlessHelp(); });
 
     ShowADGroup();
     RefreshNewPack();
-    Bind(newPackBtn.Get(), [this] { BtnClickNewPack(); });
+    buttons_.Click(newPackBtn.Get(), [this] { BtnClickNewPack(); });
 
     listeners_.Add(PlayerDataSystem::CardPackAddedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
     listeners_.Add(PlayerDataSystem::CardPackRemovedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
@@ -123,9 +119,7 @@ void StartUI::OnOpen() {
 
 #if QUILLFEN_DEBUG_TOOLS
     // Debug builds only: a long press on the player panel opens the debug panel.
-    if (LongTouchButton* player = playerBtn.Get()) {
-        player->AddListener([] { UIManager::Current().Open("DebugUI"); });
-    }
+    buttons_.On(playerBtn.Get(), &LongTouchButton::OnLongTouch, [] { UIManager::Current().Open("DebugUI"); });
 #endif
 
     RefreshExploreRun();

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/widgets/LongTouchButton.h"
 
@@ -97,6 +98,7 @@ public:
     void RefreshExploreRun();
 
 private:
+    ButtonBindings buttons_;
     void ShowADGroup();
     void RefreshNewPackButton(const EventArgs& args);
     void OnLobbyAdRewarded(const EventArgs& args);

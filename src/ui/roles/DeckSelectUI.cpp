@@ -97,7 +97,7 @@ void DeckSelectUI::OnClickStartBattle() {
         UIManager::ShowTip(Localization::GetText("UI_Deck_SelectAlert"));
         return;
     }
-    if (DeckSystem* decks = LobbySystems::Get<DeckSystem>()) {
+    if (DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>()) {
         decks->SelectDeck(selectedDeckId_, mode_);
     } else {
         engine::Log::Warning("ui", "DeckSelectUI: no deck system; the run starts without a chosen deck");

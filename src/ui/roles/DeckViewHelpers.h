@@ -43,13 +43,6 @@ inline void SetSprite(engine::Image& image, std::string_view path) {
     image.SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
 }
 
-// Replaces every click listener of the button with the action.
-inline void BindOnly(engine::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->OnClick().RemoveAllListeners();
-    button->OnClick().AddListener(std::move(action));
-}
-
 template <class T>
 void Show(const engine::ComponentRef<T>& ref, bool shown) {
     if (T* c = ref.Get()) c->GetNode().SetActive(shown);

@@ -54,9 +54,7 @@ void FateDetailItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void FateDetailItem::Awake() {
-    if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
-        button->OnClick().AddListener([this] { OnClickFate(); });
-    }
+    buttons_.Click(GetNode().GetComponent<engine::Button>(), [this] { OnClickFate(); });
 }
 
 void FateDetailItem::Setup(const FateCfg& fate, int count, int level) {

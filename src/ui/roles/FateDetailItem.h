@@ -18,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -49,6 +50,7 @@ public:
     std::vector<engine::NodeHandle> levelListFull;
 
 private:
+    ButtonBindings buttons_;
     const FateCfg* fateCfg_ = nullptr;
 };
 

@@ -42,10 +42,8 @@ void GetNewRoleUI::BindReferences(engine::PrefabReferences& r) {
 void GetNewRoleUI::Setup(const std::string& roleId) {
     if (engine::Text* t = titleTxt.Get()) titleColor_ = t->GetColor().WithAlpha(0.0f);
     if (engine::Text* t = nameTxt.Get()) nameColor_ = t->GetColor().WithAlpha(0.0f);
-    if (engine::Button* button = okBtn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnClickOk(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(okBtn.Get(), [this] { OnClickOk(); });
     ShowRole(roleId);
 }
 
@@ -97,7 +95,7 @@ void GetNewRoleUI::ShowRole(const std::string& roleId) {
 }
 
 void GetNewRoleUI::OnClickOk() {
-    RoleCollectionSystem* roles = LobbySystems::Get<RoleCollectionSystem>();
+    RoleCollectionSystem* roles = LobbySystems::GetSystem<RoleCollectionSystem>();
     const std::optional<std::string> next = roles ? roles->PopNewRole() : std::nullopt;
     if (next) {
         ShowRole(*next);

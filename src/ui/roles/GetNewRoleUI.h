@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -59,6 +60,7 @@ public:
     engine::ComponentRef<engine::Button> okBtn;
 
 private:
+    ButtonBindings buttons_;
     void ShowRole(const std::string& roleId);
 
     const RoleCfg* role_ = nullptr;

@@ -52,10 +52,8 @@ void RoleCardItem::Setup(RoleEntity& role) {
         }
     }
     RoleStars::Show(starGroup.Get(), cfg.level);
-    if (engine::Button* button = infoBtn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnClickInfo(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(infoBtn.Get(), [this] { OnClickInfo(); });
 }
 
 void RoleCardItem::OnClickInfo() {

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -44,6 +45,7 @@ public:
     engine::NodeHandle starGroup;
 
 private:
+    ButtonBindings buttons_;
     std::weak_ptr<RoleEntity> role_;
 };
 

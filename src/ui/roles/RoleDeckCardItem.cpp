@@ -55,7 +55,8 @@ void RoleDeckCardItem::Setup(const RoleCfg& role) {
     const std::shared_ptr<RoleLevelRecord> record = roles ? roles->GetRecord(role.className.str()) : nullptr;
     if (engine::Text* t = levelText.Get()) t->SetText(std::to_string(record ? record->level : 1));
     if (engine::Text* t = costText.Get()) t->SetText(std::to_string(role.cost));
-    if (engine::Button* b = clickBtn.Get()) b->OnClick().AddListener([this] { OnClick(); });
+    buttons_.Clear();
+    buttons_.Click(clickBtn.Get(), [this] { OnClick(); });
     if (listeners_.Empty()) {
         listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckCardItem::OnDeckRoleRemoved));
     }

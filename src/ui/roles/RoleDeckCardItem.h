@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -44,6 +45,7 @@ public:
     engine::ComponentRef<engine::Text> costText;
 
 private:
+    ButtonBindings buttons_;
     void OnDeckRoleRemoved(const EventArgs& args);
 
     const RoleCfg* config_ = nullptr;

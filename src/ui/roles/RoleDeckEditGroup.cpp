@@ -47,9 +47,9 @@ void RoleDeckEditGroup::BindReferences(engine::PrefabReferences& r) {
 void RoleDeckEditGroup::Create() {
     if (created_) return;
     created_ = true;
-    deckviews::BindOnly(saveDeckBtn.Get(), [this] { OnClickSaveDeck(); });
-    deckviews::BindOnly(deckReturnBtn.Get(), [this] { OnClickDeckReturn(); });
-    deckviews::BindOnly(addDeckBtn.Get(), [this] { OnClickAddDeck(); });
+    buttons_.Click(saveDeckBtn.Get(), [this] { OnClickSaveDeck(); });
+    buttons_.Click(deckReturnBtn.Get(), [this] { OnClickDeckReturn(); });
+    buttons_.Click(addDeckBtn.Get(), [this] { OnClickAddDeck(); });
     if (engine::RectTransform* view = deckScrollView.Get()) {
         engine::Node& node = view->GetNode();
         auto* scroll = node.GetComponent<engine::ScrollRect>();
@@ -61,7 +61,7 @@ void RoleDeckEditGroup::Create() {
         if (!node.GetComponent<engine::RectMask2D>()) node.AddComponent<engine::RectMask2D>();
         scroll->SetViewport(view);
         scroll->SetContent(deckContent.Get());
-        scroll->OnValueChanged().AddListener([this](engine::Vector2) { PlaceAddDeckButton(); });
+        buttons_.Scrolled(scroll, [this](engine::Vector2) { PlaceAddDeckButton(); });
     }
     // A deck has no upper size: its cards scroll.
     engine::Node* cards = deckCardContent.Get();
@@ -192,7 +192,7 @@ void RoleDeckEditGroup::MakeCard(const std::string& roleId) {
 }
 
 void RoleDeckEditGroup::EnterDeckEdit() {
-    DeckSystem* decks = LobbySystems::Get<DeckSystem>();
+    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
     if (!decks) return;
     ShowDeckCardList(true);
     if (const std::shared_ptr<DeckRecord> deck = decks->FindDeck(curDeck_)) {
@@ -242,7 +242,7 @@ void RoleDeckEditGroup::OnDeckRoleRemoved(const EventArgs& args) {
 }
 
 void RoleDeckEditGroup::OnDeckCardClicked(RoleDeckCardItem& card) {
-    DeckSystem* decks = LobbySystems::Get<DeckSystem>();
+    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
     if (decks && card.Config()) decks->RemoveRole(card.Config()->id);
 }
 
@@ -271,7 +271,7 @@ void RoleDeckEditGroup::FilterDeckCards(int rare) {
 
 void RoleDeckEditGroup::OnClickSaveDeck() {
     UIManager::PlaySound("UI_CommonOpen");
-    DeckSystem* decks = LobbySystems::Get<DeckSystem>();
+    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
     if (decks && decks->TrySaveDeck()) ExitDeckEdit();
 }
 
@@ -299,7 +299,7 @@ void RoleDeckEditGroup::ExitEditCheck(std::function<void()> then) {
         Localization::GetText("UI_Prompt"), Localization::GetText("UI_IsSave"),
         [self, then] {
             RoleDeckEditGroup* group = self.Get();
-            DeckSystem* system = LobbySystems::Get<DeckSystem>();
+            DeckSystem* system = LobbySystems::GetSystem<DeckSystem>();
             if (group && system && system->TrySaveDeck()) {
                 group->ExitDeckEdit();
                 if (then) then();
@@ -331,8 +331,8 @@ void RoleDeckEditGroup::ExitDeckEdit() {
 
 void RoleDeckEditGroup::OnClickAddDeck() {
     UIManager::PlaySound("UI_CommonOpen");
-    const DeckSystem* decks = LobbySystems::Get<DeckSystem>();
-    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    const DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
+    const PlayerCurrencySystem* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (!decks || !currency) return;
     ResourceDialogUI* dialog = UIManager::Open<ResourceDialogUI>();
     if (!dialog) return;
@@ -349,8 +349,8 @@ void RoleDeckEditGroup::OnClickAddDeck() {
 }
 
 bool RoleDeckEditGroup::ConfirmBuyDeckSlot() {
-    DeckSystem* decks = LobbySystems::Get<DeckSystem>();
-    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
+    const PlayerCurrencySystem* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (!decks || !currency) return true;
     if (!decks->CanCreateDeck()) {
         HideAddButton();

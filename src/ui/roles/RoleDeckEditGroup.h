@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/roles/RoleDeckCardItem.h"
 #include "ui/roles/RoleDeckItem.h"
 #include "ui/roles/RoleDeckRareItem.h"
@@ -89,6 +90,7 @@ public:
     engine::ComponentRef<engine::RectTransform> rareItemSelect;
 
 private:
+    ButtonBindings buttons_;
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     // Leaves the event centre (at destruction, also of a copy dropped undestroyed).

@@ -72,21 +72,20 @@ void RoleDeckItem::PrepareField() {
 void RoleDeckItem::Setup(std::int32_t deckId, const std::string& name) {
     deckId_ = deckId;
     ShowName(name);
-    deckviews::BindOnly(clickBtn.Get(), [this] { OnClickDeckBtn(); });
+    clickButton_.Clear();
+    clickButton_.Click(clickBtn.Get(), [this] { OnClickDeckBtn(); });
     buttons_.Clear();
     buttons_.Click(renameDeckBtn.Get(), [this] { OnClickRenameBtn(); });
     deckviews::Show(renameDeckBtn, true);
     PrepareField();
-    if (engine::InputField* field = renameField.Get()) {
-        field->OnEndEdit().RemoveAllListeners();
-        field->OnEndEdit().AddListener([this](const std::string& text) { OnRenameEndEdit(text); });
-    }
+    buttons_.EndEdit(renameField.Get(), [this](const std::string& text) { OnRenameEndEdit(text); });
     deckviews::Show(renameField, false);
 }
 
 void RoleDeckItem::SetupCardTop(const std::string& name) {
     ShowName(name);
-    deckviews::BindOnly(clickBtn.Get(), [this] { OnClickTopBtn(); });
+    clickButton_.Clear();
+    clickButton_.Click(clickBtn.Get(), [this] { OnClickTopBtn(); });
     deckviews::Show(renameDeckBtn, false);
     deckviews::Show(renameField, false);
 }
@@ -131,7 +130,7 @@ void RoleDeckItem::OnClickRenameBtn() {
 void RoleDeckItem::OnRenameEndEdit(const std::string& text) {
     deckviews::Show(renameField, false);
     if (IsBlank(text)) return;
-    DeckSystem* decks = LobbySystems::Get<DeckSystem>();
+    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
     if (!decks) return;
     const std::string name = decks->RenameDeck(deckId_, text);
     if (!name.empty()) ShowName(name);

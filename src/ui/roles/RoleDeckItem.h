@@ -70,6 +70,8 @@ private:
     std::int32_t deckId_ = -1;
     // What its buttons do, bound through the one helper: rebinding clears the last binding first.
     ButtonBindings buttons_;
+    // The deck button's one action: a deck's or the card top's, whichever was set up last.
+    ButtonBindings clickButton_;
 };
 
 }  // namespace quillfen

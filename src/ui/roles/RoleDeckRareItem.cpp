@@ -47,7 +47,8 @@ void RoleDeckRareItem::Setup(int rare, int requiredNum, std::string_view spriteP
     rare_ = rare;
     requiredNum_ = requiredNum;
     if (engine::Image* badge = Image.Get()) deckviews::SetSprite(*badge, spritePath);
-    deckviews::BindOnly(clickbtn.Get(), [this] { OnClickRareBtn(); });
+    buttons_.Clear();
+    buttons_.Click(clickbtn.Get(), [this] { OnClickRareBtn(); });
     if (listeners_.Empty()) {
         listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRareItem::OnDeckRoleAdded));
         listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRareItem::OnDeckRoleRemoved));

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -46,6 +47,7 @@ public:
     engine::ComponentRef<engine::Button> clickbtn;
 
 private:
+    ButtonBindings buttons_;
     void OnDeckRoleAdded(const EventArgs& args);
     void OnDeckRoleRemoved(const EventArgs& args);
     void Count(const EventArgs& args, int delta);

@@ -145,8 +145,9 @@ void RoleDeckRoleItem::Setup(const RoleUpgradeCfg& upgradeCfg) {
         bar->SetMax(static_cast<float>(needed));
         bar->SetValue(static_cast<float>(cards));
     }
-    deckviews::BindOnly(iconBtn.Get(), [this] { OnClickItem(); });
-    deckviews::BindOnly(maskBtn.Get(), [this] { OnClickMaskBtn(); });
+    buttons_.Clear();
+    buttons_.Click(iconBtn.Get(), [this] { OnClickItem(); });
+    buttons_.Click(maskBtn.Get(), [this] { OnClickMaskBtn(); });
     if (listeners_.Empty()) {
         listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleAdded));
         listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleRemoved));

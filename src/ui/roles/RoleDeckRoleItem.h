@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace quillfen {
@@ -72,6 +73,7 @@ public:
     engine::ComponentRef<engine::Text> costTxt;
 
 private:
+    ButtonBindings buttons_;
     void OnDeckRoleAdded(const EventArgs& args);
     void OnDeckRoleRemoved(const EventArgs& args);
     void OnDeckEditBegin(const EventArgs& args);

@@ -37,10 +37,10 @@ RoleDeckSelectGroup::~RoleDeckSelectGroup() {
 }
 
 void RoleDeckSelectGroup::Awake() {
-    BindOnce();
+    BindButtons();
 }
 
-void RoleDeckSelectGroup::BindOnce() {
+void RoleDeckSelectGroup::BindButtons() {
     buttons_.Clear();
     buttons_.Click(iconBtn.Get(), [this] { OnClickIconBtn(); });
     buttons_.Click(infoBtn.Get(), [this] { OnClickInfoBtn(); });
@@ -68,7 +68,7 @@ void RoleDeckSelectGroup::OnDestroy() {
 }
 
 void RoleDeckSelectGroup::Setup(RoleDeckRoleItem& cell) {
-    BindOnce();
+    BindButtons();
     Listen();
     roleCfg_ = cell.GetRoleCfg();
     upgradeCfg_ = cell.GetUpgradeCfg();

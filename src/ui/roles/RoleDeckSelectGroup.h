@@ -66,7 +66,7 @@ public:
     engine::ComponentRef<engine::Text> upgradeCostTxt;
 
 private:
-    void BindOnce();
+    void BindButtons();
     void Listen();
     void StopListening();
     void OnRoleLevelUp(const EventArgs& args);

@@ -35,14 +35,14 @@ void RoleDeckUI::BindReferences(engine::PrefabReferences& r) {
 
 void RoleDeckUI::OnOpen() {
     UIBase::OnOpen();
-    if (engine::Button* b = closeBtn.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
     if (RoleDeckFateItem* t = fateItemTmpl.Get()) t->GetNode().SetActive(false);
     if (RoleDeckRoleItem* t = roleItemTmpl.Get()) t->GetNode().SetActive(false);
     HideSelectGroup();
     if (engine::Toggle* all = allFateToggle.Get()) {
         if (engine::Node* mark = all->GetNode().FindChild("Checkmark"))
             all->SetGraphic(mark->GetComponent<engine::Image>());
-        all->OnValueChanged().AddListener([this](bool isOn) { OnAllFatesToggleChanged(isOn); });
+        buttons_.Toggled(all, [this](bool isOn) { OnAllFatesToggleChanged(isOn); });
     }
     // The grid of every role is taller than its place: it scrolls.
     engine::Node* grid = roleGrid.Get();
@@ -97,8 +97,7 @@ void RoleDeckUI::BuildFateFilter() {
             engine::Node* made = parent->AddChild(tmpl->GetNode().Clone());
             item = made->GetComponent<RoleDeckFateItem>();
             if (!item) continue;
-            if (engine::Toggle* toggle = item->toggle.Get())
-                toggle->OnValueChanged().AddListener([this](bool) { OnFateToggleChanged(); });
+            buttons_.Toggled(item->toggle.Get(), [this](bool) { OnFateToggleChanged(); });
             fateItemPool_.push_back(item);
         }
         item->GetNode().SetActive(true);
@@ -196,7 +195,7 @@ void RoleDeckUI::OnAllFatesToggleChanged(bool isOn) {
 void RoleDeckUI::OnRoleItemClicked(RoleDeckRoleItem& item) {
     RoleDeckEditGroup* group = deckEditGroup.Get();
     if (group && group->IsDeckEdit()) {
-        if (DeckSystem* decks = LobbySystems::Get<DeckSystem>(); decks && item.GetRoleCfg())
+        if (DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>(); decks && item.GetRoleCfg())
             decks->AddRole(item.GetRoleCfg()->id);
         HideSelectGroup();
         return;

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/roles/RoleDeckEditGroup.h"
 #include "ui/roles/RoleDeckFateItem.h"
@@ -61,6 +62,7 @@ public:
     engine::ComponentRef<RoleDeckEditGroup> deckEditGroup;
 
 private:
+    ButtonBindings buttons_;
     void BuildFateFilter();
     void RefreshRoleGrid();
     void OnFateToggleChanged();

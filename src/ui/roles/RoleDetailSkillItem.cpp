@@ -17,9 +17,7 @@ void RoleDetailSkillItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void RoleDetailSkillItem::Awake() {
-    if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
-        button->OnClick().AddListener([this] { OnClickItem(); });
-    }
+    buttons_.Click(GetNode().GetComponent<engine::Button>(), [this] { OnClickItem(); });
 }
 
 void RoleDetailSkillItem::ShowIcon(std::string_view path) {

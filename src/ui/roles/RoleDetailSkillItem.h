@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -46,6 +47,7 @@ public:
     engine::NodeHandle detailPoint;
 
 private:
+    ButtonBindings buttons_;
     void ShowIcon(std::string_view path);
 
     Row m_curCfg;

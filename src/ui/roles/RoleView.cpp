@@ -18,9 +18,7 @@ void RoleView::BindReferences(engine::PrefabReferences& r) {
 }
 
 void RoleView::Awake() {
-    if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
-        button->OnClick().AddListener([this] { OnClickItem(); });
-    }
+    buttons_.Click(GetNode().GetComponent<engine::Button>(), [this] { OnClickItem(); });
 }
 
 std::shared_ptr<engine::Component> RoleView::Clone() const {

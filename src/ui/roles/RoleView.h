@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/widgets/SelectionCallback.h"
 
 namespace quillfen {
@@ -42,6 +43,9 @@ public:
     engine::ComponentRef<engine::Image> iconImg;
     engine::ComponentRef<engine::Text> nameTxt;
     engine::NodeHandle starsGroup;
+
+private:
+    ButtonBindings buttons_;
 };
 
 }  // namespace quillfen

@@ -60,8 +60,8 @@ void TalentMainUI::BindReferences(engine::PrefabReferences& r) {
 
 void TalentMainUI::OnOpen() {
     UIBase::OnOpen();
-    if (engine::Button* button = resetBtn.Get()) button->OnClick().AddListener([this] { OnClickReset(); });
-    if (engine::Button* button = returnBtn.Get()) button->OnClick().AddListener([this] { OnClickReturn(); });
+    buttons_.Click(resetBtn.Get(), [this] { OnClickReset(); });
+    buttons_.Click(returnBtn.Get(), [this] { OnClickReturn(); });
     if (engine::Image* marker = select.Get()) {
         if (engine::Node* parent = marker->GetNode().Parent()) selectHome_ = parent->Handle();
     }

@@ -27,6 +27,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 #include "ui/roles/TalentItem.h"
 
@@ -75,6 +76,7 @@ public:
     engine::ComponentRef<engine::Image> select;
 
 private:
+    ButtonBindings buttons_;
     engine::Routine BuildTree();
     void BuildRows();
     void CreateRowLines(engine::Node& rows);

@@ -35,7 +35,7 @@ void TalentUpgradeUI::BindReferences(engine::PrefabReferences& r) {
 
 void TalentUpgradeUI::OnOpen() {
     UIBase::OnOpen();
-    if (engine::Button* button = upgradeBtn.Get()) button->OnClick().AddListener([this] { OnClickUpgrade(); });
+    buttons_.Click(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
     listeners_.Add(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentUpgradeUI::OnTalentLevelChanged));
     listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &TalentUpgradeUI::OnDataRestored));
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -57,6 +58,7 @@ public:
     engine::ComponentRef<engine::Image> lvProgress;
 
 private:
+    ButtonBindings buttons_;
     void ShowLevel(std::int32_t level);
     void Refuse(std::string_view key);
     void OnTalentLevelChanged(const EventArgs& args);

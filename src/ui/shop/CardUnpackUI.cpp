@@ -138,11 +138,9 @@ void CardUnpackUI::DealCards() {
     for (std::size_t i = static_cast<std::size_t>(dealtCount_); i < cardItems_.size(); ++i) {
         if (cardItems_[i]) cardItems_[i]->NodePtr()->SetActive(false);
     }
-    if (engine::Button* button = confirmBtn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnClickConfirm(); });
-        button->SetInteractable(true);
-    }
+    buttons_.Clear();
+    buttons_.Click(confirmBtn.Get(), [this] { OnClickConfirm(); });
+    if (engine::Button* button = confirmBtn.Get()) button->SetInteractable(true);
     ShowKeepLine(true);
     RefreshKeepText();
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "meta/player/CardPackRecord.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -66,6 +67,7 @@ public:
     engine::ComponentRef<engine::CanvasGroup> lightGroup;
 
 private:
+    ButtonBindings buttons_;
     void PlaySound(std::string_view name);
     void ShowKeepLine(bool show);
 

@@ -16,16 +16,6 @@
 #include "ui/widgets/UiFormat.h"
 
 namespace quillfen {
-namespace {
-
-void Rebind(engine::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->OnClick().RemoveAllListeners();
-    button->OnClick().AddListener(std::move(action));
-}
-
-}  // namespace
-
 void HomeShopConfirmUI::BindReferences(engine::PrefabReferences& r) {
     UIBase::BindReferences(r);
     r.Bind("nameTxt", nameTxt);
@@ -41,7 +31,7 @@ void HomeShopConfirmUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void HomeShopConfirmUI::OnOpen() {
-    Rebind(closeBtn.Get(), [this] { Close(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
 }
 
 void HomeShopConfirmUI::Setup(const ShopCfg& good) {
@@ -67,9 +57,10 @@ void HomeShopConfirmUI::Setup(const ShopCfg& good) {
     }
     if (engine::Node* group = iosDetailGroup.Get()) group->SetActive(false);
     if (engine::Button* button = confirmBtn.Get()) button->SetInteractable(true);
-    Rebind(confirmBtn.Get(), [this] { OnClickConfirm(); });
-    Rebind(iosPrivacyBtn.Get(), [this] { OnClickPrivacy(); });
-    Rebind(iosServiceBtn.Get(), [this] { OnClickService(); });
+    goodButtons_.Clear();
+    goodButtons_.Click(confirmBtn.Get(), [this] { OnClickConfirm(); });
+    goodButtons_.Click(iosPrivacyBtn.Get(), [this] { OnClickPrivacy(); });
+    goodButtons_.Click(iosServiceBtn.Get(), [this] { OnClickService(); });
 }
 
 void HomeShopConfirmUI::OnClickConfirm() {

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -48,6 +49,9 @@ public:
     engine::ComponentRef<engine::Button> iosServiceBtn;
 
 private:
+    ButtonBindings buttons_;
+    // The shown good's buttons: each setup binds them anew.
+    ButtonBindings goodButtons_;
     void PlaySound(std::string_view name);
 
     const ShopCfg* shopCfg_ = nullptr;

@@ -87,10 +87,8 @@ void HomeShopItem::Setup(const ShopCfg& good) {
             }
         }
     }
-    if (engine::Button* button = itemBtn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnClickItem(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(itemBtn.Get(), [this] { OnClickItem(); });
 }
 
 void HomeShopItem::RefreshPrice() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -53,6 +54,7 @@ public:
     engine::NodeHandle priceGroup;
 
 private:
+    ButtonBindings buttons_;
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     const ShopCfg* shopCfg_ = nullptr;

@@ -29,25 +29,20 @@ void HomeShopUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void HomeShopUI::OnOpen() {
-    if (engine::Button* button = closeBtn.Get()) button->OnClick().AddListener([this] { Close(); });
+    buttons_.Click(closeBtn.Get(), [this] { Close(); });
     if (HomeShopItem* tmpl = shopItemTmpl.Get()) tmpl->NodePtr()->SetActive(false);
     auto tab = [this](engine::Toggle* toggle, void (HomeShopUI::*handler)(bool)) {
         if (!toggle) return;
         if (engine::ToggleGroup* group = tabGroup.Get()) toggle->SetGroup(group);
-        toggle->OnValueChanged().AddListener([this, handler](bool on) { (this->*handler)(on); });
+        buttons_.Toggled(toggle, [this, handler](bool on) { (this->*handler)(on); });
     };
     tab(cardPackToggle.Get(), &HomeShopUI::OnCardPackToggle);
     tab(specificToggle.Get(), &HomeShopUI::OnSpecificToggle);
     tab(coinToggle.Get(), &HomeShopUI::OnCoinToggle);
     ShowGoods(ShopGoodType::CardPack);
     if (engine::Node* group = iosDetailGroup.Get()) group->SetActive(false);
-    auto rebind = [](engine::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener(std::move(action));
-    };
-    rebind(iosPrivacyBtn.Get(), [this] { OnClickPrivacy(); });
-    rebind(iosServiceBtn.Get(), [this] { OnClickService(); });
+    buttons_.Click(iosPrivacyBtn.Get(), [this] { OnClickPrivacy(); });
+    buttons_.Click(iosServiceBtn.Get(), [this] { OnClickService(); });
 }
 
 int HomeShopUI::CompareBySort(const ShopCfg& a, const ShopCfg& b) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
 
 namespace quillfen {
@@ -57,6 +58,7 @@ public:
     engine::ComponentRef<engine::Button> iosServiceBtn;
 
 private:
+    ButtonBindings buttons_;
     void OnTab(bool on, ShopGoodType kind);
 
     std::vector<const ShopCfg*> goodsList_;

@@ -44,14 +44,9 @@ void ShopCardItem::Setup(int index, const std::string& roleId) {
         icon->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
     }
     if (engine::Image* frame = frameImg.Get()) UiFormat::SetCardFrame(roleCfg_ ? roleCfg_->cost : 0, *frame);
-    if (engine::Button* button = itemBtn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnItemClicked(); });
-    }
-    if (LongTouchButton* info = infoBtn.Get()) {
-        info->RemoveAllListeners();
-        info->AddListener([this] { OnInfoLongPressed(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(itemBtn.Get(), [this] { OnItemClicked(); });
+    buttons_.On(infoBtn.Get(), &LongTouchButton::OnLongTouch, [this] { OnInfoLongPressed(); });
     index_ = index;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -48,6 +49,7 @@ public:
     std::function<void(ShopCardItem&)> onClickAction;
 
 private:
+    ButtonBindings buttons_;
     ShopCardGroup* group_ = nullptr;
     int index_ = 0;
     const RoleCfg* roleCfg_ = nullptr;

@@ -69,10 +69,8 @@ void ShopFateItem::Setup(const FateCfg* fate) {
     // Items are pooled: without a fate nothing of the one shown before may stay.
     SetSprite(icon.Get(), fate ? fate->icon : std::string());
     if (engine::Text* text = nameTxt.Get()) text->SetText(fate ? Localization::GetText(fate->name) : std::string());
-    if (engine::Button* button = btn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnClickFate(); });
-    }
+    buttons_.Clear();
+    buttons_.Click(btn.Get(), [this] { OnClickFate(); });
 }
 
 void ShopFateItem::OnClickFate() {
@@ -155,14 +153,10 @@ ShopItem* ShopItem::Create(engine::Node& parent) {
 
 void ShopItem::BindButtons() {
     // Each button carries exactly one action, however often the slot is filled.
-    auto bind = [](engine::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener(std::move(action));
-    };
-    bind(buyBtn.Get(), [this] { OnClickBuy(); });
-    bind(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
-    bind(nodeBtn.Get(), [this] { OnClickDetail(); });
+    buttons_.Clear();
+    buttons_.Click(buyBtn.Get(), [this] { OnClickBuy(); });
+    buttons_.Click(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
+    buttons_.Click(nodeBtn.Get(), [this] { OnClickDetail(); });
 }
 
 void ShopItem::Setup(int index, const std::map<std::string, int>& ownedCounts) {

@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/battle/IShopOfferSlot.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -58,6 +59,7 @@ public:
     engine::ComponentRef<engine::Button> btn;
 
 private:
+    ButtonBindings buttons_;
     const FateCfg* fateCfg_ = nullptr;
 };
 
@@ -112,6 +114,7 @@ public:
     std::vector<engine::Color> nameColors;
 
 private:
+    ButtonBindings buttons_;
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void BindButtons();

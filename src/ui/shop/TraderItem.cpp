@@ -89,13 +89,11 @@ void TraderItem::Setup(int index, const std::string& battleItemId, float priceFa
     price_ = itemCfg_ ? TraderRules::SellingPrice(itemCfg_->price, priceFactor) : 0;
     if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price_));
     ObserverRefreshCoin({});
-    if (engine::Button* button = buyBtn.Get()) {
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([index] {
-            if (TraderSystem* trader = BattleRuntime::GetOptionalSystem<TraderSystem>(TraderSystem::ClassName))
-                trader->Buy(index);
-        });
-    }
+    buttons_.Clear();
+    buttons_.Click(buyBtn.Get(), [index] {
+        if (TraderSystem* trader = BattleRuntime::GetOptionalSystem<TraderSystem>(TraderSystem::ClassName))
+            trader->Buy(index);
+    });
 }
 
 void TraderItem::Clear() {

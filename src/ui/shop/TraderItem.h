@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -55,6 +56,7 @@ public:
     engine::ComponentRef<engine::Button> buyBtn;
 
 private:
+    ButtonBindings buttons_;
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void SetIconAlpha(float alpha);

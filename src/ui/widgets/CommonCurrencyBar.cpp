@@ -21,11 +21,9 @@ void CommonCurrencyBar::BindReferences(engine::PrefabReferences& r) {
 }
 
 void CommonCurrencyBar::Awake() {
-    if (engine::Button* b = settingBtn.Get()) b->OnClick().AddListener([this] { OnClickSetting(); });
-    if (engine::Button* b = cloudBtn.Get()) b->OnClick().AddListener([] { UIManager::Current().Open("CloudSaveUI"); });
-    if (engine::Button* b = gameGuidBtn.Get()) {
-        b->OnClick().AddListener([] { UIManager::Current().Open("GameGuideUI"); });
-    }
+    buttons_.Click(settingBtn.Get(), [this] { OnClickSetting(); });
+    buttons_.Click(cloudBtn.Get(), [] { UIManager::Current().Open("CloudSaveUI"); });
+    buttons_.Click(gameGuidBtn.Get(), [] { UIManager::Current().Open("GameGuideUI"); });
     ShowGems();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -40,6 +41,7 @@ public:
     engine::ComponentRef<engine::RectTransform> guidPop;
 
 private:
+    ButtonBindings buttons_;
     void RefreshGems(const EventArgs& args);
     void ShowGuidePop(const EventArgs& args);
     void ShowGems();

@@ -44,9 +44,7 @@ void ItemView::BindReferences(engine::PrefabReferences& r) {
 }
 
 void ItemView::Awake() {
-    if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
-        button->OnClick().AddListener([this] { OnClickItem(); });
-    }
+    buttons_.Click(GetNode().GetComponent<engine::Button>(), [this] { OnClickItem(); });
 }
 
 void ItemView::Start() {

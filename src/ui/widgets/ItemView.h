@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/ButtonBindings.h"
 #include "ui/widgets/SelectionCallback.h"
 
 namespace quillfen {
@@ -67,6 +68,7 @@ public:
     engine::ComponentRef<engine::Text> nameTxt;
 
 private:
+    ButtonBindings buttons_;
     const EquipmentCfg* shownCfg_ = nullptr;
 };
 

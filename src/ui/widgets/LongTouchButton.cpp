@@ -18,13 +18,10 @@ void LongTouchButton::Update(float /*deltaSeconds*/) {
     if (!pressed_) return;
     // Game time: a paused game holds the press.
     heldTime_ += engine::Time::DeltaTime();
-    if (heldTime_ < longTouchTime || listeners_.empty()) return;
-    // A listener may change the list: run a copy.
-    const auto listeners = listeners_;
+    if (heldTime_ < longTouchTime || onLongTouch_.Count() == 0) return;
+    // A listener may change the list: the event runs a copy.
     pressed_ = false;
-    for (const auto& listener : listeners) {
-        if (listener) listener();
-    }
+    onLongTouch_.Invoke();
 }
 
 }  // namespace quillfen

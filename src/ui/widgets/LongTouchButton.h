@@ -4,13 +4,12 @@
 // The shop cards use it for their info button.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiEvent.h"
 
 namespace quillfen {
 
@@ -29,10 +28,9 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
     void Update(float deltaSeconds) override;
 
-    // The same callback added twice runs twice.
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t ListenerCount() const { return listeners_.size(); }
+    // Raised once per held press; screens bind to it through ButtonBindings. The same callback added twice runs twice.
+    engine::UiEvent<>& OnLongTouch() { return onLongTouch_; }
+    std::size_t ListenerCount() const { return onLongTouch_.Count(); }
     bool Pressed() const { return pressed_; }
     float HeldTime() const { return heldTime_; }
 
@@ -41,7 +39,7 @@ public:
 private:
     bool pressed_ = false;
     float heldTime_ = 0.0f;
-    std::vector<std::function<void()>> listeners_;
+    engine::UiEvent<> onLongTouch_;
 };
 
 }  // namespace quillfen

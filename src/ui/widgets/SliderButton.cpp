@@ -32,9 +32,7 @@ void SliderButton::BindReferences(engine::PrefabReferences& r) {
 }
 
 void SliderButton::Awake() {
-    if (engine::Button* button = GetNode().GetComponent<engine::Button>()) {
-        button->OnClick().AddListener([this] { OnClickButton(); });
-    }
+    buttons_.Click(GetNode().GetComponent<engine::Button>(), [this] { OnClickButton(); });
 }
 
 void SliderButton::SetIsOn(bool on) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/ButtonBindings.h"
 
 namespace quillfen {
 
@@ -37,6 +38,7 @@ public:
     std::function<void(bool)> onValueChanged;
 
 private:
+    ButtonBindings buttons_;
     void OnMoveFinished();
     void FadeCloseImage(float alpha, bool hideAfter);
 

@@ -259,6 +259,19 @@ std::optional<DrawnFrame> Playthrough::Look(const std::string& name) {
     return host_.Look(name);
 }
 
+// A screen over the explore map stands beside its header: the run's income, interest, level, life and coins stay
+// in sight, nothing of the screen over their words.
+void Playthrough::LookAtTheMapHeader(const std::string& name, const engine::Node& over) {
+    ExploreMapUI* map = Map(*driver_);
+    ASSERT_NE(map, nullptr) << name << " opened without the map";
+    engine::Canvas::UpdateCanvases();
+    const engine::Node* header = map->GetNode().Find("Frame/Header");
+    ASSERT_NE(header, nullptr);
+    const auto labels = LayoutCheck::TextBoxes(*header);
+    EXPECT_GE(labels.size(), 8u) << name;
+    for (std::string& fault : LayoutCheck::Covering(name, over, labels)) layoutFaults_.push_back(std::move(fault));
+}
+
 // The bench's cards and their buttons, as the hand stands now (the shop's larger hand or the fight's smaller one),
 // are pointer targets a player hits: none smaller than the layout's least target.
 void Playthrough::LookAtTheBenchTargets(const std::string& name) {
@@ -754,6 +767,7 @@ void Playthrough::PlayDialog() {
     DialogUI* dialog = driver_->Screen<DialogUI>();
     const auto choices = PlaythroughDriver::Shown<engine::Button>(dialog->choiceContent.Get());
     ASSERT_FALSE(choices.empty());
+    LookAtTheMapHeader("dialog", dialog->GetNode());
     if (const auto shown = Look("dialog")) {
         EXPECT_TRUE(shown->HasText(dialog->titleTxt->GetText())) << dialog->titleTxt->GetText();
         EXPECT_TRUE(shown->HasText(dialog->desTxt->GetText())) << dialog->desTxt->GetText();
@@ -763,6 +777,7 @@ void Playthrough::PlayDialog() {
     host_.AdvanceSeconds(0.5);
     DialogResultUI* result = driver_->Screen<DialogResultUI>();
     // The screen is looked at as it opens: a tapped candidate's tip is meant to lie over it until tapped away.
+    LookAtTheMapHeader("dialog-result", result->GetNode());
     if (const auto shown = Look("dialog-result")) {
         EXPECT_TRUE(shown->HasText(result->titleTxt->GetText())) << result->titleTxt->GetText();
     }
@@ -789,6 +804,7 @@ void Playthrough::PlayTrader() {
             !item->buyBtn->Interactable()) {
             continue;
         }
+        LookAtTheMapHeader("trader", trader->GetNode());
         if (const auto shown = Look("trader")) {
             EXPECT_TRUE(shown->HasText(trader->titleTxt->GetText())) << trader->titleTxt->GetText();
             EXPECT_TRUE(shown->HasText(item->priceTxt->GetText())) << item->priceTxt->GetText();

@@ -32,6 +32,7 @@ class BoardSystem;
 class RunResultScreen;
 }  // namespace quillfen
 namespace quillfen::engine {
+class Node;
 class Text;
 }  // namespace quillfen::engine
 
@@ -70,6 +71,7 @@ private:
     std::optional<DrawnFrame> Look(const std::string& name);
 
     void LookAtTheBenchTargets(const std::string& name);
+    void LookAtTheMapHeader(const std::string& name, const engine::Node& over);
     void TapPast(engine::Button* button, double settleSeconds);
     void DeclineGuideOffer();
     void PickDeck();

@@ -46,8 +46,24 @@ TEST_F(StartFlowWindowTest, TheLogoTheLobbyAndTheLoadingScreenAreDrawn) {
     EXPECT_GT(Count(logo, AppScenes::kLogoColor), Area() * 0.5f);
     EXPECT_GT(Count(logo, AppScenes::kLogoBandColor), Area() * 0.03f);
     // The game's name is written on the band, in the screen's colour.
-    const engine::Rect band{0.2f * width_, 0.45f * height_, 0.6f * width_, 0.1f * height_};
+    const engine::Rect band{0.2f * width_, 0.25f * height_, 0.6f * width_, 0.12f * height_};
     EXPECT_GT(logo.CountNear(band, ToRgba8(AppScenes::kLogoColor), 24), Area() * 0.001f);
+    // Above it the emblem is a picture, not the screen's colour: the medallion with the book and a feathered wing
+    // at each side, each of many colours (a flat placeholder would be one).
+    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const struct {
+        const char* part;
+        engine::Rect where;
+    } emblem[] = {{"medal", {0.44f * w, 0.5f * h, 0.12f * w, 0.22f * h}},
+                  {"left wing", {0.25f * w, 0.56f * h, 0.15f * w, 0.1f * h}},
+                  {"right wing", {0.6f * w, 0.56f * h, 0.15f * w, 0.1f * h}}};
+    for (const auto& [part, where] : emblem) {
+        const float area = where.width * where.height;
+        EXPECT_GT(logo.CountDifferent(where, ToRgba8(AppScenes::kLogoColor), 24), area * 0.2f) << part;
+        EXPECT_LT(logo.CountNear(where, logo.AtScreen(where.x + where.width / 2, where.y + where.height / 2), 8),
+                  area * 0.9f)
+            << part << " is flat";
+    }
 
     for (int i = 0; i < 120 && Active() != "Lobby"; ++i) RunFrame();
     ASSERT_EQ(Active(), "Lobby");

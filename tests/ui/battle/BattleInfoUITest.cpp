@@ -155,18 +155,27 @@ TEST_F(BattleInfoUITest, PopUpsOverOneRoleStandInRowsSoTheyNeverOverlap) {
     EXPECT_EQ(popAt(2)->Row(), 2);
     EXPECT_EQ(popAt(3)->Row(), 0) << "another role's pop-ups have rows of their own";
 
-    // The pop-ups keep their place over the role; their texts stand a row apart, in every kind's template.
+    // The pop-ups keep their place over the role; their texts spread sideways, in every kind's template: the
+    // first over the role, the next two half a row up at its left and right, none on another's words.
     Frame();
-    const auto textBox = [&](std::size_t i) {
-        const auto corners = engine::RectTransform::Of(&popAt(i)->infoTxt->GetNode())->GetWorldCorners();
-        return std::pair{corners[0].y, corners[1].y};
-    };
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NE(&popAt(i)->infoTxt->GetNode(), &popAt(i)->GetNode()) << i;
         EXPECT_GT(popAt(i)->RowHeight(), 0.0f) << i;
         EXPECT_FLOAT_EQ(popAt(i)->GetNode().LocalPosition().y, popAt(0)->GetNode().LocalPosition().y) << i;
+        const engine::Vector2 at = engine::RectTransform::Of(&popAt(i)->infoTxt->GetNode())->AnchoredPosition();
+        EXPECT_FLOAT_EQ(at.x, popAt(i)->RowOffset(popAt(i)->Row()).x) << i;
+        EXPECT_FLOAT_EQ(at.y, popAt(i)->RowOffset(popAt(i)->Row()).y) << i;
+        EXPECT_LE(at.y, 0.5f * popAt(i)->RowHeight() + 0.01f) << i << ": three numbers rise half a row at most";
     }
-    for (std::size_t i = 0; i + 1 < 3; ++i) EXPECT_LE(textBox(i).second, textBox(i + 1).first + 0.01f) << i;
+    EXPECT_LT(popAt(1)->RowOffset(1).x, 0.0f);
+    EXPECT_GT(popAt(2)->RowOffset(2).x, 0.0f);
+    for (std::size_t a = 0; a < 3; ++a) {
+        for (std::size_t b = a + 1; b < 3; ++b) {
+            const engine::Rect both =
+                engine::Rect::Intersect(popAt(a)->TextBox(popAt(a)->Row()), popAt(b)->TextBox(popAt(b)->Row()));
+            EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f) << a << " and " << b << " overlap";
+        }
+    }
 
     // A freed row is taken again first; a reused pop-up starts in row 0.
     popAt(0)->Remove();

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "config/TextCfg.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
 #include "tests/ui/equipment/EquipmentScreensFixture.h"
@@ -21,6 +23,7 @@
 #include "ui/equipment/EquipmentDetailUI.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/widgets/ItemView.h"
+#include "ui/widgets/UITextBinder.h"
 
 namespace quillfen {
 namespace {
@@ -111,6 +114,17 @@ TEST_F(EquipmentBag, ATapOpensTheSellFormBesideTheCellAndTheMarkerHidesOnlyOnAVe
     EXPECT_EQ(TextOf(detail->sellTxt), "2");
     EXPECT_EQ(TextOf(detail->nameTxt), "T(name)");
     EXPECT_TRUE(Shown(detail->sellGroup.Get()));
+    // One button that says what it does and what the item fetches: its label, the coin and the price on it.
+    ASSERT_NE(detail->sellBtn.Get(), nullptr);
+    const engine::Node& sell = detail->sellBtn->GetNode();
+    EXPECT_TRUE(detail->sellTxt->GetNode().IsChildOf(&sell));
+    const engine::Node* coin = sell.FindChild("Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->GetComponent<engine::Image>()->Sprite().name, "scene_icon_coin");
+    const engine::Node* label = sell.FindChild("Label");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<UITextBinder>(), nullptr);
+    EXPECT_EQ(label->GetComponent<UITextBinder>()->textID, "UI_Equip_Sell");
     EXPECT_FALSE(detail->upgradeBtn->GetNode().ActiveSelf());
     EXPECT_FALSE(detail->unequipBtn->GetNode().ActiveSelf());
     EXPECT_FALSE(ui.Ui().IsOpen(EquipmentTipUI::ClassName));  // the bag took the tap
@@ -219,6 +233,56 @@ TEST_F(EquipmentBag, TheBagItsPopupsAndTipReadWholeInEveryLongLanguage) {
         tip->Setup(*ConfigTables::Get<EquipmentCfg>("Ring"), engine::Vector3{0, 0, 0});
         Seconds(0.5);
         add(test::LayoutCheck::AtEverySize("tip " + name, tip->GetNode(), settle));
+        ui.Ui().CloseAll();
+        Seconds(0.5);
+    }
+    EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
+}
+
+// The role list beside the bag with a full bench and roles on the board, at every window size: it reads whole
+// (its titles, rows and buttons inside the window and clear of the bag), and scrolled to its end the bench's last
+// row stands whole inside the list's view, as its first row does at the start.
+TEST_F(EquipmentBag, TheRoleListOfAFullBenchReadsWholeAndScrollsToItsLastRow) {
+    std::ifstream in(std::string(std::getenv("QUILLFEN_SOURCE_DIR") ? std::getenv("QUILLFEN_SOURCE_DIR") : ".") +
+                         "/data/Config/TextCfg.txt",
+                     std::ios::binary);
+    std::stringstream shipped;
+    shipped << in.rdbuf();
+    tables.Set("TextCfg", shipped.str());
+    const test::ScopedGameFonts fonts;
+    test::UseTextRowsIn<TextCfg>(TextLanguage::en);
+    for (int cell = 0; cell < 4; ++cell) Field(cell, "Knight_1");
+    FillBench("Mage_1");
+    std::vector<std::string> faults;
+    for (const test::LayoutCheck::Size& size : test::LayoutCheck::Sizes) {
+        ui.Resize(size.width, size.height);
+        EquipmentBagUI* bag = OpenBag();
+        ASSERT_NE(bag, nullptr);
+        Seconds(0.5);
+        auto* roles = UIManager::Get<EquipRoleUI>();
+        ASSERT_NE(roles, nullptr);
+        EXPECT_EQ(roles->UsedRows(), 4 + BoardSystem::KeepCellCount);
+        const std::string where = "roles " + std::to_string(size.width);
+        const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+        for (std::string& fault : test::LayoutCheck::Faults(where, width, height)) faults.push_back(std::move(fault));
+        for (std::string& fault : test::LayoutCheck::SmallTexts(where, roles->GetNode(), height)) {
+            faults.push_back(std::move(fault));
+        }
+        auto* scroll = roles->GetNode().GetComponentInChildren<engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        const auto* view = engine::RectTransform::Of(&scroll->GetNode());
+        const auto inside = [&](const EquipRoleItem* row) {
+            const auto v = view->GetWorldCorners(), r = engine::RectTransform::Of(&row->GetNode())->GetWorldCorners();
+            return r[0].y >= v[0].y - 1.0f && r[1].y <= v[1].y + 1.0f;
+        };
+        EXPECT_TRUE(inside(roles->Rows().front().Get())) << where << ": the first row at the start";
+        scroll->SetNormalizedPosition({0.0f, 0.0f});
+        Frames(2);
+        const EquipRoleItem* last = roles->Rows().at(static_cast<std::size_t>(roles->UsedRows() - 1)).Get();
+        EXPECT_TRUE(inside(last)) << where << ": the bench's last row scrolled to the end";
+        for (std::string& fault : test::LayoutCheck::Faults(where + " scrolled", width, height)) {
+            faults.push_back(std::move(fault));
+        }
         ui.Ui().CloseAll();
         Seconds(0.5);
     }

@@ -4,6 +4,8 @@
 // the run go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/world/RunEventKeys.h"
 #include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
@@ -12,7 +14,10 @@
 #include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
 #include "tests/ui/explore/ExploreRunScreensFixture.h"
+#include "ui/equipment/EquipmentPrefabTypes.h"
+#include "ui/framework/UIManager.h"
 #include "ui/shop/TraderItem.h"
+#include "ui/widgets/IEquipmentTip.h"
 #include "ui/widgets/ItemView.h"
 #include "ui/widgets/UiFormat.h"
 
@@ -88,6 +93,8 @@ TEST_F(TraderScreenTest, TheGoodsSellThroughTheTraderSystemAndTheRunsCoins) {
 // overlaps or leaves the window, and every text reads large enough.
 TEST_F(TraderScreenTest, EveryShippedTraderReadsWholeInEveryLongLanguage) {
     const test::ScopedGameFonts fonts;
+    // A good's tip is the equipment screens' (the game registers them with every screen).
+    EquipmentPrefabTypes::Register();
     ASSERT_NO_FATAL_FAILURE(StartRun());
     const auto settle = [this](int width, int height) {
         SetResolution(width, height);
@@ -96,6 +103,7 @@ TEST_F(TraderScreenTest, EveryShippedTraderReadsWholeInEveryLongLanguage) {
         engine::Canvas::UpdateCanvases();
     };
     std::vector<std::string> faults;
+    int tips = 0;
     for (const TextLanguage language : test::kLongTextLanguages) {
         test::UseTextRowsIn<TextCfg>(language);
         for (const TraderInfoCfg* row : ConfigTables::GetAll<TraderInfoCfg>()) {
@@ -113,6 +121,32 @@ TEST_F(TraderScreenTest, EveryShippedTraderReadsWholeInEveryLongLanguage) {
             for (std::string& fault : test::LayoutCheck::AtEverySize("trader " + where, screen->GetNode(), settle)) {
                 faults.push_back(std::move(fault));
             }
+            // A good's picture tapped opens its tip beside it, clear of the trader's title and words.
+            for (std::size_t i = 1; i < screen->items.size(); ++i) {
+                SetResolution(1920, 1080);
+                Frames();
+                TraderItem& slot = Slot(*screen, i);
+                if (!slot.itemView.Get() || !slot.itemView->GetNode().ActiveInHierarchy()) continue;
+                pointer->ClickOn(slot.itemView->GetNode());
+                Frames();
+                UIBase* tip = UIManager::Current().Get(IEquipmentTip::ScreenName);
+                if (!tip) continue;
+                ++tips;
+                for (std::string& fault : test::LayoutCheck::AtEverySize("trader tip " + std::to_string(i) + " " + where,
+                                                                        tip->GetNode(), settle)) {
+                    // A pop-up opened beside what was tapped lies over the goods' controls until tapped away.
+                    const std::size_t on = std::min(fault.find(" covers button "), fault.find(" lies on button "));
+                    if (on != std::string::npos && fault.find("EquipmentTipUI/") < on &&
+                        fault.find("EquipmentTipUI/", on) == std::string::npos) {
+                        continue;
+                    }
+                    faults.push_back(std::move(fault));
+                }
+                UIManager::Current().Close(IEquipmentTip::ScreenName);
+                Frames();
+                engine_->AdvanceSeconds(0.5);
+                break;
+            }
             SetResolution(1920, 1080);
             Frames();
             pointer->ClickOn(screen->finishBtn->GetNode());
@@ -121,6 +155,7 @@ TEST_F(TraderScreenTest, EveryShippedTraderReadsWholeInEveryLongLanguage) {
         }
     }
     EXPECT_TRUE(faults.empty()) << test::LayoutCheck::Listed(faults);
+    EXPECT_GT(tips, 0) << "no trader's good opened its tip";
 }
 
 TEST_F(TraderScreenTest, LeavingWithGoodsUnboughtClosesTheScreenAndTheRunGoesOn) {

@@ -22,6 +22,8 @@
 #include "support/LayoutCheck.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/ScreenAreas.h"
+#include "ui/framework/TipMessageUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
@@ -81,6 +83,22 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
         }
         ui_->Close(name);
         engine_->AdvanceSeconds(0.3);
+    }
+    // The lobby's "?" help and the longest notices shown as toasts: each reads whole in its toast.
+    for (const char* key : {"UI_TipInfo_Explore", "UI_TipInfo_Endless", "UI_Lock_Backpack", "UI_Sell_FightingAlert"}) {
+        TipMessageUI* tip = UIManager::ShowTip(Localization::GetText(key));
+        ASSERT_NE(tip, nullptr) << key;
+        engine_->AdvanceSeconds(0.1);
+        engine::Canvas::UpdateCanvases();
+        for (std::string& fault : test::LayoutCheck::Faults(std::string("toast ") + key, static_cast<float>(display.width),
+                                                            static_cast<float>(display.height))) {
+            faults.push_back(std::move(fault));
+        }
+        for (std::string& fault : test::LayoutCheck::SmallTexts(std::string("toast ") + key, tip->GetNode(),
+                                                                static_cast<float>(display.height))) {
+            faults.push_back(std::move(fault));
+        }
+        tip->GetNode().DestroyImmediate();
     }
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;

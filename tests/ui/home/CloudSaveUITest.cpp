@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/MissingHook.h"
 #include "engine/device/Device.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/cloud/LocalCloudPlatform.h"
@@ -154,6 +155,37 @@ TEST_F(CloudSaveUITest, ABackupAndARestoreGoThroughTheConfirmPanelAndCanBeUndone
     EXPECT_EQ(Tips(), std::vector<std::string>{"T(UI_RevokeSucc)"});
     engine_->AdvanceFrames(1);
     EXPECT_FALSE(screen->revertBtn->GetNode().ActiveSelf());
+}
+
+TEST_F(CloudSaveUITest, WithNoLobbyRunningBackupAndRestoreAreReportedAndOpeningIsNot) {
+    // A backup in the cloud, made while the lobby ran.
+    CloudSaveUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    pointer_->ClickOn(screen->saveBtn->GetNode());
+    ConfirmYes(*screen);
+    Answer();
+    ASSERT_EQ(TakeDialog(), "T(UI_CloudSaveSucc)");
+    ui_->CloseAll();
+    engine_->AdvanceSeconds(0.5);
+
+    // No lobby: the screen opens quietly, and the backup and the restore have no profile to act on.
+    lobby_.reset();
+    screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+    const std::vector<std::string> data{"LobbySystems.PlayerDataSystem"};
+    pointer_->ClickOn(screen->saveBtn->GetNode());
+    ConfirmYes(*screen);
+    EXPECT_EQ(engine::MissingHook::Reported(), data) << "backup";
+    EXPECT_EQ(TakeDialog(), "T(UI_CloudSaveFailed)");
+    engine::MissingHook::Clear();
+    pointer_->ClickOn(screen->readBtn->GetNode());
+    Answer();
+    ASSERT_EQ(screen->ConfirmKind(), CloudConfirmKind::read);
+    ConfirmYes(*screen);
+    EXPECT_EQ(engine::MissingHook::Reported(), data) << "restore";
+    EXPECT_EQ(TakeDialog(), "T(UI_CloudReadDataException)");
+    engine::MissingHook::Clear();
 }
 
 TEST_F(CloudSaveUITest, ACloudRecordThatIsMissingDamagedOrNoSaveLeavesTheProfileAlone) {

@@ -6,6 +6,7 @@
 
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
+#include "engine/core/MissingHook.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "meta/player/PlayerCurrencySystem.h"
@@ -207,6 +208,30 @@ TEST_F(SettingUITest, ElevenTapsWithinFiveSecondsOfferTheGiftOnce) {
     EXPECT_TRUE(ui_->IsOpen(SettingUI::ClassName));
     EXPECT_FALSE(ui_->IsOpen(CommonDialogUI::ClassName));
     EXPECT_EQ(lobby_->Currency().GetGems(), gems + SettingUI::kGiftGems);
+}
+
+TEST_F(SettingUITest, WithNoLobbyRunningTheGiftIsReportedAndOpeningIsNot) {
+    // The gift is offered, then the lobby goes before its OK: there is no profile to grant it to.
+    SettingUI* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    for (int i = 0; i < 11; ++i) settings->OnGiftTouch();
+    CommonDialogUI* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    lobby_.reset();
+    dialog->onBtn->OnClick().Invoke();
+    EXPECT_EQ(engine::MissingHook::Reported(),
+              (std::vector<std::string>{"LobbySystems.PlayerDataSystem", "LobbySystems.PlayerCurrencySystem"}));
+    engine::MissingHook::Clear();
+    engine_->AdvanceSeconds(0.5);
+
+    // Opened with no lobby the screen says nothing; the eleventh tap is reported and offers no gift.
+    settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+    for (int i = 0; i < 11; ++i) settings->OnGiftTouch();
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"LobbySystems.PlayerDataSystem"});
+    EXPECT_FALSE(ui_->IsOpen(CommonDialogUI::ClassName));
+    engine::MissingHook::Clear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/TextCfg.h"
+#include "engine/core/MissingHook.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/progression/DeckSystem.h"
 #include "support/GameTexts.h"
@@ -144,6 +145,23 @@ TEST_F(DeckSelectUITest, ReturnRecordsNothingAndTheNextOpeningMarksTheLastDeckAg
     EXPECT_EQ(MarkedEntry(*screen), 2);
 }
 
+TEST_F(DeckSelectUITest, WithNoLobbyRunningItsStartIsReportedAndOpeningIsNot) {
+    DeckSelectUI* screen = Open(GameMode::Explore);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(MarkedEntry(*screen), 1);
+    // The lobby goes under the marked deck: the start has no deck system to record the choice in,
+    // which is reported; the run still starts, as it did.
+    lobby_.reset();
+    Tap(screen->startBattleBtn->GetNode());
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"LobbySystems.DeckSystem"});
+    EXPECT_EQ(starts_, 1);
+    engine::MissingHook::Clear();
+    Frame(20);
+    // Opened with no lobby, the screen lists nothing and says nothing.
+    ASSERT_NE(Open(GameMode::Endless), nullptr);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+}
+
 TEST_F(DeckSelectUITest, ALastDeckThatIsNoLongerThereMarksNothing) {
     Remember(6, GameMode::Explore);
     DeckSelectUI* screen = Open(GameMode::Explore);
@@ -167,6 +185,8 @@ TEST_F(DeckSelectUITest, ReadsWholeInEveryLongLanguage) {
         SetResolution(1920, 1080);
         DeckSelectUI* screen = Open(GameMode::Explore);
         ASSERT_NE(screen, nullptr);
+        // Its panel fades in before it hides the lobby beneath.
+        Frame(10);
         for (std::string& fault : LayoutCheck::AtEverySize("decks " + LanguageName(language), screen->GetNode(),
                                                            [this](int width, int height) {
                                                                SetResolution(width, height);

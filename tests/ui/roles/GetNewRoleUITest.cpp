@@ -11,6 +11,7 @@
 #include "config/RoleCfg.h"
 #include "config/RoleUpgradeCfg.h"
 #include "core/ConfigTables.h"
+#include "engine/core/MissingHook.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "tests/ui/roles/RoleScreensFixture.h"
 #include "ui/framework/UIManager.h"
@@ -68,6 +69,20 @@ TEST_F(GetNewRoleUITest, NewRolesAreGreetedOnePerOkTheMostRecentFirst) {
     // More cards of a role now owned open nothing.
     lobby_->Roles().AddRole("Gumiho", 1);
     EXPECT_EQ(Screen(), nullptr);
+}
+
+TEST_F(GetNewRoleUITest, WithNoLobbyRunningItsOkIsReportedAndOpeningIsNot) {
+    lobby_.reset();
+    auto* screen = UIManager::Open<GetNewRoleUI>();
+    ASSERT_NE(screen, nullptr);
+    screen->Setup("ThunderCaller");
+    engine_->AdvanceSeconds(1.0);
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+    // The OK asks the collection for the next new role: with none to ask it is reported, and the screen closes.
+    TapOk();
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{"LobbySystems.RoleCollectionSystem"});
+    EXPECT_EQ(Screen(), nullptr);
+    engine::MissingHook::Clear();
 }
 
 TEST_F(GetNewRoleUITest, EachRoleFadesAndSlidesInFromTheStartAndShowsItsChart) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "config/GlobalCfg.h"
 #include "config/RoleUpgradeCfg.h"
 #include "core/EventCenter.h"
+#include "engine/core/MissingHook.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -282,6 +285,58 @@ TEST_F(RoleDeckScreen, LeavingAChangedDeckAsksAndEachAnswerEndsAsThePlayerChose)
     EXPECT_FALSE(ui_->IsOpen("RoleDeckUI"));
     EXPECT_FALSE(Decks().IsEditing());
     EXPECT_EQ(Decks().FindDeck(id)->ids, stored);
+}
+
+TEST_F(RoleDeckScreen, WithNoLobbyRunningItsPressesAreReportedAndOpeningIsNot) {
+    // No lobby open: the units screen lays itself out quietly, but a deck press that has nothing to act
+    // on is the missing join of the system it needed, never a button that silently does nothing.
+    const std::vector<std::string> decks{"LobbySystems.DeckSystem"};
+    lobby_.reset();
+    OpenUnits();
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+    Tap(Editor().addDeckBtn.Get());
+    EXPECT_EQ(engine::MissingHook::Reported(),
+              (std::vector<std::string>{"LobbySystems.DeckSystem", "LobbySystems.PlayerCurrencySystem"}));
+    EXPECT_FALSE(ui_->IsOpen("ResourceDialogUI"));
+    engine::MissingHook::Clear();
+    ui_->CloseAll();
+    Frame();
+
+    // The lobby goes while a deck is being edited: each press on the deck is reported once.
+    lobby_ = std::make_unique<test::ScopedLobby>();
+    Own("Archer");
+    RoleDeckUI* units = OpenUnits();
+    const std::int32_t id = Decks().GetDecks().front()->deckId;
+    OpenDeck(id);
+    ASSERT_TRUE(Editor().IsDeckEdit());
+    lobby_.reset();
+    const struct {
+        const char* press;
+        std::function<void()> tap;
+    } presses[] = {
+        {"a card out", [&] { Tap(Cards().front()->clickBtn.Get()); }},
+        {"a role in", [&] { Tap(units->ItemOf("Archer")->iconBtn.Get()); }},
+        {"save", [&] { Tap(Editor().saveDeckBtn.Get()); }},
+    };
+    for (const auto& p : presses) {
+        p.tap();
+        EXPECT_EQ(engine::MissingHook::Reported(), decks) << p.press;
+        engine::MissingHook::Clear();
+    }
+    // Leaving the deck has nothing to save: it leaves quietly. Opening a deck again, and renaming one, are reported.
+    Tap(Editor().deckReturnBtn.Get());
+    EXPECT_FALSE(Editor().IsDeckEdit());
+    EXPECT_EQ(engine::MissingHook::Reported(), std::vector<std::string>{});
+    OpenDeck(id);
+    EXPECT_FALSE(Editor().IsDeckEdit());
+    EXPECT_EQ(engine::MissingHook::Reported(), decks) << "opening a deck";
+    engine::MissingHook::Clear();
+    RoleDeckItem* entry = EntryOf(id);
+    ASSERT_NE(entry, nullptr);
+    Tap(entry->renameDeckBtn.Get());
+    Type(*entry, "Renamed");
+    EXPECT_EQ(engine::MissingHook::Reported(), decks) << "renaming";
+    engine::MissingHook::Clear();
 }
 
 TEST_F(RoleDeckScreen, ReopeningDecksKeepsOneHeaderAndTheTierFilterActsOnlyOnItsTap) {

@@ -131,6 +131,27 @@ TEST_F(HomeShopTest, PriceColourFollowsTheGemsAndTheDaysPurchases) {
     EXPECT_EQ(TextOf(small->priceTxt), "50") << "a new UTC day starts from the first price";
 }
 
+TEST_F(HomeShopTest, ItemsAndTheConfirmationSetUpAgainActOncePerPress) {
+    SetGems(1000);
+    HomeShopUI* shop = UIManager::Open<HomeShopUI>();
+    ASSERT_NE(shop, nullptr);
+    // Each tab sets the pooled items up again for its goods.
+    Tap(shop->coinToggle.Get());
+    Tap(shop->cardPackToggle.Get());
+    HomeShopItem* small = ItemOf(*shop, "Shop_Pack_Small");
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->itemBtn->OnClick().Count(), 1u);
+    Tap(small);
+    HomeShopConfirmUI* confirm = UIManager::Get<HomeShopConfirmUI>();
+    ASSERT_NE(confirm, nullptr);
+    // Set up again for the same good: the good's buttons are bound anew, the opening's close stays.
+    confirm->Setup(*small->Good());
+    EXPECT_EQ(confirm->confirmBtn->OnClick().Count(), 1u);
+    EXPECT_EQ(confirm->closeBtn->OnClick().Count(), 1u);
+    Tap(confirm->confirmBtn.Get());
+    EXPECT_EQ(lobby_->Gems(), 950) << "one press, one purchase";
+}
+
 TEST_F(HomeShopTest, ConfirmRefusesShortGemsAndGoodsItDoesNotSell) {
     struct Case {
         const char* good;

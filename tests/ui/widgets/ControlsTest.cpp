@@ -128,7 +128,7 @@ TEST_F(Controls, ALongTouchFiresOnceAfterItsTimeInGameTime) {
     engine::Node* node = Place(kLongTouch);
     auto* button = node->GetComponent<LongTouchButton>();
     int fired = 0;
-    button->AddListener([&] { ++fired; });
+    button->OnLongTouch().AddListener([&] { ++fired; });
     test::PointerDriver pointer;
     const struct {
         double held;  // real seconds
@@ -154,16 +154,16 @@ TEST_F(Controls, ALongTouchWithoutListenersWaitsForOne) {
     engine::Node* node = Place(kLongTouch);
     auto* button = node->GetComponent<LongTouchButton>();
     int fired = 0;
-    button->AddListener([&] { ++fired; });
-    button->AddListener([&] { fired += 10; });  // every listener runs, in order
+    button->OnLongTouch().AddListener([&] { ++fired; });
+    button->OnLongTouch().AddListener([&] { fired += 10; });  // every listener runs, in order
     test::PointerDriver pointer;
     pointer.PressOn(*node);
     engine_->AdvanceSeconds(0.2);
-    button->RemoveAllListeners();
+    button->OnLongTouch().RemoveAllListeners();
     engine_->AdvanceSeconds(1.0);
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(button->Pressed());
-    button->AddListener([&] { ++fired; });
+    button->OnLongTouch().AddListener([&] { ++fired; });
     engine_->AdvanceFrames(1);
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(button->Pressed());

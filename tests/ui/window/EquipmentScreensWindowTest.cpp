@@ -100,13 +100,13 @@ TEST_F(EquipmentScreensWindow, EveryEquipmentScreenDrawsItsTextsAndPictures) {
     ExpectDrawn(tip,
                 {"Frame/Panel", "Frame/Panel/Name", "Frame/Panel/Level", "Frame/Panel/Desc", "Frame/Panel/Effect"});
 
-    // The detail popup in its sell form: texts, price, coin and sell button.
+    // The detail popup in its sell form: texts and the sell button with its label, coin and price.
     engine::Node* detail = Shipped("Prefab/UI/EquipmentDetailUI");
     ASSERT_NE(detail, nullptr);
     const auto item = std::make_shared<EquipmentItem>(sword_);
     detail->GetComponent<EquipmentDetailUI>()->Setup(item, [] {}, sword_.sellPrice, {640, 480, 0}, {-60, 60, 0});
-    ExpectDrawn(detail, {"Frame/Name", "Frame/Level", "Frame/Desc", "Frame/SellGroup/Price", "Frame/SellGroup/Coin",
-                         "Frame/SellGroup/SellBtn/Label"});
+    ExpectDrawn(detail, {"Frame/Name", "Frame/Level", "Frame/Desc", "Frame/SellGroup/SellBtn/Price",
+                         "Frame/SellGroup/SellBtn/Coin", "Frame/SellGroup/SellBtn/Label"});
 
     // The bag: its title, list area, shop title, an offer (icon, level, coin, price, buy) and the refresh price.
     engine::Node* bag = Shipped("Prefab/UI/EquipmentBagUI");

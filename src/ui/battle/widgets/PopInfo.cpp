@@ -55,6 +55,22 @@ float PopInfo::RowHeight() const {
     return rect ? rect->Height() : 0.0f;
 }
 
+engine::Vector2 PopInfo::RowOffset(int row) const {
+    const engine::Text* t = infoTxt.Get();
+    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
+    if (!rect || row <= 0) return {0.0f, 0.0f};
+    const float height = RowHeight();
+    // Sideways by a whole text (at least a short number's), so the two beside the first never touch it.
+    const float width = std::min(rect->Width(), t->PreferredWidth());
+    const float aside = std::max(width, 1.5f * height) + 4.0f;
+    // Places 1 and 2 at the left and right, half a height up; then 3 over the role a height up, and so on.
+    const int tier = (row + 2) / 3;
+    const int slot = row % 3;
+    const float x = slot == 1 ? -aside : slot == 2 ? aside : 0.0f;
+    const float y = height * (slot == 0 ? static_cast<float>(tier) : static_cast<float>(tier) - 0.5f);
+    return {x, y};
+}
+
 engine::Rect PopInfo::TextBox(int row) const {
     const engine::Text* t = infoTxt.Get();
     const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
@@ -69,7 +85,8 @@ engine::Rect PopInfo::TextBox(int row) const {
     if (!rect) return {at.x, at.y, 0.0f, 0.0f};
     const float width = std::min(rect->Width(), t->PreferredWidth());
     const float height = RowHeight();
-    return {at.x - 0.5f * width, at.y + height * (static_cast<float>(row) - 0.5f), width, height};
+    const engine::Vector2 offset = RowOffset(row);
+    return {at.x + offset.x - 0.5f * width, at.y + offset.y - 0.5f * height, width, height};
 }
 
 void PopInfo::SetRow(int row) {
@@ -79,7 +96,7 @@ void PopInfo::SetRow(int row) {
     if (!t || !NodePtr() || &t->GetNode() == NodePtr()) return;
     engine::RectTransform* rect = engine::RectTransform::Of(&t->GetNode());
     if (!rect) return;
-    rect->SetAnchoredPosition({0.0f, RowHeight() * static_cast<float>(row_)});
+    rect->SetAnchoredPosition(RowOffset(row_));
 }
 
 void PopInfo::OnUpdate() {

@@ -9,10 +9,14 @@
 // source, never from the battle's shared one: pop-ups are shown inside the
 // logic step, and what the screen draws must not change how a fight goes.
 //
-// Several pop-ups over one role at once stand in rows, one text height apart,
-// the newest in the lowest free row: the pop-up itself keeps its place over the
-// role, and its text (a child of it) moves up by the row. A template whose text
-// sits on the pop-up's own object cannot be stacked and stays in row 0.
+// Several pop-ups over one role at once take places of their own, the newest in
+// the lowest free one: the first over the role, the next two half a text
+// height up at its left and right (a text's width and a little apart), the
+// fourth a whole height up over the role. They spread sideways rather than in
+// a column, so a hit role's numbers rise one text height at most and a far-row
+// role's do not climb into the HUD. The pop-up itself keeps its place over the
+// role, and its text (a child of it) moves to the place. A template whose text
+// sits on the pop-up's own object cannot be spread and stays in place 0.
 //
 // Template references: "infoTxt", "animator" (may be unset).
 #pragma once
@@ -43,11 +47,13 @@ public:
     void OnUpdate() override;
 
     float TimeLeft() const { return lifetime; }
-    // The row the text stands in over its role; Setup puts it back in row 0.
+    // The place ("row") the text stands in over its role; Setup puts it back in row 0.
     int Row() const { return row_; }
     void SetRow(int row);
-    // How far one row lifts the text: the text's own height.
+    // The text's own height: the rise of a whole row.
     float RowHeight() const;
+    // Where a row puts the text from its place over the role (see the top of this file).
+    engine::Vector2 RowOffset(int row) const;
     // Where the text's words would stand in the given row, in the layer's frame (as wide as the words,
     // a row high).
     engine::Rect TextBox(int row) const;
