@@ -114,15 +114,28 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
 }
 
 int BattleInfoUI::FreePopRow(const PopInfo& pop) {
+    // Every number's box is worked out from the point over its role, and a role's point is projected only
+    // when the role, the camera or the layer moved since it was last asked for: a number shown among forty
+    // others projects the few roles that moved, not the forty (the same points, bit for bit).
+    const engine::RectTransform* layerRect = infoParent.Get();
+    if (layerRect) keptPoints_.Begin(*layerRect);
+    const auto textBox = [&](const PopInfo& p, int row) {
+        const engine::Node* object = p.Target();
+        const engine::RectTransform* canvas = p.CanvasRect();
+        if (object && canvas && canvas == layerRect) return p.TextBoxOver(row, keptPoints_.PointOver(*object));
+        return p.TextBox(row);
+    };
     const engine::Node* target = pop.Target();
-    std::vector<int> taken;
-    std::vector<engine::Rect> near;  // the words of the numbers over other roles
+    std::vector<int>& taken = takenRows_;
+    std::vector<engine::Rect>& near = nearBoxes_;  // the words of the numbers over other roles
+    taken.clear();
+    near.clear();
     PopInfo* oldest = nullptr;
     for (const auto& ref : activeInfos) {
         auto* other = dynamic_cast<PopInfo*>(ref.Get());
         if (!other || other == &pop || other->IsRemoved()) continue;
         if (!target || other->Target() != target) {
-            near.push_back(other->TextBox(other->Row()));
+            near.push_back(textBox(*other, other->Row()));
             continue;
         }
         taken.push_back(other->Row());
@@ -132,7 +145,7 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     // Two roles standing close: a row where this number's words would lie on a neighbour's is no free row.
     for (int row = 0; row < MaxPopRows; ++row) {
         if (isTaken(row)) continue;
-        const engine::Rect box = pop.TextBox(row);
+        const engine::Rect box = textBox(pop, row);
         const bool clear = std::none_of(near.begin(), near.end(), [&](const engine::Rect& other) {
             const engine::Rect both = engine::Rect::Intersect(box, other);
             return both.width > 0.5f && both.height > 0.5f;

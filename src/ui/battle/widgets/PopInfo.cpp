@@ -72,16 +72,21 @@ engine::Vector2 PopInfo::RowOffset(int row) const {
 }
 
 engine::Rect PopInfo::TextBox(int row) const {
-    const engine::Text* t = infoTxt.Get();
-    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
     // Where the number stands from its next frame on (over its role, without the first frame's spread), so
     // the rows chosen as it appears still hold once it follows its role.
-    engine::Vector3 at = GetNode().LocalPosition();
     const engine::Node* object = target.Get();
-    if (const engine::RectTransform* canvas = canvasRect.Get(); object && canvas) {
-        const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
-        at = {point.x, point.y + Lift, at.z};
-    }
+    if (const engine::RectTransform* canvas = canvasRect.Get(); object && canvas)
+        return TextBoxOver(row, WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position()));
+    return TextBoxAt(row, GetNode().LocalPosition());
+}
+
+engine::Rect PopInfo::TextBoxOver(int row, engine::Vector2 point) const {
+    return TextBoxAt(row, {point.x, point.y + Lift, GetNode().LocalPosition().z});
+}
+
+engine::Rect PopInfo::TextBoxAt(int row, engine::Vector3 at) const {
+    const engine::Text* t = infoTxt.Get();
+    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
     if (!rect) return {at.x, at.y, 0.0f, 0.0f};
     const float width = std::min(rect->Width(), t->PreferredWidth());
     const float height = RowHeight();
