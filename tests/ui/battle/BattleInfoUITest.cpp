@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -410,6 +411,64 @@ TEST_P(BattleInfoUIPopPlaceTest, ANumbersPlaceIsTheOneEveryNumberProjectedAfresh
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, BattleInfoUIPopPlaceTest, ::testing::Range<std::size_t>(0, PopScripts().size()));
+
+// The kept points are WorldToCanvasPoint's bit for bit after every kind of change the projection reads, and
+// nothing is projected again when nothing moved.
+TEST_F(BattleInfoUITest, KeptPointsOverRolesFollowEveryChangeOfTheView) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::vector<std::shared_ptr<RoleEntity>> roles = {SpawnRole(Camp::Player, {0, 0, 0}, "Pup_1"),
+                                                      SpawnRole(Camp::Player, {1.5f, -1, 0.5f}, "Pup_1")};
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::RectTransform& rect = *layer->infoParent.Get();
+    engine::Node* holder = rect.GetNode().Parent();
+    ASSERT_NE(holder, nullptr);
+    const auto node = [&](std::size_t i) -> const engine::Node& { return *roles[i]->GetLogicGameObject()->GetNode().Get(); };
+    WorldToCanvas::KeptPoints kept;
+    const auto bits = [](engine::Vector2 v) { return std::pair{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y)}; };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> last;
+    const auto ask = [&] {
+        kept.Begin(rect);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> now;
+        for (std::size_t i = 0; i < roles.size(); ++i) {
+            const engine::Vector2 point = kept.PointOver(node(i));
+            now.push_back(bits(point));
+            EXPECT_EQ(now.back(), bits(WorldToCanvas::WorldToCanvasPoint(rect, node(i).Position()))) << i;
+            EXPECT_EQ(now.back(), bits(kept.PointOver(node(i)))) << i << ": asked again in the same run";
+        }
+        const bool changed = now != last;
+        last = now;
+        return changed;
+    };
+    ask();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a role moves", [&] { roles[1]->GetLogicGameObject()->GetNode()->SetPosition({1.25f, -1, 0.5f}); }},
+        {"the camera moves", [&] { camera->GetNode().SetLocalPosition({0.3f, 0.1f, -10}); }},
+        {"the camera turns", [&] { camera->GetNode().SetLocalRotation(engine::Quaternion::Euler(0, 0, 5)); }},
+        {"the camera zooms", [&] { camera->SetOrthographicSize(4.0f); }},
+        {"the camera sees in perspective", [&] { camera->SetOrthographic(false); }},
+        {"its field of view widens", [&] { camera->SetFieldOfView(75.0f); }},
+        {"the layer's holder moves", [&] { holder->SetLocalPosition(holder->LocalPosition() + engine::Vector3{7, 3, 0}); }},
+        {"the layer's holder shrinks", [&] { holder->SetLocalScale({0.5f, 0.5f, 1}); }},
+        {"nothing again", [] {}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = kept.Projected();
+        c.change();
+        const bool nothing = std::string_view(c.what).starts_with("nothing");
+        EXPECT_EQ(ask(), !nothing) << "the change does not move the points";
+        if (nothing) {
+            EXPECT_EQ(kept.Projected(), before);
+        }
+    }
+}
 
 TEST_F(BattleInfoUITest, ABarAndANumberOfARoleAtTheWindowsEdgeStayInside) {
     BattleInfoUI* layer = OpenLayer();
