@@ -70,6 +70,7 @@ void BattleInfoUI::OnClose() {
         if (BattleInfoBase* info = ref.Get(); info && !info->IsRemoved()) info->Remove();
     }
     activeInfos.clear();
+    activeIsPop_.clear();
 }
 
 void BattleInfoUI::CreateInfoPools() {
@@ -109,8 +110,10 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});
     widget->Setup(infoParent.Get(), FollowedNode(args[1]), args[2]);
-    if (auto* pop = dynamic_cast<PopInfo*>(widget)) pop->SetRow(FreePopRow(*pop));
+    auto* pop = dynamic_cast<PopInfo*>(widget);
+    if (pop) pop->SetRow(FreePopRow(*pop));
     activeInfos.emplace_back(widget);
+    activeIsPop_.push_back(pop != nullptr);
 }
 
 int BattleInfoUI::FreePopRow(const PopInfo& pop) {
@@ -131,8 +134,9 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     taken.clear();
     near.clear();
     PopInfo* oldest = nullptr;
-    for (const auto& ref : activeInfos) {
-        auto* other = dynamic_cast<PopInfo*>(ref.Get());
+    for (std::size_t i = 0; i < activeInfos.size(); ++i) {
+        // A widget is a pop-up or not for as long as it is shown: the kind was told apart when it came.
+        auto* other = activeIsPop_[i] ? static_cast<PopInfo*>(activeInfos[i].Get()) : nullptr;
         if (!other || other == &pop || other->IsRemoved()) continue;
         if (!target || other->Target() != target) {
             near.push_back(textBox(*other, other->Row()));
@@ -176,6 +180,8 @@ void BattleInfoUI::UpdateInfos() {
             if (widget) ObjectPool::Instance().Enqueue(widget->GetNode().GetComponent<Poolable>());
             activeInfos[i] = activeInfos.back();
             activeInfos.pop_back();
+            activeIsPop_[i] = activeIsPop_.back();
+            activeIsPop_.pop_back();
             continue;
         }
         widget->UsePass(pass ? &*pass : nullptr);

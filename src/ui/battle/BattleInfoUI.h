@@ -68,6 +68,8 @@ private:
     int FreePopRow(const PopInfo& pop);
 
     std::vector<engine::ComponentRef<BattleInfoBase>> activeInfos;
+    // For each of activeInfos, whether it is a pop-up (kept in step with it).
+    std::vector<bool> activeIsPop_;
     // The points over the roles the numbers' places were last chosen from, and FreePopRow's lists.
     WorldToCanvas::KeptPoints keptPoints_;
     std::vector<int> takenRows_;
