@@ -22,7 +22,9 @@
 //    `--benchmark_repetitions=N --benchmark_enable_random_interleaving=true` so
 //    that they alternate;
 //  - "fight_frames", "fight_steps": a round's fight phase, in frames and logic steps.
-// One iteration is one round's fight phase; the set-up between rounds is not timed.
+// One iteration is one round's fight phase; the set-up between rounds is not timed. The date the run's seed
+// is taken from is held (a millisecond on at each reading) and a repetition is 15 rounds, so every process and
+// every binary plays the same fights.
 #if __has_include("support/HeadlessEngine.h")
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "FightBenchShared.h"
+#include "bench/support/GameRun.h"
 #include "app/AppScenes.h"
 #include "app/FightScene.h"
 #include "app/GameLaunch.h"
@@ -48,12 +51,14 @@
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundWaitState.h"
 #include "config/RoleCfg.h"
+#include "core/DateTime.h"
 #include "core/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "support/HeadlessEngine.h"
 #include "support/PointerDriver.h"
+#include "support/ScopedWallClock.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/NewerRewardUI.h"
@@ -70,9 +75,14 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 class GameInBattle {
 public:
     bool Start(std::string& error) {
+        // The run's seed is taken from the date: one date, moving a millisecond at each reading, makes every
+        // process play the same fights, so that two binaries are timed on the same rounds.
+        wallClock_ = std::make_unique<test::ScopedWallClock>(
+            [this] { return DateTime::FromTicks(kStartTicks + wallReads_++ * kTicksPerMillisecond); });
         launch_ = std::make_unique<GameLaunch>();
         engine_ = std::make_unique<test::HeadlessEngine>(kFrameSeconds);
         engine_->SetScreenSize(1920, 1080);
+        run_ = std::make_unique<bench::GameRun>(engine_->Scenes(), [this] { engine_->AdvanceFrames(1, kFrameSeconds); });
         std::string message;
         if (!launch_->Begin(engine_->Scenes(), bench::BundleFolder() + "/", AppScenes::Options{}, message)) {
             error = "the shipped tables did not load: " + message;
@@ -82,101 +92,26 @@ public:
             error = "the start scene did not load";
             return false;
         }
-        for (int i = 0; i < 600 && ActiveScene() != "Lobby"; ++i) engine_->AdvanceFrames(1);
-        if (ActiveScene() != "Lobby") {
-            error = "the game did not reach the lobby";
-            return false;
-        }
-        GameModeFlow::Instance().StartEndless();
-        for (int i = 0; i < 600 && !(ActiveScene() == "Battle" && BattleMono::Instance()); ++i)
-            engine_->AdvanceFrames(1);
-        if (!World()) {
-            error = "the endless run did not reach the battle scene";
-            return false;
-        }
-        return true;
+        return run_->ToBattle(error, 600);
     }
     ~GameInBattle() {
+        run_.reset();
         engine_.reset();
         launch_.reset();
         GameModeFlow::Instance().Reset();
         ConfigTables::Clear();
+        wallClock_.reset();
     }
-
-    std::string ActiveScene() const {
-        engine::Scene* scene = engine_->Scenes().ActiveScene();
-        return scene ? scene->Name() : "";
-    }
-    BattleWorld* World() const { return BattleMono::Instance() ? BattleRuntime::GetSystem<BattleWorld>() : nullptr; }
-    void Frame() { engine_->AdvanceFrames(1, kFrameSeconds); }
-
-    // Frames until the round waits for the player: a round that just ended settles and pays, the player
-    // claims the newcomer's help when it comes and collects the fight's rewards, the next round sets up.
-    // False, with what stood in the way, when the run ended or the wait did not come.
-    bool AwaitWait(std::string& error) {
-        test::PointerDriver pointer;
-        UIManager& ui = UIManager::Current();
-        for (int i = 0; i < 6000; ++i) {
-            BattleWorld* world = World();
-            if (world && world->GetStateMachine().IsInState<RoundWaitState>()) return true;
-            for (const char* over : {"EndlessResultUI", "BattleResultUI"}) {
-                if (ui.IsOpen(over)) {
-                    error = std::string("the run ended (") + over + ")";
-                    return false;
-                }
-            }
-            // A screen is tapped once it has stood a little (its opening tween).
-            if (i % 30 == 29) {
-                engine::Canvas::UpdateCanvases();
-                if (auto* help = dynamic_cast<NewerRewardUI*>(ui.Get(NewerRewardUI::ClassName));
-                    help && ui.IsOpen(NewerRewardUI::ClassName) && help->button.Get()) {
-                    pointer.ClickOn(help->button->GetNode());
-                } else if (auto* rewards = dynamic_cast<FightRewardsUI*>(ui.Get(FightRewardsUI::ClassName));
-                           rewards && ui.IsOpen(FightRewardsUI::ClassName)) {
-                    if (engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath)) pointer.ClickOn(*mask);
-                }
-            }
-            Frame();
-        }
-        error = "the round did not come back to its wait";
-        return false;
-    }
-
-    // The rosters onto the board as a player's round would have them: the side's roles on its first cells,
-    // the wave spawned by the round's own setup, which also places the player's roles again and orders them.
-    void SetUpRound(const std::vector<const RoleCfg*>& players, const std::vector<const RoleCfg*>& enemies) {
-        BattleWorld* world = World();
-        IBoardSystem* board = world->GetBoard();
-        BattleModeSystem* mode = world->GetMode();
-        // A bench must not lose the run: the hit points stand high, the room is the roster's.
-        mode->GetRunStats().SetHp(1000000);
-        mode->GetRunStats().SetPopulation(static_cast<std::int32_t>(players.size()));
-        const std::vector<IBoardCell*>& cells = board->GetPlayerCells();
-        for (IBoardCell* cell : cells) {
-            if (cell && cell->GetRole()) cell->RemoveRole();
-        }
-        for (std::size_t i = 0; i < players.size() && i < cells.size(); ++i) {
-            const std::shared_ptr<RoleEntity> role = RoleEntity::Create(*players[i], 1);
-            role->SetGridCell(cells[i]);
-            cells[i]->PlaceRole(role, false);
-        }
-        MonsterWave wave;
-        for (std::size_t i = 0; i < enemies.size(); ++i) {
-            MonsterSpawn spawn;
-            spawn.roleId = enemies[i]->className;
-            spawn.star = enemies[i]->level;
-            spawn.cellIndex = static_cast<int>(i);
-            spawn.statScale = 1.0f;
-            spawn.level = 1;
-            wave.push_back(spawn);
-        }
-        world->EnqueueWave(std::move(wave));
-        world->StartRoundSetup();
-    }
+    bench::GameRun& Run() { return *run_; }
 
 private:
+    static constexpr std::int64_t kTicksPerMillisecond = 10000;
+    static inline const std::int64_t kStartTicks = DateTime::FromCalendar(2026, 6, 1, 12).Ticks();
+    std::int64_t wallReads_ = 0;
+    std::unique_ptr<test::ScopedWallClock> wallClock_;
     std::unique_ptr<GameLaunch> launch_;
     std::unique_ptr<test::HeadlessEngine> engine_;
+    std::unique_ptr<bench::GameRun> run_;
 };
 
 void BM_GameFight(benchmark::State& state) {
@@ -199,24 +134,24 @@ void BM_GameFight(benchmark::State& state) {
         double fightCpu = 0.0;
         long fightSteps = 0;
         long rounds = 0;
+        bench::GameRun& run = game.Run();
         for (auto _ : state) {
             state.PauseTiming();
-            if (!game.AwaitWait(error)) break;
-            game.SetUpRound(players, enemies);
-            if (!game.AwaitWait(error)) break;
-            UIManager::Current().Close("ShopUI");
-            game.Frame();
-            BattleWorld* world = game.World();
-            world->StartBattle();  // what the HUD's start button does
-            // The countdown, untimed.
-            for (int i = 0; i < 3000 && !world->GetStateMachine().IsInState<RoundFightState>(); ++i) game.Frame();
+            if (!run.AwaitWait(error)) break;
+            run.SetUpRound(players, enemies);
+            if (!run.AwaitWait(error)) break;
+            // The shop closed, the start button, the countdown: untimed.
+            if (!run.StartFight()) {
+                error = "the fight did not start";
+                break;
+            }
             state.ResumeTiming();
             BattleMono* mono = BattleMono::Instance();
             const int stepsBefore = mono->logicFrameCount();
-            for (int i = 0; i < 200000 && world->GetStateMachine().IsInState<RoundFightState>(); ++i) {
+            for (int i = 0; i < 200000 && run.InFight(); ++i) {
                 const double cpuStart = bench::ThreadCpuSeconds();
                 const Clock::time_point start = Clock::now();
-                game.Frame();
+                run.Frame();
                 const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 fightCpu += bench::ThreadCpuSeconds() - cpuStart;
                 frames.push_back(seconds);
@@ -246,7 +181,8 @@ void BM_GameFight(benchmark::State& state) {
     }
     engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_GameFight)->Args({5, 5})->Args({10, 10})->Args({12, 20})->Unit(benchmark::kMillisecond);
+// A set number of rounds a repetition: with the date held, two binaries play the same rounds.
+BENCHMARK(BM_GameFight)->Args({5, 5})->Args({10, 10})->Args({12, 20})->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,17 +1,22 @@
-// The game's window at rest on the shop screen: the shipped shop screen's template on a
-// canvas over the whole 1920 x 1080 window, with the shipped tables, sprites and fonts,
-// nothing touched, on the real clock, for a few seconds of wall time. Reported: the
-// process's CPU time over the wall time ("cores": 1 is a whole core), the frames a
-// second, how many frames were drawn and skipped as unchanged, and the items the screen
-// draws ("ui_items").
-//  - IdleWindow/GameWindow: the window as the game opens it (the frame rate held to the
-//    display's, 60 a second when it does not say; a frame equal to the one shown is
-//    not drawn again). The goal is at most a quarter of a core.
-//  - IdleWindow/Unlimited: the peer in the same run, neither held nor skipping: every
-//    frame drawn as fast as the loop goes (the window before both changes).
-// "ratio_to_unlimited" on the first is its cores over the peer's, measured in the same run.
-// Needs a display: run it under `xvfb-run -a build/release/bench_window`; without one each
+// The game's window on the battle shop screen and in a fight, as the player has them: the game's own start
+// (GameLaunch with the shipped tables, sprites and fonts, the logo, the start scene into the lobby), an
+// endless run through the game mode flow into the battle scene, its first round's wait with the shop open
+// (the newcomer's help tapped away as a player does). Frames on the real clock. Reported: the process's
+// CPU time over the wall time ("cores": 1 is a whole core), the frames a second, the frames drawn and
+// skipped as unchanged, the items the screen draws ("ui_items"), and the renderer as the label.
+//  - IdleWindow/GameWindow: the battle shop at rest, nothing touched, for a few seconds, in the window as
+//    the program opens it (the frame rate held to the display's, 60 a second when it does not say; a frame
+//    equal to the one shown is not drawn again). The goal is at most a quarter of a core.
+//  - IdleWindow/Unlimited: its peer in the same run, neither held nor skipping: every frame drawn as fast as
+//    the loop goes. "ratio_to_unlimited" on the first is its cores over the peer's.
+//  - WindowFight/10/10: in the game's window, from the same shop, a 10 v 10 fight at real time (the rosters
+//    of bench_battle's BM_GameFight on the board, the round started as the HUD's button starts it), cores
+//    over the fight phase's frames; "shop_cores" the same window at rest on the shop just before, in the
+//    same process, and "ratio_to_shop" the fight's cores over it. The goal is at most a quarter of a core.
+// The sound is not opened (openAudio off: the machines these run on have no sound device). Needs a display:
+// run it under `xvfb-run -a build/release/bench_window`, or with SDL_VIDEODRIVER=offscreen; without one each
 // benchmark reports that it was skipped.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -20,20 +25,25 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/AppScenes.h"
 #include "app/FightScene.h"
 #include "app/GameLaunch.h"
-#include "assets/AssetBundleManager.h"
+#include "app/GameModeFlow.h"
+#include "bench/battle/FightBenchShared.h"
+#include "bench/support/GameRun.h"
+#include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/Scene.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontRegistry.h"
-#include "ui/shop/ShopPrefabTypes.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -41,11 +51,8 @@ using namespace quillfen;
 using WallClock = std::chrono::steady_clock;
 
 constexpr double kRestSeconds = 3.0;
-
-std::string BundleFolder() {
-    if (const char* binary = std::getenv("QUILLFEN_BINARY_DIR")) return std::string(binary) + "/AssetBundles";
-    return std::string(QUILLFEN_BENCH_BINARY_DIR) + "/AssetBundles";
-}
+// The longest a fight at real time may take before the bench gives up on it.
+constexpr double kFightSecondsLimit = 120.0;
 
 double ProcessCpuSeconds() {
     timespec t{};
@@ -56,90 +63,113 @@ double ProcessCpuSeconds() {
 struct Measured {
     double cores = 0.0;
     double framesPerSecond = 0.0;
+    double seconds = 0.0;
     long drawn = 0;
     long skipped = 0;
-    std::size_t items = 0;  // what the shop screen draws (its draw list)
+    std::size_t items = 0;  // what the screen draws (its draw list)
     std::string renderer;
 };
 
-// The shop screen in a window with the given frame options, at rest for kRestSeconds.
-bool RestOnShopScreen(bool gameWindow, Measured& out, std::string& error) {
-    engine::SdlBackendOptions options;
-    options.fitToDesktop = false;
-    options.openAudio = false;
-    options.bundleRoot = BundleFolder();
-    options.skipUnchangedFrames = gameWindow;
-    options.limitFrameRate = gameWindow;
-    options.vsync = gameWindow;
-    std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::Create(options, &error);
-    if (!window) return false;
-    engine::SdlBackend& backend = *window;
-    engine::EngineOptions engineOptions;
-    engineOptions.backend = std::move(window);
-    engineOptions.settingsPath = std::filesystem::temp_directory_path() / "quillfen-bench-idle-settings.json";
-    {
-        engine::Engine engine(std::move(engineOptions));
-        engine::TweenManager::Install();
+// The game in its window, from its start to the battle shop; what the start leaves process-wide goes after
+// the engine, as in the program.
+class GameWindow {
+public:
+    ~GameWindow() {
+        run_.reset();
+        engine_.reset();
+        launch_.reset();
+        GameModeFlow::Instance().Reset();
+        ConfigTables::Clear();
+        engine::FontRegistry::Clear();
+    }
+
+    // `asTheGameOpensIt`: the program's window options; otherwise every frame drawn, as fast as it goes.
+    bool Open(bool asTheGameOpensIt, std::string& error) {
+        engine::SdlBackendOptions options;
+        options.fitToDesktop = false;
+        options.openAudio = false;
+        options.bundleRoot = bench::BundleFolder();
+        options.limitFrameRate = asTheGameOpensIt;
+        if (!asTheGameOpensIt) {
+            options.skipUnchangedFrames = false;
+            options.vsync = false;
+        }
+        std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::Create(options, &error);
+        if (!window) {
+            error = "skipped, no display: " + error;
+            return false;
+        }
+        backend_ = window.get();
+        launch_ = std::make_unique<GameLaunch>();
+        engine::EngineOptions engineOptions;
+        engineOptions.backend = std::move(window);
+        engineOptions.settingsPath = std::filesystem::temp_directory_path() / "quillfen-bench-window-settings.json";
+        engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+        // The program's frame tasks and fonts (main.cpp's RunWindow).
+        engine::Input::InstallFrameTask();
+        engine::AudioSystem::Install();
         engine::BundleFonts::Register(options.bundleRoot,
-                                      std::filesystem::temp_directory_path() / "quillfen-bench-idle-fonts");
-        engine::Node* host = engine.Scenes().PersistentScene().CreateRoot("GameBase");
-        AssetBundleManager::Instance().Reset(options.bundleRoot + "/");
-        AssetBundleManager::Instance().Init(*host);
-        ShopPrefabTypes::Register();
-        engine.Scenes().Register("Shop", 0, [](engine::Scene& scene) {
-            engine::Node* canvas = scene.CreateRoot("Canvas");
-            canvas->AddComponent<engine::Canvas>();
-            if (engine::Node::Ptr shop = AssetBundleManager::InstantiateAsset("Prefab/UI/HomeShopUI")) {
-                canvas->AddChild(std::move(shop));
-            }
-        });
-        engine.Scenes().LoadScene("Shop");
-        // Settle: the first frames load the atlases and the texts.
-        for (int i = 0; i < 30; ++i) engine.RunFrame();
+                                      std::filesystem::temp_directory_path() / "quillfen-bench-window-fonts");
+        run_ = std::make_unique<bench::GameRun>(engine_->Scenes(), [this] { engine_->RunFrame(); });
+        std::string message;
+        if (!launch_->Begin(engine_->Scenes(), options.bundleRoot + "/", AppScenes::Options{}, message)) {
+            error = "the shipped tables did not load: " + message;
+            return false;
+        }
+        if (!engine_->Scenes().LoadScene("Logo")) {
+            error = "the logo scene did not load";
+            return false;
+        }
+        // Unheld, the logo's seconds take many more frames.
+        const int limit = asTheGameOpensIt ? 6000 : 200000;
+        if (!run_->ToBattle(error, limit) || !run_->AwaitWait(error, true, limit)) return false;
+        if (!UIManager::Current().IsOpen("ShopUI")) {
+            error = "the battle shop is not open in the round's wait";
+            return false;
+        }
+        return true;
+    }
+
+    bench::GameRun& Run() { return *run_; }
+
+    // Frames while `go` holds (or for `seconds`), measured.
+    template <typename Go>
+    Measured Measure(double seconds, Go go) {
+        Measured out;
         out.items = engine::DrawList::Collect().size();
-        const long drawnBefore = backend.FramesDrawn();
-        const long skippedBefore = backend.FramesSkipped();
+        const long drawnBefore = backend_->FramesDrawn();
+        const long skippedBefore = backend_->FramesSkipped();
         long frames = 0;
         const double cpu0 = ProcessCpuSeconds();
         const WallClock::time_point wall0 = WallClock::now();
         double wall = 0.0;
-        while (wall < kRestSeconds) {
-            engine.RunFrame();
+        while (wall < seconds && go()) {
+            engine_->RunFrame();
             ++frames;
             wall = std::chrono::duration<double>(WallClock::now() - wall0).count();
         }
         const double cpu = ProcessCpuSeconds() - cpu0;
-        out.cores = cpu / wall;
-        out.framesPerSecond = static_cast<double>(frames) / wall;
-        out.drawn = backend.FramesDrawn() - drawnBefore;
-        out.skipped = backend.FramesSkipped() - skippedBefore;
+        out.seconds = wall;
+        out.cores = wall > 0.0 ? cpu / wall : 0.0;
+        out.framesPerSecond = wall > 0.0 ? static_cast<double>(frames) / wall : 0.0;
+        out.drawn = backend_->FramesDrawn() - drawnBefore;
+        out.skipped = backend_->FramesSkipped() - skippedBefore;
         SDL_RendererInfo info{};
-        SDL_GetRendererInfo(backend.Renderer(), &info);
-        out.renderer = info.name ? info.name : "";
-        engine::TweenManager::Shared().KillAll();
-        engine::TweenManager::Uninstall();
+        if (SDL_GetRendererInfo(backend_->Renderer(), &info) == 0 && info.name) out.renderer = info.name;
+        return out;
     }
-    engine::FontRegistry::Clear();
-    return true;
-}
-
-bool TablesLoaded(benchmark::State& state) {
-    static bool tried = false;
-    static std::string failure;
-    if (!tried) {
-        tried = true;
-        std::string message;
-        if (!GameLaunch::LoadShippedTables(BundleFolder(), QUILLFEN_BENCH_DATA_DIR, message)) failure = message;
+    Measured AtRest() {
+        // Settle: the first frames after the wait load the atlases and the texts.
+        for (int i = 0; i < 30; ++i) engine_->RunFrame();
+        return Measure(kRestSeconds, [] { return true; });
     }
-    if (failure.empty()) return true;
-    state.SkipWithError(("the shipped tables did not load: " + failure).c_str());
-    return false;
-}
 
-Measured& Unlimited() {
-    static Measured measured;
-    return measured;
-}
+private:
+    engine::SdlBackend* backend_ = nullptr;
+    std::unique_ptr<GameLaunch> launch_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<bench::GameRun> run_;
+};
 
 void Report(benchmark::State& state, const Measured& m) {
     state.counters["cores"] = m.cores;
@@ -150,13 +180,25 @@ void Report(benchmark::State& state, const Measured& m) {
     state.SetLabel(m.renderer);
 }
 
+Measured& Unlimited() {
+    static Measured measured;
+    return measured;
+}
+
+// The battle shop at rest in a window opened one way or the other.
+bool RestOnBattleShop(bool asTheGameOpensIt, Measured& out, std::string& error) {
+    GameWindow game;
+    if (!game.Open(asTheGameOpensIt, error)) return false;
+    out = game.AtRest();
+    return true;
+}
+
 void BM_IdleUnlimited(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
-    if (!TablesLoaded(state)) return;
     std::string error;
     for (auto _ : state) {
-        if (!RestOnShopScreen(false, Unlimited(), error)) {
-            state.SkipWithError(("skipped, no display: " + error).c_str());
+        if (!RestOnBattleShop(false, Unlimited(), error)) {
+            state.SkipWithError(error.c_str());
             break;
         }
     }
@@ -167,12 +209,11 @@ BENCHMARK(BM_IdleUnlimited)->Name("IdleWindow/Unlimited")->Iterations(1)->Unit(b
 
 void BM_IdleGameWindow(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
-    if (!TablesLoaded(state)) return;
     std::string error;
     Measured measured;
     for (auto _ : state) {
-        if (!RestOnShopScreen(true, measured, error)) {
-            state.SkipWithError(("skipped, no display: " + error).c_str());
+        if (!RestOnBattleShop(true, measured, error)) {
+            state.SkipWithError(error.c_str());
             break;
         }
     }
@@ -181,5 +222,42 @@ void BM_IdleGameWindow(benchmark::State& state) {
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_IdleGameWindow)->Name("IdleWindow/GameWindow")->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowFight(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    std::string error;
+    Measured shop;
+    Measured fight;
+    long steps = 0;
+    for (auto _ : state) {
+        GameWindow game;
+        if (!game.Open(true, error)) break;
+        std::vector<const RoleCfg*> players;
+        std::vector<const RoleCfg*> enemies;
+        if (!bench::RostersOrSkip(state, players, enemies)) return;
+        shop = game.AtRest();
+        bench::GameRun& run = game.Run();
+        run.SetUpRound(players, enemies);
+        if (!run.AwaitWait(error) || !run.StartFight()) {
+            if (error.empty()) error = "the fight did not start";
+            break;
+        }
+        const int stepsBefore = BattleMono::Instance()->logicFrameCount();
+        fight = game.Measure(kFightSecondsLimit, [&] { return run.InFight(); });
+        if (BattleMono* mono = BattleMono::Instance()) steps = mono->logicFrameCount() - stepsBefore;
+    }
+    if (!error.empty()) {
+        engine::Log::SetStderrEnabled(true);
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Report(state, fight);
+    state.counters["fight_s"] = fight.seconds;
+    state.counters["fight_steps"] = static_cast<double>(steps);
+    state.counters["shop_cores"] = shop.cores;
+    if (shop.cores > 0.0) state.counters["ratio_to_shop"] = fight.cores / shop.cores;
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_WindowFight)->Name("WindowFight")->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -28,6 +28,14 @@ std::shared_ptr<Component> Camera::Clone() const {
     return copy;
 }
 
+float Camera::TanHalf() const {
+    if (fieldOfView_ != tanHalfFor_) {
+        tanHalf_ = TanHalfFov(fieldOfView_);
+        tanHalfFor_ = fieldOfView_;
+    }
+    return tanHalf_;
+}
+
 Camera* Camera::Main() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
@@ -100,7 +108,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     }
     // A point in the camera's own plane has no projection; keep the result finite.
     const float depth = std::fabs(local.z) < 1e-6f ? (local.z < 0.0f ? -1e-6f : 1e-6f) : local.z;
-    const float t = TanHalfFov(fieldOfView_);
+    const float t = TanHalf();
     return {local.x / (depth * t * aspect) * 0.5f + 0.5f, local.y / (depth * t) * 0.5f + 0.5f, local.z};
 }
 

@@ -59,6 +59,11 @@ public:
 private:
     bool orthographic_ = false;
     float fieldOfView_ = 60.0f;
+    // tan of half the field of view, for the field of view it was worked out for (every projected point
+    // of every life bar asks for it).
+    float TanHalf() const;
+    mutable float tanHalfFor_ = -1.0f;
+    mutable float tanHalf_ = 0.0f;
     float orthographicSize_ = 5.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -340,7 +341,11 @@ namespace {
 // Rotating by the default quaternion gives back every finite component bit for bit but a negative zero
 // (0 * v terms are added to it): there the full rotation is made, so the answer is the same either way.
 bool RotatesToItself(Vector3 v) {
-    auto plain = [](float f) { return std::isfinite(f) && !(f == 0.0f && std::signbit(f)); };
+    // Finite (an exponent below all ones) and not -0, read off the bits: asked for every node of every chain.
+    auto plain = [](float f) {
+        const std::uint32_t b = std::bit_cast<std::uint32_t>(f);
+        return (b & 0x7F800000u) != 0x7F800000u && b != 0x80000000u;
+    };
     return plain(v.x) && plain(v.y) && plain(v.z);
 }
 
@@ -358,7 +363,8 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
     const Vector3 moved = inParent - localPosition_;
     const Vector3 unrotated =
         localRotationIdentity_ && RotatesToItself(moved) ? moved : localRotation_.Inverse() * moved;
-    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    // A division by exactly 1 gives back its dividend bit for bit (UI chains mostly hold unit scales).
+    auto safeDiv = [](float a, float b) { return b == 1.0f ? a : b == 0.0f ? 0.0f : a / b; };
     return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
             safeDiv(unrotated.z, localScale_.z)};
 }
@@ -373,6 +379,7 @@ Component* Node::FindKept(int slot) const {
     for (const auto& c : components_) {
         if (!c->destroyed_ && c->KeptSlot() == slot) return kept_[slot] = c.get();
     }
+    keptAbsent_ = static_cast<std::uint8_t>(keptAbsent_ | (1u << slot));
     return nullptr;
 }
 
@@ -383,8 +390,10 @@ void Node::AttachComponent(std::shared_ptr<Component> component) {
     components_.push_back(component);
     Recount(*component);
     // The first of its slot's type stays the kept one; a later one is found when that one goes.
-    if (const int slot = component->KeptSlot(); slot >= 0 && slot < kKeptSlots && !KeptComponent(slot))
-        kept_[slot] = component.get();
+    if (const int slot = component->KeptSlot(); slot >= 0 && slot < kKeptSlots) {
+        keptAbsent_ = static_cast<std::uint8_t>(keptAbsent_ & ~(1u << slot));
+        if (!KeptComponent(slot)) kept_[slot] = component.get();
+    }
     component->Awake();
     if (component->enabled_ && ActiveInHierarchy() && !component->destroyed_ && !component->enableNotified_) {
         component->enableNotified_ = true;

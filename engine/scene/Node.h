@@ -7,6 +7,7 @@
 // node may be destroyed while the graph is being walked.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -201,7 +202,9 @@ public:
     static constexpr int kKeptSlots = 2;
     Component* KeptComponent(int slot) const {
         Component* kept = kept_[slot];
-        return kept && !kept->IsDestroyed() ? kept : FindKept(slot);
+        if (kept) return !kept->IsDestroyed() ? kept : FindKept(slot);
+        // A node that has none (most of a scene has no rectangle) is not searched again until one comes.
+        return (keptAbsent_ >> slot) & 1u ? nullptr : FindKept(slot);
     }
     // Deferred like node destruction.
     void DestroyComponent(Component* component);
@@ -340,6 +343,8 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     // The first component of each kept slot's type, kept by FindKept; checked before use.
     mutable Component* kept_[kKeptSlots] = {};
+    // A bit a slot: FindKept found no live component of it, and none was attached since.
+    mutable std::uint8_t keptAbsent_ = 0;
     Walk<Node>* childWalks_ = nullptr;
     Walk<Component>* componentWalks_ = nullptr;
     int counts_[kWalks] = {};

@@ -34,6 +34,7 @@ RectTransform::~RectTransform() {
 
 void RectTransform::Awake() {
     // Rectangles below measured against no rectangle of this node until now.
+    placeKept_ = false;
     rectDirty_ = true;
     MarkChildRectsDirty();
     PlaceDue();
@@ -47,6 +48,7 @@ void RectTransform::OnDestroy() {
 }
 
 void RectTransform::OnParentChanged() {
+    placeKept_ = false;
     MarkRectDirty();
     PlaceDue();
 }
@@ -80,6 +82,7 @@ void RectTransform::MarkChildRectsDirty() const {
     for (std::size_t i = 0; i < node->ChildCount(); ++i) {
         if (const RectTransform* child = Of(node->Child(i))) {
             // Its place is measured from this rectangle.
+            child->placeKept_ = false;
             child->PlaceDue();
             child->MarkRectDirty();
         }
@@ -87,6 +90,8 @@ void RectTransform::MarkChildRectsDirty() const {
 }
 
 void RectTransform::SizeInputsSet(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) const {
+    if (!SameBits(anchorMin, anchorMin_) || !SameBits(anchorMax, anchorMax_) || !SameBits(pivot, pivot_))
+        placeKept_ = false;
     if (!SameBits(anchorMin, anchorMin_) || !SameBits(anchorMax, anchorMax_) || !SameBits(pivot, pivot_) ||
         !SameBits(sizeDelta, sizeDelta_))
         MarkRectDirty();
@@ -139,9 +144,11 @@ void RectTransform::PickUpNodeMove() const {
         // First look at the node: its present position is the truth.
         anchoredPosition_ = Vector2{lp.x, lp.y} - AnchorReference();
         written_ = Vector2{lp.x, lp.y};
+        placeKept_ = false;
         return;
     }
     if (lp.x != written_->x || lp.y != written_->y) {
+        placeKept_ = false;
         anchoredPosition_ += Vector2{lp.x - written_->x, lp.y - written_->y};
         written_ = Vector2{lp.x, lp.y};
     }
@@ -155,11 +162,19 @@ void RectTransform::WritePosition() const {
     lp.y = p.y;
     NodePtr()->SetLocalPosition(lp);
     written_ = p;
+    placeKept_ = true;
+    placedUnder_ = NodePtr()->Parent();
+}
+
+void RectTransform::WriteUnlessKept() const {
+    // The same inputs give the same place, bit for bit: the node stands where it would be written.
+    if (placeKept_ && NodePtr() && NodePtr()->Parent() == placedUnder_) return;
+    WritePosition();
 }
 
 void RectTransform::Resolve() const {
     PickUpNodeMove();
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::ResolveChain() const {
@@ -196,14 +211,14 @@ void RectTransform::SetAnchorMin(Vector2 v) {
     PickUpNodeMove();
     SizeInputsSet(v, anchorMax_, pivot_, sizeDelta_);
     anchorMin_ = v;
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     PickUpNodeMove();
     SizeInputsSet(anchorMin_, v, pivot_, sizeDelta_);
     anchorMax_ = v;
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
@@ -211,28 +226,29 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SizeInputsSet(min, max, pivot_, sizeDelta_);
     anchorMin_ = min;
     anchorMax_ = max;
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     PickUpNodeMove();
     SizeInputsSet(anchorMin_, anchorMax_, v, sizeDelta_);
     pivot_ = v;
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     PickUpNodeMove();
     SizeInputsSet(anchorMin_, anchorMax_, pivot_, v);
     sizeDelta_ = v;
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     PickUpNodeMove();
     if (!NodePtr()) presetPosition_ = true;
+    if (!SameBits(v, anchoredPosition_)) placeKept_ = false;
     anchoredPosition_ = v;
-    WritePosition();
+    WriteUnlessKept();
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -247,16 +263,18 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - OffsetMin();
     SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta_ - offset);
     sizeDelta_ -= offset;
+    placeKept_ = false;
     anchoredPosition_ += Scale2(offset, Vector2{1.0f, 1.0f} - pivot_);
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - OffsetMax();
     SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta_ + offset);
     sizeDelta_ += offset;
+    placeKept_ = false;
     anchoredPosition_ += Scale2(offset, pivot_);
-    WritePosition();
+    WriteUnlessKept();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -266,7 +284,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     SetAxis(sizeDelta, axis, size - parentSize * (AxisOf(anchorMax_, axis) - AxisOf(anchorMin_, axis)));
     SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta);
     sizeDelta_ = sizeDelta;
-    WritePosition();
+    WriteUnlessKept();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

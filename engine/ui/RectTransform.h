@@ -95,6 +95,7 @@ private:
     Vector2 AnchorReference() const;
     void PickUpNodeMove() const;
     void WritePosition() const;
+    void WriteUnlessKept() const;
     // The kept rectangle is worked out again at its next read, and so are those of the rectangles below it.
     // A rectangle marked so has every rectangle below it marked too (one is worked out only after its
     // parent's), so marking stops where it finds one marked.
@@ -116,6 +117,11 @@ private:
     bool presetPosition_ = false;
     mutable bool rectDirty_ = true;
     mutable Rect rect_{};
+    // The node's local x, y are the place last written and nothing that place is worked out from (the
+    // anchored position, anchors, pivot, the parent and its rectangle) has changed since: Resolve writes
+    // nothing. Asked for every rectangle of a chain each time a point is projected into a canvas.
+    mutable bool placeKept_ = false;
+    mutable const Node* placedUnder_ = nullptr;
     // Its place in the list of due places, while it stands there.
     mutable std::size_t dueAt_ = kNotDue;
     static constexpr std::size_t kNotDue = static_cast<std::size_t>(-1);

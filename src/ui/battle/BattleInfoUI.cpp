@@ -70,6 +70,7 @@ void BattleInfoUI::OnClose() {
         if (BattleInfoBase* info = ref.Get(); info && !info->IsRemoved()) info->Remove();
     }
     activeInfos.clear();
+    activeIsPop_.clear();
 }
 
 void BattleInfoUI::CreateInfoPools() {
@@ -109,20 +110,36 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});
     widget->Setup(infoParent.Get(), FollowedNode(args[1]), args[2]);
-    if (auto* pop = dynamic_cast<PopInfo*>(widget)) pop->SetRow(FreePopRow(*pop));
+    auto* pop = dynamic_cast<PopInfo*>(widget);
+    if (pop) pop->SetRow(FreePopRow(*pop));
     activeInfos.emplace_back(widget);
+    activeIsPop_.push_back(pop != nullptr);
 }
 
 int BattleInfoUI::FreePopRow(const PopInfo& pop) {
+    // Every number's box is worked out from the point over its role, and a role's point is projected only
+    // when the role, the camera or the layer moved since it was last asked for: a number shown among forty
+    // others projects the few roles that moved, not the forty (the same points, bit for bit).
+    const engine::RectTransform* layerRect = infoParent.Get();
+    if (layerRect) keptPoints_.Begin(*layerRect);
+    const auto textBox = [&](const PopInfo& p, int row) {
+        const engine::Node* object = p.Target();
+        const engine::RectTransform* canvas = p.CanvasRect();
+        if (object && canvas && canvas == layerRect) return p.TextBoxOver(row, keptPoints_.PointOver(*object));
+        return p.TextBox(row);
+    };
     const engine::Node* target = pop.Target();
-    std::vector<int> taken;
-    std::vector<engine::Rect> near;  // the words of the numbers over other roles
+    std::vector<int>& taken = takenRows_;
+    std::vector<engine::Rect>& near = nearBoxes_;  // the words of the numbers over other roles
+    taken.clear();
+    near.clear();
     PopInfo* oldest = nullptr;
-    for (const auto& ref : activeInfos) {
-        auto* other = dynamic_cast<PopInfo*>(ref.Get());
+    for (std::size_t i = 0; i < activeInfos.size(); ++i) {
+        // A widget is a pop-up or not for as long as it is shown: the kind was told apart when it came.
+        auto* other = activeIsPop_[i] ? static_cast<PopInfo*>(activeInfos[i].Get()) : nullptr;
         if (!other || other == &pop || other->IsRemoved()) continue;
         if (!target || other->Target() != target) {
-            near.push_back(other->TextBox(other->Row()));
+            near.push_back(textBox(*other, other->Row()));
             continue;
         }
         taken.push_back(other->Row());
@@ -132,7 +149,7 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     // Two roles standing close: a row where this number's words would lie on a neighbour's is no free row.
     for (int row = 0; row < MaxPopRows; ++row) {
         if (isTaken(row)) continue;
-        const engine::Rect box = pop.TextBox(row);
+        const engine::Rect box = textBox(pop, row);
         const bool clear = std::none_of(near.begin(), near.end(), [&](const engine::Rect& other) {
             const engine::Rect both = engine::Rect::Intersect(box, other);
             return both.width > 0.5f && both.height > 0.5f;
@@ -163,6 +180,8 @@ void BattleInfoUI::UpdateInfos() {
             if (widget) ObjectPool::Instance().Enqueue(widget->GetNode().GetComponent<Poolable>());
             activeInfos[i] = activeInfos.back();
             activeInfos.pop_back();
+            activeIsPop_[i] = activeIsPop_.back();
+            activeIsPop_.pop_back();
             continue;
         }
         widget->UsePass(pass ? &*pass : nullptr);

@@ -12,6 +12,7 @@
 // the rectangle every widget positions itself in (laid out over the frame).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/EventCenter.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIBase.h"
+#include "ui/widgets/WorldToCanvas.h"
 
 namespace quillfen {
 
@@ -52,6 +54,8 @@ public:
     void UpdateInfos();
 
     const std::vector<engine::ComponentRef<BattleInfoBase>>& ActiveInfos() const { return activeInfos; }
+    // How many points over roles choosing the pop-ups' places has projected so far (the rest were kept).
+    std::uint64_t PopPointsProjected() const { return keptPoints_.Projected(); }
 
     engine::ComponentRef<engine::RectTransform> infoParent;
 
@@ -64,6 +68,12 @@ private:
     int FreePopRow(const PopInfo& pop);
 
     std::vector<engine::ComponentRef<BattleInfoBase>> activeInfos;
+    // For each of activeInfos, whether it is a pop-up (kept in step with it).
+    std::vector<bool> activeIsPop_;
+    // The points over the roles the numbers' places were last chosen from, and FreePopRow's lists.
+    WorldToCanvas::KeptPoints keptPoints_;
+    std::vector<int> takenRows_;
+    std::vector<engine::Rect> nearBoxes_;
 };
 
 }  // namespace quillfen

@@ -4,6 +4,7 @@
 // side needs no camera. Static only.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,39 @@ public:
         bool degenerate_ = false;
         const engine::Camera* camera_ = nullptr;
         std::vector<std::pair<const engine::Node*, engine::Vector2>> points_;
+    };
+
+    // The canvas points over scene objects kept from one question to the next, for a layer that asks the same
+    // objects again and again while the frame goes on (a new pop-up number choosing its place among the others).
+    // A point is WorldToCanvasPoint's over the object's position, bit for bit: it is kept with the position it
+    // was worked out from, and all are forgotten once anything else the projection reads differs in a bit (the
+    // main camera, its place, turn, field of view and the screen; the rectangle's chain of nodes and their
+    // local places, turns and scales). The view is checked at the first point asked after Begin, so a caller
+    // begins each run of questions during which neither the camera nor the rectangle's chain moves.
+    class KeptPoints {
+    public:
+        void Begin(const engine::RectTransform& rect) {
+            rect_ = &rect;
+            checked_ = false;
+        }
+        engine::Vector2 PointOver(const engine::Node& object);
+        // How many points were worked out rather than found kept (for tests and benches).
+        std::uint64_t Projected() const { return projected_; }
+
+    private:
+        struct Kept {
+            const engine::Node* object;
+            engine::Vector3 position;
+            engine::Vector2 point;
+        };
+        // Past this many objects the kept points start again (roles that left the board are never asked again).
+        static constexpr std::size_t kMostKept = 64;
+        const engine::RectTransform* rect_ = nullptr;
+        bool checked_ = false;
+        std::uint64_t projected_ = 0;
+        std::vector<std::uint32_t> view_;
+        std::vector<std::uint32_t> seen_;
+        std::vector<Kept> kept_;
     };
 };
 

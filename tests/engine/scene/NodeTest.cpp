@@ -370,6 +370,24 @@ void ExpectKeptEqualsChain(const Node* n, const char* when) {
     }
 }
 
+// A point taken down a long chain (deeper than the walk keeps on its stack) is the chain's, bit for bit, at
+// every level: unit, zero and other scales, turned and unturned nodes, zeros of both signs.
+TEST(Node, APointTakenDownADeepChainIsTheChainsAtEveryLevel) {
+    Scene scene("Test", 0);
+    Node* n = scene.CreateRoot("L0");
+    for (int level = 1; level < 45; ++level) {
+        n = n->CreateChild("L" + std::to_string(level));
+        n->SetLocalPosition({level % 3 == 0 ? 0.0f : 0.25f * static_cast<float>(level), -0.0f, level % 5 == 0 ? -1.5f : 0.0f});
+        if (level % 4 == 0) n->SetLocalRotation(Quaternion::Euler(0, 0, 10.0f * static_cast<float>(level)));
+        if (level % 7 == 0) n->SetLocalScale({2.0f, 0.5f, level == 14 ? 0.0f : 1.0f});
+    }
+    for (const Node* at = n; at; at = at->Parent()) {
+        for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{-0.0f, 3.5f, -0.0f}, Vector3{12.75f, -8.5f, 1e-7f}}) {
+            EXPECT_TRUE(Bits(at->InverseTransformPoint(p), ChainInversePoint(at, p))) << at->Name() << " " << p.x;
+        }
+    }
+}
+
 TEST(Node, KeptWorldValuesFollowEveryChangeAboveAndEqualTheChainsBitForBit) {
     Scene scene("Test", 0);
     Node* grand = scene.CreateRoot("G");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -96,6 +98,67 @@ TEST_F(RectTransformTest, AKeptRectangleFollowsEveryChangeAboveIt) {
         c.apply();
         EXPECT_FLOAT_EQ(leaf->Width(), c.width) << c.change;
         EXPECT_FLOAT_EQ(leaf->Height(), c.height) << c.change;
+    }
+}
+
+// A place once written is kept until something it is worked out from changes: after every change the
+// node stands, bit for bit, where a fresh rectangle with the same values under the same parent puts it.
+TEST_F(RectTransformTest, AKeptPlaceFollowsEveryChangeItIsWorkedOutFrom) {
+    RectTransform* panel = Add(root, "Panel");
+    panel->SetSizeDelta({400, 200});
+    RectTransform* other = Add(root, "Other");
+    other->SetSizeDelta({100, 60});
+    Node* plain = root->CreateChild("Plain");
+    RectTransform* tag = Add(&panel->GetNode(), "Tag");
+    tag->SetAnchors({1, 1}, {1, 1});
+    tag->SetAnchoredPosition({-10, -20});
+    const auto fresh = [](const RectTransform& r) {
+        Node* twin = r.GetNode().Parent()->CreateChild("Twin");
+        RectTransform* t = twin->AddComponent<RectTransform>();
+        t->SetAnchors(r.AnchorMin(), r.AnchorMax());
+        t->SetPivot(r.Pivot());
+        t->SetSizeDelta(r.SizeDelta());
+        t->SetAnchoredPosition(r.AnchoredPosition());
+        t->Resolve();
+        const Vector3 at = twin->LocalPosition();
+        twin->DestroyImmediate();
+        return at;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"as built", [] {}},
+        {"the parent's size", [&] { panel->SetSizeDelta({600, 300}); }},
+        {"the parent's size to the same value", [&] { panel->SetSizeDelta({600, 300}); }},
+        {"the parent's pivot", [&] { panel->SetPivot({0, 0}); }},
+        {"its anchors", [&] { tag->SetAnchors({0, 0}, {1, 1}); }},
+        {"its pivot", [&] { tag->SetPivot({1, 0.25f}); }},
+        {"its anchored position", [&] { tag->SetAnchoredPosition({5, 7}); }},
+        {"its offsets", [&] { tag->SetOffsetMin({3, 4}); }},
+        {"its node moved from outside", [&] {
+             const Vector3 lp = tag->GetNode().LocalPosition();
+             tag->GetNode().SetLocalPosition({lp.x + 1.5f, lp.y - 2.0f, lp.z});
+         }},
+        {"moved under another parent", [&] { tag->GetNode().SetParent(&other->GetNode(), false); }},
+        {"the parent's rectangle destroyed", [&] {
+             other->GetNode().DestroyComponent(other);
+             DestroyQueue::Flush();
+         }},
+        {"moved under a parent without a rectangle", [&] { tag->GetNode().SetParent(plain, false); }},
+        {"that parent given a rectangle", [&] {
+             plain->AddComponent<RectTransform>()->SetSizeDelta({80, 40});
+         }},
+    };
+    for (const Case& c : cases) {
+        tag->Resolve();
+        c.apply();
+        tag->Resolve();
+        const Vector3 want = fresh(*tag);
+        const Vector3 at = tag->GetNode().LocalPosition();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(at.x), std::bit_cast<std::uint32_t>(want.x)) << c.change;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(at.y), std::bit_cast<std::uint32_t>(want.y)) << c.change;
     }
 }
 

@@ -3,7 +3,12 @@
 // and how widgets go back to their pools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,6 +228,248 @@ TEST_F(BattleInfoUITest, NumbersOverTwoRolesStandingCloseNeverLieOnOneAnother) {
     }
 }
 
+// The place a new number takes, worked out as the layer chose it before it kept the points over the roles:
+// every other number's box projected afresh from its role (PopInfo::TextBox). `live` holds the numbers shown
+// before it, in the layer's order; `gives` is the number that gives its place up, if any.
+struct OldChoice {
+    int row = 0;
+    const PopInfo* gives = nullptr;
+};
+OldChoice ChooseTheOldWay(const std::vector<PopInfo*>& live, const PopInfo& pop) {
+    const engine::Node* target = pop.Target();
+    std::vector<int> taken;
+    std::vector<engine::Rect> near;
+    const PopInfo* oldest = nullptr;
+    for (const PopInfo* other : live) {
+        if (!target || other->Target() != target) {
+            near.push_back(other->TextBox(other->Row()));
+            continue;
+        }
+        taken.push_back(other->Row());
+        if (other->Row() < BattleInfoUI::MaxPopRows && (!oldest || other->TimeLeft() < oldest->TimeLeft()))
+            oldest = other;
+    }
+    const auto isTaken = [&](int row) { return std::find(taken.begin(), taken.end(), row) != taken.end(); };
+    for (int row = 0; row < BattleInfoUI::MaxPopRows; ++row) {
+        if (isTaken(row)) continue;
+        const engine::Rect box = pop.TextBox(row);
+        const bool clear = std::none_of(near.begin(), near.end(), [&](const engine::Rect& other) {
+            const engine::Rect both = engine::Rect::Intersect(box, other);
+            return both.width > 0.5f && both.height > 0.5f;
+        });
+        if (clear) return {row, nullptr};
+    }
+    int row = 0;
+    while (isTaken(row)) ++row;
+    if (row < BattleInfoUI::MaxPopRows || !oldest) return {std::min(row, BattleInfoUI::MaxPopRows - 1), nullptr};
+    return {oldest->Row(), oldest};
+}
+
+// One step of a script: a number over a role, frames going by (numbers fade and go), a role or the camera
+// moving, the camera zooming.
+struct PopStep {
+    enum Kind { Show, Pass, MoveRole, MoveCamera, Zoom } kind;
+    int role = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    const char* text = "-12";
+};
+
+struct PopScript {
+    const char* name;
+    std::vector<engine::Vector3> roles;
+    std::vector<PopStep> steps;
+};
+
+std::vector<PopScript> PopScripts() {
+    using S = PopStep;
+    std::vector<PopScript> scripts = {
+        {"one role, its places filled and the oldest giving way",
+         {{0, 0, 0}},
+         {{S::Show, 0, 0, 0, "-12"}, {S::Show, 0, 0, 0, "+7"}, {S::Show, 0, 0, 0, "-1234"}, {S::Show, 0, 0, 0, "Miss"},
+          {S::Pass, 0, 0.3f}, {S::Show, 0, 0, 0, "-5"}, {S::Show, 0, 0, 0, "-6"}, {S::Show, 0, 0, 0, "-77"}}},
+        {"two roles standing close",
+         {{0, 0, 0}, {0.2f, 0, 0}},
+         {{S::Show, 0, 0, 0, "-1234"}, {S::Show, 1, 0, 0, "+567"}, {S::Show, 0, 0, 0, "-1234"},
+          {S::Show, 1, 0, 0, "+567"}, {S::Show, 1, 0, 0, "-9"}, {S::Show, 0, 0, 0, "Miss"}, {S::Show, 1, 0, 0, "-88"},
+          {S::Show, 0, 0, 0, "-3"}, {S::Show, 1, 0, 0, "-4"}}},
+        {"numbers fading between others",
+         {{0, 0, 0}, {0.3f, 0.1f, 0}, {-0.3f, 0, 0}},
+         {{S::Show, 0, 0, 0, "-10"}, {S::Show, 1, 0, 0, "-20"}, {S::Pass, 0, 1.0f}, {S::Show, 2, 0, 0, "+30"},
+          {S::Show, 0, 0, 0, "-40"}, {S::Pass, 0, 1.2f}, {S::Show, 1, 0, 0, "-50"}, {S::Show, 0, 0, 0, "-60"},
+          {S::Pass, 0, 2.1f}, {S::Show, 2, 0, 0, "Miss"}, {S::Show, 2, 0, 0, "-70"}}},
+        {"roles and the camera moving between numbers",
+         {{0, 0, 0}, {2, 0, 0}, {-1, 1, 0}},
+         {{S::Show, 0, 0, 0, "-1234"}, {S::Show, 1, 0, 0, "-1234"}, {S::Show, 2, 0, 0, "+5"},
+          {S::MoveRole, 1, 0.1f, 0}, {S::Show, 0, 0, 0, "-66"}, {S::Show, 1, 0, 0, "-66"},
+          {S::MoveCamera, 0, 0.05f, 0}, {S::Show, 1, 0, 0, "-7"}, {S::Zoom, 0, 4.0f}, {S::Show, 0, 0, 0, "-8"},
+          {S::MoveRole, 2, 0.05f, 0.0f}, {S::Show, 2, 0, 0, "-9"}, {S::Show, 1, 0, 0, "-10"}}},
+    };
+    // A crowd hit fast: five roles close together, numbers, frames and steps in a fixed pseudo-random order.
+    PopScript crowd{"a crowd hit fast", {{0, 0, 0}, {0.25f, 0, 0}, {0.5f, 0.1f, 0}, {0.1f, 0.3f, 0}, {0.4f, 0.35f, 0}}, {}};
+    const char* texts[] = {"-1", "-23", "-456", "+7890", "Miss", "-12345"};
+    std::uint32_t seed = 12345u;
+    const auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const std::uint32_t pick = next(10);
+        const int role = static_cast<int>(next(5));
+        if (pick < 7) {
+            crowd.steps.push_back({S::Show, role, 0, 0, texts[next(6)]});
+        } else if (pick == 7) {
+            crowd.steps.push_back({S::Pass, 0, 0.1f + 0.1f * static_cast<float>(next(6))});
+        } else if (pick == 8) {
+            crowd.steps.push_back({S::MoveRole, role, 0.05f * (static_cast<float>(next(5)) - 2.0f), 0.03f});
+        } else {
+            crowd.steps.push_back({S::MoveCamera, 0, 0.02f * (static_cast<float>(next(3)) - 1.0f), 0});
+        }
+    }
+    scripts.push_back(std::move(crowd));
+    return scripts;
+}
+
+// A new number takes the place the layer chose before it kept the points over the roles, and gives the same
+// number's place up when its role's places are full, whatever moved or faded since the last one; with nothing
+// moved since, it projects at most its own role's point.
+class BattleInfoUIPopPlaceTest : public BattleInfoUITest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BattleInfoUIPopPlaceTest, ANumbersPlaceIsTheOneEveryNumberProjectedAfreshGives) {
+    {
+        const PopScript script = PopScripts().at(GetParam());
+        SCOPED_TRACE(script.name);
+        BattleInfoUI* layer = OpenLayer();
+        ASSERT_NE(layer, nullptr);
+        std::vector<std::shared_ptr<RoleEntity>> roles;
+        for (const engine::Vector3& at : script.roles) roles.push_back(SpawnRole(Camp::Player, at, "Pup_1"));
+        ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+        engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        bool moved = true;
+        int shown = 0;
+        int sideways = 0;
+        int givenUp = 0;
+        for (std::size_t s = 0; s < script.steps.size(); ++s) {
+            const PopStep& step = script.steps[s];
+            SCOPED_TRACE("step " + std::to_string(s));
+            switch (step.kind) {
+                case PopStep::Show: {
+                    std::vector<PopInfo*> live;
+                    for (const auto& ref : layer->ActiveInfos()) {
+                        auto* pop = dynamic_cast<PopInfo*>(ref.Get());
+                        if (pop && !pop->IsRemoved()) live.push_back(pop);
+                    }
+                    const std::uint64_t projectedBefore = layer->PopPointsProjected();
+                    Show(HudItemKind::Damage, roles[static_cast<std::size_t>(step.role)], std::string(step.text));
+                    auto* pop = dynamic_cast<PopInfo*>(layer->ActiveInfos().back().Get());
+                    ASSERT_NE(pop, nullptr);
+                    // The number that gave its place up is live in the old way's count: it went with this one.
+                    const PopInfo* gone = nullptr;
+                    for (const PopInfo* other : live) {
+                        if (other->IsRemoved()) gone = other;
+                    }
+                    const OldChoice old = ChooseTheOldWay(live, *pop);
+                    EXPECT_EQ(pop->Row(), old.row) << step.text << " over role " << step.role;
+                    EXPECT_EQ(gone, old.gives) << step.text << " over role " << step.role;
+                    if (!moved) {
+                        EXPECT_LE(layer->PopPointsProjected() - projectedBefore, 1u) << "only its own role was new";
+                    }
+                    moved = false;
+                    ++shown;
+                    if (pop->Row() > 0) ++sideways;
+                    if (gone) ++givenUp;
+                    break;
+                }
+                case PopStep::Pass:
+                    clock.Frame(step.x);
+                    layer->UpdateInfos();
+                    break;
+                case PopStep::MoveRole: {
+                    engine::NodeHandle node = roles[static_cast<std::size_t>(step.role)]->GetLogicGameObject()->GetNode();
+                    node->SetPosition(node->Position() + engine::Vector3{step.x, step.y, 0});
+                    moved = true;
+                    break;
+                }
+                case PopStep::MoveCamera:
+                    camera->GetNode().SetLocalPosition(camera->GetNode().LocalPosition() +
+                                                       engine::Vector3{step.x, step.y, 0});
+                    moved = true;
+                    break;
+                case PopStep::Zoom:
+                    camera->SetOrthographicSize(step.x);
+                    moved = true;
+                    break;
+            }
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_GT(sideways, 0) << "no number took another place than the first";
+        if (std::string_view(script.name).find("giving way") != std::string_view::npos) {
+            EXPECT_GT(givenUp, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, BattleInfoUIPopPlaceTest, ::testing::Range<std::size_t>(0, PopScripts().size()));
+
+// The kept points are WorldToCanvasPoint's bit for bit after every kind of change the projection reads, and
+// nothing is projected again when nothing moved.
+TEST_F(BattleInfoUITest, KeptPointsOverRolesFollowEveryChangeOfTheView) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::vector<std::shared_ptr<RoleEntity>> roles = {SpawnRole(Camp::Player, {0, 0, 0}, "Pup_1"),
+                                                      SpawnRole(Camp::Player, {1.5f, -1, 0.5f}, "Pup_1")};
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::RectTransform& rect = *layer->infoParent.Get();
+    engine::Node* holder = rect.GetNode().Parent();
+    ASSERT_NE(holder, nullptr);
+    const auto node = [&](std::size_t i) -> const engine::Node& { return *roles[i]->GetLogicGameObject()->GetNode().Get(); };
+    WorldToCanvas::KeptPoints kept;
+    const auto bits = [](engine::Vector2 v) { return std::pair{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y)}; };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> last;
+    const auto ask = [&] {
+        kept.Begin(rect);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> now;
+        for (std::size_t i = 0; i < roles.size(); ++i) {
+            const engine::Vector2 point = kept.PointOver(node(i));
+            now.push_back(bits(point));
+            EXPECT_EQ(now.back(), bits(WorldToCanvas::WorldToCanvasPoint(rect, node(i).Position()))) << i;
+            EXPECT_EQ(now.back(), bits(kept.PointOver(node(i)))) << i << ": asked again in the same run";
+        }
+        const bool changed = now != last;
+        last = now;
+        return changed;
+    };
+    ask();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a role moves", [&] { roles[1]->GetLogicGameObject()->GetNode()->SetPosition({1.25f, -1, 0.5f}); }},
+        {"the camera moves", [&] { camera->GetNode().SetLocalPosition({0.3f, 0.1f, -10}); }},
+        {"the camera turns", [&] { camera->GetNode().SetLocalRotation(engine::Quaternion::Euler(0, 0, 5)); }},
+        {"the camera zooms", [&] { camera->SetOrthographicSize(4.0f); }},
+        {"the camera sees in perspective", [&] { camera->SetOrthographic(false); }},
+        {"its field of view widens", [&] { camera->SetFieldOfView(75.0f); }},
+        {"the layer's holder moves", [&] { holder->SetLocalPosition(holder->LocalPosition() + engine::Vector3{7, 3, 0}); }},
+        {"the layer's holder shrinks", [&] { holder->SetLocalScale({0.5f, 0.5f, 1}); }},
+        {"nothing again", [] {}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = kept.Projected();
+        c.change();
+        const bool nothing = std::string_view(c.what).starts_with("nothing");
+        EXPECT_EQ(ask(), !nothing) << "the change does not move the points";
+        if (nothing) {
+            EXPECT_EQ(kept.Projected(), before);
+        }
+    }
+}
+
 TEST_F(BattleInfoUITest, ABarAndANumberOfARoleAtTheWindowsEdgeStayInside) {
     BattleInfoUI* layer = OpenLayer();
     ASSERT_NE(layer, nullptr);
@@ -248,6 +495,57 @@ TEST_F(BattleInfoUITest, ABarAndANumberOfARoleAtTheWindowsEdgeStayInside) {
     ASSERT_EQ(layer->ActiveInfos().size(), 2u);
     for (const auto& ref : layer->ActiveInfos()) {
         EXPECT_LE(top(ref->GetNode()), corners[1].y + 0.5f) << ref->GetNode().Name() << " goes above the window";
+    }
+}
+
+// A bar over a role that stands still is not placed anew, yet it still keeps inside the window when a
+// part of it grows, the window changes or something else moves it.
+TEST_F(BattleInfoUITest, ABarOverARoleStandingStillKeepsItsPlaceUntilItsPartsOrTheWindowChange) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Monster, {0, 5.1f, 0}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    LifeBarInfo* bar = ShowBar(role, *layer);
+    ASSERT_NE(bar, nullptr);
+    engine::Node& node = bar->GetNode();
+    const auto top = [&] {
+        float highest = -1e9f;
+        for (const engine::RectTransform* r : node.GetComponentsInChildren<engine::RectTransform>()) {
+            for (const engine::Vector3& c : r->GetWorldCorners()) highest = std::max(highest, c.y);
+        }
+        return highest;
+    };
+    const auto windowTop = [&] { return layer->infoParent->GetWorldCorners()[1].y; };
+    Frame();
+    const engine::Vector3 placed = node.LocalPosition();
+    Frame();
+    EXPECT_EQ(node.LocalPosition(), placed) << "nothing moved, yet the bar did";
+    EXPECT_LE(top(), windowTop() + 0.5f);
+    engine::Node* stars = bar->starGroup.Get();
+    ASSERT_NE(stars, nullptr);
+    engine::RectTransform* starsRect = engine::RectTransform::Of(stars);
+    ASSERT_NE(starsRect, nullptr);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"its stars grew taller", [&] {
+             starsRect->SetSizeDelta({starsRect->SizeDelta().x, starsRect->SizeDelta().y + 120.0f});
+         }},
+        {"something moved it up", [&] {
+             const engine::Vector3 at = node.LocalPosition();
+             node.SetLocalPosition({at.x, at.y + 300.0f, at.z});
+         }},
+        {"the window grew shorter", [&] {
+             ui.Engine().SetScreenSize(1920, 700);
+             engine::Canvas::UpdateCanvases();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Frame();
+        EXPECT_LE(top(), windowTop() + 0.5f) << c.change << ": the bar goes above the window";
     }
 }
 

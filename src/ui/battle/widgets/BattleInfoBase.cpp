@@ -1,6 +1,8 @@
 #include "ui/battle/widgets/BattleInfoBase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/ui/Rect.h"
 
@@ -27,6 +29,13 @@ engine::Rect Extent(const engine::Node& node) {
     return extent;
 }
 
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(engine::Vector2 a, engine::Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+bool SameBits(engine::Vector2 a, engine::Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+bool SameBits(const engine::Rect& a, const engine::Rect& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
+}
+
 // The shift along one axis that brings [lo, hi] inside [from, to]; none when it cannot fit.
 float Inside(float lo, float hi, float from, float to) {
     if (hi - lo > to - from) return 0.0f;
@@ -39,6 +48,7 @@ float Inside(float lo, float hi, float from, float to) {
 
 void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, const std::any& /*data*/) {
     removed = false;
+    placed_.reset();
     target = followed ? followed->Handle() : engine::NodeHandle();
     canvasRect = rect;
 }
@@ -49,17 +59,25 @@ engine::Vector2 BattleInfoBase::CanvasPointOver(const engine::RectTransform& can
 }
 
 void BattleInfoBase::PlaceAt(engine::Vector2 local) {
+    engine::Node& node = GetNode();
+    const engine::RectTransform* canvas = canvasRect.Get();
+    const engine::Rect area = canvas ? canvas->GetRect() : engine::Rect{};
+    if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, node.LocalPosition()) &&
+        SameBits(placed_->area, area) && SameBits(placed_->extent, Extent(node)))
+        return;
+    const engine::Vector2 asked = local;
     // A copy fresh from its template takes its rectangle's position at the first
     // layout; settle that first, so the point set here is the one that stays.
-    if (const engine::RectTransform* rect = engine::RectTransform::Of(&GetNode())) rect->Resolve();
-    if (const engine::RectTransform* canvas = canvasRect.Get()) {
-        const engine::Rect area = canvas->GetRect();
-        const engine::Rect extent = Extent(GetNode());
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(&node)) rect->Resolve();
+    engine::Rect extent{};
+    if (canvas) {
+        extent = Extent(node);
         local.x += Inside(local.x + extent.x, local.x + extent.x + extent.width, area.x, area.x + area.width);
         local.y += Inside(local.y + extent.y, local.y + extent.y + extent.height, area.y, area.y + area.height);
     }
-    const engine::Vector3 at = GetNode().LocalPosition();
-    GetNode().SetLocalPosition({local.x, local.y, at.z});
+    const engine::Vector3 at = node.LocalPosition();
+    node.SetLocalPosition({local.x, local.y, at.z});
+    placed_ = Placed{asked, area, extent, local};
 }
 
 }  // namespace quillfen

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string_view>
 
 #include "engine/prefab/PrefabBindable.h"
@@ -54,6 +55,15 @@ protected:
 
 private:
     WorldToCanvas::Pass* pass_ = nullptr;
+    // The last placing: what it was asked, what it measured and where it put the node. The same point,
+    // canvas and extent with the node still where it was put give the same place, so nothing is written.
+    struct Placed {
+        engine::Vector2 asked;
+        engine::Rect area;
+        engine::Rect extent;
+        engine::Vector2 at;
+    };
+    std::optional<Placed> placed_;
 };
 
 }  // namespace quillfen

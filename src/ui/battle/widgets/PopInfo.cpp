@@ -55,13 +55,12 @@ float PopInfo::RowHeight() const {
     return rect ? rect->Height() : 0.0f;
 }
 
-engine::Vector2 PopInfo::RowOffset(int row) const {
-    const engine::Text* t = infoTxt.Get();
-    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
-    if (!rect || row <= 0) return {0.0f, 0.0f};
-    const float height = RowHeight();
+namespace {
+
+// Where a row puts a text of the given width and height from its place over the role.
+engine::Vector2 OffsetOf(int row, float width, float height) {
+    if (row <= 0) return {0.0f, 0.0f};
     // Sideways by a whole text (at least a short number's), so the two beside the first never touch it.
-    const float width = std::min(rect->Width(), t->PreferredWidth());
     const float aside = std::max(width, 1.5f * height) + 4.0f;
     // Places 1 and 2 at the left and right, half a height up; then 3 over the role a height up, and so on.
     const int tier = (row + 2) / 3;
@@ -71,21 +70,36 @@ engine::Vector2 PopInfo::RowOffset(int row) const {
     return {x, y};
 }
 
-engine::Rect PopInfo::TextBox(int row) const {
+}  // namespace
+
+engine::Vector2 PopInfo::RowOffset(int row) const {
     const engine::Text* t = infoTxt.Get();
     const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
+    if (!rect || row <= 0) return {0.0f, 0.0f};
+    return OffsetOf(row, std::min(rect->Width(), t->PreferredWidth()), rect->Height());
+}
+
+engine::Rect PopInfo::TextBox(int row) const {
     // Where the number stands from its next frame on (over its role, without the first frame's spread), so
     // the rows chosen as it appears still hold once it follows its role.
-    engine::Vector3 at = GetNode().LocalPosition();
     const engine::Node* object = target.Get();
-    if (const engine::RectTransform* canvas = canvasRect.Get(); object && canvas) {
-        const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position());
-        at = {point.x, point.y + Lift, at.z};
-    }
+    if (const engine::RectTransform* canvas = canvasRect.Get(); object && canvas)
+        return TextBoxOver(row, WorldToCanvas::WorldToCanvasPoint(*canvas, object->Position()));
+    return TextBoxAt(row, GetNode().LocalPosition());
+}
+
+engine::Rect PopInfo::TextBoxOver(int row, engine::Vector2 point) const {
+    return TextBoxAt(row, {point.x, point.y + Lift, GetNode().LocalPosition().z});
+}
+
+engine::Rect PopInfo::TextBoxAt(int row, engine::Vector3 at) const {
+    const engine::Text* t = infoTxt.Get();
+    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
     if (!rect) return {at.x, at.y, 0.0f, 0.0f};
+    // The text's size read once for the box and its row's offset (RowOffset's, the same values).
     const float width = std::min(rect->Width(), t->PreferredWidth());
-    const float height = RowHeight();
-    const engine::Vector2 offset = RowOffset(row);
+    const float height = rect->Height();
+    const engine::Vector2 offset = OffsetOf(row, width, height);
     return {at.x + offset.x - 0.5f * width, at.y + offset.y - 0.5f * height, width, height};
 }
 

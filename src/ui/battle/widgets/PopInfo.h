@@ -57,6 +57,9 @@ public:
     // Where the text's words would stand in the given row, in the layer's frame (as wide as the words,
     // a row high).
     engine::Rect TextBox(int row) const;
+    // The same from the canvas point over its role (WorldToCanvasPoint's over the role's position), for a
+    // caller that has it at hand; only for a pop-up that has its role and canvas.
+    engine::Rect TextBoxOver(int row, engine::Vector2 point) const;
     // The pop-ups' own source of offsets and variants.
     static engine::RandomSource& Random();
 
@@ -64,6 +67,9 @@ public:
     engine::ComponentRef<engine::Animator> animator;
 
 private:
+    // The box with the number's own place (the point over its role, lifted) worked out.
+    engine::Rect TextBoxAt(int row, engine::Vector3 at) const;
+
     float lifetime = Lifetime;
     int row_ = 0;
 };
