@@ -413,18 +413,21 @@ private:
         // a panel under it after that graphic.
         std::vector<const UIBase*> screens(shown.size());
         for (std::size_t i = 0; i < shown.size(); ++i) screens[i] = ScreenOf(shown[i].node);
-        for (std::size_t t = 0; t < shown.size(); ++t) {
-            const Shown& s = shown[t];
-            if (!s.text || hidden[t] || !screens[t]) continue;
-            std::size_t backed = 0;
+        // The panel a text stands on: the last graphic of its own screen drawn before it that holds it.
+        const auto ownPanelUnder = [&](std::size_t t) -> std::optional<std::size_t> {
             for (std::size_t o = t; o-- > 0;) {
                 const Shown& under = shown[o];
                 if (!under.text && screens[o] == screens[t] && under.item->color.a >= 0.5f &&
-                    Contains(under.box, s.box)) {
-                    backed = o;
-                    break;
+                    Contains(under.box, shown[t].box)) {
+                    return o;
                 }
             }
+            return std::nullopt;
+        };
+        for (std::size_t t = 0; t < shown.size(); ++t) {
+            const Shown& s = shown[t];
+            if (!s.text || hidden[t] || !screens[t]) continue;
+            const std::size_t backed = ownPanelUnder(t).value_or(0);
             for (std::size_t g = t; g-- > backed;) {
                 const Shown& under = shown[g];
                 if (under.text || !screens[g] || screens[g] == screens[t] || under.item->color.a < 0.5f ||
@@ -442,15 +445,7 @@ private:
         for (std::size_t t = 0; t < shown.size(); ++t) {
             const Shown& s = shown[t];
             if (!s.text || hidden[t] || !screens[t]) continue;
-            std::optional<std::size_t> panel;
-            for (std::size_t o = t; o-- > 0;) {
-                const Shown& under = shown[o];
-                if (!under.text && screens[o] == screens[t] && under.item->color.a >= 0.5f &&
-                    Contains(under.box, s.box)) {
-                    panel = o;
-                    break;
-                }
-            }
+            const std::optional<std::size_t> panel = ownPanelUnder(t);
             if (!panel || shown[*panel].item->color.a >= SeenThrough) continue;
             const Shown& p = shown[*panel];
             for (std::size_t o = *panel; o-- > 0;) {
