@@ -41,6 +41,7 @@
 #include "battle/world/IBattleSounds.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ChapterCfg.h"
+#include "config/BattleItemCfg.h"
 #include "config/EndlessCfg.h"
 #include "config/EquipmentCfg.h"
 #include "config/FateCfg.h"
@@ -142,7 +143,16 @@ constexpr int kTopTierScore = 150;
 // The run level from which the shop offers the top tier, and the refreshes a round the builder looks for it.
 constexpr int kTopTierLevel = 8;
 constexpr int kTopTierRolls = 2;
+// Endless: from this many wins in a row (the streak coins pay from 3) the builder levels toward the top tier's
+// level, keeping this many interest steps less.
+constexpr int kEndlessClimbStreak = 3;
+constexpr int kEndlessClimbSteps = 2;
 constexpr int kExpPrice = 5;
+// The builder's plan draw weighs a fate by the coins of the cheapest roles that make its first step, to this
+// power: a capable player picks the dear fates on purpose, the cheap ones come together by themselves.
+constexpr double kPlanDearness = 1.5;
+// A role of this cost or more is rare in the shop: the builder locks the shop for one of its plan.
+constexpr int kDearCost = 4;
 // The roles the idle player starts with and keeps.
 constexpr int kIdleRoles = 2;
 
@@ -589,6 +599,15 @@ private:
                     EndRun(false);
                     break;
                 }
+                if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
+                    // The round's offers as the shop drew them, with the run's level and coins.
+                    std::string offers;
+                    if (auto* shop = Get<BattleShopSystem>()) {
+                        for (int i = 0; i < BattleShopSystem::OfferCount; ++i) offers += " " + shop->GetOffer(i);
+                    }
+                    std::fprintf(stderr, "  offers at level %d, coins %d:%s\n", Mode()->GetRunStats().GetLevel(),
+                                 Coins(), offers.c_str());
+                }
                 Shop();
                 Note();
                 if (std::getenv("QUILLFEN_BALANCE_TRACE")) {
@@ -724,7 +743,20 @@ private:
             int best = -1;
             int bestPrice = 0;
             const auto& goods = trader->GetGoods();
-            for (std::size_t i = 0; i < goods.size(); ++i) {
+            if (strategy_ == BalanceStrategy::Builder) {
+                // A role of the top tier it does not own is worth the kept coins too (as in the shop).
+                const std::map<std::string, int> owned =
+                    Get<BoardSystem>() ? Get<BoardSystem>()->CountPlayerRoles() : std::map<std::string, int>{};
+                for (std::size_t i = 0; i < goods.size() && best < 0; ++i) {
+                    const BattleItemCfg* good = goods[i].empty() ? nullptr : ConfigTables::Get<BattleItemCfg>(goods[i]);
+                    const RoleCfg* role =
+                        good && good->type == BattleItemType::Role ? ConfigTables::Get<RoleCfg>(good->refId) : nullptr;
+                    if (!role || role->cost < kTopTier || owned.count(role->className.str())) continue;
+                    if (trader->PriceOf(goods[i]) <= Mode()->GetRunStats().GetCoin()) best = static_cast<int>(i);
+                }
+            }
+            const bool topTier = best >= 0;
+            for (std::size_t i = 0; i < goods.size() && !topTier; ++i) {
                 if (goods[i].empty()) continue;
                 const int price = trader->PriceOf(goods[i]);
                 if (price > Mode()->GetRunStats().GetCoin() - keep) continue;
@@ -889,13 +921,44 @@ private:
             std::vector<std::string> open;
             for (const FateCfg* cfg : ConfigTables::GetAll<FateCfg>()) {
                 if (!cfg || plansDone_.count(cfg->id) || result_.fates.count(cfg->id) || reached(cfg->id) ||
-                    std::find(plans_.begin(), plans_.end(), cfg->id) != plans_.end())
+                    std::find(plans_.begin(), plans_.end(), cfg->id) != plans_.end() || PlanWeight(cfg->id) <= 0)
                     continue;
                 open.push_back(cfg->id);
             }
             if (open.empty()) return;
-            plans_.push_back(open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(planChoices_)]);
+            std::vector<double> weights;
+            for (const std::string& id : open) weights.push_back(PlanWeight(id));
+            plans_.push_back(open[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(planChoices_)]);
         }
+    }
+
+    // A fate's weight in the plan draw: the costs of the cheapest different roles that make its first step
+    // (star-1 rows, one per role), to the power kPlanDearness; 0 when too few roles carry it.
+    double PlanWeight(const std::string& fate) const {
+        if (const auto known = planWeights_.find(fate); known != planWeights_.end()) return known->second;
+        double weight = 0;
+        const FateCfg* cfg = ConfigTables::Get<FateCfg>(fate);
+        int needed = 0;
+        for (int n = 1; cfg && n <= 12 && needed == 0; ++n) {
+            if (FateRules::ReachedStep(*cfg, n) >= 0) needed = n;
+        }
+        std::map<std::string, int> cheapest;  // role -> cost
+        for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {
+            if (!row || row->level != 1 || !row->fateIds || row->cost < 1) continue;
+            for (const ConfigString& id : *row->fateIds) {
+                if (id.str() == fate) cheapest.emplace(row->className.str(), row->cost);
+            }
+        }
+        std::vector<int> costs;
+        for (const auto& [role, cost] : cheapest) costs.push_back(cost);
+        std::sort(costs.begin(), costs.end());
+        if (needed > 0 && static_cast<int>(costs.size()) >= needed) {
+            int sum = 0;
+            for (int i = 0; i < needed; ++i) sum += costs[static_cast<std::size_t>(i)];
+            weight = std::pow(static_cast<double>(sum), kPlanDearness);
+        }
+        planWeights_.emplace(fate, weight);
+        return weight;
     }
 
     bool Planned(const std::string& fate) const {
@@ -935,7 +998,14 @@ private:
             // From the level the top tier is offered at, the last round's coins all go to rolls.
             const bool topLevel = Mode()->GetRunStats().GetLevel() >= kTopTierLevel;
             const int rollFund = push ? (topLevel ? Coins() : kPushRollFund) : 0;
-            if (owners >= Room() && Coins() - reserve - rollFund >= kExpPrice &&
+            // A top-tier offer it can pay comes before the level (the level was bought for it).
+            bool topOffer = false;
+            for (int i = 0; i < BattleShopSystem::OfferCount; ++i) {
+                const RoleCfg* row = ConfigTables::Get<RoleCfg>(shop.GetOffer(i));
+                topOffer = topOffer || (row && !shop.GetOffer(i).empty() && row->cost >= kTopTier &&
+                                        row->cost <= Coins() && !owned.count(row->className.str()));
+            }
+            if (!topOffer && owners >= Room() && Coins() - reserve - rollFund >= kExpPrice &&
                 Mode()->GetRunStats().GetLevel() < 10) {
                 const int before = Coins();
                 Mode()->BuyExp();
@@ -950,7 +1020,9 @@ private:
                 if (!row || shop.GetOffer(i).empty()) continue;
                 const int score = OfferScore(*row, owned, fates, members, room);
                 if (score >= 100) wanted = true;
-                if (row->cost > Coins() - reserve) continue;
+                // A top-tier role is paid from the kept coins too: the levels were bought for it.
+                const bool top = row->cost >= kTopTier && !owned.count(row->className.str());
+                if (row->cost > Coins() - (top ? 0 : reserve)) continue;
                 if (score > bestScore) {
                     best = i;
                     bestScore = score;
@@ -993,19 +1065,70 @@ private:
             const int before = Coins();
             buy();
             if (Coins() == before) {
-                if (!SellSingle(board, shop)) break;
+                const bool topTier = row->cost >= kTopTier && copies == owned.end();
+                if (!SellSingle(board, shop) && !(topTier && SellSingle(board, shop, true))) break;
                 buy();
                 if (Coins() == before) break;
             }
         }
+        CallUpThird(board, shop);
         BuyItem(board);
         if (Fielded(board) >= Room() || board.GetKeepRoleCount() > 0) {
-            while (Coins() - Reserve(&board) >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
+            // In Endless, once the board holds (a win streak that pays), levels toward the top tier's level
+            // come before two steps of interest.
+            const BattleData* data = Mode()->GetBattleData();
+            const bool climb = endless_ && data && data->LastWin && data->WinCount >= kEndlessClimbStreak &&
+                               Mode()->GetRunStats().GetLevel() < kTopTierLevel;
+            const int stepsDown = climb ? kEndlessClimbSteps : 0;
+            while (Coins() - Reserve(&board, stepsDown) >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
                 const int before = Coins();
                 Mode()->BuyExp();
                 if (Coins() == before) break;
             }
         }
+        LockForWanted(board, shop);
+    }
+
+    // The shop's lock (its lock button) keeps a rare offer the builder could not pay for the next round: a role
+    // of the top tier, or a dear role (cost 4 and up) of its plan. Cheaper offers come again; a lock costs the
+    // next round's free draw.
+    void LockForWanted(const BoardSystem& board, BattleShopSystem& shop) {
+        if (Mode()->GetRunStats().GetWave() < kBuilderSavesFromWave) return;
+        const std::map<std::string, int> owned = board.CountPlayerRoles();
+        for (int i = 0; i < BattleShopSystem::OfferCount; ++i) {
+            const RoleCfg* row = ConfigTables::Get<RoleCfg>(shop.GetOffer(i));
+            if (!row || shop.GetOffer(i).empty() || owned.count(row->className.str())) continue;
+            bool wanted = row->cost >= kTopTier;
+            if (row->fateIds && row->cost >= kDearCost) {
+                for (const ConfigString& fate : *row->fateIds) wanted = wanted || Planned(fate.str());
+            }
+            if (wanted) {
+                if (!shop.IsLocked()) shop.SetLocked(true);
+                return;
+            }
+        }
+    }
+
+    // Once a wave the shop calls up another copy of a role the player owns, for the role's cost and a surcharge
+    // that grows with every call-up (the role panel's call-up button): the builder calls up the copy that
+    // completes a merge (it owns two), of its dearest such role, with the coins above its interest step.
+    void CallUpThird(BoardSystem& board, BattleShopSystem& shop) {
+        if (shop.GetCallupWave() >= Mode()->GetRunStats().GetWave()) return;
+        const std::map<std::string, int> owned = board.CountPlayerRoles();
+        const RoleEntity* best = nullptr;
+        for (const auto* cells : {&board.PlayerGridCells(), &board.KeepGridCells()}) {
+            for (const GridCell* cell : *cells) {
+                const RoleEntity* role = cell->GetRole().get();
+                if (!role || role->GetCfg().level > 2) continue;
+                const auto n = owned.find(role->GetCfg().className.str());
+                if (n == owned.end() || n->second % 3 != 2) continue;
+                if (!best || role->GetCfg().cost > best->GetCfg().cost) best = role;
+            }
+        }
+        if (!best) return;
+        const std::optional<BattleShopSystem::CallupQuote> quote = shop.QuoteCallup(best->GetCfg());
+        if (!quote || quote->price > Coins() - Reserve(&board)) return;
+        shop.CallUp(quote->roleId, quote->price);
     }
 
     // One piece from the equipment shop, the dearest the coins above the interest step pay, while a fielded
@@ -1061,15 +1184,22 @@ private:
     }
 
     // Sells a bench role that has no copy anywhere else (room for a copy that merges).
-    bool SellSingle(BoardSystem& board, BattleShopSystem& shop) {
+    // For a role of the top tier any star-1 bench role goes, the weakest first.
+    bool SellSingle(BoardSystem& board, BattleShopSystem& shop, bool forTopTier = false) {
         const std::map<std::string, int> owned = board.CountPlayerRoles();
+        std::shared_ptr<RoleEntity> weakest;
         for (GridCell* cell : board.KeepGridCells()) {
             const auto role = cell->GetRole();
-            if (!role || role->GetCfg().level != 1 || OfPlan(role.get())) continue;
+            if (!role || role->GetCfg().level != 1) continue;
+            if (forTopTier) {
+                if (!weakest || Strength(role.get()) < Strength(weakest.get())) weakest = role;
+                continue;
+            }
+            if (OfPlan(role.get())) continue;
             const auto n = owned.find(role->GetCfg().className.str());
             if (n != owned.end() && n->second <= 1) return shop.SellFromCell(role);
         }
-        return false;
+        return weakest && shop.SellFromCell(weakest);
     }
 
     // Every bag item onto a fielded role with a free slot (the builder: its strongest roles first).
@@ -1127,8 +1257,12 @@ private:
         }
         return false;
     }
-    // What fielding a role is worth: its strength, a little more for a role of the plan.
-    int FieldValue(const RoleEntity* role) const { return Strength(role) + (OfPlan(role) ? kPlanFieldBonus : 0); }
+    // What fielding a role is worth: its strength, a little more for a role of the plan or of the top tier
+    // (bought to stand on the board).
+    int FieldValue(const RoleEntity* role) const {
+        const bool top = strategy_ == BalanceStrategy::Builder && role && role->GetCfg().cost >= kTopTier;
+        return Strength(role) + (OfPlan(role) || top ? kPlanFieldBonus : 0);
+    }
 
     // Bench roles onto free board cells up to the run's room; the builder fields its strongest roles.
     void Place(BoardSystem& board, bool strongest) {
@@ -1243,6 +1377,7 @@ private:
     std::mt19937 planChoices_;  // the builder's fate plans, apart from its other choices
     std::vector<std::string> plans_;   // the fates the builder builds toward (at most kPlans)
     std::set<std::string> plansDone_;  // plans it has reached
+    mutable std::map<std::string, double> planWeights_;  // the plan draw's weight per fate (PlanWeight)
     std::int64_t ticks_ = 0;
     std::shared_ptr<IAnalytics> analytics_ = std::make_shared<DroppedAnalytics>();
     SteppingClock clock_{[this] { return NextTicks(); }};
