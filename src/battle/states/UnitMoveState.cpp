@@ -30,7 +30,13 @@ void UnitMoveState::Execute(RoleEntity& role, int ms) {
     // Read every step, so a slow or a haste takes effect at the next one.
     steering.maxSpeed = role.GetPropertyValue(PropertyId::MoveSpeed);
     const engine::Vector3 offset = board->ToWorld((*edge)->GetDestination()) - role.GetPosition();
-    if (offset.SqrMagnitude() < RoleStateSupport::SamePointSqr) {
+    const float awaySqr = offset.SqrMagnitude();
+    // A fast role that comes at its cell from the side can circle it for good: each step turns its velocity by
+    // at most one unit, too little at its top speed to bring it within 0.1 of the centre. Heading away from a
+    // cell it is near means it has passed the centre, so that counts as arriving too (a role stands on its
+    // cell's centre again before it acts).
+    const bool passed = awaySqr < PassedCellSqr && engine::Vector3::Dot(offset, steering.GetVelocity()) < 0.0f;
+    if (awaySqr < RoleStateSupport::SamePointSqr || passed) {
         navigator.SetPathEdge(navigator.NextPathEdge(*edge));
         role.GetStateMachine()->ChangeState(&UnitPathStepState::Instance());
         // The arrival step still steers once toward the reached cell.

@@ -15,6 +15,9 @@ public:
     void Enter(RoleEntity& role) override;
     void Exit(RoleEntity& role) override;
     void Execute(RoleEntity& role, int ms) override;
+
+    // Within half a cell (squared), a role heading away from its cell's centre has passed it.
+    static constexpr float PassedCellSqr = 0.25f;
 };
 
 }  // namespace quillfen

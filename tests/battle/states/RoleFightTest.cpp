@@ -28,12 +28,39 @@ protected:
         ogre.attack = 100;
         ogre.attackRange = 1.5f;
         AddRoleRow(ogre);
+        // The shipped melee reach, which covers a diagonal neighbour from the cells' centres.
+        knight.id = "ReachingKnight";
+        knight.attackRange = 1.6f;
+        AddRoleRow(knight);
+        ogre.id = "ReachingOgre";
+        ogre.attackRange = 1.6f;
+        AddRoleRow(ogre);
     }
 
     static TestStrikeSkill& Strike(RoleEntity& role) {
         return dynamic_cast<TestStrikeSkill&>(*role.GetAbilities().GetAttackSkill());
     }
 };
+
+// Two melee roles on diagonal cells, each standing a little off its cell's centre, away from the other (as a
+// walk's arrival and the coasting steps leave them): 1.71 apart, beyond a reach of 1.6 that covers a diagonal
+// neighbour from the centres. Neither may wait for the other until the round runs out: the one whose path ends
+// at its foe steps onto its own cell's centre, and the blows begin.
+TEST_F(RoleFight, MeleeRolesStandingOffTheirCellsOnDiagonalCellsStillFight) {
+    auto knight = Spawn(Camp::Player, 27, "ReachingKnight");  // column 3, row 3
+    auto ogre = Spawn(Camp::Monster, 36, "ReachingOgre");     // column 4, row 4
+    const engine::Vector3 away{-0.106f, 0.0f, -0.106f};  // 0.15 along the diagonal
+    ViewOf(*knight).GetTransform().MoveTo(board->CellToWorld(27) + away, 0.0f);
+    ViewOf(*ogre).GetTransform().MoveTo(board->CellToWorld(36) - away, 0.0f);
+    ASSERT_GT((knight->GetPosition() - ogre->GetPosition()).SqrMagnitude(), 1.6f * 1.6f);
+    StartFight();
+
+    // 3 s of fight at the manual clock: the first blows come within a second of the search's answer.
+    const int frames = RunFrames(96, [&] { return Strike(*knight).strikes > 0 && Strike(*ogre).strikes > 0; });
+    EXPECT_LT(frames, 96) << "the two stood waiting for each other";
+    EXPECT_EQ(knight->GetNavigator()->GetCellIndex(), 27) << "neither walked off its cell";
+    EXPECT_EQ(ogre->GetNavigator()->GetCellIndex(), 36);
+}
 
 TEST_F(RoleFight, KnightAndOgreWalkToEachOtherAndFightToTheDeath) {
     auto knight = Spawn(Camp::Player, 3, "Knight");  // column 3, row 0

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/pathing/RoleNavigator.h"
+#include "battle/pathing/Steering.h"
 #include "battle/role/PropertyId.h"
 #include "battle/role/RoleProperties.h"
 #include "battle/role/TargetSelector.h"
@@ -140,6 +141,36 @@ TEST_F(UnitPathStates, PathWithoutAnEnemyLeftOnItIsPlannedAgain) {
     hero->Tick(StepMs);
     EXPECT_TRUE(IsIn<UnitFindPathState>(*hero));
     EXPECT_EQ(hero->GetNavigator()->GetCellIndex(), 3);
+}
+
+// A fast role that comes at its next cell from the side, 0.15 off the centre at full speed across it: a step turns
+// its velocity by one unit at most, so it would circle the centre without ever coming within 0.1 of it (seen in a
+// fight: a bat circled its cell for the whole round). Once it heads away from the centre it has passed, it has
+// arrived, and it goes on with its path.
+TEST_F(UnitPathStates, AFastRoleThatPassesItsCellBesideTheCentreArrivesInsteadOfCirclingIt) {
+    auto hero = IdleAt(Camp::Player, 3);
+    Spawn(Camp::Monster, 59)->StartBattle();
+    hero->Tick(StepMs);
+    fight.queue->LogicTick(0);
+    hero->Tick(StepMs);
+    ASSERT_TRUE(IsIn<UnitMoveState>(*hero));
+    const engine::Vector3 centre = board->ToWorld((*hero->GetNavigator()->GetPathEdge())->GetDestination());
+    const engine::Vector3 across = centre - hero->GetPosition();
+    const engine::Vector3 side = engine::Vector3{-across.z, 0.0f, across.x}.Normalized();
+    ViewOf(*hero).GetTransform().MoveTo(centre - across.Normalized() * 0.15f, 0.0f);
+    Steering& steering = hero->GetNavigator()->GetSteering();
+    steering.Stop();
+    steering.maxSpeed = 3.3f;  // the fastest shipped roles
+    for (int push = 0; push < 4; ++push) steering.Seek(side, 0);  // full speed across the approach, not moving yet
+    hero->GetProperties().AddValue(PropertyId::MoveSpeed, 3.3f - hero->GetPropertyValue(PropertyId::MoveSpeed));
+
+    int steps = 0;
+    while (IsIn<UnitMoveState>(*hero) && steps < 90) {
+        hero->Tick(StepMs);
+        ++steps;
+    }
+    EXPECT_LT(steps, 90) << "the role circled its cell";
+    EXPECT_LT((hero->GetPosition() - centre).SqrMagnitude(), UnitMoveState::PassedCellSqr);
 }
 
 TEST_F(UnitPathStates, MoveWithoutAPathEdgeReplansWithoutMoving) {
