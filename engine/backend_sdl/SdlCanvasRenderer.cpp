@@ -105,6 +105,13 @@ void SdlCanvasRenderer::EndPiece(Piece piece, bool texelsOpaque) {
     }
     piece.invisible = allClear;
     piece.opaque = allFull && (piece.texture == nullptr || texelsOpaque);
+    const int* index = frameIndices_.data() + piece.firstIndex;
+    for (int i = 0; i + 2 < piece.indexCount; i += 3) {
+        const SDL_FPoint a = v[index[i]].position;
+        const SDL_FPoint b = v[index[i + 1]].position;
+        const SDL_FPoint c = v[index[i + 2]].position;
+        piece.area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
     pieces_.push_back(piece);
     stats_.pieces += 1;
 }
@@ -314,7 +321,7 @@ void SdlCanvasRenderer::Flush() {
 void SdlCanvasRenderer::Emit() {
     for (const Piece& p : pieces_) {
         if (!p.drawn) continue;
-        const bool unblended = onlyWhatShows_ && p.opaque;
+        const bool unblended = onlyWhatShows_ && p.opaque && p.area >= kUnblendedArea;
         stats_.unblended += unblended ? 1 : 0;
         Begin(p.texture, p.clip, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const int base = static_cast<int>(vertices_.size());

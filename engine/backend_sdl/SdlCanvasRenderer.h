@@ -18,6 +18,9 @@
 //    whose rectangle and the texel around it that the filtering reaches are
 //    opaque; SdlAtlasCache tells) replaces its pixels: drawn without blending,
 //    which would give the same values from the destination read for nothing.
+//    Only a piece of kUnblendedArea pixels or more: a batch costs more than the
+//    blending of a small piece, and small opaque pieces (a life bar's fill)
+//    stand between translucent ones they would otherwise share a batch with.
 // Owned by the window backend; the caches it draws from belong to it too.
 #pragma once
 
@@ -45,6 +48,9 @@ public:
         int unblended = 0;  // pieces drawn without blending (opaque)
         bool cleared = false;
     };
+
+    // The least area (pixels) of an opaque piece drawn without blending.
+    static constexpr float kUnblendedArea = 2048.0f;
 
     SdlCanvasRenderer(SDL_Renderer* renderer, SdlAtlasCache& atlases, SdlTextCache& texts);
 
@@ -81,6 +87,7 @@ private:
         int firstIndex = 0, indexCount = 0;  // indices relative to firstVertex
         bool invisible = false;              // every vertex at alpha 0
         bool opaque = false;                 // replaces every pixel it covers
+        float area = 0.0f;                   // of its triangles, in pixels
         bool drawn = true;
     };
     // False when the clip rectangle leaves nothing to draw.
