@@ -13,6 +13,12 @@
 //    of bench_battle's BM_GameFight on the board, the round started as the HUD's button starts it), cores
 //    over the fight phase's frames; "shop_cores" the same window at rest on the shop just before, in the
 //    same process, and "ratio_to_shop" the fight's cores over it. The goal is at most a quarter of a core.
+//  - WindowFight/EveryPieceDrawn/10/10: its peer, the same fight in a window that draws every piece blended
+//    after a clear (SdlBackendOptions::drawOnlyWhatShows off, the drawing before it left out what cannot
+//    show). Run both with --benchmark_enable_random_interleaving=true and repetitions to alternate them.
+// Per drawn frame, on average: "cpu_ms_a_drawn_frame" (the process's CPU time over the frames drawn, the
+// figure to compare: a cheaper frame first raises the frame rate), "pieces" laid out, "left_out",
+// "unblended" and "batches".
 // The sound is not opened (openAudio off: the machines these run on have no sound device). Needs a display:
 // run it under `xvfb-run -a build/release/bench_window`, or with SDL_VIDEODRIVER=offscreen; without one each
 // benchmark reports that it was skipped.
