@@ -274,6 +274,11 @@ bool SdlCanvasRenderer::LeaveOutHidden() {
             limit = limit.Within({c.x, c.y, c.x + c.w, c.y + c.h});
         }
         const PixelBox touched = Outward(lo, hi).Within(limit);
+        p.boxed = true;
+        p.x0 = touched.x0;
+        p.y0 = touched.y0;
+        p.x1 = touched.x1;
+        p.y1 = touched.y1;
         const bool hidden = touched.Empty() || std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) {
                                 return PixelBox{c.x, c.y, c.x + c.w, c.y + c.h}.Contains(touched);
                             });
@@ -318,16 +323,77 @@ void SdlCanvasRenderer::Flush() {
     indices_.clear();
 }
 
-void SdlCanvasRenderer::Emit() {
-    for (const Piece& p : pieces_) {
+SDL_BlendMode SdlCanvasRenderer::BlendOf(const Piece& p) const {
+    return onlyWhatShows_ && p.opaque && p.area >= kUnblendedArea ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+void SdlCanvasRenderer::Gather() {
+    batchCount_ = 0;
+    const auto meets = [this](const Piece& p, const Batch& b) {
+        if (!p.boxed || !b.boxed) return true;
+        if (p.x1 <= b.x0 || b.x1 <= p.x0 || p.y1 <= b.y0 || b.y1 <= p.y0) return false;
+        return std::any_of(b.pieces.begin(), b.pieces.end(), [&](int i) {
+            const Piece& q = pieces_[static_cast<std::size_t>(i)];
+            return !(p.x1 <= q.x0 || q.x1 <= p.x0 || p.y1 <= q.y0 || q.y1 <= p.y0);
+        });
+    };
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
         if (!p.drawn) continue;
-        const bool unblended = onlyWhatShows_ && p.opaque && p.area >= kUnblendedArea;
-        stats_.unblended += unblended ? 1 : 0;
-        Begin(p.texture, p.clip, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const int base = static_cast<int>(vertices_.size());
-        vertices_.insert(vertices_.end(), frameVertices_.begin() + p.firstVertex,
-                         frameVertices_.begin() + p.firstVertex + p.vertexCount);
-        for (int i = p.firstIndex; i < p.firstIndex + p.indexCount; ++i) indices_.push_back(base + frameIndices_[i]);
+        const SDL_BlendMode blend = BlendOf(p);
+        // The latest batch of the piece's kind that no batch after it stands in the way of.
+        Batch* into = nullptr;
+        for (std::size_t k = batchCount_; k-- > 0;) {
+            Batch& b = batches_[k];
+            if (b.texture == p.texture && b.clip == p.clip && b.blend == blend) {
+                into = &b;
+                break;
+            }
+            if (meets(p, b)) break;
+        }
+        if (!into) {
+            if (batchCount_ == batches_.size()) batches_.emplace_back();
+            into = &batches_[batchCount_++];
+            into->texture = p.texture;
+            into->clip = p.clip;
+            into->blend = blend;
+            into->boxed = p.boxed;
+            into->x0 = p.x0;
+            into->y0 = p.y0;
+            into->x1 = p.x1;
+            into->y1 = p.y1;
+            into->pieces.clear();
+        } else {
+            into->boxed = into->boxed && p.boxed;
+            into->x0 = std::min(into->x0, p.x0);
+            into->y0 = std::min(into->y0, p.y0);
+            into->x1 = std::max(into->x1, p.x1);
+            into->y1 = std::max(into->y1, p.y1);
+        }
+        into->pieces.push_back(static_cast<int>(i));
+    }
+}
+
+void SdlCanvasRenderer::EmitPiece(const Piece& p) {
+    const SDL_BlendMode blend = BlendOf(p);
+    stats_.unblended += blend == SDL_BLENDMODE_NONE ? 1 : 0;
+    Begin(p.texture, p.clip, blend);
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), frameVertices_.begin() + p.firstVertex,
+                     frameVertices_.begin() + p.firstVertex + p.vertexCount);
+    for (int i = p.firstIndex; i < p.firstIndex + p.indexCount; ++i) indices_.push_back(base + frameIndices_[i]);
+}
+
+void SdlCanvasRenderer::Emit() {
+    if (onlyWhatShows_) {
+        Gather();
+        for (std::size_t k = 0; k < batchCount_; ++k) {
+            for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        for (const Piece& p : pieces_) {
+            if (p.drawn) EmitPiece(p);
+        }
     }
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -21,6 +21,13 @@
 //    Only a piece of kUnblendedArea pixels or more: a batch costs more than the
 //    blending of a small piece, and small opaque pieces (a life bar's fill)
 //    stand between translucent ones they would otherwise share a batch with.
+// Then the pieces are gathered into batches of one texture, clip and blending:
+// a piece joins the latest batch of its kind when no piece of the batches after
+// it overlaps it (their pixel boxes, with a pixel of margin), so every pixel
+// still sees the pieces that touch it in their order. On a software rasterizer
+// each change of texture, clip or blending between draws costs about as much as
+// filling tens of thousands of pixels, and most of a frame's pieces share a few
+// textures (the atlases, plain colour).
 // Owned by the window backend; the caches it draws from belong to it too.
 #pragma once
 
@@ -89,6 +96,9 @@ private:
         bool opaque = false;                 // replaces every pixel it covers
         float area = 0.0f;                   // of its triangles, in pixels
         bool drawn = true;
+        // The pixels it may touch (SDL's y down), or none known (`boxed` false: it meets every piece).
+        bool boxed = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     // False when the clip rectangle leaves nothing to draw.
     bool ClipFor(const std::optional<Rect>& clip, ClipKey& out) const;
@@ -104,6 +114,10 @@ private:
     void LayOutMesh(const DrawItem& item);
     // Leaves out what cannot show; true when a later opaque piece covers the whole area.
     bool LeaveOutHidden();
+    // Gathers the drawn pieces into batches (see above); only with drawOnlyWhatShows.
+    void Gather();
+    SDL_BlendMode BlendOf(const Piece& p) const;
+    void EmitPiece(const Piece& p);
     void Emit();
     void Begin(SDL_Texture* texture, const ClipKey& clip, SDL_BlendMode blend);
     void Flush();
@@ -120,6 +134,16 @@ private:
     std::vector<SDL_Vertex> frameVertices_;
     std::vector<int> frameIndices_;
     std::vector<SDL_Rect> covers_;
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        ClipKey clip;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        bool boxed = true;  // false once a piece with no known box is in it
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the union of its pieces' boxes
+        std::vector<int> pieces;
+    };
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;  // batches_ in use this frame (kept for their lists' storage)
     std::vector<SDL_Vertex> fan_;
 
     SDL_Texture* batchTexture_ = nullptr;

@@ -329,6 +329,54 @@ TEST_P(SdlDrawOnlyWhatShowsTest, TheClearIsLeftOutOnlyUnderAWholeOpaquePiece) {
     }
 }
 
+// Pieces of one kind drawn apart share a batch when nothing between them overlaps; a piece that something
+// drawn between overlaps keeps its place after it.
+TEST_P(SdlDrawOnlyWhatShowsTest, PiecesShareABatchOnlyWhereNothingBetweenThemOverlaps) {
+    SCOPED_TRACE("renderer " + renderer_);
+    const struct {
+        const char* name;
+        bool overlapping;
+    } cases[] = {{"apart", false}, {"overlapping", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = AddRect(canvas_, "Case", {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)});
+        // Plain quads, texts and sprites of two atlases in turn; apart, each stands in its own column; overlapping,
+        // each stands a little right of and over the one before.
+        for (int i = 0; i < 12; ++i) {
+            const float x = c.overlapping ? 100.0f + 12.0f * static_cast<float>(i) : 10.0f + 52.0f * static_cast<float>(i);
+            const Rect at{x, 100, 48, 48};
+            switch (i % 4) {
+                case 0:
+                    AddImage(root, "Plain", at, Color(0.2f + 0.05f * static_cast<float>(i), 0.4f, 0.6f, 0.8f));
+                    break;
+                case 1:
+                    AddText(root, "Text", at, "W" + std::to_string(i));
+                    break;
+                case 2:
+                    AddImage(root, "Tile", at, Color::White(), kOpaqueSprite);
+                    break;
+                default:
+                    AddImage(root, "Icon", at, Color::White(), kClearEdgedSprite);
+                    break;
+            }
+        }
+        const BothWays frames = DrawBothWays();
+        EXPECT_EQ(Differences(frames.everyPiece, frames.onlyWhatShows), "");
+        window_->SetDrawOnlyWhatShows(false);
+        RenderFrame();
+        const int everyPieceBatches = window_->LastFrameStats().batches;
+        window_->SetDrawOnlyWhatShows(true);
+        if (c.overlapping) {
+            EXPECT_EQ(frames.stats.batches, everyPieceBatches) << "nothing may move past what overlaps it";
+        } else {
+            // The three texts keep a batch each; the plain quads, the tiles and the icons one each.
+            EXPECT_EQ(frames.stats.batches, 3 + 3);
+            EXPECT_EQ(everyPieceBatches, 12);
+        }
+        root->SetActive(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawOnlyWhatShowsTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "CpuRenderer" : "GameRenderer");
