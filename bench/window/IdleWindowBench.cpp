@@ -13,6 +13,12 @@
 //    of bench_battle's BM_GameFight on the board, the round started as the HUD's button starts it), cores
 //    over the fight phase's frames; "shop_cores" the same window at rest on the shop just before, in the
 //    same process, and "ratio_to_shop" the fight's cores over it. The goal is at most a quarter of a core.
+//  - WindowFight/EveryPieceDrawn/10/10: its peer, the same fight in a window that draws every piece blended
+//    after a clear (SdlBackendOptions::drawOnlyWhatShows off, the drawing before it left out what cannot
+//    show). Run both with --benchmark_enable_random_interleaving=true and repetitions to alternate them.
+// Per drawn frame, on average: "cpu_ms_a_drawn_frame" (the process's CPU time over the frames drawn, the
+// figure to compare: a cheaper frame first raises the frame rate), "pieces" laid out, "left_out",
+// "unblended" and "batches".
 // The sound is not opened (openAudio off: the machines these run on have no sound device). Needs a display:
 // run it under `xvfb-run -a build/release/bench_window`, or with SDL_VIDEODRIVER=offscreen; without one each
 // benchmark reports that it was skipped.
@@ -45,6 +51,7 @@
 #include "engine/ui/FontRegistry.h"
 #include "ui/framework/UIManager.h"
 
+
 namespace {
 
 using namespace quillfen;
@@ -68,6 +75,9 @@ struct Measured {
     long skipped = 0;
     std::size_t items = 0;  // what the screen draws (its draw list)
     std::string renderer;
+    double cpuMsPerDrawn = 0.0;  // the process's CPU time over the frames drawn
+    // Per frame drawn, on average: pieces laid out, left out, drawn unblended; batches sent.
+    double pieces = 0.0, leftOut = 0.0, unblended = 0.0, batches = 0.0;
 };
 
 // The game in its window, from its start to the battle shop; what the start leaves process-wide goes after
@@ -84,12 +94,15 @@ public:
     }
 
     // `asTheGameOpensIt`: the program's window options; otherwise every frame drawn, as fast as it goes.
-    bool Open(bool asTheGameOpensIt, std::string& error) {
+    // `drawOnlyWhatShows` off: every piece drawn, blended, after a clear (the drawing before it left out
+    // what cannot show).
+    bool Open(bool asTheGameOpensIt, std::string& error, bool drawOnlyWhatShows = true) {
         engine::SdlBackendOptions options;
         options.fitToDesktop = false;
         options.openAudio = false;
         options.bundleRoot = bench::BundleFolder();
         options.limitFrameRate = asTheGameOpensIt;
+        options.drawOnlyWhatShows = drawOnlyWhatShows;
         if (!asTheGameOpensIt) {
             options.skipUnchangedFrames = false;
             options.vsync = false;
@@ -143,9 +156,18 @@ public:
         const double cpu0 = ProcessCpuSeconds();
         const WallClock::time_point wall0 = WallClock::now();
         double wall = 0.0;
+        double pieces = 0.0, leftOut = 0.0, unblended = 0.0, batches = 0.0;
         while (wall < seconds && go()) {
+            const long drawn = backend_->FramesDrawn();
             engine_->RunFrame();
             ++frames;
+            if (backend_->FramesDrawn() != drawn) {
+                const engine::SdlCanvasRenderer::Stats& stats = backend_->LastFrameStats();
+                pieces += stats.pieces;
+                leftOut += stats.leftOut;
+                unblended += stats.unblended;
+                batches += stats.batches;
+            }
             wall = std::chrono::duration<double>(WallClock::now() - wall0).count();
         }
         const double cpu = ProcessCpuSeconds() - cpu0;
@@ -154,6 +176,14 @@ public:
         out.framesPerSecond = wall > 0.0 ? static_cast<double>(frames) / wall : 0.0;
         out.drawn = backend_->FramesDrawn() - drawnBefore;
         out.skipped = backend_->FramesSkipped() - skippedBefore;
+        if (out.drawn > 0) {
+            const auto n = static_cast<double>(out.drawn);
+            out.cpuMsPerDrawn = cpu * 1000.0 / n;
+            out.pieces = pieces / n;
+            out.leftOut = leftOut / n;
+            out.unblended = unblended / n;
+            out.batches = batches / n;
+        }
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(backend_->Renderer(), &info) == 0 && info.name) out.renderer = info.name;
         return out;
@@ -177,6 +207,13 @@ void Report(benchmark::State& state, const Measured& m) {
     state.counters["frames_drawn"] = static_cast<double>(m.drawn);
     state.counters["frames_skipped"] = static_cast<double>(m.skipped);
     state.counters["ui_items"] = static_cast<double>(m.items);
+    if (m.drawn > 0) {
+        state.counters["cpu_ms_a_drawn_frame"] = m.cpuMsPerDrawn;
+        state.counters["pieces"] = m.pieces;
+        state.counters["left_out"] = m.leftOut;
+        state.counters["unblended"] = m.unblended;
+        state.counters["batches"] = m.batches;
+    }
     state.SetLabel(m.renderer);
 }
 
@@ -223,7 +260,8 @@ void BM_IdleGameWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleGameWindow)->Name("IdleWindow/GameWindow")->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_WindowFight(benchmark::State& state) {
+// `drawOnlyWhatShows` off for the peer: the same fight with every piece drawn, blended, after a clear.
+void WindowFight(benchmark::State& state, bool drawOnlyWhatShows) {
     engine::Log::SetStderrEnabled(false);
     std::string error;
     Measured shop;
@@ -231,7 +269,7 @@ void BM_WindowFight(benchmark::State& state) {
     long steps = 0;
     for (auto _ : state) {
         GameWindow game;
-        if (!game.Open(true, error)) break;
+        if (!game.Open(true, error, drawOnlyWhatShows)) break;
         std::vector<const RoleCfg*> players;
         std::vector<const RoleCfg*> enemies;
         if (!bench::RostersOrSkip(state, players, enemies)) return;
@@ -258,6 +296,17 @@ void BM_WindowFight(benchmark::State& state) {
     if (shop.cores > 0.0) state.counters["ratio_to_shop"] = fight.cores / shop.cores;
     engine::Log::SetStderrEnabled(true);
 }
+void BM_WindowFight(benchmark::State& state) {
+    WindowFight(state, true);
+}
+void BM_WindowFightEveryPieceDrawn(benchmark::State& state) {
+    WindowFight(state, false);
+}
 BENCHMARK(BM_WindowFight)->Name("WindowFight")->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowFightEveryPieceDrawn)
+    ->Name("WindowFight/EveryPieceDrawn")
+    ->Args({10, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -2,12 +2,36 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/assets/BundleStorage.h"
 #include "engine/core/Log.h"
 
 namespace quillfen::engine {
+namespace {
+
+// Whether every texel of the rectangle and of the ring around it (clamped to the texture, as its edge
+// repeats) has full alpha. RGBA32: bytes R, G, B, A.
+bool OpaqueAround(const SDL_Surface& rgba, const SpriteRect& rect) {
+    if (rect.width <= 0 || rect.height <= 0) return false;
+    const int x0 = std::max(0, rect.x - 1);
+    const int y0 = std::max(0, rect.y - 1);
+    const int x1 = std::min(rgba.w, rect.x + rect.width + 1);
+    const int y1 = std::min(rgba.h, rect.y + rect.height + 1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+        for (int x = x0; x < x1; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 SdlAtlasCache::SdlAtlasCache(SDL_Renderer* renderer, std::string bundleRoot)
     : renderer_(renderer), bundleRoot_(std::move(bundleRoot)) {}
@@ -64,6 +88,9 @@ SdlAtlasCache::Loaded* SdlAtlasCache::Load(const std::string& atlasName) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto loaded = std::make_unique<Loaded>();
+    SDL_LockSurface(rgba);
+    for (const SpriteRect& rect : atlas->Sprites()) loaded->opaque.push_back(OpaqueAround(*rgba, rect));
+    SDL_UnlockSurface(rgba);
     loaded->atlas = std::move(*atlas);
     loaded->texture.reset(texture);
     loaded->pixels.reset(rgba);
@@ -106,6 +133,8 @@ std::optional<SdlAtlasCache::SpriteImage> SdlAtlasCache::Find(const SpriteRef& s
         return std::nullopt;
     }
     SpriteImage image;
+    const auto index = static_cast<std::size_t>(rect - loaded->atlas.Sprites().data());
+    image.opaque = index < loaded->opaque.size() && loaded->opaque[index];
     image.texture = gray ? GrayOf(*loaded) : loaded->texture.get();
     const auto w = static_cast<float>(loaded->width);
     const auto h = static_cast<float>(loaded->height);

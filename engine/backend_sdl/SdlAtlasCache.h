@@ -3,7 +3,10 @@
 // sprite rectangles. An atlas is loaded the first time a sprite of it is
 // drawn and kept; one that cannot be loaded is reported once and not tried
 // again (its images draw as plain colour). A grey copy of a texture is made
-// when an image asks for the "Gray" material. Owned by the window backend
+// when an image asks for the "Gray" material. Each sprite is told opaque or
+// not once, at load: opaque when every texel of its rectangle and of the ring
+// of texels around it (which the linear filtering reaches at its edges) has
+// full alpha, so the renderer may draw it without blending. Owned by the window backend
 // (textures belong to its renderer).
 #pragma once
 
@@ -15,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/ui/SpriteRef.h"
@@ -27,6 +31,8 @@ public:
         SDL_Texture* texture = nullptr;
         // Texture coordinates (0..1, y down as in the texture) of the sprite's corners.
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        // Every texel the sprite's drawing can sample has full alpha (the grey copy keeps the alpha).
+        bool opaque = false;
     };
 
     SdlAtlasCache(SDL_Renderer* renderer, std::string bundleRoot);
@@ -57,6 +63,7 @@ private:
         std::unique_ptr<SDL_Texture, TextureDeleter> gray;    // made on first use
         std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;  // kept for the grey copy
         int width = 0, height = 0;
+        std::vector<bool> opaque;  // by the atlas's sprite list
     };
     Loaded* Load(const std::string& atlasName);
     SDL_Texture* GrayOf(Loaded& loaded);

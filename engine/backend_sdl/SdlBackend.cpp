@@ -87,6 +87,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     backend->texts_ = std::make_unique<SdlTextCache>(backend->renderer_.get());
     backend->canvas_ =
         std::make_unique<SdlCanvasRenderer>(backend->renderer_.get(), *backend->atlases_, *backend->texts_);
+    backend->canvas_->SetDrawOnlyWhatShows(options.drawOnlyWhatShows);
     backend->UpdateSizes();
 
     if (options.openAudio) {
@@ -230,9 +231,8 @@ void SdlBackend::Render() {
         // The window still shows this frame; the text cache keeps its textures, none having been used.
         ++framesSkipped_;
     } else {
-        BeginFrame();
-        if (!next.world.empty()) canvas_->DrawWorld(next.world);
-        DrawUi(next.ui);
+        canvas_->ResetStats();
+        canvas_->DrawFrame(next.world, next.ui, {To8(clearColor_.r), To8(clearColor_.g), To8(clearColor_.b), 255});
         EndFrame();
         ++framesDrawn_;
         redrawNeeded_ = false;

@@ -2,7 +2,8 @@
 // engine's Backend. Each frame it turns SDL's events into the engine's input
 // (SdlInput), keeps the UI's screen size equal to the window's drawing area,
 // and in the Render phase clears the window, draws the world passes through
-// the main camera, draws the UI draw list on top and presents; a frame that
+// the main camera, draws the UI draw list on top and presents (leaving out
+// what cannot show, see SdlCanvasRenderer); a frame that
 // would draw exactly what the window shows already (FrameContent) is not drawn
 // again, and with limitFrameRate the Render phase waits so that frames come at
 // most at the display's refresh rate (60 a second when the display does not
@@ -55,6 +56,10 @@ struct SdlBackendOptions {
     // Wait at the end of each frame so that frames come at most at the display's refresh rate (60 a
     // second when it does not say): the game's window. Off for tests and benchmarks on their own clock.
     bool limitFrameRate = false;
+    // Leave out what cannot show (invisible, outside the window, hidden beneath a later opaque
+    // rectangle) and draw opaque pieces without blending: the same pixels, fewer read and written
+    // (SdlCanvasRenderer). Off draws every piece blended after a clear, to compare against.
+    bool drawOnlyWhatShows = true;
     // The bundle folder the atlases are read from.
     std::string bundleRoot = "AssetBundles";
     Color clearColor{0.07f, 0.08f, 0.10f, 1.0f};
@@ -85,6 +90,8 @@ public:
     // Frames drawn and frames skipped as unchanged, since the window opened.
     long FramesDrawn() const { return framesDrawn_; }
     long FramesSkipped() const { return framesSkipped_; }
+    // See SdlBackendOptions::drawOnlyWhatShows; from the next frame on.
+    void SetDrawOnlyWhatShows(bool on) { canvas_->SetDrawOnlyWhatShows(on); }
     // The frames a second the frame limit holds to.
     int FrameRateLimit() const { return refreshRate_; }
 

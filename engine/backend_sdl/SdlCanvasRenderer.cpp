@@ -9,7 +9,6 @@
 
 namespace quillfen::engine {
 namespace {
-
 Uint8 To8(float v) {
     if (!(v > 0.0f)) return 0;
     if (v >= 1.0f) return 255;
@@ -23,6 +22,46 @@ Color Multiply(Color a, Color b) {
 const std::vector<Vector2>& UnitSquare() {
     static const std::vector<Vector2> square{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     return square;
+}
+
+// Whole pixels [x0, x1) x [y0, y1), SDL's y down.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Contains(const PixelBox& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+    PixelBox Within(const PixelBox& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+int ToPixel(float v) {
+    return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f));
+}
+
+// The pixels a piece within [lo, hi] may touch, and those a rectangle spanning [lo, hi] surely covers.
+// A pixel is drawn when its centre lies inside; a pixel of margin on each side leaves room for any
+// rasterizer's snapping of the corners and its rule for centres on an edge.
+PixelBox Outward(Vector2 lo, Vector2 hi) {
+    return {ToPixel(std::floor(lo.x)) - 1, ToPixel(std::floor(lo.y)) - 1, ToPixel(std::ceil(hi.x)) + 1,
+            ToPixel(std::ceil(hi.y)) + 1};
+}
+// Sides at or past the edge of `area` cover up to that edge: no pixel lies beyond it.
+PixelBox Inward(Vector2 lo, Vector2 hi, const PixelBox& area) {
+    return {lo.x <= static_cast<float>(area.x0) ? area.x0 : ToPixel(std::ceil(lo.x)) + 1,
+            lo.y <= static_cast<float>(area.y0) ? area.y0 : ToPixel(std::ceil(lo.y)) + 1,
+            hi.x >= static_cast<float>(area.x1) ? area.x1 : ToPixel(std::floor(hi.x)) - 1,
+            hi.y >= static_cast<float>(area.y1) ? area.y1 : ToPixel(std::floor(hi.y)) - 1};
+}
+
+// Whether four fan vertices go round an axis-aligned rectangle (each edge along one axis, none empty).
+bool IsAxisAlignedRectangle(const SDL_Vertex* v, int count) {
+    if (count != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint a = v[i].position;
+        const SDL_FPoint b = v[(i + 1) % 4].position;
+        if ((a.x == b.x) == (a.y == b.y)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -56,67 +95,75 @@ bool SdlCanvasRenderer::ClipFor(const std::optional<Rect>& clip, ClipKey& out) c
     return true;
 }
 
-void SdlCanvasRenderer::Begin(SDL_Texture* texture, const ClipKey& clip) {
-    if (texture == batchTexture_ && clip == batchClip_) return;
-    Flush();
-    batchTexture_ = texture;
-    batchClip_ = clip;
-}
-
-void SdlCanvasRenderer::Flush() {
-    if (indices_.empty()) return;
-    SDL_RenderSetClipRect(renderer_, batchClip_.on ? &batchClip_.rect : nullptr);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    stats_.batches += 1;
-    stats_.triangles += static_cast<int>(indices_.size() / 3);
-    vertices_.clear();
-    indices_.clear();
-}
-
-void SdlCanvasRenderer::AddFan(const std::vector<SDL_Vertex>& fan) {
-    if (fan.size() < 3) return;
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), fan.begin(), fan.end());
-    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
-        indices_.push_back(base);
-        indices_.push_back(base + i);
-        indices_.push_back(base + i + 1);
+void SdlCanvasRenderer::EndPiece(Piece piece, bool texelsOpaque) {
+    const SDL_Vertex* v = frameVertices_.data() + piece.firstVertex;
+    bool allClear = true;
+    bool allFull = true;
+    for (int i = 0; i < piece.vertexCount; ++i) {
+        allClear = allClear && v[i].color.a == 0;
+        allFull = allFull && v[i].color.a == 255;
     }
+    piece.invisible = allClear;
+    piece.opaque = allFull && (piece.texture == nullptr || texelsOpaque);
+    const int* index = frameIndices_.data() + piece.firstIndex;
+    for (int i = 0; i + 2 < piece.indexCount; i += 3) {
+        const SDL_FPoint a = v[index[i]].position;
+        const SDL_FPoint b = v[index[i + 1]].position;
+        const SDL_FPoint c = v[index[i + 2]].position;
+        piece.area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    pieces_.push_back(piece);
+    stats_.pieces += 1;
 }
 
-void SdlCanvasRenderer::DrawWorld(const std::vector<ScreenQuad>& quads) {
+void SdlCanvasRenderer::AddFan(SDL_Texture* texture, const ClipKey& clip, bool texelsOpaque,
+                               const std::vector<SDL_Vertex>& fan) {
+    if (fan.size() < 3) return;
+    Piece piece;
+    piece.texture = texture;
+    piece.clip = clip;
+    piece.firstVertex = static_cast<int>(frameVertices_.size());
+    piece.vertexCount = static_cast<int>(fan.size());
+    piece.firstIndex = static_cast<int>(frameIndices_.size());
+    frameVertices_.insert(frameVertices_.end(), fan.begin(), fan.end());
+    for (int i = 1; i + 1 < piece.vertexCount; ++i) {
+        frameIndices_.push_back(0);
+        frameIndices_.push_back(i);
+        frameIndices_.push_back(i + 1);
+    }
+    piece.indexCount = static_cast<int>(frameIndices_.size()) - piece.firstIndex;
+    EndPiece(piece, texelsOpaque);
+}
+
+void SdlCanvasRenderer::LayOutWorld(const std::vector<ScreenQuad>& quads) {
     for (const ScreenQuad& q : quads) {
         std::optional<SdlAtlasCache::SpriteImage> image = atlases_.Find(q.sprite);
-        Begin(image ? image->texture : nullptr, ClipKey{});
         const float u0 = image ? image->u0 : 0.0f, u1 = image ? image->u1 : 1.0f;
         const float v0 = image ? image->v0 : 0.0f, v1 = image ? image->v1 : 1.0f;
-        AddFan({Vertex(q.corners[0], q.color, u0, v1), Vertex(q.corners[1], q.color, u0, v0),
-                Vertex(q.corners[2], q.color, u1, v0), Vertex(q.corners[3], q.color, u1, v1)});
+        fan_.assign({Vertex(q.corners[0], q.color, u0, v1), Vertex(q.corners[1], q.color, u0, v0),
+                     Vertex(q.corners[2], q.color, u1, v0), Vertex(q.corners[3], q.color, u1, v1)});
+        AddFan(image ? image->texture : nullptr, ClipKey{}, image && image->opaque, fan_);
         stats_.items += 1;
     }
-    Flush();
 }
 
-void SdlCanvasRenderer::DrawUi(const std::vector<DrawItem>& items) {
+void SdlCanvasRenderer::LayOutUi(const std::vector<DrawItem>& items) {
     for (const DrawItem& item : items) {
         switch (item.kind) {
             case DrawKind::Image:
-                DrawImage(item);
+                LayOutImage(item);
                 break;
             case DrawKind::Text:
-                DrawText(item);
+                LayOutText(item);
                 break;
             case DrawKind::Mesh:
-                DrawMesh(item);
+                LayOutMesh(item);
                 break;
         }
     }
-    Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlCanvasRenderer::DrawImage(const DrawItem& item) {
+void SdlCanvasRenderer::LayOutImage(const DrawItem& item) {
     ClipKey clip;
     if (!ClipFor(item.clip, clip)) return;
     const std::vector<Vector2> polygon =
@@ -125,21 +172,19 @@ void SdlCanvasRenderer::DrawImage(const DrawItem& item) {
             : UnitSquare();
     if (polygon.size() < 3) return;
     std::optional<SdlAtlasCache::SpriteImage> image = atlases_.Find(item.sprite, item.material == "Gray");
-    Begin(image ? image->texture : nullptr, clip);
     const Rect& r = item.localRect;
-    std::vector<SDL_Vertex> fan;
-    fan.reserve(polygon.size());
+    fan_.clear();
     for (const Vector2& p : polygon) {
         const Vector2 local{r.x + p.x * r.width, r.y + p.y * r.height};
         const float u = image ? image->u0 + p.x * (image->u1 - image->u0) : 0.0f;
         const float v = image ? image->v1 - p.y * (image->v1 - image->v0) : 0.0f;
-        fan.push_back(Vertex(item.LocalToScreen(local), item.color, u, v));
+        fan_.push_back(Vertex(item.LocalToScreen(local), item.color, u, v));
     }
-    AddFan(fan);
+    AddFan(image ? image->texture : nullptr, clip, image && image->opaque, fan_);
     stats_.items += 1;
 }
 
-void SdlCanvasRenderer::DrawText(const DrawItem& item) {
+void SdlCanvasRenderer::LayOutText(const DrawItem& item) {
     ClipKey clip;
     if (!ClipFor(item.clip, clip) || item.fontSize <= 0) return;
     // Glyphs are rendered at the size they show on screen, so scaled canvases stay sharp.
@@ -159,36 +204,229 @@ void SdlCanvasRenderer::DrawText(const DrawItem& item) {
             const float x1 = x0 + static_cast<float>(tex->width) * localPerTexel;
             const float top = line.top - run.drop;
             const float bottom = top - static_cast<float>(tex->height) * localPerTexel;
-            Begin(tex->texture, clip);
-            AddFan({Vertex(item.LocalToScreen({x0, bottom}), color, 0, 1),
-                    Vertex(item.LocalToScreen({x0, top}), color, 0, 0),
-                    Vertex(item.LocalToScreen({x1, top}), color, 1, 0),
-                    Vertex(item.LocalToScreen({x1, bottom}), color, 1, 1)});
+            // Glyphs are edged with partial alpha: a run is never opaque.
+            fan_.assign({Vertex(item.LocalToScreen({x0, bottom}), color, 0, 1),
+                         Vertex(item.LocalToScreen({x0, top}), color, 0, 0),
+                         Vertex(item.LocalToScreen({x1, top}), color, 1, 0),
+                         Vertex(item.LocalToScreen({x1, bottom}), color, 1, 1)});
+            AddFan(tex->texture, clip, false, fan_);
         }
     }
     stats_.items += 1;
 }
 
-void SdlCanvasRenderer::DrawMesh(const DrawItem& item) {
+void SdlCanvasRenderer::LayOutMesh(const DrawItem& item) {
     ClipKey clip;
     if (!ClipFor(item.clip, clip)) return;
     const auto& verts = item.mesh.Vertices();
     const auto& idx = item.mesh.Indices();
     if (verts.empty() || idx.size() < 3) return;
-    Begin(nullptr, clip);
-    const int base = static_cast<int>(vertices_.size());
-    for (const UiVertex& v : verts) {
-        const Color c{v.color.r / 255.0f, v.color.g / 255.0f, v.color.b / 255.0f, v.color.a / 255.0f};
-        vertices_.push_back(Vertex(item.LocalToScreen({v.position.x, v.position.y}), Multiply(c, item.color), 0, 0));
-    }
+    Piece piece;
+    piece.clip = clip;
+    piece.firstVertex = static_cast<int>(frameVertices_.size());
+    piece.firstIndex = static_cast<int>(frameIndices_.size());
+    // Only the vertices a kept triangle names count for the piece's extent and alpha.
+    std::vector<int> place(verts.size(), -1);
     // Triangles naming a vertex that does not exist are skipped whole.
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
         if (idx[t] >= verts.size() || idx[t + 1] >= verts.size() || idx[t + 2] >= verts.size()) continue;
-        indices_.push_back(base + static_cast<int>(idx[t]));
-        indices_.push_back(base + static_cast<int>(idx[t + 1]));
-        indices_.push_back(base + static_cast<int>(idx[t + 2]));
+        for (std::size_t k = t; k < t + 3; ++k) {
+            int& at = place[idx[k]];
+            if (at < 0) {
+                const UiVertex& v = verts[idx[k]];
+                const Color c{v.color.r / 255.0f, v.color.g / 255.0f, v.color.b / 255.0f, v.color.a / 255.0f};
+                at = static_cast<int>(frameVertices_.size()) - piece.firstVertex;
+                frameVertices_.push_back(
+                    Vertex(item.LocalToScreen({v.position.x, v.position.y}), Multiply(c, item.color), 0, 0));
+            }
+            frameIndices_.push_back(at);
+        }
     }
+    piece.vertexCount = static_cast<int>(frameVertices_.size()) - piece.firstVertex;
+    piece.indexCount = static_cast<int>(frameIndices_.size()) - piece.firstIndex;
     stats_.items += 1;
+    if (piece.indexCount == 0) return;
+    EndPiece(piece, false);
+}
+
+bool SdlCanvasRenderer::LeaveOutHidden() {
+    const PixelBox area{0, 0, width_, height_};
+    covers_.clear();
+    bool areaCovered = false;
+    for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
+        Piece& p = *it;
+        if (p.invisible) {
+            p.drawn = false;
+            continue;
+        }
+        const SDL_Vertex* v = frameVertices_.data() + p.firstVertex;
+        Vector2 lo{v[0].position.x, v[0].position.y};
+        Vector2 hi = lo;
+        for (int i = 1; i < p.vertexCount; ++i) {
+            lo = {std::min(lo.x, v[i].position.x), std::min(lo.y, v[i].position.y)};
+            hi = {std::max(hi.x, v[i].position.x), std::max(hi.y, v[i].position.y)};
+        }
+        // A corner off the numbers is drawn as it comes: nothing is known of where it lands.
+        if (!std::isfinite(lo.x + lo.y + hi.x + hi.y)) continue;
+        PixelBox limit = area;
+        if (p.clip.on) {
+            const SDL_Rect& c = p.clip.rect;
+            limit = limit.Within({c.x, c.y, c.x + c.w, c.y + c.h});
+        }
+        const PixelBox touched = Outward(lo, hi).Within(limit);
+        p.boxed = true;
+        p.x0 = touched.x0;
+        p.y0 = touched.y0;
+        p.x1 = touched.x1;
+        p.y1 = touched.y1;
+        const bool hidden = touched.Empty() || std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) {
+                                return PixelBox{c.x, c.y, c.x + c.w, c.y + c.h}.Contains(touched);
+                            });
+        if (hidden) {
+            p.drawn = false;
+            continue;
+        }
+        if (p.opaque && IsAxisAlignedRectangle(v, p.vertexCount)) {
+            const PixelBox cover = Inward(lo, hi, area).Within(limit);
+            if (!cover.Empty()) {
+                covers_.push_back({cover.x0, cover.y0, cover.x1 - cover.x0, cover.y1 - cover.y0});
+                if (cover.Contains(area)) areaCovered = true;
+            }
+        }
+    }
+    for (const Piece& p : pieces_) stats_.leftOut += p.drawn ? 0 : 1;
+    return areaCovered;
+}
+
+void SdlCanvasRenderer::Begin(SDL_Texture* texture, const ClipKey& clip, SDL_BlendMode blend) {
+    if (texture == batchTexture_ && clip == batchClip_ && blend == batchBlend_) return;
+    Flush();
+    batchTexture_ = texture;
+    batchClip_ = clip;
+    batchBlend_ = blend;
+}
+
+void SdlCanvasRenderer::Flush() {
+    if (indices_.empty()) return;
+    SDL_RenderSetClipRect(renderer_, batchClip_.on ? &batchClip_.rect : nullptr);
+    // The blending is taken when the draw is queued, so each batch sets its own.
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    stats_.batches += 1;
+    stats_.triangles += static_cast<int>(indices_.size() / 3);
+    vertices_.clear();
+    indices_.clear();
+}
+
+SDL_BlendMode SdlCanvasRenderer::BlendOf(const Piece& p) const {
+    return onlyWhatShows_ && p.opaque && p.area >= kUnblendedArea ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+void SdlCanvasRenderer::Gather() {
+    batchCount_ = 0;
+    const auto meets = [this](const Piece& p, const Batch& b) {
+        if (!p.boxed || !b.boxed) return true;
+        if (p.x1 <= b.x0 || b.x1 <= p.x0 || p.y1 <= b.y0 || b.y1 <= p.y0) return false;
+        return std::any_of(b.pieces.begin(), b.pieces.end(), [&](int i) {
+            const Piece& q = pieces_[static_cast<std::size_t>(i)];
+            return !(p.x1 <= q.x0 || q.x1 <= p.x0 || p.y1 <= q.y0 || q.y1 <= p.y0);
+        });
+    };
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        if (!p.drawn) continue;
+        const SDL_BlendMode blend = BlendOf(p);
+        // The latest batch of the piece's kind that no batch after it stands in the way of.
+        Batch* into = nullptr;
+        for (std::size_t k = batchCount_; k-- > 0;) {
+            Batch& b = batches_[k];
+            if (b.texture == p.texture && b.clip == p.clip && b.blend == blend) {
+                into = &b;
+                break;
+            }
+            if (meets(p, b)) break;
+        }
+        if (!into) {
+            if (batchCount_ == batches_.size()) batches_.emplace_back();
+            into = &batches_[batchCount_++];
+            into->texture = p.texture;
+            into->clip = p.clip;
+            into->blend = blend;
+            into->boxed = p.boxed;
+            into->x0 = p.x0;
+            into->y0 = p.y0;
+            into->x1 = p.x1;
+            into->y1 = p.y1;
+            into->pieces.clear();
+        } else {
+            into->boxed = into->boxed && p.boxed;
+            into->x0 = std::min(into->x0, p.x0);
+            into->y0 = std::min(into->y0, p.y0);
+            into->x1 = std::max(into->x1, p.x1);
+            into->y1 = std::max(into->y1, p.y1);
+        }
+        into->pieces.push_back(static_cast<int>(i));
+    }
+}
+
+void SdlCanvasRenderer::EmitPiece(const Piece& p) {
+    const SDL_BlendMode blend = BlendOf(p);
+    stats_.unblended += blend == SDL_BLENDMODE_NONE ? 1 : 0;
+    Begin(p.texture, p.clip, blend);
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), frameVertices_.begin() + p.firstVertex,
+                     frameVertices_.begin() + p.firstVertex + p.vertexCount);
+    for (int i = p.firstIndex; i < p.firstIndex + p.indexCount; ++i) indices_.push_back(base + frameIndices_[i]);
+}
+
+void SdlCanvasRenderer::Emit() {
+    if (onlyWhatShows_) {
+        Gather();
+        for (std::size_t k = 0; k < batchCount_; ++k) {
+            for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        for (const Piece& p : pieces_) {
+            if (p.drawn) EmitPiece(p);
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pieces_.clear();
+    frameVertices_.clear();
+    frameIndices_.clear();
+}
+
+void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const std::vector<DrawItem>& ui,
+                                  SDL_Color clear) {
+    LayOutWorld(world);
+    LayOutUi(ui);
+    const bool covered = onlyWhatShows_ && LeaveOutHidden();
+    if (!covered) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+        stats_.cleared = true;
+    }
+    Emit();
+}
+
+void SdlCanvasRenderer::DrawWorld(const std::vector<ScreenQuad>& quads) {
+    LayOutWorld(quads);
+    if (onlyWhatShows_) LeaveOutHidden();
+    Emit();
+}
+
+void SdlCanvasRenderer::DrawUi(const std::vector<DrawItem>& items) {
+    LayOutUi(items);
+    if (onlyWhatShows_) LeaveOutHidden();
+    Emit();
 }
 
 }  // namespace quillfen::engine

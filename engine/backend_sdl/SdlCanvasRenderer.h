@@ -2,8 +2,32 @@
 // first, then the UI draw items in their order (images with their sprites,
 // filled images cut by ImageGeometry, texts run by run, custom meshes), each
 // inside its clip rectangle. Everything goes through SDL_RenderGeometry;
-// neighbouring items with the same texture and clip are sent as one batch.
-// The engine's screen space has y up, SDL's y down: the flip happens here.
+// neighbouring pieces with the same texture, clip and blending are sent as one
+// batch. The engine's screen space has y up, SDL's y down: the flip happens here.
+//
+// A frame is drawn whole (DrawFrame): every piece is laid out first, then,
+// with drawOnlyWhatShows, the pieces that cannot change a pixel are left out
+// and the opaque ones are drawn without blending, so the frame reads and
+// writes fewer pixels and comes out the same, pixel for pixel:
+//  - a piece whose every vertex has alpha 0 (it blends to what is under it);
+//  - a piece with no pixel inside the drawing area and its clip rectangle;
+//  - a piece whose pixels all lie under a later opaque axis-aligned rectangle
+//    (an untextured or opaque-sprite quad at full alpha), and the clear when
+//    such a rectangle covers the whole area;
+//  - a piece at full alpha whose texels are all opaque (no texture, or a sprite
+//    whose rectangle and the texel around it that the filtering reaches are
+//    opaque; SdlAtlasCache tells) replaces its pixels: drawn without blending,
+//    which would give the same values from the destination read for nothing.
+//    Only a piece of kUnblendedArea pixels or more: a batch costs more than the
+//    blending of a small piece, and small opaque pieces (a life bar's fill)
+//    stand between translucent ones they would otherwise share a batch with.
+// Then the pieces are gathered into batches of one texture, clip and blending:
+// a piece joins the latest batch of its kind when no piece of the batches after
+// it overlaps it (their pixel boxes, with a pixel of margin), so every pixel
+// still sees the pieces that touch it in their order. On a software rasterizer
+// each change of texture, clip or blending between draws costs about as much as
+// filling tens of thousands of pixels, and most of a frame's pieces share a few
+// textures (the atlases, plain colour).
 // Owned by the window backend; the caches it draws from belong to it too.
 #pragma once
 
@@ -23,15 +47,30 @@ class SdlTextCache;
 class SdlCanvasRenderer {
 public:
     struct Stats {
-        int items = 0;    // UI items and world quads drawn
+        int items = 0;    // UI items and world quads laid out
         int batches = 0;  // SDL_RenderGeometry calls
         int triangles = 0;
+        int pieces = 0;     // quads, text runs and meshes laid out
+        int leftOut = 0;    // pieces not drawn: invisible, outside, or hidden beneath later ones
+        int unblended = 0;  // pieces drawn without blending (opaque)
+        bool cleared = false;
     };
+
+    // The least area (pixels) of an opaque piece drawn without blending.
+    static constexpr float kUnblendedArea = 2048.0f;
 
     SdlCanvasRenderer(SDL_Renderer* renderer, SdlAtlasCache& atlases, SdlTextCache& texts);
 
     // The size of the drawing area in pixels (for the y flip and the clip rectangles).
     void SetTargetSize(int width, int height);
+    // Off: every piece is drawn, blended, after a clear (the drawing as it was, to compare against).
+    void SetDrawOnlyWhatShows(bool on) { onlyWhatShows_ = on; }
+    bool DrawsOnlyWhatShows() const { return onlyWhatShows_; }
+
+    // The whole frame: the clear (unless hidden), the world quads, then the UI items.
+    void DrawFrame(const std::vector<ScreenQuad>& world, const std::vector<DrawItem>& ui, SDL_Color clear);
+    // One list on its own over what the target holds (no clear; a piece is hidden only by later ones of
+    // the same list).
     void DrawWorld(const std::vector<ScreenQuad>& quads);
     void DrawUi(const std::vector<DrawItem>& items);
     // Counts since the last ResetStats.
@@ -47,25 +86,69 @@ private:
                    (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h));
         }
     };
+    // One run of triangles with one texture and clip, in SDL's pixels.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        ClipKey clip;
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;  // indices relative to firstVertex
+        bool invisible = false;              // every vertex at alpha 0
+        bool opaque = false;                 // replaces every pixel it covers
+        float area = 0.0f;                   // of its triangles, in pixels
+        bool drawn = true;
+        // The pixels it may touch (SDL's y down), or none known (`boxed` false: it meets every piece).
+        bool boxed = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
     // False when the clip rectangle leaves nothing to draw.
     bool ClipFor(const std::optional<Rect>& clip, ClipKey& out) const;
-    void Begin(SDL_Texture* texture, const ClipKey& clip);
-    void Flush();
     SDL_Vertex Vertex(Vector2 screen, Color color, float u, float v) const;
-    void AddFan(const std::vector<SDL_Vertex>& fan);
+    // A convex fan of vertices; `texelsOpaque`: every texel its texture coordinates can reach has alpha 1.
+    void AddFan(SDL_Texture* texture, const ClipKey& clip, bool texelsOpaque, const std::vector<SDL_Vertex>& fan);
+    void EndPiece(Piece piece, bool texelsOpaque);
 
-    void DrawImage(const DrawItem& item);
-    void DrawText(const DrawItem& item);
-    void DrawMesh(const DrawItem& item);
+    void LayOutWorld(const std::vector<ScreenQuad>& quads);
+    void LayOutUi(const std::vector<DrawItem>& items);
+    void LayOutImage(const DrawItem& item);
+    void LayOutText(const DrawItem& item);
+    void LayOutMesh(const DrawItem& item);
+    // Leaves out what cannot show; true when a later opaque piece covers the whole area.
+    bool LeaveOutHidden();
+    // Gathers the drawn pieces into batches (see above); only with drawOnlyWhatShows.
+    void Gather();
+    SDL_BlendMode BlendOf(const Piece& p) const;
+    void EmitPiece(const Piece& p);
+    void Emit();
+    void Begin(SDL_Texture* texture, const ClipKey& clip, SDL_BlendMode blend);
+    void Flush();
 
     SDL_Renderer* renderer_;
     SdlAtlasCache& atlases_;
     SdlTextCache& texts_;
     int width_ = 1, height_ = 1;
+    bool onlyWhatShows_ = true;
     Stats stats_;
+
+    // The frame laid out.
+    std::vector<Piece> pieces_;
+    std::vector<SDL_Vertex> frameVertices_;
+    std::vector<int> frameIndices_;
+    std::vector<SDL_Rect> covers_;
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        ClipKey clip;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        bool boxed = true;  // false once a piece with no known box is in it
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the union of its pieces' boxes
+        std::vector<int> pieces;
+    };
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;  // batches_ in use this frame (kept for their lists' storage)
+    std::vector<SDL_Vertex> fan_;
 
     SDL_Texture* batchTexture_ = nullptr;
     ClipKey batchClip_;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -89,6 +89,8 @@ protected:
     // The build index of the fixture's own first scene; a test that registers
     // the game's scenes moves it out of their way.
     int windowSceneIndex_ = 0;
+    // SDL's own CPU renderer (the same pixels on every machine) unless a test asks for the game's.
+    bool softwareRenderer_ = true;
 
     void SetUp() override {
         std::random_device rd;
@@ -101,7 +103,7 @@ protected:
         options.width = width_;
         options.height = height_;
         options.fitToDesktop = false;
-        options.softwareRenderer = true;
+        options.softwareRenderer = softwareRenderer_;
         options.vsync = false;
         options.openAudio = false;
         options.bundleRoot = BuiltBundleFolder();
