@@ -98,15 +98,9 @@ bool ViewKeyChanged(const engine::RectTransform& rect, std::vector<std::uint32_t
     return out.Finish();
 }
 
-bool SameBits(engine::Vector3 a, engine::Vector3 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-
 }  // namespace
 
-engine::Vector2 WorldToCanvas::KeptPoints::PointOver(const engine::Node& object, std::uint32_t* hint) {
+engine::Vector2 WorldToCanvas::KeptPoints::PointOverAfresh(const engine::Node& object, std::uint32_t* hint) {
     if (!rect_) return {};
     if (!checked_) {
         checked_ = true;

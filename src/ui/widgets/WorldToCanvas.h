@@ -4,11 +4,13 @@
 // side needs no camera. Static only.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Node.h"
 
 namespace quillfen {
 
@@ -41,12 +43,26 @@ public:
         }
         // `hint`, when given, is where the object's point was found last (its caller's own, kept between
         // questions): looked at first, and set to where it is now.
-        engine::Vector2 PointOver(const engine::Node& object, std::uint32_t* hint = nullptr);
+        // The common case is inline (asked for every widget every frame): the view checked since Begin, the
+        // hint right and the object where it was.
+        engine::Vector2 PointOver(const engine::Node& object, std::uint32_t* hint = nullptr) {
+            if (checked_ && hint && *hint < kept_.size()) {
+                const Kept& k = kept_[*hint];
+                if (k.object == &object && SameBits(k.position, object.Position())) return k.point;
+            }
+            return PointOverAfresh(object, hint);
+        }
         const engine::RectTransform* Rect() const { return rect_; }
         // How many points were worked out rather than found kept (for tests and benches).
         std::uint64_t Projected() const { return projected_; }
 
     private:
+        engine::Vector2 PointOverAfresh(const engine::Node& object, std::uint32_t* hint);
+        static bool SameBits(engine::Vector3 a, engine::Vector3 b) {
+            return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+                   std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+                   std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+        }
         struct Kept {
             const engine::Node* object;
             engine::Vector3 position;

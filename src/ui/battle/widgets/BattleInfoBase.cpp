@@ -65,6 +65,11 @@ engine::Rect BattleInfoBase::Extent() {
     if (extent_ && extent_->own == own && SameBits(extent_->ownRect, ownRect) &&
         extent_->childrenStamp == node.ChildrenStamp())
         return extent_->extent;
+    return ExtentAfresh(own, ownRect);
+}
+
+engine::Rect BattleInfoBase::ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect) {
+    const engine::Node& node = GetNode();
     const engine::Rect extent = ExtentOf(node);
     // Read once the children are settled: settling one may write its place, which moves the count.
     extent_ = KeptExtent{own, ownRect, node.ChildrenStamp(), extent};
@@ -72,12 +77,16 @@ engine::Rect BattleInfoBase::Extent() {
 }
 
 void BattleInfoBase::PlaceAt(engine::Vector2 local) {
-    engine::Node& node = GetNode();
     const engine::RectTransform* canvas = canvasRect.Get();
     const engine::Rect area = canvas ? canvas->GetRect() : engine::Rect{};
-    if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, node.LocalPosition()) &&
+    if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, GetNode().LocalPosition()) &&
         SameBits(placed_->area, area) && SameBits(placed_->extent, Extent()))
         return;
+    PlaceAfresh(local, canvas, area);
+}
+
+void BattleInfoBase::PlaceAfresh(engine::Vector2 local, const engine::RectTransform* canvas, engine::Rect area) {
+    engine::Node& node = GetNode();
     const engine::Vector2 asked = local;
     // A copy fresh from its template takes its rectangle's position at the first
     // layout; settle that first, so the point set here is the one that stays.

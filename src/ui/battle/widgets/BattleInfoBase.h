@@ -63,6 +63,11 @@ protected:
     engine::ComponentRef<engine::RectTransform> canvasRect;
 
 private:
+    // The placing and the extent when what they were worked out from changed (out of line: the checks before
+    // them run for every widget every frame).
+    [[gnu::noinline]] void PlaceAfresh(engine::Vector2 local, const engine::RectTransform* canvas, engine::Rect area);
+    [[gnu::noinline]] engine::Rect ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect);
+
     WorldToCanvas::KeptPoints* points_ = nullptr;
     // Where the layer's kept points hold this widget's role (a hint, checked there).
     mutable std::uint32_t pointHint_ = 0;
