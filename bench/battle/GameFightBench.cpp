@@ -114,6 +114,12 @@ private:
     std::unique_ptr<bench::GameRun> run_;
 };
 
+// One timed frame, kept out of line so that a profiler can count the timed frames alone
+// (`valgrind --tool=callgrind --toggle-collect='*TimedFrame*'`).
+[[gnu::noinline]] void TimedFrame(bench::GameRun& run) {
+    run.Frame();
+}
+
 void BM_GameFight(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     const auto playerCount = static_cast<std::size_t>(state.range(0));
@@ -151,7 +157,7 @@ void BM_GameFight(benchmark::State& state) {
             for (int i = 0; i < 200000 && run.InFight(); ++i) {
                 const double cpuStart = bench::ThreadCpuSeconds();
                 const Clock::time_point start = Clock::now();
-                run.Frame();
+                TimedFrame(run);
                 const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 fightCpu += bench::ThreadCpuSeconds() - cpuStart;
                 frames.push_back(seconds);

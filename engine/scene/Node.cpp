@@ -20,7 +20,10 @@ void Component::NoteHookless(unsigned char hook) {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (node_) node_->Recount(*this);
+    if (node_) {
+        node_->Recount(*this);
+        node_->NoteChanged();
+    }
     if (node_ && node_->ActiveInHierarchy() && !destroyed_) {
         if (enabled && !enableNotified_) {
             enableNotified_ = true;
@@ -101,6 +104,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    NoteChanged();
     PushCounts();
     // The whole subtree's flags are set before any handler hears of the change, as they read them.
     RefreshActiveInHierarchy();
@@ -135,6 +139,7 @@ Node::Ptr Node::DetachFromOwner() {
     Ptr self = shared_from_this();
     if (parent_) {
         parent_->BeforeChildrenChange();
+        ++parent_->childrenStamp_;
         for (int walk = 0; walk < kWalks; ++walk) {
             parent_->counts_[walk] -= contributed_[walk];
             contributed_[walk] = 0;
@@ -208,6 +213,7 @@ Node* Node::AddChild(Ptr child, bool worldPositionStays) {
     child->SetSceneRecursive(scene_);
     Node* raw = child.get();
     raw->indexInParent_ = children_.size();
+    ++childrenStamp_;
     // A walk of these children goes only as far as their number when it began: one added here needs no copy.
     children_.push_back(std::move(child));
     raw->PushCounts();
@@ -258,7 +264,10 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
     std::vector<Ptr>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (!list) return;
-    if (parent_) parent_->BeforeChildrenChange();
+    if (parent_) {
+        parent_->BeforeChildrenChange();
+        ++parent_->childrenStamp_;
+    }
     Ptr self = shared_from_this();
     list->erase(std::remove(list->begin(), list->end(), self), list->end());
     const auto pos = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
@@ -388,6 +397,7 @@ void Node::AttachComponent(std::shared_ptr<Component> component) {
     if (component->node_) throw std::logic_error("Node::AttachComponent: component already attached");
     component->node_ = this;
     components_.push_back(component);
+    NoteChanged();
     Recount(*component);
     // The first of its slot's type stays the kept one; a later one is found when that one goes.
     if (const int slot = component->KeptSlot(); slot >= 0 && slot < kKeptSlots) {
@@ -413,10 +423,12 @@ void Node::DestroyComponent(Component* component) {
 void Node::Destroy() {
     if (destroyRequested_) return;
     destroyRequested_ = true;
+    NoteChanged();
     DestroyQueue::Push(shared_from_this());
 }
 
 void Node::DestroyImmediate() {
+    if (!destroyRequested_) NoteChanged();
     destroyRequested_ = true;
     Ptr self = shared_from_this();
     FinishDestroy();
@@ -429,6 +441,7 @@ void Node::FinishDestroy() {
     // Children first, so their OnDestroy still sees a live parent.
     const Snapshot<Node> kids(children_);
     for (const auto& child : kids) {
+        if (!child->destroyRequested_) ++childrenStamp_;
         child->destroyRequested_ = true;
         child->FinishDestroy();
     }
@@ -585,7 +598,10 @@ void Node::EndComponent(Component& c, bool ownerActive, const Node* pathOf) {
         c.OnDisable();
     }
     c.destroyed_ = true;
-    if (c.node_) c.node_->Recount(c);
+    if (c.node_) {
+        c.node_->Recount(c);
+        c.node_->NoteChanged();
+    }
     try {
         c.OnDestroy();
     } catch (const std::exception& e) {

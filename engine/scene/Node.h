@@ -90,6 +90,20 @@ public:
     bool IsChildOf(const Node* ancestor) const;
     std::string Path() const;
 
+    // A count that moves whenever something a reader of this node's children sees of them changes: a child
+    // added, removed or put in another order, activated, deactivated or marked for destruction; a child's
+    // local place, turn or scale (set to other bits); a component attached to a child, enabled, disabled or
+    // destroyed; and what a child's component reports of itself (NoteChanged: a rectangle's anchors, pivot,
+    // size or anchored position). A reader that keeps something worked out from the children (a widget's
+    // extent) compares it to one number instead of reading every child again. What a child's component works
+    // out from this node's own values (a rectangle from its parent's) is not counted: the reader compares
+    // those values itself.
+    std::uint32_t ChildrenStamp() const { return childrenStamp_; }
+    // Something of this node that the readers of its parent's children see changed.
+    void NoteChanged() {
+        if (parent_) ++parent_->childrenStamp_;
+    }
+
     // --- transform (local values are relative to the parent) ---
     // The world position, rotation and scale are kept once asked for, computed exactly as from the parent
     // chain (the same operations in the same order, so the fight reads the same bits), and forgotten for the
@@ -99,6 +113,7 @@ public:
         if (!SameBits(localPosition_, p)) {
             localPosition_ = p;
             ForgetWorld();
+            NoteChanged();
         }
     }
     Quaternion LocalRotation() const { return localRotation_; }
@@ -106,6 +121,7 @@ public:
         if (!SameBits(localRotation_, r)) {
             localRotation_ = r;
             OnLocalRotationSet();
+            NoteChanged();
         }
     }
     Vector3 LocalScale() const { return localScale_; }
@@ -113,6 +129,7 @@ public:
         if (!SameBits(localScale_, s)) {
             localScale_ = s;
             ForgetWorld();
+            NoteChanged();
         }
     }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -351,6 +368,7 @@ private:
     int own_[kWalks] = {};
     // What this node adds to its parent's counts (zero without a parent).
     int contributed_[kWalks] = {};
+    std::uint32_t childrenStamp_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -62,7 +63,58 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
 }
 
+namespace {
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+bool SameBits(const Rect& a, const Rect& b) {
+    return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.width) == Bits(b.width) &&
+           Bits(a.height) == Bits(b.height);
+}
+}  // namespace
+
+std::array<std::uint32_t, 14> GridLayoutGroup::Values(int axis) const {
+    const RectOffset& padding = Padding();
+    return {Bits(cellSize_.x),
+            Bits(cellSize_.y),
+            Bits(spacing_.x),
+            Bits(spacing_.y),
+            static_cast<std::uint32_t>(startCorner_),
+            static_cast<std::uint32_t>(startAxis_),
+            static_cast<std::uint32_t>(constraint_),
+            static_cast<std::uint32_t>(constraintCount_),
+            Bits(padding.left),
+            Bits(padding.right),
+            Bits(padding.top),
+            Bits(padding.bottom),
+            static_cast<std::uint32_t>(ChildAlignment()),
+            static_cast<std::uint32_t>(axis)};
+}
+
+Rect GridLayoutGroup::OwnRectNow(int axis) const {
+    // Only the vertical pass reads the grid's own rectangle (the layout pass calls a grid with one).
+    const RectTransform* own = axis == 1 ? RectTransform::Of(&GetNode()) : nullptr;
+    return own ? own->GetRect() : Rect{};
+}
+
+bool GridLayoutGroup::Stands(int axis) const {
+    const Laid& laid = laid_[axis == 0 ? 0 : 1];
+    return laidKept_[axis == 0 ? 0 : 1] && laid.childrenStamp == GetNode().ChildrenStamp() &&
+           laid.children == Children() && laid.values == Values(axis) && SameBits(laid.own, OwnRectNow(axis));
+}
+
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
+    if (Stands(axis)) return;
+    Laid& laid = laid_[axis == 0 ? 0 : 1];
+    laidKept_[axis == 0 ? 0 : 1] = false;
+    LayCellsAlongAxis(axis);
+    // Read after the placing: what it set moved the count.
+    laid.values = Values(axis);
+    laid.own = OwnRectNow(axis);
+    laid.children = Children();
+    laid.childrenStamp = GetNode().ChildrenStamp();
+    laidKept_[axis == 0 ? 0 : 1] = true;
+}
+
+void GridLayoutGroup::LayCellsAlongAxis(int axis) {
     const auto& children = Children();
     const int count = static_cast<int>(children.size());
     if (axis == 0) {

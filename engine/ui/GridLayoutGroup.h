@@ -3,8 +3,13 @@
 // as fit. Children get the cell size.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Vector.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Rect.h"
 
 namespace quillfen::engine {
 
@@ -38,6 +43,24 @@ public:
 
 private:
     void SetCellsAlongAxis(int axis);
+    void LayCellsAlongAxis(int axis);
+    // What one axis's cells were last laid out from, read right after: the grid's values, its rectangle,
+    // the children taking part and its node's count of changes to its children (Node::ChildrenStamp). The
+    // same again gives the same values for every child, bit for bit (the placing sets each child's anchors,
+    // size and place from these alone, and a child's change since would have moved the count), so nothing
+    // is set: a grid whose cells stand costs a comparison a frame.
+    struct Laid {
+        std::array<std::uint32_t, 14> values{};
+        Rect own{};
+        std::vector<RectTransform*> children;
+        std::uint32_t childrenStamp = 0;
+    };
+    std::array<std::uint32_t, 14> Values(int axis) const;
+    Rect OwnRectNow(int axis) const;
+    // Whether the axis's cells stand as last laid out from the same inputs.
+    bool Stands(int axis) const;
+    std::array<Laid, 2> laid_{};
+    std::array<bool, 2> laidKept_{};
     Vector2 cellSize_{100, 100};
     Vector2 spacing_{};
     Corner startCorner_ = Corner::UpperLeft;

@@ -93,8 +93,11 @@ void RectTransform::SizeInputsSet(Vector2 anchorMin, Vector2 anchorMax, Vector2 
     if (!SameBits(anchorMin, anchorMin_) || !SameBits(anchorMax, anchorMax_) || !SameBits(pivot, pivot_))
         placeKept_ = false;
     if (!SameBits(anchorMin, anchorMin_) || !SameBits(anchorMax, anchorMax_) || !SameBits(pivot, pivot_) ||
-        !SameBits(sizeDelta, sizeDelta_))
+        !SameBits(sizeDelta, sizeDelta_)) {
         MarkRectDirty();
+        // The readers of the parent's children see another rectangle.
+        if (NodePtr()) NodePtr()->NoteChanged();
+    }
 }
 
 std::shared_ptr<Component> RectTransform::Clone() const {
@@ -246,9 +249,17 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     PickUpNodeMove();
     if (!NodePtr()) presetPosition_ = true;
-    if (!SameBits(v, anchoredPosition_)) placeKept_ = false;
+    if (!SameBits(v, anchoredPosition_)) {
+        placeKept_ = false;
+        if (NodePtr()) NodePtr()->NoteChanged();
+    }
     anchoredPosition_ = v;
     WriteUnlessKept();
+}
+
+void RectTransform::MoveAnchoredPosition(Vector2 v) {
+    if (!SameBits(v, anchoredPosition_) && NodePtr()) NodePtr()->NoteChanged();
+    anchoredPosition_ = v;
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -264,7 +275,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta_ - offset);
     sizeDelta_ -= offset;
     placeKept_ = false;
-    anchoredPosition_ += Scale2(offset, Vector2{1.0f, 1.0f} - pivot_);
+    MoveAnchoredPosition(anchoredPosition_ + Scale2(offset, Vector2{1.0f, 1.0f} - pivot_));
     WriteUnlessKept();
 }
 
@@ -273,7 +284,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     SizeInputsSet(anchorMin_, anchorMax_, pivot_, sizeDelta_ + offset);
     sizeDelta_ += offset;
     placeKept_ = false;
-    anchoredPosition_ += Scale2(offset, pivot_);
+    MoveAnchoredPosition(anchoredPosition_ + Scale2(offset, pivot_));
     WriteUnlessKept();
 }
 

@@ -57,7 +57,9 @@ public:
     }
 
     // The rectangle in this node's local space, relative to the pivot. Kept until its size inputs, its
-    // parent's rectangle or its parent change.
+    // parent's rectangle or its parent change. A change of its anchors, pivot, size delta or anchored
+    // position is noted to the parent (Node::ChildrenStamp); one worked out anew from the parent's rectangle
+    // is not (the parent's readers compare that rectangle themselves).
     Rect GetRect() const;
     float Width() const { return GetRect().width; }
     float Height() const { return GetRect().height; }
@@ -96,6 +98,8 @@ private:
     void PickUpNodeMove() const;
     void WritePosition() const;
     void WriteUnlessKept() const;
+    // Sets the anchored position from a change of the offsets, noting a move to the node's parent.
+    void MoveAnchoredPosition(Vector2 v);
     // The kept rectangle is worked out again at its next read, and so are those of the rectangles below it.
     // A rectangle marked so has every rectangle below it marked too (one is worked out only after its
     // parent's), so marking stops where it finds one marked.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +124,7 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     const auto textBox = [&](const PopInfo& p, int row) {
         const engine::Node* object = p.Target();
         const engine::RectTransform* canvas = p.CanvasRect();
-        if (object && canvas && canvas == layerRect) return p.TextBoxOver(row, keptPoints_.PointOver(*object));
+        if (object && canvas && canvas == layerRect) return p.TextBoxOver(row, keptPoints_.PointOver(*object, &p.PointHint()));
         return p.TextBox(row);
     };
     const engine::Node* target = pop.Target();
@@ -170,9 +169,10 @@ void BattleInfoUI::Update(float /*deltaSeconds*/) {
 }
 
 void BattleInfoUI::UpdateInfos() {
-    // Every widget over one role is placed from one projection of it this frame.
-    std::optional<WorldToCanvas::Pass> pass;
-    if (const engine::RectTransform* rect = infoParent.Get()) pass.emplace(*rect);
+    // Every widget over a role is placed from the point kept over it: projected again only when the role,
+    // the camera or the layer moved (the same points, bit for bit), shared with the numbers' places.
+    const engine::RectTransform* rect = infoParent.Get();
+    if (rect) keptPoints_.Begin(*rect);
     std::size_t i = 0;
     while (i < activeInfos.size()) {
         BattleInfoBase* widget = activeInfos[i].Get();
@@ -184,10 +184,10 @@ void BattleInfoUI::UpdateInfos() {
             activeIsPop_.pop_back();
             continue;
         }
-        widget->UsePass(pass ? &*pass : nullptr);
+        widget->UsePoints(rect ? &keptPoints_ : nullptr);
         widget->OnUpdate();
         // The widget may be gone (a handler of its role): ask again before reaching it.
-        if (BattleInfoBase* still = activeInfos[i].Get()) still->UsePass(nullptr);
+        if (BattleInfoBase* still = activeInfos[i].Get()) still->UsePoints(nullptr);
         ++i;
     }
 }

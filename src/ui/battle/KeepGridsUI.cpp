@@ -69,14 +69,27 @@ engine::NodeHandle KeepGridsUI::CreateRoleCard(RoleEntity& role, engine::Vector3
     return card ? card->GetNode().Handle() : engine::NodeHandle{};
 }
 
-bool KeepGridsUI::HoldsRole(const engine::Node& handlerNode) {
-    const KeepGridHandler* handler = handlerNode.GetComponent<KeepGridHandler>();
+KeepGridHandler* KeepGridsUI::HandlerOf(const engine::Node& handlerNode) const {
+    for (auto& [node, ref] : handlers_) {
+        if (node != &handlerNode) continue;
+        if (KeepGridHandler* kept = ref.Get(); kept && kept->NodePtr() == &handlerNode) return kept;
+        KeepGridHandler* found = handlerNode.GetComponent<KeepGridHandler>();
+        ref = found;
+        return found;
+    }
+    KeepGridHandler* found = handlerNode.GetComponent<KeepGridHandler>();
+    if (found) handlers_.emplace_back(&handlerNode, found);
+    return found;
+}
+
+bool KeepGridsUI::HoldsRole(const engine::Node& handlerNode) const {
+    const KeepGridHandler* handler = HandlerOf(handlerNode);
     const GridCell* cell = handler ? handler->Grid() : nullptr;
     return cell && cell->GetRole();
 }
 
-void KeepGridsUI::ShowDropMarker(const engine::Node& handlerNode, bool shown) {
-    const KeepGridHandler* handler = handlerNode.GetComponent<KeepGridHandler>();
+void KeepGridsUI::ShowDropMarker(const engine::Node& handlerNode, bool shown) const {
+    const KeepGridHandler* handler = HandlerOf(handlerNode);
     if (engine::Node* marker = handler ? handler->GetNode(1) : nullptr) marker->SetActive(shown);
 }
 

@@ -24,6 +24,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/EventCenter.h"
 #include "engine/math/Vector.h"
@@ -67,14 +69,19 @@ public:
 private:
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
-    static bool HoldsRole(const engine::Node& handlerNode);
-    static void ShowDropMarker(const engine::Node& handlerNode, bool shown);
+    bool HoldsRole(const engine::Node& handlerNode) const;
+    void ShowDropMarker(const engine::Node& handlerNode, bool shown) const;
+    // The node's cell handler, as GetComponent finds it: the one found before while it is still alive on that
+    // node (a live component stays the first of its type on its node, since later ones come after it), else
+    // looked for again. The arrangement asks every frame for each cell, and a search casts every component.
+    KeepGridHandler* HandlerOf(const engine::Node& handlerNode) const;
 
     bool dragging = false;
     // The hand's place with the shop open, as the template gives it.
     engine::Vector2 shopPosition_;
     engine::Vector3 shopScale_{1, 1, 1};
     bool shopPlaceKept_ = false;
+    mutable std::vector<std::pair<const engine::Node*, engine::ComponentRef<KeepGridHandler>>> handlers_;
 };
 
 }  // namespace quillfen

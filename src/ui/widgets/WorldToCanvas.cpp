@@ -20,109 +20,111 @@ engine::Vector2 WorldToCanvas::WorldToCanvasPoint(const engine::RectTransform& r
     return local;
 }
 
-engine::Vector2 WorldToCanvas::Pass::PointOver(const engine::Node& object) {
-    for (const auto& [node, point] : points_) {
-        if (node == &object) return point;
-    }
-    if (!begun_) {
-        begun_ = true;
-        camera_ = engine::Camera::Main();
-        // What ScreenPointToLocalPointInRectangle does for each point, once for the pass.
-        rect_.ResolveChain();
-        const engine::Vector3 s = rect_.GetNode().LossyScale();
-        degenerate_ = s.x == 0.0f || s.y == 0.0f;
-    }
-    const engine::Vector3 screen = camera_ ? camera_->WorldToScreenPoint(object.Position()) : engine::Vector3{};
-    engine::Vector2 local;
-    if (!degenerate_) {
-        const engine::Vector3 p = rect_.GetNode().InverseTransformPoint(
-            engine::RectTransform::ScreenToWorldPoint({screen.x, screen.y}));
-        if (std::isfinite(p.x) && std::isfinite(p.y)) local = {p.x, p.y};
-    }
-    points_.emplace_back(&object, local);
-    return local;
-}
-
 namespace {
 
-void PutBits(std::vector<std::uint32_t>& key, float f) { key.push_back(std::bit_cast<std::uint32_t>(f)); }
-void PutBits(std::vector<std::uint32_t>& key, engine::Vector3 v) {
-    PutBits(key, v.x);
-    PutBits(key, v.y);
-    PutBits(key, v.z);
-}
-void PutBits(std::vector<std::uint32_t>& key, engine::Quaternion q) {
-    PutBits(key, q.x);
-    PutBits(key, q.y);
-    PutBits(key, q.z);
-    PutBits(key, q.w);
-}
-void PutBits(std::vector<std::uint32_t>& key, const void* p) {
-    const auto bits = reinterpret_cast<std::uintptr_t>(p);
-    key.push_back(static_cast<std::uint32_t>(bits));
-    key.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(bits) >> 32));
-}
+// The view's key written over the one kept, word by word, noting whether any word differs (asked at every
+// number shown and every frame: no second list is made and compared).
+class KeyWriter {
+public:
+    explicit KeyWriter(std::vector<std::uint32_t>& key) : key_(key) {}
+    void Put(std::uint32_t word) {
+        if (at_ < key_.size()) {
+            if (key_[at_] != word) {
+                key_[at_] = word;
+                differs_ = true;
+            }
+        } else {
+            key_.push_back(word);
+            differs_ = true;
+        }
+        ++at_;
+    }
+    void Put(float f) { Put(std::bit_cast<std::uint32_t>(f)); }
+    void Put(engine::Vector3 v) {
+        Put(v.x);
+        Put(v.y);
+        Put(v.z);
+    }
+    void Put(engine::Quaternion q) {
+        Put(q.x);
+        Put(q.y);
+        Put(q.z);
+        Put(q.w);
+    }
+    void Put(const void* p) {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+        Put(static_cast<std::uint32_t>(bits));
+        Put(static_cast<std::uint32_t>(bits >> 32));
+    }
+    // Whether the key now written differs from the one kept before.
+    bool Finish() {
+        if (at_ != key_.size()) {
+            key_.resize(at_);
+            differs_ = true;
+        }
+        return differs_;
+    }
+
+private:
+    std::vector<std::uint32_t>& key_;
+    std::size_t at_ = 0;
+    bool differs_ = false;
+};
 
 // Everything WorldToCanvasPoint reads but the world point, as bits: the main camera (which one, its world place
 // and turn, its projection and the screen it projects to) and the rectangle's chain to the root (each node and
 // its local place, turn and scale: the inverse transform and the lossy scale are worked out from these alone).
-void ViewKey(const engine::RectTransform& rect, std::vector<std::uint32_t>& key) {
-    key.clear();
+// Written over `key`; true when it differs from what `key` held.
+bool ViewKeyChanged(const engine::RectTransform& rect, std::vector<std::uint32_t>& key) {
+    KeyWriter out(key);
     const engine::Camera* camera = engine::Camera::Main();
-    PutBits(key, camera);
+    out.Put(static_cast<const void*>(camera));
     if (camera) {
-        PutBits(key, camera->GetNode().Position());
-        PutBits(key, camera->GetNode().Rotation());
-        key.push_back(camera->Orthographic() ? 1u : 0u);
-        PutBits(key, camera->OrthographicSize());
-        PutBits(key, camera->FieldOfView());
+        out.Put(camera->GetNode().Position());
+        out.Put(camera->GetNode().Rotation());
+        out.Put(camera->Orthographic() ? 1u : 0u);
+        out.Put(camera->OrthographicSize());
+        out.Put(camera->FieldOfView());
         const engine::PixelExtent size = camera->PixelSize();
-        key.push_back(static_cast<std::uint32_t>(size.width));
-        key.push_back(static_cast<std::uint32_t>(size.height));
+        out.Put(static_cast<std::uint32_t>(size.width));
+        out.Put(static_cast<std::uint32_t>(size.height));
     }
     for (const engine::Node* node = &rect.GetNode(); node; node = node->Parent()) {
-        PutBits(key, node);
-        PutBits(key, node->LocalPosition());
-        PutBits(key, node->LocalRotation());
-        PutBits(key, node->LocalScale());
+        out.Put(static_cast<const void*>(node));
+        out.Put(node->LocalPosition());
+        out.Put(node->LocalRotation());
+        out.Put(node->LocalScale());
     }
-}
-
-bool SameBits(engine::Vector3 a, engine::Vector3 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    return out.Finish();
 }
 
 }  // namespace
 
-engine::Vector2 WorldToCanvas::KeptPoints::PointOver(const engine::Node& object) {
+engine::Vector2 WorldToCanvas::KeptPoints::PointOverAfresh(const engine::Node& object, std::uint32_t* hint) {
     if (!rect_) return {};
     if (!checked_) {
         checked_ = true;
         // The chain settles its places first, as WorldToCanvasPoint does before it reads them.
         rect_->ResolveChain();
-        ViewKey(*rect_, seen_);
-        if (seen_ != view_) {
-            view_.swap(seen_);
-            kept_.clear();
-        }
+        if (ViewKeyChanged(*rect_, view_)) kept_.clear();
     }
     const engine::Vector3 position = object.Position();
-    for (Kept& k : kept_) {
-        if (k.object != &object) continue;
-        if (!SameBits(k.position, position)) {
-            k.position = position;
-            k.point = WorldToCanvasPoint(*rect_, position);
-            ++projected_;
-        }
-        return k.point;
+    std::size_t at = hint && *hint < kept_.size() && kept_[*hint].object == &object ? *hint : kept_.size();
+    for (std::size_t i = 0; at == kept_.size() && i < kept_.size(); ++i) {
+        if (kept_[i].object == &object) at = i;
     }
-    if (kept_.size() >= kMostKept) kept_.clear();
-    const engine::Vector2 point = WorldToCanvasPoint(*rect_, position);
-    ++projected_;
-    kept_.push_back({&object, position, point});
-    return point;
+    if (at == kept_.size()) {
+        if (kept_.size() >= kMostKept) kept_.clear();
+        at = kept_.size();
+        kept_.push_back({&object, position, WorldToCanvasPoint(*rect_, position)});
+        ++projected_;
+    } else if (Kept& k = kept_[at]; !SameBits(k.position, position)) {
+        k.position = position;
+        k.point = WorldToCanvasPoint(*rect_, position);
+        ++projected_;
+    }
+    if (hint) *hint = static_cast<std::uint32_t>(at);
+    return kept_[at].point;
 }
 
 bool WorldToCanvas::ContainsScreenPoint(const engine::RectTransform& rect, engine::Vector3 point) {

@@ -4,11 +4,13 @@
 // side needs no camera. Static only.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Node.h"
 
 namespace quillfen {
 
@@ -25,27 +27,9 @@ public:
     // The point's x and y, taken as a screen point, lie inside the rectangle.
     static bool ContainsScreenPoint(const engine::RectTransform& rect, engine::Vector3 point);
 
-    // The canvas points over scene objects for one pass of a layer's widgets (a frame's life bars and pop-ups):
-    // the rectangle's chain is resolved and the main camera found once, at the first point asked, and each
-    // object is projected once however many widgets follow it. The points are WorldToCanvasPoint's over the
-    // objects' positions, as long as neither the objects nor the rectangle's chain move while the pass lasts
-    // (the widgets move only themselves).
-    class Pass {
-    public:
-        explicit Pass(const engine::RectTransform& rect) : rect_(rect) {}
-        const engine::RectTransform& Rect() const { return rect_; }
-        engine::Vector2 PointOver(const engine::Node& object);
-
-    private:
-        const engine::RectTransform& rect_;
-        bool begun_ = false;
-        bool degenerate_ = false;
-        const engine::Camera* camera_ = nullptr;
-        std::vector<std::pair<const engine::Node*, engine::Vector2>> points_;
-    };
-
     // The canvas points over scene objects kept from one question to the next, for a layer that asks the same
-    // objects again and again while the frame goes on (a new pop-up number choosing its place among the others).
+    // objects again and again while the frame goes on and from frame to frame (a new pop-up number choosing its
+    // place among the others; every life bar and number placed over its role each frame).
     // A point is WorldToCanvasPoint's over the object's position, bit for bit: it is kept with the position it
     // was worked out from, and all are forgotten once anything else the projection reads differs in a bit (the
     // main camera, its place, turn, field of view and the screen; the rectangle's chain of nodes and their
@@ -57,11 +41,28 @@ public:
             rect_ = &rect;
             checked_ = false;
         }
-        engine::Vector2 PointOver(const engine::Node& object);
+        // `hint`, when given, is where the object's point was found last (its caller's own, kept between
+        // questions): looked at first, and set to where it is now.
+        // The common case is inline (asked for every widget every frame): the view checked since Begin, the
+        // hint right and the object where it was.
+        engine::Vector2 PointOver(const engine::Node& object, std::uint32_t* hint = nullptr) {
+            if (checked_ && hint && *hint < kept_.size()) {
+                const Kept& k = kept_[*hint];
+                if (k.object == &object && SameBits(k.position, object.Position())) return k.point;
+            }
+            return PointOverAfresh(object, hint);
+        }
+        const engine::RectTransform* Rect() const { return rect_; }
         // How many points were worked out rather than found kept (for tests and benches).
         std::uint64_t Projected() const { return projected_; }
 
     private:
+        engine::Vector2 PointOverAfresh(const engine::Node& object, std::uint32_t* hint);
+        static bool SameBits(engine::Vector3 a, engine::Vector3 b) {
+            return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+                   std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+                   std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+        }
         struct Kept {
             const engine::Node* object;
             engine::Vector3 position;
@@ -73,7 +74,6 @@ public:
         bool checked_ = false;
         std::uint64_t projected_ = 0;
         std::vector<std::uint32_t> view_;
-        std::vector<std::uint32_t> seen_;
         std::vector<Kept> kept_;
     };
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -442,6 +443,67 @@ TEST(Node, KeptWorldValuesFollowEveryChangeAboveAndEqualTheChainsBitForBit) {
     ExpectKeptEqualsChain(copy->Child(0), "copied");
     other->AddChild(copy);
     ExpectKeptEqualsChain(copy->Child(0), "copy put under a parent");
+}
+
+// The count of changes to a node's children moves for every kind of change its readers see of them, also
+// when the change is made to a grandchild's parent (the child itself), and stays for reads, for values set
+// again to the same bits and for changes further down.
+TEST(Node, TheCountOfChangesToTheChildrenMovesForEveryKindOfChangeAndOnlyForThose) {
+    Scene scene("Test", 0);
+    Node* parent = scene.CreateRoot("P");
+    Node* child = parent->CreateChild("C");
+    Node* grandchild = child->CreateChild("G");
+    Node* other = scene.CreateRoot("O");
+    int updates = 0;
+    int destroys = 0;
+    Counter* counter = child->AddComponent<Counter>(&updates, &destroys);
+    child->SetLocalPosition({1, 2, 3});
+    DestroyQueue::Flush();
+    Node* added = nullptr;
+    const struct {
+        const char* what;
+        bool moves;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", false, [] {}},
+        {"the child read", false, [&] { (void)child->Position(), (void)child->ActiveInHierarchy(), (void)child->Components(); }},
+        {"the child moved", true, [&] { child->SetLocalPosition({1, 2.5f, 3}); }},
+        {"the child set to its own place", false, [&] { child->SetLocalPosition({1, 2.5f, 3}); }},
+        {"the child placed in the world", true, [&] { child->SetPosition({4, 4, 4}); }},
+        {"the child turned", true, [&] { child->SetLocalEulerAngles({0, 0, 30}); }},
+        {"the child scaled", true, [&] { child->SetLocalScale({2, 2, 2}); }},
+        {"the child scaled to its own scale", false, [&] { child->SetLocalScale({2, 2, 2}); }},
+        {"the child deactivated", true, [&] { child->SetActive(false); }},
+        {"the child deactivated again", false, [&] { child->SetActive(false); }},
+        {"the child activated", true, [&] { child->SetActive(true); }},
+        {"the parent moved", false, [&] { parent->SetLocalPosition({9, 9, 9}); }},
+        {"a grandchild moved", false, [&] { grandchild->SetLocalPosition({0, 1, 0}); }},
+        {"a grandchild deactivated", false, [&] { grandchild->SetActive(false); }},
+        {"a component attached to the child", true, [&] { child->AddComponent<Counter>(&updates, &destroys); }},
+        {"a component of the child disabled", true, [&] { counter->SetEnabled(false); }},
+        {"a component of the child disabled again", false, [&] { counter->SetEnabled(false); }},
+        {"a component of the child enabled", true, [&] { counter->SetEnabled(true); }},
+        {"a component of the child destroyed", true, [&] { child->DestroyComponent(counter); DestroyQueue::Flush(); }},
+        {"a child added", true, [&] { added = parent->CreateChild("D"); }},
+        {"a child put first", true, [&] { added->SetAsFirstSibling(); }},
+        {"a child moved under another parent", true, [&] { added->SetParent(other, false); }},
+        {"a child moved in from another parent", true, [&] { added->SetParent(parent, false); }},
+        {"a child marked for destruction", true, [&] { added->Destroy(); }},
+        {"the marked child goes", true, [&] { DestroyQueue::Flush(); }},
+        {"a child destroyed at once", true, [&] { parent->CreateChild("E")->DestroyImmediate(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint32_t before = parent->ChildrenStamp();
+        c.change();
+        if (c.moves) {
+            EXPECT_NE(parent->ChildrenStamp(), before);
+        } else {
+            EXPECT_EQ(parent->ChildrenStamp(), before);
+        }
+    }
+    // The child's own count moved with its grandchild's changes.
+    EXPECT_GT(child->ChildrenStamp(), 0u);
 }
 
 TEST(Node, CloneCopiesTreeAndCopyableComponents) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -8,6 +13,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
 #include "engine/ui/Text.h"
@@ -122,6 +128,95 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{C::FixedRowCount, A::Vertical, K::UpperLeft, 3, {110, 55}},
                       GridCase{C::FixedColumnCount, A::Horizontal, K::UpperRight, 0, {110, 0}},
                       GridCase{C::FixedColumnCount, A::Horizontal, K::LowerLeft, 0, {0, 110}}));
+
+// A grid whose inputs stand sets nothing; after every kind of change of its cells, its own values or its
+// rectangle, each cell stands, bit for bit, where a fresh grid with the same values puts a copy of it that
+// starts from elsewhere (a grid that wrongly kept its last layout would leave the change in place).
+TEST_F(Layout, AGridLaysOutAgainAfterEveryChangeItReadsAndMatchesAFreshOne) {
+    auto* grid = panel->GetNode().AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 5});
+    grid->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(Rect(&panel->GetNode(), "Cell", {1, 1}));
+    Canvas::UpdateCanvases();
+    const auto state = [](const Node& holder) {
+        std::vector<std::uint32_t> out;
+        const auto put = [&](Vector2 v) {
+            out.push_back(std::bit_cast<std::uint32_t>(v.x));
+            out.push_back(std::bit_cast<std::uint32_t>(v.y));
+        };
+        for (const auto& child : holder.Children()) {
+            // The cells the grid lays out (one it passes by keeps what it had, in the copy what it was given).
+            const RectTransform* r = RectTransform::Of(child.get());
+            if (!r || !LayoutUtility::TakesPartInLayout(*child)) continue;
+            put(r->AnchorMin());
+            put(r->AnchorMax());
+            put(r->SizeDelta());
+            put(r->AnchoredPosition());
+            put({child->LocalPosition().x, child->LocalPosition().y});
+        }
+        return out;
+    };
+    const auto fresh = [&] {
+        const Node::Ptr copy = panel->GetNode().Clone();
+        for (const auto& child : copy->Children()) {
+            if (RectTransform* r = RectTransform::Of(child.get())) {
+                r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                r->SetSizeDelta({3, 7});
+                r->SetAnchoredPosition({-11, 13});
+            }
+        }
+        Node* twin = canvas->AddChild(copy);
+        Canvas::UpdateCanvases();
+        std::vector<std::uint32_t> out = state(*twin);
+        twin->DestroyImmediate();
+        return out;
+    };
+    auto* ignored = cells[1]->GetNode().AddComponent<LayoutElement>();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a cell sized from outside", [&] { cells[0]->SetSizeDelta({20, 20}); }},
+        {"a cell moved from outside", [&] { cells[2]->GetNode().SetLocalPosition({300, 300, 0}); }},
+        {"a cell's anchored position", [&] { cells[3]->SetAnchoredPosition({-50, 60}); }},
+        {"a cell's anchors", [&] { cells[4]->SetAnchors({0.5f, 0.5f}, {1, 1}); }},
+        {"a cell's pivot", [&] { cells[0]->SetPivot({0, 1}); }},
+        {"a cell hidden", [&] { cells[1]->GetNode().SetActive(false); }},
+        {"a cell shown", [&] { cells[1]->GetNode().SetActive(true); }},
+        {"a cell taken out of the layout", [&] { ignored->SetIgnoreLayout(true); }},
+        {"a cell back in the layout", [&] { ignored->SetIgnoreLayout(false); }},
+        {"a cell added", [&] { cells.push_back(Rect(&panel->GetNode(), "Cell", {1, 1})); }},
+        {"a cell put first", [&] { cells.back()->GetNode().SetAsFirstSibling(); }},
+        {"a cell destroyed", [&] {
+             cells[2]->GetNode().Destroy();
+             DestroyQueue::Flush();
+             cells.erase(cells.begin() + 2);
+         }},
+        {"the cells' size", [&] { grid->SetCellSize({120, 40}); }},
+        {"the spacing", [&] { grid->SetSpacing({4, 9}); }},
+        {"the padding", [&] { grid->SetPadding({7, 3, 5, 2}); }},
+        {"the alignment", [&] { grid->SetChildAlignment(TextAnchor::MiddleCenter); }},
+        {"the start corner", [&] { grid->SetStartCorner(GridLayoutGroup::Corner::LowerRight); }},
+        {"the start axis", [&] { grid->SetStartAxis(GridLayoutGroup::Axis::Vertical); }},
+        {"the constraint", [&] { grid->SetConstraint(GridLayoutGroup::Constraint::FixedRowCount); }},
+        {"the constraint's count", [&] { grid->SetConstraintCount(3); }},
+        {"the grid's rectangle", [&] {
+             grid->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+             Canvas::UpdateCanvases();
+             panel->SetSizeDelta({250, 300});
+         }},
+        {"nothing again", [] {}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Canvas::UpdateCanvases();
+        EXPECT_EQ(state(panel->GetNode()), fresh());
+    }
+}
 
 TEST_F(Layout, ContentSizeFitterGrowsAListToItsChildren) {
     auto* group = panel->GetNode().AddComponent<VerticalLayoutGroup>();

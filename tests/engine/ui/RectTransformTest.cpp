@@ -162,6 +162,46 @@ TEST_F(RectTransformTest, AKeptPlaceFollowsEveryChangeItIsWorkedOutFrom) {
     }
 }
 
+// A rectangle tells its parent's readers of every change of what it is made from (Node::ChildrenStamp),
+// and of none when a value is set again to the same bits.
+TEST_F(RectTransformTest, EveryChangeOfARectanglesValuesMovesItsParentsCountOfChanges) {
+    RectTransform* panel = Add(root, "Panel");
+    panel->SetSizeDelta({400, 200});
+    RectTransform* tag = Add(&panel->GetNode(), "Tag");
+    tag->SetAnchoredPosition({-10, -20});
+    tag->Resolve();
+    struct Case {
+        const char* change;
+        bool moves;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"read", false, [&] { (void)tag->GetRect(), (void)tag->AnchoredPosition(), tag->Resolve(); }},
+        {"its anchors", true, [&] { tag->SetAnchors({0, 0}, {1, 1}); }},
+        {"its anchors to the same values", false, [&] { tag->SetAnchors({0, 0}, {1, 1}); }},
+        {"its lower anchor", true, [&] { tag->SetAnchorMin({0.25f, 0}); }},
+        {"its upper anchor", true, [&] { tag->SetAnchorMax({0.75f, 1}); }},
+        {"its pivot", true, [&] { tag->SetPivot({1, 0.25f}); }},
+        {"its size delta", true, [&] { tag->SetSizeDelta({-8, -6}); }},
+        {"its size delta to the same value", false, [&] { tag->SetSizeDelta({-8, -6}); }},
+        {"its width with the present anchors", true, [&] { tag->SetSizeWithCurrentAnchors(0, 50); }},
+        {"its anchored position", true, [&] { tag->SetAnchoredPosition({5, 7}); }},
+        {"its anchored position to the same value", false, [&] { tag->SetAnchoredPosition({5, 7}); }},
+        {"its lower offsets", true, [&] { tag->SetOffsetMin({3, 4}); }},
+        {"its upper offsets", true, [&] { tag->SetOffsetMax({-3, -4}); }},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t before = panel->GetNode().ChildrenStamp();
+        c.apply();
+        tag->Resolve();
+        if (c.moves) {
+            EXPECT_NE(panel->GetNode().ChildrenStamp(), before) << c.change;
+        } else {
+            EXPECT_EQ(panel->GetNode().ChildrenStamp(), before) << c.change;
+        }
+    }
+}
+
 TEST_F(RectTransformTest, MovingTheNodeDirectlyChangesTheAnchoredPosition) {
     RectTransform* item = Add(root, "Item");
     item->SetAnchoredPosition({10, 10});

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/battle/BattleHudFixture.h"
 #include "ui/battle/BattleInfoUI.h"
+#include "ui/battle/widgets/BattleInfoBase.h"
 #include "ui/battle/widgets/LifeBarInfo.h"
 #include "ui/battle/widgets/PopInfo.h"
 #include "ui/widgets/WorldToCanvas.h"
@@ -546,6 +547,80 @@ TEST_F(BattleInfoUITest, ABarOverARoleStandingStillKeepsItsPlaceUntilItsPartsOrT
         c.apply();
         Frame();
         EXPECT_LE(top(), windowTop() + 0.5f) << c.change << ": the bar goes above the window";
+    }
+}
+
+// A widget's kept extent is the one worked out afresh, bit for bit, after every kind of change of its own
+// rectangle and of its children (each of which moves it, so a stale one would differ), and stays when
+// nothing changed.
+TEST_F(BattleInfoUITest, AWidgetsKeptExtentIsTheFreshOneAfterEveryChangeOfItsParts) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Monster, {0, 0, 0}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    LifeBarInfo* bar = ShowBar(role, *layer);
+    ASSERT_NE(bar, nullptr);
+    engine::Node& node = bar->GetNode();
+    engine::RectTransform* own = engine::RectTransform::Of(&node);
+    engine::Node* stars = bar->starGroup.Get();
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(stars, nullptr);
+    engine::RectTransform* starsRect = engine::RectTransform::Of(stars);
+    ASSERT_NE(starsRect, nullptr);
+    Frame();
+    const auto bits = [](const engine::Rect& r) {
+        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(r.x), std::bit_cast<std::uint32_t>(r.y),
+                                          std::bit_cast<std::uint32_t>(r.width), std::bit_cast<std::uint32_t>(r.height)};
+    };
+    engine::Node* extra = nullptr;
+    const struct {
+        const char* what;
+        bool moves;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", false, [] {}},
+        {"a child grew", true, [&] { starsRect->SetSizeDelta(starsRect->SizeDelta() + engine::Vector2{0, 150}); }},
+        {"a child's anchored position", true, [&] { starsRect->SetAnchoredPosition(starsRect->AnchoredPosition() + engine::Vector2{0, 90}); }},
+        {"a child moved from outside", true, [&] { stars->SetLocalPosition(stars->LocalPosition() + engine::Vector3{0, 40, 0}); }},
+        {"a child's pivot", true, [&] { starsRect->SetPivot({0.5f, 0.0f}); }},
+        {"a child's anchors", true, [&] { starsRect->SetAnchors({0, 1}, {1, 1}); }},
+        {"a child's offsets", true, [&] { starsRect->SetOffsetMax(starsRect->OffsetMax() + engine::Vector2{0, 30}); }},
+        {"a child hidden", true, [&] { stars->SetActive(false); }},
+        {"a child shown", true, [&] { stars->SetActive(true); }},
+        {"a child added far out", true, [&] {
+             extra = node.CreateChild("Extra");
+             auto* r = extra->AddComponent<engine::RectTransform>();
+             r->SetSizeDelta({10, 10});
+             r->SetAnchoredPosition({-400, 0});
+         }},
+        {"that child's rectangle destroyed", true, [&] {
+             extra->DestroyComponent(engine::RectTransform::Of(extra));
+             engine::DestroyQueue::Flush();
+         }},
+        {"that child given a rectangle again", true, [&] {
+             auto* r = extra->AddComponent<engine::RectTransform>();
+             r->SetSizeDelta({10, 10});
+             r->SetAnchoredPosition({0, -500});
+         }},
+        {"that child put first", false, [&] { extra->SetAsFirstSibling(); }},
+        {"that child destroyed", true, [&] {
+             extra->Destroy();
+             engine::DestroyQueue::Flush();
+         }},
+        {"its own rectangle grew", true, [&] { own->SetSizeDelta(own->SizeDelta() + engine::Vector2{300, 0}); }},
+        {"its own pivot", true, [&] { own->SetPivot({0.0f, 0.5f}); }},
+        {"nothing again", false, [] {}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint32_t> before = bits(bar->Extent());
+        c.change();
+        // The kept one first: the fresh one settles the children's places as it goes.
+        const std::vector<std::uint32_t> kept = bits(bar->Extent());
+        EXPECT_EQ(kept, bits(BattleInfoBase::ExtentOf(node)));
+        EXPECT_EQ(kept != before, c.moves) << "the change does not move the extent";
+        Frame();
+        EXPECT_EQ(bits(bar->Extent()), bits(BattleInfoBase::ExtentOf(node))) << "after a frame";
     }
 }
 

@@ -236,6 +236,25 @@ TEST_F(BattleScreensTest, ADragFromTheBoardSpreadsTheFreeBenchCellsToBothSides) 
     EXPECT_EQ(names(row), (std::vector<std::string>{"Cell0", "Cell1"}));
 }
 
+// The bar keeps each cell's handler between frames: a handler that goes is not asked again, so its cell is
+// parked as one holding nothing.
+TEST_F(BattleScreensTest, ABenchCellWhoseHandlerGoesIsParkedAsHoldingNothing) {
+    auto* bench = UIManager::Get<KeepGridsUI>();
+    ASSERT_NE(bench, nullptr);
+    board->AddRoleToKeep("Pup_1");
+    Step(15);
+    engine::Node* row = bench->keepGridsParent.Get();
+    ASSERT_EQ(row->ChildCount(), 1u);
+    engine::Node* cell = row->Child(0);
+    auto* handler = cell->GetComponent<KeepGridHandler>();
+    ASSERT_NE(handler, nullptr);
+    cell->DestroyComponent(handler);
+    engine::DestroyQueue::Flush();
+    Step();
+    EXPECT_EQ(row->ChildCount(), 0u);
+    EXPECT_EQ(cell->Parent(), bench->keepGridsCache.Get());
+}
+
 // A cell parked when its role was dragged away comes back into the row with the card of the next role put on it.
 TEST_F(BattleScreensTest, ABenchCellLeftByDragAndFilledAgainShowsTheNewRolesCard) {
     auto* bench = UIManager::Get<KeepGridsUI>();

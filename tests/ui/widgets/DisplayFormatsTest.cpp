@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "config/RoleCfg.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/Image.h"
@@ -216,15 +220,27 @@ TEST_F(DisplayFormats, WorldPointsLandOnTheCanvas) {
     EXPECT_NEAR(top.y, 540.0f, 0.01f);
     EXPECT_TRUE(WorldToCanvas::ContainsScreenPoint(*rect, {960, 540, 99}));
     EXPECT_FALSE(WorldToCanvas::ContainsScreenPoint(*rect, {1200, 540, 0}));
-    // A frame's pass over the life bars' roles gives each object the very point a single projection gives,
-    // on screen or off it, however often it is asked.
-    WorldToCanvas::Pass pass(*rect);
+    // The kept points over the life bars' roles give each object the very point a single projection gives,
+    // on screen or off it, however often it is asked, with its caller's hint or without, right or stale.
+    WorldToCanvas::KeptPoints kept;
+    kept.Begin(*rect);
+    std::vector<engine::Node*> objects;
+    std::vector<std::uint32_t> hints;
     for (const engine::Vector3 at : {engine::Vector3{0, 0, 0}, {3, -2, 1}, {40, 25, 0}}) {
         engine::Node* object = host_->CreateChild("Role");
         object->SetLocalPosition(at);
+        objects.push_back(object);
+        hints.push_back(7);
         const engine::Vector2 alone = WorldToCanvas::WorldToCanvasPoint(*rect, object->Position());
-        EXPECT_EQ(pass.PointOver(*object), alone);
-        EXPECT_EQ(pass.PointOver(*object), alone);
+        EXPECT_EQ(kept.PointOver(*object), alone);
+        EXPECT_EQ(kept.PointOver(*object, &hints.back()), alone);
+        EXPECT_EQ(kept.PointOver(*object, &hints.back()), alone);
+    }
+    // Hints swapped between objects are stale: each is still answered with its own point.
+    std::swap(hints[0], hints[2]);
+    objects[1]->SetLocalPosition({-4, 1, 0});
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_EQ(kept.PointOver(*objects[i], &hints[i]), WorldToCanvas::WorldToCanvasPoint(*rect, objects[i]->Position())) << i;
     }
 }
 

@@ -7,11 +7,8 @@
 #include "engine/ui/Rect.h"
 
 namespace quillfen {
-namespace {
 
-// What the widget covers around its own point: its rectangle and its children's (a pop-up's text stands in
-// a row above it, a bar's stars above the bar).
-engine::Rect Extent(const engine::Node& node) {
+engine::Rect BattleInfoBase::ExtentOf(const engine::Node& node) {
     const engine::RectTransform* own = engine::RectTransform::Of(&node);
     engine::Rect extent = own ? own->GetRect() : engine::Rect{};
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
@@ -28,6 +25,8 @@ engine::Rect Extent(const engine::Node& node) {
     }
     return extent;
 }
+
+namespace {
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool SameBits(engine::Vector2 a, engine::Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
@@ -49,29 +48,52 @@ float Inside(float lo, float hi, float from, float to) {
 void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, const std::any& /*data*/) {
     removed = false;
     placed_.reset();
+    extent_.reset();
     target = followed ? followed->Handle() : engine::NodeHandle();
     canvasRect = rect;
 }
 
 engine::Vector2 BattleInfoBase::CanvasPointOver(const engine::RectTransform& canvas, const engine::Node& object) const {
-    if (pass_ && &pass_->Rect() == &canvas) return pass_->PointOver(object);
+    if (points_ && points_->Rect() == &canvas) return points_->PointOver(object, &pointHint_);
     return WorldToCanvas::WorldToCanvasPoint(canvas, object.Position());
 }
 
+engine::Rect BattleInfoBase::Extent() {
+    const engine::Node& node = GetNode();
+    const engine::RectTransform* own = engine::RectTransform::Of(&node);
+    const engine::Rect ownRect = own ? own->GetRect() : engine::Rect{};
+    if (extent_ && extent_->own == own && SameBits(extent_->ownRect, ownRect) &&
+        extent_->childrenStamp == node.ChildrenStamp())
+        return extent_->extent;
+    return ExtentAfresh(own, ownRect);
+}
+
+engine::Rect BattleInfoBase::ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect) {
+    const engine::Node& node = GetNode();
+    const engine::Rect extent = ExtentOf(node);
+    // Read once the children are settled: settling one may write its place, which moves the count.
+    extent_ = KeptExtent{own, ownRect, node.ChildrenStamp(), extent};
+    return extent;
+}
+
 void BattleInfoBase::PlaceAt(engine::Vector2 local) {
-    engine::Node& node = GetNode();
     const engine::RectTransform* canvas = canvasRect.Get();
     const engine::Rect area = canvas ? canvas->GetRect() : engine::Rect{};
-    if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, node.LocalPosition()) &&
-        SameBits(placed_->area, area) && SameBits(placed_->extent, Extent(node)))
+    if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, GetNode().LocalPosition()) &&
+        SameBits(placed_->area, area) && SameBits(placed_->extent, Extent()))
         return;
+    PlaceAfresh(local, canvas, area);
+}
+
+void BattleInfoBase::PlaceAfresh(engine::Vector2 local, const engine::RectTransform* canvas, engine::Rect area) {
+    engine::Node& node = GetNode();
     const engine::Vector2 asked = local;
     // A copy fresh from its template takes its rectangle's position at the first
     // layout; settle that first, so the point set here is the one that stays.
     if (const engine::RectTransform* rect = engine::RectTransform::Of(&node)) rect->Resolve();
     engine::Rect extent{};
     if (canvas) {
-        extent = Extent(node);
+        extent = Extent();
         local.x += Inside(local.x + extent.x, local.x + extent.x + extent.width, area.x, area.x + area.width);
         local.y += Inside(local.y + extent.y, local.y + extent.y + extent.height, area.y, area.y + area.height);
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -37,16 +38,24 @@ public:
     bool IsRemoved() const { return removed; }
     engine::Node* Target() const { return target.Get(); }
     engine::RectTransform* CanvasRect() const { return canvasRect.Get(); }
-    // The layer's projection of this frame's pass, for the OnUpdate it calls next (null after it).
-    void UsePass(WorldToCanvas::Pass* pass) { pass_ = pass; }
+    // The layer's kept points over the roles, for the OnUpdate it calls next (null after it).
+    void UsePoints(WorldToCanvas::KeptPoints* points) { points_ = points; }
+    // Where the layer's kept points hold this widget's role: a hint the layer hands them with the role.
+    std::uint32_t& PointHint() const { return pointHint_; }
+    // What the widget covers around its own point: its rectangle and its children's (a pop-up's text stands
+    // in a row above it, a bar's stars above the bar). Kept, and worked out again only when its rectangle or
+    // something of its children changed (Node::ChildrenStamp).
+    engine::Rect Extent();
+    // The same worked out afresh (settling the children's places first): what the kept one equals bit for bit.
+    static engine::Rect ExtentOf(const engine::Node& node);
 
 protected:
     // Puts the widget at a local point of its parent (the layer's frame, laid over the canvas rectangle),
     // moved just enough that all of it (its rectangle and its children's) stays inside the canvas
     // rectangle: a role at the window's edge keeps its bar and its numbers in sight.
     void PlaceAt(engine::Vector2 local);
-    // The point of the canvas rectangle over the object: through the layer's pass when one runs for this
-    // rectangle (each role projected once a frame), else worked out here.
+    // The point of the canvas rectangle over the object: through the layer's kept points when they are for
+    // this rectangle (a role projected again only when it or the view moved), else worked out here.
     engine::Vector2 CanvasPointOver(const engine::RectTransform& canvas, const engine::Node& object) const;
 
     bool removed = false;
@@ -54,7 +63,23 @@ protected:
     engine::ComponentRef<engine::RectTransform> canvasRect;
 
 private:
-    WorldToCanvas::Pass* pass_ = nullptr;
+    // The placing and the extent when what they were worked out from changed (out of line: the checks before
+    // them run for every widget every frame).
+    [[gnu::noinline]] void PlaceAfresh(engine::Vector2 local, const engine::RectTransform* canvas, engine::Rect area);
+    [[gnu::noinline]] engine::Rect ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect);
+
+    WorldToCanvas::KeptPoints* points_ = nullptr;
+    // Where the layer's kept points hold this widget's role (a hint, checked there).
+    mutable std::uint32_t pointHint_ = 0;
+    // The extent and what it was worked out from: the node's rectangle (which one, and its bits) and the
+    // node's count of changes to its children once they were settled.
+    struct KeptExtent {
+        const engine::RectTransform* own;
+        engine::Rect ownRect;
+        std::uint32_t childrenStamp;
+        engine::Rect extent;
+    };
+    std::optional<KeptExtent> extent_;
     // The last placing: what it was asked, what it measured and where it put the node. The same point,
     // canvas and extent with the node still where it was put give the same place, so nothing is written.
     struct Placed {
