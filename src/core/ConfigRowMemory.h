@@ -26,8 +26,14 @@ constexpr bool IsLarge(std::size_t bytes) {
     return bytes >= LargeBytes && rounded - bytes <= bytes / 8;
 }
 
+// A block of at least PrefaultBytes has its pages faulted in by one call as soon as it is
+// made: the load writes every one of them anyway (a row per line, every index slot), and one
+// call costs far less than a fault for each 4 KiB on first touch. Advice only, as above.
+inline constexpr std::size_t PrefaultBytes = std::size_t{64} << 10;
+
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block) noexcept;
+void Prefault(void* block, std::size_t bytes) noexcept;
 
 }  // namespace ConfigRowMemory
 
@@ -43,7 +49,9 @@ struct ConfigRowAllocator {
         if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
         if (ConfigRowMemory::IsLarge(bytes)) return static_cast<T*>(ConfigRowMemory::AllocateLarge(bytes));
-        return std::allocator<T>().allocate(n);
+        T* const block = std::allocator<T>().allocate(n);
+        if (bytes >= ConfigRowMemory::PrefaultBytes) ConfigRowMemory::Prefault(block, bytes);
+        return block;
     }
     void deallocate(T* p, std::size_t n) noexcept {
         if (ConfigRowMemory::IsLarge(n * sizeof(T))) {
