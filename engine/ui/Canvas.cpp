@@ -83,6 +83,8 @@ float Canvas::ScaleFactor() const {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
+    // Asked a few times every frame: one allocation, not one per doubling.
+    out.reserve(Registry().size());
     for (Canvas* c : Registry()) {
         if (c->IsActiveAndEnabled()) out.push_back(c);
     }
@@ -146,8 +148,12 @@ void Canvas::RebaseSortingOrders(Canvas& own, const std::vector<ComponentRef<Can
 void Canvas::ApplyRootGeometry() {
     const Vector2 screen = ScreenSize::Get();
     float scale = 1.0f;
-    for (const CanvasScaler* s : GetNode().GetComponents<CanvasScaler>()) {
-        if (s->Enabled()) {
+    // The first enabled scaler, found by its name before the cast (every frame, on every root canvas: a failed
+    // cast per other component cost more than the rest of the geometry).
+    for (const auto& c : GetNode().Components()) {
+        if (c->IsDestroyed() || c->TypeName() != "CanvasScaler") continue;
+        const auto* s = dynamic_cast<const CanvasScaler*>(c.get());
+        if (s && s->Enabled()) {
             scale = s->ComputeScaleFactor(screen);
             break;
         }

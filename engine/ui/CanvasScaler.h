@@ -11,7 +11,8 @@
 
 namespace quillfen::engine {
 
-class CanvasScaler : public Component {
+// Final: the canvas finds it by its type name (a subclass could name itself otherwise).
+class CanvasScaler final : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 

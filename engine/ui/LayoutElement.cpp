@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
+#include "engine/scene/Node.h"
+
 namespace quillfen::engine {
 
 std::shared_ptr<Component> LayoutElement::Clone() const {
@@ -13,6 +15,12 @@ std::shared_ptr<Component> LayoutElement::Clone() const {
     c->flexibleHeight_ = flexibleHeight_;
     c->priority_ = priority_;
     return c;
+}
+
+void LayoutElement::SetIgnoreLayout(bool v) {
+    if (v == ignoreLayout_) return;
+    ignoreLayout_ = v;
+    if (Node* node = NodePtr()) node->NoteChanged();
 }
 
 }  // namespace quillfen::engine

@@ -15,7 +15,9 @@ public:
     std::shared_ptr<Component> Clone() const override;
 
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    // A change counts as a change of the node for its parent's readers (a layout group keeps its list of
+    // the children taking part until the parent's count of changes moves).
+    void SetIgnoreLayout(bool v);
     float MinWidth() const override { return minWidth_; }
     float PreferredWidth() const override { return preferredWidth_; }
     float FlexibleWidth() const override { return flexibleWidth_; }

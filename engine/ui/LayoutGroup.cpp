@@ -18,12 +18,19 @@ RectTransform& LayoutGroup::OwnRect() const {
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
-    // The horizontal pass runs first in every rebuild, so the child list is taken here.
+    // The horizontal pass runs first in every rebuild, so the child list is taken here, and taken again only
+    // when the node's count of changes to its children moved: everything TakesPartInLayout reads of a child (it
+    // added, removed, moved in the order, activated, deactivated or destroyed; a component of it attached,
+    // enabled, disabled or destroyed; a layout element's ignoring set) moves that count.
+    const Node& node = GetNode();
+    if (childrenKept_ && childrenStamp_ == node.ChildrenStamp()) return;
     children_.clear();
-    for (const auto& child : GetNode().Children()) {
+    for (const auto& child : node.Children()) {
         if (!LayoutUtility::TakesPartInLayout(*child)) continue;
         children_.push_back(child->GetComponent<RectTransform>());
     }
+    childrenStamp_ = node.ChildrenStamp();
+    childrenKept_ = true;
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {

@@ -3,6 +3,7 @@
 // one child along one axis (children are anchored to the top left corner).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -50,6 +51,9 @@ private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<RectTransform*> children_;
+    // The node's count of changes to its children when children_ was taken: the list stands while it does.
+    std::uint32_t childrenStamp_ = 0;
+    bool childrenKept_ = false;
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};

@@ -243,13 +243,15 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
     }
     // A text that is empty has no lines at all (its preferred height is 0).
     if (text_.empty()) cache.lines.clear();
+    for (const TextLine& l : cache.lines) cache.widest = std::max(cache.widest, l.width);
     return cache;
 }
 
 float Text::PreferredWidth() const {
-    float w = 0.0f;
-    for (const TextLine& l : LayoutFor(0.0f, false).lines) w = std::max(w, l.width);
-    return w;
+    // Read for every other number's box each time a number is shown: the widest line is kept with the lines,
+    // so it is forgotten with them whenever the text, font, size or anything else the lines depend on changes.
+    if (unwrapped_.valid) return unwrapped_.widest;
+    return LayoutFor(0.0f, false).widest;
 }
 
 namespace {

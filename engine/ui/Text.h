@@ -63,6 +63,7 @@ private:
         float width = -1.0f;
         bool wrap = false;
         std::vector<TextLine> lines;  // x and top still 0: placement happens later
+        float widest = 0.0f;          // the widest line, kept with the lines (asked for far more often)
     };
     const Layout& LayoutFor(float width, bool wrap) const;
     void Invalidate();

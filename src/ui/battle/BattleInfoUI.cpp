@@ -121,8 +121,8 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     // others projects the few roles that moved, not the forty (the same points, bit for bit).
     const engine::RectTransform* layerRect = infoParent.Get();
     if (layerRect) keptPoints_.Begin(*layerRect);
-    const auto textBox = [&](const PopInfo& p, int row) {
-        const engine::Node* object = p.Target();
+    // `object` is p's role, as the caller already read it.
+    const auto textBox = [&](const PopInfo& p, const engine::Node* object, int row) {
         const engine::RectTransform* canvas = p.CanvasRect();
         if (object && canvas && canvas == layerRect) return p.TextBoxOver(row, keptPoints_.PointOver(*object, &p.PointHint()));
         return p.TextBox(row);
@@ -137,8 +137,9 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
         // A widget is a pop-up or not for as long as it is shown: the kind was told apart when it came.
         auto* other = activeIsPop_[i] ? static_cast<PopInfo*>(activeInfos[i].Get()) : nullptr;
         if (!other || other == &pop || other->IsRemoved()) continue;
-        if (!target || other->Target() != target) {
-            near.push_back(textBox(*other, other->Row()));
+        const engine::Node* otherTarget = other->Target();
+        if (!target || otherTarget != target) {
+            near.push_back(textBox(*other, otherTarget, other->Row()));
             continue;
         }
         taken.push_back(other->Row());
@@ -148,7 +149,7 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     // Two roles standing close: a row where this number's words would lie on a neighbour's is no free row.
     for (int row = 0; row < MaxPopRows; ++row) {
         if (isTaken(row)) continue;
-        const engine::Rect box = textBox(pop, row);
+        const engine::Rect box = textBox(pop, target, row);
         const bool clear = std::none_of(near.begin(), near.end(), [&](const engine::Rect& other) {
             const engine::Rect both = engine::Rect::Intersect(box, other);
             return both.width > 0.5f && both.height > 0.5f;

@@ -52,6 +52,38 @@ TEST(CanvasScaler, RootCanvasCoversTheScreenInReferenceUnits) {
     EXPECT_NEAR(corners[2].y, 1536.0f, 1e-3f);
 }
 
+// The canvas picks its scaler out of its node's components by name: a disabled or destroyed one is passed
+// over for the next enabled one, and without any the canvas is one screen pixel a unit.
+TEST(CanvasScaler, TheRootCanvasReadsItsFirstEnabledScalerAmongOtherComponents) {
+    ScreenSize::Set(2560, 1440);
+    Scene scene("Ui", 0);
+    Node* root = scene.CreateRoot("UIRoot");
+    root->AddComponent<Canvas>();
+    const auto scalerOf = [&](float reference) {
+        auto* s = root->AddComponent<CanvasScaler>();
+        s->SetReferenceResolution({reference, reference * 0.5625f});
+        s->SetMatchWidthOrHeight(0);
+        return s;
+    };
+    CanvasScaler* off = scalerOf(640);
+    off->SetEnabled(false);
+    CanvasScaler* gone = scalerOf(2560);
+    CanvasScaler* used = scalerOf(1280);
+    scalerOf(320);
+    const auto width = [&] {
+        Canvas::UpdateCanvases();
+        return root->GetComponent<RectTransform>()->Width();
+    };
+    EXPECT_FLOAT_EQ(width(), 2560.0f);  // the first enabled one: 2560 wide at scale 1
+    root->DestroyComponent(gone);
+    DestroyQueue::Flush();
+    EXPECT_FLOAT_EQ(width(), 1280.0f);  // its scale 2 over a destroyed one
+    used->SetEnabled(false);
+    EXPECT_FLOAT_EQ(width(), 320.0f);
+    off->SetEnabled(true);
+    EXPECT_FLOAT_EQ(width(), 640.0f);
+}
+
 TEST(CanvasScaler, RefusesNonsenseSettings) {
     test::LogCapture logs;
     CanvasScaler scaler;

@@ -188,6 +188,13 @@ TEST_F(Layout, AGridLaysOutAgainAfterEveryChangeItReadsAndMatchesAFreshOne) {
         {"a cell shown", [&] { cells[1]->GetNode().SetActive(true); }},
         {"a cell taken out of the layout", [&] { ignored->SetIgnoreLayout(true); }},
         {"a cell back in the layout", [&] { ignored->SetIgnoreLayout(false); }},
+        {"a cell out again", [&] { ignored->SetIgnoreLayout(true); }},
+        {"its layout element disabled", [&] { ignored->SetEnabled(false); }},
+        {"its layout element enabled", [&] { ignored->SetEnabled(true); }},
+        {"its layout element destroyed", [&] {
+             cells[1]->GetNode().DestroyComponent(ignored);
+             DestroyQueue::Flush();
+         }},
         {"a cell added", [&] { cells.push_back(Rect(&panel->GetNode(), "Cell", {1, 1})); }},
         {"a cell put first", [&] { cells.back()->GetNode().SetAsFirstSibling(); }},
         {"a cell destroyed", [&] {

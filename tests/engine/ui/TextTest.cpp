@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/FontRegistry.h"
@@ -41,6 +44,43 @@ TEST_F(TextMeasure, LatinWidthComesFromTheFontFile) {
     EXPECT_GT(narrow, 0.0f);
     EXPECT_GT(wide, narrow * 2.5f) << "a proportional font measures W far wider than i";
     EXPECT_FLOAT_EQ(wide, TextMeasurer::Width("Fonts/font_eu", 20, "WWWW"));
+}
+
+// The widest line is kept with the measured lines: after each change the kept width must be a fresh text's,
+// and each change here does move it, so a width kept past its change fails.
+TEST_F(TextMeasure, TheKeptPreferredWidthFollowsEveryChangeOfWhatItIsMeasuredFrom) {
+    text->SetFont("Fonts/font_eu");
+    text->SetText("12");
+    const auto fresh = [&] {
+        auto other = Node::Create("Fresh");
+        Text* copy = other->AddComponent<Text>();
+        copy->SetFont(text->Font());
+        copy->SetFontSize(text->FontSize());
+        copy->SetRichText(text->RichTextEnabled());
+        copy->SetText(text->GetText());
+        return copy->PreferredWidth();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"longer text", [&] { text->SetText("1234"); }},
+        {"wider glyphs", [&] { text->SetText("WWWW"); }},
+        {"larger size", [&] { text->SetFontSize(30); }},
+        {"other font", [&] { text->SetFont("Fonts/font_cn"); }},
+        {"a second, wider line", [&] { text->SetText("W\nWWWWWW"); }},
+        {"a size tag", [&] { text->SetText("<size=60>W</size>"); }},
+        {"tags read as text", [&] { text->SetRichText(false); }},
+        {"empty", [&] { text->SetText(""); }},
+        {"back to a number", [&] { text->SetText("7"); }},
+    };
+    float before = text->PreferredWidth();
+    EXPECT_FLOAT_EQ(before, fresh());
+    for (const auto& [what, change] : changes) {
+        change();
+        const float now = text->PreferredWidth();
+        EXPECT_NE(now, before) << what << ": the change should move the width";
+        EXPECT_EQ(now, fresh()) << what;
+        EXPECT_EQ(text->PreferredWidth(), now) << what << ": asked again";
+        before = now;
+    }
 }
 
 TEST_F(TextMeasure, ChineseCharactersAreFullWidthAndWrapBetweenCharacters) {

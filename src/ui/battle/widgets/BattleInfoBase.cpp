@@ -76,8 +76,7 @@ engine::Rect BattleInfoBase::ExtentAfresh(const engine::RectTransform* own, engi
     return extent;
 }
 
-void BattleInfoBase::PlaceAt(engine::Vector2 local) {
-    const engine::RectTransform* canvas = canvasRect.Get();
+void BattleInfoBase::PlaceAt(engine::Vector2 local, const engine::RectTransform* canvas) {
     const engine::Rect area = canvas ? canvas->GetRect() : engine::Rect{};
     if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, GetNode().LocalPosition()) &&
         SameBits(placed_->area, area) && SameBits(placed_->extent, Extent()))

@@ -53,7 +53,9 @@ protected:
     // Puts the widget at a local point of its parent (the layer's frame, laid over the canvas rectangle),
     // moved just enough that all of it (its rectangle and its children's) stays inside the canvas
     // rectangle: a role at the window's edge keeps its bar and its numbers in sight.
-    void PlaceAt(engine::Vector2 local);
+    void PlaceAt(engine::Vector2 local) { PlaceAt(local, canvasRect.Get()); }
+    // The same with the canvas rectangle the caller already took (canvasRect's, or null).
+    void PlaceAt(engine::Vector2 local, const engine::RectTransform* canvas);
     // The point of the canvas rectangle over the object: through the layer's kept points when they are for
     // this rectangle (a role projected again only when it or the view moved), else worked out here.
     engine::Vector2 CanvasPointOver(const engine::RectTransform& canvas, const engine::Node& object) const;

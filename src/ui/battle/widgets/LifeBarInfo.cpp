@@ -101,13 +101,16 @@ SkillBase* LifeBarInfo::ActiveSkill() const {
 }
 
 void LifeBarInfo::Place() {
-    const std::shared_ptr<RoleEntity> shown = role.lock();
+    if (const std::shared_ptr<RoleEntity> shown = role.lock()) PlaceOver(*shown);
+}
+
+void LifeBarInfo::PlaceOver(const RoleEntity& shown) {
     engine::RectTransform* canvas = canvasRect.Get();
-    IRoleView* view = shown ? shown->GetLogicGameObject() : nullptr;
+    IRoleView* view = shown.GetLogicGameObject();
     engine::Node* object = view ? view->GetNode().Get() : nullptr;
     if (!canvas || !object) return;
     const engine::Vector2 point = CanvasPointOver(*canvas, *object);
-    PlaceAt({point.x, point.y + Lift});
+    PlaceAt({point.x, point.y + Lift}, canvas);
 }
 
 void LifeBarInfo::PlaceMarks(float maxHealth) {
@@ -187,7 +190,7 @@ void LifeBarInfo::OnUpdate() {
         Remove();
         return;
     }
-    Place();
+    PlaceOver(*shown);
     const float dt = FrameClock::DeltaTime();
     if (followDelay > 0.0f) {
         followDelay -= dt;
@@ -197,7 +200,8 @@ void LifeBarInfo::OnUpdate() {
         if (value != follow->Value()) follow->SetValueWithoutNotify(value);
     }
     if (!showCooldown) return;
-    SkillBase* skill = ActiveSkill();
+    // The role held above: its active skill without taking it from the weak handle again.
+    SkillBase* skill = shown->GetAbilities().GetActiveSkill().get();
     if (!skill) return;
     const int remaining = skill->GetCooldown();
     SetActive(cdGroup, remaining > 0);

@@ -74,6 +74,8 @@ private:
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void Place();
+    // The same for the role already taken from its weak handle (the frame's update takes it once).
+    void PlaceOver(const RoleEntity& shown);
     void PlaceMarks(float maxHealth);
     void ShowFillSprite();
     float MaxOf(int property) const;

@@ -96,9 +96,11 @@ engine::Rect PopInfo::TextBoxAt(int row, engine::Vector3 at) const {
     const engine::Text* t = infoTxt.Get();
     const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
     if (!rect) return {at.x, at.y, 0.0f, 0.0f};
-    // The text's size read once for the box and its row's offset (RowOffset's, the same values).
-    const float width = std::min(rect->Width(), t->PreferredWidth());
-    const float height = rect->Height();
+    // The text's size read once for the box and its row's offset (RowOffset's, the same values), its
+    // rectangle once for both sides (asked for every other number's box each time a number is shown).
+    const engine::Rect own = rect->GetRect();
+    const float width = std::min(own.width, t->PreferredWidth());
+    const float height = own.height;
     const engine::Vector2 offset = OffsetOf(row, width, height);
     return {at.x + offset.x - 0.5f * width, at.y + offset.y - 0.5f * height, width, height};
 }
@@ -123,7 +125,7 @@ void PopInfo::OnUpdate() {
     engine::RectTransform* canvas = canvasRect.Get();
     if (!canvas) return;
     const engine::Vector2 point = CanvasPointOver(*canvas, *object);
-    PlaceAt({point.x, point.y + Lift});
+    PlaceAt({point.x, point.y + Lift}, canvas);
 }
 
 }  // namespace quillfen
