@@ -31,6 +31,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ManualClock.h"
 #include "engine/ui/FontRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace quillfen::test {
@@ -38,6 +40,25 @@ namespace quillfen::test {
 inline std::string BuiltBundleFolder() {
     const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
     return binary ? std::string(binary) + "/AssetBundles" : std::string("AssetBundles");
+}
+
+// A node whose rectangle covers `screen` (pixels, y up) on an unscaled full-screen parent.
+inline engine::Node* AddRect(engine::Node* parent, const std::string& name, engine::Rect screen) {
+    engine::Node* n = parent->CreateChild(name);
+    auto* rt = n->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetSizeDelta({screen.width, screen.height});
+    rt->SetAnchoredPosition(screen.Center());
+    return n;
+}
+
+// A plain or sprite image covering `screen`.
+inline engine::Image* AddImage(engine::Node* parent, const std::string& name, engine::Rect screen, engine::Color color,
+                               engine::SpriteRef sprite = {}) {
+    auto* image = AddRect(parent, name, screen)->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetSprite(std::move(sprite));
+    return image;
 }
 
 // The pixels of a sprite (rows from its top) of a PNG atlas file and its rectangles, or an empty image.

@@ -28,6 +28,15 @@ protected:
         return role;
     }
     float Speed(RoleEntity& role) { return ViewOf(role).GetAnimator()->GetFloat("Speed"); }
+    // A role on cell 3 that has found its path to an enemy on cell 59 and set off on its first step.
+    std::shared_ptr<RoleEntity> SetOffTowardAFarEnemy() {
+        auto hero = IdleAt(Camp::Player, 3);
+        Spawn(Camp::Monster, 59)->StartBattle();
+        hero->Tick(StepMs);
+        fight.queue->LogicTick(0);
+        hero->Tick(StepMs);
+        return hero;
+    }
 };
 
 TEST_F(UnitPathStates, NoPathMakesTheRoleStandFor1000MsThenGoIdle) {
@@ -89,11 +98,7 @@ TEST_F(UnitPathStates, PathFoundWalksCellByCellAndStopsWhenTheEnemyIsInRange) {
 }
 
 TEST_F(UnitPathStates, StunWhileMovingClearsTheMovingFlagAndEndsInIdle) {
-    auto hero = IdleAt(Camp::Player, 3);
-    Spawn(Camp::Monster, 59)->StartBattle();
-    hero->Tick(StepMs);
-    fight.queue->LogicTick(0);
-    hero->Tick(StepMs);
+    auto hero = SetOffTowardAFarEnemy();
     ASSERT_TRUE(IsIn<UnitMoveState>(*hero));
     ASSERT_TRUE(hero->IsMoving());
     hero->GetProperties().isStunned = true;
@@ -148,11 +153,7 @@ TEST_F(UnitPathStates, PathWithoutAnEnemyLeftOnItIsPlannedAgain) {
 // fight: a bat circled its cell for the whole round). Once it heads away from the centre it has passed, it has
 // arrived, and it goes on with its path.
 TEST_F(UnitPathStates, AFastRoleThatPassesItsCellBesideTheCentreArrivesInsteadOfCirclingIt) {
-    auto hero = IdleAt(Camp::Player, 3);
-    Spawn(Camp::Monster, 59)->StartBattle();
-    hero->Tick(StepMs);
-    fight.queue->LogicTick(0);
-    hero->Tick(StepMs);
+    auto hero = SetOffTowardAFarEnemy();
     ASSERT_TRUE(IsIn<UnitMoveState>(*hero));
     const engine::Vector3 centre = board->ToWorld((*hero->GetNavigator()->GetPathEdge())->GetDestination());
     const engine::Vector3 across = centre - hero->GetPosition();

@@ -28,22 +28,6 @@ using namespace engine;
 const SpriteRef kOpaqueSprite{"Battle", "board_cell_player"};
 const SpriteRef kClearEdgedSprite{"Role", "icon_DwarfWarrior"};
 
-Node* AddRect(Node* parent, const std::string& name, Rect screen) {
-    Node* n = parent->CreateChild(name);
-    auto* rt = n->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetSizeDelta({screen.width, screen.height});
-    rt->SetAnchoredPosition(screen.Center());
-    return n;
-}
-
-Image* AddImage(Node* parent, const std::string& name, Rect screen, Color color, SpriteRef sprite = {}) {
-    auto* image = AddRect(parent, name, screen)->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetSprite(std::move(sprite));
-    return image;
-}
-
 void AddText(Node* parent, const std::string& name, Rect screen, const std::string& text) {
     auto* t = AddRect(parent, name, screen)->AddComponent<Text>();
     t->SetFont("Fonts/font_eu");

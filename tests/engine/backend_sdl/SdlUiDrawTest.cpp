@@ -20,23 +20,6 @@ using namespace engine;
 
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 
-// A node whose rectangle covers `screen` (pixels, y up) on an unscaled full-screen parent.
-Node* AddRect(Node* parent, const std::string& name, Rect screen) {
-    Node* n = parent->CreateChild(name);
-    auto* rt = n->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetSizeDelta({screen.width, screen.height});
-    rt->SetAnchoredPosition(screen.Center());
-    return n;
-}
-
-Image* AddImage(Node* parent, const std::string& name, Rect screen, Color color, SpriteRef sprite = {}) {
-    auto* image = AddRect(parent, name, screen)->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetSprite(std::move(sprite));
-    return image;
-}
-
 Text* AddText(Node* parent, const std::string& name, Rect screen, const std::string& font, const std::string& text,
               Color color = Color::White()) {
     auto* t = AddRect(parent, name, screen)->AddComponent<Text>();
