@@ -7,6 +7,7 @@
 #include "battle/role/IBattleWorld.h"
 #include "battle/role/IEffectSystem.h"
 #include "battle/role/IRoleView.h"
+#include "battle/role/LogicTransformLerp.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/StateRoutine.h"
 #include "battle/states/IBattlefieldNodes.h"
@@ -43,6 +44,16 @@ void RoleStateSupport::CrossFade(RoleEntity& role, std::string_view state) {
 
 void RoleStateSupport::SetSpeed(RoleEntity& role, float value) {
     if (IRoleView* view = role.GetLogicGameObject()) view->SetAnimatorFloat("Speed", value);
+}
+
+void RoleStateSupport::StandOnOwnCell(RoleEntity& role) {
+    IRoleView* view = role.GetLogicGameObject();
+    IBattlefieldNodes* board = Board();
+    const int cell = role.GetNavigator()->GetCellIndex();
+    if (!view || !board || cell < 0) return;
+    LogicTransformLerp& transform = view->GetTransform();
+    const engine::Vector3 point = board->ToWorld(board->GetNodePosition(cell));
+    if ((point - transform.GetPosition()).SqrMagnitude() > SamePointSqr) transform.MoveTo(point, 0.0f);
 }
 
 void RoleStateSupport::ZeroForceStep(RoleEntity& role, int ms) {

@@ -34,6 +34,10 @@ void CrossFade(RoleEntity& role, std::string_view state);
 // The model's locomotion parameter "Speed"; nothing without a view.
 void SetSpeed(RoleEntity& role, float value);
 
+// Puts the role's logic position onto the centre of the cell it holds when it stands more than 0.1 away
+// (its view slides there); nothing for a role without a view or a cell, or outside a battle.
+void StandOnOwnCell(RoleEntity& role);
+
 // Coasts the role one step on its velocity and shows its squared speed as "Speed".
 void ZeroForceStep(RoleEntity& role, int ms);
 

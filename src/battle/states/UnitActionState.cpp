@@ -17,14 +17,7 @@ void UnitActionState::Enter(RoleEntity& role) {
     if (!view) return;
     LogicTransformLerp& transform = view->GetTransform();
     // A role without a cell or without a target skips the snap or the turn.
-    const int cell = role.GetNavigator()->GetCellIndex();
-    IBattlefieldNodes* board = RoleStateSupport::Board();
-    if (board && cell >= 0) {
-        const engine::Vector3 point = board->ToWorld(board->GetNodePosition(cell));
-        if ((point - transform.GetPosition()).SqrMagnitude() > RoleStateSupport::SamePointSqr) {
-            transform.MoveTo(point, 0.0f);
-        }
-    }
+    RoleStateSupport::StandOnOwnCell(role);
     const std::shared_ptr<RoleEntity> target = role.GetTargetSelector()->GetTarget();
     if (target && target->GetLogicGameObject()) transform.TurnToward(target->GetLogicGameObject()->GetTransform());
 }

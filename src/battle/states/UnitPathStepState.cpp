@@ -1,8 +1,6 @@
 #include "battle/states/UnitPathStepState.h"
 
 #include "battle/pathing/RoleNavigator.h"
-#include "battle/role/IRoleView.h"
-#include "battle/role/LogicTransformLerp.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/TargetSelector.h"
 #include "battle/states/IBattlefieldNodes.h"
@@ -31,20 +29,6 @@ void Replan(RoleEntity& role) {
     role.GetNavigator()->SetPathEdge(std::nullopt);
 }
 
-// An enemy holds the very next cell, yet it is out of reach: the role stands off the centre of its own cell
-// (a walk's arrival and the coasting steps leave it up to a few tenths away), and a diagonal neighbour is then
-// further than a melee reach. Neither role would step closer, since the path ends at the enemy, so both would
-// wait until the round's time ran out. The role steps onto its cell's centre, as it does before every action,
-// from where the reach of a neighbour counts.
-void StandOnOwnCell(RoleEntity& role, const IBattlefieldNodes& board) {
-    IRoleView* view = role.GetLogicGameObject();
-    const int cell = role.GetNavigator()->GetCellIndex();
-    if (!view || cell < 0) return;
-    LogicTransformLerp& transform = view->GetTransform();
-    const engine::Vector3 point = board.ToWorld(board.GetNodePosition(cell));
-    if ((point - transform.GetPosition()).SqrMagnitude() > RoleStateSupport::SamePointSqr) transform.MoveTo(point, 0.0f);
-}
-
 }  // namespace
 
 void UnitPathStepState::Execute(RoleEntity& role, int ms) {
@@ -61,7 +45,11 @@ void UnitPathStepState::Execute(RoleEntity& role, int ms) {
         const engine::Vector3 next = (*edge)->GetDestination();
         const std::shared_ptr<RoleEntity> holder = board->GetRoleAt(next);
         if (holder && holder.get() != &role) {
-            if (holder->GetCamp() != role.GetCamp()) StandOnOwnCell(role, *board);
+            // An enemy on the very next cell yet out of reach: the role stands off its cell's centre (a walk's
+            // arrival and the coasting steps leave it a few tenths away), a diagonal neighbour is then beyond a
+            // melee reach, and neither would step closer, since the path ends at the enemy. From the centre the
+            // neighbour's reach counts.
+            if (holder->GetCamp() != role.GetCamp()) RoleStateSupport::StandOnOwnCell(role);
             // Avoid the held cell in the next search while it stays held.
             navigator.SetTargetNode(board->PositionToIndex(next));
             Replan(role);
