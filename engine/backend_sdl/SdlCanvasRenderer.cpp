@@ -65,9 +65,14 @@ bool IsAxisAlignedRectangle(const SDL_Vertex* v, int count) {
     return true;
 }
 
+// FNV-1a over 32-bit words (vertices and indices are whole words).
 std::uint64_t Fnv(std::uint64_t h, const void* data, std::size_t bytes) {
     const auto* b = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, b + i, 4);
+        h = (h ^ word) * 1099511628211ull;
+    }
     return h;
 }
 

@@ -33,8 +33,8 @@
 // frame's pieces. The next frame is compared with it piece by piece, in order
 // (texture, clip, opacity, vertices): the pixel boxes of the pieces added,
 // removed or changed are the frame's damage, gathered on a grid of tiles and
-// merged into a few rectangles (each one costs its own batches, and a change
-// of state is dear on a software rasterizer). When the target still holds a
+// merged into a few rectangles (each one costs its own batches, and every
+// draw is dear on a software rasterizer). When the target still holds a
 // frame this renderer drew `bufferAge` frames ago, only the damage of those
 // frames is drawn again: within each rectangle, the clear and every piece that
 // meets it in its order, clipped to it. A pixel outside the damage sees the
@@ -80,10 +80,12 @@ public:
     // The side of a damage tile, in pixels.
     static constexpr int kTile = 16;
     // The most rectangles a frame's damage is drawn in.
-    static constexpr int kMaxRects = 4;
-    // Two rectangles are drawn as one when their bounding box adds fewer pixels than this: filling
-    // them costs less than the batches and state changes of one more rectangle.
-    static constexpr long kRectCostPixels = 160 * 1024;
+    static constexpr int kMaxRects = 12;
+    // Two rectangles are drawn as one when their bounding box adds fewer pixels than this. Each rectangle
+    // draws its own batches (about 35 us each on llvmpipe, some 7,000 pixels' shading); merging two saves
+    // only the batches they share. Chosen by the fight's window bench: 5,000 drew a 10 v 10 fight's frame
+    // in less CPU than 2,000, 10,000 or 160,000 (the fewer, larger rectangles shade more).
+    static constexpr long kRectCostPixels = 5000;
     // The most frames back a buffer age is followed; older, the frame is drawn whole.
     static constexpr int kMaxAge = 4;
 
