@@ -3,7 +3,9 @@
 // (SdlInput), keeps the UI's screen size equal to the window's drawing area,
 // and in the Render phase clears the window, draws the world passes through
 // the main camera, draws the UI draw list on top and presents (leaving out
-// what cannot show, see SdlCanvasRenderer); a frame that
+// what cannot show, and where the window's buffer is known to hold the frame
+// before, drawing again only where the frame changed, see SdlCanvasRenderer
+// and BufferAgeSource); a frame that
 // would draw exactly what the window shows already (FrameContent) is not drawn
 // again, and with limitFrameRate the Render phase waits so that frames come at
 // most at the display's refresh rate (60 a second when the display does not
