@@ -16,9 +16,15 @@
 //  - WindowFight/EveryPieceDrawn/10/10: its peer, the same fight in a window that draws every piece blended
 //    after a clear (SdlBackendOptions::drawOnlyWhatShows off, the drawing before it left out what cannot
 //    show). Run both with --benchmark_enable_random_interleaving=true and repetitions to alternate them.
+//  - WindowFight/WholeFrames/10/10: the peer of drawing only what changed, the same fight in a window that
+//    draws every frame whole (SdlBackendOptions::drawOnlyWhatChanged off, what shows only as in the first).
 // Per drawn frame, on average: "cpu_ms_a_drawn_frame" (the process's CPU time over the frames drawn, the
 // figure to compare: a cheaper frame first raises the frame rate), "pieces" laid out, "left_out",
-// "unblended" and "batches".
+// "unblended" and "batches"; "whole_frames" (the share of drawn frames drawn whole), "rects" (rectangles
+// drawn again in a frame drawn only where it changed), "drawn_fraction" (the share of the window's pixels
+// drawn again, 1 for a whole frame), "changed_fraction" (the share whose pieces changed since the frame before,
+// on the damage tiles, measured in both) and "buffer_age_known" (1 when the window can tell what its buffer
+// holds; the label names how).
 // The sound is not opened (openAudio off: the machines these run on have no sound device). Needs a display:
 // run it under `xvfb-run -a build/release/bench_window`, or with SDL_VIDEODRIVER=offscreen; without one each
 // benchmark reports that it was skipped.
@@ -78,6 +84,9 @@ struct Measured {
     double cpuMsPerDrawn = 0.0;  // the process's CPU time over the frames drawn
     // Per frame drawn, on average: pieces laid out, left out, drawn unblended; batches sent.
     double pieces = 0.0, leftOut = 0.0, unblended = 0.0, batches = 0.0;
+    double wholeFrames = 0.0, rects = 0.0, drawnFraction = 0.0, changedFraction = 0.0;
+    long changedFrames = 0;  // frames whose change could be measured
+    std::string ageSource;
 };
 
 // The game in its window, from its start to the battle shop; what the start leaves process-wide goes after
@@ -96,13 +105,15 @@ public:
     // `asTheGameOpensIt`: the program's window options; otherwise every frame drawn, as fast as it goes.
     // `drawOnlyWhatShows` off: every piece drawn, blended, after a clear (the drawing before it left out
     // what cannot show).
-    bool Open(bool asTheGameOpensIt, std::string& error, bool drawOnlyWhatShows = true) {
+    bool Open(bool asTheGameOpensIt, std::string& error, bool drawOnlyWhatShows = true,
+              bool drawOnlyWhatChanged = true) {
         engine::SdlBackendOptions options;
         options.fitToDesktop = false;
         options.openAudio = false;
         options.bundleRoot = bench::BundleFolder();
         options.limitFrameRate = asTheGameOpensIt;
         options.drawOnlyWhatShows = drawOnlyWhatShows;
+        options.drawOnlyWhatChanged = drawOnlyWhatChanged;
         if (!asTheGameOpensIt) {
             options.skipUnchangedFrames = false;
             options.vsync = false;
@@ -157,6 +168,9 @@ public:
         const WallClock::time_point wall0 = WallClock::now();
         double wall = 0.0;
         double pieces = 0.0, leftOut = 0.0, unblended = 0.0, batches = 0.0;
+        double whole = 0.0, rects = 0.0, drawnPixels = 0.0, changedPixels = 0.0;
+        const double windowPixels = static_cast<double>(backend_->GetScreenSize().width) *
+                                    static_cast<double>(backend_->GetScreenSize().height);
         while (wall < seconds && go()) {
             const long drawn = backend_->FramesDrawn();
             engine_->RunFrame();
@@ -167,6 +181,13 @@ public:
                 leftOut += stats.leftOut;
                 unblended += stats.unblended;
                 batches += stats.batches;
+                whole += stats.whole ? 1.0 : 0.0;
+                rects += stats.rects;
+                drawnPixels += static_cast<double>(stats.drawnPixels);
+                if (stats.changedPixels >= 0) {
+                    changedPixels += static_cast<double>(stats.changedPixels);
+                    ++out.changedFrames;
+                }
             }
             wall = std::chrono::duration<double>(WallClock::now() - wall0).count();
         }
@@ -183,7 +204,14 @@ public:
             out.leftOut = leftOut / n;
             out.unblended = unblended / n;
             out.batches = batches / n;
+            out.wholeFrames = whole / n;
+            out.rects = n > whole ? rects / (n - whole) : 0.0;
+            out.drawnFraction = drawnPixels / (n * windowPixels);
         }
+        if (out.changedFrames > 0) {
+            out.changedFraction = changedPixels / (static_cast<double>(out.changedFrames) * windowPixels);
+        }
+        out.ageSource = engine::SdlBackend::NameOf(backend_->AgeSource());
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(backend_->Renderer(), &info) == 0 && info.name) out.renderer = info.name;
         return out;
@@ -213,8 +241,13 @@ void Report(benchmark::State& state, const Measured& m) {
         state.counters["left_out"] = m.leftOut;
         state.counters["unblended"] = m.unblended;
         state.counters["batches"] = m.batches;
+        state.counters["whole_frames"] = m.wholeFrames;
+        state.counters["rects"] = m.rects;
+        state.counters["drawn_fraction"] = m.drawnFraction;
     }
-    state.SetLabel(m.renderer);
+    if (m.changedFrames > 0) state.counters["changed_fraction"] = m.changedFraction;
+    state.counters["buffer_age_known"] = m.ageSource == "unknown" ? 0.0 : 1.0;
+    state.SetLabel(m.renderer + ", buffer: " + m.ageSource);
 }
 
 Measured& Unlimited() {
@@ -260,8 +293,9 @@ void BM_IdleGameWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleGameWindow)->Name("IdleWindow/GameWindow")->Iterations(1)->Unit(benchmark::kSecond);
 
-// `drawOnlyWhatShows` off for the peer: the same fight with every piece drawn, blended, after a clear.
-void WindowFight(benchmark::State& state, bool drawOnlyWhatShows) {
+// `drawOnlyWhatShows` off for the peer: the same fight with every piece drawn, blended, after a clear;
+// `drawOnlyWhatChanged` off for the other: every frame drawn whole.
+void WindowFight(benchmark::State& state, bool drawOnlyWhatShows, bool drawOnlyWhatChanged) {
     engine::Log::SetStderrEnabled(false);
     std::string error;
     Measured shop;
@@ -269,7 +303,7 @@ void WindowFight(benchmark::State& state, bool drawOnlyWhatShows) {
     long steps = 0;
     for (auto _ : state) {
         GameWindow game;
-        if (!game.Open(true, error, drawOnlyWhatShows)) break;
+        if (!game.Open(true, error, drawOnlyWhatShows, drawOnlyWhatChanged)) break;
         std::vector<const RoleCfg*> players;
         std::vector<const RoleCfg*> enemies;
         if (!bench::RostersOrSkip(state, players, enemies)) return;
@@ -297,12 +331,20 @@ void WindowFight(benchmark::State& state, bool drawOnlyWhatShows) {
     engine::Log::SetStderrEnabled(true);
 }
 void BM_WindowFight(benchmark::State& state) {
-    WindowFight(state, true);
+    WindowFight(state, true, true);
 }
 void BM_WindowFightEveryPieceDrawn(benchmark::State& state) {
-    WindowFight(state, false);
+    WindowFight(state, false, false);
+}
+void BM_WindowFightWholeFrames(benchmark::State& state) {
+    WindowFight(state, true, false);
 }
 BENCHMARK(BM_WindowFight)->Name("WindowFight")->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowFightWholeFrames)
+    ->Name("WindowFight/WholeFrames")
+    ->Args({10, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowFightEveryPieceDrawn)
     ->Name("WindowFight/EveryPieceDrawn")
     ->Args({10, 10})

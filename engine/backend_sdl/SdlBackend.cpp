@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend_sdl/CanvasScreen.h"
@@ -23,6 +24,26 @@ constexpr int kMinHeight = 180;
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
+}
+
+// EGL's and GLX's names for what is asked of a surface (their values are fixed by the standards).
+constexpr int kEglDraw = 0x3059;
+constexpr int kEglExtensions = 0x3055;
+constexpr int kEglLargestPbuffer = 0x3058;
+constexpr int kEglSwapBehavior = 0x3093;
+constexpr int kEglBufferPreserved = 0x3094;
+constexpr int kEglBufferAge = 0x313D;
+constexpr int kGlxBackBufferAge = 0x20F4;
+
+bool HasWord(const char* list, const char* word) {
+    if (!list) return false;
+    const std::size_t n = std::strlen(word);
+    for (const char* at = std::strstr(list, word); at; at = std::strstr(at + 1, word)) {
+        const bool starts = at == list || at[-1] == ' ';
+        const bool ends = at[n] == '\0' || at[n] == ' ';
+        if (starts && ends) return true;
+    }
+    return false;
 }
 
 Uint8 To8(float v) {
@@ -88,7 +109,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     backend->canvas_ =
         std::make_unique<SdlCanvasRenderer>(backend->renderer_.get(), *backend->atlases_, *backend->texts_);
     backend->canvas_->SetDrawOnlyWhatShows(options.drawOnlyWhatShows);
+    backend->canvas_->SetDrawOnlyWhatChanged(options.drawOnlyWhatChanged);
     backend->UpdateSizes();
+    backend->FindAgeSource();
 
     if (options.openAudio) {
         std::string why;
@@ -113,6 +136,114 @@ SdlBackend::~SdlBackend() {
     renderer_.reset();
     window_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+const char* SdlBackend::NameOf(BufferAgeSource source) {
+    switch (source) {
+        case BufferAgeSource::Unknown:
+            return "unknown";
+        case BufferAgeSource::WindowSurface:
+            return "window surface";
+        case BufferAgeSource::Pbuffer:
+            return "EGL pbuffer";
+        case BufferAgeSource::EglPreserved:
+            return "EGL preserved swap";
+        case BufferAgeSource::EglBufferAge:
+            return "EGL buffer age";
+        case BufferAgeSource::GlxBufferAge:
+            return "GLX buffer age";
+    }
+    return "unknown";
+}
+
+void SdlBackend::FindAgeSource() {
+    ageSource_ = BufferAgeSource::Unknown;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return;
+    if (std::strcmp(info.name, "software") == 0) {
+        ageSource_ = BufferAgeSource::WindowSurface;
+        return;
+    }
+    // Only SDL's OpenGL renderer draws straight into the window's default framebuffer, through one of the
+    // two window-system bindings the video driver uses; another renderer's buffer is not known.
+    if (std::strcmp(info.name, "opengl") != 0 || !SDL_GL_GetCurrentContext()) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return;
+    const bool forcedEgl = SDL_GetHintBoolean("SDL_VIDEO_X11_FORCE_EGL", SDL_FALSE);
+    const bool egl = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "wayland") == 0 ||
+                     std::strcmp(driver, "kmsdrm") == 0 || (std::strcmp(driver, "x11") == 0 && forcedEgl);
+    const bool glx = std::strcmp(driver, "x11") == 0 && !forcedEgl;
+    // Function pointers looked up by name: a binding hands out a stub for a name it does not have, so only
+    // the binding the driver uses is asked.
+    if (egl) {
+        currentDisplay_ = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+        eglCurrentSurface_ = reinterpret_cast<void* (*)(int)>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+        eglQuerySurface_ =
+            reinterpret_cast<unsigned (*)(void*, void*, int, int*)>(SDL_GL_GetProcAddress("eglQuerySurface"));
+        auto queryString = reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("eglQueryString"));
+        if (!currentDisplay_ || !eglCurrentSurface_ || !eglQuerySurface_) return;
+        void* display = currentDisplay_();
+        void* surface = eglCurrentSurface_(kEglDraw);
+        if (!display || !surface) return;
+        // A pixel buffer answers for its largest-size flag and a window surface leaves the value alone;
+        // presenting a pixel buffer has no effect, so it keeps what was drawn.
+        int largest = -12345;
+        if (eglQuerySurface_(display, surface, kEglLargestPbuffer, &largest) && largest != -12345) {
+            ageSource_ = BufferAgeSource::Pbuffer;
+            return;
+        }
+        int swap = 0;
+        if (eglQuerySurface_(display, surface, kEglSwapBehavior, &swap) && swap == kEglBufferPreserved) {
+            ageSource_ = BufferAgeSource::EglPreserved;
+            return;
+        }
+        if (queryString && HasWord(queryString(display, kEglExtensions), "EGL_EXT_buffer_age")) {
+            ageSource_ = BufferAgeSource::EglBufferAge;
+        }
+        return;
+    }
+    if (glx) {
+        currentDisplay_ = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        glxCurrentDrawable_ = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        glxQueryDrawable_ = reinterpret_cast<void (*)(void*, unsigned long, int, unsigned*)>(
+            SDL_GL_GetProcAddress("glXQueryDrawable"));
+        auto extensions =
+            reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        if (!currentDisplay_ || !glxCurrentDrawable_ || !glxQueryDrawable_ || !extensions) return;
+        void* display = currentDisplay_();
+        if (!display || !glxCurrentDrawable_()) return;
+        // Asked of the window's screen, which for SDL's windows is the display's first (the X server in use
+        // here has one); an attribute the binding lacks would be an X error, so the list is read first.
+        if (HasWord(extensions(display, 0), "GLX_EXT_buffer_age")) ageSource_ = BufferAgeSource::GlxBufferAge;
+    }
+}
+
+int SdlBackend::BufferAge() const {
+    if (framesSinceLoss_ == 0) return 0;
+    switch (ageSource_) {
+        case BufferAgeSource::Unknown:
+            return 0;
+        case BufferAgeSource::WindowSurface:
+        case BufferAgeSource::Pbuffer:
+        case BufferAgeSource::EglPreserved:
+            return 1;
+        case BufferAgeSource::EglBufferAge: {
+            void* display = currentDisplay_();
+            void* surface = eglCurrentSurface_(kEglDraw);
+            int age = 0;
+            if (!display || !surface || !eglQuerySurface_(display, surface, kEglBufferAge, &age)) return 0;
+            return std::max(0, age);
+        }
+        case BufferAgeSource::GlxBufferAge: {
+            void* display = currentDisplay_();
+            const unsigned long drawable = glxCurrentDrawable_();
+            unsigned age = 0;
+            if (!display || !drawable) return 0;
+            glxQueryDrawable_(display, drawable, kGlxBackBufferAge, &age);
+            return static_cast<int>(std::min(age, 64u));
+        }
+    }
+    return 0;
 }
 
 void SdlBackend::UpdateSizes() {
@@ -178,6 +309,9 @@ void SdlBackend::PollInput() {
 }
 
 void SdlBackend::BeginFrame() {
+    // Drawn step by step, the frame is not one the canvas keeps.
+    framesSinceLoss_ = 0;
+    canvas_->Forget();
     canvas_->ResetStats();
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), To8(clearColor_.r), To8(clearColor_.g), To8(clearColor_.b), 255);
@@ -232,8 +366,16 @@ void SdlBackend::Render() {
         ++framesSkipped_;
     } else {
         canvas_->ResetStats();
-        canvas_->DrawFrame(next.world, next.ui, {To8(clearColor_.r), To8(clearColor_.g), To8(clearColor_.b), 255});
+        // A resize, an uncovered or restored window, a reset renderer or a capture draws the whole frame.
+        if (redrawNeeded_ || captureNext_ || pixels_.width != lastDrawnSize_.width ||
+            pixels_.height != lastDrawnSize_.height) {
+            framesSinceLoss_ = 0;
+        }
+        canvas_->DrawFrame(next.world, next.ui, {To8(clearColor_.r), To8(clearColor_.g), To8(clearColor_.b), 255},
+                           BufferAge());
         EndFrame();
+        ++framesSinceLoss_;
+        lastDrawnSize_ = pixels_;
         ++framesDrawn_;
         redrawNeeded_ = false;
         if (skipUnchanged_) shown_ = std::move(next);

@@ -3,7 +3,9 @@
 // (SdlInput), keeps the UI's screen size equal to the window's drawing area,
 // and in the Render phase clears the window, draws the world passes through
 // the main camera, draws the UI draw list on top and presents (leaving out
-// what cannot show, see SdlCanvasRenderer); a frame that
+// what cannot show, and where the window's buffer is known to hold the frame
+// before, drawing again only where the frame changed, see SdlCanvasRenderer
+// and BufferAgeSource); a frame that
 // would draw exactly what the window shows already (FrameContent) is not drawn
 // again, and with limitFrameRate the Render phase waits so that frames come at
 // most at the display's refresh rate (60 a second when the display does not
@@ -60,6 +62,10 @@ struct SdlBackendOptions {
     // rectangle) and draw opaque pieces without blending: the same pixels, fewer read and written
     // (SdlCanvasRenderer). Off draws every piece blended after a clear, to compare against.
     bool drawOnlyWhatShows = true;
+    // With drawOnlyWhatShows: when the window's buffer is known to still hold the frames drawn before
+    // (BufferAgeSource), draw again only where the frame changed since the frame it holds (SdlCanvasRenderer).
+    // Off draws every frame whole, to compare against.
+    bool drawOnlyWhatChanged = true;
     // The bundle folder the atlases are read from.
     std::string bundleRoot = "AssetBundles";
     Color clearColor{0.07f, 0.08f, 0.10f, 1.0f};
@@ -92,6 +98,23 @@ public:
     long FramesSkipped() const { return framesSkipped_; }
     // See SdlBackendOptions::drawOnlyWhatShows; from the next frame on.
     void SetDrawOnlyWhatShows(bool on) { canvas_->SetDrawOnlyWhatShows(on); }
+    // See SdlBackendOptions::drawOnlyWhatChanged; from the next frame on.
+    void SetDrawOnlyWhatChanged(bool on) { canvas_->SetDrawOnlyWhatChanged(on); }
+
+    // How the window tells what its buffer holds before a frame is drawn.
+    enum class BufferAgeSource {
+        Unknown,        // it cannot say: every frame is drawn whole
+        WindowSurface,  // SDL's CPU renderer: its window surface keeps the last frame
+        Pbuffer,        // an EGL pixel buffer (the offscreen driver): presenting leaves it as drawn
+        EglPreserved,   // an EGL surface whose swap preserves the buffer
+        EglBufferAge,   // EGL_EXT_buffer_age
+        GlxBufferAge,   // GLX_EXT_buffer_age
+    };
+    BufferAgeSource AgeSource() const { return ageSource_; }
+    static const char* NameOf(BufferAgeSource source);
+    // How many frames ago the frame the window's buffer holds was drawn (1: the last one), 0 when unknown.
+    int BufferAge() const;
+
     // The frames a second the frame limit holds to.
     int FrameRateLimit() const { return refreshRate_; }
 
@@ -119,6 +142,8 @@ private:
     SdlBackend() = default;
     void UpdateSizes();
     void UpdateRefreshRate();
+    // Finds how the buffer's age can be known (the renderer's OpenGL context is current).
+    void FindAgeSource();
     // The world passes projected through the main camera (empty without passes or camera).
     std::vector<ScreenQuad> ProjectWorld() const;
     // Waits for the frame's turn when the frame rate is limited.
@@ -159,6 +184,16 @@ private:
     long framesSkipped_ = 0;
     // When the next frame may start, in performance-counter ticks (0: no frame yet).
     Uint64 nextFrameAt_ = 0;
+    BufferAgeSource ageSource_ = BufferAgeSource::Unknown;
+    // The display and drawable functions the age is read through (EGL or GLX, as the driver has it).
+    void* (*currentDisplay_)() = nullptr;
+    void* (*eglCurrentSurface_)(int) = nullptr;
+    unsigned (*eglQuerySurface_)(void*, void*, int, int*) = nullptr;
+    unsigned long (*glxCurrentDrawable_)() = nullptr;
+    void (*glxQueryDrawable_)(void*, unsigned long, int, unsigned*) = nullptr;
+    // Frames drawn since the buffer last held nothing known (the window opened, resized or was exposed).
+    long framesSinceLoss_ = 0;
+    PixelExtent lastDrawnSize_{0, 0};
     AudioMixer* mixer_ = nullptr;                // ours, while AudioSystem holds it
     std::unique_ptr<AudioMixer> previousMixer_;  // put back when the window goes
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/backend_sdl/ImageGeometry.h"
 #include "engine/backend_sdl/SdlAtlasCache.h"
@@ -64,14 +65,46 @@ bool IsAxisAlignedRectangle(const SDL_Vertex* v, int count) {
     return true;
 }
 
+// FNV-1a over 32-bit words (vertices and indices are whole words).
+std::uint64_t Fnv(std::uint64_t h, const void* data, std::size_t bytes) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, b + i, 4);
+        h = (h ^ word) * 1099511628211ull;
+    }
+    return h;
+}
+
+long AreaOf(const PixelBox& b) {
+    return b.Empty() ? 0 : static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
 }  // namespace
 
 SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, SdlAtlasCache& atlases, SdlTextCache& texts)
     : renderer_(renderer), atlases_(atlases), texts_(texts) {}
 
 void SdlCanvasRenderer::SetTargetSize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width != width_ || height != height_) Forget();
+    width_ = width;
+    height_ = height;
+}
+
+void SdlCanvasRenderer::SetDrawOnlyWhatShows(bool on) {
+    if (on != onlyWhatShows_) Forget();
+    onlyWhatShows_ = on;
+}
+
+void SdlCanvasRenderer::SetDrawOnlyWhatChanged(bool on) {
+    onlyWhatChanged_ = on;
+}
+
+void SdlCanvasRenderer::Forget() {
+    keptValid_ = false;
+    history_.clear();
 }
 
 SDL_Vertex SdlCanvasRenderer::Vertex(Vector2 screen, Color color, float u, float v) const {
@@ -105,7 +138,31 @@ void SdlCanvasRenderer::EndPiece(Piece piece, bool texelsOpaque) {
     }
     piece.invisible = allClear;
     piece.opaque = allFull && (piece.texture == nullptr || texelsOpaque);
+    Vector2 lo{v[0].position.x, v[0].position.y};
+    Vector2 hi = lo;
+    for (int i = 1; i < piece.vertexCount; ++i) {
+        lo = {std::min(lo.x, v[i].position.x), std::min(lo.y, v[i].position.y)};
+        hi = {std::max(hi.x, v[i].position.x), std::max(hi.y, v[i].position.y)};
+    }
+    // A corner off the numbers is drawn as it comes: nothing is known of where it lands.
+    piece.boxed = std::isfinite(lo.x + lo.y + hi.x + hi.y);
+    if (piece.boxed) {
+        PixelBox limit{0, 0, width_, height_};
+        if (piece.clip.on) {
+            const SDL_Rect& c = piece.clip.rect;
+            limit = limit.Within({c.x, c.y, c.x + c.w, c.y + c.h});
+        }
+        const PixelBox touched = Outward(lo, hi).Within(limit);
+        piece.x0 = touched.x0;
+        piece.y0 = touched.y0;
+        piece.x1 = touched.x1;
+        piece.y1 = touched.y1;
+        piece.lo = lo;
+        piece.hi = hi;
+    }
     const int* index = frameIndices_.data() + piece.firstIndex;
+    piece.hash = Fnv(Fnv(1469598103934665603ull, v, sizeof(SDL_Vertex) * static_cast<std::size_t>(piece.vertexCount)),
+                     index, sizeof(int) * static_cast<std::size_t>(piece.indexCount));
     for (int i = 0; i + 2 < piece.indexCount; i += 3) {
         const SDL_FPoint a = v[index[i]].position;
         const SDL_FPoint b = v[index[i + 1]].position;
@@ -259,26 +316,14 @@ bool SdlCanvasRenderer::LeaveOutHidden() {
             p.drawn = false;
             continue;
         }
+        if (!p.boxed) continue;
         const SDL_Vertex* v = frameVertices_.data() + p.firstVertex;
-        Vector2 lo{v[0].position.x, v[0].position.y};
-        Vector2 hi = lo;
-        for (int i = 1; i < p.vertexCount; ++i) {
-            lo = {std::min(lo.x, v[i].position.x), std::min(lo.y, v[i].position.y)};
-            hi = {std::max(hi.x, v[i].position.x), std::max(hi.y, v[i].position.y)};
-        }
-        // A corner off the numbers is drawn as it comes: nothing is known of where it lands.
-        if (!std::isfinite(lo.x + lo.y + hi.x + hi.y)) continue;
         PixelBox limit = area;
         if (p.clip.on) {
             const SDL_Rect& c = p.clip.rect;
             limit = limit.Within({c.x, c.y, c.x + c.w, c.y + c.h});
         }
-        const PixelBox touched = Outward(lo, hi).Within(limit);
-        p.boxed = true;
-        p.x0 = touched.x0;
-        p.y0 = touched.y0;
-        p.x1 = touched.x1;
-        p.y1 = touched.y1;
+        const PixelBox touched{p.x0, p.y0, p.x1, p.y1};
         const bool hidden = touched.Empty() || std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) {
                                 return PixelBox{c.x, c.y, c.x + c.w, c.y + c.h}.Contains(touched);
                             });
@@ -287,7 +332,7 @@ bool SdlCanvasRenderer::LeaveOutHidden() {
             continue;
         }
         if (p.opaque && IsAxisAlignedRectangle(v, p.vertexCount)) {
-            const PixelBox cover = Inward(lo, hi, area).Within(limit);
+            const PixelBox cover = Inward(p.lo, p.hi, area).Within(limit);
             if (!cover.Empty()) {
                 covers_.push_back({cover.x0, cover.y0, cover.x1 - cover.x0, cover.y1 - cover.y0});
                 if (cover.Contains(area)) areaCovered = true;
@@ -327,7 +372,7 @@ SDL_BlendMode SdlCanvasRenderer::BlendOf(const Piece& p) const {
     return onlyWhatShows_ && p.opaque && p.area >= kUnblendedArea ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-void SdlCanvasRenderer::Gather() {
+void SdlCanvasRenderer::Gather(const Box* region) {
     batchCount_ = 0;
     const auto meets = [this](const Piece& p, const Batch& b) {
         if (!p.boxed || !b.boxed) return true;
@@ -340,12 +385,23 @@ void SdlCanvasRenderer::Gather() {
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& p = pieces_[i];
         if (!p.drawn) continue;
+        ClipKey clip = p.clip;
+        if (region) {
+            if (p.boxed && (p.x1 <= region->x0 || region->x1 <= p.x0 || p.y1 <= region->y0 || region->y1 <= p.y0)) {
+                continue;
+            }
+            PixelBox within{region->x0, region->y0, region->x1, region->y1};
+            if (clip.on) within = within.Within({clip.rect.x, clip.rect.y, clip.rect.x + clip.rect.w, clip.rect.y + clip.rect.h});
+            if (within.Empty()) continue;
+            clip.on = true;
+            clip.rect = {within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0};
+        }
         const SDL_BlendMode blend = BlendOf(p);
         // The latest batch of the piece's kind that no batch after it stands in the way of.
         Batch* into = nullptr;
         for (std::size_t k = batchCount_; k-- > 0;) {
             Batch& b = batches_[k];
-            if (b.texture == p.texture && b.clip == p.clip && b.blend == blend) {
+            if (b.texture == p.texture && b.clip == clip && b.blend == blend) {
                 into = &b;
                 break;
             }
@@ -355,7 +411,7 @@ void SdlCanvasRenderer::Gather() {
             if (batchCount_ == batches_.size()) batches_.emplace_back();
             into = &batches_[batchCount_++];
             into->texture = p.texture;
-            into->clip = p.clip;
+            into->clip = clip;
             into->blend = blend;
             into->boxed = p.boxed;
             into->x0 = p.x0;
@@ -374,10 +430,10 @@ void SdlCanvasRenderer::Gather() {
     }
 }
 
-void SdlCanvasRenderer::EmitPiece(const Piece& p) {
+void SdlCanvasRenderer::EmitPiece(const Piece& p, const ClipKey& clip) {
     const SDL_BlendMode blend = BlendOf(p);
     stats_.unblended += blend == SDL_BLENDMODE_NONE ? 1 : 0;
-    Begin(p.texture, p.clip, blend);
+    Begin(p.texture, clip, blend);
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), frameVertices_.begin() + p.firstVertex,
                      frameVertices_.begin() + p.firstVertex + p.vertexCount);
@@ -386,47 +442,292 @@ void SdlCanvasRenderer::EmitPiece(const Piece& p) {
 
 void SdlCanvasRenderer::Emit() {
     if (onlyWhatShows_) {
-        Gather();
+        Gather(nullptr);
         for (std::size_t k = 0; k < batchCount_; ++k) {
-            for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)]);
+            for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
         }
     } else {
         for (const Piece& p : pieces_) {
-            if (p.drawn) EmitPiece(p);
+            if (p.drawn) EmitPiece(p, p.clip);
         }
     }
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvasRenderer::ClearFrame() {
     pieces_.clear();
     frameVertices_.clear();
     frameIndices_.clear();
 }
 
+bool SdlCanvasRenderer::SamePiece(const Piece& now, const Piece& before) const {
+    if (now.hash != before.hash || now.texture != before.texture || !(now.clip == before.clip) ||
+        now.opaque != before.opaque || now.vertexCount != before.vertexCount || now.indexCount != before.indexCount) {
+        return false;
+    }
+    return std::memcmp(frameVertices_.data() + now.firstVertex, keptVertices_.data() + before.firstVertex,
+                       sizeof(SDL_Vertex) * static_cast<std::size_t>(now.vertexCount)) == 0 &&
+           std::memcmp(frameIndices_.data() + now.firstIndex, keptIndices_.data() + before.firstIndex,
+                       sizeof(int) * static_cast<std::size_t>(now.indexCount)) == 0;
+}
+
+bool SdlCanvasRenderer::Changes(std::vector<Box>& out) const {
+    // Only the pieces that reach a pixel: the others leave every pixel as it is under them.
+    const auto shows = [](const Piece& p) { return p.drawn && !p.invisible && (!p.boxed || (p.x1 > p.x0 && p.y1 > p.y0)); };
+    std::vector<int> now, before;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (shows(pieces_[i])) now.push_back(static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < keptPieces_.size(); ++i) {
+        if (shows(keptPieces_[i])) before.push_back(static_cast<int>(i));
+    }
+    // The pieces matched keep their order in both frames, so a pixel that no unmatched piece touches sees
+    // the same pieces in the same order. A piece moved, added or removed breaks the run; the nearer of the
+    // two pieces found again a little further on resumes it.
+    constexpr std::size_t kLookAhead = 64;
+    const auto changed = [&out](const Piece& p) {
+        if (!p.boxed) return false;
+        out.push_back({p.x0, p.y0, p.x1, p.y1});
+        return true;
+    };
+    const auto nowAt = [&](std::size_t j) -> const Piece& { return pieces_[static_cast<std::size_t>(now[j])]; };
+    const auto beforeAt = [&](std::size_t i) -> const Piece& { return keptPieces_[static_cast<std::size_t>(before[i])]; };
+    std::size_t i = 0, j = 0;
+    while (i < before.size() && j < now.size()) {
+        if (SamePiece(nowAt(j), beforeAt(i))) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t a = 0, b = 0;  // distances to the next match found, 0 for none
+        for (std::size_t k = 1; k <= kLookAhead && i + k < before.size(); ++k) {
+            if (SamePiece(nowAt(j), beforeAt(i + k))) {
+                a = k;
+                break;
+            }
+        }
+        for (std::size_t k = 1; k <= kLookAhead && j + k < now.size(); ++k) {
+            if (SamePiece(nowAt(j + k), beforeAt(i))) {
+                b = k;
+                break;
+            }
+        }
+        if (a != 0 && (b == 0 || a <= b)) {
+            for (std::size_t k = 0; k < a; ++k) {
+                if (!changed(beforeAt(i + k))) return false;
+            }
+            i += a;
+        } else if (b != 0) {
+            for (std::size_t k = 0; k < b; ++k) {
+                if (!changed(nowAt(j + k))) return false;
+            }
+            j += b;
+        } else {
+            if (!changed(beforeAt(i)) || !changed(nowAt(j))) return false;
+            ++i;
+            ++j;
+        }
+    }
+    for (; i < before.size(); ++i) {
+        if (!changed(beforeAt(i))) return false;
+    }
+    for (; j < now.size(); ++j) {
+        if (!changed(nowAt(j))) return false;
+    }
+    return true;
+}
+
+std::vector<SdlCanvasRenderer::Box> SdlCanvasRenderer::Rectangles(const std::vector<Box>& boxes, long* marked) const {
+    const PixelBox area{0, 0, width_, height_};
+    std::vector<Box> rects;
+    // Scattered damage makes many small rectangles; a coarser grid gathers them before they are merged.
+    for (int tile = kTile;; tile *= 2) {
+        const int tw = (width_ + tile - 1) / tile;
+        const int th = (height_ + tile - 1) / tile;
+        tiles_.assign(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), 0);
+        for (const Box& b : boxes) {
+            const PixelBox in = PixelBox{b.x0, b.y0, b.x1, b.y1}.Within(area);
+            if (in.Empty()) continue;
+            for (int ty = in.y0 / tile; ty <= (in.y1 - 1) / tile; ++ty) {
+                std::memset(tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tw) + in.x0 / tile, 1,
+                            static_cast<std::size_t>((in.x1 - 1) / tile - in.x0 / tile + 1));
+            }
+        }
+        // Runs of damaged tiles along each row; a run under one of the same columns extends its rectangle.
+        struct Open {
+            int a, b, top;
+            bool kept;
+        };
+        std::vector<Open> open;
+        rects.clear();
+        long pixels = 0;
+        const auto close = [&](const Open& o, int bottom) {
+            rects.push_back({o.a * tile, o.top * tile, std::min(o.b * tile, width_), std::min(bottom * tile, height_)});
+        };
+        for (int ty = 0; ty <= th; ++ty) {
+            for (Open& o : open) o.kept = false;
+            std::vector<Open> next;
+            for (int tx = 0; ty < th && tx < tw;) {
+                if (!tiles_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(tx)]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < tw && tiles_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(end)]) ++end;
+                pixels += AreaOf(PixelBox{tx * tile, ty * tile, end * tile, (ty + 1) * tile}.Within(area));
+                Open run{tx, end, ty, false};
+                for (Open& o : open) {
+                    if (o.a == tx && o.b == end) {
+                        run.top = o.top;
+                        o.kept = true;
+                    }
+                }
+                next.push_back(run);
+                tx = end;
+            }
+            for (const Open& o : open) {
+                if (!o.kept) close(o, ty);
+            }
+            open = std::move(next);
+        }
+        if (marked && tile == kTile) *marked = pixels;
+        if (rects.size() <= 48) break;
+    }
+    // Two rectangles become their bounding box while there are too many, or while the box adds fewer pixels
+    // than another rectangle's draws would cost.
+    const auto areaOf = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
+    while (rects.size() > 1) {
+        std::size_t best0 = 0, best1 = 1;
+        long bestAdded = 0;
+        bool found = false;
+        for (std::size_t a = 0; a < rects.size(); ++a) {
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                const Box u{std::min(rects[a].x0, rects[b].x0), std::min(rects[a].y0, rects[b].y0),
+                            std::max(rects[a].x1, rects[b].x1), std::max(rects[a].y1, rects[b].y1)};
+                const long added = areaOf(u) - areaOf(rects[a]) - areaOf(rects[b]);
+                if (!found || added < bestAdded) {
+                    found = true;
+                    bestAdded = added;
+                    best0 = a;
+                    best1 = b;
+                }
+            }
+        }
+        if (static_cast<int>(rects.size()) <= kMaxRects && bestAdded >= kRectCostPixels) break;
+        Box& into = rects[best0];
+        const Box& other = rects[best1];
+        into = {std::min(into.x0, other.x0), std::min(into.y0, other.y0), std::max(into.x1, other.x1),
+                std::max(into.y1, other.y1)};
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best1));
+    }
+    return rects;
+}
+
+bool SdlCanvasRenderer::Damage(int bufferAge, std::vector<Box>& out) {
+    std::vector<Box> changed;
+    const bool known = onlyWhatShows_ && keptValid_ && keptWidth_ == width_ && keptHeight_ == height_ &&
+                       keptClear_.r == clear_.r && keptClear_.g == clear_.g && keptClear_.b == clear_.b &&
+                       keptClear_.a == clear_.a && Changes(changed);
+    if (!known) {
+        history_.clear();
+        return false;
+    }
+    long marked = 0;
+    history_.insert(history_.begin(), Rectangles(changed, &marked));
+    stats_.changedPixels = marked;
+    if (history_.size() > static_cast<std::size_t>(kMaxAge)) history_.resize(static_cast<std::size_t>(kMaxAge));
+    if (!onlyWhatChanged_ || bufferAge <= 0 || static_cast<std::size_t>(bufferAge) > history_.size()) return false;
+    if (bufferAge == 1) {
+        out = history_.front();
+    } else {
+        std::vector<Box> all;
+        for (int k = 0; k < bufferAge; ++k) all.insert(all.end(), history_[static_cast<std::size_t>(k)].begin(), history_[static_cast<std::size_t>(k)].end());
+        out = Rectangles(all, nullptr);
+    }
+    // Most of the area again: the whole frame costs less (one clear, each batch once).
+    long pixels = 0;
+    for (const Box& b : out) pixels += static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
+    return pixels * 10 <= static_cast<long>(width_) * height_ * 6;
+}
+
+void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color clear) {
+    for (const Box& region : regions) {
+        const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+        const bool covered = std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) {
+            return PixelBox{c.x, c.y, c.x + c.w, c.y + c.h}.Contains({region.x0, region.y0, region.x1, region.y1});
+        });
+        if (!covered) {
+            // The clear ignores the clip rectangle: the region is filled with its colour instead, unblended.
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(renderer_, &r);
+            stats_.cleared = true;
+        }
+        Gather(&region);
+        for (std::size_t k = 0; k < batchCount_; ++k) {
+            for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
+        }
+        Flush();
+        stats_.drawnPixels += static_cast<long>(r.w) * r.h;
+    }
+    stats_.rects = static_cast<int>(regions.size());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvasRenderer::Keep(SDL_Color clear) {
+    keptPieces_.swap(pieces_);
+    keptVertices_.swap(frameVertices_);
+    keptIndices_.swap(frameIndices_);
+    ClearFrame();
+    keptValid_ = true;
+    keptWidth_ = width_;
+    keptHeight_ = height_;
+    keptClear_ = clear;
+}
+
 void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const std::vector<DrawItem>& ui,
-                                  SDL_Color clear) {
+                                  SDL_Color clear, int bufferAge) {
+    stats_.bufferAge = bufferAge;
+    clear_ = clear;
     LayOutWorld(world);
     LayOutUi(ui);
     const bool covered = onlyWhatShows_ && LeaveOutHidden();
-    if (!covered) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer_);
-        stats_.cleared = true;
+    std::vector<Box> regions;
+    if (Damage(bufferAge, regions)) {
+        stats_.whole = false;
+        DrawRegions(regions, clear);
+    } else {
+        stats_.whole = true;
+        stats_.drawnPixels = static_cast<long>(width_) * height_;
+        if (!covered) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderClear(renderer_);
+            stats_.cleared = true;
+        }
+        Emit();
     }
-    Emit();
+    Keep(clear);
 }
 
 void SdlCanvasRenderer::DrawWorld(const std::vector<ScreenQuad>& quads) {
+    Forget();
     LayOutWorld(quads);
     if (onlyWhatShows_) LeaveOutHidden();
     Emit();
+    ClearFrame();
 }
 
 void SdlCanvasRenderer::DrawUi(const std::vector<DrawItem>& items) {
+    Forget();
     LayOutUi(items);
     if (onlyWhatShows_) LeaveOutHidden();
     Emit();
+    ClearFrame();
 }
 
 }  // namespace quillfen::engine

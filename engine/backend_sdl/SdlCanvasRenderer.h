@@ -28,11 +28,26 @@
 // each change of texture, clip or blending between draws costs about as much as
 // filling tens of thousands of pixels, and most of a frame's pieces share a few
 // textures (the atlases, plain colour).
+//
+// Only what changed (with drawOnlyWhatShows): the renderer keeps the last
+// frame's pieces. The next frame is compared with it piece by piece, in order
+// (texture, clip, opacity, vertices): the pixel boxes of the pieces added,
+// removed or changed are the frame's damage, gathered on a grid of tiles and
+// merged into a few rectangles (each one costs its own batches, and every
+// draw is dear on a software rasterizer). When the target still holds a
+// frame this renderer drew `bufferAge` frames ago, only the damage of those
+// frames is drawn again: within each rectangle, the clear and every piece that
+// meets it in its order, clipped to it. A pixel outside the damage sees the
+// same pieces in the same order as in the frame the target holds, so it is
+// already right; inside, it is drawn as a whole frame draws it (rasterizing is
+// the same under a clip rectangle). An unknown age (0), a new size or clear
+// colour, or a frame drawn some other way draws the whole frame.
 // Owned by the window backend; the caches it draws from belong to it too.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -54,7 +69,25 @@ public:
         int leftOut = 0;    // pieces not drawn: invisible, outside, or hidden beneath later ones
         int unblended = 0;  // pieces drawn without blending (opaque)
         bool cleared = false;
+        bool whole = true;          // drawn whole, not only where it changed
+        int bufferAge = 0;          // the age of the target's pixels the frame was told (0: unknown)
+        int rects = 0;              // rectangles drawn again (0 when whole)
+        long drawnPixels = 0;       // pixels of those rectangles (the whole area when whole)
+        long changedPixels = -1;    // the pixels (on the tile grid) whose pieces changed since the last frame
+                                    // drawn; -1 when there was none to compare with
     };
+
+    // The side of a damage tile, in pixels.
+    static constexpr int kTile = 16;
+    // The most rectangles a frame's damage is drawn in.
+    static constexpr int kMaxRects = 12;
+    // Two rectangles are drawn as one when their bounding box adds fewer pixels than this. Each rectangle
+    // draws its own batches (about 35 us each on llvmpipe, some 7,000 pixels' shading); merging two saves
+    // only the batches they share. Chosen by the fight's window bench: 5,000 drew a 10 v 10 fight's frame
+    // in less CPU than 2,000, 10,000 or 160,000 (the fewer, larger rectangles shade more).
+    static constexpr long kRectCostPixels = 5000;
+    // The most frames back a buffer age is followed; older, the frame is drawn whole.
+    static constexpr int kMaxAge = 4;
 
     // The least area (pixels) of an opaque piece drawn without blending.
     static constexpr float kUnblendedArea = 2048.0f;
@@ -64,11 +97,18 @@ public:
     // The size of the drawing area in pixels (for the y flip and the clip rectangles).
     void SetTargetSize(int width, int height);
     // Off: every piece is drawn, blended, after a clear (the drawing as it was, to compare against).
-    void SetDrawOnlyWhatShows(bool on) { onlyWhatShows_ = on; }
+    void SetDrawOnlyWhatShows(bool on);
     bool DrawsOnlyWhatShows() const { return onlyWhatShows_; }
+    // Off: every frame is drawn whole (with drawOnlyWhatShows on, the frame drawn as before, to compare against).
+    void SetDrawOnlyWhatChanged(bool on);
+    // The target no longer holds a frame this renderer drew (resized, lost, drawn over some other way): the
+    // next frame is drawn whole.
+    void Forget();
 
-    // The whole frame: the clear (unless hidden), the world quads, then the UI items.
-    void DrawFrame(const std::vector<ScreenQuad>& world, const std::vector<DrawItem>& ui, SDL_Color clear);
+    // The whole frame: the clear (unless hidden), the world quads, then the UI items. `bufferAge`: the
+    // target holds the frame this renderer drew that many frames ago (1: the last one), 0 when unknown.
+    void DrawFrame(const std::vector<ScreenQuad>& world, const std::vector<DrawItem>& ui, SDL_Color clear,
+                   int bufferAge = 0);
     // One list on its own over what the target holds (no clear; a piece is hidden only by later ones of
     // the same list).
     void DrawWorld(const std::vector<ScreenQuad>& quads);
@@ -99,6 +139,11 @@ private:
         // The pixels it may touch (SDL's y down), or none known (`boxed` false: it meets every piece).
         bool boxed = false;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Vector2 lo, hi;           // its vertices' extent, when boxed
+        std::uint64_t hash = 0;   // of its vertices and indices
+    };
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     // False when the clip rectangle leaves nothing to draw.
     bool ClipFor(const std::optional<Rect>& clip, ClipKey& out) const;
@@ -114,11 +159,24 @@ private:
     void LayOutMesh(const DrawItem& item);
     // Leaves out what cannot show; true when a later opaque piece covers the whole area.
     bool LeaveOutHidden();
-    // Gathers the drawn pieces into batches (see above); only with drawOnlyWhatShows.
-    void Gather();
+    // Gathers the drawn pieces that meet `region` (the whole area when null) into batches (see above), each
+    // clipped to the region; only with drawOnlyWhatShows.
+    void Gather(const Box* region);
+    // Whether a piece of this frame draws exactly what one of the kept frame drew.
+    bool SamePiece(const Piece& now, const Piece& before) const;
+    // The boxes of the pieces that differ from the kept frame's, or false when anything unknown changed
+    // (a piece with no box).
+    bool Changes(std::vector<Box>& out) const;
+    // Merges boxes into at most kMaxRects rectangles on the tile grid.
+    std::vector<Box> Rectangles(const std::vector<Box>& boxes, long* markedPixels) const;
+    // The rectangles to draw again for a target `bufferAge` frames old, or false for the whole frame.
+    bool Damage(int bufferAge, std::vector<Box>& out);
+    void DrawRegions(const std::vector<Box>& regions, SDL_Color clear);
+    void Keep(SDL_Color clear);
     SDL_BlendMode BlendOf(const Piece& p) const;
-    void EmitPiece(const Piece& p);
+    void EmitPiece(const Piece& p, const ClipKey& clip);
     void Emit();
+    void ClearFrame();
     void Begin(SDL_Texture* texture, const ClipKey& clip, SDL_BlendMode blend);
     void Flush();
 
@@ -127,7 +185,20 @@ private:
     SdlTextCache& texts_;
     int width_ = 1, height_ = 1;
     bool onlyWhatShows_ = true;
+    bool onlyWhatChanged_ = true;
     Stats stats_;
+
+    // The last frame drawn with DrawFrame, as the target holds it (when `keptValid_`).
+    SDL_Color clear_{};  // this frame's
+    bool keptValid_ = false;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    SDL_Color keptClear_{};
+    std::vector<Piece> keptPieces_;
+    std::vector<SDL_Vertex> keptVertices_;
+    std::vector<int> keptIndices_;
+    // The damage of the frames drawn, newest first (a frame with none known ends the list).
+    std::vector<std::vector<Box>> history_;
+    mutable std::vector<unsigned char> tiles_;
 
     // The frame laid out.
     std::vector<Piece> pieces_;

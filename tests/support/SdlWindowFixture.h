@@ -100,6 +100,22 @@ inline engine::Rgba8 AtlasTexel(const std::string& atlasName, const std::string&
                      static_cast<int>(fy * static_cast<float>(sprite.Height())));
 }
 
+// How many pixels of two frames differ, and where the first one is; empty when none does.
+inline std::string PixelDifferences(const engine::RgbaImage& a, const engine::RgbaImage& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "the sizes differ";
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const engine::Rgba8 p = a.At(x, y);
+            const engine::Rgba8 q = b.At(x, y);
+            if (p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a) continue;
+            if (count++ == 0) first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + " from the top)";
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
+}
+
 class SdlWindowFixture : public ::testing::Test {
 protected:
     static constexpr int kWidth = 640;

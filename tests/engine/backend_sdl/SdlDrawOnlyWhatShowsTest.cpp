@@ -60,22 +60,6 @@ bool AllOpaque(const RgbaImage& image) {
     return true;
 }
 
-// How many pixels differ, and where the first one is.
-std::string Differences(const RgbaImage& a, const RgbaImage& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return "the sizes differ";
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            const Rgba8 p = a.At(x, y);
-            const Rgba8 q = b.At(x, y);
-            if (p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a) continue;
-            if (count++ == 0) first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + " from the top)";
-        }
-    }
-    return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
-}
-
 class SdlDrawOnlyWhatShowsTest : public SdlWindowFixture, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
@@ -171,7 +155,7 @@ TEST_P(SdlDrawOnlyWhatShowsTest, AFrameOfEveryKindOfPieceComesOutTheSame) {
     if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) {
         frames.onlyWhatShows.SavePng(std::string(dir) + "/only-what-shows-" + renderer_ + ".png");
     }
-    EXPECT_EQ(Differences(frames.everyPiece, frames.onlyWhatShows), "");
+    EXPECT_EQ(PixelDifferences(frames.everyPiece, frames.onlyWhatShows), "");
     // Left out: the three hidden pieces, the two world quads (alpha 0, outside), the image off to the
     // left, the masked-away one, the clear text run and the clear mesh.
     EXPECT_EQ(frames.stats.leftOut, 9);
@@ -275,11 +259,11 @@ TEST_P(SdlDrawOnlyWhatShowsTest, NoRuleLeavesOutAPieceThatShows) {
         Node* root = AddRect(canvas_, "Case", {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)});
         Node* piece = c.build(root);
         const BothWays frames = DrawBothWays();
-        EXPECT_EQ(Differences(frames.everyPiece, frames.onlyWhatShows), "");
+        EXPECT_EQ(PixelDifferences(frames.everyPiece, frames.onlyWhatShows), "");
         EXPECT_EQ(frames.stats.leftOut, 0);
         piece->SetActive(false);
         const RgbaImage without = RenderFrame();
-        EXPECT_NE(Differences(frames.onlyWhatShows, without), "") << "the piece shows";
+        EXPECT_NE(PixelDifferences(frames.onlyWhatShows, without), "") << "the piece shows";
         root->SetActive(false);
     }
 }
@@ -307,7 +291,7 @@ TEST_P(SdlDrawOnlyWhatShowsTest, TheClearIsLeftOutOnlyUnderAWholeOpaquePiece) {
         AddImage(root, "Back", c.rect, c.color);
         AddImage(root, "Front", {100, 100, 60, 60}, Color(0.9f, 0.1f, 0.1f, 0.5f));
         const BothWays frames = DrawBothWays();
-        EXPECT_EQ(Differences(frames.everyPiece, frames.onlyWhatShows), "");
+        EXPECT_EQ(PixelDifferences(frames.everyPiece, frames.onlyWhatShows), "");
         EXPECT_EQ(frames.stats.cleared, c.cleared);
         root->SetActive(false);
     }
@@ -345,7 +329,7 @@ TEST_P(SdlDrawOnlyWhatShowsTest, PiecesShareABatchOnlyWhereNothingBetweenThemOve
             }
         }
         const BothWays frames = DrawBothWays();
-        EXPECT_EQ(Differences(frames.everyPiece, frames.onlyWhatShows), "");
+        EXPECT_EQ(PixelDifferences(frames.everyPiece, frames.onlyWhatShows), "");
         window_->SetDrawOnlyWhatShows(false);
         RenderFrame();
         const int everyPieceBatches = window_->LastFrameStats().batches;

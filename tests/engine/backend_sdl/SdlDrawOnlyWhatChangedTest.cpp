@@ -1,0 +1,183 @@
+// The window draws again only where a frame changed when its buffer still holds the frame before, and the
+// pixels come out the same as the frame drawn whole: on SDL's CPU renderer and on the game's OpenGL renderer
+// (under the offscreen driver, whose pixel buffer keeps what was drawn). A frame of sprites, plain quads,
+// a text and a mask changes step by step; each step is read back as drawn, then drawn whole (a capture
+// draws whole) and compared pixel for pixel. A buffer of unknown age and a resize draw whole.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend_sdl/SdlCanvasRenderer.h"
+#include "engine/backend_sdl/SdlTextCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/ScopedEnv.h"
+#include "support/SdlWindowFixture.h"
+
+namespace quillfen::test {
+namespace {
+
+using namespace engine;
+
+const SpriteRef kOpaqueSprite{"Battle", "board_cell_player"};
+const SpriteRef kClearEdgedSprite{"Role", "icon_DwarfWarrior"};
+
+Text* AddText(Node* parent, const std::string& name, Rect screen, const std::string& text) {
+    auto* t = AddRect(parent, name, screen)->AddComponent<Text>();
+    t->SetFont("Fonts/font_eu");
+    t->SetFontSize(24);
+    t->SetText(text);
+    return t;
+}
+
+class SdlDrawOnlyWhatChangedTest : public SdlWindowFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        softwareRenderer_ = GetParam();
+        // The game's renderer on the offscreen driver: EGL's pixel buffer, whose pixels presenting leaves.
+        if (!softwareRenderer_) driver_.emplace("SDL_VIDEODRIVER", "offscreen");
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(window_->Renderer(), &info) == 0 && info.name) renderer_ = info.name;
+        canvas_ = scene_->CreateRoot("Canvas");
+        canvas_->AddComponent<Canvas>();
+        Canvas::UpdateCanvases();
+    }
+
+    // A board of opaque tiles, roles with clear edges standing over them, a translucent panel with a text
+    // over part of the board, and a mask holding a bar.
+    void BuildFrame() {
+        for (int i = 0; i < 6; ++i) {
+            AddImage(canvas_, "Tile" + std::to_string(i), {40.0f + 70.0f * static_cast<float>(i), 60, 64, 64},
+                     Color::White(), kOpaqueSprite);
+        }
+        role_ = AddImage(canvas_, "Role", {50, 70, 48, 48}, Color::White(), kClearEdgedSprite);
+        AddImage(canvas_, "Other", {260, 80, 48, 48}, Color::White(), kClearEdgedSprite);
+        glass_ = AddImage(canvas_, "Glass", {30, 100, 220, 60}, Color(0.2f, 0.3f, 0.8f, 0.6f));
+        label_ = AddText(canvas_, "Label", {40, 110, 200, 40}, "Round 1");
+        mask_ = AddRect(canvas_, "Mask", {400, 250, 120, 30});
+        mask_->AddComponent<RectMask2D>();
+        AddImage(mask_, "Bar", {0, 0, 200, 30}, Color(0.9f, 0.2f, 0.2f, 0.9f));
+        AddImage(canvas_, "TopBar", {0, 320, static_cast<float>(kWidth), 40}, Color(0.1f, 0.1f, 0.15f, 1));
+    }
+
+    std::optional<ScopedEnv> driver_;
+    std::string renderer_;
+    Node* canvas_ = nullptr;
+    Image* role_ = nullptr;
+    Image* glass_ = nullptr;
+    Text* label_ = nullptr;
+    Node* mask_ = nullptr;
+    Node* added_ = nullptr;
+};
+
+TEST_P(SdlDrawOnlyWhatChangedTest, FramesDrawnWhereTheyChangedMatchWholeFrames) {
+    SCOPED_TRACE("renderer " + renderer_ + ", buffer: " + SdlBackend::NameOf(window_->AgeSource()));
+    ASSERT_NE(window_->AgeSource(), SdlBackend::BufferAgeSource::Unknown);
+    BuildFrame();
+    RenderFrame();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a role moves a fraction of a pixel",
+         [&] { role_->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({80.4f, 94.3f}); }},
+        {"a role moves under the translucent panel",
+         [&] { role_->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({120.0f, 120.0f}); }},
+        {"a piece appears between others",
+         [&] { added_ = &AddImage(canvas_, "Number", {150, 90, 80, 50}, Color(1, 1, 0, 0.7f))->GetNode(); }},
+        {"the panel's text changes", [&] { label_->SetText("Round 12"); }},
+        {"a piece disappears", [&] { added_->SetActive(false); }},
+        {"a translucent panel changes colour", [&] { glass_->SetColor(Color(0.8f, 0.3f, 0.2f, 0.5f)); }},
+        {"a clip changes", [&] { mask_->GetComponent<RectTransform>()->SetSizeDelta({70, 30}); }},
+        {"two pieces far apart change at once",
+         [&] {
+             role_->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({60.0f, 300.0f});
+             mask_->GetComponent<RectTransform>()->SetSizeDelta({110, 30});
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        RunFrame();
+        const SdlCanvasRenderer::Stats drawn = window_->LastFrameStats();
+        const RgbaImage onlyChanged = window_->ReadPixels();
+        const RgbaImage whole = RenderFrame();
+        EXPECT_TRUE(window_->LastFrameStats().whole) << "a capture draws whole";
+        EXPECT_FALSE(drawn.whole);
+        EXPECT_GT(drawn.rects, 0);
+        EXPECT_LT(drawn.drawnPixels, static_cast<long>(kWidth) * kHeight);
+        EXPECT_EQ(PixelDifferences(onlyChanged, whole), "");
+    }
+}
+
+// What the window's buffer holds decides: an unknown age, or an age past the frames the renderer remembers,
+// draws the whole frame; the age of the last frame draws only where it changed.
+TEST_P(SdlDrawOnlyWhatChangedTest, OnlyAKnownAgeDrawsLessThanTheWholeFrame) {
+    BuildFrame();
+    RunFrame();
+    SdlTextCache texts(window_->Renderer());
+    SdlCanvasRenderer canvas(window_->Renderer(), window_->Atlases(), texts);
+    canvas.SetTargetSize(kWidth, kHeight);
+    const SDL_Color black{0, 0, 0, 255};
+    struct Case {
+        int age;
+        bool whole;
+    };
+    const std::vector<Case> cases = {{0, true}, {1, false}, {2, false}, {SdlCanvasRenderer::kMaxAge + 1, true}};
+    canvas.DrawFrame({}, DrawList::Collect(), black, 0);
+    ASSERT_TRUE(canvas.GetStats().whole) << "the first frame";
+    float x = 80.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("age " + std::to_string(c.age));
+        x += 3.0f;
+        role_->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({x, 94.0f});
+        RunFrame();
+        canvas.ResetStats();
+        canvas.DrawFrame({}, DrawList::Collect(), black, c.age);
+        EXPECT_EQ(canvas.GetStats().whole, c.whole);
+        EXPECT_GT(canvas.GetStats().changedPixels, 0);
+    }
+    // A frame drawn step by step is not one the renderer keeps.
+    canvas.DrawUi(DrawList::Collect());
+    canvas.ResetStats();
+    canvas.DrawFrame({}, DrawList::Collect(), black, 1);
+    EXPECT_TRUE(canvas.GetStats().whole);
+}
+
+TEST_P(SdlDrawOnlyWhatChangedTest, AResizedWindowDrawsWholeThenWhereItChanges) {
+    BuildFrame();
+    RenderFrame();
+    SDL_SetWindowSize(window_->Window(), 800, 450);
+    for (int i = 0; i < 20 && window_->GetScreenSize().width != 800; ++i) {
+        SDL_Delay(10);
+        RunFrame();
+    }
+    if (window_->GetScreenSize().width != 800) GTEST_SKIP() << "the window did not take the new size";
+    // The frame that first drew at the new size.
+    EXPECT_TRUE(window_->LastFrameStats().whole);
+    role_->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({200.0f, 200.0f});
+    RunFrame();
+    EXPECT_FALSE(window_->LastFrameStats().whole);
+    const RgbaImage onlyChanged = window_->ReadPixels();
+    EXPECT_EQ(onlyChanged.Width(), 800);
+    EXPECT_EQ(PixelDifferences(onlyChanged, RenderFrame()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawOnlyWhatChangedTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Software") : std::string("GameRenderer");
+                         });
+
+}  // namespace
+}  // namespace quillfen::test
