@@ -258,6 +258,18 @@ public:
                 return;
             }
         }
+        if constexpr (std::is_same_v<Field, ConfigString> && at < Layout::Columns.leastCells) {
+            // A text cell of a loaded line that is the line's next: its end found and
+            // the field made to view it in one step (the line has this cell: the
+            // constructor checked its least cells).
+            if (lineInText_ && found_ == first_ + at) {
+                const char* const start = next_;
+                const char* const stop = FindNext();
+                field.ViewTableText(std::string_view(start, static_cast<std::size_t>(stop - start)));
+                memory_->MarkUsed();
+                return;
+            }
+        }
         const int i = first_ + at;
         const std::string_view cell = CellAt<at>(i);
         if constexpr (std::is_same_v<Field, std::string>) {
@@ -336,7 +348,7 @@ private:
     };
 
     template <int at, class Field>
-    void ReadRecords(Field& field, int i) const {
+    [[gnu::always_inline]] void ReadRecords(Field& field, int i) const {
         constexpr ConfigColumn column = Layout::Columns.cells[static_cast<std::size_t>(at)];
         if constexpr (IsOptionalVector<Field>::value) {
             using R = typename IsOptionalVector<Field>::Record;
@@ -456,7 +468,8 @@ private:
     // Finds the line's next cell, which is there (found_ < total_): a "|" ends every
     // cell but the last, which the line's end does. Only a column's cell is ever looked
     // for, so the line's room for its columns is never passed.
-    [[gnu::always_inline]] void FindNext() const {
+    // Gives the cell's end.
+    [[gnu::always_inline]] const char* FindNext() const {
         const bool barEnds = found_ + 1 < total_;
         const char* stop = end_;
         if (barEnds) {
@@ -469,8 +482,9 @@ private:
                 const auto bars =
                     static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|'))));
                 if (bars != 0) {
-                    Found(stop + __builtin_ctz(bars), true);
-                    return;
+                    stop += __builtin_ctz(bars);
+                    Found(stop, true);
+                    return stop;
                 }
                 stop += 16;
             }
@@ -480,6 +494,7 @@ private:
             }
         }
         Found(stop, barEnds);
+        return stop;
     }
     // The cell from next_ to `stop` is the next one found; the one after it starts past
     // the "|" that ends it (the last cell has none, and nothing after it).

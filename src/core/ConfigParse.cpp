@@ -124,7 +124,13 @@ int ConfigParse::CountCells(std::string_view line) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
         const auto bars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar)));
         const auto counted = static_cast<unsigned>(16 - (end - p));
-        separators += static_cast<std::size_t>(__builtin_popcount(bars >> counted));
+        // Counted by hand: without the processor's own count (not in the baseline
+        // instruction set) the builtin is a library call, once a line.
+        unsigned left = (bars >> counted) & 0xffffu;
+        left = left - ((left >> 1) & 0x5555u);
+        left = (left & 0x3333u) + ((left >> 2) & 0x3333u);
+        left = (left + (left >> 4)) & 0x0f0fu;
+        separators += static_cast<std::size_t>((left + (left >> 8)) & 0x1fu);
         p = end;
     }
 #endif
