@@ -235,6 +235,12 @@ public:
           end_(line.data() + line.size()),
           memory_(ConfigTableMemory::Current()) {
         ConfigParse::RequireCells(total_, Layout::Columns.leastCells);
+        // Said to the compiler, which cannot see it through the call: every cell before
+        // the least cells then ends at a "|" but the last, and each cell's read is
+        // compiled for its own place.
+        if (total_ < Layout::Columns.leastCells) {
+            __builtin_unreachable();
+        }
         // Every cell of a line that lies in the table's text lies there too: tested
         // once here rather than for each text cell.
         lineInText_ = memory_ != nullptr && memory_->Holds(line);

@@ -110,6 +110,15 @@ int ConfigParse::CountCells(std::string_view line) {
     while (end - p >= 16) {
         const char* const blockEnd = p + std::min<std::ptrdiff_t>((end - p) / 16, 255) * 16;
         __m128i counts = zero;
+        // Four at a time while they last: a row's line is about two hundred bytes, and
+        // the loop's own steps were half of its work.
+        for (; blockEnd - p >= 64; p += 64) {
+            const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), bar);
+            const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), bar);
+            const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), bar);
+            const __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), bar);
+            counts = _mm_sub_epi8(counts, _mm_add_epi8(_mm_add_epi8(a, b), _mm_add_epi8(c, d)));
+        }
         for (; p != blockEnd; p += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, bar));
