@@ -1,5 +1,7 @@
 // PropertyData: a stat modifier: one role property and an amount, a record of cells embedded in a table row.
-// A value member of the row that holds it; made by ConfigParse::ParseRecord(s).
+// A value member of the row that holds it; made by ConfigParse::ParseRecord(s), which call its Parse on the
+// type itself. Unlike the other records it does not derive from ConfigSubRecord: without that base's virtual
+// functions it is eight bytes, not sixteen, and the role table's load makes up to three of them a row.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +10,10 @@
 #include <string_view>
 
 #include "core/ConfigColumns.h"
-#include "core/ConfigSubRecord.h"
 
 namespace quillfen {
 
-class PropertyData : public ConfigSubRecord {
+class PropertyData {
 public:
     static constexpr auto Columns = ConfigColumns::Of(cell::Int("propertyId"), cell::Float("value"));
     static constexpr int Width = Columns.size;
@@ -22,7 +23,7 @@ public:
 
     // Here rather than in its own file so that a role row's parse, which reads three
     // of these per line, can inline it.
-    void Parse(std::span<const std::string_view> cells, int first, int /*last*/) override {
+    void Parse(std::span<const std::string_view> cells, int first, int /*last*/) {
         const ConfigCells<PropertyData> row(cells, first);
         row.Read<"propertyId">(propertyId);
         row.Read<"value">(value);

@@ -14,6 +14,10 @@
 // ("observer.floatParams").
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -231,6 +235,12 @@ public:
           end_(line.data() + line.size()),
           memory_(ConfigTableMemory::Current()) {
         ConfigParse::RequireCells(total_, Layout::Columns.leastCells);
+        // Said to the compiler, which cannot see it through the call: every cell before
+        // the least cells then ends at a "|" but the last, and each cell's read is
+        // compiled for its own place.
+        if (total_ < Layout::Columns.leastCells) {
+            __builtin_unreachable();
+        }
         // Every cell of a line that lies in the table's text lies there too: tested
         // once here rather than for each text cell.
         lineInText_ = memory_ != nullptr && memory_->Holds(line);
@@ -251,6 +261,18 @@ public:
                       (std::is_same_v<Field, float> || std::is_same_v<Field, std::int32_t> ||
                        std::is_enum_v<Field>)) {
             if (ReadShortNumberInPlace<column.kind>(at, field)) {
+                return;
+            }
+        }
+        if constexpr (std::is_same_v<Field, ConfigString> && at < Layout::Columns.leastCells) {
+            // A text cell of a loaded line that is the line's next: its end found and
+            // the field made to view it in one step (the line has this cell: the
+            // constructor checked its least cells).
+            if (lineInText_ && found_ == first_ + at) {
+                const char* const start = next_;
+                const char* const stop = FindNext();
+                field.ViewTableText(std::string_view(start, static_cast<std::size_t>(stop - start)));
+                memory_->MarkUsed();
                 return;
             }
         }
@@ -299,8 +321,10 @@ public:
             ConfigParse::ReadStringRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field);
         } else if constexpr (std::is_same_v<Field, std::optional<ConfigList<ConfigString>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
-            ConfigParse::ReadStringRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field,
-                                         memory_);
+            if (!ReadTextRunInLine<at>(field, i)) {
+                ConfigParse::ReadStringRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field,
+                                             memory_);
+            }
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::int32_t>>>) {
             static_assert(column.kind == ColumnKind::Int && column.place == 0);
             field = ConfigParse::ParseIntRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1);
@@ -330,7 +354,7 @@ private:
     };
 
     template <int at, class Field>
-    void ReadRecords(Field& field, int i) const {
+    [[gnu::always_inline]] void ReadRecords(Field& field, int i) const {
         constexpr ConfigColumn column = Layout::Columns.cells[static_cast<std::size_t>(at)];
         if constexpr (IsOptionalVector<Field>::value) {
             using R = typename IsOptionalVector<Field>::Record;
@@ -340,14 +364,90 @@ private:
         } else if constexpr (IsOptionalList<Field>::value) {
             using R = typename IsOptionalList<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
-            ConfigParse::ReadRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, column.recordWidth,
-                                        field, memory_);
+            if (!ReadRecordRunInLine<at>(field, i)) {
+                ConfigParse::ReadRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1,
+                                            column.recordWidth, field, memory_);
+            }
         } else {
             static_assert(IsOptional<Field>::value, "no conversion for this field type");
             using R = typename IsOptional<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place < 0);
             field = ConfigParse::ParseRecord<R>(CellsThrough(i + column.recordWidth - 1), i, i + column.recordWidth - 1,
                                                 column.recordWidth);
+        }
+    }
+
+    // A run of text cells (trailing empty ones dropped) or of records, when all of it
+    // lies in a line of the table's text: the same list ConfigParse::ReadStringRange and
+    // ReadRecords make there, taken with the run's size known at compile time and no
+    // test of each cell against the text. False, with nothing read, for a run that
+    // reaches past the line's cells or a line outside the text.
+    template <int at>
+    [[gnu::always_inline]] bool ReadTextRunInLine(std::optional<ConfigList<ConfigString>>& field, int i) const {
+        constexpr int span = SpanOf<at>;
+        if (!lineInText_ || i + span > total_) {
+            return false;
+        }
+        const ConfigParse::Cells cells = CellsThrough(i + span - 1);
+        int last = i + span - 1;
+        while (last >= i && cells[static_cast<std::size_t>(last)].empty()) {
+            --last;
+        }
+        field.reset();
+        if (last < i) {
+            return true;
+        }
+        const auto count = static_cast<std::size_t>(last - i + 1);
+        ConfigString* const texts = memory_->Allocate<ConfigString>(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            ::new (static_cast<void*>(texts + k)) ConfigString;
+            texts[k].ViewTableText(cells[static_cast<std::size_t>(i) + k]);
+        }
+        field.emplace().ViewTableList(texts, count);
+        return true;
+    }
+    template <int at, class R>
+    [[gnu::always_inline]] bool ReadRecordRunInLine(std::optional<ConfigList<R>>& field, int i) const {
+        constexpr int span = SpanOf<at>;
+        constexpr int width = R::Columns.size;
+        constexpr int groups = span / width;
+        static_assert(width > 0 && span % width == 0);
+        if constexpr (groups > 64) {
+            return false;
+        } else {
+            if (!lineInText_ || i + span > total_) {
+                return false;
+            }
+            const ConfigParse::Cells cells = CellsThrough(i + span - 1);
+            std::uint64_t filled = 0;
+            std::size_t count = 0;
+            for (int g = 0; g < groups; ++g) {
+                for (int c = 0; c < width; ++c) {
+                    if (!ConfigParse::IsBlank(cells[static_cast<std::size_t>(i + g * width + c)])) {
+                        filled |= std::uint64_t{1} << g;
+                        ++count;
+                        break;
+                    }
+                }
+            }
+            field.reset();
+            if (count == 0) {
+                return true;
+            }
+            // In the table's arena, which never destroys what it holds (see
+            // ConfigParse::ReadRecords: such a record owns nothing).
+            R* const made = memory_->Allocate<R>(count);
+            std::size_t k = 0;
+            for (int g = 0; g < groups; ++g) {
+                if ((filled >> g) & 1) {
+                    const int start = i + g * width;
+                    ::new (static_cast<void*>(made + k)) R;
+                    made[k].R::Parse(cells, start, start + width - 1);
+                    ++k;
+                }
+            }
+            field.emplace().ViewTableList(made, count);
+            return true;
         }
     }
 
@@ -374,16 +474,33 @@ private:
     // Finds the line's next cell, which is there (found_ < total_): a "|" ends every
     // cell but the last, which the line's end does. Only a column's cell is ever looked
     // for, so the line's room for its columns is never passed.
-    [[gnu::always_inline]] void FindNext() const {
+    // Gives the cell's end.
+    [[gnu::always_inline]] const char* FindNext() const {
         const bool barEnds = found_ + 1 < total_;
         const char* stop = end_;
         if (barEnds) {
             stop = next_;
+#if defined(__SSE2__)
+            // Most cells are shorter than sixteen bytes: one look at the next sixteen,
+            // when they lie inside the line, finds the "|" without a loop over its bytes.
+            if (end_ - stop >= 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stop));
+                const auto bars =
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|'))));
+                if (bars != 0) {
+                    stop += __builtin_ctz(bars);
+                    Found(stop, true);
+                    return stop;
+                }
+                stop += 16;
+            }
+#endif
             while (*stop != '|') {
                 ++stop;
             }
         }
         Found(stop, barEnds);
+        return stop;
     }
     // The cell from next_ to `stop` is the next one found; the one after it starts past
     // the "|" that ends it (the last cell has none, and nothing after it).

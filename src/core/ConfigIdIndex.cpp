@@ -5,10 +5,6 @@
 
 namespace quillfen {
 
-std::size_t ConfigIdIndex::HashOf(std::string_view id) {
-    return std::hash<std::string_view>{}(id);
-}
-
 std::size_t ConfigIdIndex::SlotsFor(std::size_t count) {
     // At most 3/4 full keeps the probe runs short.
     std::size_t slots = 16;

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +37,32 @@ public:
     ConfigRow* Find(std::string_view id) const;
     std::size_t Size() const { return size_; }
 
-    static std::size_t HashOf(std::string_view id);
+    // Inline and light: ids are short, and a load hashes every row's. Eight bytes at a
+    // time, each word mixed in by a multiply, and a final mix that brings the high bits
+    // down into the low ones the slot is taken from.
+    static std::size_t HashOf(std::string_view id) {
+        constexpr std::uint64_t kMultiplier = 0xbf58476d1ce4e5b9ULL;
+        std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ id.size();
+        const char* p = id.data();
+        std::size_t left = id.size();
+        for (; left >= 8; left -= 8, p += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            hash = (hash ^ word) * kMultiplier;
+            hash ^= hash >> 29;
+        }
+        if (left != 0) {
+            std::uint64_t word = 0;
+            for (std::size_t i = 0; i < left; ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+            }
+            hash = (hash ^ word) * kMultiplier;
+            hash ^= hash >> 29;
+        }
+        hash *= 0x94d049bb133111ebULL;
+        hash ^= hash >> 32;
+        return static_cast<std::size_t>(hash);
+    }
 
 private:
     struct Slot {

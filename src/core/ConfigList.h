@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <ranges>
@@ -41,10 +42,10 @@ public:
     }
     ConfigList(const ConfigList& other) { Own(other.begin(), other.end(), other.size()); }
     ConfigList(ConfigList&& other) {
-        if (other.owned_) {
-            data_ = std::exchange(other.data_, nullptr);
+        if (other.Owned()) {
+            std::memcpy(data_, other.data_, sizeof data_);
             size_ = std::exchange(other.size_, 0);
-            owned_ = std::exchange(other.owned_, false);
+            other.SetData(nullptr);
         } else {
             Own(other.begin(), other.end(), other.size());  // a view of a table's list becomes a list of its own
         }
@@ -70,19 +71,23 @@ public:
     // own nothing (texts that view the table, records of numbers).
     void ViewTableList(const T* elements, std::size_t count) {
         Free();
-        data_ = elements;
-        size_ = Size32(count);
+        SetData(elements);
+        size_ = Size31(count);
     }
-    bool ViewsTableMemory() const noexcept { return !owned_ && size_ != 0; }
+    bool ViewsTableMemory() const noexcept { return size_ != 0 && !Owned(); }
 
-    const T* begin() const noexcept { return data_; }
-    const T* end() const noexcept { return data_ + size_; }
-    const T* data() const noexcept { return data_; }
-    std::size_t size() const noexcept { return size_; }
-    bool empty() const noexcept { return size_ == 0; }
-    const T& operator[](std::size_t i) const noexcept { return data_[i]; }
-    const T& front() const noexcept { return data_[0]; }
-    const T& back() const noexcept { return data_[size_ - 1]; }
+    const T* begin() const noexcept { return data(); }
+    const T* end() const noexcept { return data() + size(); }
+    const T* data() const noexcept {
+        const T* elements = nullptr;
+        std::memcpy(&elements, data_, sizeof elements);
+        return elements;
+    }
+    std::size_t size() const noexcept { return size_ & kSizeBits; }
+    bool empty() const noexcept { return size() == 0; }
+    const T& operator[](std::size_t i) const noexcept { return data()[i]; }
+    const T& front() const noexcept { return data()[0]; }
+    const T& back() const noexcept { return data()[size() - 1]; }
 
     friend bool operator==(const ConfigList& a, const ConfigList& b) { return Equal(a, b); }
     template <class Range>
@@ -93,12 +98,18 @@ public:
     }
 
 private:
-    static std::uint32_t Size32(std::size_t size) {
-        if (size > UINT32_MAX) {
-            throw std::length_error("a table list longer than 2^32 entries");
+    // The size's top bit says that the elements are this list's own.
+    static constexpr std::uint32_t kOwned = std::uint32_t{1} << 31;
+    static constexpr std::uint32_t kSizeBits = kOwned - 1;
+
+    static std::uint32_t Size31(std::size_t size) {
+        if (size > kSizeBits) {
+            throw std::length_error("a table list longer than 2^31 entries");
         }
         return static_cast<std::uint32_t>(size);
     }
+    bool Owned() const noexcept { return (size_ & kOwned) != 0; }
+    void SetData(const T* elements) noexcept { std::memcpy(data_, &elements, sizeof elements); }
     template <class Range>
     static bool Equal(const ConfigList& a, const Range& b) {
         if (a.size() != static_cast<std::size_t>(std::ranges::size(b))) {
@@ -115,7 +126,7 @@ private:
     }
     template <class It, class End>
     void Own(It first, End last, std::size_t count) {
-        const std::uint32_t size = Size32(count);
+        const std::uint32_t size = Size31(count);
         if (size == 0) {
             return;
         }
@@ -134,28 +145,31 @@ private:
             allocator.deallocate(elements, size);
             throw;
         }
-        data_ = elements;
-        size_ = size;
-        owned_ = true;
+        SetData(elements);
+        size_ = size | kOwned;
     }
     void Swap(ConfigList& other) noexcept {
-        std::swap(data_, other.data_);
+        unsigned char data[sizeof data_];
+        std::memcpy(data, data_, sizeof data);
+        std::memcpy(data_, other.data_, sizeof data);
+        std::memcpy(other.data_, data, sizeof data);
         std::swap(size_, other.size_);
-        std::swap(owned_, other.owned_);
     }
     void Free() noexcept {
-        if (owned_) {
-            std::destroy_n(data_, size_);
-            std::allocator<T>().deallocate(const_cast<T*>(data_), size_);
+        if (Owned()) {
+            const std::size_t size = this->size();
+            T* const elements = const_cast<T*>(data());
+            std::destroy_n(elements, size);
+            std::allocator<T>().deallocate(elements, size);
         }
-        data_ = nullptr;
+        SetData(nullptr);
         size_ = 0;
-        owned_ = false;
     }
 
-    const T* data_ = nullptr;
-    std::uint32_t size_ = 0;
-    bool owned_ = false;
+    // The elements' address, kept as bytes so that the list is twelve bytes on
+    // four-byte alignment (sixteen in an optional, not twenty-four), as ConfigString.
+    unsigned char data_[sizeof(const T*)] = {};
+    std::uint32_t size_ = 0;  // the size, with kOwned
 };
 
 }  // namespace quillfen

@@ -31,7 +31,7 @@ public:
     ConfigString(const std::string& text) { Own(text); }
     ConfigString(const ConfigString& other) { Own(other.view()); }
     ConfigString(ConfigString&& other) {
-        if (other.owned_) {
+        if (other.Owned()) {
             Steal(other);
         } else {
             Own(other.view());  // a view of a table's text becomes a value of its own
@@ -56,26 +56,30 @@ public:
     // Makes this field view `cell`, which must lie in the text of the table being
     // loaded (ConfigCells checks that); for the table load only.
     void ViewTableText(std::string_view cell) {
-        if (owned_) [[unlikely]] {
+        if (Owned()) [[unlikely]] {
             Free();
         }
-        data_ = cell.data();
-        size_ = Size32(cell.size());
+        SetData(cell.data());
+        size_ = Size31(cell.size());
     }
     // Whether the characters are the table's (false for an empty value).
-    bool ViewsTableText() const noexcept { return !owned_ && size_ != 0; }
+    bool ViewsTableText() const noexcept { return size_ != 0 && !Owned(); }
 
     void clear() noexcept { Free(); }
 
-    std::string_view view() const noexcept { return {data_, size_}; }
+    std::string_view view() const noexcept { return {data(), size()}; }
     operator std::string_view() const noexcept { return view(); }
     std::string str() const { return std::string(view()); }
 
-    const char* data() const noexcept { return data_; }
-    std::size_t size() const noexcept { return size_; }
-    std::size_t length() const noexcept { return size_; }
-    bool empty() const noexcept { return size_ == 0; }
-    char operator[](std::size_t i) const noexcept { return data_[i]; }
+    const char* data() const noexcept {
+        const char* text = nullptr;
+        std::memcpy(&text, data_, sizeof text);
+        return text;
+    }
+    std::size_t size() const noexcept { return size_ & kSizeBits; }
+    std::size_t length() const noexcept { return size(); }
+    bool empty() const noexcept { return size() == 0; }
+    char operator[](std::size_t i) const noexcept { return data()[i]; }
     bool starts_with(std::string_view prefix) const noexcept { return view().starts_with(prefix); }
     bool ends_with(std::string_view suffix) const noexcept { return view().ends_with(suffix); }
     std::size_t find(std::string_view part, std::size_t from = 0) const noexcept { return view().find(part, from); }
@@ -113,12 +117,18 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const ConfigString& text) { return out << text.view(); }
 
 private:
-    static std::uint32_t Size32(std::size_t size) {
-        if (size > UINT32_MAX) {
-            throw std::length_error("a table text cell longer than 4 GiB");
+    // The size's top bit says that the characters are this value's own.
+    static constexpr std::uint32_t kOwned = std::uint32_t{1} << 31;
+    static constexpr std::uint32_t kSizeBits = kOwned - 1;
+
+    static std::uint32_t Size31(std::size_t size) {
+        if (size > kSizeBits) {
+            throw std::length_error("a table text cell longer than 2 GiB");
         }
         return static_cast<std::uint32_t>(size);
     }
+    bool Owned() const noexcept { return (size_ & kOwned) != 0; }
+    void SetData(const char* text) noexcept { std::memcpy(data_, &text, sizeof text); }
     static std::string Join(std::string_view a, std::string_view b) {
         std::string joined;
         joined.reserve(a.size() + b.size());
@@ -126,39 +136,43 @@ private:
         return joined;
     }
     void Own(std::string_view text) {
-        const std::uint32_t size = Size32(text.size());
+        const std::uint32_t size = Size31(text.size());
         if (size == 0) {
             return;
         }
         char* const copy = new char[size];
         std::memcpy(copy, text.data(), size);
-        data_ = copy;
-        size_ = size;
-        owned_ = true;
+        SetData(copy);
+        size_ = size | kOwned;
     }
     void Steal(ConfigString& other) noexcept {
-        data_ = std::exchange(other.data_, nullptr);
+        std::memcpy(data_, other.data_, sizeof data_);
         size_ = std::exchange(other.size_, 0);
-        owned_ = std::exchange(other.owned_, false);
+        other.SetData(nullptr);
     }
     void Swap(ConfigString& other) noexcept {
-        std::swap(data_, other.data_);
+        unsigned char data[sizeof data_];
+        std::memcpy(data, data_, sizeof data);
+        std::memcpy(data_, other.data_, sizeof data);
+        std::memcpy(other.data_, data, sizeof data);
         std::swap(size_, other.size_);
-        std::swap(owned_, other.owned_);
     }
     void Free() noexcept {
-        if (owned_) {
-            delete[] data_;
+        if (Owned()) {
+            delete[] data();
         }
-        data_ = nullptr;
+        SetData(nullptr);
         size_ = 0;
-        owned_ = false;
     }
 
-    const char* data_ = nullptr;
-    std::uint32_t size_ = 0;
-    bool owned_ = false;
+    // The characters' address, kept as bytes so that the value is twelve bytes on
+    // four-byte alignment, not sixteen: a role row has eight of these, and a large
+    // table's load writes every row's (read through memcpy, one plain load).
+    unsigned char data_[sizeof(const char*)] = {};
+    std::uint32_t size_ = 0;  // the size, with kOwned
 };
+
+static_assert(sizeof(ConfigString) == 12 && alignof(ConfigString) == 4);
 
 }  // namespace quillfen
 

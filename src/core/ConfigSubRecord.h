@@ -1,6 +1,6 @@
-// ConfigSubRecord: base of the small records embedded in a row, each read from
-// a run of the row's cells. Records are value members of their row; they are
-// made only through ConfigParse::ParseRecord / ParseRecords.
+// ConfigSubRecord: base of the small records embedded in a row (PropertyData, all
+// numbers, goes without it), each read from a run of the row's cells. Records are
+// value members of their row; made only through ConfigParse::ParseRecord(s).
 #pragma once
 
 #include <span>

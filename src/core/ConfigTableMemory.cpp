@@ -5,7 +5,7 @@
 
 namespace quillfen {
 
-thread_local ConfigTableMemory* ConfigTableMemory::current_ = nullptr;
+thread_local constinit ConfigTableMemory* ConfigTableMemory::current_ = nullptr;
 
 void* ConfigTableMemory::Bytes(std::size_t size, std::size_t alignment) {
     const auto skip = [&]() {

@@ -75,7 +75,9 @@ private:
     // Room in a new chunk (the current one has too little left).
     void* Bytes(std::size_t size, std::size_t alignment);
 
-    static thread_local ConfigTableMemory* current_;
+    // constinit: readers in other files then load it directly, with no call to
+    // see whether it was made yet (a row parse reads it once a row).
+    static thread_local constinit ConfigTableMemory* current_;
 
     std::string text_;
     std::vector<std::unique_ptr<std::byte[]>> chunks_;

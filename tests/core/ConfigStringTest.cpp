@@ -155,6 +155,66 @@ TEST(ConfigList, ReadsLikeAVectorAndCopiesOwnTheirElements) {
     EXPECT_TRUE(ConfigList<ConfigString>().empty());
 }
 
+// The value keeps its address in bytes and its ownership in the size's top bit (twelve
+// bytes, four-byte aligned): every way a value moves keeps its characters and says
+// rightly whose they are, for empty, short and long values, owned or viewed, at any
+// address.
+TEST(ConfigString, EveryCopyMoveAndAssignmentKeepsTheValueAndItsOwner) {
+    static_assert(sizeof(ConfigString) == 12 && alignof(ConfigString) == 4);
+    static_assert(sizeof(std::optional<ConfigList<ConfigString>>) == 16);
+    const std::string longText(300, 'q');
+    for (const std::string_view text : {std::string_view(""), std::string_view("x"), std::string_view("Fate_Human"),
+                                        std::string_view(longText)}) {
+        SCOPED_TRACE(text.size());
+        ConfigString owned(text);
+        EXPECT_EQ(owned, text);
+        EXPECT_EQ(owned.size(), text.size());
+        EXPECT_FALSE(owned.ViewsTableText());
+        const ConfigString copy(owned);
+        EXPECT_EQ(copy, text);
+        EXPECT_TRUE(text.empty() || copy.data() != owned.data());
+        const char* const before = owned.data();
+        ConfigString moved(std::move(owned));
+        EXPECT_EQ(moved, text);
+        EXPECT_EQ(moved.data(), before);  // an owned value's characters move with it
+        EXPECT_TRUE(owned.empty());       // NOLINT(bugprone-use-after-move): a moved-from value is empty
+        ConfigString assigned("something else entirely, longer than the rest");
+        assigned = copy;
+        EXPECT_EQ(assigned, text);
+        ConfigString moveAssigned("old");
+        moveAssigned = std::move(moved);
+        EXPECT_EQ(moveAssigned, text);
+        EXPECT_EQ(moveAssigned.data(), before);
+        moveAssigned.clear();
+        EXPECT_TRUE(moveAssigned.empty() && moveAssigned.view().empty());
+    }
+}
+
+TEST(ConfigList, EveryCopyMoveAndAssignmentKeepsTheElementsAndTheirOwner) {
+    static_assert(sizeof(ConfigList<PairRecord>) == 12 && alignof(ConfigList<PairRecord>) == 4);
+    const std::vector<std::vector<std::string>> cases = {{}, {"one"}, {"a", "", std::string(100, 'z')}};
+    for (const std::vector<std::string>& items : cases) {
+        SCOPED_TRACE(items.size());
+        ConfigList<ConfigString> owned(items);
+        EXPECT_EQ(owned, items);
+        EXPECT_EQ(owned.size(), items.size());
+        EXPECT_FALSE(owned.ViewsTableMemory());
+        const ConfigList<ConfigString> copy(owned);
+        EXPECT_EQ(copy, items);
+        const ConfigString* const before = owned.data();
+        ConfigList<ConfigString> moved(std::move(owned));
+        EXPECT_EQ(moved, items);
+        EXPECT_EQ(moved.data(), before);
+        EXPECT_TRUE(owned.empty());  // NOLINT(bugprone-use-after-move)
+        ConfigList<ConfigString> assigned{"x", "y", "z", "w"};
+        assigned = copy;
+        EXPECT_EQ(assigned, items);
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned, items);
+        EXPECT_EQ(assigned.data(), before);
+    }
+}
+
 class ConfigTableMemoryTest : public ::testing::Test {
 protected:
     test::ScopedConfigTables tables;
@@ -238,6 +298,54 @@ TEST_F(ConfigTableMemoryTest, ManyRowsKeepTheirListsAcrossTheArenasChunks) {
         ASSERT_EQ((*row.pairs)[0].key, i);
         ASSERT_EQ(*row.names, (std::vector<std::string>{"name" + n, "", "last" + n}));
     }
+}
+
+// A loaded line reads its runs of records and texts in place; a line parsed alone takes
+// the general conversion. Both give the same lists for every shape of run: blank groups
+// (white space too) left out, only trailing empty texts dropped (white space is a text).
+// The loaded views stay valid while their table does, and every view, at whatever byte
+// it starts, reads its own cell.
+TEST_F(ConfigTableMemoryTest, ALoadedRunReadsAsTheSameRunParsedAlone) {
+    const std::vector<std::string> lines = {
+        "a|t|1|0.5|2|1.5|n1|n2|n3",   "b|t|||||||",         "c|t| | |3|||x|",   "d|t|||4|0.25|||y",
+        "e|t|-7|1e3|x|2|| |",         "f|t|5||||a||",       "g|t||9||||b|",     "h|t|1|1|1|1|  | |",
+    };
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    tables.Set("ViewRow", text);
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        ViewRow alone;
+        alone.Parse(line);
+        const ViewRow* loaded = ConfigTables::Get<ViewRow>(alone.id);
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_EQ(loaded->pairs.has_value(), alone.pairs.has_value());
+        if (alone.pairs) {
+            ASSERT_EQ(loaded->pairs->size(), alone.pairs->size());
+            EXPECT_TRUE(loaded->pairs->ViewsTableMemory());
+            for (std::size_t i = 0; i < alone.pairs->size(); ++i) {
+                EXPECT_EQ((*loaded->pairs)[i].key, (*alone.pairs)[i].key);
+                EXPECT_EQ((*loaded->pairs)[i].amount, (*alone.pairs)[i].amount);
+            }
+        }
+        ASSERT_EQ(loaded->names.has_value(), alone.names.has_value());
+        if (alone.names) {
+            EXPECT_EQ(*loaded->names, *alone.names);
+            EXPECT_TRUE(loaded->names->ViewsTableMemory());
+        }
+    }
+    const ViewRow* first = ConfigTables::Get<ViewRow>("a");
+    ASSERT_TRUE(first && first->pairs && first->names);
+    EXPECT_EQ(first->pairs->size(), 2u);
+    EXPECT_EQ((*first->pairs)[1].amount, 1.5f);
+    EXPECT_EQ(*first->names, (std::vector<std::string>{"n1", "n2", "n3"}));
+    EXPECT_FALSE(ConfigTables::Get<ViewRow>("b")->pairs.has_value());
+    EXPECT_FALSE(ConfigTables::Get<ViewRow>("b")->names.has_value());
+    EXPECT_EQ(*ConfigTables::Get<ViewRow>("c")->names, (std::vector<std::string>{"", "x"}));
+    EXPECT_EQ(ConfigTables::Get<ViewRow>("c")->pairs->size(), 1u);  // the pair of spaces is blank
+    EXPECT_EQ(*ConfigTables::Get<ViewRow>("h")->names, (std::vector<std::string>{"  ", " "}));
 }
 
 TEST_F(ConfigTableMemoryTest, ATableThatViewsNothingKeepsNoTextAndAFailedLoadKeepsNothing) {
