@@ -69,7 +69,7 @@ void BattleInfoUI::OnClose() {
         if (BattleInfoBase* info = ref.Get(); info && !info->IsRemoved()) info->Remove();
     }
     activeInfos.clear();
-    activeIsPop_.clear();
+    shown_.clear();
 }
 
 void BattleInfoUI::CreateInfoPools() {
@@ -112,7 +112,14 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     auto* pop = dynamic_cast<PopInfo*>(widget);
     if (pop) pop->SetRow(FreePopRow(*pop));
     activeInfos.emplace_back(widget);
-    activeIsPop_.push_back(pop != nullptr);
+    shown_.push_back({widget->weak_from_this(), widget, pop != nullptr});
+}
+
+void BattleInfoUI::DropShown(std::size_t i) {
+    activeInfos[i] = activeInfos.back();
+    activeInfos.pop_back();
+    shown_[i] = std::move(shown_.back());
+    shown_.pop_back();
 }
 
 int BattleInfoUI::FreePopRow(const PopInfo& pop) {
@@ -133,9 +140,9 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     taken.clear();
     near.clear();
     PopInfo* oldest = nullptr;
-    for (std::size_t i = 0; i < activeInfos.size(); ++i) {
+    for (const Shown& shown : shown_) {
         // A widget is a pop-up or not for as long as it is shown: the kind was told apart when it came.
-        auto* other = activeIsPop_[i] ? static_cast<PopInfo*>(activeInfos[i].Get()) : nullptr;
+        auto* other = shown.pop ? static_cast<PopInfo*>(shown.Get()) : nullptr;
         if (!other || other == &pop || other->IsRemoved()) continue;
         const engine::Node* otherTarget = other->Target();
         if (!target || otherTarget != target) {
@@ -174,21 +181,20 @@ void BattleInfoUI::UpdateInfos() {
     // the camera or the layer moved (the same points, bit for bit), shared with the numbers' places.
     const engine::RectTransform* rect = infoParent.Get();
     if (rect) keptPoints_.Begin(*rect);
+    pass_ = {rect ? &keptPoints_ : nullptr, rect, rect ? rect->GetRect() : engine::Rect{}};
+    const BattleInfoBase::Pass* pass = rect ? &pass_ : nullptr;
     std::size_t i = 0;
-    while (i < activeInfos.size()) {
-        BattleInfoBase* widget = activeInfos[i].Get();
+    while (i < shown_.size()) {
+        BattleInfoBase* widget = shown_[i].Get();
         if (!widget || widget->IsRemoved()) {
             if (widget) ObjectPool::Instance().Enqueue(widget->GetNode().GetComponent<Poolable>());
-            activeInfos[i] = activeInfos.back();
-            activeInfos.pop_back();
-            activeIsPop_[i] = activeIsPop_.back();
-            activeIsPop_.pop_back();
+            DropShown(i);
             continue;
         }
-        widget->UsePoints(rect ? &keptPoints_ : nullptr);
+        widget->UsePass(pass);
         widget->OnUpdate();
         // The widget may be gone (a handler of its role): ask again before reaching it.
-        if (BattleInfoBase* still = activeInfos[i].Get()) still->UsePoints(nullptr);
+        if (BattleInfoBase* still = shown_[i].Get()) still->UsePass(nullptr);
         ++i;
     }
 }

@@ -28,13 +28,6 @@ engine::Rect BattleInfoBase::ExtentOf(const engine::Node& node) {
 
 namespace {
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool SameBits(engine::Vector2 a, engine::Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
-bool SameBits(engine::Vector2 a, engine::Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
-bool SameBits(const engine::Rect& a, const engine::Rect& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
-}
-
 // The shift along one axis that brings [lo, hi] inside [from, to]; none when it cannot fit.
 float Inside(float lo, float hi, float from, float to) {
     if (hi - lo > to - from) return 0.0f;
@@ -53,35 +46,12 @@ void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, 
     canvasRect = rect;
 }
 
-engine::Vector2 BattleInfoBase::CanvasPointOver(const engine::RectTransform& canvas, const engine::Node& object) const {
-    if (points_ && points_->Rect() == &canvas) return points_->PointOver(object, &pointHint_);
-    return WorldToCanvas::WorldToCanvasPoint(canvas, object.Position());
-}
-
-engine::Rect BattleInfoBase::Extent() {
-    const engine::Node& node = GetNode();
-    const engine::RectTransform* own = engine::RectTransform::Of(&node);
-    const engine::Rect ownRect = own ? own->GetRect() : engine::Rect{};
-    if (extent_ && extent_->own == own && SameBits(extent_->ownRect, ownRect) &&
-        extent_->childrenStamp == node.ChildrenStamp())
-        return extent_->extent;
-    return ExtentAfresh(own, ownRect);
-}
-
 engine::Rect BattleInfoBase::ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect) {
     const engine::Node& node = GetNode();
     const engine::Rect extent = ExtentOf(node);
     // Read once the children are settled: settling one may write its place, which moves the count.
     extent_ = KeptExtent{own, ownRect, node.ChildrenStamp(), extent};
     return extent;
-}
-
-void BattleInfoBase::PlaceAt(engine::Vector2 local, const engine::RectTransform* canvas) {
-    const engine::Rect area = canvas ? canvas->GetRect() : engine::Rect{};
-    if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, GetNode().LocalPosition()) &&
-        SameBits(placed_->area, area) && SameBits(placed_->extent, Extent()))
-        return;
-    PlaceAfresh(local, canvas, area);
 }
 
 void BattleInfoBase::PlaceAfresh(engine::Vector2 local, const engine::RectTransform* canvas, engine::Rect area) {
