@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/role/HudItemKind.h"
@@ -85,6 +86,7 @@ private:
     WorldToCanvas::KeptPoints keptPoints_;
     std::vector<int> takenRows_;
     std::vector<engine::Rect> nearBoxes_;
+    std::vector<std::pair<PopInfo*, const engine::Node*>> otherPops_;
 };
 
 }  // namespace quillfen

@@ -267,9 +267,9 @@ OldChoice ChooseTheOldWay(const std::vector<PopInfo*>& live, const PopInfo& pop)
 }
 
 // One step of a script: a number over a role, frames going by (numbers fade and go), a role or the camera
-// moving, the camera zooming.
+// moving, the camera zooming, the newest number's text rectangle given another size (x by y).
 struct PopStep {
-    enum Kind { Show, Pass, MoveRole, MoveCamera, Zoom } kind;
+    enum Kind { Show, Pass, MoveRole, MoveCamera, Zoom, Resize } kind;
     int role = 0;
     float x = 0.0f;
     float y = 0.0f;
@@ -305,6 +305,22 @@ std::vector<PopScript> PopScripts() {
           {S::MoveRole, 1, 0.1f, 0}, {S::Show, 0, 0, 0, "-66"}, {S::Show, 1, 0, 0, "-66"},
           {S::MoveCamera, 0, 0.05f, 0}, {S::Show, 1, 0, 0, "-7"}, {S::Zoom, 0, 4.0f}, {S::Show, 0, 0, 0, "-8"},
           {S::MoveRole, 2, 0.05f, 0.0f}, {S::Show, 2, 0, 0, "-9"}, {S::Show, 1, 0, 0, "-10"}}},
+        // Roles a little more than a number's width apart: the places beside one come near, meet or just miss
+        // the neighbour's, and text rectangles made wider, narrower than their words, and taller.
+        {"roles at the edge of meeting, text rectangles changing",
+         {{0, 0, 0}, {1.0f, 0, 0}, {1.45f, 0, 0}, {2.3f, 0.2f, 0}},
+         {{S::Show, 1, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-1234"}, {S::Show, 0, 0, 0, "-5"},
+          {S::Show, 2, 0, 0, "+77"}, {S::Show, 2, 0, 0, "-8"}, {S::Resize, 0, 400, 48}, {S::Show, 1, 0, 0, "-99"},
+          {S::Show, 3, 0, 0, "-123456"}, {S::Resize, 0, 20, 48}, {S::Show, 2, 0, 0, "-3"}, {S::Show, 1, 0, 0, "Miss"},
+          {S::Pass, 0, 0.5f}, {S::Show, 3, 0, 0, "-4"}, {S::Resize, 0, 200, 120}, {S::Show, 2, 0, 0, "-1"},
+          {S::Show, 3, 0, 0, "-22"}, {S::Show, 1, 0, 0, "-333"}, {S::MoveRole, 2, -0.2f, 0}, {S::Show, 0, 0, 0, "-7"},
+          {S::Show, 2, 0, 0, "-6"}}},
+        // A number beside its role whose text rectangle is made narrower than its words stands in the way of
+        // the place beside a neighbour's first number: the neighbour's next number goes on its far side.
+        {"a narrowed number beside its role in the neighbour's way",
+         {{0, 0, 0}, {1.6f, 0, 0}},
+         {{S::Show, 1, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"},
+          {S::Resize, 0, 20, 48}, {S::Show, 1, 0, 0, "-12"}}},
     };
     // A crowd hit fast: five roles close together, numbers, frames and steps in a fixed pseudo-random order.
     PopScript crowd{"a crowd hit fast", {{0, 0, 0}, {0.25f, 0, 0}, {0.5f, 0.1f, 0}, {0.1f, 0.3f, 0}, {0.4f, 0.35f, 0}}, {}};
@@ -401,6 +417,13 @@ TEST_P(BattleInfoUIPopPlaceTest, ANumbersPlaceIsTheOneEveryNumberProjectedAfresh
                     camera->SetOrthographicSize(step.x);
                     moved = true;
                     break;
+                case PopStep::Resize: {
+                    auto* newest = dynamic_cast<PopInfo*>(layer->ActiveInfos().back().Get());
+                    ASSERT_NE(newest, nullptr);
+                    ASSERT_NE(newest->infoTxt.Get(), nullptr);
+                    engine::RectTransform::Of(&newest->infoTxt->GetNode())->SetSizeDelta({step.x, step.y});
+                    break;
+                }
             }
         }
         EXPECT_GT(shown, 0);
