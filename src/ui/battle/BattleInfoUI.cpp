@@ -222,7 +222,11 @@ void BattleInfoUI::UpdateInfos() {
     // the camera or the layer moved (the same points, bit for bit), shared with the numbers' places.
     const engine::RectTransform* rect = infoParent.Get();
     if (rect) keptPoints_.Begin(*rect);
-    pass_ = {rect ? &keptPoints_ : nullptr, rect, rect ? rect->GetRect() : engine::Rect{}};
+    pass_.points = rect ? &keptPoints_ : nullptr;
+    pass_.canvas = rect;
+    pass_.area = rect ? rect->GetRect() : engine::Rect{};
+    if (rect && pass_.hold.lock().get() != rect) pass_.hold = rect->weak_from_this();
+    if (!rect) pass_.hold.reset();
     const BattleInfoBase::Pass* pass = rect ? &pass_ : nullptr;
     std::size_t i = 0;
     while (i < shown_.size()) {

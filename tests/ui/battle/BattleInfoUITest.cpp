@@ -438,6 +438,48 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BattleInfoUIPopPlaceTest, ::testing::Range<std
 
 // The kept points are WorldToCanvasPoint's bit for bit after every kind of change the projection reads, and
 // nothing is projected again when nothing moved.
+// A frame's pass hands its widgets the layer's rectangle, read once: a number whose own canvas is another
+// rectangle, and a layer given another rectangle, still place each number where its own canvas puts it.
+TEST_F(BattleInfoUITest, ANumberStandsOverItsRoleInItsOwnCanvasWhicheverRectangleThePassHolds) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {0.2f, 0.1f, 0}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    Show(HudItemKind::Damage, role, std::string("-12"));
+    auto* pop = dynamic_cast<PopInfo*>(layer->ActiveInfos().at(0).Get());
+    ASSERT_NE(pop, nullptr);
+    engine::Node* roleNode = role->GetLogicGameObject()->GetNode().Get();
+    engine::RectTransform* first = layer->infoParent.Get();
+    // Another rectangle beside the layer's, moved and smaller, so its points differ from the layer's.
+    engine::Node* otherNode = first->GetNode().Parent()->CreateChild("OtherCanvas");
+    auto* other = otherNode->AddComponent<engine::RectTransform>();
+    other->SetSizeDelta({900, 700});
+    other->SetAnchoredPosition({35, -20});
+    engine::Canvas::UpdateCanvases();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        engine::RectTransform* canvas;
+    } steps[] = {
+        {"the layer's own rectangle", [] {}, first},
+        {"the number set up over another", [&] { pop->Setup(other, roleNode, std::string("-34")); }, other},
+        {"the layer given that other one", [&] { layer->infoParent = other; }, other},
+        {"the number set up over the first again", [&] { pop->Setup(first, roleNode, std::string("-56")); }, first},
+        {"the layer given the first again", [&] { layer->infoParent = first; }, first},
+    };
+    std::vector<float> xs;
+    for (const auto& step : steps) {
+        step.change();
+        clock.Frame(0.02f);
+        layer->UpdateInfos();
+        const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*step.canvas, roleNode->Position());
+        EXPECT_EQ(pop->GetNode().LocalPosition().x, point.x) << step.what;
+        EXPECT_EQ(pop->GetNode().LocalPosition().y, point.y + PopInfo::Lift) << step.what;
+        xs.push_back(point.x);
+    }
+    EXPECT_NE(xs[0], xs[1]) << "the two rectangles should put the number in different places";
+}
+
 TEST_F(BattleInfoUITest, KeptPointsOverRolesFollowEveryChangeOfTheView) {
     BattleInfoUI* layer = OpenLayer();
     ASSERT_NE(layer, nullptr);

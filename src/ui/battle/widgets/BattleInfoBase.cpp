@@ -44,6 +44,7 @@ void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, 
     extent_.reset();
     target = followed ? followed->Handle() : engine::NodeHandle();
     canvasRect = rect;
+    canvasHold_ = rect ? std::weak_ptr<const engine::Component>(rect->weak_from_this()) : std::weak_ptr<const engine::Component>();
 }
 
 engine::Rect BattleInfoBase::ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect) {

@@ -11,6 +11,7 @@
 #include <any>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
         WorldToCanvas::KeptPoints* points = nullptr;
         const engine::RectTransform* canvas = nullptr;
         engine::Rect area{};
+        // A hold on that rectangle, to tell a widget's own canvas reference is to the same one without asking it.
+        std::weak_ptr<const engine::Component> hold;
     };
 
     std::string_view TypeName() const override { return ClassName; }
@@ -48,6 +51,13 @@ public:
     bool IsRemoved() const { return removed; }
     engine::Node* Target() const { return target.Get(); }
     engine::RectTransform* CanvasRect() const { return canvasRect.Get(); }
+    // The same during the layer's pass, read off the pass when canvasRect is to the pass's rectangle (which the
+    // pass found there this frame): the same rectangle CanvasRect gives, without asking the reference.
+    const engine::RectTransform* PassCanvasRect() const {
+        if (pass_ && !canvasHold_.owner_before(pass_->hold) && !pass_->hold.owner_before(canvasHold_))
+            return pass_->canvas;
+        return canvasRect.Get();
+    }
     // The layer's pass, for the OnUpdate it calls next (null after it).
     void UsePass(const Pass* pass) { pass_ = pass; }
     // Where the layer's kept points hold this widget's role: a hint the layer hands them with the role.
@@ -109,6 +119,8 @@ private:
     }
 
     const Pass* pass_ = nullptr;
+    // A hold on canvasRect's rectangle, set with it: compared with the pass's, never used to reach it.
+    std::weak_ptr<const engine::Component> canvasHold_;
     // Where the layer's kept points hold this widget's role (a hint, checked there).
     mutable std::uint32_t pointHint_ = 0;
     // The extent and what it was worked out from: the node's rectangle (which one, and its bits) and the

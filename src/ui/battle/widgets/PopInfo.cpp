@@ -143,7 +143,7 @@ void PopInfo::OnUpdate() {
         Remove();
         return;
     }
-    engine::RectTransform* canvas = canvasRect.Get();
+    const engine::RectTransform* canvas = PassCanvasRect();
     if (!canvas) return;
     const engine::Vector2 point = CanvasPointOver(*canvas, *object);
     PlaceAt({point.x, point.y + Lift}, canvas);
