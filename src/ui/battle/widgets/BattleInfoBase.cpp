@@ -51,7 +51,7 @@ engine::Rect BattleInfoBase::ExtentAfresh(const engine::RectTransform* own, engi
     const engine::Node& node = GetNode();
     const engine::Rect extent = ExtentOf(node);
     // Read once the children are settled: settling one may write its place, which moves the count.
-    extent_ = KeptExtent{own, ownRect, node.ChildrenStamp(), extent};
+    extent_ = KeptExtent{own, ownRect, node.ChildrenStamp(), extent, ++extentSerial_};
     return extent;
 }
 
@@ -62,14 +62,16 @@ void BattleInfoBase::PlaceAfresh(engine::Vector2 local, const engine::RectTransf
     // layout; settle that first, so the point set here is the one that stays.
     if (const engine::RectTransform* rect = engine::RectTransform::Of(&node)) rect->Resolve();
     engine::Rect extent{};
+    std::uint32_t serial = 0;
     if (canvas) {
         extent = Extent();
+        serial = extent_ ? extent_->serial : 0;
         local.x += Inside(local.x + extent.x, local.x + extent.x + extent.width, area.x, area.x + area.width);
         local.y += Inside(local.y + extent.y, local.y + extent.y + extent.height, area.y, area.y + area.height);
     }
     const engine::Vector3 at = node.LocalPosition();
     node.SetLocalPosition({local.x, local.y, at.z});
-    placed_ = Placed{asked, area, extent, local};
+    placed_ = Placed{asked, area, serial, local};
 }
 
 }  // namespace quillfen

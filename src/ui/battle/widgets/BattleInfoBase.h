@@ -90,7 +90,7 @@ protected:
                                   : pass_ && pass_->canvas == canvas ? pass_->area
                                                                             : canvas->GetRect();
         if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, GetNode().LocalPosition()) &&
-            SameBits(placed_->area, area) && SameBits(placed_->extent, Extent()))
+            SameBits(placed_->area, area) && ExtentStands(placed_->extentSerial))
             return;
         PlaceAfresh(local, canvas, area);
     }
@@ -130,14 +130,27 @@ private:
         engine::Rect ownRect;
         std::uint32_t childrenStamp;
         engine::Rect extent;
+        // Which working out of the extent this is (each one counts on).
+        std::uint32_t serial;
     };
     std::optional<KeptExtent> extent_;
+    std::uint32_t extentSerial_ = 0;
+    // The kept extent is the one the given working out made and still stands (what it was worked out from is
+    // as it was): the extent that placing measured, bit for bit, without reading it again.
+    [[gnu::always_inline]] bool ExtentStands(std::uint32_t serial) const {
+        if (!extent_ || extent_->serial != serial) return false;
+        const engine::Node& node = GetNode();
+        const engine::RectTransform* own = engine::RectTransform::Of(&node);
+        if (extent_->own != own || extent_->childrenStamp != node.ChildrenStamp()) return false;
+        return SameBits(extent_->ownRect, own ? own->GetRect() : engine::Rect{});
+    }
     // The last placing: what it was asked, what it measured and where it put the node. The same point,
     // canvas and extent with the node still where it was put give the same place, so nothing is written.
     struct Placed {
         engine::Vector2 asked;
         engine::Rect area;
-        engine::Rect extent;
+        // The working out of the extent it measured (KeptExtent::serial); none without a canvas.
+        std::uint32_t extentSerial;
         engine::Vector2 at;
     };
     std::optional<Placed> placed_;
