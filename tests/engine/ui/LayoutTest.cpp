@@ -253,12 +253,11 @@ TEST_F(Layout, EveryGroupAmongPassiveSiblingsIsLaidOutWhateverItsPlace) {
         std::function<void()> apply;
         std::vector<bool> laidOut;  // for each cell so far
     };
-    RectTransform* c = nullptr;
     const std::vector<Change> changes = {
         {"as built", [] {}, {true, true}},
         {"the last group first", [&] { b->GetNode().Parent()->SetAsFirstSibling(); }, {true, true}},
         {"the first group inactive", [&] { b->GetNode().Parent()->SetActive(false); }, {true, false}},
-        {"a group added after the passive ones", [&] { c = group("C"); cells.push_back(c); }, {true, false, true}},
+        {"a group added after the passive ones", [&] { cells.push_back(group("C")); }, {true, false, true}},
         {"a passive one after it", [&] { passive("P4"); }, {true, false, true}},
         {"the inactive group active again", [&] { b->GetNode().Parent()->SetActive(true); }, {true, true, true}},
         {"a group being destroyed before the others",
