@@ -111,11 +111,20 @@ private:
     [[gnu::noinline]] void PlaceAfresh(engine::Vector2 local, const engine::RectTransform* canvas, engine::Rect area);
     [[gnu::noinline]] engine::Rect ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect);
 
-    static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-    static bool SameBits(engine::Vector2 a, engine::Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
-    static bool SameBits(engine::Vector2 a, engine::Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+    // Bit for bit, a value's words compared whole (asked for every widget every frame).
+    static bool SameBits(engine::Vector2 a, engine::Vector2 b) {
+        static_assert(sizeof(engine::Vector2) == sizeof(std::uint64_t));
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
+    static bool SameBits(engine::Vector2 a, engine::Vector3 b) { return SameBits(a, engine::Vector2{b.x, b.y}); }
     static bool SameBits(const engine::Rect& a, const engine::Rect& b) {
-        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
+        static_assert(sizeof(engine::Rect) == 2 * sizeof(std::uint64_t));
+        struct Words {
+            std::uint64_t low, high;
+        };
+        const auto x = std::bit_cast<Words>(a);
+        const auto y = std::bit_cast<Words>(b);
+        return ((x.low ^ y.low) | (x.high ^ y.high)) == 0;
     }
 
     const Pass* pass_ = nullptr;
