@@ -12,6 +12,12 @@
 
 namespace quillfen::engine {
 
+namespace {
+// Moves at every change of any node's walk counts or of its place among its parent's children: a walk that
+// began when it stood where it stands now knows the counts it read then still hold.
+std::uint64_t countsEpoch = 0;
+}  // namespace
+
 void Component::NoteHookless(unsigned char hook) {
     hookless_ |= hook;
     if (node_) node_->Recount(*this);
@@ -69,6 +75,7 @@ void Node::Recount(Component& c) {
         if (c.TakesPartInLayoutPass()) want |= 1u << kLayoutWalk;
     }
     if (want == c.counted_) return;
+    ++countsEpoch;
     for (int walk = 0; walk < kWalks; ++walk) {
         const int delta = ((want >> walk) & 1) - ((c.counted_ >> walk) & 1);
         own_[walk] += delta;
@@ -87,6 +94,7 @@ void Node::PushCounts() {
             const int delta = now - n->contributed_[walk];
             if (delta == 0) continue;
             changed = true;
+            ++countsEpoch;
             n->contributed_[walk] = now;
             n->parent_->counts_[walk] += delta;
         }
@@ -140,6 +148,7 @@ Node::Ptr Node::DetachFromOwner() {
     if (parent_) {
         parent_->BeforeChildrenChange();
         ++parent_->childrenStamp_;
+        ++countsEpoch;
         for (int walk = 0; walk < kWalks; ++walk) {
             parent_->counts_[walk] -= contributed_[walk];
             contributed_[walk] = 0;
@@ -268,6 +277,7 @@ void Node::SetSiblingIndex(int index) {
         parent_->BeforeChildrenChange();
         ++parent_->childrenStamp_;
     }
+    ++countsEpoch;
     Ptr self = shared_from_this();
     list->erase(std::remove(list->begin(), list->end(), self), list->end());
     const auto pos = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
@@ -585,10 +595,18 @@ void Node::RunHook(const char* hookName, void (*hook)(Component&, float), int wa
     Walk<Node> walk;
     const WalkScope scope(childWalks_, walk);
     const std::size_t count = children_.size();
+    // This node's count is its own components' and what its active children add, so once the children
+    // visited hold all of it the rest hold nothing: the walk stops there, unless anything's counts or
+    // children moved since it began (a hook may make a later child due), when it goes on to the end.
+    const std::uint64_t epoch = countsEpoch;
+    int left = counts_[walkKind] - own_[walkKind];
     for (std::size_t i = 0; i < count; ++i) {
+        if (left <= 0 && epoch == countsEpoch) break;
         Node* child = (walk.copied ? walk.copy[i] : children_[i]).get();
-        if (child->parent_ == this && child->counts_[walkKind] > 0)
+        if (child->parent_ == this && child->counts_[walkKind] > 0) {
+            if (child->activeSelf_ && !child->destroyed_) left -= child->counts_[walkKind];
             child->RunHook(hookName, hook, walkKind, skip, deltaSeconds);
+        }
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 struct Registry {
     std::map<std::string, FontRegistry::Entry, std::less<>> fonts;
     std::string fallback;
+    unsigned generation = 0;
 };
 Registry& State() {
     static Registry r;
@@ -24,6 +25,7 @@ bool FontRegistry::Register(const std::string& name, const std::string& path, in
         return false;
     }
     State().fonts[name] = Entry{path, faceIndex};
+    ++State().generation;
     return true;
 }
 
@@ -36,11 +38,17 @@ const FontRegistry::Entry* FontRegistry::Find(std::string_view name) {
 
 void FontRegistry::SetFallback(const std::string& name) {
     State().fallback = name;
+    ++State().generation;
 }
 
 void FontRegistry::Clear() {
     State().fonts.clear();
     State().fallback.clear();
+    ++State().generation;
+}
+
+unsigned FontRegistry::Generation() {
+    return State().generation;
 }
 
 }  // namespace quillfen::engine

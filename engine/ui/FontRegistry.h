@@ -21,6 +21,8 @@ public:
     static const Entry* Find(std::string_view name);
     static void SetFallback(const std::string& name);
     static void Clear();
+    // Moves at every change of the names, files or fallback: a reader that keeps what it found checks it.
+    static unsigned Generation();
 };
 
 }  // namespace quillfen::engine

@@ -22,10 +22,25 @@ bool TakesPart(const Node& n) {
 
 bool Enabled(const Component& c) { return !c.IsDestroyed() && c.Enabled(); }
 
+// Walks the children that take part, in order, and stops after the last of them: a node's count is its own
+// components' and those of its children that count (active, not gone), so once the children visited hold all
+// of it the rest hold none and would each be passed by. A child being destroyed still counts until it goes
+// but is not visited, and then the walk simply goes to the end, as it did.
+template <class Visit>
+void ForEachTakingPart(Node& n, Visit&& visit) {
+    int left = n.WalkCount(Node::kLayoutWalk) - n.OwnWalkCount(Node::kLayoutWalk);
+    for (std::size_t i = 0; i < n.ChildCount() && left > 0; ++i) {
+        Node& child = *n.Child(i);
+        if (!TakesPart(child)) continue;
+        left -= child.WalkCount(Node::kLayoutWalk);
+        visit(child);
+    }
+}
+
 // Children before their parent: a group's input is its children's sizes.
 void Calculate(Node& n, int axis) {
     if (!TakesPart(n)) return;
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) Calculate(*n.Child(i), axis);
+    ForEachTakingPart(n, [axis](Node& child) { Calculate(child, axis); });
     if (n.OwnWalkCount(Node::kLayoutWalk) == 0) return;
     for (std::size_t i = 0; i < n.Components().size(); ++i) {
         Component& c = *n.Components()[i];
@@ -56,7 +71,7 @@ void SetLayout(Node& n, int axis) {
             }
         }
     }
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) SetLayout(*n.Child(i), axis);
+    ForEachTakingPart(n, [axis](Node& child) { SetLayout(child, axis); });
 }
 
 }  // namespace

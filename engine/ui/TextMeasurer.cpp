@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontRegistry.h"
@@ -22,6 +23,17 @@ using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 struct Cache {
     std::map<std::string, FontPtr> fonts;  // key: path|face|size; null when the open failed
     std::set<std::string, std::less<>> reported;
+    // The last few names and sizes asked for and what they gave (a font, or null for the fixed metrics),
+    // while the registry stays as it was: a text is measured at one or two sizes of one or two fonts, three
+    // questions a line, and each would otherwise build the file's key and search the open fonts (or build
+    // and look up the message of a name not registered).
+    struct Asked {
+        std::string name;
+        int size;
+        TTF_Font* font;
+    };
+    std::vector<Asked> asked;
+    unsigned askedGeneration = 0;
 };
 Cache& State() {
     static Cache c;
@@ -32,8 +44,7 @@ void ReportOnce(const std::string& what) {
     if (State().reported.insert(what).second) Log::Warning("ui", what);
 }
 
-TTF_Font* Open(std::string_view name, int size) {
-    if (size <= 0) return nullptr;
+TTF_Font* OpenAfresh(std::string_view name, int size) {
     const FontRegistry::Entry* entry = FontRegistry::Find(name);
     if (!entry) {
         ReportOnce("font \"" + std::string(name) + "\" is not registered; measuring with fixed metrics");
@@ -50,6 +61,27 @@ TTF_Font* Open(std::string_view name, int size) {
     if (!f) ReportOnce("font file " + entry->path + " could not be opened: " + TTF_GetError());
     fonts[key] = FontPtr(f);
     return f;
+}
+
+constexpr std::size_t kMostAsked = 8;
+
+TTF_Font* Open(std::string_view name, int size) {
+    if (size <= 0) return nullptr;
+    Cache& c = State();
+    const unsigned generation = FontRegistry::Generation();
+    if (c.askedGeneration != generation) {
+        c.asked.clear();
+        c.askedGeneration = generation;
+    }
+    for (const Cache::Asked& a : c.asked) {
+        if (a.size == size && a.name == name) return a.font;
+    }
+    TTF_Font* font = OpenAfresh(name, size);
+    // TTF not started is not kept: the next question tries again, as it did.
+    if (!font && TTF_WasInit() == 0 && FontRegistry::Find(name)) return font;
+    if (c.asked.size() >= kMostAsked) c.asked.erase(c.asked.begin());
+    c.asked.push_back({std::string(name), size, font});
+    return font;
 }
 
 // Rough metrics when no font is available: half an em per Latin letter, a full em for wide characters.
@@ -90,6 +122,7 @@ float TextMeasurer::Ascent(std::string_view font, int size) {
 }
 
 void TextMeasurer::ClearCache() {
+    State().asked.clear();
     State().fonts.clear();
     State().reported.clear();
 }

@@ -69,7 +69,7 @@ void BattleInfoUI::OnClose() {
         if (BattleInfoBase* info = ref.Get(); info && !info->IsRemoved()) info->Remove();
     }
     activeInfos.clear();
-    activeIsPop_.clear();
+    shown_.clear();
 }
 
 void BattleInfoUI::CreateInfoPools() {
@@ -112,7 +112,14 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     auto* pop = dynamic_cast<PopInfo*>(widget);
     if (pop) pop->SetRow(FreePopRow(*pop));
     activeInfos.emplace_back(widget);
-    activeIsPop_.push_back(pop != nullptr);
+    shown_.push_back({widget->weak_from_this(), widget, pop != nullptr});
+}
+
+void BattleInfoUI::DropShown(std::size_t i) {
+    activeInfos[i] = activeInfos.back();
+    activeInfos.pop_back();
+    shown_[i] = std::move(shown_.back());
+    shown_.pop_back();
 }
 
 int BattleInfoUI::FreePopRow(const PopInfo& pop) {
@@ -121,11 +128,13 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     // others projects the few roles that moved, not the forty (the same points, bit for bit).
     const engine::RectTransform* layerRect = infoParent.Get();
     if (layerRect) keptPoints_.Begin(*layerRect);
-    // `object` is p's role, as the caller already read it.
-    const auto textBox = [&](const PopInfo& p, const engine::Node* object, int row) {
+    // `object` is p's role, as the caller already read it; the point over it through the kept points, when
+    // they are for p's canvas.
+    const auto keptPoint = [&](const PopInfo& p, const engine::Node* object, engine::Vector2& point) {
         const engine::RectTransform* canvas = p.CanvasRect();
-        if (object && canvas && canvas == layerRect) return p.TextBoxOver(row, keptPoints_.PointOver(*object, &p.PointHint()));
-        return p.TextBox(row);
+        if (!object || !canvas || canvas != layerRect) return false;
+        point = keptPoints_.PointOver(*object, &p.PointHint());
+        return true;
     };
     const engine::Node* target = pop.Target();
     std::vector<int>& taken = takenRows_;
@@ -133,23 +142,62 @@ int BattleInfoUI::FreePopRow(const PopInfo& pop) {
     taken.clear();
     near.clear();
     PopInfo* oldest = nullptr;
-    for (std::size_t i = 0; i < activeInfos.size(); ++i) {
+    // The rows taken over its own role and the oldest number there; the numbers over other roles, for later.
+    std::vector<std::pair<PopInfo*, const engine::Node*>>& others = otherPops_;
+    others.clear();
+    for (const Shown& shown : shown_) {
         // A widget is a pop-up or not for as long as it is shown: the kind was told apart when it came.
-        auto* other = activeIsPop_[i] ? static_cast<PopInfo*>(activeInfos[i].Get()) : nullptr;
+        auto* other = shown.pop ? static_cast<PopInfo*>(shown.Get()) : nullptr;
         if (!other || other == &pop || other->IsRemoved()) continue;
         const engine::Node* otherTarget = other->Target();
         if (!target || otherTarget != target) {
-            near.push_back(textBox(*other, otherTarget, other->Row()));
+            others.emplace_back(other, otherTarget);
             continue;
         }
         taken.push_back(other->Row());
         if (other->Row() < MaxPopRows && (!oldest || other->TimeLeft() < oldest->TimeLeft())) oldest = other;
     }
     const auto isTaken = [&](int row) { return std::find(taken.begin(), taken.end(), row) != taken.end(); };
+    // Where its words could stand in any free row: a number over another role whose words cannot come near
+    // that (their box held in a rectangle worked out from the text's rectangle alone, a unit to spare on
+    // either side) meets it in no row, so its box need not be worked out. Without such bounds every box is.
+    engine::Vector2 own{};
+    const bool ownKept = keptPoint(pop, target, own);
+    bool anyFree = false;
+    bool bounded = ownKept;
+    engine::Rect reach{};
+    for (int row = 0; row < MaxPopRows; ++row) {
+        if (isTaken(row)) continue;
+        engine::Rect r{};
+        if (ownKept && pop.TextReachOver(row, own, r)) {
+            reach = anyFree ? engine::Rect::FromMinMax({std::min(reach.x, r.x), std::min(reach.y, r.y)},
+                                                       {std::max(reach.x + reach.width, r.x + r.width),
+                                                        std::max(reach.y + reach.height, r.y + r.height)})
+                            : r;
+        } else {
+            bounded = false;
+        }
+        anyFree = true;
+    }
+    if (anyFree) {
+        for (const auto& [other, otherTarget] : others) {
+            engine::Vector2 point{};
+            if (!keptPoint(*other, otherTarget, point)) {
+                near.push_back(other->TextBox(other->Row()));
+                continue;
+            }
+            engine::Rect r{};
+            if (bounded && other->TextReachOver(other->Row(), point, r) &&
+                (r.x + r.width < reach.x || reach.x + reach.width < r.x || r.y + r.height < reach.y ||
+                 reach.y + reach.height < r.y))
+                continue;
+            near.push_back(other->TextBoxOver(other->Row(), point));
+        }
+    }
     // Two roles standing close: a row where this number's words would lie on a neighbour's is no free row.
     for (int row = 0; row < MaxPopRows; ++row) {
         if (isTaken(row)) continue;
-        const engine::Rect box = textBox(pop, target, row);
+        const engine::Rect box = ownKept ? pop.TextBoxOver(row, own) : pop.TextBox(row);
         const bool clear = std::none_of(near.begin(), near.end(), [&](const engine::Rect& other) {
             const engine::Rect both = engine::Rect::Intersect(box, other);
             return both.width > 0.5f && both.height > 0.5f;
@@ -174,21 +222,24 @@ void BattleInfoUI::UpdateInfos() {
     // the camera or the layer moved (the same points, bit for bit), shared with the numbers' places.
     const engine::RectTransform* rect = infoParent.Get();
     if (rect) keptPoints_.Begin(*rect);
+    pass_.points = rect ? &keptPoints_ : nullptr;
+    pass_.canvas = rect;
+    pass_.area = rect ? rect->GetRect() : engine::Rect{};
+    if (rect && pass_.hold.lock().get() != rect) pass_.hold = rect->weak_from_this();
+    if (!rect) pass_.hold.reset();
+    const BattleInfoBase::Pass* pass = rect ? &pass_ : nullptr;
     std::size_t i = 0;
-    while (i < activeInfos.size()) {
-        BattleInfoBase* widget = activeInfos[i].Get();
+    while (i < shown_.size()) {
+        BattleInfoBase* widget = shown_[i].Get();
         if (!widget || widget->IsRemoved()) {
             if (widget) ObjectPool::Instance().Enqueue(widget->GetNode().GetComponent<Poolable>());
-            activeInfos[i] = activeInfos.back();
-            activeInfos.pop_back();
-            activeIsPop_[i] = activeIsPop_.back();
-            activeIsPop_.pop_back();
+            DropShown(i);
             continue;
         }
-        widget->UsePoints(rect ? &keptPoints_ : nullptr);
+        widget->UsePass(pass);
         widget->OnUpdate();
         // The widget may be gone (a handler of its role): ask again before reaching it.
-        if (BattleInfoBase* still = activeInfos[i].Get()) still->UsePoints(nullptr);
+        if (BattleInfoBase* still = shown_[i].Get()) still->UsePass(nullptr);
         ++i;
     }
 }

@@ -13,20 +13,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/role/HudItemKind.h"
 #include "core/EventCenter.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIBase.h"
+#include "ui/battle/widgets/BattleInfoBase.h"
 #include "ui/widgets/WorldToCanvas.h"
 
 namespace quillfen {
 
 class PopInfo;
-
-class BattleInfoBase;
 
 class BattleInfoUI : public UIBase {
 public:
@@ -68,12 +69,24 @@ private:
     int FreePopRow(const PopInfo& pop);
 
     std::vector<engine::ComponentRef<BattleInfoBase>> activeInfos;
-    // For each of activeInfos, whether it is a pop-up (kept in step with it).
-    std::vector<bool> activeIsPop_;
+    // For each of activeInfos, in step with it: the widget, a weak hold on it to tell it is still there
+    // (inline, as ComponentRef::Get tells it: asked for every widget every frame and for every other number
+    // as a number chooses its place) and whether it is a pop-up.
+    struct Shown {
+        std::weak_ptr<engine::Component> hold;
+        BattleInfoBase* widget;
+        bool pop;
+        BattleInfoBase* Get() const { return !hold.expired() && !widget->IsDestroyed() ? widget : nullptr; }
+    };
+    std::vector<Shown> shown_;
+    void DropShown(std::size_t i);
+    // What the pass over the widgets hands each of them.
+    BattleInfoBase::Pass pass_;
     // The points over the roles the numbers' places were last chosen from, and FreePopRow's lists.
     WorldToCanvas::KeptPoints keptPoints_;
     std::vector<int> takenRows_;
     std::vector<engine::Rect> nearBoxes_;
+    std::vector<std::pair<PopInfo*, const engine::Node*>> otherPops_;
 };
 
 }  // namespace quillfen

@@ -194,6 +194,71 @@ TEST(Node, TheWalkSeesEachListAsItStoodWhateverItsHooksChange) {
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "D", "C", "Late", "Added"}));
 }
 
+// The walk stops going through a node's children once it has visited all that its count holds, unless a
+// hook changed what is due on the way: a later child made due in the same frame is still reached then, also
+// when the counts come out as they were (one due less before it, one more after it).
+TEST(Node, ALaterChildMadeDueByAHookIsReachedInTheSameFrame) {
+    struct Hook : Component {
+        std::vector<std::string>* calls;
+        std::function<void()> onUpdate;
+        explicit Hook(std::vector<std::string>* c) : calls(c) {}
+        void Update(float) override {
+            calls->push_back(GetNode().Name());
+            if (onUpdate) {
+                auto once = std::move(onUpdate);
+                onUpdate = nullptr;
+                once();
+            }
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node& root, Hook& second)> change;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Node&, Hook&) {}, {"A", "A"}},
+        {"a later child's hook enabled", [](Node& root, Hook&) { root.FindChild("B")->GetComponent<Hook>()->SetEnabled(true); },
+         {"A", "A", "B"}},
+        {"one hook disabled before it, one enabled after it",
+         [](Node& root, Hook& second) {
+             second.SetEnabled(false);
+             root.FindChild("B")->GetComponent<Hook>()->SetEnabled(true);
+         },
+         {"A", "B"}},
+        {"a later child activated", [](Node& root, Hook&) { root.FindChild("C")->SetActive(true); }, {"A", "A", "C"}},
+        {"a hook added to a later passive child",
+         [](Node& root, Hook& second) { root.FindChild("P2")->AddComponent<Hook>(second.calls); }, {"A", "A", "P2"}},
+        {"a later passive child given a due child",
+         [](Node& root, Hook& second) {
+             Node::Ptr d = Node::Create("D");
+             d->AddComponent<Hook>(second.calls);
+             root.FindChild("P2")->AddChild(std::move(d));
+         },
+         {"A", "A", "D"}},
+    };
+    for (const Case& c : cases) {
+        Scene scene("Test", 0);
+        std::vector<std::string> calls;
+        Node* root = scene.CreateRoot("Root");
+        Node* a = root->CreateChild("A");
+        root->CreateChild("P1");
+        root->CreateChild("B")->AddComponent<Hook>(&calls)->SetEnabled(false);
+        root->CreateChild("P2");
+        Node* late = root->CreateChild("C");
+        late->AddComponent<Hook>(&calls);
+        late->SetActive(false);
+        root->CreateChild("P3");
+        auto* first = a->AddComponent<Hook>(&calls);
+        auto* second = a->AddComponent<Hook>(&calls);
+        scene.RunUpdate(0.016f);  // everything started
+        calls.clear();
+        first->onUpdate = [&] { c.change(*root, *second); };
+        scene.RunUpdate(0.016f);
+        EXPECT_EQ(calls, c.calls) << c.what;
+    }
+}
+
 // Start runs once, before the first Update, also for a component whose Update is the base's; from then on
 // the walks pass it by, and one with its own LateUpdate still gets it.
 TEST(Node, AComponentWithoutItsOwnUpdateStartsAndIsThenPassedBy) {

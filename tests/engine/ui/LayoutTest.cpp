@@ -225,6 +225,61 @@ TEST_F(Layout, AGridLaysOutAgainAfterEveryChangeItReadsAndMatchesAFreshOne) {
     }
 }
 
+// The pass stops going through a node's children after the last one that holds a group: every group among
+// passive siblings is still laid out, in whatever place it stands, and none that is inactive or being
+// destroyed, after each change of the siblings' order, flags and number.
+TEST_F(Layout, EveryGroupAmongPassiveSiblingsIsLaidOutWhateverItsPlace) {
+    Node* row = &panel->GetNode();
+    const auto passive = [&](const char* name) { Rect(row, name, {10, 10}); };
+    // A group whose one cell it stretches to its own width (less the padding): the cell shows whether the
+    // pass reached it.
+    const auto group = [&](const char* name) {
+        RectTransform* box = Rect(row, name, {80, 40});
+        auto* g = box->GetNode().AddComponent<VerticalLayoutGroup>();
+        g->SetPadding({5, 5, 0, 0});
+        g->SetChildControlWidth(true);
+        g->SetChildForceExpandWidth(true);
+        return Rect(&box->GetNode(), "Cell", {1, 1});
+    };
+    passive("P0");
+    RectTransform* a = group("A");
+    passive("P1");
+    passive("P2");
+    RectTransform* b = group("B");
+    passive("P3");
+    std::vector<RectTransform*> cells = {a, b};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<bool> laidOut;  // for each cell so far
+    };
+    const std::vector<Change> changes = {
+        {"as built", [] {}, {true, true}},
+        {"the last group first", [&] { b->GetNode().Parent()->SetAsFirstSibling(); }, {true, true}},
+        {"the first group inactive", [&] { b->GetNode().Parent()->SetActive(false); }, {true, false}},
+        {"a group added after the passive ones", [&] { cells.push_back(group("C")); }, {true, false, true}},
+        {"a passive one after it", [&] { passive("P4"); }, {true, false, true}},
+        {"the inactive group active again", [&] { b->GetNode().Parent()->SetActive(true); }, {true, true, true}},
+        {"a group being destroyed before the others",
+         [&] {
+             a->GetNode().Parent()->SetAsFirstSibling();
+             a->GetNode().Parent()->Destroy();
+         },
+         {false, true, true}},
+        {"and gone", [&] { DestroyQueue::Flush(); cells.erase(cells.begin()); }, {true, true}},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        for (RectTransform* cell : cells) cell->SetSizeDelta({1, 1});
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas);
+        ASSERT_EQ(change.laidOut.size(), cells.size()) << change.what;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i]->Width(), change.laidOut[i] ? 70.0f : 1.0f)
+                << change.what << ": cell of " << cells[i]->GetNode().Parent()->Name();
+        }
+    }
+}
+
 TEST_F(Layout, ContentSizeFitterGrowsAListToItsChildren) {
     auto* group = panel->GetNode().AddComponent<VerticalLayoutGroup>();
     group->SetPadding({0, 0, 8, 8});

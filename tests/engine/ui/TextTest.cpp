@@ -83,6 +83,50 @@ TEST_F(TextMeasure, TheKeptPreferredWidthFollowsEveryChangeOfWhatItIsMeasuredFro
     }
 }
 
+// The measurer keeps what the last names and sizes asked for gave: after each change of the registry the
+// metrics must be those a measurer with nothing kept gives, and each change here does move them.
+TEST_F(TextMeasure, TheKeptFontOfANameFollowsEveryChangeOfTheRegistry) {
+    FontRegistry::Clear();
+    const char* name = "Fonts/asked";
+    struct Metrics {
+        float width, lineHeight, ascent;
+        bool operator==(const Metrics&) const = default;
+    };
+    const auto measure = [&](int size) {
+        return Metrics{TextMeasurer::Width(name, size, "Wi12"), TextMeasurer::LineHeight(name, size),
+                       TextMeasurer::Ascent(name, size)};
+    };
+    const auto fresh = [&](int size) {
+        TextMeasurer::ClearCache();
+        return measure(size);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the name registered", [&] { ASSERT_TRUE(FontRegistry::Register(name, kLatinFont)); }},
+        {"the name given another file", [&] { ASSERT_TRUE(FontRegistry::Register(name, kChineseFont, 0)); }},
+        {"the registry emptied", [&] { FontRegistry::Clear(); }},
+        {"a fallback for names not registered",
+         [&] {
+             ASSERT_TRUE(FontRegistry::Register("Fonts/other", kLatinFont));
+             FontRegistry::SetFallback("Fonts/other");
+         }},
+        {"the fallback taken away", [&] { FontRegistry::SetFallback(""); }},
+    };
+    // Two sizes asked in turn, and more sizes than are kept between them: each answer is still its own.
+    const std::vector<int> sizes = {20, 30, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30};
+    std::vector<Metrics> before;
+    for (int size : sizes) before.push_back(measure(size));
+    for (const auto& [what, change] : changes) {
+        change();
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const Metrics kept = measure(sizes[i]);
+            EXPECT_EQ(measure(sizes[i]), kept) << what << ", asked again at " << sizes[i];
+            EXPECT_FALSE(kept == before[i]) << what << ": the change should move the metrics at " << sizes[i];
+            EXPECT_EQ(kept, fresh(sizes[i])) << what << " at " << sizes[i];
+            before[i] = kept;
+        }
+    }
+}
+
 TEST_F(TextMeasure, ChineseCharactersAreFullWidthAndWrapBetweenCharacters) {
     text->SetFont("Fonts/font_cn");
     text->SetText("缺少文本测试");

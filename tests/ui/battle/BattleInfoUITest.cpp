@@ -267,9 +267,9 @@ OldChoice ChooseTheOldWay(const std::vector<PopInfo*>& live, const PopInfo& pop)
 }
 
 // One step of a script: a number over a role, frames going by (numbers fade and go), a role or the camera
-// moving, the camera zooming.
+// moving, the camera zooming, the newest number's text rectangle given another size (x by y).
 struct PopStep {
-    enum Kind { Show, Pass, MoveRole, MoveCamera, Zoom } kind;
+    enum Kind { Show, Pass, MoveRole, MoveCamera, Zoom, Resize } kind;
     int role = 0;
     float x = 0.0f;
     float y = 0.0f;
@@ -305,6 +305,22 @@ std::vector<PopScript> PopScripts() {
           {S::MoveRole, 1, 0.1f, 0}, {S::Show, 0, 0, 0, "-66"}, {S::Show, 1, 0, 0, "-66"},
           {S::MoveCamera, 0, 0.05f, 0}, {S::Show, 1, 0, 0, "-7"}, {S::Zoom, 0, 4.0f}, {S::Show, 0, 0, 0, "-8"},
           {S::MoveRole, 2, 0.05f, 0.0f}, {S::Show, 2, 0, 0, "-9"}, {S::Show, 1, 0, 0, "-10"}}},
+        // Roles a little more than a number's width apart: the places beside one come near, meet or just miss
+        // the neighbour's, and text rectangles made wider, narrower than their words, and taller.
+        {"roles at the edge of meeting, text rectangles changing",
+         {{0, 0, 0}, {1.0f, 0, 0}, {1.45f, 0, 0}, {2.3f, 0.2f, 0}},
+         {{S::Show, 1, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-1234"}, {S::Show, 0, 0, 0, "-5"},
+          {S::Show, 2, 0, 0, "+77"}, {S::Show, 2, 0, 0, "-8"}, {S::Resize, 0, 400, 48}, {S::Show, 1, 0, 0, "-99"},
+          {S::Show, 3, 0, 0, "-123456"}, {S::Resize, 0, 20, 48}, {S::Show, 2, 0, 0, "-3"}, {S::Show, 1, 0, 0, "Miss"},
+          {S::Pass, 0, 0.5f}, {S::Show, 3, 0, 0, "-4"}, {S::Resize, 0, 200, 120}, {S::Show, 2, 0, 0, "-1"},
+          {S::Show, 3, 0, 0, "-22"}, {S::Show, 1, 0, 0, "-333"}, {S::MoveRole, 2, -0.2f, 0}, {S::Show, 0, 0, 0, "-7"},
+          {S::Show, 2, 0, 0, "-6"}}},
+        // A number beside its role whose text rectangle is made narrower than its words stands in the way of
+        // the place beside a neighbour's first number: the neighbour's next number goes on its far side.
+        {"a narrowed number beside its role in the neighbour's way",
+         {{0, 0, 0}, {1.6f, 0, 0}},
+         {{S::Show, 1, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"}, {S::Show, 0, 0, 0, "-12"},
+          {S::Resize, 0, 20, 48}, {S::Show, 1, 0, 0, "-12"}}},
     };
     // A crowd hit fast: five roles close together, numbers, frames and steps in a fixed pseudo-random order.
     PopScript crowd{"a crowd hit fast", {{0, 0, 0}, {0.25f, 0, 0}, {0.5f, 0.1f, 0}, {0.1f, 0.3f, 0}, {0.4f, 0.35f, 0}}, {}};
@@ -401,6 +417,13 @@ TEST_P(BattleInfoUIPopPlaceTest, ANumbersPlaceIsTheOneEveryNumberProjectedAfresh
                     camera->SetOrthographicSize(step.x);
                     moved = true;
                     break;
+                case PopStep::Resize: {
+                    auto* newest = dynamic_cast<PopInfo*>(layer->ActiveInfos().back().Get());
+                    ASSERT_NE(newest, nullptr);
+                    ASSERT_NE(newest->infoTxt.Get(), nullptr);
+                    engine::RectTransform::Of(&newest->infoTxt->GetNode())->SetSizeDelta({step.x, step.y});
+                    break;
+                }
             }
         }
         EXPECT_GT(shown, 0);
@@ -415,6 +438,48 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BattleInfoUIPopPlaceTest, ::testing::Range<std
 
 // The kept points are WorldToCanvasPoint's bit for bit after every kind of change the projection reads, and
 // nothing is projected again when nothing moved.
+// A frame's pass hands its widgets the layer's rectangle, read once: a number whose own canvas is another
+// rectangle, and a layer given another rectangle, still place each number where its own canvas puts it.
+TEST_F(BattleInfoUITest, ANumberStandsOverItsRoleInItsOwnCanvasWhicheverRectangleThePassHolds) {
+    BattleInfoUI* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {0.2f, 0.1f, 0}, "Pup_1");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheRoles());
+    Show(HudItemKind::Damage, role, std::string("-12"));
+    auto* pop = dynamic_cast<PopInfo*>(layer->ActiveInfos().at(0).Get());
+    ASSERT_NE(pop, nullptr);
+    engine::Node* roleNode = role->GetLogicGameObject()->GetNode().Get();
+    engine::RectTransform* first = layer->infoParent.Get();
+    // Another rectangle beside the layer's, moved and smaller, so its points differ from the layer's.
+    engine::Node* otherNode = first->GetNode().Parent()->CreateChild("OtherCanvas");
+    auto* other = otherNode->AddComponent<engine::RectTransform>();
+    other->SetSizeDelta({900, 700});
+    other->SetAnchoredPosition({35, -20});
+    engine::Canvas::UpdateCanvases();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        engine::RectTransform* canvas;
+    } steps[] = {
+        {"the layer's own rectangle", [] {}, first},
+        {"the number set up over another", [&] { pop->Setup(other, roleNode, std::string("-34")); }, other},
+        {"the layer given that other one", [&] { layer->infoParent = other; }, other},
+        {"the number set up over the first again", [&] { pop->Setup(first, roleNode, std::string("-56")); }, first},
+        {"the layer given the first again", [&] { layer->infoParent = first; }, first},
+    };
+    std::vector<float> xs;
+    for (const auto& step : steps) {
+        step.change();
+        clock.Frame(0.02f);
+        layer->UpdateInfos();
+        const engine::Vector2 point = WorldToCanvas::WorldToCanvasPoint(*step.canvas, roleNode->Position());
+        EXPECT_EQ(pop->GetNode().LocalPosition().x, point.x) << step.what;
+        EXPECT_EQ(pop->GetNode().LocalPosition().y, point.y + PopInfo::Lift) << step.what;
+        xs.push_back(point.x);
+    }
+    EXPECT_NE(xs[0], xs[1]) << "the two rectangles should put the number in different places";
+}
+
 TEST_F(BattleInfoUITest, KeptPointsOverRolesFollowEveryChangeOfTheView) {
     BattleInfoUI* layer = OpenLayer();
     ASSERT_NE(layer, nullptr);

@@ -28,13 +28,6 @@ engine::Rect BattleInfoBase::ExtentOf(const engine::Node& node) {
 
 namespace {
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool SameBits(engine::Vector2 a, engine::Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
-bool SameBits(engine::Vector2 a, engine::Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
-bool SameBits(const engine::Rect& a, const engine::Rect& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
-}
-
 // The shift along one axis that brings [lo, hi] inside [from, to]; none when it cannot fit.
 float Inside(float lo, float hi, float from, float to) {
     if (hi - lo > to - from) return 0.0f;
@@ -51,37 +44,15 @@ void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, 
     extent_.reset();
     target = followed ? followed->Handle() : engine::NodeHandle();
     canvasRect = rect;
-}
-
-engine::Vector2 BattleInfoBase::CanvasPointOver(const engine::RectTransform& canvas, const engine::Node& object) const {
-    if (points_ && points_->Rect() == &canvas) return points_->PointOver(object, &pointHint_);
-    return WorldToCanvas::WorldToCanvasPoint(canvas, object.Position());
-}
-
-engine::Rect BattleInfoBase::Extent() {
-    const engine::Node& node = GetNode();
-    const engine::RectTransform* own = engine::RectTransform::Of(&node);
-    const engine::Rect ownRect = own ? own->GetRect() : engine::Rect{};
-    if (extent_ && extent_->own == own && SameBits(extent_->ownRect, ownRect) &&
-        extent_->childrenStamp == node.ChildrenStamp())
-        return extent_->extent;
-    return ExtentAfresh(own, ownRect);
+    canvasHold_ = rect ? std::weak_ptr<const engine::Component>(rect->weak_from_this()) : std::weak_ptr<const engine::Component>();
 }
 
 engine::Rect BattleInfoBase::ExtentAfresh(const engine::RectTransform* own, engine::Rect ownRect) {
     const engine::Node& node = GetNode();
     const engine::Rect extent = ExtentOf(node);
     // Read once the children are settled: settling one may write its place, which moves the count.
-    extent_ = KeptExtent{own, ownRect, node.ChildrenStamp(), extent};
+    extent_ = KeptExtent{own, ownRect, node.ChildrenStamp(), extent, ++extentSerial_};
     return extent;
-}
-
-void BattleInfoBase::PlaceAt(engine::Vector2 local, const engine::RectTransform* canvas) {
-    const engine::Rect area = canvas ? canvas->GetRect() : engine::Rect{};
-    if (placed_ && canvas && SameBits(placed_->asked, local) && SameBits(placed_->at, GetNode().LocalPosition()) &&
-        SameBits(placed_->area, area) && SameBits(placed_->extent, Extent()))
-        return;
-    PlaceAfresh(local, canvas, area);
 }
 
 void BattleInfoBase::PlaceAfresh(engine::Vector2 local, const engine::RectTransform* canvas, engine::Rect area) {
@@ -91,14 +62,16 @@ void BattleInfoBase::PlaceAfresh(engine::Vector2 local, const engine::RectTransf
     // layout; settle that first, so the point set here is the one that stays.
     if (const engine::RectTransform* rect = engine::RectTransform::Of(&node)) rect->Resolve();
     engine::Rect extent{};
+    std::uint32_t serial = 0;
     if (canvas) {
         extent = Extent();
+        serial = extent_ ? extent_->serial : 0;
         local.x += Inside(local.x + extent.x, local.x + extent.x + extent.width, area.x, area.x + area.width);
         local.y += Inside(local.y + extent.y, local.y + extent.y + extent.height, area.y, area.y + area.height);
     }
     const engine::Vector3 at = node.LocalPosition();
     node.SetLocalPosition({local.x, local.y, at.z});
-    placed_ = Placed{asked, area, extent, local};
+    placed_ = Placed{asked, area, serial, local};
 }
 
 }  // namespace quillfen

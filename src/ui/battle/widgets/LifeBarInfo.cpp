@@ -105,7 +105,7 @@ void LifeBarInfo::Place() {
 }
 
 void LifeBarInfo::PlaceOver(const RoleEntity& shown) {
-    engine::RectTransform* canvas = canvasRect.Get();
+    const engine::RectTransform* canvas = PassCanvasRect();
     IRoleView* view = shown.GetLogicGameObject();
     engine::Node* object = view ? view->GetNode().Get() : nullptr;
     if (!canvas || !object) return;
@@ -147,6 +147,7 @@ void LifeBarInfo::Setup(engine::RectTransform* rect, engine::Node* followed, con
     std::shared_ptr<RoleEntity> shown;
     if (const auto* shared = std::any_cast<std::shared_ptr<RoleEntity>>(&data)) shown = *shared;
     role = shown;
+    roleShown_ = shown.get();
     if (!shown) {
         engine::Log::Error("LifeBar", "a life bar was shown without a role");
         Remove();
@@ -185,7 +186,9 @@ void LifeBarInfo::Setup(engine::RectTransform* rect, engine::Node* followed, con
 
 void LifeBarInfo::OnUpdate() {
     if (removed) return;
-    const std::shared_ptr<RoleEntity> shown = role.lock();
+    // The role is read where it stands while it is there (the weak handle tells, without taking a hold on it
+    // every frame): nothing this update does lets it go.
+    RoleEntity* shown = role.expired() ? nullptr : roleShown_;
     if (!shown || !shown->GetLogicGameObject()) {
         Remove();
         return;

@@ -83,6 +83,8 @@ private:
     void Unsubscribe();
 
     std::weak_ptr<RoleEntity> role;
+    // role's target, read only while role has not expired.
+    RoleEntity* roleShown_ = nullptr;
     // The role the callbacks are registered on; kept apart so Remove undoes them exactly once.
     std::weak_ptr<RoleEntity> subscribed;
     std::vector<engine::ComponentRef<engine::RectTransform>> divisionMarks;

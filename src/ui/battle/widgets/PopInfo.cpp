@@ -1,6 +1,7 @@
 #include "ui/battle/widgets/PopInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/FrameClock.h"
@@ -92,6 +93,26 @@ engine::Rect PopInfo::TextBoxOver(int row, engine::Vector2 point) const {
     return TextBoxAt(row, {point.x, point.y + Lift, GetNode().LocalPosition().z});
 }
 
+bool PopInfo::TextReachOver(int row, engine::Vector2 point, engine::Rect& reach) const {
+    const engine::Text* t = infoTxt.Get();
+    const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
+    if (!rect) return false;
+    const engine::Rect own = rect->GetRect();
+    // The box is at most the rectangle's width (the words' width is the other bound) and the rectangle's
+    // height; sideways it stands at most its row's step aside, which grows with that width.
+    const float most = own.width;
+    const float height = own.height;
+    constexpr float kFar = 1.0e6f;
+    if (!(most >= 0.0f && most < kFar && height >= 0.0f && height < kFar)) return false;
+    if (!(std::abs(point.x) < kFar && std::abs(point.y) < kFar)) return false;
+    const engine::Vector2 offset = OffsetOf(row, most, height);
+    const float aside = std::abs(offset.x);
+    const float x = point.x;
+    const float y = point.y + Lift + offset.y;
+    reach = {x - aside - 0.5f * most - 1.0f, y - 0.5f * height - 1.0f, 2.0f * aside + most + 2.0f, height + 2.0f};
+    return true;
+}
+
 engine::Rect PopInfo::TextBoxAt(int row, engine::Vector3 at) const {
     const engine::Text* t = infoTxt.Get();
     const engine::RectTransform* rect = t ? engine::RectTransform::Of(&t->GetNode()) : nullptr;
@@ -122,7 +143,7 @@ void PopInfo::OnUpdate() {
         Remove();
         return;
     }
-    engine::RectTransform* canvas = canvasRect.Get();
+    const engine::RectTransform* canvas = PassCanvasRect();
     if (!canvas) return;
     const engine::Vector2 point = CanvasPointOver(*canvas, *object);
     PlaceAt({point.x, point.y + Lift}, canvas);

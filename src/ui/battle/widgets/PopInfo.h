@@ -60,6 +60,11 @@ public:
     // The same from the canvas point over its role (WorldToCanvasPoint's over the role's position), for a
     // caller that has it at hand; only for a pop-up that has its role and canvas.
     engine::Rect TextBoxOver(int row, engine::Vector2 point) const;
+    // A rectangle that holds TextBoxOver(row, point) with a unit to spare on every side, worked out from the
+    // text's rectangle alone (its words' width, which only narrows the box, not read); false when the box
+    // cannot be bounded so (no text, a size that is not a plain one, or a place too far out for a unit to
+    // cover the rounding).
+    bool TextReachOver(int row, engine::Vector2 point, engine::Rect& reach) const;
     // The pop-ups' own source of offsets and variants.
     static engine::RandomSource& Random();
 
