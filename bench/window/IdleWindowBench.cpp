@@ -18,6 +18,8 @@
 //    show). Run both with --benchmark_enable_random_interleaving=true and repetitions to alternate them.
 //  - WindowFight/WholeFrames/10/10: the peer of drawing only what changed, the same fight in a window that
 //    draws every frame whole (SdlBackendOptions::drawOnlyWhatChanged off, what shows only as in the first).
+//  - WindowFight/SameAsWholeFrames/10/10: not a speed: the same fight drawn only where it changed, every 15th
+//    drawn frame read back and set beside the same frame drawn again whole; "differing_pixels" must be 0.
 // Per drawn frame, on average: "cpu_ms_a_drawn_frame" (the process's CPU time over the frames drawn, the
 // figure to compare: a cheaper frame first raises the frame rate), "pieces" laid out, "left_out",
 // "unblended" and "batches"; "whole_frames" (the share of drawn frames drawn whole), "rects" (rectangles
@@ -32,7 +34,9 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -216,6 +220,47 @@ public:
         if (SDL_GetRendererInfo(backend_->Renderer(), &info) == 0 && info.name) out.renderer = info.name;
         return out;
     }
+    // The frames drawn only where they changed, each `every`-th one read back as it was drawn and set beside
+    // the same frame drawn again whole (nothing of the game moves between the two): the pixels that differ.
+    struct Checked {
+        long checked = 0;        // frames compared
+        long byChanges = 0;      // of them, drawn only where they changed
+        long differing = 0;      // pixels that differ, over all of them
+        long worstFrame = 0;     // the most in one frame
+        long redrawnWhole = 0;   // of them, drawn again whole (as they must be)
+    };
+    template <typename Go>
+    Checked CheckAgainstWholeFrames(int every, Go go) {
+        Checked out;
+        long frame = 0;
+        while (go()) {
+            const long drawn = backend_->FramesDrawn();
+            engine_->RunFrame();
+            if (backend_->FramesDrawn() == drawn || ++frame % every != 0) continue;
+            const bool byChanges = !backend_->LastFrameStats().whole;
+            const engine::RgbaImage asDrawn = backend_->ReadPixels();
+            backend_->RequestRedraw();
+            const long before = backend_->FramesDrawn();
+            backend_->Render();
+            if (backend_->FramesDrawn() != before && backend_->LastFrameStats().whole) ++out.redrawnWhole;
+            const engine::RgbaImage whole = backend_->ReadPixels();
+            long differing = 0;
+            const std::vector<std::uint8_t>& a = asDrawn.Pixels();
+            const std::vector<std::uint8_t>& b = whole.Pixels();
+            if (a.size() != b.size() || a.empty()) {
+                differing = static_cast<long>(std::max(a.size(), b.size()) / 4);
+            } else {
+                for (std::size_t i = 0; i < a.size(); i += 4) {
+                    if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differing;
+                }
+            }
+            ++out.checked;
+            if (byChanges) ++out.byChanges;
+            out.differing += differing;
+            out.worstFrame = std::max(out.worstFrame, differing);
+        }
+        return out;
+    }
     Measured AtRest() {
         // Settle: the first frames after the wait load the atlases and the texts.
         for (int i = 0; i < 30; ++i) engine_->RunFrame();
@@ -339,6 +384,43 @@ void BM_WindowFightEveryPieceDrawn(benchmark::State& state) {
 void BM_WindowFightWholeFrames(benchmark::State& state) {
     WindowFight(state, true, false);
 }
+// Not a speed: the game's own fight in its window, drawn only where it changed, checked against whole frames
+// (every 15th drawn frame read back and drawn again whole). "differing_pixels" must be 0.
+void BM_WindowFightSameAsWholeFrames(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    std::string error;
+    GameWindow::Checked checked;
+    for (auto _ : state) {
+        GameWindow game;
+        if (!game.Open(true, error)) break;
+        std::vector<const RoleCfg*> players;
+        std::vector<const RoleCfg*> enemies;
+        if (!bench::RostersOrSkip(state, players, enemies)) return;
+        game.AtRest();
+        bench::GameRun& run = game.Run();
+        run.SetUpRound(players, enemies);
+        if (!run.AwaitWait(error) || !run.StartFight()) {
+            if (error.empty()) error = "the fight did not start";
+            break;
+        }
+        checked = game.CheckAgainstWholeFrames(15, [&] { return run.InFight(); });
+    }
+    engine::Log::SetStderrEnabled(true);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    state.counters["frames_checked"] = static_cast<double>(checked.checked);
+    state.counters["drawn_by_changes"] = static_cast<double>(checked.byChanges);
+    state.counters["differing_pixels"] = static_cast<double>(checked.differing);
+    state.counters["worst_frame_pixels"] = static_cast<double>(checked.worstFrame);
+    state.counters["redrawn_whole"] = static_cast<double>(checked.redrawnWhole);
+}
+BENCHMARK(BM_WindowFightSameAsWholeFrames)
+    ->Name("WindowFight/SameAsWholeFrames")
+    ->Args({10, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowFight)->Name("WindowFight")->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowFightWholeFrames)
     ->Name("WindowFight/WholeFrames")
