@@ -30,6 +30,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ManualClock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -181,6 +182,19 @@ protected:
         height_ = height;
         SdlWindowFixture::SetUp();
         return !IsSkipped() && !HasFatalFailure();
+    }
+
+    // The window's renderer by SDL's name for it ("software", "opengl").
+    std::string RendererName() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(window_->Renderer(), &info) == 0 && info.name ? info.name : "";
+    }
+    // A root node with a canvas, laid out, for a test's UI to stand on.
+    engine::Node* CreateCanvasRoot() {
+        engine::Node* root = scene_->CreateRoot("Canvas");
+        root->AddComponent<engine::Canvas>();
+        engine::Canvas::UpdateCanvases();
+        return root;
     }
 
     // Runs one frame and hands back its pixels.

@@ -46,11 +46,8 @@ protected:
         if (!softwareRenderer_) driver_.emplace("SDL_VIDEODRIVER", "offscreen");
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(window_->Renderer(), &info) == 0 && info.name) renderer_ = info.name;
-        canvas_ = scene_->CreateRoot("Canvas");
-        canvas_->AddComponent<Canvas>();
-        Canvas::UpdateCanvases();
+        renderer_ = RendererName();
+        canvas_ = CreateCanvasRoot();
     }
 
     // A board of opaque tiles, roles with clear edges standing over them, a translucent panel with a text

@@ -66,11 +66,8 @@ protected:
         softwareRenderer_ = GetParam();
         SdlWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(window_->Renderer(), &info) == 0 && info.name) renderer_ = info.name;
-        canvas_ = scene_->CreateRoot("Canvas");
-        canvas_->AddComponent<Canvas>();
-        Canvas::UpdateCanvases();
+        renderer_ = RendererName();
+        canvas_ = CreateCanvasRoot();
     }
 
     struct BothWays {

@@ -154,24 +154,26 @@ TEST(Node, InactiveParentHidesSubtreeFromUpdates) {
     EXPECT_EQ(updates, 1);
 }
 
+// Writes its node's name at each update, and runs `onUpdate` once, at the first.
+struct Hook : Component {
+    std::vector<std::string>* calls;
+    std::function<void()> onUpdate;
+    explicit Hook(std::vector<std::string>* c) : calls(c) {}
+    void Update(float) override {
+        calls->push_back(GetNode().Name());
+        if (onUpdate) {
+            auto once = std::move(onUpdate);
+            onUpdate = nullptr;
+            once();
+        }
+    }
+};
+
 // The frame's walk takes each node's components, then its children, as they stood when it reached them,
 // whatever the hooks change meanwhile: a child added waits for the next frame, one removed or destroyed at
 // once is passed by, a child moved to a later part of the tree is called there, and a component added to
 // the node being walked runs from the next frame on.
 TEST(Node, TheWalkSeesEachListAsItStoodWhateverItsHooksChange) {
-    struct Hook : Component {
-        std::vector<std::string>* calls;
-        std::function<void()> onUpdate;
-        explicit Hook(std::vector<std::string>* c) : calls(c) {}
-        void Update(float) override {
-            calls->push_back(GetNode().Name());
-            if (onUpdate) {
-                auto once = std::move(onUpdate);
-                onUpdate = nullptr;
-                once();
-            }
-        }
-    };
     Scene scene("Test", 0);
     std::vector<std::string> calls;
     Node* root = scene.CreateRoot("Root");
@@ -198,19 +200,6 @@ TEST(Node, TheWalkSeesEachListAsItStoodWhateverItsHooksChange) {
 // hook changed what is due on the way: a later child made due in the same frame is still reached then, also
 // when the counts come out as they were (one due less before it, one more after it).
 TEST(Node, ALaterChildMadeDueByAHookIsReachedInTheSameFrame) {
-    struct Hook : Component {
-        std::vector<std::string>* calls;
-        std::function<void()> onUpdate;
-        explicit Hook(std::vector<std::string>* c) : calls(c) {}
-        void Update(float) override {
-            calls->push_back(GetNode().Name());
-            if (onUpdate) {
-                auto once = std::move(onUpdate);
-                onUpdate = nullptr;
-                once();
-            }
-        }
-    };
     struct Case {
         const char* what;
         std::function<void(Node& root, Hook& second)> change;
