@@ -216,7 +216,7 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
     // The first live component of a type that keeps a slot (Component::KeptSlot), as GetComponent finds it.
-    static constexpr int kKeptSlots = 2;
+    static constexpr int kKeptSlots = 4;
     Component* KeptComponent(int slot) const {
         Component* kept = kept_[slot];
         if (kept) return !kept->IsDestroyed() ? kept : FindKept(slot);

@@ -24,8 +24,9 @@ void CollectGraphics(const Node& n, const Canvas& canvas, bool isStart, std::vec
         // A nested canvas with its own order is drawn in its own turn.
         if (nested && nested->Enabled() && nested->IsSortingRoot()) return;
     }
-    for (Graphic* g : n.GetComponents<Graphic>()) {
-        if (g->Enabled()) out.push_back({g, &canvas, 0});
+    for (const auto& c : n.Components()) {
+        if (c->IsDestroyed()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back({g, &canvas, 0});
     }
     for (const auto& child : n.Children()) CollectGraphics(*child, canvas, false, out);
 }

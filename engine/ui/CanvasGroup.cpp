@@ -25,11 +25,15 @@ namespace {
 template <class F>
 void ForEachGroup(const Node& node, F&& visit) {
     for (const Node* n = &node; n; n = n->Parent()) {
+        // The kept first group says at once that a node has none.
+        if (!n->GetComponent<CanvasGroup>()) continue;
         bool stop = false;
-        for (CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            visit(*g);
-            stop = stop || g->IgnoreParentGroups();
+        for (const auto& c : n->Components()) {
+            if (c->IsDestroyed() || c->KeptSlot() != CanvasGroup::kKeptSlot) continue;
+            auto& g = static_cast<CanvasGroup&>(*c);
+            if (!g.Enabled()) continue;
+            visit(g);
+            stop = stop || g.IgnoreParentGroups();
         }
         if (stop) return;
     }

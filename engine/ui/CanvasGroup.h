@@ -9,8 +9,12 @@
 
 namespace quillfen::engine {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
+    // Kept at hand on its node (the first one): every graphic drawn asks each node above it for its groups,
+    // every frame, and nearly every node has none.
+    static constexpr int kKeptSlot = 2;
+    int KeptSlot() const override { return kKeptSlot; }
     std::string_view TypeName() const override { return "CanvasGroup"; }
     std::shared_ptr<Component> Clone() const override;
 

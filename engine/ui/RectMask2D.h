@@ -7,8 +7,11 @@
 
 namespace quillfen::engine {
 
-class RectMask2D : public Component {
+class RectMask2D final : public Component {
 public:
+    // Kept at hand on its node: every graphic drawn asks each node above it for one, every frame.
+    static constexpr int kKeptSlot = 3;
+    int KeptSlot() const override { return kKeptSlot; }
     std::string_view TypeName() const override { return "RectMask2D"; }
     std::shared_ptr<Component> Clone() const override { return std::make_shared<RectMask2D>(); }
     // The screen bounding rectangle of its node's rectangle (empty without one).

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/MeshGraphic.h"
@@ -55,6 +59,76 @@ TEST(DrawList, ItemsComeInDrawOrderWithGroupAlphaAndClip) {
     EXPECT_EQ(*items[3].clip, (Rect{350, 250, 100, 100}));
     EXPECT_EQ(items[3].corners[0], (Vector2{250, 290}));
     EXPECT_FALSE(items[0].clip.has_value());
+}
+
+// The groups' alpha and the masks' clip are read through the groups and masks each node keeps at hand; after
+// every change of them they equal what a search of every node's components gives.
+TEST(DrawList, GroupAlphaAndMaskClipFollowEveryChangeOfTheGroupsAndMasks) {
+    test::UiTestScene ui;
+    Node* canvas = ui.AddCanvas("Canvas", 0);
+    Image* panel = ui.AddImage(canvas, "Panel", {400, 300}, {300, 200});
+    Image* row = ui.AddImage(&panel->GetNode(), "Row", {400, 300}, {200, 40});
+    Image* icon = ui.AddImage(&row->GetNode(), "Icon", {380, 300}, {20, 20});
+    Node& p = panel->GetNode();
+    Node& r = row->GetNode();
+    // The same, by a search of every node's components.
+    const auto searched = [](const Node& node) {
+        float alpha = 1.0f;
+        for (const Node* n = &node; n; n = n->Parent()) {
+            bool stop = false;
+            for (const auto& c : n->Components()) {
+                const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+                if (!g || g->IsDestroyed() || !g->Enabled()) continue;
+                alpha *= g->Alpha();
+                stop = stop || g->IgnoreParentGroups();
+            }
+            if (stop) break;
+        }
+        std::optional<Rect> clip;
+        for (const Node* n = &node; n; n = n->Parent()) {
+            const RectMask2D* mask = nullptr;  // the node's first live mask
+            for (const auto& c : n->Components()) {
+                mask = c->IsDestroyed() ? nullptr : dynamic_cast<const RectMask2D*>(c.get());
+                if (mask) break;
+            }
+            if (!mask || !mask->Enabled()) continue;
+            clip = clip ? Rect::Intersect(*clip, mask->ScreenRect()) : mask->ScreenRect();
+        }
+        return std::pair{alpha, clip};
+    };
+    CanvasGroup* first = nullptr;
+    CanvasGroup* second = nullptr;
+    RectMask2D* mask = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"none", [] {}},
+        {"a group on the panel", [&] { (first = p.AddComponent<CanvasGroup>())->SetAlpha(0.5f); }},
+        {"a second group on the panel", [&] { (second = p.AddComponent<CanvasGroup>())->SetAlpha(0.8f); }},
+        {"the first group disabled", [&] { first->SetEnabled(false); }},
+        {"the first group destroyed", [&] { p.DestroyComponent(first); }},
+        {"a group on the row that ignores its parents",
+         [&] {
+             auto* g = r.AddComponent<CanvasGroup>();
+             g->SetAlpha(0.25f);
+             g->SetIgnoreParentGroups(true);
+         }},
+        {"a mask on the panel", [&] { mask = p.AddComponent<RectMask2D>(); }},
+        {"a mask on the row too", [&] { r.AddComponent<RectMask2D>(); }},
+        {"the panel's mask disabled", [&] { mask->SetEnabled(false); }},
+        {"the panel's mask destroyed", [&] { p.DestroyComponent(mask); }},
+        {"the second group destroyed", [&] { p.DestroyComponent(second); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        ui.Update();
+        for (const Node* n : {&p, &r, &icon->GetNode()}) {
+            const auto [alpha, clip] = searched(*n);
+            EXPECT_EQ(CanvasGroup::AlphaAt(*n), alpha) << step.what << " at " << n->Name();
+            EXPECT_EQ(Graphic::ClipRectAt(*n), clip) << step.what << " at " << n->Name();
+        }
+    }
 }
 
 TEST(DrawList, CarriesTextLinesAndCustomMeshes) {
