@@ -18,6 +18,8 @@
 //    show). Run both with --benchmark_enable_random_interleaving=true and repetitions to alternate them.
 //  - WindowFight/WholeFrames/10/10: the peer of drawing only what changed, the same fight in a window that
 //    draws every frame whole (SdlBackendOptions::drawOnlyWhatChanged off, what shows only as in the first).
+//  - WindowFight/NoBackdrop/10/10: the peer of the backdrop, the same fight drawn only where it changed but
+//    with every rectangle drawn from its clear and all its pieces (SdlBackendOptions::keepBackdrop off).
 //  - WindowFight/SameAsWholeFrames/10/10: not a speed: the same fight drawn only where it changed, every 15th
 //    drawn frame read back and set beside the same frame drawn again whole; "differing_pixels" must be 0.
 // Per drawn frame, on average: "cpu_ms_a_drawn_frame" (the process's CPU time over the frames drawn, the
@@ -26,7 +28,8 @@
 // drawn again in a frame drawn only where it changed), "drawn_fraction" (the share of the window's pixels
 // drawn again, 1 for a whole frame), "changed_fraction" (the share whose pieces changed since the frame before,
 // on the damage tiles, measured in both) and "buffer_age_known" (1 when the window can tell what its buffer
-// holds; the label names how).
+// holds; the label names how); "backdrop_rects" (rectangles a frame started from the kept backdrop) and
+// "backdrop_pieces" (the leading pieces it held, on average over the frames drawn only where they changed).
 // The sound is not opened (openAudio off: the machines these run on have no sound device). Needs a display:
 // run it under `xvfb-run -a build/release/bench_window`, or with SDL_VIDEODRIVER=offscreen; without one each
 // benchmark reports that it was skipped.
@@ -89,6 +92,7 @@ struct Measured {
     // Per frame drawn, on average: pieces laid out, left out, drawn unblended; batches sent.
     double pieces = 0.0, leftOut = 0.0, unblended = 0.0, batches = 0.0;
     double wholeFrames = 0.0, rects = 0.0, drawnFraction = 0.0, changedFraction = 0.0;
+    double backdropRects = 0.0, backdropPieces = 0.0;
     long changedFrames = 0;  // frames whose change could be measured
     std::string ageSource;
 };
@@ -110,7 +114,7 @@ public:
     // `drawOnlyWhatShows` off: every piece drawn, blended, after a clear (the drawing before it left out
     // what cannot show).
     bool Open(bool asTheGameOpensIt, std::string& error, bool drawOnlyWhatShows = true,
-              bool drawOnlyWhatChanged = true) {
+              bool drawOnlyWhatChanged = true, bool keepBackdrop = true) {
         engine::SdlBackendOptions options;
         options.fitToDesktop = false;
         options.openAudio = false;
@@ -118,6 +122,7 @@ public:
         options.limitFrameRate = asTheGameOpensIt;
         options.drawOnlyWhatShows = drawOnlyWhatShows;
         options.drawOnlyWhatChanged = drawOnlyWhatChanged;
+        options.keepBackdrop = keepBackdrop;
         if (!asTheGameOpensIt) {
             options.skipUnchangedFrames = false;
             options.vsync = false;
@@ -173,6 +178,7 @@ public:
         double wall = 0.0;
         double pieces = 0.0, leftOut = 0.0, unblended = 0.0, batches = 0.0;
         double whole = 0.0, rects = 0.0, drawnPixels = 0.0, changedPixels = 0.0;
+        double backdropRects = 0.0, backdropPieces = 0.0;
         const double windowPixels = static_cast<double>(backend_->GetScreenSize().width) *
                                     static_cast<double>(backend_->GetScreenSize().height);
         while (wall < seconds && go()) {
@@ -187,6 +193,8 @@ public:
                 batches += stats.batches;
                 whole += stats.whole ? 1.0 : 0.0;
                 rects += stats.rects;
+                backdropRects += stats.backdropRects;
+                backdropPieces += stats.whole ? 0.0 : stats.backdropPieces;
                 drawnPixels += static_cast<double>(stats.drawnPixels);
                 if (stats.changedPixels >= 0) {
                     changedPixels += static_cast<double>(stats.changedPixels);
@@ -210,6 +218,8 @@ public:
             out.batches = batches / n;
             out.wholeFrames = whole / n;
             out.rects = n > whole ? rects / (n - whole) : 0.0;
+            out.backdropRects = n > whole ? backdropRects / (n - whole) : 0.0;
+            out.backdropPieces = n > whole ? backdropPieces / (n - whole) : 0.0;
             out.drawnFraction = drawnPixels / (n * windowPixels);
         }
         if (out.changedFrames > 0) {
@@ -288,6 +298,8 @@ void Report(benchmark::State& state, const Measured& m) {
         state.counters["batches"] = m.batches;
         state.counters["whole_frames"] = m.wholeFrames;
         state.counters["rects"] = m.rects;
+        state.counters["backdrop_rects"] = m.backdropRects;
+        state.counters["backdrop_pieces"] = m.backdropPieces;
         state.counters["drawn_fraction"] = m.drawnFraction;
     }
     if (m.changedFrames > 0) state.counters["changed_fraction"] = m.changedFraction;
@@ -339,8 +351,9 @@ void BM_IdleGameWindow(benchmark::State& state) {
 BENCHMARK(BM_IdleGameWindow)->Name("IdleWindow/GameWindow")->Iterations(1)->Unit(benchmark::kSecond);
 
 // `drawOnlyWhatShows` off for the peer: the same fight with every piece drawn, blended, after a clear;
-// `drawOnlyWhatChanged` off for the other: every frame drawn whole.
-void WindowFight(benchmark::State& state, bool drawOnlyWhatShows, bool drawOnlyWhatChanged) {
+// `drawOnlyWhatChanged` off for the other: every frame drawn whole; `keepBackdrop` off for the third: every
+// rectangle drawn from its clear.
+void WindowFight(benchmark::State& state, bool drawOnlyWhatShows, bool drawOnlyWhatChanged, bool keepBackdrop = true) {
     engine::Log::SetStderrEnabled(false);
     std::string error;
     Measured shop;
@@ -348,7 +361,7 @@ void WindowFight(benchmark::State& state, bool drawOnlyWhatShows, bool drawOnlyW
     long steps = 0;
     for (auto _ : state) {
         GameWindow game;
-        if (!game.Open(true, error, drawOnlyWhatShows, drawOnlyWhatChanged)) break;
+        if (!game.Open(true, error, drawOnlyWhatShows, drawOnlyWhatChanged, keepBackdrop)) break;
         std::vector<const RoleCfg*> players;
         std::vector<const RoleCfg*> enemies;
         if (!bench::RostersOrSkip(state, players, enemies)) return;
@@ -383,6 +396,9 @@ void BM_WindowFightEveryPieceDrawn(benchmark::State& state) {
 }
 void BM_WindowFightWholeFrames(benchmark::State& state) {
     WindowFight(state, true, false);
+}
+void BM_WindowFightNoBackdrop(benchmark::State& state) {
+    WindowFight(state, true, true, false);
 }
 // Not a speed: the game's own fight in its window, drawn only where it changed, checked against whole frames
 // (every 15th drawn frame read back and drawn again whole). "differing_pixels" must be 0.
@@ -424,6 +440,11 @@ BENCHMARK(BM_WindowFightSameAsWholeFrames)
 BENCHMARK(BM_WindowFight)->Name("WindowFight")->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowFightWholeFrames)
     ->Name("WindowFight/WholeFrames")
+    ->Args({10, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowFightNoBackdrop)
+    ->Name("WindowFight/NoBackdrop")
     ->Args({10, 10})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -110,6 +110,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         std::make_unique<SdlCanvasRenderer>(backend->renderer_.get(), *backend->atlases_, *backend->texts_);
     backend->canvas_->SetDrawOnlyWhatShows(options.drawOnlyWhatShows);
     backend->canvas_->SetDrawOnlyWhatChanged(options.drawOnlyWhatChanged);
+    backend->canvas_->SetKeepBackdrop(options.keepBackdrop);
     backend->UpdateSizes();
     backend->FindAgeSource();
 
@@ -303,7 +304,11 @@ void SdlBackend::PollInput() {
             }
             continue;
         }
-        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redrawNeeded_ = true;
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            // Target textures lost what they held: the canvas's backdrop with them.
+            redrawNeeded_ = true;
+            canvas_->Forget();
+        }
         input_.Handle(event);
     }
 }

@@ -66,6 +66,10 @@ struct SdlBackendOptions {
     // (BufferAgeSource), draw again only where the frame changed since the frame it holds (SdlCanvasRenderer).
     // Off draws every frame whole, to compare against.
     bool drawOnlyWhatChanged = true;
+    // With drawOnlyWhatChanged: the leading pieces that stay the same (the board under a fight) are kept
+    // drawn in a texture, and a changed rectangle starts from its pixels where that costs less than drawing
+    // them again (SdlCanvasRenderer). Off, to compare against.
+    bool keepBackdrop = true;
     // The bundle folder the atlases are read from.
     std::string bundleRoot = "AssetBundles";
     Color clearColor{0.07f, 0.08f, 0.10f, 1.0f};
@@ -100,6 +104,8 @@ public:
     void SetDrawOnlyWhatShows(bool on) { canvas_->SetDrawOnlyWhatShows(on); }
     // See SdlBackendOptions::drawOnlyWhatChanged; from the next frame on.
     void SetDrawOnlyWhatChanged(bool on) { canvas_->SetDrawOnlyWhatChanged(on); }
+    // See SdlBackendOptions::keepBackdrop; from the next frame on.
+    void SetKeepBackdrop(bool on) { canvas_->SetKeepBackdrop(on); }
 
     // How the window tells what its buffer holds before a frame is drawn.
     enum class BufferAgeSource {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/backend_sdl/ImageGeometry.h"
 #include "engine/backend_sdl/SdlAtlasCache.h"
 #include "engine/backend_sdl/SdlTextCache.h"
+#include "engine/core/Log.h"
 
 namespace quillfen::engine {
 namespace {
@@ -85,6 +87,10 @@ long AreaOf(const PixelBox& b) {
 SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, SdlAtlasCache& atlases, SdlTextCache& texts)
     : renderer_(renderer), atlases_(atlases), texts_(texts) {}
 
+SdlCanvasRenderer::~SdlCanvasRenderer() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+}
+
 void SdlCanvasRenderer::SetTargetSize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
@@ -102,9 +108,15 @@ void SdlCanvasRenderer::SetDrawOnlyWhatChanged(bool on) {
     onlyWhatChanged_ = on;
 }
 
+void SdlCanvasRenderer::SetKeepBackdrop(bool on) {
+    keepBackdrop_ = on;
+    if (!on) DropBackdrop();
+}
+
 void SdlCanvasRenderer::Forget() {
     keptValid_ = false;
     history_.clear();
+    DropBackdrop();
 }
 
 SDL_Vertex SdlCanvasRenderer::Vertex(Vector2 screen, Color color, float u, float v) const {
@@ -372,7 +384,7 @@ SDL_BlendMode SdlCanvasRenderer::BlendOf(const Piece& p) const {
     return onlyWhatShows_ && p.opaque && p.area >= kUnblendedArea ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-void SdlCanvasRenderer::Gather(const Box* region) {
+void SdlCanvasRenderer::Gather(const Box* region, std::size_t first, std::size_t last, bool everyVisible) {
     batchCount_ = 0;
     const auto meets = [this](const Piece& p, const Batch& b) {
         if (!p.boxed || !b.boxed) return true;
@@ -382,9 +394,10 @@ void SdlCanvasRenderer::Gather(const Box* region) {
             return !(p.x1 <= q.x0 || q.x1 <= p.x0 || p.y1 <= q.y0 || q.y1 <= p.y0);
         });
     };
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    last = std::min(last, pieces_.size());
+    for (std::size_t i = first; i < last; ++i) {
         const Piece& p = pieces_[i];
-        if (!p.drawn) continue;
+        if (everyVisible ? p.invisible : !p.drawn) continue;
         ClipKey clip = p.clip;
         if (region) {
             if (p.boxed && (p.x1 <= region->x0 || region->x1 <= p.x0 || p.y1 <= region->y0 || region->y1 <= p.y0)) {
@@ -652,13 +665,131 @@ bool SdlCanvasRenderer::Damage(int bufferAge, std::vector<Box>& out) {
     return pixels * 10 <= static_cast<long>(width_) * height_ * 6;
 }
 
+std::size_t SdlCanvasRenderer::SamePrefix() const {
+    if (!keptValid_ || keptWidth_ != width_ || keptHeight_ != height_ || keptClear_.r != clear_.r ||
+        keptClear_.g != clear_.g || keptClear_.b != clear_.b || keptClear_.a != clear_.a) {
+        return 0;
+    }
+    const std::size_t n = std::min(pieces_.size(), keptPieces_.size());
+    std::size_t same = 0;
+    while (same < n && SamePiece(pieces_[same], keptPieces_[same])) ++same;
+    return same;
+}
+
+double SdlCanvasRenderer::LeadingCost(const Box& region, bool cleared, std::size_t count) const {
+    const PixelBox in{region.x0, region.y0, region.x1, region.y1};
+    double cost = cleared ? kFillNs * static_cast<double>(AreaOf(in)) + kDrawNs : 0.0;
+    SDL_Texture* lastTexture = nullptr;
+    SDL_BlendMode lastBlend = SDL_BLENDMODE_INVALID;
+    count = std::min(count, pieces_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Piece& p = pieces_[i];
+        if (!p.drawn) continue;
+        double share = 1.0;
+        if (p.boxed) {
+            const PixelBox box{p.x0, p.y0, p.x1, p.y1};
+            const PixelBox meets = box.Within(in);
+            if (meets.Empty()) continue;
+            share = static_cast<double>(AreaOf(meets)) / static_cast<double>(std::max(1L, AreaOf(box)));
+        }
+        const SDL_BlendMode blend = BlendOf(p);
+        const bool opaque = blend == SDL_BLENDMODE_NONE;
+        const double perPixel = p.texture ? (opaque ? kTexturedOpaqueNs : kTexturedNs) : (opaque ? kPlainOpaqueNs : kPlainNs);
+        cost += perPixel * static_cast<double>(p.area) * share;
+        if (p.texture != lastTexture || blend != lastBlend) cost += kDrawNs;
+        lastTexture = p.texture;
+        lastBlend = blend;
+    }
+    return cost;
+}
+
+double SdlCanvasRenderer::CopyCost(const Box& region) const {
+    return kCopyNs * static_cast<double>(AreaOf(PixelBox{region.x0, region.y0, region.x1, region.y1})) + kDrawNs;
+}
+
+void SdlCanvasRenderer::DropBackdrop() {
+    backdropPieces_ = 0;
+    settleFrames_ = 0;
+    settleSaving_ = 0.0;
+}
+
+void SdlCanvasRenderer::FollowBackdrop(std::size_t same, const std::vector<Box>& regions) {
+    // The backdrop holds the kept frame's leading pieces: it is still this frame's while they all stayed.
+    if (backdropPieces_ > same) DropBackdrop();
+    // Drawn again only for a quarter more pieces than it holds.
+    const std::size_t least = std::max(kBackdropLeastPieces, backdropPieces_ == 0 ? 0 : backdropPieces_ + backdropPieces_ / 4 + 1);
+    if (!keepBackdrop_ || backdropFailed_ || same < least) {
+        settleFrames_ = 0;
+        settleSaving_ = 0.0;
+        return;
+    }
+    settleLeast_ = settleFrames_ == 0 ? same : std::min(settleLeast_, same);
+    ++settleFrames_;
+    for (const Box& region : regions) {
+        settleSaving_ += std::max(0.0, LeadingCost(region, true, settleLeast_) - CopyCost(region));
+    }
+    if (settleFrames_ < kBackdropSettleFrames) return;
+    // Only when the frames it would have served would have saved more than drawing it costs (the clear and
+    // its pieces over the whole target).
+    if (settleSaving_ > LeadingCost(Box{0, 0, width_, height_}, true, settleLeast_)) DrawBackdrop(settleLeast_);
+    settleFrames_ = 0;
+    settleSaving_ = 0.0;
+}
+
+bool SdlCanvasRenderer::DrawBackdrop(std::size_t count) {
+    if (backdrop_ && (backdropWidth_ != width_ || backdropHeight_ != height_)) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+    }
+    if (!backdrop_) {
+        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!backdrop_) {
+            backdropFailed_ = true;
+            Log::Info("render", std::string("no backdrop for the window's unchanged pieces: ") + SDL_GetError());
+            return false;
+        }
+        // Copied one texel a pixel, replacing what the rectangle held.
+        SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        backdropWidth_ = width_;
+        backdropHeight_ = height_;
+    }
+    Flush();
+    if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
+        backdropFailed_ = true;
+        Log::Info("render", std::string("no backdrop for the window's unchanged pieces: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+    Gather(nullptr, 0, count, true);
+    for (std::size_t k = 0; k < batchCount_; ++k) {
+        for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    backdropPieces_ = count;
+    stats_.backdropDrawn = true;
+    return true;
+}
+
 void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color clear) {
+    stats_.backdropPieces = static_cast<int>(backdropPieces_);
     for (const Box& region : regions) {
         const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
         const bool covered = std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) {
             return PixelBox{c.x, c.y, c.x + c.w, c.y + c.h}.Contains({region.x0, region.y0, region.x1, region.y1});
         });
-        if (!covered) {
+        // The pieces after the backdrop's are drawn either way.
+        const std::size_t held =
+            backdropPieces_ > 0 && CopyCost(region) < LeadingCost(region, !covered, backdropPieces_) ? backdropPieces_ : 0;
+        if (held > 0) {
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_RenderCopy(renderer_, backdrop_, &r, &r);
+            stats_.backdropRects += 1;
+        } else if (!covered) {
             // The clear ignores the clip rectangle: the region is filled with its colour instead, unblended.
             SDL_RenderSetClipRect(renderer_, &r);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -666,7 +797,7 @@ void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color c
             SDL_RenderFillRect(renderer_, &r);
             stats_.cleared = true;
         }
-        Gather(&region);
+        Gather(&region, held);
         for (std::size_t k = 0; k < batchCount_; ++k) {
             for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
         }
@@ -696,12 +827,15 @@ void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const st
     LayOutWorld(world);
     LayOutUi(ui);
     const bool covered = onlyWhatShows_ && LeaveOutHidden();
+    const std::size_t same = SamePrefix();
     std::vector<Box> regions;
     if (Damage(bufferAge, regions)) {
         stats_.whole = false;
+        FollowBackdrop(same, regions);
         DrawRegions(regions, clear);
     } else {
         stats_.whole = true;
+        FollowBackdrop(same, {});
         stats_.drawnPixels = static_cast<long>(width_) * height_;
         if (!covered) {
             SDL_RenderSetClipRect(renderer_, nullptr);

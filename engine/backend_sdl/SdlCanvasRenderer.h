@@ -42,11 +42,25 @@
 // already right; inside, it is drawn as a whole frame draws it (rasterizing is
 // the same under a clip rectangle). An unknown age (0), a new size or clear
 // colour, or a frame drawn some other way draws the whole frame.
+//
+// The backdrop (with only what changed): the leading pieces of a frame that
+// have stayed the same for kBackdropSettleFrames frames (the clear and, in a
+// fight, the board beneath the roles) are drawn once, whole, into a texture of
+// the target's size. A rectangle of damage then starts from that texture's
+// pixels, copied one for one, and draws only the pieces after those, instead
+// of filling the clear and drawing the board's cells again under every role
+// that moved: on a software rasterizer the cells' filtered texels cost about
+// twice a plain copy's. Each rectangle takes whichever costs less, by the
+// pixels and draws its pieces would take (kCopy..., kDraw... below); both give
+// the same pixels, as a whole frame draws them. The backdrop is dropped as soon
+// as one of its pieces changes, the size or the clear colour changes, or the
+// renderer forgets its frame.
 // Owned by the window backend; the caches it draws from belong to it too.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -75,6 +89,9 @@ public:
         long drawnPixels = 0;       // pixels of those rectangles (the whole area when whole)
         long changedPixels = -1;    // the pixels (on the tile grid) whose pieces changed since the last frame
                                     // drawn; -1 when there was none to compare with
+        int backdropPieces = 0;     // the leading pieces the backdrop held this frame (0: none)
+        int backdropRects = 0;      // rectangles started from it
+        bool backdropDrawn = false; // the backdrop was drawn again this frame
     };
 
     // The side of a damage tile, in pixels.
@@ -92,7 +109,24 @@ public:
     // The least area (pixels) of an opaque piece drawn without blending.
     static constexpr float kUnblendedArea = 2048.0f;
 
+    // The frames the leading pieces must stay the same before a backdrop is drawn of them, and the fewest
+    // pieces worth one.
+    static constexpr int kBackdropSettleFrames = 30;
+    static constexpr std::size_t kBackdropLeastPieces = 4;
+    // What a rectangle's pixels cost to draw on llvmpipe, one core, in nanoseconds a pixel (measured with
+    // 1920 x 1080 screens of each kind of quad): the clear's fill, a plain colour (blended, opaque), a
+    // linearly filtered texture (blended, opaque) and the backdrop's copy (nearest, one texel a pixel); and a
+    // draw's own cost, about what the fight's frame saves a draw.
+    static constexpr double kFillNs = 2.0;
+    static constexpr double kPlainNs = 4.5, kPlainOpaqueNs = 3.4;
+    static constexpr double kTexturedNs = 10.0, kTexturedOpaqueNs = 9.0;
+    static constexpr double kCopyNs = 5.6;
+    static constexpr double kDrawNs = 9000.0;
+
     SdlCanvasRenderer(SDL_Renderer* renderer, SdlAtlasCache& atlases, SdlTextCache& texts);
+    ~SdlCanvasRenderer();
+    SdlCanvasRenderer(const SdlCanvasRenderer&) = delete;
+    SdlCanvasRenderer& operator=(const SdlCanvasRenderer&) = delete;
 
     // The size of the drawing area in pixels (for the y flip and the clip rectangles).
     void SetTargetSize(int width, int height);
@@ -101,6 +135,8 @@ public:
     bool DrawsOnlyWhatShows() const { return onlyWhatShows_; }
     // Off: every frame is drawn whole (with drawOnlyWhatShows on, the frame drawn as before, to compare against).
     void SetDrawOnlyWhatChanged(bool on);
+    // Off: the rectangles of damage never start from a backdrop (see above), to compare against.
+    void SetKeepBackdrop(bool on);
     // The target no longer holds a frame this renderer drew (resized, lost, drawn over some other way): the
     // next frame is drawn whole.
     void Forget();
@@ -161,7 +197,9 @@ private:
     bool LeaveOutHidden();
     // Gathers the drawn pieces that meet `region` (the whole area when null) into batches (see above), each
     // clipped to the region; only with drawOnlyWhatShows.
-    void Gather(const Box* region);
+    // `first`, `last`: only the pieces in between; `everyVisible`: every piece not wholly transparent, those a
+    // later opaque piece hides this frame too (for the backdrop, which outlives what hides them).
+    void Gather(const Box* region, std::size_t first = 0, std::size_t last = SIZE_MAX, bool everyVisible = false);
     // Whether a piece of this frame draws exactly what one of the kept frame drew.
     bool SamePiece(const Piece& now, const Piece& before) const;
     // The boxes of the pieces that differ from the kept frame's, or false when anything unknown changed
@@ -172,6 +210,17 @@ private:
     // The rectangles to draw again for a target `bufferAge` frames old, or false for the whole frame.
     bool Damage(int bufferAge, std::vector<Box>& out);
     void DrawRegions(const std::vector<Box>& regions, SDL_Color clear);
+    // The leading pieces the same as the kept frame's, index for index (0 when the kept frame is unknown or
+    // was drawn at another size or clear colour).
+    std::size_t SamePrefix() const;
+    // What drawing the clear (when `cleared`) and the first `count` pieces within `region` costs, estimated in
+    // nanoseconds; and what copying the region from the backdrop costs instead.
+    double LeadingCost(const Box& region, bool cleared, std::size_t count) const;
+    double CopyCost(const Box& region) const;
+    // Keeps the backdrop true to this frame and draws it again when its pieces have settled and it pays.
+    void FollowBackdrop(std::size_t same, const std::vector<Box>& regions);
+    bool DrawBackdrop(std::size_t count);
+    void DropBackdrop();
     void Keep(SDL_Color clear);
     SDL_BlendMode BlendOf(const Piece& p) const;
     void EmitPiece(const Piece& p, const ClipKey& clip);
@@ -199,6 +248,18 @@ private:
     // The damage of the frames drawn, newest first (a frame with none known ends the list).
     std::vector<std::vector<Box>> history_;
     mutable std::vector<unsigned char> tiles_;
+
+    // The backdrop: the first `backdropPieces_` pieces of the kept frame over its clear, drawn whole.
+    bool keepBackdrop_ = true;
+    SDL_Texture* backdrop_ = nullptr;
+    int backdropWidth_ = 0, backdropHeight_ = 0;
+    std::size_t backdropPieces_ = 0;
+    bool backdropFailed_ = false;  // no target textures here: never tried again
+    // The leading pieces that stayed the same: for how many frames, the fewest of them, and what a backdrop
+    // of those would have saved over those frames.
+    int settleFrames_ = 0;
+    std::size_t settleLeast_ = 0;
+    double settleSaving_ = 0.0;
 
     // The frame laid out.
     std::vector<Piece> pieces_;

@@ -2,7 +2,8 @@
 // pixels come out the same as the frame drawn whole: on SDL's CPU renderer and on the game's OpenGL renderer
 // (under the offscreen driver, whose pixel buffer keeps what was drawn). A frame of sprites, plain quads,
 // a text and a mask changes step by step; each step is read back as drawn, then drawn whole (a capture
-// draws whole) and compared pixel for pixel. A buffer of unknown age and a resize draw whole.
+// draws whole) and compared pixel for pixel. A buffer of unknown age and a resize draw whole. The rectangles
+// started from the backdrop of a board that stays the same are checked the same way.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -169,6 +170,86 @@ TEST_P(SdlDrawOnlyWhatChangedTest, AResizedWindowDrawsWholeThenWhereItChanges) {
     const RgbaImage onlyChanged = window_->ReadPixels();
     EXPECT_EQ(onlyChanged.Width(), 800);
     EXPECT_EQ(PixelDifferences(onlyChanged, RenderFrame()), "");
+}
+
+// The leading pieces that stay the same (a board under moving roles) are drawn once into a backdrop, and the
+// rectangles started from it come out as whole frames draw them. A change of one of those pieces, a lost
+// target and the backdrop switched off go back to drawing every piece.
+TEST_P(SdlDrawOnlyWhatChangedTest, RectanglesStartedFromTheBackdropMatchWholeFrames) {
+    SCOPED_TRACE("renderer " + renderer_);
+    std::vector<Image*> board;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            board.push_back(AddImage(canvas_, "Cell" + std::to_string(board.size()),
+                                     {64.0f * static_cast<float>(x), 64.0f * static_cast<float>(y), 64, 64},
+                                     Color::White(), kOpaqueSprite));
+        }
+    }
+    Image* first = AddImage(canvas_, "RoleA", {40, 40, 120, 120}, Color::White(), kClearEdgedSprite);
+    Image* second = AddImage(canvas_, "RoleB", {400, 200, 120, 120}, Color::White(), kClearEdgedSprite);
+    AddText(canvas_, "Hits", {250, 20, 200, 40}, "12 hits");
+    RenderFrame();
+    float x = 0.0f;
+    const auto move = [&] {
+        x += 2.7f;
+        first->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({100.0f + x, 100.0f});
+        second->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({460.0f - x, 260.3f});
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 2 * SdlCanvasRenderer::kBackdropSettleFrames; ++i) {
+            move();
+            RunFrame();
+            if (window_->LastFrameStats().backdropDrawn) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(settle()) << "the board under the moving roles never made a backdrop";
+    EXPECT_EQ(window_->LastFrameStats().backdropPieces, static_cast<int>(board.size()));
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool fromBackdrop;
+    };
+    const std::vector<Step> steps = {
+        {"the roles move on", move, true},
+        {"and again", move, true},
+        {"a cell of the board changes colour",
+         [&] {
+             move();
+             board[3]->SetColor(Color(0.7f, 0.8f, 0.9f, 1.0f));
+         },
+         false},
+        {"the roles move after it", move, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        RunFrame();
+        const SdlCanvasRenderer::Stats drawn = window_->LastFrameStats();
+        const RgbaImage onlyChanged = window_->ReadPixels();
+        EXPECT_FALSE(drawn.whole);
+        EXPECT_EQ(drawn.backdropRects > 0, step.fromBackdrop);
+        EXPECT_EQ(PixelDifferences(onlyChanged, RenderFrame()), "");
+    }
+
+    // The renderer's targets lost: the next frame is drawn whole and the backdrop is not used again until it
+    // is drawn again.
+    ASSERT_TRUE(settle());
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&reset);
+    move();
+    RunFrame();
+    EXPECT_TRUE(window_->LastFrameStats().whole);
+    move();
+    RunFrame();
+    EXPECT_EQ(window_->LastFrameStats().backdropRects, 0);
+    EXPECT_EQ(PixelDifferences(window_->ReadPixels(), RenderFrame()), "");
+
+    window_->SetKeepBackdrop(false);
+    EXPECT_FALSE(settle()) << "switched off";
+    EXPECT_EQ(window_->LastFrameStats().backdropRects, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawOnlyWhatChangedTest, ::testing::Values(true, false),
