@@ -20,7 +20,7 @@
 //    draws every frame whole (SdlBackendOptions::drawOnlyWhatChanged off, what shows only as in the first).
 //  - WindowFight/NoBackdrop/10/10: the peer of the backdrop, the same fight drawn only where it changed but
 //    with every rectangle drawn from its clear and all its pieces (SdlBackendOptions::keepBackdrop off).
-//  - WindowFight/SameAsWholeFrames/10/10: not a speed: the same fight drawn only where it changed, every 15th
+//  - WindowFight/SameAsWholeFrames/10/10: not a speed: the same fight drawn only where it changed, every
 //    drawn frame read back and set beside the same frame drawn again whole; "differing_pixels" must be 0.
 // Per drawn frame, on average: "cpu_ms_a_drawn_frame" (the process's CPU time over the frames drawn, the
 // figure to compare: a cheaper frame first raises the frame rate), "pieces" laid out, "left_out",
@@ -29,7 +29,8 @@
 // drawn again, 1 for a whole frame), "changed_fraction" (the share whose pieces changed since the frame before,
 // on the damage tiles, measured in both) and "buffer_age_known" (1 when the window can tell what its buffer
 // holds; the label names how); "backdrop_rects" (rectangles a frame started from the kept backdrop) and
-// "backdrop_pieces" (the leading pieces it held, on average over the frames drawn only where they changed).
+// "backdrop_pieces" (the leading pieces it held, on average over the frames drawn only where they changed);
+// "backdrops_made" (the frames drawn whole to keep one).
 // The sound is not opened (openAudio off: the machines these run on have no sound device). Needs a display:
 // run it under `xvfb-run -a build/release/bench_window`, or with SDL_VIDEODRIVER=offscreen; without one each
 // benchmark reports that it was skipped.
@@ -93,6 +94,7 @@ struct Measured {
     double pieces = 0.0, leftOut = 0.0, unblended = 0.0, batches = 0.0;
     double wholeFrames = 0.0, rects = 0.0, drawnFraction = 0.0, changedFraction = 0.0;
     double backdropRects = 0.0, backdropPieces = 0.0;
+    long backdropsMade = 0;  // frames drawn whole to keep a backdrop
     long changedFrames = 0;  // frames whose change could be measured
     std::string ageSource;
 };
@@ -194,6 +196,7 @@ public:
                 whole += stats.whole ? 1.0 : 0.0;
                 rects += stats.rects;
                 backdropRects += stats.backdropRects;
+                out.backdropsMade += stats.backdropDrawn ? 1 : 0;
                 backdropPieces += stats.whole ? 0.0 : stats.backdropPieces;
                 drawnPixels += static_cast<double>(stats.drawnPixels);
                 if (stats.changedPixels >= 0) {
@@ -300,6 +303,7 @@ void Report(benchmark::State& state, const Measured& m) {
         state.counters["rects"] = m.rects;
         state.counters["backdrop_rects"] = m.backdropRects;
         state.counters["backdrop_pieces"] = m.backdropPieces;
+        state.counters["backdrops_made"] = static_cast<double>(m.backdropsMade);
         state.counters["drawn_fraction"] = m.drawnFraction;
     }
     if (m.changedFrames > 0) state.counters["changed_fraction"] = m.changedFraction;
@@ -401,7 +405,8 @@ void BM_WindowFightNoBackdrop(benchmark::State& state) {
     WindowFight(state, true, true, false);
 }
 // Not a speed: the game's own fight in its window, drawn only where it changed, checked against whole frames
-// (every 15th drawn frame read back and drawn again whole). "differing_pixels" must be 0.
+// (every drawn frame read back and drawn again whole: a fault may show in one frame only). "differing_pixels"
+// must be 0.
 void BM_WindowFightSameAsWholeFrames(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     std::string error;
@@ -419,7 +424,7 @@ void BM_WindowFightSameAsWholeFrames(benchmark::State& state) {
             if (error.empty()) error = "the fight did not start";
             break;
         }
-        checked = game.CheckAgainstWholeFrames(15, [&] { return run.InFight(); });
+        checked = game.CheckAgainstWholeFrames(1, [&] { return run.InFight(); });
     }
     engine::Log::SetStderrEnabled(true);
     if (!error.empty()) {

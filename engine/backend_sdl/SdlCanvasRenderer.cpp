@@ -384,62 +384,71 @@ SDL_BlendMode SdlCanvasRenderer::BlendOf(const Piece& p) const {
     return onlyWhatShows_ && p.opaque && p.area >= kUnblendedArea ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+bool SdlCanvasRenderer::Meets(const Piece& p, const Batch& b) const {
+    if (!p.boxed || !b.boxed) return true;
+    if (p.x1 <= b.x0 || b.x1 <= p.x0 || p.y1 <= b.y0 || b.y1 <= p.y0) return false;
+    return std::any_of(b.pieces.begin(), b.pieces.end(), [&](int i) {
+        const Piece& q = pieces_[static_cast<std::size_t>(i)];
+        return !(p.x1 <= q.x0 || q.x1 <= p.x0 || p.y1 <= q.y0 || q.y1 <= p.y0);
+    });
+}
+
+void SdlCanvasRenderer::AddToBatch(std::size_t i, const ClipKey& clip) {
+    const Piece& p = pieces_[i];
+    const SDL_BlendMode blend = BlendOf(p);
+    // The latest batch of the piece's kind that no batch after it stands in the way of.
+    Batch* into = nullptr;
+    for (std::size_t k = batchCount_; k-- > 0;) {
+        Batch& b = batches_[k];
+        if (b.texture == p.texture && b.clip == clip && b.blend == blend) {
+            into = &b;
+            break;
+        }
+        if (Meets(p, b)) break;
+    }
+    if (!into) {
+        if (batchCount_ == batches_.size()) batches_.emplace_back();
+        into = &batches_[batchCount_++];
+        into->texture = p.texture;
+        into->clip = clip;
+        into->blend = blend;
+        into->boxed = p.boxed;
+        into->x0 = p.x0;
+        into->y0 = p.y0;
+        into->x1 = p.x1;
+        into->y1 = p.y1;
+        into->pieces.clear();
+    } else {
+        into->boxed = into->boxed && p.boxed;
+        into->x0 = std::min(into->x0, p.x0);
+        into->y0 = std::min(into->y0, p.y0);
+        into->x1 = std::max(into->x1, p.x1);
+        into->y1 = std::max(into->y1, p.y1);
+    }
+    into->pieces.push_back(static_cast<int>(i));
+}
+
+bool SdlCanvasRenderer::ClipWithin(const Piece& p, const Box& region, ClipKey& clip) const {
+    if (p.boxed && (p.x1 <= region.x0 || region.x1 <= p.x0 || p.y1 <= region.y0 || region.y1 <= p.y0)) return false;
+    PixelBox within{region.x0, region.y0, region.x1, region.y1};
+    if (p.clip.on) {
+        within = within.Within({p.clip.rect.x, p.clip.rect.y, p.clip.rect.x + p.clip.rect.w, p.clip.rect.y + p.clip.rect.h});
+    }
+    if (within.Empty()) return false;
+    clip.on = true;
+    clip.rect = {within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0};
+    return true;
+}
+
 void SdlCanvasRenderer::Gather(const Box* region, std::size_t first, std::size_t last, bool everyVisible) {
     batchCount_ = 0;
-    const auto meets = [this](const Piece& p, const Batch& b) {
-        if (!p.boxed || !b.boxed) return true;
-        if (p.x1 <= b.x0 || b.x1 <= p.x0 || p.y1 <= b.y0 || b.y1 <= p.y0) return false;
-        return std::any_of(b.pieces.begin(), b.pieces.end(), [&](int i) {
-            const Piece& q = pieces_[static_cast<std::size_t>(i)];
-            return !(p.x1 <= q.x0 || q.x1 <= p.x0 || p.y1 <= q.y0 || q.y1 <= p.y0);
-        });
-    };
     last = std::min(last, pieces_.size());
     for (std::size_t i = first; i < last; ++i) {
         const Piece& p = pieces_[i];
         if (everyVisible ? p.invisible : !p.drawn) continue;
         ClipKey clip = p.clip;
-        if (region) {
-            if (p.boxed && (p.x1 <= region->x0 || region->x1 <= p.x0 || p.y1 <= region->y0 || region->y1 <= p.y0)) {
-                continue;
-            }
-            PixelBox within{region->x0, region->y0, region->x1, region->y1};
-            if (clip.on) within = within.Within({clip.rect.x, clip.rect.y, clip.rect.x + clip.rect.w, clip.rect.y + clip.rect.h});
-            if (within.Empty()) continue;
-            clip.on = true;
-            clip.rect = {within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0};
-        }
-        const SDL_BlendMode blend = BlendOf(p);
-        // The latest batch of the piece's kind that no batch after it stands in the way of.
-        Batch* into = nullptr;
-        for (std::size_t k = batchCount_; k-- > 0;) {
-            Batch& b = batches_[k];
-            if (b.texture == p.texture && b.clip == clip && b.blend == blend) {
-                into = &b;
-                break;
-            }
-            if (meets(p, b)) break;
-        }
-        if (!into) {
-            if (batchCount_ == batches_.size()) batches_.emplace_back();
-            into = &batches_[batchCount_++];
-            into->texture = p.texture;
-            into->clip = clip;
-            into->blend = blend;
-            into->boxed = p.boxed;
-            into->x0 = p.x0;
-            into->y0 = p.y0;
-            into->x1 = p.x1;
-            into->y1 = p.y1;
-            into->pieces.clear();
-        } else {
-            into->boxed = into->boxed && p.boxed;
-            into->x0 = std::min(into->x0, p.x0);
-            into->y0 = std::min(into->y0, p.y0);
-            into->x1 = std::max(into->x1, p.x1);
-            into->y1 = std::max(into->y1, p.y1);
-        }
-        into->pieces.push_back(static_cast<int>(i));
+        if (region && !ClipWithin(p, *region, clip)) continue;
+        AddToBatch(i, clip);
     }
 }
 
@@ -707,71 +716,111 @@ double SdlCanvasRenderer::CopyCost(const Box& region) const {
     return kCopyNs * static_cast<double>(AreaOf(PixelBox{region.x0, region.y0, region.x1, region.y1})) + kDrawNs;
 }
 
+bool SdlCanvasRenderer::FromBackdrop(const Box& region, bool covered) const {
+    // The pieces after the backdrop's are drawn either way.
+    return backdropPieces_ > 0 && backdropBox_.x0 <= region.x0 && backdropBox_.y0 <= region.y0 &&
+           region.x1 <= backdropBox_.x1 && region.y1 <= backdropBox_.y1 &&
+           CopyCost(region) < LeadingCost(region, !covered, backdropPieces_);
+}
+
 void SdlCanvasRenderer::DropBackdrop() {
     backdropPieces_ = 0;
     settleFrames_ = 0;
     settleSaving_ = 0.0;
 }
 
-void SdlCanvasRenderer::FollowBackdrop(std::size_t same, const std::vector<Box>& regions) {
+std::size_t SdlCanvasRenderer::FollowBackdrop(std::size_t same, const std::vector<Box>& regions, bool covered) {
     // The backdrop holds the kept frame's leading pieces: it is still this frame's while they all stayed.
     if (backdropPieces_ > same) DropBackdrop();
-    // Drawn again only for a quarter more pieces than it holds.
-    const std::size_t least = std::max(kBackdropLeastPieces, backdropPieces_ == 0 ? 0 : backdropPieces_ + backdropPieces_ / 4 + 1);
-    if (!keepBackdrop_ || backdropFailed_ || same < least) {
+    // Made again only for a quarter more pieces than it holds.
+    const std::size_t least =
+        std::max(kBackdropLeastPieces, backdropPieces_ == 0 ? 0 : backdropPieces_ + backdropPieces_ / 4 + 1);
+    if (!keepBackdrop_ || !onlyWhatShows_ || !onlyWhatChanged_ || backdropFailed_ || covered || same < least) {
         settleFrames_ = 0;
         settleSaving_ = 0.0;
-        return;
+        return 0;
     }
     settleLeast_ = settleFrames_ == 0 ? same : std::min(settleLeast_, same);
     ++settleFrames_;
     for (const Box& region : regions) {
         settleSaving_ += std::max(0.0, LeadingCost(region, true, settleLeast_) - CopyCost(region));
     }
-    if (settleFrames_ < kBackdropSettleFrames) return;
-    // Only when the frames it would have served would have saved more than drawing it costs (the clear and
-    // its pieces over the whole target).
-    if (settleSaving_ > LeadingCost(Box{0, 0, width_, height_}, true, settleLeast_)) DrawBackdrop(settleLeast_);
+    if (settleFrames_ < kBackdropSettleFrames) return 0;
+    // Only when the frames it would have served would have saved more than making it costs: the frame drawn
+    // whole (about the clear and its pieces over the whole target) and their pixels read back.
+    const Box whole{0, 0, width_, height_};
+    const bool pays = settleSaving_ > LeadingCost(whole, true, settleLeast_) + CopyCost(whole);
     settleFrames_ = 0;
     settleSaving_ = 0.0;
+    return pays ? settleLeast_ : 0;
 }
 
-bool SdlCanvasRenderer::DrawBackdrop(std::size_t count) {
+void SdlCanvasRenderer::DrawWholeKeepingBackdrop(std::size_t count) {
+    // The frame drawn whole, its leading pieces first (those a later opaque piece hides too, as the backdrop
+    // outlives what hides them), then their pixels read back: the backdrop holds exactly what the window's
+    // own rasterizing gave them. A target texture drawn apart would not: OpenGL keeps a target's rows bottom
+    // up, and pieces drawn there are rasterized mirrored (an edge on a pixel centre takes the other row, a
+    // filtered texel rounds the other way).
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+    stats_.cleared = true;
+    Gather(nullptr, 0, count, true);
+    for (std::size_t k = 0; k < batchCount_; ++k) {
+        for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
+    }
+    Flush();
+    // Only the leading pieces' extent is read; a rectangle outside it starts from the clear, as cheap as a copy.
+    PixelBox box{width_, height_, 0, 0};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Piece& p = pieces_[i];
+        if (p.invisible) continue;
+        const PixelBox b = p.boxed ? PixelBox{p.x0, p.y0, p.x1, p.y1} : PixelBox{0, 0, width_, height_};
+        box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
+    }
+    box = box.Within({0, 0, width_, height_});
+    if (!box.Empty() && KeepBackdrop({box.x0, box.y0, box.x1, box.y1})) {
+        backdropPieces_ = count;
+        backdropBox_ = {box.x0, box.y0, box.x1, box.y1};
+        stats_.backdropDrawn = true;
+        stats_.backdropPieces = static_cast<int>(count);
+    }
+    Gather(nullptr, count);
+    for (std::size_t k = 0; k < batchCount_; ++k) {
+        for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlCanvasRenderer::KeepBackdrop(const Box& box) {
+    const auto fail = [this](const std::string& why) {
+        backdropFailed_ = true;
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+        Log::Info("render", "no backdrop for the window's unchanged pieces: " + why);
+        return false;
+    };
     if (backdrop_ && (backdropWidth_ != width_ || backdropHeight_ != height_)) {
         SDL_DestroyTexture(backdrop_);
         backdrop_ = nullptr;
     }
     if (!backdrop_) {
-        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-        if (!backdrop_) {
-            backdropFailed_ = true;
-            Log::Info("render", std::string("no backdrop for the window's unchanged pieces: ") + SDL_GetError());
-            return false;
-        }
+        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!backdrop_) return fail(SDL_GetError());
         // Copied one texel a pixel, replacing what the rectangle held.
         SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
         backdropWidth_ = width_;
         backdropHeight_ = height_;
     }
-    Flush();
-    if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
-        backdropFailed_ = true;
-        Log::Info("render", std::string("no backdrop for the window's unchanged pieces: ") + SDL_GetError());
-        return false;
+    const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    backdropPixels_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, backdropPixels_.data(), r.w * 4) != 0 ||
+        SDL_UpdateTexture(backdrop_, &r, backdropPixels_.data(), r.w * 4) != 0) {
+        return fail(SDL_GetError());
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
-    Gather(nullptr, 0, count, true);
-    for (std::size_t k = 0; k < batchCount_; ++k) {
-        for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
-    }
-    Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    backdropPieces_ = count;
-    stats_.backdropDrawn = true;
     return true;
 }
 
@@ -783,8 +832,7 @@ void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color c
             return PixelBox{c.x, c.y, c.x + c.w, c.y + c.h}.Contains({region.x0, region.y0, region.x1, region.y1});
         });
         // The pieces after the backdrop's are drawn either way.
-        const std::size_t held =
-            backdropPieces_ > 0 && CopyCost(region) < LeadingCost(region, !covered, backdropPieces_) ? backdropPieces_ : 0;
+        const std::size_t held = FromBackdrop(region, covered) ? backdropPieces_ : 0;
         if (held > 0) {
             SDL_RenderSetClipRect(renderer_, &r);
             SDL_RenderCopy(renderer_, backdrop_, &r, &r);
@@ -829,13 +877,17 @@ void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const st
     const bool covered = onlyWhatShows_ && LeaveOutHidden();
     const std::size_t same = SamePrefix();
     std::vector<Box> regions;
-    if (Damage(bufferAge, regions)) {
+    const bool byRegions = Damage(bufferAge, regions);
+    const std::size_t keep = FollowBackdrop(same, byRegions ? regions : std::vector<Box>{}, covered);
+    if (byRegions && keep == 0) {
         stats_.whole = false;
-        FollowBackdrop(same, regions);
         DrawRegions(regions, clear);
+    } else if (keep > 0) {
+        stats_.whole = true;
+        stats_.drawnPixels = static_cast<long>(width_) * height_;
+        DrawWholeKeepingBackdrop(keep);
     } else {
         stats_.whole = true;
-        FollowBackdrop(same, {});
         stats_.drawnPixels = static_cast<long>(width_) * height_;
         if (!covered) {
             SDL_RenderSetClipRect(renderer_, nullptr);

@@ -45,16 +45,18 @@
 //
 // The backdrop (with only what changed): the leading pieces of a frame that
 // have stayed the same for kBackdropSettleFrames frames (the clear and, in a
-// fight, the board beneath the roles) are drawn once, whole, into a texture of
-// the target's size. A rectangle of damage then starts from that texture's
-// pixels, copied one for one, and draws only the pieces after those, instead
-// of filling the clear and drawing the board's cells again under every role
-// that moved: on a software rasterizer the cells' filtered texels cost about
-// twice a plain copy's. Each rectangle takes whichever costs less, by the
-// pixels and draws its pieces would take (kCopy..., kDraw... below); both give
-// the same pixels, as a whole frame draws them. The backdrop is dropped as soon
-// as one of its pieces changes, the size or the clear colour changes, or the
-// renderer forgets its frame.
+// fight, the board beneath the roles) are kept as pixels in a texture: a frame
+// is drawn whole once, those pieces first, and their pixels read back. A
+// rectangle of damage inside them then starts from those pixels, copied one
+// for one, and draws only the pieces after them, instead of filling the clear
+// and drawing the board's cells again under every role that moved: on a
+// software rasterizer the cells' filtered texels cost about twice a plain
+// copy's. Each rectangle takes whichever costs less, by the pixels and draws
+// its pieces would take (kFillNs and the others below); both give the same
+// pixels, as a whole frame draws them (read back from the window, they are
+// what its own rasterizing gave). The backdrop is dropped as soon as one of
+// its pieces changes, the size or the clear colour changes, or the renderer
+// forgets its frame.
 // Owned by the window backend; the caches it draws from belong to it too.
 #pragma once
 
@@ -200,6 +202,14 @@ private:
     // `first`, `last`: only the pieces in between; `everyVisible`: every piece not wholly transparent, those a
     // later opaque piece hides this frame too (for the backdrop, which outlives what hides them).
     void Gather(const Box* region, std::size_t first = 0, std::size_t last = SIZE_MAX, bool everyVisible = false);
+    struct Batch;
+    // Whether the piece may touch a pixel of one of the batch's pieces.
+    bool Meets(const Piece& p, const Batch& b) const;
+    // Puts piece `i`, drawn within `clip`, into the latest batch of its texture, clip and blending that no
+    // later batch stands in the way of, or a new one.
+    void AddToBatch(std::size_t i, const ClipKey& clip);
+    // The piece's clip within `region`, or false when it reaches no pixel of it.
+    bool ClipWithin(const Piece& p, const Box& region, ClipKey& clip) const;
     // Whether a piece of this frame draws exactly what one of the kept frame drew.
     bool SamePiece(const Piece& now, const Piece& before) const;
     // The boxes of the pieces that differ from the kept frame's, or false when anything unknown changed
@@ -217,9 +227,15 @@ private:
     // nanoseconds; and what copying the region from the backdrop costs instead.
     double LeadingCost(const Box& region, bool cleared, std::size_t count) const;
     double CopyCost(const Box& region) const;
-    // Keeps the backdrop true to this frame and draws it again when its pieces have settled and it pays.
-    void FollowBackdrop(std::size_t same, const std::vector<Box>& regions);
-    bool DrawBackdrop(std::size_t count);
+    // Keeps the backdrop true to this frame; the leading pieces to keep in it now (0: none), once they have
+    // settled and it pays.
+    std::size_t FollowBackdrop(std::size_t same, const std::vector<Box>& regions, bool covered);
+    // The frame drawn whole, its first `count` pieces read back into the backdrop on the way.
+    void DrawWholeKeepingBackdrop(std::size_t count);
+    // The window's pixels within `box` copied into the backdrop; false (and no backdrop again) on failure.
+    bool KeepBackdrop(const Box& box);
+    // Whether `region` starts from the backdrop's pixels: it holds them, and copying costs less.
+    bool FromBackdrop(const Box& region, bool covered) const;
     void DropBackdrop();
     void Keep(SDL_Color clear);
     SDL_BlendMode BlendOf(const Piece& p) const;
@@ -255,6 +271,8 @@ private:
     int backdropWidth_ = 0, backdropHeight_ = 0;
     std::size_t backdropPieces_ = 0;
     bool backdropFailed_ = false;  // no target textures here: never tried again
+    Box backdropBox_;                          // the pixels it holds
+    std::vector<std::uint32_t> backdropPixels_;  // read back, on their way into it
     // The leading pieces that stayed the same: for how many frames, the fewest of them, and what a backdrop
     // of those would have saved over those frames.
     int settleFrames_ = 0;

@@ -185,6 +185,12 @@ TEST_P(SdlDrawOnlyWhatChangedTest, RectanglesStartedFromTheBackdropMatchWholeFra
                                      Color::White(), kOpaqueSprite));
         }
     }
+    // Marks on the board whose edges fall on pixel centres: drawn into the backdrop, they must cover the same
+    // pixels as drawn in the window (a renderer whose targets are stored bottom up rasterizes them mirrored).
+    for (int i = 0; i < 4; ++i) {
+        AddImage(canvas_, "Mark" + std::to_string(i), {90.5f + 90.0f * static_cast<float>(i), 80.5f, 61, 40},
+                 Color(0.6f, 0.2f, 0.2f, 0.9f));
+    }
     Image* first = AddImage(canvas_, "RoleA", {40, 40, 120, 120}, Color::White(), kClearEdgedSprite);
     Image* second = AddImage(canvas_, "RoleB", {400, 200, 120, 120}, Color::White(), kClearEdgedSprite);
     AddText(canvas_, "Hits", {250, 20, 200, 40}, "12 hits");
@@ -204,7 +210,7 @@ TEST_P(SdlDrawOnlyWhatChangedTest, RectanglesStartedFromTheBackdropMatchWholeFra
         return false;
     };
     ASSERT_TRUE(settle()) << "the board under the moving roles never made a backdrop";
-    EXPECT_EQ(window_->LastFrameStats().backdropPieces, static_cast<int>(board.size()));
+    EXPECT_EQ(window_->LastFrameStats().backdropPieces, static_cast<int>(board.size()) + 4);
 
     struct Step {
         const char* name;
