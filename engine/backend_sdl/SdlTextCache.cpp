@@ -65,8 +65,7 @@ TTF_Font* SdlTextCache::OpenFont(std::string_view name, int pixelSize) {
 }
 
 SdlTextCache::TexturePtr SdlTextCache::MakeTexture(int width, int height) {
-    TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) {
         ReportOnce(std::string("a text texture could not be made: ") + SDL_GetError());
         return texture;
@@ -117,8 +116,9 @@ bool SdlTextCache::Store(Entry& entry, const std::vector<Uint32>& inked, int wid
     const int rh = slot.ReservedHeight();
     upload_.assign(static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh), kGutterTexel);
     for (int y = 0; y < height; ++y) {
-        std::copy_n(inked.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
-                    upload_.begin() + static_cast<std::ptrdiff_t>(y + ShelfPacker::kGutter) * rw + ShelfPacker::kGutter);
+        std::copy_n(
+            inked.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+            upload_.begin() + static_cast<std::ptrdiff_t>(y + ShelfPacker::kGutter) * rw + ShelfPacker::kGutter);
     }
     const SDL_Rect reserved{slot.ReservedX(), slot.ReservedY(), rw, rh};
     entry.page = page;

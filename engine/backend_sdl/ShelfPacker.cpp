@@ -40,9 +40,9 @@ bool ShelfPacker::Place(int width, int height, Slot& out) {
         if (!s.inUse || s.height < ph || s.height - ph > tolerance) continue;
         for (std::size_t k = 0; k < s.free.size(); ++k) {
             if (s.free[k].width < pw) continue;
-            const bool better = bestShelf == shelves_.size() || s.height < shelves_[bestShelf].height ||
-                                (s.height == shelves_[bestShelf].height &&
-                                 s.free[k].width < shelves_[bestShelf].free[bestSpan].width);
+            const bool better =
+                bestShelf == shelves_.size() || s.height < shelves_[bestShelf].height ||
+                (s.height == shelves_[bestShelf].height && s.free[k].width < shelves_[bestShelf].free[bestSpan].width);
             if (better) {
                 bestShelf = i;
                 bestSpan = k;
@@ -94,15 +94,16 @@ void ShelfPacker::Free(const Slot& slot) {
         throw std::logic_error("freed a slot off the page: " + Describe(slot));
     }
     const auto placed = placed_.find({slot.x, slot.y, slot.width, slot.height});
-    if (placed == placed_.end()) throw std::logic_error("freed a slot that was not placed (or twice): " + Describe(slot));
+    if (placed == placed_.end())
+        throw std::logic_error("freed a slot that was not placed (or twice): " + Describe(slot));
     const std::size_t i = ShelfAt(py);
     Shelf& shelf = shelves_[i];
     // Slots stand at the top of their shelf and are never taller than it.
     if (!shelf.inUse || shelf.y != py || ph > shelf.height) {
         throw std::logic_error("the packer lost a slot's shelf: " + Describe(slot));
     }
-    auto next = std::lower_bound(shelf.free.begin(), shelf.free.end(), px,
-                                 [](const Span& s, int x) { return s.x < x; });
+    auto next =
+        std::lower_bound(shelf.free.begin(), shelf.free.end(), px, [](const Span& s, int x) { return s.x < x; });
     const bool overlapsNext = next != shelf.free.end() && next->x < px + pw;
     const bool overlapsPrevious = next != shelf.free.begin() && std::prev(next)->x + std::prev(next)->width > px;
     if (overlapsNext || overlapsPrevious) {

@@ -52,8 +52,8 @@ private:
     };
     struct Shelf {
         int y = 0, height = 0;
-        bool inUse = false;       // holds slots (its height is fixed); otherwise free height
-        std::vector<Span> free;   // free spans, by x (only when in use)
+        bool inUse = false;      // holds slots (its height is fixed); otherwise free height
+        std::vector<Span> free;  // free spans, by x (only when in use)
         std::size_t slots = 0;
     };
     // The shelf that row `y` lies in.
@@ -62,7 +62,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<Shelf> shelves_;  // by y, covering [0, height_)
+    std::vector<Shelf> shelves_;                       // by y, covering [0, height_)
     std::set<std::tuple<int, int, int, int>> placed_;  // x, y, width, height of the slots handed out
 };
 

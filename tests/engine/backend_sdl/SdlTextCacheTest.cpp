@@ -2,9 +2,8 @@
 // as each run drawn whole from a texture of its own (the way texts were drawn before the pages), on SDL's CPU
 // renderer and on the game's renderer; a run placed where an older run was shows nothing of it; many runs
 // share one texture and draw in fewer batches; blank runs draw nothing, dropped runs free their page.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -74,8 +73,8 @@ void DrawTextsWholeRunByRun(SDL_Renderer* renderer, const std::vector<DrawItem>&
                     const Vector2 p = item.LocalToScreen({x, y});
                     return SDL_Vertex{{p.x, static_cast<float>(targetHeight) - p.y}, colour, {u, v}};
                 };
-                const SDL_Vertex quad[4] = {vertex(x0, top - h, 0, 1), vertex(x0, top, 0, 0),
-                                            vertex(x0 + w, top, 1, 0), vertex(x0 + w, top - h, 1, 1)};
+                const SDL_Vertex quad[4] = {vertex(x0, top - h, 0, 1), vertex(x0, top, 0, 0), vertex(x0 + w, top, 1, 0),
+                                            vertex(x0 + w, top - h, 1, 1)};
                 const int indices[6] = {0, 1, 2, 0, 2, 3};
                 SDL_RenderGeometry(renderer, t, quad, 4, indices, 6);
                 SDL_DestroyTexture(t);

@@ -29,7 +29,8 @@ std::string CheckApart(const ShelfPacker& packer, const std::vector<Slot>& slots
             return "slot " + std::to_string(i) + " leaves the page";
         }
         for (std::size_t k = i + 1; k < slots.size(); ++k) {
-            if (ReservedOverlap(s, slots[k])) return "slots " + std::to_string(i) + " and " + std::to_string(k) + " overlap";
+            if (ReservedOverlap(s, slots[k]))
+                return "slots " + std::to_string(i) + " and " + std::to_string(k) + " overlap";
         }
     }
     return "";
