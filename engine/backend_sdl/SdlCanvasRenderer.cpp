@@ -269,15 +269,16 @@ void SdlCanvasRenderer::LayOutText(const DrawItem& item) {
             if (!tex) continue;
             Color color = item.color;
             if (run.color) color = run.color->WithAlpha(run.color->a * item.color.a);
-            const float x0 = line.x + run.x;
+            // The quad covers only the run's inked texels, placed from the run's pen start and line top.
+            const float x0 = line.x + run.x + static_cast<float>(tex->x) * localPerTexel;
             const float x1 = x0 + static_cast<float>(tex->width) * localPerTexel;
-            const float top = line.top - run.drop;
+            const float top = line.top - run.drop - static_cast<float>(tex->y) * localPerTexel;
             const float bottom = top - static_cast<float>(tex->height) * localPerTexel;
             // Glyphs are edged with partial alpha: a run is never opaque.
-            fan_.assign({Vertex(item.LocalToScreen({x0, bottom}), color, 0, 1),
-                         Vertex(item.LocalToScreen({x0, top}), color, 0, 0),
-                         Vertex(item.LocalToScreen({x1, top}), color, 1, 0),
-                         Vertex(item.LocalToScreen({x1, bottom}), color, 1, 1)});
+            fan_.assign({Vertex(item.LocalToScreen({x0, bottom}), color, tex->u0, tex->v1),
+                         Vertex(item.LocalToScreen({x0, top}), color, tex->u0, tex->v0),
+                         Vertex(item.LocalToScreen({x1, top}), color, tex->u1, tex->v0),
+                         Vertex(item.LocalToScreen({x1, bottom}), color, tex->u1, tex->v1)});
             AddFan(tex->texture, clip, false, fan_);
         }
     }

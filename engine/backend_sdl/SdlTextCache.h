@@ -1,9 +1,15 @@
 // Text for the window: the game's fonts opened with SDL2_ttf from the files of
 // the font registry (the same files the layout measured with) and each run of
-// text rendered once, white, into a texture that the renderer tints with the
-// run's colour. Textures not drawn for a while are dropped at the end of a
-// frame, so changing texts (timers, counters) do not pile up. Owned by the
-// window backend.
+// text rendered once, white, then cropped to its inked texels and packed into a
+// few shared page textures that the renderer tints with the run's colour. With
+// the runs of a frame in one texture, the renderer draws neighbouring runs in
+// one batch, and each run's quad covers only its ink, not the font's whole line
+// height and advance. Every run is kept with a transparent gutter of a texel
+// that its upload writes too, so linear filtering never reaches a neighbour's
+// (or a former run's) texels. A run too large for a page has a texture of its
+// own. Runs not drawn for a while are dropped at the end of a frame and their
+// space reused, so changing texts (timers, counters) do not pile up; a page
+// left with no run is released. Owned by the window backend.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +21,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/backend_sdl/ShelfPacker.h"
 
 namespace quillfen::engine {
 
@@ -22,25 +31,38 @@ class SdlTextCache {
 public:
     static constexpr std::uint64_t kKeepFrames = 120;
     static constexpr int kMaxTextureSide = 8192;
+    // The side of a shared page texture, in texels (a power of two, so texel edges are exact in floats).
+    static constexpr int kPageSide = 1024;
 
     struct RunTexture {
         SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
+        // The inked texels' corners in the texture (0..1, y down as in the texture).
+        float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+        // The inked texels' offset from the run's top-left corner (its line top and pen start), and their size.
+        int x = 0, y = 0;
+        int width = 0, height = 0;
         std::uint64_t lastUsed = 0;
     };
 
-    explicit SdlTextCache(SDL_Renderer* renderer);
+    // `pageSide`: the side of the shared pages; 0 gives every run a texture of its own (the drawing to compare
+    // the pages against).
+    explicit SdlTextCache(SDL_Renderer* renderer, int pageSide = kPageSide);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    // The run rendered at `pixelSize` with the registered font, or null (empty text,
-    // no font, a text too long for one texture; reported once).
+    // The run rendered at `pixelSize` with the registered font, or null: nothing to draw (a run with no inked
+    // texel, such as spaces, kept so it is not rendered again) or it cannot be drawn (empty text, no font, a
+    // run too large for a texture; reported once).
     const RunTexture* Get(std::string_view font, int pixelSize, const std::string& text);
-    // Drops textures unused for kKeepFrames frames and counts the frame.
+    // Drops runs unused for kKeepFrames frames (their space is reused; a page left empty is released) and
+    // counts the frame.
     void EndFrame();
-    std::size_t TextureCount() const { return runs_.size(); }
+    // Runs kept, those with nothing to draw included.
+    std::size_t RunCount() const { return runs_.size(); }
+    std::size_t PageCount() const { return pages_.size(); }
+    // Textures held: the pages and the runs with a texture of their own.
+    std::size_t TextureCount() const { return pages_.size() + ownTextures_; }
 
 private:
     struct FontCloser {
@@ -48,14 +70,38 @@ private:
             if (f && TTF_WasInit()) TTF_CloseFont(f);
         }
     };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const {
+            if (t) SDL_DestroyTexture(t);
+        }
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct Page {
+        TexturePtr texture;
+        ShelfPacker packer;
+    };
+    struct Entry {
+        RunTexture run;
+        Page* page = nullptr;    // the shared page it is packed in, or null
+        TexturePtr own;          // its own texture, when too large for a page
+        ShelfPacker::Slot slot;  // on its page, or in its own texture
+    };
     TTF_Font* OpenFont(std::string_view name, int pixelSize);
     void ReportOnce(const std::string& message);
+    TexturePtr MakeTexture(int width, int height);
+    // Places `inked` (w x h texels, ARGB) on a page or in a texture of its own; false when it cannot.
+    bool Store(Entry& entry, const std::vector<Uint32>& inked, int width, int height);
+    void Release(Entry& entry);
 
     SDL_Renderer* renderer_;
+    int pageSide_;
     std::map<std::string, std::unique_ptr<TTF_Font, FontCloser>> fonts_;  // path|face|size; null: failed
-    std::map<std::string, RunTexture> runs_;
+    std::map<std::string, Entry> runs_;
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::size_t ownTextures_ = 0;
     std::set<std::string> reported_;
     std::uint64_t frame_ = 1;
+    std::vector<Uint32> upload_;
 };
 
 }  // namespace quillfen::engine

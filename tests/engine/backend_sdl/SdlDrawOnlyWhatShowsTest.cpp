@@ -334,8 +334,8 @@ TEST_P(SdlDrawOnlyWhatShowsTest, PiecesShareABatchOnlyWhereNothingBetweenThemOve
         if (c.overlapping) {
             EXPECT_EQ(frames.stats.batches, everyPieceBatches) << "nothing may move past what overlaps it";
         } else {
-            // The three texts keep a batch each; the plain quads, the tiles and the icons one each.
-            EXPECT_EQ(frames.stats.batches, 3 + 3);
+            // The plain quads, the tiles, the icons and the three texts (on one page of the text cache) one each.
+            EXPECT_EQ(frames.stats.batches, 4);
             EXPECT_EQ(everyPieceBatches, 12);
         }
         root->SetActive(false);
