@@ -10,6 +10,9 @@ namespace {
 // The gutter is transparent white: the runs are rendered white, so filtering across a run's edge fades its
 // alpha without darkening its colour.
 constexpr Uint32 kGutterTexel = 0x00ffffffu;
+// The transparent texels kept round a run's ink in its quad (the packer's gutter lies beyond them).
+constexpr int kEdgeTexels = 1;
+
 
 struct InkBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1); empty when no texel is inked
@@ -190,14 +193,19 @@ const SdlTextCache::RunTexture* SdlTextCache::Get(std::string_view font, int pix
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     const InkBox ink = InkOf(surface);
     std::vector<Uint32> inked;
+    // The ink and a transparent texel round it: drawn between whole pixels, the ink's edge texels spread over
+    // the pixels beyond them, as they did from the whole run's transparent texels (a quad cut at the ink
+    // loses a glyph's last row there).
+    constexpr int e = kEdgeTexels;
     if (!ink.Empty()) {
         const int iw = ink.x1 - ink.x0;
         const int ih = ink.y1 - ink.y0;
-        inked.resize(static_cast<std::size_t>(iw) * static_cast<std::size_t>(ih));
+        const int pw = iw + 2 * e;
+        inked.assign(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ih + 2 * e), kGutterTexel);
         for (int y = 0; y < ih; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                               (ink.y0 + y) * surface->pitch);
-            std::copy_n(row + ink.x0, iw, inked.begin() + static_cast<std::ptrdiff_t>(y) * iw);
+            std::copy_n(row + ink.x0, iw, inked.begin() + static_cast<std::ptrdiff_t>(y + e) * pw + e);
         }
     }
     if (locked) SDL_UnlockSurface(surface);
@@ -206,10 +214,10 @@ const SdlTextCache::RunTexture* SdlTextCache::Get(std::string_view font, int pix
     Entry entry;
     entry.run.lastUsed = frame_;
     if (!ink.Empty()) {
-        entry.run.x = ink.x0;
-        entry.run.y = ink.y0;
-        entry.run.width = ink.x1 - ink.x0;
-        entry.run.height = ink.y1 - ink.y0;
+        entry.run.x = ink.x0 - e;
+        entry.run.y = ink.y0 - e;
+        entry.run.width = ink.x1 - ink.x0 + 2 * e;
+        entry.run.height = ink.y1 - ink.y0 + 2 * e;
         if (!Store(entry, inked, entry.run.width, entry.run.height)) return nullptr;
     }
     Entry& kept = runs_[key];

@@ -36,9 +36,11 @@ public:
 
     struct RunTexture {
         SDL_Texture* texture = nullptr;
-        // The inked texels' corners in the texture (0..1, y down as in the texture).
+        // The corners in the texture (0..1, y down as in the texture) of the inked texels and one transparent
+        // texel round them.
         float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
-        // The inked texels' offset from the run's top-left corner (its line top and pen start), and their size.
+        // Those texels' offset from the run's top-left corner (its line top and pen start; -1 where the ink
+        // starts at it), and their size.
         int x = 0, y = 0;
         int width = 0, height = 0;
         std::uint64_t lastUsed = 0;

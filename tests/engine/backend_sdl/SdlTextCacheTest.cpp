@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -126,7 +129,12 @@ TEST_P(SdlTextCacheTest, TextsFromPagesLeaveThePixelsOfWholeRunsOfTheirOwn) {
     EXPECT_EQ(texts.PageCount(), 1u);
     EXPECT_EQ(texts.TextureCount(), 1u);
     SdlTextCache ownTextures(window_->Renderer(), 0);
-    EXPECT_EQ(PixelDifferences(paged, DrawWith(ownTextures)), "");
+    const RgbaImage own = DrawWith(ownTextures);
+    // SDL's CPU renderer picks a quad's texels by the texture's size (see below): only the game's renderer
+    // draws the same texels from a page as from a texture of their own.
+    if (renderer_ != "software") {
+        EXPECT_EQ(PixelDifferences(paged, own), "");
+    }
 
     RunFrame();
     SDL_SetRenderDrawColor(window_->Renderer(), 0, 0, 0, 255);
@@ -145,6 +153,34 @@ TEST_P(SdlTextCacheTest, TextsFromPagesLeaveThePixelsOfWholeRunsOfTheirOwn) {
     }
     // Not an empty frame: the texts left plenty of ink.
     EXPECT_GT(paged.CountDifferent({0, 0, kWidth, kHeight}, {0, 0, 0, 255}, 0), 3000);
+}
+
+// Between whole pixels a run's edge texels spread over the pixels beyond its ink: the cropped quad keeps a
+// transparent texel round the ink, so nothing of it is lost (a quad cut at the ink dropped a glyph's last row).
+TEST_P(SdlTextCacheTest, TextsBetweenWholePixelsKeepTheirEdges) {
+    SCOPED_TRACE("renderer " + renderer_);
+    if (renderer_ == "software") GTEST_SKIP() << "SDL's CPU renderer maps texels by the triangle's size";
+    AddText(canvas_, "Level", {20.5f, 300.5f, 300, 40}, "Lv.1 30 Losses");
+    AddText(canvas_, "Board", {20.25f, 200.62f, 300, 40}, "On board 0/1", 20);
+    AddText(canvas_, "Deep", {330.75f, 120.37f, 300, 40}, "gypsy jq", 28);
+    SdlTextCache texts(window_->Renderer());
+    const RgbaImage paged = DrawWith(texts);
+    RunFrame();
+    SDL_SetRenderDrawColor(window_->Renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(window_->Renderer());
+    DrawTextsWholeRunByRun(window_->Renderer(), DrawList::Collect(), kHeight);
+    const RgbaImage wholeRuns = window_->ReadPixels();
+    // The texture coordinates of a smaller quad round differently in their last bits: a level or two.
+    int far = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgba8 a = paged.At(x, y);
+            const Rgba8 b = wholeRuns.At(x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            far += d > 4 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(far, 0) << "pixels more than 4 levels from the whole runs' drawing";
 }
 
 TEST_P(SdlTextCacheTest, ManyRunsShareOneTextureAndFewerBatches) {
