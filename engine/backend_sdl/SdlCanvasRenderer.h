@@ -113,7 +113,7 @@ public:
 
     // The frames the leading pieces must stay the same before a backdrop is drawn of them, and the fewest
     // pieces worth one.
-    static constexpr int kBackdropSettleFrames = 30;
+    static constexpr int kBackdropSettleFrames = 120;
     static constexpr std::size_t kBackdropLeastPieces = 4;
     // What a rectangle's pixels cost to draw on llvmpipe, one core, in nanoseconds a pixel (measured with
     // 1920 x 1080 screens of each kind of quad): the clear's fill, a plain colour (blended, opaque), a
