@@ -22,8 +22,9 @@ class RectTransform;
 class Graphic : public Component {
 public:
     std::string_view TypeName() const override { return "Graphic"; }
-    // Every graphic, of whatever type, keeps the drawn slot: the canvases find what they draw by it.
-    int KeptSlot() const override { return Node::kDrawnSlot; }
+    // Every graphic, of whatever type, keeps the drawn slot: the canvases find what they draw by it (final, so
+    // no graphic can leave the draw list by keeping another).
+    int KeptSlot() const final { return Node::kDrawnSlot; }
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) {
