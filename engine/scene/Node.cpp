@@ -73,6 +73,7 @@ void Node::Recount(Component& c) {
         if (!((c.hookless_ & Component::kNoUpdate) && c.started_)) want |= 1u << kUpdateWalk;
         if (!((c.hookless_ & Component::kNoLateUpdate) && c.started_)) want |= 1u << kLateUpdateWalk;
         if (c.TakesPartInLayoutPass()) want |= 1u << kLayoutWalk;
+        if (c.KeptSlot() == kDrawnSlot) want |= 1u << kDrawWalk;
     }
     if (want == c.counted_) return;
     ++countsEpoch;
@@ -263,7 +264,12 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 }
 
 int Node::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : std::vector<Ptr>{});
+    // Looked for from where the node was put (the canvases ask for a key of sibling indices every frame).
+    if (parent_) {
+        const std::size_t at = PlaceAmongSiblings();
+        return at < parent_->children_.size() ? static_cast<int>(at) : 0;
+    }
+    const auto& list = scene_ ? scene_->roots_ : std::vector<Ptr>{};
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) return static_cast<int>(i);
     }

@@ -17,18 +17,75 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
-void CollectGraphics(const Node& n, const Canvas& canvas, bool isStart, std::vector<Canvas::GraphicEntry>& out) {
-    if (n.IsDestroyed() || !n.ActiveSelf()) return;
-    if (!isStart) {
-        const Canvas* nested = n.GetComponent<Canvas>();
-        // A nested canvas with its own order is drawn in its own turn.
-        if (nested && nested->Enabled() && nested->IsSortingRoot()) return;
+// The graphics under a sorting canvas, depth first in the order they draw. The walk goes only down the paths
+// that lead to a graphic (Node::kDrawWalk) and finds a node's own graphics by their slot, with no cast: a
+// node's count is its own graphics' and those of its children that count (active, not gone), so once the
+// children visited hold all of it the rest hold none. A nested canvas that draws in its own turn is passed by,
+// but its count is taken off all the same. The walk reads the lists by index, as it changes no tree.
+struct GraphicWalk {
+    const Canvas& canvas;
+    std::vector<Canvas::GraphicEntry>& out;
+    // The nodes walked through and each graphic's place among them, when asked for.
+    std::vector<Canvas::WalkedNode>* walked;
+    std::vector<int>* graphicAt;
+
+    void Visit(const Node& n, bool isStart, int above) const {
+        if (n.IsDestroyed() || !n.ActiveSelf() || n.WalkCount(Node::kDrawWalk) == 0) return;
+        if (!isStart) {
+            const Canvas* nested = n.GetComponent<Canvas>();
+            // A nested canvas with its own order is drawn in its own turn.
+            if (nested && nested->Enabled() && nested->IsSortingRoot()) return;
+        }
+        int at = -1;
+        if (walked) {
+            at = static_cast<int>(walked->size());
+            walked->push_back({&n, above});
+        }
+        const int own = n.OwnWalkCount(Node::kDrawWalk);
+        // Nearly every node with a graphic has one: the first live one it keeps, when that one is enabled.
+        Component* first = own == 1 ? n.KeptComponent(Node::kDrawnSlot) : nullptr;
+        if (first && first->Enabled()) {
+            out.push_back({static_cast<Graphic*>(first), &canvas, 0});
+            if (graphicAt) graphicAt->push_back(at);
+        } else if (own > 0) {
+            const auto& components = n.Components();
+            for (std::size_t i = 0; i < components.size(); ++i) {
+                Component& c = *components[i];
+                if (c.IsDestroyed() || c.KeptSlot() != Node::kDrawnSlot || !c.Enabled()) continue;
+                out.push_back({static_cast<Graphic*>(&c), &canvas, 0});
+                if (graphicAt) graphicAt->push_back(at);
+            }
+        }
+        int left = n.WalkCount(Node::kDrawWalk) - own;
+        for (std::size_t i = 0; i < n.ChildCount() && left > 0; ++i) {
+            const Node& child = *n.Child(i);
+            if (!child.ActiveSelf()) continue;
+            left -= child.WalkCount(Node::kDrawWalk);
+            Visit(child, false, at);
+        }
     }
-    for (const auto& c : n.Components()) {
-        if (c->IsDestroyed()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back({g, &canvas, 0});
+};
+
+// Every sorting canvas's graphics, one canvas after the other in draw order, with their depths.
+void CollectInDrawOrder(std::vector<Canvas::GraphicEntry>& out, std::vector<Canvas::WalkedNode>* walked,
+                        std::vector<int>* graphicAt) {
+    std::vector<const Node*> chain;
+    for (Canvas* c : Canvas::SortingRootsInDrawOrder()) {
+        const Node& start = c->GetNode();
+        int above = -1;
+        if (walked) {
+            // The nodes above the canvas, from the top of its scene down: their groups, masks and places
+            // bear on its graphics too.
+            chain.clear();
+            for (const Node* n = start.Parent(); n; n = n->Parent()) chain.push_back(n);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                walked->push_back({*it, above});
+                above = static_cast<int>(walked->size()) - 1;
+            }
+        }
+        GraphicWalk{*c, out, walked, graphicAt}.Visit(start, true, above);
     }
-    for (const auto& child : n.Children()) CollectGraphics(*child, canvas, false, out);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].depth = static_cast<int>(i);
 }
 }  // namespace
 
@@ -100,29 +157,44 @@ std::vector<int> Canvas::HierarchyKey(const Node& node) {
 }
 
 std::vector<Canvas*> Canvas::SortingRootsInDrawOrder() {
+    // Asked every frame: the hierarchy keys go into one list, read in place, not a list for each canvas.
     struct Keyed {
         Canvas* canvas;
-        std::vector<int> key;
+        std::size_t from, to;  // the key's place in `keys`
     };
     std::vector<Keyed> roots;
+    std::vector<int> keys;
     for (Canvas* c : ActiveCanvases()) {
-        if (c->IsSortingRoot()) roots.push_back({c, HierarchyKey(c->GetNode())});
+        if (!c->IsSortingRoot()) continue;
+        const std::size_t from = keys.size();
+        for (const Node* n = &c->GetNode(); n; n = n->Parent()) keys.push_back(n->SiblingIndex());
+        std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.end());
+        roots.push_back({c, from, keys.size()});
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Keyed& a, const Keyed& b) {
+    const auto key = [&keys](std::size_t at) { return keys.begin() + static_cast<std::ptrdiff_t>(at); };
+    std::stable_sort(roots.begin(), roots.end(), [&](const Keyed& a, const Keyed& b) {
         if (a.canvas->sortingOrder_ != b.canvas->sortingOrder_)
             return a.canvas->sortingOrder_ < b.canvas->sortingOrder_;
-        return a.key < b.key;
+        return std::lexicographical_compare(key(a.from), key(a.to), key(b.from), key(b.to));
     });
     std::vector<Canvas*> out;
+    out.reserve(roots.size());
     for (const Keyed& k : roots) out.push_back(k.canvas);
     return out;
 }
 
 std::vector<Canvas::GraphicEntry> Canvas::GraphicsInDrawOrder() {
     std::vector<GraphicEntry> out;
-    for (Canvas* c : SortingRootsInDrawOrder()) CollectGraphics(c->GetNode(), *c, true, out);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i].depth = static_cast<int>(i);
+    CollectInDrawOrder(out, nullptr, nullptr);
     return out;
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<GraphicEntry>& graphics, std::vector<WalkedNode>& walked,
+                                 std::vector<int>& graphicAt) {
+    graphics.clear();
+    walked.clear();
+    graphicAt.clear();
+    CollectInDrawOrder(graphics, &walked, &graphicAt);
 }
 
 std::vector<Canvas*> Canvas::CanvasesInSubtree(const Node& root, bool includeInactive) {

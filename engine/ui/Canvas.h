@@ -61,6 +61,19 @@ public:
     };
     // Every active, enabled graphic in the order the backend draws them.
     static std::vector<GraphicEntry> GraphicsInDrawOrder();
+    // A node the walk in draw order went through, and the place in the walk of the node above it (-1 at the
+    // top of its scene). A node comes after the one above it; each sorting canvas's own chain up to the top
+    // of its scene comes before the nodes below it.
+    struct WalkedNode {
+        const Node* node;
+        int above;
+    };
+    // The same graphics into `graphics`, the nodes from the top of each one's scene down to it into `walked`
+    // (a node shared by several is there once for each sorting canvas at most), and into `graphicAt` the
+    // place in `walked` of each graphic's node, so that what lies above a graphic is read once for all of
+    // the graphics below it. The vectors are cleared first.
+    static void GraphicsInDrawOrder(std::vector<GraphicEntry>& graphics, std::vector<WalkedNode>& walked,
+                                    std::vector<int>& graphicAt);
 
     // The canvases of the node and its descendants (active ones only unless asked), depth first.
     static std::vector<Canvas*> CanvasesInSubtree(const Node& root, bool includeInactive = false);

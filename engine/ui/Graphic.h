@@ -10,6 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Rect.h"
 
@@ -21,6 +22,9 @@ class RectTransform;
 class Graphic : public Component {
 public:
     std::string_view TypeName() const override { return "Graphic"; }
+    // Every graphic, of whatever type, keeps the drawn slot: the canvases find what they draw by it (final, so
+    // no graphic can leave the draw list by keeping another).
+    int KeptSlot() const final { return Node::kDrawnSlot; }
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) {

@@ -65,6 +65,11 @@ TEST(Node, ChildrenLeaveAnOrderedParentInOrderAndAnOrderFreeOneWhole) {
                 std::sort(want.begin(), want.end());
             }
             EXPECT_EQ(now, want);
+            // Each child's index is its place among them, found from where it was put.
+            for (const Node* p : {parent, other}) {
+                for (std::size_t i = 0; i < p->ChildCount(); ++i)
+                    EXPECT_EQ(p->Child(i)->SiblingIndex(), static_cast<int>(i)) << p->Child(i)->Name();
+            }
         };
         made[5]->SetSiblingIndex(0);
         made[2]->SetAsLastSibling();
