@@ -241,6 +241,7 @@ public:
         long differing = 0;      // pixels that differ, over all of them
         long worstFrame = 0;     // the most in one frame
         long redrawnWhole = 0;   // of them, drawn again whole (as they must be)
+        long fromBackdrop = 0;   // of them, with rectangles started from the backdrop
     };
     template <typename Go>
     Checked CheckAgainstWholeFrames(int every, Go go) {
@@ -251,6 +252,7 @@ public:
             engine_->RunFrame();
             if (backend_->FramesDrawn() == drawn || ++frame % every != 0) continue;
             const bool byChanges = !backend_->LastFrameStats().whole;
+            if (backend_->LastFrameStats().backdropRects > 0) ++out.fromBackdrop;
             const engine::RgbaImage asDrawn = backend_->ReadPixels();
             backend_->RequestRedraw();
             const long before = backend_->FramesDrawn();
@@ -436,6 +438,7 @@ void BM_WindowFightSameAsWholeFrames(benchmark::State& state) {
     state.counters["differing_pixels"] = static_cast<double>(checked.differing);
     state.counters["worst_frame_pixels"] = static_cast<double>(checked.worstFrame);
     state.counters["redrawn_whole"] = static_cast<double>(checked.redrawnWhole);
+    state.counters["from_backdrop"] = static_cast<double>(checked.fromBackdrop);
 }
 BENCHMARK(BM_WindowFightSameAsWholeFrames)
     ->Name("WindowFight/SameAsWholeFrames")

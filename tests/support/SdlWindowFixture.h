@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasurer.h"
+#include "support/ScopedEnv.h"
 
 namespace quillfen::test {
 
@@ -217,6 +219,24 @@ protected:
     std::unique_ptr<engine::Engine> engine_;
     engine::Scene* scene_ = nullptr;
     int fonts_ = 0;
+};
+
+// A window on SDL's CPU renderer (the parameter true) or on the game's OpenGL renderer under the offscreen
+// driver (false), whose EGL pixel buffer keeps what was drawn; with a canvas root to build on.
+class SdlEitherRendererFixture : public SdlWindowFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        softwareRenderer_ = GetParam();
+        if (!softwareRenderer_) driver_.emplace("SDL_VIDEODRIVER", "offscreen");
+        SdlWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        renderer_ = RendererName();
+        canvas_ = CreateCanvasRoot();
+    }
+
+    std::optional<ScopedEnv> driver_;
+    std::string renderer_;
+    engine::Node* canvas_ = nullptr;
 };
 
 }  // namespace quillfen::test

@@ -39,18 +39,8 @@ Text* AddText(Node* parent, const std::string& name, Rect screen, const std::str
     return t;
 }
 
-class SdlDrawOnlyWhatChangedTest : public SdlWindowFixture, public ::testing::WithParamInterface<bool> {
+class SdlDrawOnlyWhatChangedTest : public SdlEitherRendererFixture {
 protected:
-    void SetUp() override {
-        softwareRenderer_ = GetParam();
-        // The game's renderer on the offscreen driver: EGL's pixel buffer, whose pixels presenting leaves.
-        if (!softwareRenderer_) driver_.emplace("SDL_VIDEODRIVER", "offscreen");
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        renderer_ = RendererName();
-        canvas_ = CreateCanvasRoot();
-    }
-
     // A board of opaque tiles, roles with clear edges standing over them, a translucent panel with a text
     // over part of the board, and a mask holding a bar.
     void BuildFrame() {
@@ -68,9 +58,6 @@ protected:
         AddImage(canvas_, "TopBar", {0, 320, static_cast<float>(kWidth), 40}, Color(0.1f, 0.1f, 0.15f, 1));
     }
 
-    std::optional<ScopedEnv> driver_;
-    std::string renderer_;
-    Node* canvas_ = nullptr;
     Image* role_ = nullptr;
     Image* glass_ = nullptr;
     Text* label_ = nullptr;

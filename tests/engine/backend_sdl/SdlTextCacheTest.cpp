@@ -86,18 +86,8 @@ void DrawTextsWholeRunByRun(SDL_Renderer* renderer, const std::vector<DrawItem>&
     }
 }
 
-class SdlTextCacheTest : public SdlWindowFixture, public ::testing::WithParamInterface<bool> {
+class SdlTextCacheTest : public SdlEitherRendererFixture {
 protected:
-    void SetUp() override {
-        softwareRenderer_ = GetParam();
-        // The game's renderer on the offscreen driver, as the window's other drawing tests use it.
-        if (!softwareRenderer_) driver_.emplace("SDL_VIDEODRIVER", "offscreen");
-        SdlWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        renderer_ = RendererName();
-        canvas_ = CreateCanvasRoot();
-    }
-
     // The frame's UI drawn whole by a canvas renderer of its own with `texts`, read back.
     RgbaImage DrawWith(SdlTextCache& texts, SdlCanvasRenderer::Stats* stats = nullptr) {
         RunFrame();
@@ -107,10 +97,6 @@ protected:
         if (stats) *stats = canvas.GetStats();
         return window_->ReadPixels();
     }
-
-    std::optional<ScopedEnv> driver_;
-    std::string renderer_;
-    Node* canvas_ = nullptr;
 };
 
 TEST_P(SdlTextCacheTest, TextsFromPagesLeaveThePixelsOfWholeRunsOfTheirOwn) {
