@@ -463,12 +463,23 @@ void SdlCanvasRenderer::EmitPiece(const Piece& p, const ClipKey& clip) {
     for (int i = p.firstIndex; i < p.firstIndex + p.indexCount; ++i) indices_.push_back(base + frameIndices_[i]);
 }
 
+void SdlCanvasRenderer::EmitBatches() {
+    for (std::size_t k = 0; k < batchCount_; ++k) {
+        for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
+    }
+}
+
+void SdlCanvasRenderer::ClearWhole() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+    stats_.cleared = true;
+}
+
 void SdlCanvasRenderer::Emit() {
     if (onlyWhatShows_) {
         Gather(nullptr);
-        for (std::size_t k = 0; k < batchCount_; ++k) {
-            for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
-        }
+        EmitBatches();
     } else {
         for (const Piece& p : pieces_) {
             if (p.drawn) EmitPiece(p, p.clip);
@@ -762,14 +773,9 @@ void SdlCanvasRenderer::DrawWholeKeepingBackdrop(std::size_t count) {
     // own rasterizing gave them. A target texture drawn apart would not: OpenGL keeps a target's rows bottom
     // up, and pieces drawn there are rasterized mirrored (an edge on a pixel centre takes the other row, a
     // filtered texel rounds the other way).
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
-    stats_.cleared = true;
+    ClearWhole();
     Gather(nullptr, 0, count, true);
-    for (std::size_t k = 0; k < batchCount_; ++k) {
-        for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
-    }
+    EmitBatches();
     Flush();
     // Only the leading pieces' extent is read; a rectangle outside it starts from the clear, as cheap as a copy.
     PixelBox box{width_, height_, 0, 0};
@@ -787,9 +793,7 @@ void SdlCanvasRenderer::DrawWholeKeepingBackdrop(std::size_t count) {
         stats_.backdropPieces = static_cast<int>(count);
     }
     Gather(nullptr, count);
-    for (std::size_t k = 0; k < batchCount_; ++k) {
-        for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
-    }
+    EmitBatches();
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -847,9 +851,7 @@ void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color c
             stats_.cleared = true;
         }
         Gather(&region, held);
-        for (std::size_t k = 0; k < batchCount_; ++k) {
-            for (int i : batches_[k].pieces) EmitPiece(pieces_[static_cast<std::size_t>(i)], batches_[k].clip);
-        }
+        EmitBatches();
         Flush();
         stats_.drawnPixels += static_cast<long>(r.w) * r.h;
     }
@@ -890,12 +892,7 @@ void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const st
     } else {
         stats_.whole = true;
         stats_.drawnPixels = static_cast<long>(width_) * height_;
-        if (!covered) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-            SDL_RenderClear(renderer_);
-            stats_.cleared = true;
-        }
+        if (!covered) ClearWhole();
         Emit();
     }
     Keep(clear);

@@ -240,6 +240,10 @@ private:
     void Keep(SDL_Color clear);
     SDL_BlendMode BlendOf(const Piece& p) const;
     void EmitPiece(const Piece& p, const ClipKey& clip);
+    // The batches Gather made, piece by piece in their order.
+    void EmitBatches();
+    // The whole target filled with this frame's clear colour.
+    void ClearWhole();
     void Emit();
     void ClearFrame();
     void Begin(SDL_Texture* texture, const ClipKey& clip, SDL_BlendMode blend);
