@@ -77,6 +77,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         width = std::max(kMinWidth, static_cast<int>(std::lround(width * fit)));
         height = std::max(kMinHeight, static_cast<int>(std::lround(height * fit)));
     }
+    // The 2D drawing reads no depth or stencil, and SDL would ask for a 16-bit depth buffer by default. Without
+    // one, Mesa's software rasterizer draws plain axis-aligned rectangles on its fast path for them, at a
+    // quarter to a half of the general path's cost a pixel; the pixels are the same.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     backend->window_.reset(

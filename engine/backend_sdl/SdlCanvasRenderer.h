@@ -115,14 +115,15 @@ public:
     // pieces worth one.
     static constexpr int kBackdropSettleFrames = 120;
     static constexpr std::size_t kBackdropLeastPieces = 4;
-    // What a rectangle's pixels cost to draw on llvmpipe, one core, in nanoseconds a pixel (measured with
-    // 1920 x 1080 screens of each kind of quad): the clear's fill, a plain colour (blended, opaque), a
-    // linearly filtered texture (blended, opaque) and the backdrop's copy (nearest, one texel a pixel); and a
-    // draw's own cost, about what the fight's frame saves a draw.
-    static constexpr double kFillNs = 2.0;
-    static constexpr double kPlainNs = 4.5, kPlainOpaqueNs = 3.4;
-    static constexpr double kTexturedNs = 10.0, kTexturedOpaqueNs = 9.0;
-    static constexpr double kCopyNs = 5.6;
+    // What a rectangle's pixels cost to draw on llvmpipe, one core, in a window with no depth buffer (its fast
+    // path for plain rectangles on), in nanoseconds a pixel (measured with 1920 x 1080 screens of each kind of
+    // quad): the clear's fill, a plain colour (blended, opaque), a linearly filtered texture (blended, opaque)
+    // and the backdrop's copy (nearest, one texel a pixel); and a draw's own cost, about what the fight's
+    // frame saves a draw.
+    static constexpr double kFillNs = 0.6;
+    static constexpr double kPlainNs = 1.5, kPlainOpaqueNs = 0.6;
+    static constexpr double kTexturedNs = 8.5, kTexturedOpaqueNs = 7.3;
+    static constexpr double kCopyNs = 5.0;
     static constexpr double kDrawNs = 9000.0;
 
     SdlCanvasRenderer(SDL_Renderer* renderer, SdlAtlasCache& atlases, SdlTextCache& texts);

@@ -255,5 +255,28 @@ TEST_F(SdlWindowTest, ResizeReachesTheCanvasesAndClosingAsksToQuit) {
     EXPECT_TRUE(window_->QuitRequested());
 }
 
+// The window's OpenGL drawing buffer has no depth or stencil: SDL asks for a depth buffer unless told, and
+// with one Mesa's software rasterizer leaves its fast path for plain rectangles.
+class SdlWindowOnOpenGlTest : public SdlEitherRendererFixture {};
+
+TEST_P(SdlWindowOnOpenGlTest, TheDrawingBufferHasNoDepthOrStencil) {
+    if (renderer_ != "opengl") GTEST_SKIP() << "renderer " << renderer_;
+    RenderFrame();
+    // Asked of the renderer's own context, current after its frame (SDL's attribute query goes through a
+    // framebuffer query the default framebuffer refuses here).
+    using GetIntegerv = void (*)(unsigned, int*);
+    const auto getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(getIntegerv, nullptr);
+    ASSERT_NE(SDL_GL_GetCurrentContext(), nullptr);
+    constexpr unsigned kDepthBits = 0x0D56, kStencilBits = 0x0D57;
+    int depth = -1, stencil = -1;
+    getIntegerv(kDepthBits, &depth);
+    getIntegerv(kStencilBits, &stencil);
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(stencil, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenGl, SdlWindowOnOpenGlTest, ::testing::Values(false));
+
 }  // namespace
 }  // namespace quillfen::test
