@@ -101,10 +101,12 @@ public:
     // The most rectangles a frame's damage is drawn in.
     static constexpr int kMaxRects = 12;
     // Two rectangles are drawn as one when their bounding box adds fewer pixels than this. Each rectangle
-    // draws its own batches (about 35 us each on llvmpipe, some 7,000 pixels' shading); merging two saves
-    // only the batches they share. Chosen by the fight's window bench: 5,000 drew a 10 v 10 fight's frame
-    // in less CPU than 2,000, 10,000 or 160,000 (the fewer, larger rectangles shade more).
-    static constexpr long kRectCostPixels = 5000;
+    // draws its own batches, and on llvmpipe a draw costs far more than the pixels a merge adds (most of them
+    // the backdrop's copy or the clear's fill); merging two saves the batches they share. Chosen by the
+    // fight's window bench, in a window without a depth buffer: 80,000 (1.6 rectangles and 10 draws a frame)
+    // drew a 10 v 10 fight's frame in about two thirds of the CPU of 5,000 (8.7 and 40), less than 20,000,
+    // 40,000 or 60,000, and as 120,000 or 160,000 did within the spread (one rectangle, a fifth of the window).
+    static constexpr long kRectCostPixels = 80000;
     // The most frames back a buffer age is followed; older, the frame is drawn whole.
     static constexpr int kMaxAge = 4;
 

@@ -159,10 +159,20 @@ TEST_P(SdlDrawOnlyWhatChangedTest, AResizedWindowDrawsWholeThenWhereItChanges) {
     EXPECT_EQ(PixelDifferences(onlyChanged, RenderFrame()), "");
 }
 
+// A window of the game's proportions about a board: the damage of roles crossing it (merged generously, as
+// draws are dear) stays a part of the window, as in the game, and is not drawn whole.
+class SdlBackdropTest : public SdlEitherRendererFixture {
+protected:
+    SdlBackdropTest() {
+        width_ = 1280;
+        height_ = 720;
+    }
+};
+
 // The leading pieces that stay the same (a board under moving roles) are drawn once into a backdrop, and the
 // rectangles started from it come out as whole frames draw them. A change of one of those pieces, a lost
 // target and the backdrop switched off go back to drawing every piece.
-TEST_P(SdlDrawOnlyWhatChangedTest, RectanglesStartedFromTheBackdropMatchWholeFrames) {
+TEST_P(SdlBackdropTest, RectanglesStartedFromTheBackdropMatchWholeFrames) {
     SCOPED_TRACE("renderer " + renderer_);
     std::vector<Image*> board;
     for (int y = 0; y < 6; ++y) {
@@ -245,10 +255,11 @@ TEST_P(SdlDrawOnlyWhatChangedTest, RectanglesStartedFromTheBackdropMatchWholeFra
     EXPECT_EQ(window_->LastFrameStats().backdropRects, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawOnlyWhatChangedTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("Software") : std::string("GameRenderer");
-                         });
+const auto kRendererName = [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("Software") : std::string("GameRenderer");
+};
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawOnlyWhatChangedTest, ::testing::Values(true, false), kRendererName);
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlBackdropTest, ::testing::Values(true, false), kRendererName);
 
 }  // namespace
 }  // namespace quillfen::test
