@@ -141,6 +141,12 @@ TEST_P(SdlDrawOnlyWhatChangedTest, OnlyAKnownAgeDrawsLessThanTheWholeFrame) {
 }
 
 TEST_P(SdlDrawOnlyWhatChangedTest, AResizedWindowDrawsWholeThenWhereItChanges) {
+    // SDL 2's offscreen driver cannot resize a window's OpenGL surface: it keeps the first size, and the pixels
+    // read back beyond it are undefined.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (renderer_ == "opengl" && driver && std::string(driver) == "offscreen") {
+        GTEST_SKIP() << "the offscreen driver keeps its OpenGL surface at the window's first size";
+    }
     BuildFrame();
     RenderFrame();
     SDL_SetWindowSize(window_->Window(), 800, 450);
