@@ -661,9 +661,7 @@ std::vector<SdlCanvasRenderer::Box> SdlCanvasRenderer::Rectangles(const std::vec
 
 bool SdlCanvasRenderer::Damage(int bufferAge, std::vector<Box>& out) {
     std::vector<Box> changed;
-    const bool known = onlyWhatShows_ && keptValid_ && keptWidth_ == width_ && keptHeight_ == height_ &&
-                       keptClear_.r == clear_.r && keptClear_.g == clear_.g && keptClear_.b == clear_.b &&
-                       keptClear_.a == clear_.a && Changes(changed);
+    const bool known = onlyWhatShows_ && KeptMatchesTarget() && Changes(changed);
     if (!known) {
         history_.clear();
         return false;
@@ -686,11 +684,13 @@ bool SdlCanvasRenderer::Damage(int bufferAge, std::vector<Box>& out) {
     return pixels * 10 <= static_cast<long>(width_) * height_ * 6;
 }
 
+bool SdlCanvasRenderer::KeptMatchesTarget() const {
+    return keptValid_ && keptWidth_ == width_ && keptHeight_ == height_ && keptClear_.r == clear_.r &&
+           keptClear_.g == clear_.g && keptClear_.b == clear_.b && keptClear_.a == clear_.a;
+}
+
 std::size_t SdlCanvasRenderer::SamePrefix() const {
-    if (!keptValid_ || keptWidth_ != width_ || keptHeight_ != height_ || keptClear_.r != clear_.r ||
-        keptClear_.g != clear_.g || keptClear_.b != clear_.b || keptClear_.a != clear_.a) {
-        return 0;
-    }
+    if (!KeptMatchesTarget()) return 0;
     const std::size_t n = std::min(pieces_.size(), keptPieces_.size());
     std::size_t same = 0;
     while (same < n && SamePiece(pieces_[same], keptPieces_[same])) ++same;
@@ -829,7 +829,7 @@ bool SdlCanvasRenderer::KeepBackdrop(const Box& box) {
     return true;
 }
 
-void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color clear) {
+void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions) {
     stats_.backdropPieces = static_cast<int>(backdropPieces_);
     for (const Box& region : regions) {
         const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
@@ -846,7 +846,7 @@ void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color c
             // The clear ignores the clip rectangle: the region is filled with its colour instead, unblended.
             SDL_RenderSetClipRect(renderer_, &r);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+            SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
             SDL_RenderFillRect(renderer_, &r);
             stats_.cleared = true;
         }
@@ -860,7 +860,7 @@ void SdlCanvasRenderer::DrawRegions(const std::vector<Box>& regions, SDL_Color c
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlCanvasRenderer::Keep(SDL_Color clear) {
+void SdlCanvasRenderer::Keep() {
     keptPieces_.swap(pieces_);
     keptVertices_.swap(frameVertices_);
     keptIndices_.swap(frameIndices_);
@@ -868,7 +868,7 @@ void SdlCanvasRenderer::Keep(SDL_Color clear) {
     keptValid_ = true;
     keptWidth_ = width_;
     keptHeight_ = height_;
-    keptClear_ = clear;
+    keptClear_ = clear_;
 }
 
 void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const std::vector<DrawItem>& ui,
@@ -884,7 +884,7 @@ void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const st
     const std::size_t keep = FollowBackdrop(same, byRegions ? regions : std::vector<Box>{}, covered);
     if (byRegions && keep == 0) {
         stats_.whole = false;
-        DrawRegions(regions, clear);
+        DrawRegions(regions);
     } else if (keep > 0) {
         stats_.whole = true;
         stats_.drawnPixels = static_cast<long>(width_) * height_;
@@ -895,7 +895,7 @@ void SdlCanvasRenderer::DrawFrame(const std::vector<ScreenQuad>& world, const st
         if (!covered) ClearWhole();
         Emit();
     }
-    Keep(clear);
+    Keep();
 }
 
 void SdlCanvasRenderer::DrawWorld(const std::vector<ScreenQuad>& quads) {

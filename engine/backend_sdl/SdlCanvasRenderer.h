@@ -222,7 +222,9 @@ private:
     std::vector<Box> Rectangles(const std::vector<Box>& boxes, long* markedPixels) const;
     // The rectangles to draw again for a target `bufferAge` frames old, or false for the whole frame.
     bool Damage(int bufferAge, std::vector<Box>& out);
-    void DrawRegions(const std::vector<Box>& regions, SDL_Color clear);
+    void DrawRegions(const std::vector<Box>& regions);
+    // Whether the kept frame was drawn at this frame's size and clear colour.
+    bool KeptMatchesTarget() const;
     // The leading pieces the same as the kept frame's, index for index (0 when the kept frame is unknown or
     // was drawn at another size or clear colour).
     std::size_t SamePrefix() const;
@@ -240,7 +242,7 @@ private:
     // Whether `region` starts from the backdrop's pixels: it holds them, and copying costs less.
     bool FromBackdrop(const Box& region, bool covered) const;
     void DropBackdrop();
-    void Keep(SDL_Color clear);
+    void Keep();
     SDL_BlendMode BlendOf(const Piece& p) const;
     void EmitPiece(const Piece& p, const ClipKey& clip);
     // The batches Gather made, piece by piece in their order.

@@ -82,7 +82,6 @@ bool SdlTextCache::Store(Entry& entry, const std::vector<Uint32>& inked, int wid
     ShelfPacker::Slot slot;
     Page* page = nullptr;
     SDL_Texture* texture = nullptr;
-    int side = 0;
     const bool shared = width + 2 * ShelfPacker::kGutter <= pageSide_ && height + 2 * ShelfPacker::kGutter <= pageSide_;
     if (shared) {
         for (auto& p : pages_) {
@@ -99,7 +98,6 @@ bool SdlTextCache::Store(Entry& entry, const std::vector<Uint32>& inked, int wid
             page->packer.Place(width, height, slot);
         }
         texture = page->texture.get();
-        side = pageSide_;
     } else {
         const int w = width + 2 * ShelfPacker::kGutter;
         const int h = height + 2 * ShelfPacker::kGutter;
@@ -131,8 +129,8 @@ bool SdlTextCache::Store(Entry& entry, const std::vector<Uint32>& inked, int wid
         Release(entry);
         return false;
     }
-    const float fw = static_cast<float>(page ? side : rw);
-    const float fh = static_cast<float>(page ? side : rh);
+    const float fw = static_cast<float>(page ? pageSide_ : rw);
+    const float fh = static_cast<float>(page ? pageSide_ : rh);
     entry.run.texture = texture;
     entry.run.u0 = static_cast<float>(slot.x) / fw;
     entry.run.v0 = static_cast<float>(slot.y) / fh;

@@ -149,11 +149,10 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
     return out;
 }
 
-std::vector<int> Canvas::HierarchyKey(const Node& node) {
-    std::vector<int> key;
+void Canvas::AppendHierarchyKey(const Node& node, std::vector<int>& key) {
+    const std::size_t from = key.size();
     for (const Node* n = &node; n; n = n->Parent()) key.push_back(n->SiblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
+    std::reverse(key.begin() + static_cast<std::ptrdiff_t>(from), key.end());
 }
 
 std::vector<Canvas*> Canvas::SortingRootsInDrawOrder() {
@@ -167,8 +166,7 @@ std::vector<Canvas*> Canvas::SortingRootsInDrawOrder() {
     for (Canvas* c : ActiveCanvases()) {
         if (!c->IsSortingRoot()) continue;
         const std::size_t from = keys.size();
-        for (const Node* n = &c->GetNode(); n; n = n->Parent()) keys.push_back(n->SiblingIndex());
-        std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.end());
+        AppendHierarchyKey(c->GetNode(), keys);
         roots.push_back({c, from, keys.size()});
     }
     const auto key = [&keys](std::size_t at) { return keys.begin() + static_cast<std::ptrdiff_t>(at); };

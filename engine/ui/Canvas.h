@@ -83,8 +83,8 @@ public:
 
     // Scalers, layout and rectangle positions of every root canvas.
     static void UpdateCanvases();
-    // Sibling indices from the scene root down to the node: the hierarchy order key.
-    static std::vector<int> HierarchyKey(const Node& node);
+    // Appends to `key` the sibling indices from the scene root down to the node: the hierarchy order key.
+    static void AppendHierarchyKey(const Node& node, std::vector<int>& key);
 
 private:
     void ApplyRootGeometry();
