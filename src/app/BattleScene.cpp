@@ -148,6 +148,8 @@ void BattleScene::BuildBattle() {
             groundInfo_ = canvas->AddChild(std::move(info))->Handle();
         } else {
             engine::Log::Error(kChannel, "the battleground info " + std::string(kGroundInfoPath) + " did not load");
+            // The bench and the board's drops stand on it: told like a screen that cannot open.
+            UIManager::Current().ReportUnmade(kGroundInfoPath);
         }
     } else {
         engine::Log::Error(kChannel, "the UI manager has no canvas: the battle scene has no battleground info");

@@ -6,6 +6,7 @@
 #include "app/LogViewer.h"
 #include "app/MetaSystemHub.h"
 #include "app/SceneLoader.h"
+#include "app/ScreenTrouble.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
@@ -110,6 +111,8 @@ void GameBase::Awake() {
     // The order matters where one start uses another manager (see the header).
     const auto& names = ManagerOrder();
     StartCoreManagers(host, options_.platform, options_.onManagerStarted);
+    // A screen that cannot be made from here on is told to the player, with the way back.
+    ScreenTrouble::Install(UIManager::Instance());
     MetaSystemHub::Instance().UseAnalytics(options_.analytics);
     StartManager<MetaSystemHub>(host, options_.onManagerStarted, names[8]);
     StartManager<CloudSaveService>(host, options_.onManagerStarted, names[9]);
@@ -146,6 +149,7 @@ void GameBase::OnDestroy() {
     if (!started_) return;
     started_ = false;
     MetaSystemHub::Instance().Release(GetNode());
+    ScreenTrouble::Uninstall(UIManager::Instance());
     UIManager::Instance().SetPlatform({});
 }
 

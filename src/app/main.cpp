@@ -174,14 +174,19 @@ int RunHeadless(const Options& options, const std::string& bundles) {
     EngineOptions engineOptions;
     engineOptions.clock = std::move(clock);
     int status = 0;
+    // Set when the game ends itself (it cannot go on): said once the engine is down, and the exit is 1.
+    std::string quitReason;
     // What the start leaves process-wide goes after the engine, before the statics do.
     quillfen::GameLaunch start;
     {
         Engine engine(std::move(engineOptions));
-        // Headless, no key is ever held and a web page is only logged.
-        if (!StartGame(engine, start, bundles, options, quillfen::DevicePlatform())) return 1;
+        // Headless, no key is ever held and a web page is only logged; the game's own end stops the frames.
+        if (!StartGame(engine, start, bundles, options, quillfen::DevicePlatform({}, {}, [&quitReason](const std::string& reason) {
+                           quitReason = reason;
+                       })))
+            return 1;
         long shownAfter = -1;
-        for (long frame = 0; frame < frames; ++frame) {
+        for (long frame = 0; frame < frames && quitReason.empty(); ++frame) {
             manual.Advance(1.0 / 60.0);
             engine.RunFrame();
             if (untilStartScreen && StartScreenShown(engine)) {
@@ -199,14 +204,19 @@ int RunHeadless(const Options& options, const std::string& bundles) {
             }
         }
     }
+    if (!quitReason.empty()) {
+        std::cerr << "quillfen: " << quitReason << "\n";
+        return 1;
+    }
     if (!untilStartScreen) Log::Info("app", "ran " + std::to_string(frames) + " frames headless");
     return status;
 }
 
 // The window's device: the keyboard as SDL sees it, and the system's browser. The development
 // builds' replays (the card-pack deal, the explore result) run while W is held, the developers'
-// model test reflects on each press of M; the shop's document links open in the browser.
-quillfen::DevicePlatform WindowDevice() {
+// model test reflects on each press of M; the shop's document links open in the browser. The game's own end
+// (it cannot go on) closes the window and keeps the reason.
+quillfen::DevicePlatform WindowDevice(SdlBackend& window, std::string& quitReason) {
     auto keyHeld = [](quillfen::DeviceKey key) {
         const Uint8* keys = SDL_GetKeyboardState(nullptr);
         switch (key) {
@@ -223,13 +233,18 @@ quillfen::DevicePlatform WindowDevice() {
         if (SDL_OpenURL(address.c_str()) != 0)
             Log::Warning("app", "the browser did not open " + address + ": " + SDL_GetError());
     };
-    return quillfen::DevicePlatform(keyHeld, openUrl);
+    auto quit = [&window, &quitReason](const std::string& reason) {
+        quitReason = reason;
+        window.RequestQuit();
+    };
+    return quillfen::DevicePlatform(keyHeld, openUrl, quit);
 }
 
 int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const std::string& bundles) {
     SdlBackend& window = *backend;
     EngineOptions engineOptions;
     engineOptions.backend = std::move(backend);
+    std::string quitReason;
     // What the start leaves process-wide goes after the engine, before the statics do.
     quillfen::GameLaunch start;
     auto engineHolder = std::make_unique<Engine>(std::move(engineOptions));
@@ -237,7 +252,7 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     Input::InstallFrameTask();
     AudioSystem::Install();
     BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
-    if (!StartGame(engine, start, bundles, options, WindowDevice())) return 1;
+    if (!StartGame(engine, start, bundles, options, WindowDevice(window, quitReason))) return 1;
 
     // The window paces the frames (at most the display's rate, or 60 a second).
     long frame = 0;
@@ -258,6 +273,10 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
         }
     }
     engineHolder.reset();
+    if (!quitReason.empty()) {
+        std::cerr << "quillfen: " << quitReason << "\n";
+        return 1;
+    }
     Log::Info("app", "window closed after " + std::to_string(frame) + " frames");
     return 0;
 }

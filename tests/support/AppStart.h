@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppScenes.h"
@@ -37,8 +38,10 @@ public:
     // Registers the scenes; call under ASSERT_NO_FATAL_FAILURE. The saves go
     // into the device's data folder (the test engine's).
     void Register(engine::SceneManager& scenes, AppScenes::Options options = {}) {
-        std::filesystem::path bundles;
-        ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
+        std::filesystem::path bundles = bundles_;
+        if (bundles.empty()) {
+            ASSERT_NO_FATAL_FAILURE(FindShippedBundles(bundles));
+        }
         auto previous = options.root.onManagerStarted;
         options.root.onManagerStarted = [this, previous](std::string_view name) {
             managers.emplace_back(name);
@@ -49,9 +52,13 @@ public:
         ASSERT_TRUE(start_->Begin(scenes, bundles.string() + "/", std::move(options), message)) << message;
     }
 
+    // The game reads its bundles from this folder (a test's copy of the shipped ones) instead; before Register.
+    void UseBundles(std::filesystem::path folder) { bundles_ = std::move(folder); }
+
     std::vector<std::string> managers;
 
 private:
+    std::filesystem::path bundles_;
     std::unique_ptr<GameLaunch> start_;
 };
 

@@ -33,6 +33,10 @@ protected:
 
     // The frames' length while the game starts from its logo.
     virtual double StartFrameSeconds() const { return HeadlessEngine::kDefaultFrameSeconds; }
+    // The folder the game reads its bundles from at every start; empty: the shipped ones the build packs.
+    virtual std::filesystem::path BundleFolder() const { return {}; }
+    // What a test changes in the game's options before every start (the device the screens run on).
+    virtual void Configure(AppScenes::Options& /*options*/) {}
 
     // The game's start as the program makes it, on a new engine: the logo (its waits shortened), then the start
     // scene into the lobby. Call under ASSERT_NO_FATAL_FAILURE.
@@ -68,6 +72,8 @@ private:
         AppScenes::Options options;
         options.logoSeconds = 0.25;
         options.changeSceneDelayAfterAnim = 0.25;
+        Configure(options);
+        if (const std::filesystem::path bundles = BundleFolder(); !bundles.empty()) app_.UseBundles(bundles);
         ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes(), options));
         ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
         for (int i = 0; i < 200 && Active() != "Lobby"; ++i) AdvanceFrame(StartFrameSeconds());

@@ -5,6 +5,7 @@
 
 #include "core/WebAddress.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingHook.h"
 
 namespace quillfen {
 namespace {
@@ -13,8 +14,17 @@ constexpr std::string_view kChannel = "ui";
 
 }  // namespace
 
-DevicePlatform::DevicePlatform(KeyProbe keyHeld, UrlOpener openUrl)
-    : keyHeld_(std::move(keyHeld)), openUrl_(std::move(openUrl)) {}
+DevicePlatform::DevicePlatform(KeyProbe keyHeld, UrlOpener openUrl, Quitter quit)
+    : keyHeld_(std::move(keyHeld)), openUrl_(std::move(openUrl)), quit_(std::move(quit)) {}
+
+void DevicePlatform::Quit(std::string_view reason) const {
+    engine::Log::Error(kChannel, "the game ends: " + std::string(reason));
+    if (!quit_) {
+        engine::MissingHook::Report("DevicePlatform.quit");
+        return;
+    }
+    quit_(std::string(reason));
+}
 
 bool DevicePlatform::KeyHeld(DeviceKey key) const {
     return keyHeld_ && keyHeld_(key);

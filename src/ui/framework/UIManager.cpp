@@ -170,6 +170,7 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
     engine::Node::Ptr object = loader_->InstantiatePathAsset(path, engine::BundleNaming::AssetNameOfPath(path));
     if (!object) {
         Log::Error(kChannel, "screen template " + path + " could not be instantiated; the screen does not open");
+        ReportUnmade(path);
         return nullptr;
     }
     UIBase* screen = object->GetComponent<UIBase>();
@@ -177,6 +178,7 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
         Log::Error(kChannel, "screen template " + path + " carries no screen component; the screen does not open");
         // Its parts woke when it was copied: they end as in any destruction, so none stays listening.
         object->DestroyImmediate();
+        ReportUnmade(path);
         return nullptr;
     }
     screen->SetManager(this, std::string(name));
@@ -221,6 +223,11 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
     node.SetLocalScale({1, 1, 1});
     screen->ID = nextScreenId_++;
     return screen;
+}
+
+void UIManager::ReportUnmade(std::string_view templatePath) {
+    // A copy: the handler may set another one.
+    if (UnmadeHandler handler = unmadeHandler_) handler(templatePath);
 }
 
 void UIManager::OpenInTurn(std::string_view name, std::function<void(UIBase&)> setup) {
