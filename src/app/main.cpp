@@ -181,10 +181,8 @@ int RunHeadless(const Options& options, const std::string& bundles) {
     {
         Engine engine(std::move(engineOptions));
         // Headless, no key is ever held and a web page is only logged; the game's own end stops the frames.
-        if (!StartGame(engine, start, bundles, options, quillfen::DevicePlatform({}, {}, [&quitReason](const std::string& reason) {
-                           quitReason = reason;
-                       })))
-            return 1;
+        auto quit = [&quitReason](const std::string& reason) { quitReason = reason; };
+        if (!StartGame(engine, start, bundles, options, quillfen::DevicePlatform({}, {}, quit))) return 1;
         long shownAfter = -1;
         for (long frame = 0; frame < frames && quitReason.empty(); ++frame) {
             manual.Advance(1.0 / 60.0);

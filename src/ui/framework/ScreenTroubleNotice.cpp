@@ -64,7 +64,8 @@ ScreenTroubleNotice* ScreenTroubleNotice::Show(UIManager& ui, Content content) {
     if (ScreenTroubleNotice* shown = Find(ui)) return shown;
     engine::Node* canvasRoot = ui.CanvasRoot();
     if (!canvasRoot) {
-        engine::Log::Error(UIManager::kChannel, "the notice \"" + content.title + "\" cannot be shown: the UI root has no canvas");
+        engine::Log::Error(UIManager::kChannel,
+                           "the notice \"" + content.title + "\" cannot be shown: the UI root has no canvas");
         return nullptr;
     }
     engine::Node* root = Part(*canvasRoot, ClassName.data(), {0, 0}, {1, 1});

@@ -24,14 +24,14 @@
 #include "run/modes/ExploreData.h"
 #include "support/HeadlessGameHost.h"
 #include "support/ShippedBundlesFolder.h"
-#include "ui/roles/DeckSelectUI.h"
-#include "ui/home/ChapterSelectItem.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/ChapterSelectItem.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/DeckSelectDeckItem.h"
+#include "ui/roles/DeckSelectUI.h"
 
 namespace quillfen::test {
 namespace {
@@ -40,9 +40,9 @@ namespace fs = std::filesystem;
 
 // What the battle of an Explore run opens first: its layers, its HUD, the map and the ground info.
 const std::vector<std::string> kBattleTemplates = {
-    "Prefab/UI/BattleInfoUI",   "Prefab/UI/BattleEffectUI", "Prefab/UI/DamageStatisticUI", "Prefab/UI/PlayerFateUI",
-    "Prefab/UI/EnemyFateUI",    "Prefab/UI/PlayerStatusUI", "Prefab/UI/KeepGridsUI",       "Prefab/UI/ShopUI",
-    "Prefab/UI/ExploreMapUI",   "Prefab/UI/BattleGroundInfo"};
+    "Prefab/UI/BattleInfoUI", "Prefab/UI/BattleEffectUI",  "Prefab/UI/DamageStatisticUI", "Prefab/UI/PlayerFateUI",
+    "Prefab/UI/EnemyFateUI",  "Prefab/UI/PlayerStatusUI",  "Prefab/UI/KeepGridsUI",       "Prefab/UI/ShopUI",
+    "Prefab/UI/ExploreMapUI", "Prefab/UI/BattleGroundInfo"};
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -185,7 +185,9 @@ TEST_F(ScreenTroubleTest, ABattleWhoseScreensCannotOpenIsToldAndTheWayBackKeepsT
 
     // Continue: the run's battle, whose screens cannot be made.
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->exploreBtn.Get()));
-    ASSERT_TRUE(WaitFor([&] { return ActiveScene() == "Battle" && Shown(); })) << "no notice on the bare board, in " << ActiveScene() << ":\n" << Errors();
+    ASSERT_TRUE(WaitFor([&] { return ActiveScene() == "Battle" && Shown(); }))
+        << "no notice on the bare board, in " << ActiveScene() << ":\n"
+        << Errors();
     AdvanceSeconds(0.5);
     const std::optional<Notice> notice = Shown();
     ASSERT_TRUE(notice);

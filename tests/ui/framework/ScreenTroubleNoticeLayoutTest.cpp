@@ -75,15 +75,15 @@ TEST_P(ScreenTroubleNoticeLayout, TheWholeNoticeCanBeRead) {
         engine::Text* message = notice->Message();
         ASSERT_NE(message, nullptr);
         EXPECT_GE(engine::RectTransform::Of(&message->GetNode())->Height() + 1.0f, message->PreferredHeight());
-        std::vector<std::string> faults = test::LayoutCheck::Faults(c.message, static_cast<float>(display.width),
-                                                                    static_cast<float>(display.height));
-        for (std::string& fault : test::LayoutCheck::SmallTexts(c.message, notice->GetNode(),
-                                                                static_cast<float>(display.height)))
+        std::vector<std::string> faults =
+            test::LayoutCheck::Faults(c.message, static_cast<float>(display.width), static_cast<float>(display.height));
+        for (std::string& fault :
+             test::LayoutCheck::SmallTexts(c.message, notice->GetNode(), static_cast<float>(display.height)))
             faults.push_back(std::move(fault));
         std::string all;
         for (const std::string& f : faults) all += "\n  " + f;
-        EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << display.width << "x"
-                                    << display.height << " in " << test::LanguageName(language) << ":" << all;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << display.width << "x" << display.height
+                                    << " in " << test::LanguageName(language) << ":" << all;
 
         test::PointerDriver pointer;
         pointer.ClickOn(dialog->onBtn->GetNode());
@@ -102,8 +102,8 @@ TEST_P(ScreenTroubleNoticeLayout, TheWholeNoticeCanBeRead) {
 INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, ScreenTroubleNoticeLayout,
                          ::testing::Combine(::testing::Values(Display{1920, 1080}, Display{1280, 720},
                                                               Display{960, 540}),
-                                            ::testing::Values(TextLanguage::cn, TextLanguage::en,
-                                                              TextLanguage::russian, TextLanguage::vietnamese)),
+                                            ::testing::Values(TextLanguage::cn, TextLanguage::en, TextLanguage::russian,
+                                                              TextLanguage::vietnamese)),
                          [](const ::testing::TestParamInfo<std::tuple<Display, TextLanguage>>& info) {
                              const Display display = std::get<0>(info.param);
                              return std::to_string(display.width) + "x" + std::to_string(display.height) + "_" +
