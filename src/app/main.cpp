@@ -236,7 +236,8 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     Engine& engine = *engineHolder;
     Input::InstallFrameTask();
     AudioSystem::Install();
-    BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
+    // From the bundles' bytes: text is drawn whatever the state of the data folder.
+    BundleFonts::Register(bundles);
     if (!StartGame(engine, start, bundles, options, WindowDevice())) return 1;
 
     // The window paces the frames (at most the display's rate, or 60 a second).
