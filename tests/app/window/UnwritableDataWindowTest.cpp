@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -73,25 +75,39 @@ protected:
         return static_cast<CommonDialogUI*>(UIManager::Current().Get(CommonDialogUI::ClassName));
     }
 
-    // The texts the frame drew: those whose boxes hold more than one colour (the glyphs stand out of what
-    // lies beneath).
-    std::set<std::string> DrawnTexts(const engine::RgbaImage& frame) const {
-        std::set<std::string> drawn;
+    // The pixels a text puts on the frame: the frame with it, against the same frame with the text made
+    // invisible (its layout kept), over the text's box on screen.
+    int InkOf(engine::Text& text) {
+        engine::Canvas::UpdateCanvases();
+        const engine::RgbaImage with = RenderFrame();
+        engine::Rect box{};
         for (const engine::DrawItem& item : engine::DrawList::Collect()) {
-            if (item.kind != engine::DrawKind::Text || item.color.a <= 0.05f) continue;
-            const float left = std::min(item.corners[0].x, item.corners[2].x);
-            const float bottom = std::min(item.corners[0].y, item.corners[2].y);
-            const engine::Rect box{left, bottom, std::abs(item.corners[2].x - item.corners[0].x),
-                                   std::abs(item.corners[2].y - item.corners[0].y)};
-            std::string text;
-            for (const engine::TextLine& line : item.lines) {
-                for (const engine::TextRun& run : line.runs) text += run.text;
+            if (item.kind != engine::DrawKind::Text || item.node.Get() != &text.GetNode()) continue;
+            float left = std::min(item.corners[0].x, item.corners[2].x);
+            float bottom = std::min(item.corners[0].y, item.corners[2].y);
+            float right = std::max(item.corners[0].x, item.corners[2].x);
+            float top = std::max(item.corners[0].y, item.corners[2].y);
+            if (item.clip) {  // a scrolled message shows only inside its view
+                left = std::max(left, item.clip->x);
+                bottom = std::max(bottom, item.clip->y);
+                right = std::min(right, item.clip->x + item.clip->width);
+                top = std::min(top, item.clip->y + item.clip->height);
             }
-            if (text.empty() || box.width < 1 || box.height < 1) continue;
-            const engine::Rgba8 corner = frame.AtScreen(box.x + 0.5f, box.y + 0.5f);
-            if (frame.CountDifferent(box, corner, 24) > 0) drawn.insert(Squeezed(text));
+            box = {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
         }
-        return drawn;
+        const engine::Color colour = text.GetColor();
+        text.SetColor({colour.r, colour.g, colour.b, 0.0f});
+        const engine::RgbaImage without = RenderFrame();
+        text.SetColor(colour);
+        int ink = 0;
+        for (int y = static_cast<int>(std::max(box.y, 0.0f)); y < std::min(box.y + box.height, float(height_)); ++y) {
+            for (int x = static_cast<int>(std::max(box.x, 0.0f)); x < std::min(box.x + box.width, float(width_)); ++x) {
+                const engine::Rgba8 p = with.AtScreen(x + 0.5f, y + 0.5f);
+                const engine::Rgba8 q = without.AtScreen(x + 0.5f, y + 0.5f);
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) ++ink;
+            }
+        }
+        return ink;
     }
 
     std::optional<FileSizeLimit> limit_;
@@ -127,13 +143,19 @@ TEST_P(UnwritableDataWindowTest, EveryTextAndTheSaveNoticeAreDrawn) {
     const engine::RgbaImage frame = RenderFrame();
     if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR"))
         frame.SavePng(std::string(dir) + "/unwritable-data-" + GetParam().name + ".png");
-    // Measured with the fonts, not the rough fixed metrics: the notice's box holds its lines.
+    // Measured with the fonts, not the rough fixed metrics, and drawn: the glyphs make pixels of their own.
     EXPECT_GT(dialog.contentTxt.Get()->PreferredWidth(), 0.0f);
     EXPECT_GT(dialog.contentTxt.Get()->PreferredHeight(), 0.0f);
-    const std::set<std::string> drawn = DrawnTexts(frame);
-    EXPECT_TRUE(drawn.contains(Squeezed(notice))) << "the notice is not drawn: " << notice;
-    EXPECT_TRUE(drawn.contains(Shown("UI_SaveTrouble_Title")));
-    EXPECT_GE(drawn.size(), 3u) << "the start screen's labels are drawn under the notice";
+    EXPECT_GT(InkOf(*dialog.contentTxt.Get()), 500) << "the notice is not drawn: " << notice;
+    EXPECT_GT(InkOf(*dialog.titleTxt.Get()), 50) << "the notice's title is not drawn";
+    // Under the notice, the start screen's own labels.
+    auto* start = static_cast<StartUI*>(UIManager::Current().Get(StartUI::ClassName));
+    ASSERT_NE(start, nullptr);
+    int labels = 0;
+    for (engine::Text* text : start->GetNode().GetComponentsInChildren<engine::Text>()) {
+        if (!text->GetText().empty() && text->GetNode().ActiveInHierarchy()) labels += InkOf(*text) > 0 ? 1 : 0;
+    }
+    EXPECT_GE(labels, 3) << "the start screen's labels are not drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(
