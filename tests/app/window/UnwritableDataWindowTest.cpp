@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 
