@@ -45,7 +45,7 @@ struct UiFrame {
         options.bundleRoot = "AssetBundles";
         window = SdlBackend::Create(options, &error);
         if (!window) return;
-        BundleFonts::Register(options.bundleRoot, std::filesystem::temp_directory_path() / "quillfen-bench-fonts");
+        BundleFonts::Register(options.bundleRoot);
         Node* canvas = scene.CreateRoot("Canvas");
         canvas->AddComponent<Canvas>();
         const char* sprites[] = {"icon_coin", "icon_gem"};

@@ -2,55 +2,36 @@
 
 #include <SDL_ttf.h>
 
-#include <cstdio>
-#include <system_error>
+#include <memory>
+#include <optional>
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/assets/BundleStorage.h"
-#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FontRegistry.h"
 
 namespace quillfen::engine {
 namespace {
 
-std::string HashHex(std::string_view bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    char out[17];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-    return out;
-}
-
-std::string ExtensionOf(std::string_view bytes) {
-    if (bytes.substr(0, 4) == "ttcf") return ".ttc";
-    if (bytes.substr(0, 4) == "OTTO") return ".otf";
-    return ".ttf";
-}
-
 // The Simplified Chinese face of a collection, else the first.
-int ChooseFace(const std::string& path) {
+int ChooseFace(const FontRegistry::Entry& font) {
     if (!TTF_WasInit() && TTF_Init() != 0) return 0;
-    TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 16, 0);
+    const std::shared_ptr<TTF_Font> first = font.Open(16);
     if (!first) return 0;
-    const long faces = TTF_FontFaces(first);
-    TTF_CloseFont(first);
+    const long faces = TTF_FontFaces(first.get());
     for (long i = 0; i < faces && i < 64; ++i) {
-        TTF_Font* f = TTF_OpenFontIndex(path.c_str(), 16, i);
+        FontRegistry::Entry face = font;
+        face.faceIndex = static_cast<int>(i);
+        const std::shared_ptr<TTF_Font> f = face.Open(16);
         if (!f) continue;
-        const char* family = TTF_FontFaceFamilyName(f);
-        const bool simplified = family && std::string_view(family).ends_with(" SC");
-        TTF_CloseFont(f);
-        if (simplified) return static_cast<int>(i);
+        const char* family = TTF_FontFaceFamilyName(f.get());
+        if (family && std::string_view(family).ends_with(" SC")) return static_cast<int>(i);
     }
     return 0;
 }
 
-bool RegisterOne(std::string_view path, const BundleStorage& storage, const std::filesystem::path& cacheDir) {
+bool RegisterOne(std::string_view path, const BundleStorage& storage) {
     const std::string resource(path);
     const std::shared_ptr<const Bundle> bundle = storage.Open(BundleNaming::BundleNameOfPath(resource));
     if (!bundle) {
@@ -63,34 +44,21 @@ bool RegisterOne(std::string_view path, const BundleStorage& storage, const std:
         Log::Error("render", "bundle of " + resource + " holds no font");
         return false;
     }
-    const std::string_view bytes = asset->Text();
-    const std::string stem = assetName + "-";
-    const std::filesystem::path file = cacheDir / (stem + HashHex(bytes) + ExtensionOf(bytes));
-    std::error_code ec;
-    std::filesystem::create_directories(cacheDir, ec);
-    if (!std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) != bytes.size()) {
-        std::string error;
-        if (!AtomicFile::Write(file, bytes, &error)) {
-            Log::Error("render", "font " + resource + " could not be written to " + file.string() + ": " + error);
-            return false;
-        }
-        // Older copies of this font are of no more use.
-        for (const auto& entry : std::filesystem::directory_iterator(cacheDir, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.path() != file && name.starts_with(stem)) std::filesystem::remove(entry.path(), ec);
-        }
-    }
-    const int face = ExtensionOf(bytes) == ".ttc" ? ChooseFace(file.string()) : 0;
-    return FontRegistry::Register(resource, file.string(), face);
+    // The font's bytes are kept in memory by the registry: no copy on disk, so no folder that cannot be
+    // written leaves the game without text. The font's alone: the rest of its bundle goes.
+    auto holder = std::make_shared<const std::string>(asset->Text());
+    FontRegistry::Entry font{resource + " of the bundles in " + storage.Root(), 0, holder, *holder};
+    if (asset->Text().substr(0, 4) == "ttcf") font.faceIndex = ChooseFace(font);
+    return FontRegistry::RegisterBytes(resource, font.holder, font.bytes, font.path, font.faceIndex);
 }
 
 }  // namespace
 
-int BundleFonts::Register(const std::string& bundleRoot, const std::filesystem::path& cacheDir) {
+int BundleFonts::Register(const std::string& bundleRoot) {
     const BundleStorage storage(bundleRoot);
     int registered = 0;
-    registered += RegisterOne(kChinese, storage, cacheDir) ? 1 : 0;
-    if (RegisterOne(kLatin, storage, cacheDir)) {
+    registered += RegisterOne(kChinese, storage) ? 1 : 0;
+    if (RegisterOne(kLatin, storage)) {
         ++registered;
         FontRegistry::SetFallback(std::string(kLatin));
     }

@@ -1,14 +1,15 @@
 // Makes the game's two fonts, shipped in the bundles ("Fonts/font_cn" for
 // Chinese, "Fonts/font_eu" for Latin, Cyrillic and Vietnamese), usable by
-// the text measurer and the text renderer, which open fonts from files: each
-// font is written once into a cache folder under a name that carries a hash
-// of its bytes (so a changed font gets a new file and a stale one is
-// removed), then registered in the FontRegistry. For a font collection the
-// Simplified Chinese face is chosen when there is one. "Fonts/font_eu" is the
-// fallback for unknown font names. Called by the game's start-up.
+// the text measurer and the text renderer: each font is registered in the
+// FontRegistry straight from the bundle's bytes, which the registry keeps in
+// memory. Nothing is written to disk, so text is drawn whatever the state of
+// the data folder (full, read-only, behind a dangling link), and above all the
+// notice that tells the player their progress cannot be saved. For a font
+// collection the Simplified Chinese face is chosen when there is one.
+// "Fonts/font_eu" is the fallback for unknown font names. Called by the game's
+// start-up.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@ public:
 
     // Registers both fonts from the bundle folder; returns how many were registered
     // (each failure is logged on "render").
-    static int Register(const std::string& bundleRoot, const std::filesystem::path& cacheDir);
+    static int Register(const std::string& bundleRoot);
 };
 
 }  // namespace quillfen::engine

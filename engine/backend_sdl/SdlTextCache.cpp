@@ -55,16 +55,15 @@ TTF_Font* SdlTextCache::OpenFont(std::string_view name, int pixelSize) {
         ReportOnce("font \"" + std::string(name) + "\" is not registered; its texts are not drawn");
         return nullptr;
     }
-    const std::string key = entry->path + "|" + std::to_string(entry->faceIndex) + "|" + std::to_string(pixelSize);
+    const std::string key = entry->Key() + "|" + std::to_string(pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) {
         ReportOnce(std::string("SDL_ttf failed to start: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(entry->path.c_str(), pixelSize, entry->faceIndex);
-    if (!font) ReportOnce("font file " + entry->path + " could not be opened: " + TTF_GetError());
-    fonts_[key].reset(font);
-    return font;
+    std::shared_ptr<TTF_Font> font = entry->Open(pixelSize);
+    if (!font) ReportOnce("font " + entry->path + " could not be opened: " + TTF_GetError());
+    return (fonts_[key] = std::move(font)).get();
 }
 
 SdlTextCache::TexturePtr SdlTextCache::MakeTexture(int width, int height) {

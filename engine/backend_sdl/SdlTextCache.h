@@ -1,5 +1,5 @@
-// Text for the window: the game's fonts opened with SDL2_ttf from the files of
-// the font registry (the same files the layout measured with) and each run of
+// Text for the window: the game's fonts opened with SDL2_ttf from the font
+// registry (the same fonts the layout measured with) and each run of
 // text rendered once, white, then cropped to its inked texels and packed into a
 // few shared page textures that the renderer tints with the run's colour. With
 // the runs of a frame in one texture, the renderer draws neighbouring runs in
@@ -67,11 +67,6 @@ public:
     std::size_t TextureCount() const { return pages_.size() + ownTextures_; }
 
 private:
-    struct FontCloser {
-        void operator()(TTF_Font* f) const {
-            if (f && TTF_WasInit()) TTF_CloseFont(f);
-        }
-    };
     struct TextureDeleter {
         void operator()(SDL_Texture* t) const {
             if (t) SDL_DestroyTexture(t);
@@ -97,7 +92,8 @@ private:
 
     SDL_Renderer* renderer_;
     int pageSide_;
-    std::map<std::string, std::unique_ptr<TTF_Font, FontCloser>> fonts_;  // path|face|size; null: failed
+    // The font's key|size; null: failed. A font from memory holds its bytes.
+    std::map<std::string, std::shared_ptr<TTF_Font>> fonts_;
     std::map<std::string, Entry> runs_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::size_t ownTextures_ = 0;

@@ -1,9 +1,14 @@
-// Maps the game's font names ("Fonts/font_eu", "Fonts/font_cn") to font
-// files on disk (a face index picks one face of a .ttc collection). Start-up
-// code registers the fonts it ships; texts name fonts only by these names.
-// An unknown name falls back to the fallback font, when one is set.
+// Maps the game's font names ("Fonts/font_eu", "Fonts/font_cn") to fonts: a
+// font file on disk, or a font's bytes held in memory (the shipped fonts,
+// read from the bundles, so text never depends on a folder that can be
+// written); a face index picks one face of a .ttc collection. Start-up code
+// registers the fonts it ships; texts name fonts only by these names. An
+// unknown name falls back to the fallback font, when one is set.
 #pragma once
 
+#include <SDL_ttf.h>
+
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,11 +17,26 @@ namespace quillfen::engine {
 class FontRegistry {
 public:
     struct Entry {
+        // The font file; for a font in memory, where its bytes came from (for messages only).
         std::string path;
         int faceIndex = 0;
+        // A font in memory: its bytes, and what keeps them alive. Empty for a font file.
+        std::shared_ptr<const std::string> holder;
+        std::string_view bytes;
+
+        bool InMemory() const { return holder != nullptr; }
+        // One name for the same face of the same font, file or bytes (a key of the open fonts).
+        std::string Key() const;
+        // The font opened at a pixel size, or null (TTF_GetError says why). A font in memory keeps its bytes
+        // alive until the last copy of the pointer goes; SDL_ttf must be started.
+        std::shared_ptr<TTF_Font> Open(int size) const;
     };
     // Refused with a warning when the file does not exist; a later call for the same name replaces it.
     static bool Register(const std::string& name, const std::string& path, int faceIndex = 0);
+    // A font in memory: `bytes` lie in `holder`. Refused with a warning when empty. `source` names where the
+    // bytes came from, for messages.
+    static bool RegisterBytes(const std::string& name, std::shared_ptr<const std::string> holder, std::string_view bytes,
+                              const std::string& source, int faceIndex = 0);
     // The entry for the name, else the fallback's, else null.
     static const Entry* Find(std::string_view name);
     static void SetFallback(const std::string& name);

@@ -13,15 +13,9 @@
 namespace quillfen::engine {
 namespace {
 
-struct FontCloser {
-    void operator()(TTF_Font* f) const {
-        if (f && TTF_WasInit()) TTF_CloseFont(f);
-    }
-};
-using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
-
 struct Cache {
-    std::map<std::string, FontPtr> fonts;  // key: path|face|size; null when the open failed
+    // key: the font's key|size; null when the open failed. A font from memory holds its bytes.
+    std::map<std::string, std::shared_ptr<TTF_Font>> fonts;
     std::set<std::string, std::less<>> reported;
     // The last few names and sizes asked for and what they gave (a font, or null for the fixed metrics),
     // while the registry stays as it was: a text is measured at one or two sizes of one or two fonts, three
@@ -50,17 +44,16 @@ TTF_Font* OpenAfresh(std::string_view name, int size) {
         ReportOnce("font \"" + std::string(name) + "\" is not registered; measuring with fixed metrics");
         return nullptr;
     }
-    const std::string key = entry->path + "|" + std::to_string(entry->faceIndex) + "|" + std::to_string(size);
+    const std::string key = entry->Key() + "|" + std::to_string(size);
     auto& fonts = State().fonts;
     if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) {
         ReportOnce(std::string("SDL_ttf failed to start: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* f = TTF_OpenFontIndex(entry->path.c_str(), size, entry->faceIndex);
-    if (!f) ReportOnce("font file " + entry->path + " could not be opened: " + TTF_GetError());
-    fonts[key] = FontPtr(f);
-    return f;
+    std::shared_ptr<TTF_Font> f = entry->Open(size);
+    if (!f) ReportOnce("font " + entry->path + " could not be opened: " + TTF_GetError());
+    return (fonts[key] = std::move(f)).get();
 }
 
 constexpr std::size_t kMostAsked = 8;

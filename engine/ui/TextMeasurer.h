@@ -1,7 +1,7 @@
-// Measures text with SDL2_ttf from the real font files of the font registry,
-// in the headless run as in the window (TTF needs no video output), so
-// layout comes out the same in both. Fonts are opened once per file, face and
-// size and kept. A font that cannot be found or opened is reported once and
+// Measures text with SDL2_ttf from the real fonts of the font registry (files
+// or bytes in memory), in the headless run as in the window (TTF needs no
+// video output), so layout comes out the same in both. Fonts are opened once
+// per font, face and size and kept. A font that cannot be found or opened is reported once and
 // measured with rough fixed metrics, so the layout still completes.
 #pragma once
 

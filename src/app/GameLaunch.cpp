@@ -1,5 +1,10 @@
 #include "app/GameLaunch.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -18,6 +23,24 @@
 #include "engine/tween/TweenManager.h"
 
 namespace quillfen {
+namespace {
+
+// Why a bundle folder gave no manifest: a folder that cannot be read is not one without a manifest, and a
+// manifest that cannot be opened is not a damaged one (the loader's log says what was wrong with one read).
+std::string WhyNoManifest(const std::string& bundleFolder) {
+    const std::filesystem::path manifest = std::filesystem::path(bundleFolder) / engine::BundleNaming::kManifestBundle;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(manifest, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return "the bundle folder '" + bundleFolder + "' cannot be read: " + ec.message();
+    if (!std::filesystem::exists(status)) return "the bundle folder '" + bundleFolder + "' has no manifest";
+    const int fd = ::open(manifest.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "the manifest '" + manifest.string() + "' cannot be read: " + std::strerror(errno);
+    ::close(fd);
+    return "the manifest of the bundle folder '" + bundleFolder + "' cannot be read or is damaged";
+}
+
+}  // namespace
 
 bool GameLaunch::LoadShippedTables(const std::string& bundleFolder, const std::string& dataFolder,
                                    std::string& message) {
@@ -43,21 +66,23 @@ bool GameLaunch::LoadShippedTables(const std::string& bundleFolder, const std::s
         loader.Reset(bundleFolder + "/");
         loader.Init(*host);
         if (!loader.HasManifest()) {
-            // The loader's log says what was wrong with a manifest that is there.
-            std::error_code ec;
-            const bool there = std::filesystem::exists(
-                std::filesystem::symlink_status(std::filesystem::path(bundleFolder) / engine::BundleNaming::kManifestBundle, ec));
-            message = there ? "the manifest of the bundle folder '" + bundleFolder + "' cannot be read or is damaged"
-                            : "the bundle folder '" + bundleFolder + "' has no manifest";
+            message = WhyNoManifest(bundleFolder);
             return false;
         }
     } else if (isFolder(dataFolder)) {
         // The unpacked tables, for a build that packed no bundles.
         ConfigTables::SetSource(std::make_shared<FolderTextSource>(dataFolder));
     } else {
-        message = !unreachable.empty() ? unreachable
-                                       : "neither the bundle folder '" + bundleFolder + "' nor the data folder '" +
-                                             dataFolder + "' exists";
+        std::error_code ec;
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(bundleFolder, ec));
+        if (!unreachable.empty()) {
+            message = unreachable;
+        } else if (dataFolder.empty()) {
+            // The game's own start has no data folder to fall back on: only the bundle folder is named.
+            message = "the bundle folder '" + bundleFolder + (there ? "' is not a folder" : "' is not there");
+        } else {
+            message = "neither the bundle folder '" + bundleFolder + "' nor the data folder '" + dataFolder + "' exists";
+        }
         return false;
     }
     for (std::string_view name : ConfigRowTypes::Names()) {

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "app/AppScenes.h"
+#include "app/BundleFolder.h"
 #include "app/GameModeFlow.h"
 #include "app/GameLaunch.h"
 #include "engine/audio/AudioSystem.h"
@@ -119,17 +120,6 @@ bool ParseArgs(int argc, char** argv, Options& out) {
         }
     }
     return true;
-}
-
-// The bundle folder the build writes next to the executable.
-std::string BundleFolder() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path beside = exe.parent_path() / "AssetBundles";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
-    }
-    return "AssetBundles";
 }
 
 // The game's start (GameLaunch) loads the shipped tables before any scene; when they do not load, the
@@ -249,7 +239,8 @@ int RunWindow(std::unique_ptr<SdlBackend> backend, const Options& options, const
     Engine& engine = *engineHolder;
     Input::InstallFrameTask();
     AudioSystem::Install();
-    BundleFonts::Register(bundles, Device::DataDirectory() / "fonts");
+    // From the bundles' bytes: text is drawn whatever the state of the data folder.
+    BundleFonts::Register(bundles);
     if (!StartGame(engine, start, bundles, options, WindowDevice(window, quitReason))) return 1;
 
     // The window paces the frames (at most the display's rate, or 60 a second).
@@ -292,7 +283,14 @@ int main(int argc, char** argv) {
         std::cerr << "quillfen: --screenshot needs the window; it cannot be taken with --headless\n";
         return 2;
     }
-    const std::string bundles = BundleFolder();
+    // The bundles beside the binary, or none: whether they can be used the game's start tells.
+    std::string noBundles;
+    const std::optional<std::string> bundleFolder = quillfen::BundleFolderOfThisGame(noBundles);
+    if (!bundleFolder) {
+        std::cerr << "quillfen: " << noBundles << "\n";
+        return 1;
+    }
+    const std::string& bundles = *bundleFolder;
     if (options.headless) return RunHeadless(options, bundles);
 
     SdlBackendOptions windowOptions;

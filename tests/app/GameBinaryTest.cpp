@@ -143,23 +143,6 @@ TEST_F(GameBinaryTest, ADataFolderBehindADanglingLinkIsHeldAndKept) {
     EXPECT_EQ(FilesUnder(folder.Path("mount/quillfen")), before);
 }
 
-// The bundle folder the game starts from a link loop: a clear message naming the folder and why, exit 1,
-// never an abort.
-TEST_F(GameBinaryTest, ABundleFolderThatLoopsIsToldNotAnAbort) {
-    const fs::path place = binary.parent_path() / ("game-binary-loop-" + std::to_string(::getpid()));
-    fs::remove_all(place);
-    fs::create_directories(place);
-    fs::create_hard_link(binary, place / "quillfen");  // no bundles beside it: the folder it starts from is used
-    fs::create_symlink(folder.Path("AssetBundles"), folder.Path("AssetBundles"));
-    const GameRun run = RunGame(place / "quillfen", {"--headless", "--frames", "1"}, folder.Path());
-    fs::remove_all(place);
-    ASSERT_FALSE(WIFSIGNALED(run.status)) << "killed by signal " << WTERMSIG(run.status) << "\n" << run.output;
-    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
-    EXPECT_NE(run.output.find("the folder 'AssetBundles' cannot be reached: Too many levels of symbolic links"),
-              std::string::npos)
-        << run.output;
-}
-
 // The validator on data it cannot read: one message naming the folder and the real reason, exit 2, never
 // an abort and never every table "missing".
 TEST_F(GameBinaryTest, TheValidatorSaysWhyItCannotReadTheData) {

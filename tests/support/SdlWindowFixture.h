@@ -160,7 +160,7 @@ protected:
         engineOptions.settingsPath = temp_ / "settings.json";
         engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
         engine::Input::InstallFrameTask();
-        fonts_ = engine::BundleFonts::Register(options.bundleRoot, temp_ / "fonts");
+        fonts_ = engine::BundleFonts::Register(options.bundleRoot);
         engine_->Scenes().Register("WindowTest", windowSceneIndex_, [](engine::Scene&) {});
         ASSERT_TRUE(engine_->Scenes().LoadScene("WindowTest"));
         scene_ = engine_->Scenes().ActiveScene();

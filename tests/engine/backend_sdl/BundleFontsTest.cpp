@@ -1,11 +1,17 @@
-// The shipped fonts become files the text code can open: written once under
-// a name carrying their content's hash, registered under their resource
-// paths, the Chinese collection on its Simplified Chinese face.
+// The shipped fonts are registered from the bundles' bytes, kept in memory:
+// nothing is written to disk, the Chinese collection is on its Simplified
+// Chinese face, and text measures exactly as it did from a copy of the font
+// on disk (the layout of every screen is unchanged).
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <string>
+
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/ui/FontRegistry.h"
+#include "engine/ui/TextMeasurer.h"
 #include "support/SdlWindowFixture.h"
 #include "tests/support/AssetTestFolder.h"
 #include "tests/support/LogCapture.h"
@@ -15,32 +21,83 @@ namespace {
 
 using namespace engine;
 
-TEST(BundleFontsTest, ShippedFontsAreWrittenOnceAndRegistered) {
-    AssetTestFolder cache;
-    ASSERT_EQ(BundleFonts::Register(BuiltBundleFolder(), cache.Path("fonts")), 2);
+struct RegistryReset {
+    ~RegistryReset() {
+        FontRegistry::Clear();
+        TextMeasurer::ClearCache();
+    }
+};
+
+TEST(BundleFontsTest, ShippedFontsAreRegisteredFromTheBundlesBytes) {
+    RegistryReset reset;
+    ASSERT_EQ(BundleFonts::Register(BuiltBundleFolder()), 2);
     const FontRegistry::Entry* cn = FontRegistry::Find(BundleFonts::kChinese);
     const FontRegistry::Entry* eu = FontRegistry::Find(BundleFonts::kLatin);
     ASSERT_TRUE(cn && eu);
-    TTF_Font* face = TTF_OpenFontIndex(cn->path.c_str(), 16, cn->faceIndex);
+    EXPECT_TRUE(cn->InMemory());
+    EXPECT_TRUE(eu->InMemory());
+    const std::shared_ptr<TTF_Font> face = cn->Open(16);
     ASSERT_NE(face, nullptr);
-    EXPECT_TRUE(std::string_view(TTF_FontFaceFamilyName(face)).ends_with(" SC"));
-    TTF_CloseFont(face);
+    EXPECT_TRUE(std::string_view(TTF_FontFaceFamilyName(face.get())).ends_with(" SC"));
     // Unknown names fall back to the Latin font.
     EXPECT_EQ(FontRegistry::Find("Fonts/no_such_font"), FontRegistry::Find(BundleFonts::kLatin));
 
-    const auto written = std::filesystem::last_write_time(eu->path);
-    const std::string path = eu->path;
-    ASSERT_EQ(BundleFonts::Register(BuiltBundleFolder(), cache.Path("fonts")), 2);
-    EXPECT_EQ(FontRegistry::Find(BundleFonts::kLatin)->path, path);
-    EXPECT_EQ(std::filesystem::last_write_time(path), written) << "an unchanged font is not written again";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache.Path("fonts")), {}), 2);
+    // An open font keeps its bytes: the registry emptied, it still measures.
+    const std::shared_ptr<TTF_Font> latin = eu->Open(24);
+    ASSERT_NE(latin, nullptr);
     FontRegistry::Clear();
+    int w = 0, h = 0;
+    EXPECT_EQ(TTF_SizeUTF8(latin.get(), "Continue", &w, &h), 0);
+    EXPECT_GT(w, 0);
+}
+
+// The layout is the one the fonts gave from their copies on disk: every width, line height and ascent of
+// each language's texts, at the sizes the screens use, is the same from the bytes in memory.
+TEST(BundleFontsTest, TextMeasuresAsFromTheFontOnDisk) {
+    RegistryReset reset;
+    ASSERT_EQ(BundleFonts::Register(BuiltBundleFolder()), 2);
+    AssetTestFolder disk;
+    struct Measured {
+        float width, line, ascent;
+        bool operator==(const Measured&) const = default;
+    };
+    const std::string texts[] = {"Continue", "金币不足", "Продолжить", "Tiếp tục", "1234567890 / 99"};
+    const int sizes[] = {14, 24, 36};
+    std::map<std::string, Measured> fromMemory;
+    for (const std::string_view font : {BundleFonts::kLatin, BundleFonts::kChinese}) {
+        for (const std::string& text : texts) {
+            for (const int size : sizes) {
+                fromMemory[std::string(font) + "|" + text + "|" + std::to_string(size)] = {
+                    TextMeasurer::Width(font, size, text), TextMeasurer::LineHeight(font, size),
+                    TextMeasurer::Ascent(font, size)};
+            }
+        }
+    }
+    // The same bytes as files, as the game registered them before.
+    for (const std::string_view font : {BundleFonts::kLatin, BundleFonts::kChinese}) {
+        const FontRegistry::Entry entry = *FontRegistry::Find(font);
+        const std::filesystem::path file = disk.Path(std::string(font.substr(font.find('/') + 1)) + ".font");
+        std::ofstream(file, std::ios::binary) << entry.bytes;
+        ASSERT_TRUE(FontRegistry::Register(std::string(font), file.string(), entry.faceIndex));
+        EXPECT_FALSE(FontRegistry::Find(font)->InMemory());
+    }
+    TextMeasurer::ClearCache();
+    for (const auto& [key, measured] : fromMemory) {
+        const std::string font = key.substr(0, key.find('|'));
+        const std::string text = key.substr(font.size() + 1, key.rfind('|') - font.size() - 1);
+        const int size = std::stoi(key.substr(key.rfind('|') + 1));
+        const Measured fromFile{TextMeasurer::Width(font, size, text), TextMeasurer::LineHeight(font, size),
+                                TextMeasurer::Ascent(font, size)};
+        EXPECT_EQ(fromFile, measured) << key;
+        EXPECT_GT(measured.width, 0.0f) << key;
+    }
 }
 
 TEST(BundleFontsTest, MissingBundlesAreReportedAndRegisterNothing) {
+    RegistryReset reset;
     AssetTestFolder empty;
     LogCapture logs;
-    EXPECT_EQ(BundleFonts::Register(empty.Str(), empty.Path("fonts")), 0);
+    EXPECT_EQ(BundleFonts::Register(empty.Str()), 0);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "Fonts/font_cn"));
     EXPECT_EQ(FontRegistry::Find(BundleFonts::kLatin), nullptr);
 }

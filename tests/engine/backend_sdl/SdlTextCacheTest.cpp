@@ -56,8 +56,7 @@ void DrawTextsWholeRunByRun(SDL_Renderer* renderer, const std::vector<DrawItem>&
         for (const TextLine& line : item.lines) {
             for (const TextRun& run : line.runs) {
                 const int size = run.size > 0 ? run.size : item.fontSize;
-                std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(
-                    TTF_OpenFontIndex(entry->path.c_str(), size, entry->faceIndex), TTF_CloseFont);
+                const std::shared_ptr<TTF_Font> font = entry->Open(size);
                 ASSERT_TRUE(font);
                 SDL_Surface* s = TTF_RenderUTF8_Blended(font.get(), run.text.c_str(), SDL_Color{255, 255, 255, 255});
                 ASSERT_NE(s, nullptr);
@@ -242,10 +241,9 @@ TEST_P(SdlTextCacheTest, BlankRunsDrawNothingAndDroppedRunsReleaseTheirTextures)
         EXPECT_EQ(texts.TextureCount(), c.textures);
         if (run) {
             // Cropped to its ink: narrower than its advance, shorter than the line.
-            const auto* font = TTF_OpenFont(FontRegistry::Find(kFont)->path.c_str(), 24);
+            const std::shared_ptr<TTF_Font> font = FontRegistry::Find(kFont)->Open(24);
             int w = 0, h = 0;
-            TTF_SizeUTF8(const_cast<TTF_Font*>(font), c.text.c_str(), &w, &h);
-            TTF_CloseFont(const_cast<TTF_Font*>(font));
+            TTF_SizeUTF8(font.get(), c.text.c_str(), &w, &h);
             EXPECT_GT(run->width, 0);
             EXPECT_LT(run->height, h);
             EXPECT_LE(run->x + run->width, w);
