@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,6 +189,20 @@ private:
     pid_t pid_ = -1;
 };
 
+// Every file under `folder` with its inode and change time: a file written again, even with the same bytes,
+// is replaced by the rename of its temporary and so shows another.
+std::map<std::string, std::string> StampsUnder(const fs::path& folder) {
+    std::map<std::string, std::string> stamps;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat info {};
+        if (!entry.is_regular_file() || ::stat(entry.path().c_str(), &info) != 0) continue;
+        stamps[fs::relative(entry.path(), folder).string()] =
+            std::to_string(info.st_ino) + "@" + std::to_string(info.st_ctim.tv_sec) + "." +
+            std::to_string(info.st_ctim.tv_nsec);
+    }
+    return stamps;
+}
+
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -200,19 +215,21 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
     const fs::path data = folder.Path("data/quillfen");
     const fs::path analytics = "analytics.jsonl";
     RunningGame first(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("first.txt"));
-    // The first has made its records and settled (the same files twice, a second apart).
-    std::map<std::string, std::string> before;
+    // The first has made its records and settled (no file written again for a second).
+    std::map<std::string, std::string> stamps;
     for (int wait = 0; wait < 600; ++wait) {
         ASSERT_TRUE(first.Running()) << Contents(folder.Path("first.txt"));
         ::usleep(100'000);
         if (!fs::exists(data / "saves/quillfen.playerdata") || !fs::exists(data / "saves/quillfen.basegamedata"))
             continue;
-        std::map<std::string, std::string> now = FilesUnder(data);
+        std::map<std::string, std::string> now = StampsUnder(data);
         now.erase(analytics.string());
-        if (now == before) break;
-        before = std::move(now);
+        if (now == stamps) break;
+        stamps = std::move(now);
         ::usleep(900'000);
     }
+    std::map<std::string, std::string> before = FilesUnder(data);
+    before.erase(analytics.string());
     ASSERT_TRUE(before.contains("saves/quillfen.playerdata")) << Contents(folder.Path("first.txt"));
     const std::string firstEvents = Contents(data / analytics);
     const bool hadSettings = fs::exists(folder.Path("config/quillfen/settings.json"));
@@ -228,6 +245,9 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
     std::map<std::string, std::string> after = FilesUnder(data);
     after.erase(analytics.string());
     EXPECT_EQ(after, before) << "the second game wrote into the first's data folder";
+    std::map<std::string, std::string> stampsAfter = StampsUnder(data);
+    stampsAfter.erase(analytics.string());
+    EXPECT_EQ(stampsAfter, stamps) << "the second game wrote the first's files again";
     EXPECT_TRUE(Contents(data / analytics).starts_with(firstEvents));
     EXPECT_EQ(fs::exists(folder.Path("config/quillfen/settings.json")), hadSettings);
 
