@@ -232,7 +232,9 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
     before.erase(analytics.string());
     ASSERT_TRUE(before.contains("saves/quillfen.playerdata")) << Contents(folder.Path("first.txt"));
     const std::string firstEvents = Contents(data / analytics);
-    const bool hadSettings = fs::exists(folder.Path("config/quillfen/settings.json"));
+    const fs::path settings = folder.Path("config/quillfen/settings.json");
+    const bool hadSettings = fs::exists(settings);
+    const std::string settingsBefore = Contents(settings);
 
     const GameRun second = RunGame(binary, {"--headless", "--frames", "600"}, folder.Path());
     ASSERT_TRUE(WIFEXITED(second.status)) << second.output;
@@ -249,7 +251,8 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
     stampsAfter.erase(analytics.string());
     EXPECT_EQ(stampsAfter, stamps) << "the second game wrote the first's files again";
     EXPECT_TRUE(Contents(data / analytics).starts_with(firstEvents));
-    EXPECT_EQ(fs::exists(folder.Path("config/quillfen/settings.json")), hadSettings);
+    EXPECT_EQ(fs::exists(settings), hadSettings);
+    EXPECT_EQ(Contents(settings), settingsBefore);
 
     const pid_t firstPid = first.Pid();
     first.Kill();
