@@ -14,6 +14,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/device/UserDirs.h"
 
 #ifndef QUILLFEN_APP_VERSION
@@ -100,6 +101,14 @@ std::string ReadOrCreateId(const std::filesystem::path& folder, bool& forThisSes
     std::string error;
     bool tooLarge = false;
     const auto text = AtomicFile::Read(file, &error, kMaxIdFileBytes, &tooLarge);
+    if (DataFolderLock::IsOwnedByAnotherGame(folder)) {
+        // The file is the owning game's to make or mend: its id is read as it is, and nothing is written.
+        const std::string id = text ? Trimmed(*text) : std::string();
+        if (UsableId(id)) return id;
+        Log::Warning(kChannel, "no usable device id in " + file.string() +
+                                   ", and another game owns the folder: a new id holds for this run and is not kept");
+        return NewId();
+    }
     if (text || tooLarge) {
         // A file past the bound holds no id the game wrote: set aside unread, like one with a bad id.
         const std::string id = text ? Trimmed(*text) : std::string();

@@ -164,6 +164,13 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (!dirty_) return true;
+    if (unwritten_) {
+        if (!unwrittenTold_)
+            Log::Warning(kChannel, "the settings are not saved to " + path_.string() + ": another game owns the folders");
+        unwrittenTold_ = true;
+        failedSinceChange_ = true;
+        return false;
+    }
     if (held_) {
         // Let go only once the file is gone: what is there was never read.
         std::error_code ec;

@@ -64,6 +64,10 @@ public:
     bool IsHeld() const { return held_; }
     // Where an unreadable file was moved to at start; empty when none was.
     const std::filesystem::path& SetAsideTo() const { return setAsideTo_; }
+    // From now on nothing is written (another game owns the player's data folder, and this one's settings
+    // would undo that game's): Save answers false, said once in the log. For the whole process.
+    void KeepUnwritten() { unwritten_ = true; }
+    bool IsKeptUnwritten() const { return unwritten_; }
     // Whether the player has been told of the file above (the lobby tells once).
     bool TroubleTold() const { return troubleTold_; }
     void MarkTroubleTold() { troubleTold_ = true; }
@@ -80,6 +84,8 @@ private:
     bool failedSinceChange_ = false;
     bool held_ = false;
     bool troubleTold_ = false;
+    bool unwritten_ = false;
+    bool unwrittenTold_ = false;
     std::filesystem::path setAsideTo_;
 };
 

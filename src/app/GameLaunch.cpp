@@ -19,6 +19,9 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/core/FrameTasks.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 
@@ -106,6 +109,14 @@ bool GameLaunch::Begin(engine::SceneManager& scenes, const std::string& bundlesF
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (!LoadShippedTables(folder, "", message)) return false;
     begun_ = true;
+    // One game per data folder: each loads the whole record at start and writes it whole, so a second
+    // one's saves would undo the first's. The system drops the lock with the process, however it ends.
+    folderLock_ = std::make_unique<engine::DataFolderLock>(engine::Device::DataDirectory());
+    if (folderLock_->GetState() == engine::DataFolderLock::State::OwnedByAnother) {
+        engine::Log::Error("app", "the data folder " + folderLock_->Folder().string() + " is in use: " +
+                                      folderLock_->Why() + "; this game plays on and saves nothing");
+        if (engine::Engine* running = engine::Engine::TryCurrent()) running->Settings().KeepUnwritten();
+    }
     FrameClock::Reset();
     frameClockTask_ = FrameClock::AttachToFrameLoop();
     engine::TweenManager::Install();
@@ -122,6 +133,7 @@ GameLaunch::~GameLaunch() {
     engine::AnimationSystem::Uninstall();
     engine::FrameTasks::Remove(frameClockTask_);
     FrameClock::Reset();
+    folderLock_.reset();  // last: the folder is let go once nothing of this game writes there
 }
 
 }  // namespace quillfen

@@ -9,9 +9,11 @@
 // engine it started on: Begin after the engine is made, the end after it went.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/AppScenes.h"
+#include "engine/device/DataFolderLock.h"
 
 namespace quillfen {
 
@@ -39,6 +41,7 @@ public:
                std::string& message);
 
 private:
+    std::unique_ptr<engine::DataFolderLock> folderLock_;
     int frameClockTask_ = 0;
     bool begun_ = false;
 };

@@ -1,13 +1,16 @@
 // The game binary itself, run as a player runs it: under a file-size limit it
 // goes on (its writes fail and say so) instead of being killed at the first
-// one, and a missing data folder is told to a player without a developer's
-// build hint. Skipped when the binary has not been built.
+// one, a missing data folder is told to a player without a developer's build
+// hint, and a second game on one data folder writes nothing there. Skipped when
+// the binary has not been built.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,24 @@ struct GameRun {
     std::string output;  // stdout and stderr
 };
 
+// In a forked child: becomes `binary` with `args` in `folder` (also its home and XDG folders), with a file-size
+// limit when one is given.
+[[noreturn]] void ExecGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
+                           rlim_t fileSizeLimit) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(120);
+    ::setenv("HOME", folder.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
+    ::_exit(121);
+}
+
 // Runs `binary` with `args` in `folder` (also its home and XDG folders), with a file-size limit when one is given.
 GameRun RunGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
             rlim_t fileSizeLimit = RLIM_INFINITY) {
@@ -39,18 +60,7 @@ GameRun RunGame(const fs::path& binary, const std::vector<std::string>& args, co
         ::dup2(pipeFds[1], 2);
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
-        if (::chdir(folder.c_str()) != 0) ::_exit(120);
-        ::setenv("HOME", folder.c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        const rlimit limit{fileSizeLimit, fileSizeLimit};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        ::execv(binary.c_str(), argv.data());
-        ::_exit(121);
+        ExecGame(binary, args, folder, fileSizeLimit);
     }
     ::close(pipeFds[1]);
     GameRun run;
@@ -141,6 +151,116 @@ TEST_F(GameBinaryTest, ADataFolderBehindADanglingLinkIsHeldAndKept) {
 
     fs::rename(folder.Path("mount-later"), folder.Path("mount"));  // the target comes back
     EXPECT_EQ(FilesUnder(folder.Path("mount/quillfen")), before);
+}
+
+// A game running beside the test, its output in a file, as a player's first game is while a second starts;
+// killed with SIGKILL when the test says so, or when it goes.
+class RunningGame {
+public:
+    RunningGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
+                const fs::path& output) {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+            ExecGame(binary, args, folder, RLIM_INFINITY);
+        }
+        ::close(out);
+    }
+    ~RunningGame() { Kill(); }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    pid_t Pid() const { return pid_; }
+    // False once the process has ended.
+    bool Running() {
+        if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) != 0) pid_ = -1;  // ended, and reaped
+        return pid_ > 0;
+    }
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Every file under `folder` with its inode and change time: a file written again, even with the same bytes,
+// is replaced by the rename of its temporary and so shows another.
+std::map<std::string, std::string> StampsUnder(const fs::path& folder) {
+    std::map<std::string, std::string> stamps;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat info {};
+        if (!entry.is_regular_file() || ::stat(entry.path().c_str(), &info) != 0) continue;
+        stamps[fs::relative(entry.path(), folder).string()] =
+            std::to_string(info.st_ino) + "@" + std::to_string(info.st_ctim.tv_sec) + "." +
+            std::to_string(info.st_ctim.tv_nsec);
+    }
+    return stamps;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Two games on one data folder: the second says the folder is in use, plays on and writes nothing there, so
+// every file stays byte for byte as the first wrote it (the analytics log, which both only append to, keeps
+// the first's lines); once the first is killed, the system has dropped its lock and a new start owns the folder.
+TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
+    const fs::path data = folder.Path("data/quillfen");
+    const fs::path analytics = "analytics.jsonl";
+    RunningGame first(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("first.txt"));
+    // The first has made its records and settled (no file written again for a second).
+    std::map<std::string, std::string> stamps;
+    for (int wait = 0; wait < 600; ++wait) {
+        ASSERT_TRUE(first.Running()) << Contents(folder.Path("first.txt"));
+        ::usleep(100'000);
+        if (!fs::exists(data / "saves/quillfen.playerdata") || !fs::exists(data / "saves/quillfen.basegamedata"))
+            continue;
+        std::map<std::string, std::string> now = StampsUnder(data);
+        now.erase(analytics.string());
+        if (now == stamps) break;
+        stamps = std::move(now);
+        ::usleep(900'000);
+    }
+    std::map<std::string, std::string> before = FilesUnder(data);
+    before.erase(analytics.string());
+    ASSERT_TRUE(before.contains("saves/quillfen.playerdata")) << Contents(folder.Path("first.txt"));
+    const std::string firstEvents = Contents(data / analytics);
+    const fs::path settings = folder.Path("config/quillfen/settings.json");
+    const bool hadSettings = fs::exists(settings);
+    const std::string settingsBefore = Contents(settings);
+
+    const GameRun second = RunGame(binary, {"--headless", "--frames", "600"}, folder.Path());
+    ASSERT_TRUE(WIFEXITED(second.status)) << second.output;
+    EXPECT_EQ(WEXITSTATUS(second.status), 0) << second.output;
+    EXPECT_NE(second.output.find("is in use: another game (process " + std::to_string(first.Pid()) + ") uses it"),
+              std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("saves nothing"), std::string::npos) << second.output;
+    ASSERT_TRUE(first.Running()) << Contents(folder.Path("first.txt"));
+    std::map<std::string, std::string> after = FilesUnder(data);
+    after.erase(analytics.string());
+    EXPECT_EQ(after, before) << "the second game wrote into the first's data folder";
+    std::map<std::string, std::string> stampsAfter = StampsUnder(data);
+    stampsAfter.erase(analytics.string());
+    EXPECT_EQ(stampsAfter, stamps) << "the second game wrote the first's files again";
+    EXPECT_TRUE(Contents(data / analytics).starts_with(firstEvents));
+    EXPECT_EQ(fs::exists(settings), hadSettings);
+    EXPECT_EQ(Contents(settings), settingsBefore);
+
+    const pid_t firstPid = first.Pid();
+    first.Kill();
+    const GameRun next = RunGame(binary, {"--headless", "--frames", "60"}, folder.Path());
+    ASSERT_TRUE(WIFEXITED(next.status)) << next.output;
+    EXPECT_EQ(WEXITSTATUS(next.status), 0) << next.output;
+    EXPECT_EQ(next.output.find("is in use"), std::string::npos) << next.output;
+    EXPECT_NE(Contents(data / ".lock"), std::to_string(firstPid) + "\n") << "the new start took the lock";
 }
 
 // The validator on data it cannot read: one message naming the folder and the real reason, exit 2, never

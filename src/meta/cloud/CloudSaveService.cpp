@@ -9,6 +9,7 @@
 #include "core/WebAddress.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
@@ -71,7 +72,10 @@ CloudSaveService::CloudSaveService(std::shared_ptr<IGameServicesPlatform> platfo
 void CloudSaveService::Init(engine::Node& /*host*/) {
     // Each start takes the running engine's settings and the device's folder of
     // now: the app starts once, but a test may start the app again on a new engine.
-    platform_ = std::make_shared<LocalCloudPlatform>(engine::Device::DataDirectory() / "cloud");
+    auto local = std::make_shared<LocalCloudPlatform>(engine::Device::DataDirectory() / "cloud");
+    // Another game's backup is not this one's to replace with the record it loaded before that game's changes.
+    if (engine::DataFolderLock::IsOwnedByAnotherGame(engine::Device::DataDirectory())) local->KeepUnwritten();
+    platform_ = std::move(local);
     settings_ = engine::Engine::TryCurrent() ? &engine::Engine::TryCurrent()->Settings() : nullptr;
     appVersion_ = engine::Device::AppVersion();
     deviceName_ = engine::Device::DeviceName();

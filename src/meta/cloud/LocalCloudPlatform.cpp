@@ -33,7 +33,18 @@ void LocalCloudPlatform::Authenticate(AuthCallback done) {
     });
 }
 
+bool LocalCloudPlatform::RefusedWrite(const std::string& what) {
+    if (!unwritten_) return false;
+    if (!unwrittenTold_)
+        engine::Log::Warning(Channel, "another game owns the data folder: " + what + " in " + folder_.string() +
+                                          " is not written (nor anything else of the local cloud)");
+    unwrittenTold_ = true;
+    return true;
+}
+
 bool LocalCloudPlatform::ResolveConflicts(const std::string& name) {
+    // The owner keeps the newest version when it opens the game; this game reads the primary as it is.
+    if (unwritten_) return true;
     const std::filesystem::path primary = folder_ / name;
     std::error_code ec;
     std::vector<std::filesystem::path> versions;
@@ -66,7 +77,7 @@ void LocalCloudPlatform::OpenSavedGame(const std::string& name, OpenCallback don
             status = SavedGameStatus::AuthenticationError;
         else if (!IsSafeName(name))
             status = SavedGameStatus::BadInputError;
-        else if (!std::filesystem::create_directories(folder_, ec) && ec)
+        else if (!unwritten_ && !std::filesystem::create_directories(folder_, ec) && ec)
             status = SavedGameStatus::InternalError;
         else if (!ResolveConflicts(name))
             status = SavedGameStatus::InternalError;
@@ -104,6 +115,8 @@ void LocalCloudPlatform::CommitSavedGame(const std::string& name, const std::str
         SavedGameStatus status = SavedGameStatus::Success;
         if (!signedIn_ || !IsSafeName(name) || bytes.size() > MaxSavedGameBytes) {
             status = SavedGameStatus::BadInputError;
+        } else if (RefusedWrite("the saved game " + name)) {
+            status = SavedGameStatus::InternalError;
         } else {
             std::string error;
             if (!engine::AtomicFile::Write(folder_ / name, bytes, &error)) {
@@ -116,7 +129,7 @@ void LocalCloudPlatform::CommitSavedGame(const std::string& name, const std::str
 }
 
 void LocalCloudPlatform::DeleteSavedGame(const std::string& name) {
-    if (!IsSafeName(name)) return;
+    if (!IsSafeName(name) || RefusedWrite("the removal of " + name)) return;
     std::error_code ec;
     std::filesystem::remove(folder_ / name, ec);
 }
@@ -137,7 +150,7 @@ void LocalCloudPlatform::ReportScore(const std::string& leaderboardId, std::int6
                                           "\" is dropped: not signed in, or not a usable leaderboard id");
         return;
     }
-    if (score <= PlayerScore(leaderboardId)) return;
+    if (score <= PlayerScore(leaderboardId) || RefusedWrite("the score of " + leaderboardId)) return;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     std::string error;

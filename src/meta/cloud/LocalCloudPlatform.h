@@ -31,6 +31,10 @@ public:
     // Whether the stand-in lets the player sign in (tests turn it off).
     void SetSignInAllowed(bool allowed) { signInAllowed_ = allowed; }
     const std::filesystem::path& Folder() const { return folder_; }
+    // From now on nothing is written or removed in the folder (another game owns the data folder it lies in,
+    // and a backup of this game's record would replace that game's): commits answer InternalError, deletes
+    // and scores are dropped, a conflict is left for the owner to resolve. Said once in the log.
+    void KeepUnwritten() { unwritten_ = true; }
 
     void Update() override { Pump(); }
     void Authenticate(AuthCallback done) override;
@@ -58,6 +62,10 @@ private:
 
     std::filesystem::path folder_;
     std::string userName_;
+    bool unwritten_ = false;
+    bool unwrittenTold_ = false;
+    // True (said once) when nothing may be written; see KeepUnwritten.
+    bool RefusedWrite(const std::string& what);
     bool signInAllowed_ = true;
     bool signedIn_ = false;
     std::deque<std::function<void()>> queue_;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/device/Device.h"
 
 namespace quillfen {
@@ -28,8 +29,16 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
     setAside_.clear();
     notices_.clear();
     notSavedTold_ = false;
-    // What writers killed mid-save left behind; no save is ever read from these.
-    engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), "quillfen.");
+    otherGame_ = engine::DataFolderLock::IsOwnedByAnotherGame(dataDirectory_);
+    if (otherGame_) {
+        // Said once here; each refused write after it is the caller's to count, not a new error.
+        engine::Log::Error(Channel, "another game uses the data folder " + dataDirectory_.string() +
+                                        "; this game plays on and saves nothing there");
+        Notify({SaveNotice::Kind::OtherGame, dataDirectory_, dataDirectory_});
+    } else {
+        // What writers killed mid-save left behind; no save is ever read from these.
+        engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), "quillfen.");
+    }
     LoadGameData();
 }
 
@@ -53,10 +62,10 @@ void SaveFileManager::LoadGameData() {
             return;
         } catch (const SaveFileError& error) {
             Unreadable(path, error);
-            if (held_.contains(path)) return;  // kept as it is: nothing is written over it
+            if (IsHeld(path)) return;  // kept as it is: nothing is written over it
         }
-    } else if (held_.contains(path)) {
-        return;  // nothing is written over a record that could not be reached
+    } else if (IsHeld(path)) {
+        return;  // nothing is written over a record that could not be reached, nor into another game's folder
     } else {
         engine::Log::Info(Channel, "存档文件不存在，新建存档");
     }
@@ -113,6 +122,7 @@ std::vector<SaveNotice> SaveFileManager::TakeNotices() {
 
 std::filesystem::path SaveFileManager::EnsureSaveDirectory() const {
     const std::filesystem::path directory = SaveDirectory();
+    if (otherGame_) return directory;  // nothing is made in another game's folder
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     if (ec) {
@@ -174,7 +184,10 @@ void SaveFileManager::Unreadable(const std::filesystem::path& path, const SaveFi
 
 void SaveFileManager::MoveAside(const std::filesystem::path& path) {
     const bool retry = held_.contains(path);
-    if (const auto moved = engine::AtomicFile::MoveAside(path, CorruptSuffix)) {
+    // In another game's folder a file is that game's to keep or set aside: held, never moved; one that is not
+    // there (the run modes look for their earlier store's files this way) is nothing to hold.
+    if (otherGame_ && !retry && !SaveFileCodec::FileExists(path)) return;
+    if (const auto moved = otherGame_ ? std::nullopt : engine::AtomicFile::MoveAside(path, CorruptSuffix)) {
         engine::Log::Warning(Channel, "the unreadable save was kept as " + moved->string());
         if (retry) errors_.Clear(path.string());
         held_.erase(path);
@@ -184,13 +197,18 @@ void SaveFileManager::MoveAside(const std::filesystem::path& path) {
         Notify({SaveNotice::Kind::SetAside, path, *moved});
     } else {
         errors_.Report(path.string(), "the unreadable save " + path.string() +
-                                          " could not be moved aside; nothing is saved over it");
+                                          (otherGame_ ? " is left to the game that owns the folder"
+                                                      : " could not be moved aside; nothing is saved over it"));
         if (!retry) Notify({SaveNotice::Kind::Held, path, path});
         held_[path] = Hold::Unreadable;
     }
 }
 
 void SaveFileManager::RefuseIfHeld(const std::filesystem::path& path) {
+    if (otherGame_) {
+        throw SaveFileError(SaveFileError::Kind::Io, "another game uses the data folder " + dataDirectory_.string() +
+                                                         "; " + path.string() + " is not written");
+    }
     const auto held = held_.find(path);
     if (held == held_.end()) return;
     if (held->second == Hold::DeviceId) {

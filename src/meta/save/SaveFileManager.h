@@ -21,6 +21,12 @@
 // retry (a folder it cannot make, a file it cannot move aside) are logged once,
 // with a count.
 // Temporaries of writers that died are removed when the manager starts.
+//
+// While another game owns the data folder (engine::DataFolderLock), the manager
+// reads as usual and writes nothing: every save, delete and move aside is refused
+// (SaveFileError, as a held file's), every file counts as held, the player is told
+// once (SaveNotice::Kind::OtherGame) and the log says it once. The records that
+// game writes whole would otherwise undo what the owner did since it loaded them.
 #pragma once
 
 #include <algorithm>
@@ -102,7 +108,7 @@ public:
     void Delete() {
         const std::filesystem::path path = PathOf<T>();
         std::error_code ec;
-        if (held_.contains(path)) {
+        if (IsHeld(path)) {
             engine::Log::Warning(Channel, "the held save " + path.string() + " is not deleted");
             return;
         }
@@ -131,8 +137,10 @@ public:
     std::filesystem::path SaveDirectory() const { return dataDirectory_ / "saves"; }
     const SaveFileCodec& Codec() const { return codec_; }
 
-    // True while no save is written over the file (see above).
-    bool IsHeld(const std::filesystem::path& path) const { return held_.contains(path); }
+    // True while no save is written over the file (see above); every file while another game owns the folder.
+    bool IsHeld(const std::filesystem::path& path) const { return otherGame_ || held_.contains(path); }
+    // True when another game owned the data folder at Init: nothing is written this session.
+    bool IsOtherGamesFolder() const { return otherGame_; }
     // True once the file was moved aside since Init (the notice may have been taken already).
     bool WasSetAside(const std::filesystem::path& path) const { return setAside_.contains(path); }
     // The notice kind for a write refused with the system's error `systemError`.
@@ -194,6 +202,7 @@ private:
     std::set<std::filesystem::path> setAside_;
     std::vector<SaveNotice> notices_;
     bool notSavedTold_ = false;
+    bool otherGame_ = false;  // another game owns the data folder: nothing is written
     // Logged from const path look-ups too (the save folder made on demand).
     mutable RepeatedErrors errors_{Channel};
 };

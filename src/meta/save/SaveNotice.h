@@ -19,6 +19,7 @@ struct SaveNotice {
         NotSavedReadOnly,     // the folder or the file cannot be written to (read-only, no permission)
         NotSavedSizeLimit,    // the system's limit on a file's size
         NotSaved,             // another error of the disk
+        OtherGame,  // another game uses the data folder `file`: nothing is saved in this game
     };
     Kind kind = Kind::SetAside;
     std::filesystem::path file;

@@ -45,6 +45,8 @@ std::string_view KeyOf(SaveNotice::Kind kind) {
             return "UI_SaveTrouble_NotSavedSizeLimit";
         case SaveNotice::Kind::NotSaved:
             return "UI_SaveTrouble_NotSaved";
+        case SaveNotice::Kind::OtherGame:
+            return "UI_SaveTrouble_OtherGame";
     }
     return "UI_SaveTrouble_Held";
 }

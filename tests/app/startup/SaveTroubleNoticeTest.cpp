@@ -13,12 +13,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/Localization.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/settings/SettingsStore.h"
+#include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/HeadlessGame.h"
 #include "support/PointerDriver.h"
@@ -240,6 +243,47 @@ TEST_F(SaveTroubleNoticeTest, ASaveTheDiskRefusesIsToldOnceWithWhy) {
     EXPECT_TRUE(SaveFileManager::Instance().TakeNotices().empty());  // once: later refusals add nothing
 }
 
+// Every file under `folder`, by its path inside, with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// Another game owns the data folder (its lock, which flock lets a second lock of one process meet as another
+// game's): this one is told on the start screen, plays on, and writes nothing there, nor its settings.
+TEST_F(SaveTroubleNoticeTest, AFolderAnotherGameOwnsIsToldAndNothingIsWritten) {
+    engine_ = std::make_unique<HeadlessEngine>();
+    const fs::path data = engine_->TempDir() / "data";
+    const engine::DataFolderLock otherGame(data);
+    ASSERT_TRUE(otherGame.Owns()) << otherGame.Why();
+    const std::map<std::string, std::string> before = FilesUnder(data);
+    ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+    engine_->AdvanceFrames(2);
+    ASSERT_EQ(Active(), "Lobby");
+
+    const std::string told = Told();
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_OtherGame", data)) << told;
+    EXPECT_TRUE(logs_.Contains(engine::LogLevel::Error, "is in use")) << logs_.Errors();
+    EXPECT_TRUE(SaveFileManager::Instance().IsOtherGamesFolder());
+
+    // A backup by hand (the cloud screen's) would replace the owner's backup with this game's older record.
+    std::optional<bool> backedUp;
+    CloudSaveService::Instance().Save(CloudSaveService::SaveGameName, "a record",
+                                      [&backedUp](bool success, const std::optional<std::string>&) { backedUp = success; });
+    engine_->Get().Settings().SetInt("other-game-check", 1);
+    engine_->AdvanceSeconds(1.0);
+    EXPECT_EQ(backedUp, std::optional<bool>(false));
+    EXPECT_FALSE(engine_->Get().Settings().Save());
+    EXPECT_FALSE(fs::exists(engine_->Get().Settings().Path()));
+    EXPECT_EQ(FilesUnder(data), before) << "the game wrote into another game's data folder";
+}
+
 TEST(SaveNoticeKinds, TheDisksErrorsNameTheirReasons) {
     EXPECT_EQ(SaveFileManager::NotSavedKind(ENOSPC), SaveNotice::Kind::NotSavedDiskFull);
     EXPECT_EQ(SaveFileManager::NotSavedKind(EDQUOT), SaveNotice::Kind::NotSavedDiskFull);
@@ -260,7 +304,7 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
                                 "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld",
                                 "UI_SaveTrouble_SettingsSetAside", "UI_SaveTrouble_NotSaved",
                                 "UI_SaveTrouble_NotSavedDiskFull", "UI_SaveTrouble_NotSavedReadOnly",
-                                "UI_SaveTrouble_NotSavedSizeLimit"}) {
+                                "UI_SaveTrouble_NotSavedSizeLimit", "UI_SaveTrouble_OtherGame"}) {
             const std::string text = texts.Text(key);
             EXPECT_FALSE(text.empty()) << language << " " << key;
             EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;

@@ -95,7 +95,9 @@ protected:
         FrameClock::Reset();
         AppWindowFixture::TearDown();
         ASSERT_TRUE(StartApp(0.2f, false));
-        std::filesystem::copy(kept, DataFolder(), std::filesystem::copy_options::recursive);
+        // The start took the folder's lock already (its ".lock" is there); the kept files go over it.
+        std::filesystem::copy(kept, DataFolder(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove_all(kept);
         ASSERT_TRUE(engine_->Scenes().LoadScene("Logo"));
         for (int i = 0; i < 200 && ActiveScene() != "Lobby"; ++i) AdvanceFrame(1.0 / 60.0);

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/device/DataFolderLock.h"
 #include "meta/save/ExploreMapData.h"
 #include "meta/save/PlayerData.h"
 #include "meta/save/SaveFileManager.h"
@@ -420,6 +422,53 @@ TEST_F(SaveFileManagerTest, ARepeatedErrorIsLoggedOnceWithItsCount) {
     manager.Save(player);
     // Logged at start (the device record is held there, so no write is tried), then back in each of the 240 saves.
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "came 240 more times")) << logs.Errors();
+}
+
+// Two games on one data folder: the one that found it owned by the other reads what is there and writes
+// nothing at all (no save, no delete, no set-aside, no fresh device record), so the owner's later saves are not
+// undone by the record this one loaded before them; it is told once.
+TEST_F(SaveFileManagerTest, InAFolderAnotherGameOwnsNothingIsWritten) {
+    Start();
+    PlayerData owned;
+    owned.gem = 40;
+    manager.Save(owned);
+    folder.Write("data/saves/quillfen.exploremapdata", "not a map");
+    const engine::DataFolderLock owner(folder.Path("data"));
+    ASSERT_TRUE(owner.Owns()) << owner.Why();
+    const engine::DataFolderLock second(folder.Path("data"));
+    ASSERT_EQ(second.GetState(), engine::DataFolderLock::State::OwnedByAnother);
+    fs::remove(SavePath("quillfen.basegamedata"));  // even a missing device record is not made afresh
+    const auto files = [this] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path("data"))) {
+            const std::string inside = fs::relative(entry.path(), folder.Path()).string();
+            if (entry.is_regular_file()) found[inside] = folder.Read(inside);
+        }
+        return found;
+    };
+    const auto atStart = files();
+
+    SaveFileManager other{SaveFileCodec(kKey)};
+    other.Init(folder.Path("data"), "device-A");
+    EXPECT_TRUE(other.IsOtherGamesFolder());
+    std::optional<PlayerData> loaded = other.Load<PlayerData>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->gem, 40);
+    loaded->gem = 0;  // the pack the owner bought since is not bought back by this game's older record
+    EXPECT_THROW(other.Save(*loaded), SaveFileError);
+    EXPECT_THROW(other.SaveGameData(), SaveFileError);
+    EXPECT_FALSE(other.Load<ExploreMapData>());  // unreadable, but the owner's to set aside
+    other.Delete<PlayerData>();
+    EXPECT_TRUE(other.IsHeld(SavePath("quillfen.playerdata")));
+    EXPECT_EQ(files(), atStart);
+    EXPECT_EQ(manager.Load<PlayerData>()->gem, 40);
+    other.MoveAside(SavePath("ExploreData.xml"));  // the run modes' look for an earlier file that is not there
+    EXPECT_EQ(other.Notices(), (std::vector<SaveNotice>{
+                                   {SaveNotice::Kind::OtherGame, folder.Path("data"), folder.Path("data")},
+                                   {SaveNotice::Kind::Held, SavePath("quillfen.exploremapdata"),
+                                    SavePath("quillfen.exploremapdata")},
+                               }));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "another game uses the data folder")) << logs.Errors();
 }
 
 // Each save set aside or held is a notice naming where the kept copy lies.

@@ -50,6 +50,7 @@ protected:
             {SaveNotice::Kind::Unreachable, saves / "quillfen.endlessdata", saves / "quillfen.endlessdata"},
             {SaveNotice::Kind::DeviceIdHeld, saves.parent_path() / "device-id", saves / "quillfen.basegamedata"},
             {SaveNotice::Kind::NotSavedDiskFull, saves / "quillfen.exploredata", saves / "quillfen.exploredata"},
+            {SaveNotice::Kind::OtherGame, saves.parent_path(), saves.parent_path()},
         };
         const fs::path settings = folder_.Path("config/quillfen/settings.json");
         fs::create_directories(settings.parent_path());
