@@ -2,10 +2,12 @@
 // the battle root and the run systems composed as the battle scene composes
 // them (board, shop, equipment, fates, rewards, the run modes and the explore
 // map, dialogs and traders) and the lobby's systems on a fresh profile, so the
-// shipped tables can be judged by how they play. A scripted player stands in
-// for the screens: it buys and places roles in the shop round, starts the
-// fight, collects the rewards, picks the map's nodes, answers dialogs and
-// visits traders.
+// shipped tables can be judged by how they play. The runner plays the game:
+// it steps the frames, starts the fight after the shop round, collects the
+// rewards and records every fight; a scripted player (`ScriptedPlayer`, one
+// class per strategy in tools/players) stands in for the screens' choices: what
+// it buys and where it stands it in the shop round, the map's nodes, the
+// dialogs' answers and what it buys at a trader.
 //
 // A run is a function of its seed, its mode and its strategy: the shared
 // random, the map's clock and the player's own choices are all seeded from
@@ -31,6 +33,8 @@ enum class BalanceStrategy {
     NewPlayer,  // greedy's play with the new-player help on, as a new player has it
 };
 inline constexpr int kBalanceStrategyCount = 4;
+// The mode of Endless runs (every other mode is a ChapterCfg id).
+inline constexpr const char* kBalanceEndless = "Endless";
 
 std::string_view BalanceStrategyName(BalanceStrategy strategy);
 bool ParseBalanceStrategy(std::string_view name, BalanceStrategy& strategy);
