@@ -114,6 +114,16 @@ private:
 // Sorted, so the same results give the same table whatever order they came in.
 std::string BalanceTable(const std::vector<BalanceRunResult>& results);
 
+// What holds on any seed, over the runs of many seeds (`quillfen-balance table`'s checks): with `runs`, every
+// run reached its end, no "idle" run won a chapter's final fight, and no fight stalled (ran to the time limit
+// with a player and an enemy melee role on diagonal cells, out of reach); with `builderFinal`, "builder" won
+// the final fight in at least one in `kBuilderFinalShare` of its Chapter_1 runs (about 60 % do: the share
+// holds over a few dozen seeds, whichever, and fails on a real change of the tables or the player). One line
+// per check that failed; empty when all held.
+inline constexpr int kBuilderFinalShare = 3;
+std::vector<std::string> BalanceCheckFailures(const std::vector<BalanceRunResult>& results, bool runs,
+                                              bool builderFinal);
+
 // The 95 % Wilson score interval of `part` successes in `whole` trials, as fractions; {0, 0} for none.
 std::pair<double, double> WilsonInterval(long part, long whole);
 

@@ -1,5 +1,5 @@
-// The table of many balance runs (BalanceTable) and its intervals: a function of the run lines alone, sorted,
-// so the table does not depend on which process played which seed.
+// The table of many balance runs (BalanceTable), its intervals and the checks over the runs: functions of the
+// run lines alone, so they do not depend on which process played which seed.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -94,6 +94,34 @@ std::string Median(std::vector<int> values) {
 }
 
 }  // namespace
+
+std::vector<std::string> BalanceCheckFailures(const std::vector<BalanceRunResult>& results, bool runs,
+                                              bool builderFinal) {
+    int idleFinals = 0, unfinished = 0, stalls = 0, builderRuns = 0, builderFinals = 0;
+    for (const BalanceRunResult& r : results) {
+        unfinished += r.finished ? 0 : 1;
+        for (const BalanceFight& f : r.fightList) {
+            stalls += f.stall ? 1 : 0;
+            idleFinals += r.strategy == BalanceStrategy::Idle && f.final && f.won ? 1 : 0;
+        }
+        if (r.strategy == BalanceStrategy::Builder && r.mode == "Chapter_1") {
+            ++builderRuns;
+            for (const BalanceFight& f : r.fightList) builderFinals += f.final && f.won ? 1 : 0;
+        }
+    }
+    std::vector<std::string> failures;
+    if (runs && unfinished > 0) failures.push_back(std::to_string(unfinished) + " run(s) did not reach their end");
+    if (runs && idleFinals > 0)
+        failures.push_back(std::to_string(idleFinals) + " run(s) of \"idle\" won a chapter's final fight");
+    if (runs && stalls > 0)
+        failures.push_back(std::to_string(stalls) +
+                           " fight(s) ran to the time limit with two melee roles standing diagonal");
+    if (builderFinal && (builderRuns == 0 || builderFinals * kBuilderFinalShare < builderRuns))
+        failures.push_back("\"builder\" won the final fight in " + std::to_string(builderFinals) + " of " +
+                           std::to_string(builderRuns) + " run(s) of Chapter_1, fewer than one in " +
+                           std::to_string(kBuilderFinalShare));
+    return failures;
+}
 
 std::string BalanceTable(const std::vector<BalanceRunResult>& results) {
     // Keyed by strategy, then mode (the chapters in id order, Endless last).
