@@ -16,6 +16,8 @@
 #include "app/GameLaunch.h"
 #include "app/LobbyProgress.h"
 #include "app/MetaSystemHub.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundlePaths.h"
 #include "assets/ObjectPool.h"
 #include "battle/board/BattlefieldGraph.h"
 #include "battle/board/BoardCatalogEntries.h"
@@ -27,6 +29,7 @@
 #include "battle/fx/FxCatalogEntries.h"
 #include "battle/fx/FxPrefabTypes.h"
 #include "battle/role/EquipmentItem.h"
+#include "battle/role/IRoleViewSource.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
 #include "battle/skills/RegisterSkillClasses.h"
@@ -256,6 +259,14 @@ BalanceRunner::BalanceRunner(const std::filesystem::path& bundles, const std::fi
     engine_->engine = std::make_unique<engine::Engine>(std::move(options));
     if (!GameLaunch::LoadShippedTables(bundles.string(), data.string(), error_) && error_.empty()) {
         error_ = "the shipped tables did not load";
+    }
+    // Tables from a data folder leave the prefabs to the bundle folder beside the program. Without them every
+    // role stands without its model and never strikes: every fight would run to its time limit and the table
+    // would look like a balance. Refused instead.
+    if (error_.empty() && !AssetBundleManager::LoadPrefab(IRoleViewSource::BaseViewPath)) {
+        error_ = "the battle's prefabs cannot be loaded (\"" + std::string(IRoleViewSource::BaseViewPath) +
+                 "\"): give the packed bundle folder with --bundles, or keep it beside the program as " +
+                 AssetBundlePaths::GetBundleRoot();
     }
     if (!ObjectPool::Instance().Root()) {
         engine_->poolHost = engine::Node::Create("GameBase");
