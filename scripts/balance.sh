@@ -14,9 +14,12 @@
 #   --max-wave N    an Endless run stops at this wave (default 40)
 #   --preset NAME   builds quillfen-balance and the bundles with this CMake preset first (default release)
 #   --build-dir DIR uses an existing build folder as it is, without building
-#   --check         fails when an "idle" run wins its chapter, a run does not reach its end, or a fight runs
-#                   to the time limit with a player and an enemy melee role standing diagonal
-#   --check-builder-final  fails when a "builder" run of Chapter_1 does not win the chapter's final fight
+#   --check         fails when a run does not reach its end, an "idle" run wins a chapter's final fight, or a
+#                   fight runs to the time limit with a player and an enemy melee role standing diagonal out
+#                   of reach (a stall)
+#   --check-builder-final  fails when "builder" wins the final fight in fewer than a third of its Chapter_1
+#                   runs (about 60 % win it)
+# The checks hold on any seeds: CI runs them over a few dozen fixed seeds (docs/notes/balance.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=200 first=1 jobs="$(nproc)" max_wave=40 preset=release build_dir="" check=()

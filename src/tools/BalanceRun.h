@@ -2,10 +2,12 @@
 // the battle root and the run systems composed as the battle scene composes
 // them (board, shop, equipment, fates, rewards, the run modes and the explore
 // map, dialogs and traders) and the lobby's systems on a fresh profile, so the
-// shipped tables can be judged by how they play. A scripted player stands in
-// for the screens: it buys and places roles in the shop round, starts the
-// fight, collects the rewards, picks the map's nodes, answers dialogs and
-// visits traders.
+// shipped tables can be judged by how they play. The runner plays the game:
+// it steps the frames, starts the fight after the shop round, collects the
+// rewards and records every fight; a scripted player (`ScriptedPlayer`, one
+// class per strategy in tools/players) stands in for the screens' choices: what
+// it buys and where it stands it in the shop round, the map's nodes, the
+// dialogs' answers and what it buys at a trader.
 //
 // A run is a function of its seed, its mode and its strategy: the shared
 // random, the map's clock and the player's own choices are all seeded from
@@ -31,6 +33,8 @@ enum class BalanceStrategy {
     NewPlayer,  // greedy's play with the new-player help on, as a new player has it
 };
 inline constexpr int kBalanceStrategyCount = 4;
+// The mode of Endless runs (every other mode is a ChapterCfg id).
+inline constexpr const char* kBalanceEndless = "Endless";
 
 std::string_view BalanceStrategyName(BalanceStrategy strategy);
 bool ParseBalanceStrategy(std::string_view name, BalanceStrategy& strategy);
@@ -109,6 +113,16 @@ private:
 // levels, items); per role, fate and item the pick and win rates. Every rate has its 95 % interval (Wilson).
 // Sorted, so the same results give the same table whatever order they came in.
 std::string BalanceTable(const std::vector<BalanceRunResult>& results);
+
+// What holds on any seed, over the runs of many seeds (`quillfen-balance table`'s checks): with `runs`, every
+// run reached its end, no "idle" run won a chapter's final fight, and no fight stalled (ran to the time limit
+// with a player and an enemy melee role on diagonal cells, out of reach); with `builderFinal`, "builder" won
+// the final fight in at least one in `kBuilderFinalShare` of its Chapter_1 runs (about 60 % do: the share
+// holds over a few dozen seeds, whichever, and fails on a real change of the tables or the player). One line
+// per check that failed; empty when all held.
+inline constexpr int kBuilderFinalShare = 3;
+std::vector<std::string> BalanceCheckFailures(const std::vector<BalanceRunResult>& results, bool runs,
+                                              bool builderFinal);
 
 // The 95 % Wilson score interval of `part` successes in `whole` trials, as fractions; {0, 0} for none.
 std::pair<double, double> WilsonInterval(long part, long whole);

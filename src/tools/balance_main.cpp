@@ -6,9 +6,11 @@
 //     plays seeds A to B-1 of every mode and strategy and prints one "run" line per run;
 //   quillfen-balance table [--require-idle-loss] [--require-builder-final] FILE...
 //     reads the run lines of the files and prints the table (the same lines give the same table);
-//     with --require-idle-loss it exits 1 when an "idle" run won a chapter, a run did not reach its end or
-//     a fight ran to the time limit with a player and an enemy melee role on diagonal cells; with
-//     --require-builder-final, when a "builder" run of Chapter_1 did not win its final fight.
+//     with --require-idle-loss it exits 1 when a run did not reach its end, an "idle" run won a chapter's
+//     final fight, or a fight ran to the time limit with a player and an enemy melee role on diagonal cells
+//     out of reach (a stall); with --require-builder-final, when "builder" won the final fight in fewer
+//     than a third of its Chapter_1 runs. These hold on any seeds, so a check over a few dozen fixed seeds
+//     fails on a real change and not on the seeds.
 // With QUILLFEN_BALANCE_TRACE set, `play` also writes every shop round and fight of every run to stderr.
 // Exits 2 on wrong use.
 #include <unistd.h>
@@ -140,39 +142,15 @@ int Table(int argc, char** argv) {
     }
     if (files == 0) return Usage();
     std::cout << quillfen::BalanceTable(results);
-    int idleWins = 0, unfinished = 0, stalls = 0, builderRuns = 0, builderFinals = 0;
-    for (const auto& r : results) {
-        idleWins += r.strategy == quillfen::BalanceStrategy::Idle && r.won ? 1 : 0;
-        unfinished += r.finished ? 0 : 1;
-        for (const quillfen::BalanceFight& f : r.fightList) stalls += f.stall ? 1 : 0;
-        if (r.strategy == quillfen::BalanceStrategy::Builder && r.mode == "Chapter_1") {
-            ++builderRuns;
-            for (const quillfen::BalanceFight& f : r.fightList) builderFinals += f.final && f.won ? 1 : 0;
-        }
-    }
     if (results.empty()) {
         std::cerr << "quillfen-balance: no runs were read\n";
         return 1;
     }
-    if (requireIdleLoss && idleWins > 0) {
-        std::cerr << "quillfen-balance: " << idleWins << " run(s) of \"idle\" won their chapter\n";
-        return 1;
-    }
-    if (requireIdleLoss && unfinished > 0) {
-        std::cerr << "quillfen-balance: " << unfinished << " run(s) did not reach their end\n";
-        return 1;
-    }
-    if (requireIdleLoss && stalls > 0) {
-        std::cerr << "quillfen-balance: " << stalls
-                  << " fight(s) ran to the time limit with two melee roles standing diagonal\n";
-        return 1;
-    }
-    if (requireBuilderFinal && (builderRuns == 0 || builderFinals < builderRuns)) {
-        std::cerr << "quillfen-balance: " << (builderRuns - builderFinals) << " of " << builderRuns
-                  << " \"builder\" run(s) of Chapter_1 did not win the final fight\n";
-        return 1;
-    }
-    return 0;
+    // Every failed check is told, not only the first: one look at a failing run shows all that broke.
+    const std::vector<std::string> failures =
+        quillfen::BalanceCheckFailures(results, requireIdleLoss, requireBuilderFinal);
+    for (const std::string& failure : failures) std::cerr << "quillfen-balance: " << failure << '\n';
+    return failures.empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 // The balance run's lines and table: a run line reads back as it was written, a broken line is refused, and
 // the table is the same whatever order the processes' lines come in (the whole runs are played by the
-// balance script's ctest test on the shipped data).
+// balance script's ctest test on the shipped data); a runner without the battle's prefabs refuses to play.
 #include "tools/BalanceRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundlePaths.h"
+#include "core/ConfigTables.h"
+#include "support/LogCapture.h"
 
 namespace quillfen {
 namespace {
@@ -110,6 +118,27 @@ TEST(BalanceRun, WilsonIntervalsMatchTheirKnownValues) {
         EXPECT_NEAR(hi, c.hi, 1e-4) << c.part << "/" << c.whole;
     }
     EXPECT_EQ(WilsonInterval(0, 0), (std::pair<double, double>{0.0, 0.0}));
+}
+
+// Tables from a data folder take the prefabs from the bundle folder beside the program; with none there every
+// role stood without its model and never struck, and every fight ran to its time limit as if it were balance.
+TEST(BalanceRun, ARunnerWithoutTheBattlesPrefabsRefusesToPlay) {
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QUILLFEN_SOURCE_DIR is not set (run through ctest)";
+    namespace fs = std::filesystem;
+    std::random_device rd;
+    const fs::path empty = fs::temp_directory_path() / ("quillfen-nobundles-" + std::to_string(rd()));
+    fs::create_directories(empty);
+    test::LogCapture logs;
+    AssetBundleManager::Instance().Reset(empty.string() + "/");
+    {
+        BalanceRunner runner({}, fs::path(source) / "data", empty / "work");
+        EXPECT_NE(runner.Error().find("the battle's prefabs cannot be loaded"), std::string::npos) << runner.Error();
+    }
+    AssetBundleManager::Instance().Reset(AssetBundlePaths::GetBundleRoot());
+    ConfigTables::SetSource(nullptr);
+    std::error_code ec;
+    fs::remove_all(empty, ec);
 }
 
 }  // namespace
