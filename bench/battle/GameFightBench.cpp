@@ -92,7 +92,7 @@ public:
             error = "the start scene did not load";
             return false;
         }
-        return run_->ToBattle(error, 600);
+        return run_->ToBattle(error, {600});
     }
     ~GameInBattle() {
         run_.reset();

@@ -5,7 +5,10 @@
 // frames and does what the player's taps would do.
 #pragma once
 
+#include <chrono>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +36,15 @@
 
 namespace quillfen::bench {
 
+// How long a step of the game may take before a bench gives up on it: frames, and on the real clock wall
+// seconds too (0: frames only). The start's waits (the logo's seconds) are wall time there, so a window that
+// draws frames as fast as it can gives them a wall limit and no frame limit of its own: how many frames a
+// second of the logo takes is no figure of the game's.
+struct StepLimit {
+    int frames = 6000;
+    double wallSeconds = 0.0;
+};
+
 class GameRun {
 public:
     GameRun(engine::SceneManager& scenes, std::function<void()> frame) : scenes_(scenes), frame_(std::move(frame)) {}
@@ -45,16 +57,18 @@ public:
     void Frame() { frame_(); }
 
     // From the start scene (loaded by the caller) into an endless run's battle scene; false with why.
-    bool ToBattle(std::string& error, int frameLimit = 6000) {
-        for (int i = 0; i < frameLimit && ActiveScene() != "Lobby"; ++i) Frame();
+    bool ToBattle(std::string& error, StepLimit limit = {}) {
+        Patience patience(limit);
+        while (ActiveScene() != "Lobby" && patience.Frame()) Frame();
         if (ActiveScene() != "Lobby") {
-            error = "the game did not reach the lobby";
+            error = "the game did not reach the lobby (" + patience.Spent() + ")";
             return false;
         }
         GameModeFlow::Instance().StartEndless();
-        for (int i = 0; i < frameLimit && !(ActiveScene() == "Battle" && BattleMono::Instance()); ++i) Frame();
+        patience = Patience(limit);
+        while (!(ActiveScene() == "Battle" && BattleMono::Instance()) && patience.Frame()) Frame();
         if (!World()) {
-            error = "the endless run did not reach the battle scene";
+            error = "the endless run did not reach the battle scene (" + patience.Spent() + ")";
             return false;
         }
         return true;
@@ -64,10 +78,11 @@ public:
     // claims the newcomer's help when it comes and collects the fight's rewards, the next round sets up.
     // False, with what stood in the way, when the run ended or the wait did not come. With `helpGone` the
     // wait counts only once the newcomer's help is closed too (a screen at rest, as the player sees it).
-    bool AwaitWait(std::string& error, bool helpGone = false, int frameLimit = 6000) {
+    bool AwaitWait(std::string& error, bool helpGone = false, StepLimit limit = {}) {
         test::PointerDriver pointer;
         UIManager& ui = UIManager::Current();
-        for (int i = 0; i < frameLimit; ++i) {
+        Patience patience(limit);
+        for (int i = 0; patience.Frame(); ++i) {
             BattleWorld* world = World();
             if (world && world->GetStateMachine().IsInState<RoundWaitState>() && !(helpGone && HelpOpen())) return true;
             for (const char* over : {"EndlessResultUI", "BattleResultUI"}) {
@@ -89,7 +104,7 @@ public:
             }
             Frame();
         }
-        error = "the round did not come back to its wait";
+        error = "the round did not come back to its wait (" + patience.Spent() + ")";
         return false;
     }
 
@@ -141,6 +156,32 @@ public:
     }
 
 private:
+    // Counts a step's frames and wall time against its limit.
+    class Patience {
+    public:
+        explicit Patience(StepLimit limit) : limit_(limit), start_(std::chrono::steady_clock::now()) {}
+        // Whether one more frame may be run.
+        bool Frame() {
+            if (frames_ >= limit_.frames) return false;
+            if (limit_.wallSeconds > 0.0 && Seconds() >= limit_.wallSeconds) return false;
+            ++frames_;
+            return true;
+        }
+        std::string Spent() const {
+            char text[64];
+            std::snprintf(text, sizeof text, "%d frames, %.1f s", frames_, Seconds());
+            return text;
+        }
+
+    private:
+        double Seconds() const {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        }
+        StepLimit limit_;
+        std::chrono::steady_clock::time_point start_;
+        int frames_ = 0;
+    };
+
     bool HelpOpen() const { return UIManager::Current().IsOpen(NewerRewardUI::ClassName); }
 
     engine::SceneManager& scenes_;

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,9 @@ using WallClock = std::chrono::steady_clock;
 constexpr double kRestSeconds = 3.0;
 // The longest a fight at real time may take before the bench gives up on it.
 constexpr double kFightSecondsLimit = 120.0;
+// The longest the unheld window's start (the logo's 3 s, the start scene, the lobby, the run into its first
+// wait) may take before the bench gives up on it.
+constexpr double kStartSecondsLimit = 120.0;
 
 double ProcessCpuSeconds() {
     timespec t{};
@@ -155,8 +159,12 @@ public:
             error = "the logo scene did not load";
             return false;
         }
-        // Unheld, the logo's seconds take many more frames.
-        const int limit = asTheGameOpensIt ? 6000 : 200000;
+        // The start's waits are seconds of the real clock: unheld, they take as many frames as the loop runs
+        // in them, so that window is given wall time instead of frames. Where the window's buffer keeps its
+        // frame (the offscreen driver), an unchanged frame of the logo costs about 13 us: the 200,000 frames it
+        // once had ran out after 2.5 s, before the logo's 3 s were over.
+        const bench::StepLimit limit =
+            asTheGameOpensIt ? bench::StepLimit{} : bench::StepLimit{INT_MAX, kStartSecondsLimit};
         if (!run_->ToBattle(error, limit) || !run_->AwaitWait(error, true, limit)) return false;
         if (!UIManager::Current().IsOpen("ShopUI")) {
             error = "the battle shop is not open in the round's wait";

@@ -47,9 +47,10 @@ public:
     // the pass and the layout sizes find them with no cast.
     virtual ILayoutElement* AsLayoutElement() { return nullptr; }
     virtual ILayoutController* AsLayoutController() { return nullptr; }
-    // True for a component the UI layout pass calls (a group or a fitter): the pass goes only down paths that
-    // lead to one (Node::kLayoutWalk). An element whose sizes are only read (a text, a layout element) has none.
-    virtual bool TakesPartInLayoutPass() const { return false; }
+    // The counted walks of the node graph that visit this component, as bits: bit k for the walk
+    // Node::kFirstCountedWalk + k (the UI toolkit's are named in engine/ui/UiNodeSlots.h). The same for
+    // every component of a type: the node counts it when it is attached, enabled, disabled or destroyed.
+    virtual unsigned CountedWalks() const { return 0; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

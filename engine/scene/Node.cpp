@@ -72,8 +72,7 @@ void Node::Recount(Component& c) {
         // A component not started yet is visited (its Start is due), whatever its hooks.
         if (!((c.hookless_ & Component::kNoUpdate) && c.started_)) want |= 1u << kUpdateWalk;
         if (!((c.hookless_ & Component::kNoLateUpdate) && c.started_)) want |= 1u << kLateUpdateWalk;
-        if (c.TakesPartInLayoutPass()) want |= 1u << kLayoutWalk;
-        if (c.KeptSlot() == kDrawnSlot) want |= 1u << kDrawWalk;
+        want |= static_cast<unsigned char>((c.CountedWalks() << kFirstCountedWalk) & ((1u << kWalks) - 1));
     }
     if (want == c.counted_) return;
     ++countsEpoch;

@@ -216,10 +216,8 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
     // The first live component of a type that keeps a slot (Component::KeptSlot), as GetComponent finds it.
+    // Which slot is whose is for the types that keep them to say (the UI toolkit's: engine/ui/UiNodeSlots.h).
     static constexpr int kKeptSlots = 5;
-    // The slot every UI graphic keeps, whatever its type (an image, a text, a mesh): the walk that lists what
-    // the canvases draw counts them (kDrawWalk) and finds them on a node by it, with no cast.
-    static constexpr int kDrawnSlot = 4;
     Component* KeptComponent(int slot) const {
         Component* kept = kept_[slot];
         if (kept) return !kept->IsDestroyed() ? kept : FindKept(slot);
@@ -259,11 +257,11 @@ public:
 
     static constexpr int kUpdateWalk = 0;
     static constexpr int kLateUpdateWalk = 1;
-    // The UI layout pass (LayoutRebuilder): the components that take part in it (TakesPartInLayoutPass).
-    static constexpr int kLayoutWalk = 2;
-    // The canvases' walk for what they draw (Canvas::GraphicsInDrawOrder): the components in the drawn slot
-    // (kDrawnSlot), so the walk passes by the subtrees that hold no graphic.
-    static constexpr int kDrawWalk = 3;
+    // The walks from this one on are counted for walks of the node graph that others make: a component is
+    // counted in those its type names (Component::CountedWalks), and the walk's owner reads the counts to pass
+    // by the subtrees that hold none. Which walk is whose is the owners' to say (the UI toolkit's layout pass
+    // and draw list: engine/ui/UiNodeSlots.h).
+    static constexpr int kFirstCountedWalk = 2;
     static constexpr int kWalks = 4;
     // The components of this subtree the walk visits (this node's own, and those under its active children).
     int WalkCount(int walk) const { return counts_[walk]; }

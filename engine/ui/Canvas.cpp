@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 namespace {
@@ -18,7 +19,7 @@ std::vector<Canvas*>& Registry() {
 }
 
 // The graphics under a sorting canvas, depth first in the order they draw. The walk goes only down the paths
-// that lead to a graphic (Node::kDrawWalk) and finds a node's own graphics by their slot, with no cast: a
+// that lead to a graphic (UiNodeSlots::kDrawWalk) and finds a node's own graphics by their slot, with no cast: a
 // node's count is its own graphics' and those of its children that count (active, not gone), so once the
 // children visited hold all of it the rest hold none. A nested canvas that draws in its own turn is passed by,
 // but its count is taken off all the same. The walk reads the lists by index, as it changes no tree.
@@ -30,7 +31,7 @@ struct GraphicWalk {
     std::vector<int>* graphicAt;
 
     void Visit(const Node& n, bool isStart, int above) const {
-        if (n.IsDestroyed() || !n.ActiveSelf() || n.WalkCount(Node::kDrawWalk) == 0) return;
+        if (n.IsDestroyed() || !n.ActiveSelf() || n.WalkCount(UiNodeSlots::kDrawWalk) == 0) return;
         if (!isStart) {
             const Canvas* nested = n.GetComponent<Canvas>();
             // A nested canvas with its own order is drawn in its own turn.
@@ -41,9 +42,9 @@ struct GraphicWalk {
             at = static_cast<int>(walked->size());
             walked->push_back({&n, above});
         }
-        const int own = n.OwnWalkCount(Node::kDrawWalk);
+        const int own = n.OwnWalkCount(UiNodeSlots::kDrawWalk);
         // Nearly every node with a graphic has one: the first live one it keeps, when that one is enabled.
-        Component* first = own == 1 ? n.KeptComponent(Node::kDrawnSlot) : nullptr;
+        Component* first = own == 1 ? n.KeptComponent(UiNodeSlots::kGraphic) : nullptr;
         if (first && first->Enabled()) {
             out.push_back({static_cast<Graphic*>(first), &canvas, 0});
             if (graphicAt) graphicAt->push_back(at);
@@ -51,16 +52,16 @@ struct GraphicWalk {
             const auto& components = n.Components();
             for (std::size_t i = 0; i < components.size(); ++i) {
                 Component& c = *components[i];
-                if (c.IsDestroyed() || c.KeptSlot() != Node::kDrawnSlot || !c.Enabled()) continue;
+                if (c.IsDestroyed() || c.KeptSlot() != UiNodeSlots::kGraphic || !c.Enabled()) continue;
                 out.push_back({static_cast<Graphic*>(&c), &canvas, 0});
                 if (graphicAt) graphicAt->push_back(at);
             }
         }
-        int left = n.WalkCount(Node::kDrawWalk) - own;
+        int left = n.WalkCount(UiNodeSlots::kDrawWalk) - own;
         for (std::size_t i = 0; i < n.ChildCount() && left > 0; ++i) {
             const Node& child = *n.Child(i);
             if (!child.ActiveSelf()) continue;
-            left -= child.WalkCount(Node::kDrawWalk);
+            left -= child.WalkCount(UiNodeSlots::kDrawWalk);
             Visit(child, false, at);
         }
     }

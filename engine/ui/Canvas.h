@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 
@@ -22,7 +23,7 @@ class RectTransform;
 class Canvas final : public Component {
 public:
     // Kept at hand on its node: every canvas asks the nodes above it for theirs each frame.
-    static constexpr int kKeptSlot = 1;
+    static constexpr int kKeptSlot = UiNodeSlots::kCanvas;
     int KeptSlot() const override { return kKeptSlot; }
     Canvas() = default;
     // A free-standing node may be dropped without being destroyed: never leave a stale entry.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 
@@ -13,7 +14,7 @@ class CanvasGroup final : public Component {
 public:
     // Kept at hand on its node (the first one): every graphic drawn asks each node above it for its groups,
     // every frame, and nearly every node has none.
-    static constexpr int kKeptSlot = 2;
+    static constexpr int kKeptSlot = UiNodeSlots::kCanvasGroup;
     int KeptSlot() const override { return kKeptSlot; }
     std::string_view TypeName() const override { return "CanvasGroup"; }
     std::shared_ptr<Component> Clone() const override;

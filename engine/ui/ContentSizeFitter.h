@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 
@@ -13,7 +14,7 @@ public:
 
     std::string_view TypeName() const override { return "ContentSizeFitter"; }
     ILayoutController* AsLayoutController() override { return this; }
-    bool TakesPartInLayoutPass() const override { return true; }
+    unsigned CountedWalks() const override { return UiNodeSlots::CountedIn(UiNodeSlots::kLayoutWalk); }
     std::shared_ptr<Component> Clone() const override;
 
     FitMode HorizontalFit() const { return horizontal_; }

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 
@@ -22,9 +23,10 @@ class RectTransform;
 class Graphic : public Component {
 public:
     std::string_view TypeName() const override { return "Graphic"; }
-    // Every graphic, of whatever type, keeps the drawn slot: the canvases find what they draw by it (final, so
-    // no graphic can leave the draw list by keeping another).
-    int KeptSlot() const final { return Node::kDrawnSlot; }
+    // Every graphic, of whatever type, keeps the graphics' slot and is counted in the canvases' walk: the
+    // canvases find what they draw by them (final, so no graphic can leave the draw list by keeping another).
+    int KeptSlot() const final { return UiNodeSlots::kGraphic; }
+    unsigned CountedWalks() const final { return UiNodeSlots::CountedIn(UiNodeSlots::kDrawWalk); }
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) {

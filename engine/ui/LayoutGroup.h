@@ -11,6 +11,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 
@@ -20,7 +21,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
 public:
     ILayoutElement* AsLayoutElement() override { return this; }
     ILayoutController* AsLayoutController() override { return this; }
-    bool TakesPartInLayoutPass() const override { return true; }
+    unsigned CountedWalks() const override { return UiNodeSlots::CountedIn(UiNodeSlots::kLayoutWalk); }
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(RectOffset p) { padding_ = p; }
     TextAnchor ChildAlignment() const { return childAlignment_; }

@@ -9,15 +9,16 @@
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 namespace {
 
-// The layout walks go only down the paths that lead to a layout component (Node::kLayoutWalk): a UI tree's
+// The layout walks go only down the paths that lead to a layout component (UiNodeSlots::kLayoutWalk): a UI tree's
 // many texts and images take no part, and each component names its own layout faces (AsLayoutElement,
 // AsLayoutController), so nothing is searched or cast. Lists are read by index, as a pass changes no tree.
 bool TakesPart(const Node& n) {
-    return !n.IsDestroyed() && n.ActiveSelf() && n.WalkCount(Node::kLayoutWalk) > 0;
+    return !n.IsDestroyed() && n.ActiveSelf() && n.WalkCount(UiNodeSlots::kLayoutWalk) > 0;
 }
 
 bool Enabled(const Component& c) { return !c.IsDestroyed() && c.Enabled(); }
@@ -28,11 +29,11 @@ bool Enabled(const Component& c) { return !c.IsDestroyed() && c.Enabled(); }
 // but is not visited, and then the walk simply goes to the end, as it did.
 template <class Visit>
 void ForEachTakingPart(Node& n, Visit&& visit) {
-    int left = n.WalkCount(Node::kLayoutWalk) - n.OwnWalkCount(Node::kLayoutWalk);
+    int left = n.WalkCount(UiNodeSlots::kLayoutWalk) - n.OwnWalkCount(UiNodeSlots::kLayoutWalk);
     for (std::size_t i = 0; i < n.ChildCount() && left > 0; ++i) {
         Node& child = *n.Child(i);
         if (!TakesPart(child)) continue;
-        left -= child.WalkCount(Node::kLayoutWalk);
+        left -= child.WalkCount(UiNodeSlots::kLayoutWalk);
         visit(child);
     }
 }
@@ -41,11 +42,11 @@ void ForEachTakingPart(Node& n, Visit&& visit) {
 void Calculate(Node& n, int axis) {
     if (!TakesPart(n)) return;
     ForEachTakingPart(n, [axis](Node& child) { Calculate(child, axis); });
-    if (n.OwnWalkCount(Node::kLayoutWalk) == 0) return;
+    if (n.OwnWalkCount(UiNodeSlots::kLayoutWalk) == 0) return;
     for (std::size_t i = 0; i < n.Components().size(); ++i) {
         Component& c = *n.Components()[i];
         // Only a group has input to work out: a text's or a layout element's sizes are read when asked.
-        ILayoutElement* element = Enabled(c) && c.TakesPartInLayoutPass() ? c.AsLayoutElement() : nullptr;
+        ILayoutElement* element = Enabled(c) && (c.CountedWalks() & UiNodeSlots::CountedIn(UiNodeSlots::kLayoutWalk)) != 0 ? c.AsLayoutElement() : nullptr;
         if (!element) continue;
         if (axis == 0)
             element->CalculateLayoutInputHorizontal();
@@ -57,7 +58,7 @@ void Calculate(Node& n, int axis) {
 // A parent before its children: a group sizes its children, which then arrange theirs.
 void SetLayout(Node& n, int axis) {
     if (!TakesPart(n)) return;
-    if (n.OwnWalkCount(Node::kLayoutWalk) > 0 && RectTransform::Of(&n)) {
+    if (n.OwnWalkCount(UiNodeSlots::kLayoutWalk) > 0 && RectTransform::Of(&n)) {
         // Self controllers first: a fitter sizes the node before a group arranges its children in it.
         for (int pass = 0; pass < 2; ++pass) {
             for (std::size_t i = 0; i < n.Components().size(); ++i) {

@@ -16,12 +16,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiNodeSlots.h"
 
 namespace quillfen::engine {
 
 class RectTransform final : public Component {
 public:
-    static constexpr int kKeptSlot = 0;
+    static constexpr int kKeptSlot = UiNodeSlots::kRectTransform;
     std::string_view TypeName() const override { return "RectTransform"; }
     int KeptSlot() const override { return kKeptSlot; }
     std::shared_ptr<Component> Clone() const override;

@@ -119,7 +119,7 @@ TEST_P(SdlDrawOnlyWhatChangedTest, OnlyAKnownAgeDrawsLessThanTheWholeFrame) {
         int age;
         bool whole;
     };
-    const std::vector<Case> cases = {{0, true}, {1, false}, {2, false}, {SdlCanvasRenderer::kMaxAge + 1, true}};
+    const std::vector<Case> cases = {{0, true}, {1, false}, {2, false}, {FramePlanner::kMaxAge + 1, true}};
     canvas.DrawFrame({}, DrawList::Collect(), black, 0);
     ASSERT_TRUE(canvas.GetStats().whole) << "the first frame";
     float x = 80.0f;
@@ -205,7 +205,7 @@ TEST_P(SdlBackdropTest, RectanglesStartedFromTheBackdropMatchWholeFrames) {
         second->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({460.0f - x, 260.3f});
     };
     const auto settle = [&] {
-        for (int i = 0; i < 2 * SdlCanvasRenderer::kBackdropSettleFrames; ++i) {
+        for (int i = 0; i < 2 * FramePlanner::kBackdropSettleFrames; ++i) {
             move();
             RunFrame();
             if (window_->LastFrameStats().backdropDrawn) return true;
