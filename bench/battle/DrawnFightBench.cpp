@@ -113,8 +113,7 @@ struct Window {
         engineOptions.settingsPath = std::filesystem::temp_directory_path() / "quillfen-bench-settings.json";
         engine = std::make_unique<engine::Engine>(std::move(engineOptions));
         engine::AnimationSystem::Install();
-        engine::BundleFonts::Register(options.bundleRoot,
-                                      std::filesystem::temp_directory_path() / "quillfen-bench-fonts");
+        engine::BundleFonts::Register(options.bundleRoot);
         engine->Scenes().Register("Fight", 0, [this](engine::Scene& scene) { stage = AddStage(scene); });
         engine->Scenes().LoadScene("Fight");
     }
