@@ -389,9 +389,10 @@ TEST_F(PlayerDataSystemTest, EachStoredNumberIsHeldToItsRangeWhenRead) {
          [](const PlayerData& d) { return (*d.roleLevelData)[0].count; }, 0},
         {"talent level", [](PlayerData& d) { d.talentData = std::vector<TalentData>{{"T_A", 99, true}, {"T_B", -4, true}}; },
          [](const PlayerData& d) { return (*d.talentData)[0].level * 10 + (*d.talentData)[1].level; }, 50},
-        {"purchase time", [](PlayerData& d) { d.shopPurchaseData = std::vector<ShopPurchaseData>{{"S", INT64_MIN, -3}}; },
-         [](const PlayerData& d) { return (*d.shopPurchaseData)[0].lastPurchaseTime + (*d.shopPurchaseData)[0].purchaseCount; },
-         0},
+        {"purchase time", [](PlayerData& d) { d.shopPurchaseData = std::vector<ShopPurchaseData>{{"S", INT64_MIN, 2}}; },
+         [](const PlayerData& d) { return (*d.shopPurchaseData)[0].lastPurchaseTime; }, 0},
+        {"purchase count", [](PlayerData& d) { d.shopPurchaseData = std::vector<ShopPurchaseData>{{"S", 5, -3}}; },
+         [](const PlayerData& d) { return std::int64_t{(*d.shopPurchaseData)[0].purchaseCount}; }, 0},
     };
     for (const Case& c : cases) {
         PlayerData stored;
