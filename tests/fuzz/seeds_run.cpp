@@ -30,7 +30,7 @@ void WriteSeed(const fs::path& out, SaveFileManager& files, T& record) {
     }
     // The round played from it: lost with 5 damage, and won.
     fs::create_directories(out / "run_round");
-    for (const std::string head : {std::string("\x00\x05", 2), std::string("\x01\x00", 2)}) {
+    for (const std::string& head : {std::string("\x00\x05", 2), std::string("\x01\x00", 2)}) {
         std::ofstream(out / "run_round" / (std::string(T::ClassName) + (head[0] ? "-won" : "-lost")),
                       std::ios::binary | std::ios::trunc)
             << std::string(T::ClassName) << "\n"
