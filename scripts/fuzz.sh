@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(table_row table bundle manifest prefab animator settings player_save run_save cloud_record explore_map dialog_selection)
+targets=(table_row table bundle manifest prefab animator settings player_save run_save cloud_record explore_map dialog_selection run_round)
 build=build/fuzz
 
 if [[ "${1:-}" == "--list" ]]; then

@@ -32,7 +32,11 @@ DateTime DateTime::FromCalendar(int year, int month, int day, int hour, int minu
                                           std::chrono::day(static_cast<unsigned>(day))};
     const std::int64_t dayNumber = sys_days(ymd).time_since_epoch().count() + kEpochDays;
     const std::int64_t seconds = static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second;
-    return DateTime(dayNumber * TicksPerDay + seconds * TicksPerSecond);
+    // Years past the calendar's would overflow the ticks: held to its range first, in days.
+    constexpr std::int64_t lastDay = MaxTicks / TicksPerDay;
+    if (dayNumber < 0) return FromTicks(MinTicks);
+    if (dayNumber > lastDay) return FromTicks(MaxTicks);
+    return FromTicks(dayNumber * TicksPerDay + seconds * TicksPerSecond);
 }
 
 int DateTime::Year() const {

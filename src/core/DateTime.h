@@ -16,8 +16,17 @@ public:
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
     DateTime() = default;
-    static DateTime FromTicks(std::int64_t ticks) { return DateTime(ticks); }
-    // From calendar fields (month 1-12, day 1-31); out-of-range fields are not checked.
+    // The calendar's range: 0001-01-01 00:00:00 to 9999-12-31 23:59:59.9999999.
+    static constexpr std::int64_t MinTicks = 0;
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+
+    // A tick count outside the calendar's range (a damaged save's time) is held to its nearer end, so
+    // every date and time of a DateTime can be worked out without overflow.
+    static DateTime FromTicks(std::int64_t ticks) {
+        return DateTime(ticks < MinTicks ? MinTicks : ticks > MaxTicks ? MaxTicks : ticks);
+    }
+    // From calendar fields (month 1-12, day 1-31); out-of-range fields are not checked, the result is held
+    // to the calendar's range.
     static DateTime FromCalendar(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     std::int64_t Ticks() const { return ticks_; }

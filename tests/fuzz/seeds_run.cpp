@@ -2,6 +2,7 @@
 // (kind "0" of the run-save target) and the same documents as a file of the earlier store (kind "1").
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,31 @@ void WriteSeed(const fs::path& out, SaveFileManager& files, T& record) {
             << std::string(T::ClassName) << "\n"
             << kind << text;
     }
+    // The round played from it: lost with 5 damage, and won.
+    fs::create_directories(out / "run_round");
+    for (const std::string& head : {std::string("\x00\x05", 2), std::string("\x01\x00", 2)}) {
+        std::ofstream(out / "run_round" / (std::string(T::ClassName) + (head[0] ? "-won" : "-lost")),
+                      std::ios::binary | std::ios::trunc)
+            << std::string(T::ClassName) << "\n"
+            << head << text;
+    }
+}
+
+// A run whose stored numbers are at the ends of their type, played as a lost round.
+template <class T>
+void WriteDamagedRoundSeed(const fs::path& out, SaveFileManager& files, T& record) {
+    BattleData& battle = *record.BattleData;
+    battle.Hp = std::numeric_limits<std::int32_t>::min();
+    battle.Gold = -5;
+    battle.Level = 1'000'000'000;
+    battle.Exp = std::numeric_limits<std::int32_t>::max();
+    battle.Wave = std::numeric_limits<std::int32_t>::max();
+    battle.MaxHp = std::numeric_limits<std::int32_t>::max();
+    battle.PlayerRoles.assign(40, "");
+    const std::string text = files.ToSaveText(record);
+    std::ofstream(out / "run_round" / (std::string(T::ClassName) + "-damaged"), std::ios::binary | std::ios::trunc)
+        << std::string(T::ClassName) << "\n"
+        << std::string("\x00\xff", 2) << text;
 }
 
 }  // namespace
@@ -45,6 +71,8 @@ void WriteRunSeeds(const fs::path& out) {
     explore.exploredNodes = {0, 1, 2};
     explore.BattleData = std::make_shared<BattleData>();
     WriteSeed(out, files, explore);
+    WriteDamagedRoundSeed(out, files, endless);
+    WriteDamagedRoundSeed(out, files, explore);
 
     // A map of each shipped chapter, as the explore map system saves it when it builds one.
     ConfigRowTypes::RegisterAll();

@@ -1,5 +1,6 @@
 #include "battle/world/BattleData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "battle/world/BattleModeSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -278,6 +280,63 @@ void BattleData::ReadXml(const pugi::xml_node& element) {
         }
         if (!known) engine::Log::Info(Channel, std::string("Unknown saved member ignored: ") + child.name());
     }
+    HoldToRanges();
+}
+
+namespace {
+
+void Hold(std::int32_t& value, std::int32_t low, std::int32_t high, const char* name) {
+    const std::int32_t held = std::clamp(value, low, high);
+    if (held == value) return;
+    engine::Log::Warning(Channel, std::string("Saved member ") + name + " " + std::to_string(value) +
+                                      " is out of its range; " + std::to_string(held) + " is kept");
+    value = held;
+}
+
+template <class List>
+void Cut(List& list, std::size_t cells, const char* name) {
+    if (list.size() <= cells) return;
+    engine::Log::Warning(Channel, std::string("Saved member ") + name + " has " + std::to_string(list.size()) +
+                                      " entries for " + std::to_string(cells) + " cells; the rest are dropped");
+    list.resize(cells);
+}
+
+}  // namespace
+
+void BattleData::HoldToRanges() {
+    Hold(Hp, 0, MaxLife, "Hp");
+    Hold(MaxHp, 0, MaxLife, "MaxHp");
+    Hold(Gold, 0, BattleModeSystem::MaxGold, "Gold");
+    std::int32_t topLevel = 1;
+    std::int32_t lastNeed = 0;
+    for (const auto& [level, need] : ExpLevels) {
+        topLevel = std::max(topLevel, level);
+        lastNeed = std::max(lastNeed, need);
+    }
+    Hold(Level, 1, std::min(topLevel, BattleModeSystem::MaxLevel), "Level");
+    Hold(Exp, 0, lastNeed, "Exp");
+    Hold(Wave, 1, MaxWave, "Wave");
+    Hold(Population, 1, static_cast<std::int32_t>(PlayerRoleSlots), "Population");
+    for (auto [field, name] : {std::pair{&BaseInterest, "BaseInterest"}, std::pair{&BaseIncome, "BaseIncome"},
+                               std::pair{&MaxInterestIncome, "MaxInterestIncome"}, std::pair{&WinCount, "WinCount"},
+                               std::pair{&LoseCount, "LoseCount"}, std::pair{&AllWinCount, "AllWinCount"},
+                               std::pair{&AllLoseCount, "AllLoseCount"}, std::pair{&UnlockedSlot, "UnlockedSlot"},
+                               std::pair{&CallupCost, "CallupCost"}, std::pair{&CallupCostAdd, "CallupCostAdd"},
+                               std::pair{&NewerHelpTimes, "NewerHelpTimes"},
+                               std::pair{&NewerLosingStreak, "NewerLosingStreak"}}) {
+        Hold(*field, 0, MaxCount, name);
+    }
+    // -1: no call-up yet this run.
+    Hold(CallupWave, -1, MaxWave, "CallupWave");
+    if (!(GoldRate >= 0.0f && GoldRate <= MaxGoldRate)) {
+        const float held = GoldRate > MaxGoldRate ? MaxGoldRate : 0.0f;
+        engine::Log::Warning(Channel, "Saved member GoldRate is out of its range; " + std::to_string(held) + " is kept");
+        GoldRate = held;
+    }
+    Cut(PlayerRoles, PlayerRoleSlots, "PlayerRoles");
+    Cut(KeepRoles, KeepRoleSlots, "KeepRoles");
+    if (PlayerRoleEquipments) Cut(*PlayerRoleEquipments, PlayerRoleSlots, "PlayerRoleEquipments");
+    if (KeepRoleEquipments) Cut(*KeepRoleEquipments, KeepRoleSlots, "KeepRoleEquipments");
 }
 
 void BattleData::SetPlayerRole(int index, std::string_view id) {

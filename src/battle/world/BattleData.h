@@ -34,6 +34,12 @@ public:
     // Loading refuses arrays longer than this: a record never needs more, and a
     // hostile file must not make us allocate without bound.
     static constexpr std::size_t MaxLoadedArrayLength = 4096;
+    // What a read number is held to (see HoldToRanges): far beyond any run, and far enough from the int
+    // limit that the run's sums on them cannot overflow.
+    static constexpr std::int32_t MaxLife = 100'000;
+    static constexpr std::int32_t MaxWave = 100'000;
+    static constexpr std::int32_t MaxCount = 1'000'000;
+    static constexpr float MaxGoldRate = 100.0f;
 
     // Fresh run values; draws EnemyRandomSeed from the shared random source.
     BattleData();
@@ -102,7 +108,15 @@ public:
     // Sets every member found among the children of `element`. The file is
     // outside input: a value that does not parse, an unknown member or an
     // over-long array is logged and skipped, and loading goes on.
+    // Then every number read is held to its range (HoldToRanges).
     void ReadXml(const pugi::xml_node& element);
+    // Holds each number to what the run can play, logging every value it changes: life and maximum life
+    // 0 to MaxLife (life may stand above the maximum: the talents' temporary maximum is added at the
+    // run's start), coins 0 to the purse's top, level 1 to the level table's top, experience 0 to the
+    // table's last need, the wave 1 to MaxWave, population 1 to the board's cells, incomes, interests,
+    // costs and counts 0 to MaxCount, the gold rate 0 to MaxGoldRate; board and bench lists beyond
+    // their cells are cut to them. Seeds are any number.
+    void HoldToRanges();
 };
 
 }  // namespace quillfen

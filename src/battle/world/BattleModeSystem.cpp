@@ -8,6 +8,7 @@
 #include "battle/world/BattleData.h"
 #include "battle/world/RunEventKeys.h"
 #include "core/EventCenter.h"
+#include "core/Saturating.h"
 #include "engine/core/Random.h"
 
 namespace quillfen {
@@ -22,7 +23,7 @@ void Post(std::string_view key, int amount) { EventCenter::Instance().Dispatch(k
 bool BattleModeSystem::CanAfford(int cost) const { return runStats_.GetCoin() >= cost; }
 
 void BattleModeSystem::SpendCoin(int amount) {
-    runStats_.SetGold(std::max(runStats_.GetCoin() - amount, 0));
+    runStats_.SetGold(std::max(Saturating::Sub(runStats_.GetCoin(), amount), 0));
     Post(RunEventKeys::CoinSpent, amount);
     Post(RunEventKeys::CoinChanged);
 }
@@ -30,49 +31,49 @@ void BattleModeSystem::SpendCoin(int amount) {
 void BattleModeSystem::GainCoin(int amount) {
     // A full purse takes nothing and says nothing.
     if (runStats_.GetCoin() > MaxGold - 1) return;
-    runStats_.SetGold(std::min(runStats_.GetCoin() + amount, MaxGold));
+    runStats_.SetGold(std::min(Saturating::Add(runStats_.GetCoin(), amount), MaxGold));
     Post(RunEventKeys::CoinChanged);
     Post(RunEventKeys::CoinGained, amount);
 }
 
 void BattleModeSystem::LoseHp(int amount) {
-    runStats_.SetHp(std::max(runStats_.GetHp() - amount, 0));
+    runStats_.SetHp(std::max(Saturating::Sub(runStats_.GetHp(), amount), 0));
     Post(RunEventKeys::HpChanged);
 }
 
 void BattleModeSystem::GainHp(int amount) {
-    const int cap = runStats_.GetMaxHp() + runStats_.GetTempMaxHP();
-    runStats_.SetHp(std::min(runStats_.GetHp() + amount, cap));
+    const int cap = Saturating::Add(runStats_.GetMaxHp(), runStats_.GetTempMaxHP());
+    runStats_.SetHp(std::min(Saturating::Add(runStats_.GetHp(), amount), cap));
     Post(RunEventKeys::HpChanged);
 }
 
 void BattleModeSystem::GainMaxHp(int amount) {
-    runStats_.SetMaxHp(runStats_.GetMaxHp() + amount);
+    runStats_.SetMaxHp(Saturating::Add(runStats_.GetMaxHp(), amount));
     Post(RunEventKeys::HpChanged);
 }
 
 void BattleModeSystem::LoseMaxHp(int amount) {
-    runStats_.SetMaxHp(std::max(runStats_.GetMaxHp() - amount, 0));
+    runStats_.SetMaxHp(std::max(Saturating::Sub(runStats_.GetMaxHp(), amount), 0));
     Post(RunEventKeys::HpChanged);
 }
 
 void BattleModeSystem::GainTempMaxHp(int amount) {
-    runStats_.SetTempMaxHP(runStats_.GetTempMaxHP() + amount);
+    runStats_.SetTempMaxHP(Saturating::Add(runStats_.GetTempMaxHP(), amount));
     Post(RunEventKeys::HpChanged);
 }
 
 void BattleModeSystem::LoseTempMaxHp(int amount) {
-    runStats_.SetTempMaxHP(std::max(runStats_.GetTempMaxHP() - amount, 0));
+    runStats_.SetTempMaxHP(std::max(Saturating::Sub(runStats_.GetTempMaxHP(), amount), 0));
     Post(RunEventKeys::HpChanged);
 }
 
 void BattleModeSystem::RefillOnFirstWave() {
     if (runStats_.GetWave() != 1) return;
-    const int missing = runStats_.GetMaxHp() + runStats_.GetTempMaxHP() - runStats_.GetHp();
+    const std::int64_t missing = std::int64_t(runStats_.GetMaxHp()) + runStats_.GetTempMaxHP() - runStats_.GetHp();
     if (missing >= 1) {
-        GainHp(missing);
+        GainHp(Saturating::Narrow(missing));
     } else {
-        LoseHp(-missing);
+        LoseHp(Saturating::Narrow(-missing));
     }
 }
 
@@ -82,7 +83,7 @@ bool BattleModeSystem::TryAddExp(int amount) {
         return false;
     }
     const int populationBefore = runStats_.GetPopulation();
-    runStats_.SetExp(runStats_.GetExp() + amount);
+    runStats_.SetExp(Saturating::Add(runStats_.GetExp(), amount));
     // Without a run record there is no level table: the experience is kept and
     // the level waits for one.
     if (const BattleData* data = GetBattleData()) {
@@ -123,11 +124,13 @@ float BattleModeSystem::GetInterestRate() {
 
 int BattleModeSystem::GetInterest() {
     const float product = GetInterestRate() * static_cast<float>(runStats_.GetCoin());
-    const int interest = static_cast<int>(std::floor(product));
-    return std::min(interest, runStats_.GetMaxInterestIncome() + runStats_.GetTempMaxInterestIncome());
+    // A rate or purse past the int range (or no number at all) is cut to it, never cast undefined.
+    const float floored = std::isnan(product) ? 0.0f : std::clamp(std::floor(product), -2147483520.0f, 2147483520.0f);
+    const int interest = static_cast<int>(floored);
+    return std::min(interest, Saturating::Add(runStats_.GetMaxInterestIncome(), runStats_.GetTempMaxInterestIncome()));
 }
 
-int BattleModeSystem::GetBaseIncome() { return runStats_.GetBaseIncome() + runStats_.GetTempBattleBaseIncome(); }
+int BattleModeSystem::GetBaseIncome() { return Saturating::Add(runStats_.GetBaseIncome(), runStats_.GetTempBattleBaseIncome()); }
 
 int BattleModeSystem::GetRoundIncome() { return 1; }
 
@@ -163,22 +166,22 @@ void BattleModeSystem::ChangeResource(RunResource kind, float value) {
             RefillOnFirstWave();
             break;
         case RunResource::TempMaxInterestIncome:
-            s.SetTempMaxInterestIncome(std::max(s.GetTempMaxInterestIncome() + n, 0));
+            s.SetTempMaxInterestIncome(std::max(Saturating::Add(s.GetTempMaxInterestIncome(), n), 0));
             break;
         case RunResource::TempPopulation:
-            s.SetTempPopulation(std::max(s.GetTempPopulation() + n, 1));
+            s.SetTempPopulation(std::max(Saturating::Add(s.GetTempPopulation(), n), 1));
             break;
         case RunResource::TempBattleBaseIncome:
-            s.SetTempBattleBaseIncome(std::max(s.GetTempBattleBaseIncome() + n, 0));
+            s.SetTempBattleBaseIncome(std::max(Saturating::Add(s.GetTempBattleBaseIncome(), n), 0));
             break;
         case RunResource::TempBattleInterest:
-            s.SetTempBattleInterest(std::max(s.GetTempBattleInterest() + n, 0));
+            s.SetTempBattleInterest(std::max(Saturating::Add(s.GetTempBattleInterest(), n), 0));
             break;
         case RunResource::TempChapterExpPerc:
-            s.SetTempChapterExpPerc(std::max(s.GetTempChapterExpPerc() + n, 0));
+            s.SetTempChapterExpPerc(std::max(Saturating::Add(s.GetTempChapterExpPerc(), n), 0));
             break;
         case RunResource::TempChapterGemPerc:
-            s.SetTempChapterGemPerc(std::max(s.GetTempChapterGemPerc() + n, 0));
+            s.SetTempChapterGemPerc(std::max(Saturating::Add(s.GetTempChapterGemPerc(), n), 0));
             break;
         case RunResource::MaxHp:
             if (value >= 0) {
@@ -189,16 +192,16 @@ void BattleModeSystem::ChangeResource(RunResource kind, float value) {
             RefillOnFirstWave();
             break;
         case RunResource::MaxInterestIncome:
-            s.SetMaxInterestIncome(std::max(s.GetMaxInterestIncome() + n, 0));
+            s.SetMaxInterestIncome(std::max(Saturating::Add(s.GetMaxInterestIncome(), n), 0));
             break;
         case RunResource::Population:
-            s.SetPopulation(std::max(s.GetPopulation() + n, 1));
+            s.SetPopulation(std::max(Saturating::Add(s.GetPopulation(), n), 1));
             break;
         case RunResource::BaseInterest:
-            s.SetBaseInterest(std::max(s.GetBaseInterest() + n, 0));
+            s.SetBaseInterest(std::max(Saturating::Add(s.GetBaseInterest(), n), 0));
             break;
         case RunResource::BaseIncome:
-            s.SetBaseIncome(std::max(s.GetBaseIncome() + n, 0));
+            s.SetBaseIncome(std::max(Saturating::Add(s.GetBaseIncome(), n), 0));
             break;
         default:
             // None, Income and Interest belong to the modes; unknown kinds change nothing.

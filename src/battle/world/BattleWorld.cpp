@@ -21,6 +21,7 @@
 #include "battle/world/RoundSetupState.h"
 #include "battle/world/IBattleSounds.h"
 #include "config/RoleCfg.h"
+#include "core/Saturating.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
 #include "core/Localization.h"
@@ -300,10 +301,10 @@ bool BattleWorld::CheckBattleOver() {
     int damage = 0;
     BattleModeSystem* mode = GetMode();
     if (won) {
-        if (mode) mode->GetRunStats().SetAllWinCount(mode->GetRunStats().GetAllWinCount() + 1);
+        if (mode) mode->GetRunStats().SetAllWinCount(Saturating::Add(mode->GetRunStats().GetAllWinCount(), 1));
     } else {
-        for (const auto& role : monsterRoles) damage += role->GetCfg().level;
-        if (mode) mode->GetRunStats().SetAllLoseCount(mode->GetRunStats().GetAllLoseCount() + 1);
+        for (const auto& role : monsterRoles) damage = Saturating::Add(damage, role->GetCfg().level);
+        if (mode) mode->GetRunStats().SetAllLoseCount(Saturating::Add(mode->GetRunStats().GetAllLoseCount(), 1));
     }
     const Camp winner = won ? Camp::Player : Camp::Monster;
     dispatcher_.DispatchTelegram(MessageDispatcher::NoSender, MessageDispatcher::AnyEntity, EventIds::BattleOver,

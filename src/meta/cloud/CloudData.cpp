@@ -1,5 +1,6 @@
 #include "meta/cloud/CloudData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,10 @@ DateTime CloudData::SaveTimeUtc() const {
 }
 
 DateTime CloudData::lastSaveTime(std::int64_t offsetSeconds) const {
-    return DateTime::FromTicks(SaveTimeUtc().Ticks() + offsetSeconds * DateTime::TicksPerSecond);
+    // A zone is less than a day from universal time; a larger offset is held there, so the sum cannot overflow.
+    constexpr std::int64_t day = 86'400;
+    const std::int64_t offset = std::clamp(offsetSeconds, -day, day);
+    return DateTime::FromTicks(SaveTimeUtc().Ticks() + offset * DateTime::TicksPerSecond);
 }
 
 DateTime CloudData::lastSaveTime() const {

@@ -1,6 +1,9 @@
 #include "meta/player/PlayerDataSystem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "config/ChapterInfoCfg.h"
 #include "config/PlayerExpCfg.h"
@@ -11,6 +14,7 @@
 #include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "meta/cloud/CloudSaveService.h"
+#include "meta/player/ChapterState.h"
 #include "meta/save/SaveFileManager.h"
 
 namespace quillfen {
@@ -20,7 +24,78 @@ void Post(std::string_view key, EventArgs args = {}) {
     EventCenter::Instance().Dispatch(key, args);
 }
 
+template <class T>
+bool Hold(T& value, T low, T high, std::string_view name) {
+    const T held = std::clamp(value, low, high);
+    if (held == value) return false;
+    engine::Log::Warning("PlayerData", "the saved " + std::string(name) + " " + std::to_string(value) +
+                                           " is out of its range; " + std::to_string(held) + " is kept");
+    value = held;
+    return true;
+}
+
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+// Adds without passing the int limit (a total is never made negative by a large gain).
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t(a) + b, std::numeric_limits<std::int32_t>::min(), kIntMax));
+}
+
 }  // namespace
+
+bool PlayerDataSystem::HoldToRanges(PlayerData& data) {
+    bool changed = false;
+    changed |= Hold(data.gem, 0, kIntMax, "gem");
+    changed |= Hold(data.exp, 0, kIntMax, "exp");
+    std::int32_t topLevel = kIntMax;
+    if (const auto& rows = ConfigTables::GetAll<PlayerExpCfg>(); !rows.empty()) {
+        topLevel = 1;
+        for (const PlayerExpCfg* row : rows) topLevel = std::max(topLevel, row->level);
+    }
+    changed |= Hold(data.level, 1, topLevel, "level");
+    changed |= Hold(data.talentPoint, 0, kIntMax, "talentPoint");
+    changed |= Hold(data.chapterProgress, 0, kIntMax, "chapterProgress");
+    changed |= Hold(data.WatchLobbyADTimes, 0, kIntMax, "WatchLobbyADTimes");
+    changed |= Hold(data.endlessMaxLevel, 0, BaseGameData::MaxEndlessLevel, "endlessMaxLevel");
+    changed |= Hold(data.lastWatchLobbyADDay, DateTime::MinTicks, DateTime::MaxTicks, "lastWatchLobbyADDay");
+    if (data.chapterStates) {
+        for (std::int32_t& state : *data.chapterStates) {
+            if (state >= static_cast<std::int32_t>(ChapterState::New) &&
+                state <= static_cast<std::int32_t>(ChapterState::Locked))
+                continue;
+            engine::Log::Warning("PlayerData", "the saved chapter state " + std::to_string(state) +
+                                                   " is no state; the chapter is new again");
+            state = static_cast<std::int32_t>(ChapterState::New);
+            changed = true;
+        }
+    }
+    if (data.roleLevelData) {
+        for (RoleLevelData& role : *data.roleLevelData) {
+            const std::string id = role.roleID.value_or("");
+            const RoleUpgradeCfg* row = ConfigTables::Get<RoleUpgradeCfg>(id);
+            const std::int32_t top = row ? std::max(row->maxLevel, 1) : kIntMax;
+            changed |= Hold(role.level, 1, top, "level of " + id);
+            changed |= Hold(role.count, 0, kIntMax, "card count of " + id);
+        }
+    }
+    if (data.talentData) {
+        for (TalentData& talent : *data.talentData) {
+            const std::string id = talent.id.value_or("");
+            const TalentCfg* row = ConfigTables::Get<TalentCfg>(id);
+            const std::int32_t top = row ? std::max(row->maxLevel, 0) : kIntMax;
+            changed |= Hold(talent.level, 0, top, "level of " + id);
+        }
+    }
+    if (data.shopPurchaseData) {
+        for (ShopPurchaseData& purchase : *data.shopPurchaseData) {
+            const std::string id = purchase.itemID.value_or("");
+            changed |= Hold(purchase.purchaseCount, 0, kIntMax, "purchase count of " + id);
+            changed |= Hold(purchase.lastPurchaseTime, DateTime::MinTicks, DateTime::MaxTicks,
+                            "purchase time of " + id);
+        }
+    }
+    return changed;
+}
 
 PlayerDataSystem::PlayerDataSystem(SaveFileManager* saves) : saves_(saves) {}
 
@@ -48,6 +123,7 @@ void PlayerDataSystem::ApplyPlayerData(std::optional<PlayerData> loaded) {
         changed = true;
     }
     PlayerData& data = *loaded;
+    if (HoldToRanges(data)) changed = true;
 
     const std::size_t chapters = ConfigTables::GetAll<ChapterInfoCfg>().size();
     if (!data.chapterStates) {
@@ -187,7 +263,7 @@ std::int32_t PlayerDataSystem::LevelForExp(std::int32_t exp) const {
 }
 
 void PlayerDataSystem::AddGems(std::int32_t amount) {
-    profile_.gem += amount;
+    profile_.gem = SaturatingAdd(profile_.gem, amount);
     Post(GemsChangedEvent);
     Post(GemsDeltaEvent, {amount});
     dirty_ = true;
@@ -195,14 +271,14 @@ void PlayerDataSystem::AddGems(std::int32_t amount) {
 
 void PlayerDataSystem::SpendGems(std::int32_t amount) {
     const std::int32_t spent = std::max(0, amount);
-    profile_.gem = std::max(0, profile_.gem - spent);
+    profile_.gem = std::max(0, SaturatingAdd(profile_.gem, -spent));
     Post(GemsChangedEvent);
     Post(GemsDeltaEvent, {-spent});
     dirty_ = true;
 }
 
 void PlayerDataSystem::AddExp(std::int32_t amount) {
-    profile_.exp += amount;
+    profile_.exp = SaturatingAdd(profile_.exp, amount);
     profile_.level = LevelForExp(profile_.exp);
     Post(ExpChangedEvent);
     Post(ExpAddedEvent, {amount});
@@ -210,7 +286,7 @@ void PlayerDataSystem::AddExp(std::int32_t amount) {
 }
 
 void PlayerDataSystem::AddTalentPoints(std::int32_t points) {
-    profile_.talentPoint += points;
+    profile_.talentPoint = SaturatingAdd(profile_.talentPoint, points);
     dirty_ = true;
 }
 
@@ -250,7 +326,7 @@ bool PlayerDataSystem::LowerTalentLevel(const std::string& talentId, std::int32_
 
 void PlayerDataSystem::AddRoleCards(const std::string& roleId, std::int32_t count) {
     if (const auto found = roleLevels_.find(roleId); found != roleLevels_.end()) {
-        found->second->count += count;
+        found->second->count = SaturatingAdd(found->second->count, count);
     } else {
         auto record = std::make_shared<RoleLevelRecord>();
         record->roleID = roleId;

@@ -109,6 +109,15 @@ public:
     bool IsBugGiftUsed() const { return profile_.isGiftUsedForBug_1_37; }
     void MarkBugGiftUsed();
 
+    // Holds every number of a record just read (from the file or the cloud) to what the game can use,
+    // logging each one it changes: gems, experience, talent points, the chapter progress, the ad count,
+    // card counts and purchase counts not below 0; the account level 1 to the experience table's top;
+    // a chapter state outside the states New; role levels 1 to their row's top, talent levels 0 to
+    // theirs; the endless level 0 to the device record's top; times (the lobby ad's day, purchases)
+    // inside the calendar. The damage is clamped, never the record set aside: the rest of the
+    // player's progress stays. True when a value changed.
+    static bool HoldToRanges(PlayerData& data);
+
 private:
     void ApplyPlayerData(std::optional<PlayerData> data);
     void RebuildRoleIndex();

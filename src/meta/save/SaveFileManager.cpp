@@ -58,7 +58,11 @@ void SaveFileManager::LoadGameData() {
             // The device record's version is not compared: every version is read as it is.
             BaseGameData read = codec_.Deserialize<BaseGameData>(codec_.ReadFile(path));
             // A record from another device is ignored; its file stays until the next write.
-            if (read.key == deviceId_) gameData_ = std::move(read);
+            if (read.key == deviceId_) {
+                if (read.HoldToRanges())
+                    engine::Log::Warning(Channel, "the device record's endless levels were out of range and are held to it");
+                gameData_ = std::move(read);
+            }
             return;
         } catch (const SaveFileError& error) {
             Unreadable(path, error);

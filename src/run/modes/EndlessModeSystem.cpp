@@ -8,6 +8,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "config/EndlessCfg.h"
+#include "core/Saturating.h"
 #include "core/IAnalytics.h"
 #include "core/ILeaderboard.h"
 #include "core/ConfigTables.h"
@@ -33,8 +34,8 @@ void EndlessModeSystem::SyncMaxLevel() {
     BaseGameData& game = saves.GameData();
     const ILeaderboard* leaderboard = ILeaderboard::In(GetContext(), "PlayerScore");
     const std::int64_t best = leaderboard ? leaderboard->PlayerScore() : 0;
-    const std::int64_t clamped = std::clamp<std::int64_t>(best, std::numeric_limits<std::int32_t>::min(),
-                                                          std::numeric_limits<std::int32_t>::max());
+    // The stored score is outside input too: held to the levels a device record keeps.
+    const std::int64_t clamped = std::clamp<std::int64_t>(best, 0, BaseGameData::MaxEndlessLevel);
     game.endlessMaxLevel = std::max(game.endlessMaxLevel, static_cast<std::int32_t>(clamped));
     saves.SaveGameData();
 }
@@ -97,7 +98,7 @@ float EndlessModeSystem::GetInterestRate() {
 int EndlessModeSystem::GetBaseIncome() {
     const BattleData* data = GetBattleData();
     const int wavePart = data ? LevelTable::Lookup(GetRunStats().GetWave(), data->LevelGolds) : 0;
-    return BattleModeSystem::GetBaseIncome() + wavePart;
+    return Saturating::Add(BattleModeSystem::GetBaseIncome(), wavePart);
 }
 
 int EndlessModeSystem::GetStreakIncome() {
@@ -109,11 +110,11 @@ int EndlessModeSystem::GetStreakIncome() {
 
 int EndlessModeSystem::GetRoundIncome() {
     const BattleData* data = GetBattleData();
-    int income = GetInterest() + GetBaseIncome() + GetStreakIncome();
+    int income = Saturating::Add(Saturating::Add(GetInterest(), GetBaseIncome()), GetStreakIncome());
     // A won fight pays one coin more.
-    if (data && data->LastWin) income += 1;
+    if (data && data->LastWin) income = Saturating::Add(income, 1);
     const int gold = GetRunStats().GetCoin();
-    if (gold + income <= MaxGold) return income;
+    if (Saturating::Add(gold, income) <= MaxGold) return income;
     return std::max(0, MaxGold - gold);
 }
 
@@ -133,7 +134,7 @@ bool EndlessModeSystem::CheckRunOver() {
     BaseGameData& game = saves.GameData();
     if (GetRunStats().GetWave() <= game.endlessMaxLevel) return false;
     CompleteRun();
-    game.endlessMaxLevel += 1;
+    game.endlessMaxLevel = std::min(Saturating::Add(game.endlessMaxLevel, 1), BaseGameData::MaxEndlessLevel);
     saves.SaveGameData();
     return true;
 }

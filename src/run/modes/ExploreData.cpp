@@ -6,8 +6,8 @@ namespace quillfen {
 
 bool ExploreData::HandleOldVersionData() {
     ModeSaveData::HandleOldVersionData();
-    income = std::max(income, 0);
-    interest = std::max(interest, 0);
+    income = std::clamp(income, 0, quillfen::BattleData::MaxCount);
+    interest = std::clamp(interest, 0, quillfen::BattleData::MaxCount);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     std::int32_t CurVersion() const override { return static_cast<std::int32_t>(ExploreDataVersion::Version_6); }
     bool DeleteWhileVersionNotCorrect() const override { return true; }
     using ModeSaveData::HandleOldVersionData;
-    // The base's repair, and collected income and interest never below 0.
+    // The base's repair, and collected income and interest held to 0..BattleData::MaxCount.
     bool HandleOldVersionData() override;
 
     template <class Self, class V>

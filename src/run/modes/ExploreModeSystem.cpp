@@ -10,6 +10,7 @@
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
+#include "core/Saturating.h"
 #include "core/ISystemContainer.h"
 #include "core/WallClock.h"
 #include "engine/core/Log.h"
@@ -112,7 +113,8 @@ void ExploreModeSystem::ChangeResource(RunResource kind, float value) {
 
 int ExploreModeSystem::GetBaseIncome() {
     const ExploreData* data = GetExploreData();
-    return BattleModeSystem::GetBaseIncome() + (chapterCfg ? chapterCfg->incomeBonus : 0) + (data ? data->income : 0);
+    return Saturating::Add(Saturating::Add(BattleModeSystem::GetBaseIncome(), chapterCfg ? chapterCfg->incomeBonus : 0),
+                           data ? data->income : 0);
 }
 
 float ExploreModeSystem::GetInterestRate() {
@@ -122,7 +124,7 @@ float ExploreModeSystem::GetInterestRate() {
     return BattleModeSystem::GetInterestRate() + (chapterShare + collected);
 }
 
-int ExploreModeSystem::GetRoundIncome() { return GetInterest() + GetBaseIncome(); }
+int ExploreModeSystem::GetRoundIncome() { return Saturating::Add(GetInterest(), GetBaseIncome()); }
 
 void ExploreModeSystem::GrantRoundIncome() {
     RunModeSystem::GrantRoundIncome();

@@ -99,6 +99,7 @@ BaseGameData& ModeSaves::GameData() {
             // The device's records only ever grow: the higher of the two stands.
             game.endlessMaxLevel = std::max(game.endlessMaxLevel, earlier.endlessMaxLevel);
             game.endlessBestLevel = std::max(game.endlessBestLevel, earlier.endlessBestLevel);
+            game.HoldToRanges();
             if (SaveGameData()) RemoveEarlier(path);
         }
     }

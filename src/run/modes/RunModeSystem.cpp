@@ -8,6 +8,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "core/EventCenter.h"
+#include "core/Saturating.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
@@ -69,7 +70,7 @@ void RunModeSystem::OnRoundSetup() {
 
 void RunModeSystem::ApplyRoundResult(bool win, int damage) {
     RunStats& stats = GetRunStats();
-    stats.SetWave(stats.GetWave() + 1);
+    stats.SetWave(Saturating::Add(stats.GetWave(), 1));
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoundResult")) screens->ShowRoundResult(win);
     if (!win) LoseHp(damage);
 }

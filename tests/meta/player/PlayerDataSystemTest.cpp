@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 #include <map>
 
 #include "config/ChapterInfoCfg.h"
 #include "config/PlayerExpCfg.h"
 #include "config/RoleUpgradeCfg.h"
 #include "config/TalentCfg.h"
+#include "core/DateTime.h"
 #include "core/EventCenter.h"
 #include "engine/core/AtomicFile.h"
 #include "meta/cloud/ICloudBackup.h"
@@ -103,6 +109,8 @@ TEST_F(PlayerDataSystemTest, NewPlayerIsCompletedAgainstTheTables) {
 }
 
 TEST_F(PlayerDataSystemTest, StoredRecordIsRepaired) {
+    // A table that reaches the stored level (a level past the table's top is held to it).
+    tables.Set("PlayerExpCfg", "1|100\n2|300\n3|600\n4|1000");
     PlayerData stored;
     stored.level = 4;
     stored.talentPoint = 9;
@@ -346,6 +354,76 @@ TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForTheNextFrame) {
     system.FrameUpdate();
     EXPECT_FALSE(system.IsDirty());
     EXPECT_EQ(OnDisk().gem, 105);
+}
+
+// The player's record as decoded: each number held to what the game can use, the rest of the record kept.
+TEST_F(PlayerDataSystemTest, EachStoredNumberIsHeldToItsRangeWhenRead) {
+    struct Case {
+        const char* field;
+        std::function<void(PlayerData&)> store;
+        std::function<std::int64_t(const PlayerData&)> read;
+        std::int64_t kept;
+    };
+    const std::int64_t lastTick = DateTime::MaxTicks;
+    const std::vector<Case> cases = {
+        {"gem -5", [](PlayerData& d) { d.gem = -5; }, [](const PlayerData& d) { return d.gem; }, 0},
+        {"gem max", [](PlayerData& d) { d.gem = INT32_MAX; }, [](const PlayerData& d) { return d.gem; }, INT32_MAX},
+        {"exp min", [](PlayerData& d) { d.exp = INT32_MIN; }, [](const PlayerData& d) { return d.exp; }, 0},
+        {"level 10^9", [](PlayerData& d) { d.level = 1'000'000'000; }, [](const PlayerData& d) { return d.level; }, 3},
+        {"chapterProgress", [](PlayerData& d) { d.chapterProgress = -1; },
+         [](const PlayerData& d) { return d.chapterProgress; }, 0},
+        {"WatchLobbyADTimes", [](PlayerData& d) { d.WatchLobbyADTimes = INT32_MIN; },
+         [](const PlayerData& d) { return d.WatchLobbyADTimes; }, 0},
+        {"endlessMaxLevel", [](PlayerData& d) { d.endlessMaxLevel = INT32_MAX; },
+         [](const PlayerData& d) { return d.endlessMaxLevel; }, BaseGameData::MaxEndlessLevel},
+        {"lastWatchLobbyADDay -2^63", [](PlayerData& d) { d.lastWatchLobbyADDay = INT64_MIN; },
+         [](const PlayerData& d) { return d.lastWatchLobbyADDay; }, 0},
+        {"lastWatchLobbyADDay 2^63-1", [](PlayerData& d) { d.lastWatchLobbyADDay = INT64_MAX; },
+         [](const PlayerData& d) { return d.lastWatchLobbyADDay; }, lastTick},
+        {"chapter state 99", [](PlayerData& d) { d.chapterStates = std::vector<std::int32_t>{6, 99, -1}; },
+         [](const PlayerData& d) { return (*d.chapterStates)[0] * 100 + (*d.chapterStates)[1] * 10 + (*d.chapterStates)[2]; },
+         600},
+        {"role level", [](PlayerData& d) { d.roleLevelData = std::vector<RoleLevelData>{{"Mage", INT32_MAX, 2}}; },
+         [](const PlayerData& d) { return (*d.roleLevelData)[0].level; }, 10},
+        {"role count", [](PlayerData& d) { d.roleLevelData = std::vector<RoleLevelData>{{"Mage", 2, -9}}; },
+         [](const PlayerData& d) { return (*d.roleLevelData)[0].count; }, 0},
+        {"talent level", [](PlayerData& d) { d.talentData = std::vector<TalentData>{{"T_A", 99, true}, {"T_B", -4, true}}; },
+         [](const PlayerData& d) { return (*d.talentData)[0].level * 10 + (*d.talentData)[1].level; }, 50},
+        {"purchase time", [](PlayerData& d) { d.shopPurchaseData = std::vector<ShopPurchaseData>{{"S", INT64_MIN, 2}}; },
+         [](const PlayerData& d) { return (*d.shopPurchaseData)[0].lastPurchaseTime; }, 0},
+        {"purchase count", [](PlayerData& d) { d.shopPurchaseData = std::vector<ShopPurchaseData>{{"S", 5, -3}}; },
+         [](const PlayerData& d) { return std::int64_t{(*d.shopPurchaseData)[0].purchaseCount}; }, 0},
+    };
+    for (const Case& c : cases) {
+        PlayerData stored;
+        stored.gem = 7;
+        c.store(stored);
+        WriteRecord(stored);
+        PlayerDataSystem read{&saves};
+        read.SetCloudBackup(&cloud);
+        read.Init();
+        read.FrameUpdate();
+        const PlayerData onDisk = OnDisk();
+        EXPECT_EQ(c.read(onDisk), c.kept) << c.field;
+        if (std::string(c.field).rfind("gem", 0) != 0) {
+            EXPECT_EQ(onDisk.gem, 7) << c.field << ": the rest is kept";
+        }
+    }
+}
+
+// The lobby ad's day stored at the calendar's ends: the start works out its date without overflow.
+TEST_F(PlayerDataSystemTest, AnAdDayAtTheEndsOfTheTicksIsADayOfTheCalendar) {
+    for (const std::int64_t ticks : {INT64_MIN, INT64_MIN + 1, std::int64_t{-1}, INT64_MAX}) {
+        PlayerData stored;
+        stored.lastWatchLobbyADDay = ticks;
+        WriteRecord(stored);
+        PlayerDataSystem read{&saves};
+        read.Init();
+        const DateTime day = DateTime::FromTicks(read.GetProfile().lastWatchLobbyADDay);
+        EXPECT_GE(day.Year(), 1) << ticks;
+        EXPECT_LE(day.Year(), 9999) << ticks;
+        EXPECT_LE(day.Date(), day) << ticks;
+    }
 }
 
 }  // namespace
