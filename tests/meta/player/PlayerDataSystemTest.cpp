@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "config/ChapterInfoCfg.h"
@@ -9,11 +10,13 @@
 #include "config/TalentCfg.h"
 #include "core/EventCenter.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/time/Time.h"
 #include "meta/cloud/ICloudBackup.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/AssetTestFolder.h"
 #include "support/ConfigFixture.h"
+#include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
 #include "support/ScopedWallClock.h"
 
@@ -331,7 +334,8 @@ TEST_F(PlayerDataSystemTest, RestoreAndRevert) {
     EXPECT_EQ(cloud.uploads.size(), 1u);
 }
 
-TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForTheNextFrame) {
+TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForALaterTry) {
+    test::HeadlessEngine running;  // the real clock the tries are paced by
     system.Init();
     system.FrameUpdate();
     system.AddGems(5);
@@ -343,9 +347,41 @@ TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForTheNextFrame) {
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
     EXPECT_EQ(OnDisk().gem, 100);
     std::filesystem::remove(temp);
+    running.AdvanceSeconds(PlayerDataSystem::SaveRetrySeconds);
     system.FrameUpdate();
     EXPECT_FALSE(system.IsDirty());
     EXPECT_EQ(OnDisk().gem, 105);
+}
+
+// A save that cannot be written (here held: a link was put in its place) is tried again once a second on
+// the real clock, not at every frame; the change is saved once the save can be written.
+TEST_F(PlayerDataSystemTest, AFailedSaveIsTriedOnceASecondNotEveryFrame) {
+    namespace fs = std::filesystem;
+    test::HeadlessEngine running;  // 64 frames a second on its manual clock
+    system.Init();
+    system.FrameUpdate();
+    const fs::path path = saves.PathOf<PlayerData>();
+    std::ofstream(folder.Path("notes.txt")) << "notes";
+    fs::rename(path, folder.Path("kept"));
+    fs::create_symlink(folder.Path("notes.txt"), path);
+    system.AddGems(5);
+    engine::Time::SetTimeScale(0.0f);  // a paused battle: real time still goes on
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            running.AdvanceFrames(1);
+            system.FrameUpdate();
+        }
+    };
+    play(8 * 64);  // eight seconds: a try at the first frame, then one a second
+    EXPECT_TRUE(system.IsDirty());
+    EXPECT_EQ(folder.Read("notes.txt"), "notes");
+    fs::remove(path);
+    fs::rename(folder.Path("kept"), path);
+    play(64);
+    EXPECT_FALSE(system.IsDirty());
+    EXPECT_EQ(OnDisk().gem, 105);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "came 7 more times")) << logs.Errors();
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
