@@ -353,17 +353,16 @@ TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForALaterTry) {
     EXPECT_EQ(OnDisk().gem, 105);
 }
 
-// A save that cannot be written (here held: a link was put in its place) is tried again once a second on
-// the real clock, not at every frame; the change is saved once the save can be written.
+// A save that cannot be written (here a file stands where the save folder should be) is tried again once a
+// second on the real clock, not at every frame; the change is saved once the save can be written.
 TEST_F(PlayerDataSystemTest, AFailedSaveIsTriedOnceASecondNotEveryFrame) {
     namespace fs = std::filesystem;
     test::HeadlessEngine running;  // 64 frames a second on its manual clock
     system.Init();
     system.FrameUpdate();
-    const fs::path path = saves.PathOf<PlayerData>();
-    std::ofstream(folder.Path("notes.txt")) << "notes";
-    fs::rename(path, folder.Path("kept"));
-    fs::create_symlink(folder.Path("notes.txt"), path);
+    const fs::path folderOfSaves = saves.SaveDirectory();
+    fs::rename(folderOfSaves, folder.Path("kept"));
+    std::ofstream(folderOfSaves) << "a file where the save folder should be";
     system.AddGems(5);
     engine::Time::SetTimeScale(0.0f);  // a paused battle: real time still goes on
     const auto play = [&](int frames) {
@@ -374,12 +373,12 @@ TEST_F(PlayerDataSystemTest, AFailedSaveIsTriedOnceASecondNotEveryFrame) {
     };
     play(8 * 64);  // eight seconds: a try at the first frame, then one a second
     EXPECT_TRUE(system.IsDirty());
-    EXPECT_EQ(folder.Read("notes.txt"), "notes");
-    fs::remove(path);
-    fs::rename(folder.Path("kept"), path);
+    fs::remove(folderOfSaves);
+    fs::rename(folder.Path("kept"), folderOfSaves);
     play(64);
     EXPECT_FALSE(system.IsDirty());
     EXPECT_EQ(OnDisk().gem, 105);
+    // Each try meets the folder that cannot be made once: logged at the first, counted after.
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "came 7 more times")) << logs.Errors();
     engine::Time::SetTimeScale(1.0f);
 }
