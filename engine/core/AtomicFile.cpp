@@ -110,10 +110,49 @@ std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& pa
     return std::nullopt;
 }
 
+// The target as an identity names it, so that two looks at one chain of links compare equal.
+std::filesystem::path Named(const std::filesystem::path& target) {
+    return target.lexically_normal();
+}
+
 }  // namespace
 
+std::optional<AtomicFile::Identity> AtomicFile::IdentityOf(const std::filesystem::path& path, std::string* error) {
+    const std::optional<std::filesystem::path> target = WriteTarget(path, error);
+    if (!target) return std::nullopt;
+    Identity identity;
+    identity.target = Named(*target);
+    struct stat info {};
+    if (::lstat(target->c_str(), &info) == 0) {
+        identity.present = true;
+        identity.device = static_cast<std::uint64_t>(info.st_dev);
+        identity.inode = static_cast<std::uint64_t>(info.st_ino);
+    } else if (errno != ENOENT) {
+        Fail(error, Errno("cannot look at " + target->string()));
+        return std::nullopt;
+    }
+    return identity;
+}
+
+std::string AtomicFile::WhyChanged(const std::filesystem::path& path, const Identity& known) {
+    std::error_code ec;
+    const std::filesystem::file_status own = std::filesystem::symlink_status(path, ec);
+    if (ec || !std::filesystem::exists(own)) return {};  // nothing there to write over
+    const std::optional<Identity> now = IdentityOf(path);
+    if (!now) return {};
+    if (now->target != known.target) {
+        return path.string() + " leads to " + now->target.string() + " now, not to " + known.target.string() +
+               (known.present ? ", the file the game read or wrote" : ", where the game would make it");
+    }
+    if (!now->present || (known.present && now->device == known.device && now->inode == known.inode)) return {};
+    // A folder there is never replaced by the rename: the write fails on it and says so.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(now->target, ec))) return {};
+    return known.present ? now->target.string() + " is another file now than the one the game read or wrote"
+                         : now->target.string() + " is a file the game did not make";
+}
+
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data, std::string* error,
-                       int* errorNumber) {
+                       int* errorNumber, Identity* writtenAs) {
     if (errorNumber) *errorNumber = 0;
     // The system's error of the step that failed, for callers that tell the player why.
     const auto failed = [errorNumber](int number) {
@@ -137,7 +176,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         }
     }
     const std::filesystem::path temp = TempPathFor(*target);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A link at the temporary's name is never followed: the write would land wherever it leads.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         failed(errno);
         return Fail(error, Errno("cannot open " + temp.string()));
@@ -158,6 +198,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         written += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) return abandon(Errno("cannot flush " + temp.string()));
+    // The temporary becomes the target: its identity is the one the next write must find there.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return abandon(Errno("cannot look at " + temp.string()));
     if (::close(fd) != 0) {
         failed(errno);
         ::unlink(temp.c_str());
@@ -174,6 +217,10 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+    if (writtenAs) {
+        *writtenAs = Identity{Named(*target), true, static_cast<std::uint64_t>(info.st_dev),
+                            static_cast<std::uint64_t>(info.st_ino)};
     }
     return true;
 }

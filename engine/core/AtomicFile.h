@@ -16,6 +16,18 @@ namespace quillfen::engine {
 
 class AtomicFile {
 public:
+    // What a name led to when the game last read or wrote it: the final target
+    // of its links, and the file there (its device and inode) or that there was
+    // none. A write renames a new file over the target, so the inode is new
+    // after every write: the writer keeps the identity Write hands back.
+    struct Identity {
+        std::filesystem::path target;
+        bool present = false;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
     // The temporary file a write of `path` goes through.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
@@ -26,8 +38,22 @@ public:
     // stays, so the file it points to never goes stale. The folders of a link's
     // target are never made (a mount that is not there yet stays untouched).
     // `errorNumber` (when given) gets the system's error number of a failure (0 when none applies).
+    // `writtenAs` (when given) gets the identity of the file written, on success.
     static bool Write(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
-                      int* errorNumber = nullptr);
+                      int* errorNumber = nullptr, Identity* writtenAs = nullptr);
+
+    // What `path` leads to now, or nothing when its links cannot be followed
+    // (a loop, a link that cannot be read; `error` says why).
+    static std::optional<Identity> IdentityOf(const std::filesystem::path& path, std::string* error = nullptr);
+
+    // Why a write of `path` would not land on the file `known` describes, or
+    // empty when it would: the name leads elsewhere now (a link put in place of
+    // a file, or a link retargeted), or another file stands at the target (one
+    // put there, or one where the game had made none). A name where nothing is
+    // now is empty too: a write there covers nothing. Empty as well when the
+    // links cannot be followed or a folder stands there: the write itself
+    // refuses those, with why.
+    static std::string WhyChanged(const std::filesystem::path& path, const Identity& known);
 
     // The whole file, or nothing when it cannot be read (`error` says why;
     // a missing file gives an empty error, a name that cannot even be looked

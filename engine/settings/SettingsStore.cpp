@@ -1,5 +1,7 @@
 #include "engine/settings/SettingsStore.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -14,6 +16,70 @@ namespace quillfen::engine {
 namespace {
 
 constexpr std::string_view kChannel = "settings";
+
+// A JSON number: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+bool IsJsonNumber(std::string_view token) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < token.size() && token[at] >= '0' && token[at] <= '9') ++at;
+        return at > from;
+    };
+    if (at < token.size() && token[at] == '-') ++at;
+    if (at < token.size() && token[at] == '0') {
+        ++at;
+    } else if (!digits()) {
+        return false;
+    }
+    if (at < token.size() && token[at] == '.') {
+        ++at;
+        if (!digits()) return false;
+    }
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+        if (!digits()) return false;
+    }
+    return at == token.size();
+}
+
+// The JSON reader refuses a whole document for one number a double cannot hold ("1e999"), which would
+// lose every setting for one wrong value. Such a number (outside strings) is read as null: a value of
+// the wrong kind, skipped like any other. Everything else is left as it is, for the reader to judge.
+std::string WithNumbersOutOfRangeAsNull(std::string_view text, int& replaced) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '"') {
+            // A string, escapes and all, is copied unread: a number inside it is text.
+            const std::size_t from = at++;
+            while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
+            at = std::min(at + 1, text.size());
+            out.append(text.substr(from, at - from));
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            const std::size_t from = at;
+            while (at < text.size() && std::string_view("0123456789+-.eE").find(text[at]) != std::string_view::npos)
+                ++at;
+            const std::string_view token = text.substr(from, at - from);
+            double value = 0.0;
+            if (IsJsonNumber(token) &&
+                std::from_chars(token.data(), token.data() + token.size(), value).ec == std::errc::result_out_of_range) {
+                out.append("null");
+                ++replaced;
+            } else {
+                out.append(token);
+            }
+            continue;
+        }
+        out.push_back(c);
+        ++at;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -32,6 +98,8 @@ SettingsStore::~SettingsStore() {
 void SettingsStore::Load() {
     // What writers killed mid-save left behind.
     AtomicFile::RemoveStaleTemporaries(path_.parent_path(), path_.filename().string());
+    // What is read now is the file later saves go to (where there is none, the store makes it there).
+    known_ = AtomicFile::IdentityOf(path_).value_or(AtomicFile::Identity{path_.lexically_normal()});
     std::string error;
     bool tooLarge = false;
     const auto text = AtomicFile::Read(path_, &error, MaxFileBytes, &tooLarge);
@@ -45,7 +113,9 @@ void SettingsStore::Load() {
         return;
     }
     // A file past the bound was never written by the game: it is set aside like a damaged one, unread.
-    nlohmann::json doc = tooLarge ? nlohmann::json() : nlohmann::json::parse(*text, nullptr, false);
+    int outOfRange = 0;
+    nlohmann::json doc = tooLarge ? nlohmann::json()
+                                  : nlohmann::json::parse(WithNumbersOutOfRangeAsNull(*text, outOfRange), nullptr, false);
     const bool shaped = !tooLarge && !doc.is_discarded() && doc.is_object() && (!doc.contains("ints") || doc["ints"].is_object()) &&
                         (!doc.contains("floats") || doc["floats"].is_object()) &&
                         (!doc.contains("strings") || doc["strings"].is_object());
@@ -93,8 +163,11 @@ void SettingsStore::Load() {
         }
     }
     if (skipped > 0) {
-        Log::Warning(kChannel,
-                     std::to_string(skipped) + " settings of the wrong kind in " + path_.string() + " were skipped");
+        Log::Warning(kChannel, std::to_string(skipped) + " settings of the wrong kind in " + path_.string() +
+                                   " were skipped" +
+                                   (outOfRange > 0 ? " (" + std::to_string(outOfRange) +
+                                                         " of the file's numbers too large or too small to be read)"
+                                                   : std::string()));
     }
 }
 
@@ -176,14 +249,18 @@ bool SettingsStore::Save() {
         std::error_code ec;
         const bool there = std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
         if (there || (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)) {
-            if (!failedSinceChange_) {
-                Log::Error(kChannel, "the settings are not saved: " + path_.string() +
-                                         " could not be read and is kept as it is");
-            }
+            errors_.Report(path_.string(),
+                           "the settings are not saved: " + path_.string() + " could not be read and is kept as it is");
             failedSinceChange_ = true;
             return false;
         }
         held_ = false;
+    }
+    if (const std::string why = AtomicFile::WhyChanged(path_, known_); !why.empty()) {
+        // Written through, the settings would replace a file of the player's own that a link now leads to.
+        errors_.Report(path_.string(), "the settings are not saved: " + why + "; nothing is written there");
+        failedSinceChange_ = true;
+        return false;
     }
     nlohmann::json doc = {{"ints", nlohmann::json::object()},
                           {"floats", nlohmann::json::object()},
@@ -200,11 +277,12 @@ bool SettingsStore::Save() {
     std::string error;
     // Invalid UTF-8 in a key or string is replaced rather than failing the save.
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!AtomicFile::Write(path_, text, &error)) {
-        Log::Error(kChannel, "cannot save the settings: " + error);
+    if (!AtomicFile::Write(path_, text, &error, nullptr, &known_)) {
+        errors_.Report(path_.string(), "cannot save the settings: " + error);
         failedSinceChange_ = true;
         return false;
     }
+    errors_.Clear(path_.string());
     dirty_ = false;
     failedSinceChange_ = false;
     return true;

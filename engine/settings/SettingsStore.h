@@ -11,7 +11,10 @@
 // logged, and the store starts empty. A file that cannot be read at all (an I/O
 // error, a folder that cannot be reached, not a plain file), or one that cannot
 // be moved aside, is held: the store plays on with the defaults and writes
-// nothing over it until it is gone. Changes are written by Save; the engine
+// nothing over it until it is gone. A save goes only to the file the store
+// read or wrote (or made, where there was none): while the name leads
+// elsewhere (a link put in its place or retargeted as the game runs, another
+// file moved there), saves are refused and logged. Changes are written by Save; the engine
 // also saves a changed store at the end of every frame and on shutdown.
 #pragma once
 
@@ -21,6 +24,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/RepeatedErrors.h"
 
 namespace quillfen::engine {
 
@@ -53,7 +59,8 @@ public:
     void DeleteAll();
 
     // Writes the store when it has changed since it was read or last saved;
-    // false (logged) when the write failed, and the store stays changed.
+    // false when the write failed, and the store stays changed. A failure is
+    // logged once while it repeats, with how often it came when it ends.
     bool Save();
     // Save, unless the last save failed and nothing changed since (so a
     // read-only disk does not log every frame).
@@ -87,6 +94,10 @@ private:
     bool unwritten_ = false;
     bool unwrittenTold_ = false;
     std::filesystem::path setAsideTo_;
+    // What the name led to when the store last read or wrote it.
+    AtomicFile::Identity known_;
+    // A save refused again and again (a full disk, a held file) is logged once, with its count when it ends.
+    RepeatedErrors errors_{"settings"};
 };
 
 }  // namespace quillfen::engine

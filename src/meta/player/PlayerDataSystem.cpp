@@ -13,6 +13,7 @@
 #include "core/EventCenter.h"
 #include "core/WallClock.h"
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/player/ChapterState.h"
 #include "meta/save/SaveFileManager.h"
@@ -204,15 +205,18 @@ void PlayerDataSystem::RebuildRoleIndex() {
 
 void PlayerDataSystem::FrameUpdate() {
     if (!dirty_ && !restoredFromCloud_) return;
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (saveFailing_ && now - saveFailedAt_ < SaveRetrySeconds) return;
     profile_.WriteTo(playerData_);
     std::string text;
     try {
         text = Saves().Save(playerData_);
     } catch (const SaveFileError& error) {
-        // The flags stay set, so the next frame tries again; say so once, not every frame.
+        // The flags stay set, so a later frame tries again; say so once, not at every try.
         if (!saveFailing_)
             engine::Log::Error(Channel, std::string("the player record cannot be saved: ") + error.what());
         saveFailing_ = true;
+        saveFailedAt_ = now;
         return;
     }
     saveFailing_ = false;

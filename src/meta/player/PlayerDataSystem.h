@@ -51,7 +51,12 @@ public:
     explicit PlayerDataSystem(SaveFileManager* saves = nullptr);
 
     void Init() override;
-    // Saves when something changed since the last call (at most once per frame).
+    // A save that failed is tried again after this long on the engine's real clock (time scale
+    // ignored), not every frame: a held save or a full disk does not mend itself within a frame.
+    static constexpr double SaveRetrySeconds = 1.0;
+
+    // Saves when something changed since the last call (at most once per frame; after a failed save,
+    // at most once every SaveRetrySeconds).
     void FrameUpdate();
     // Where saves are uploaded; without one the app's CloudSaveService.
     void SetCloudBackup(ICloudBackup* cloud) { cloud_ = cloud; }
@@ -128,6 +133,7 @@ private:
     bool dirty_ = false;
     bool restoredFromCloud_ = false;
     bool saveFailing_ = false;
+    double saveFailedAt_ = 0.0;  // on the engine's real clock
     bool autoBackupWaits_ = false;
     PlayerData playerData_;
     PlayerProfile profile_;

@@ -76,11 +76,12 @@ std::string SaveFileCodec::Decipher(std::string_view base64) const {
     return out;
 }
 
-void SaveFileCodec::WriteFile(const std::filesystem::path& path, std::string_view text) const {
+void SaveFileCodec::WriteFile(const std::filesystem::path& path, std::string_view text,
+                              engine::AtomicFile::Identity* written) const {
     const std::string fileText = Encipher(text);
     std::string error;
     int systemError = 0;
-    if (!engine::AtomicFile::Write(path, fileText, &error, &systemError))
+    if (!engine::AtomicFile::Write(path, fileText, &error, &systemError, written))
         throw SaveFileError(SaveFileError::Kind::Io, error, systemError);
 }
 

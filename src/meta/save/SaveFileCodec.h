@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/AtomicFile.h"
 #include "meta/save/SaveFileError.h"
 #include "meta/save/SaveFileKey.h"
 #include "meta/save/SaveXmlReader.h"
@@ -59,8 +60,10 @@ public:
     // positive multiple of 16, bad padding or plain bytes that are not UTF-8.
     std::string Decipher(std::string_view base64) const;
 
-    // Through a temporary file and a rename: a failed write leaves the old file as it was.
-    void WriteFile(const std::filesystem::path& path, std::string_view text) const;
+    // Through a temporary file and a rename: a failed write leaves the old file as it was. `written`
+    // (when given) gets the identity of the file written.
+    void WriteFile(const std::filesystem::path& path, std::string_view text,
+                   engine::AtomicFile::Identity* written = nullptr) const;
     // Throws SaveFileError (Io) when the file cannot be read or is too large.
     std::string ReadFile(const std::filesystem::path& path) const;
     // What a look at a save's name finds. Only "nothing there" is Absent; a look that

@@ -26,6 +26,7 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
     gameData_ = BaseGameData();
     gameData_.key = deviceId_;
     held_.clear();
+    known_.clear();
     setAside_.clear();
     notices_.clear();
     notSavedTold_ = false;
@@ -38,6 +39,12 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
     } else {
         // What writers killed mid-save left behind; no save is ever read from these.
         engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), "quillfen.");
+    }
+    // What each save's name leads to at start, links included: a later write goes there and nowhere else.
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(SaveDirectory(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().filename().string().starts_with("quillfen.")) Remember(it->path());
     }
     LoadGameData();
 }
@@ -105,9 +112,33 @@ SaveNotice::Kind SaveFileManager::NotSavedKind(int systemError) {
     }
 }
 
+void SaveFileManager::Remember(const std::filesystem::path& path) {
+    if (const std::optional<engine::AtomicFile::Identity> now = engine::AtomicFile::IdentityOf(path))
+        known_[path] = *now;
+}
+
+std::string SaveFileManager::Changed(const std::filesystem::path& path) {
+    const auto known = known_.find(path);
+    // A name the game has not seen was not there at start: the game makes the file where it stands.
+    const engine::AtomicFile::Identity made{path.lexically_normal()};
+    std::string why = engine::AtomicFile::WhyChanged(path, known == known_.end() ? made : known->second);
+    if (why.empty()) return why;
+    // Written through, the save would replace a file the player keeps for something else (a link put there
+    // to one of their own files) or one the game never read.
+    errors_.Report(path.string(), "the save is not written: " + why + "; the game goes on, and nothing is saved there");
+    if (!held_.contains(path)) Notify({SaveNotice::Kind::Unreachable, path, path});
+    held_[path] = Hold::Changed;
+    return why;
+}
+
 void SaveFileManager::Write(const std::filesystem::path& path, const std::string& text) {
+    if (const std::string why = Changed(path); !why.empty()) {
+        throw SaveFileError(SaveFileError::Kind::Io, "the save is not written: " + why);
+    }
     try {
-        codec_.WriteFile(path, text);
+        engine::AtomicFile::Identity written;
+        codec_.WriteFile(path, text, &written);
+        known_[path] = written;
     } catch (const SaveFileError& error) {
         // Told once a game: the player must learn that what they do is not kept, not only the log.
         if (!notSavedTold_) {
@@ -147,11 +178,13 @@ bool SaveFileManager::Found(const std::filesystem::path& path) {
         case SaveFileCodec::FileState::Present: {
             // Out of reach before, and read now: what is written next is the record made from it.
             const auto held = held_.find(path);
-            if (held != held_.end() && held->second == Hold::Unreachable) {
+            if (held != held_.end() && (held->second == Hold::Unreachable || held->second == Hold::Changed)) {
                 engine::Log::Info(Channel, "the save " + path.string() + " can be reached again");
                 errors_.Clear(path.string());
                 held_.erase(held);
             }
+            // What is read now is the file the next write goes to.
+            Remember(path);
             return true;
         }
         case SaveFileCodec::FileState::Absent:
@@ -218,6 +251,15 @@ void SaveFileManager::RefuseIfHeld(const std::filesystem::path& path) {
     if (held->second == Hold::DeviceId) {
         throw SaveFileError(SaveFileError::Kind::Io, "the device record " + path.string() +
                                                          " is kept for the device's own id; no save is written over it");
+    }
+    if (held->second == Hold::Changed) {
+        // Let go once the name leads to the file the game read or made again, or nothing is there.
+        if (const std::string why = Changed(path); !why.empty())
+            throw SaveFileError(SaveFileError::Kind::Io, "the save is not written: " + why);
+        engine::Log::Info(Channel, "the save " + path.string() + " leads to the game's own file again");
+        errors_.Clear(path.string());
+        held_.erase(path);
+        return;
     }
     if (held->second == Hold::Unreadable) {
         MoveAside(path);  // the disk may let it go now

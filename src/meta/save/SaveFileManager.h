@@ -14,6 +14,13 @@
 // there were no file, and no save is written over it (a held folder is let go
 // only once it can be reached and holds no such file). So is the device record
 // while the device id holds for this session only (its file could not be read).
+// A save goes only to the file the game read or made: what each save's name led
+// to at start (or when it was read) and the file each write made are kept, and a
+// write whose name leads elsewhere now (a link put in place of the save, or a
+// link retargeted, while the game runs) or finds another file there is refused;
+// the save is held and told like one out of reach, until the name leads to that
+// file again or nothing is there. A link that is there at start is written
+// through, as ever.
 // Each such save becomes a notice for the lobby to show the player; a file held
 // as unreadable is not read again, only tried aside again. Writes go through a temporary file
 // and a rename and raise SaveFileError when the disk refuses, leaving the old
@@ -41,8 +48,8 @@
 
 #include "core/ManagerSingleton.h"
 #include "engine/core/Log.h"
+#include "engine/core/RepeatedErrors.h"
 #include "meta/save/BaseGameData.h"
-#include "meta/save/RepeatedErrors.h"
 #include "meta/save/SaveFileCodec.h"
 #include "meta/save/SaveNotice.h"
 
@@ -179,7 +186,7 @@ private:
         return record;
     }
 
-    enum class Hold { Unreadable, Unreachable, DeviceId };
+    enum class Hold { Unreadable, Unreachable, DeviceId, Changed };
 
     void LoadGameData();
     std::filesystem::path EnsureSaveDirectory() const;
@@ -189,6 +196,11 @@ private:
     void Unreadable(const std::filesystem::path& path, const SaveFileError& error);
     // Raises SaveFileError (Io) while `path` is held.
     void RefuseIfHeld(const std::filesystem::path& path);
+    // Keeps what `path` leads to now as the file the game read.
+    void Remember(const std::filesystem::path& path);
+    // Why a write of `path` would not land on the file the game read or made, or empty. A name that
+    // leads elsewhere is held and told (once while it lasts), and its error logged once.
+    std::string Changed(const std::filesystem::path& path);
     // Writes through the codec; the first write that the disk refuses this session becomes a notice
     // (the player's progress is not being saved, and why), then the error goes on to the caller.
     void Write(const std::filesystem::path& path, const std::string& text);
@@ -199,12 +211,14 @@ private:
     std::filesystem::path sessionIdFile_;  // set while the device id holds for this session only
     BaseGameData gameData_;
     std::map<std::filesystem::path, Hold> held_;
+    // What each save's name led to when the game last read or wrote it; a name not here was not there at start.
+    std::map<std::filesystem::path, engine::AtomicFile::Identity> known_;
     std::set<std::filesystem::path> setAside_;
     std::vector<SaveNotice> notices_;
     bool notSavedTold_ = false;
     bool otherGame_ = false;  // another game owns the data folder: nothing is written
     // Logged from const path look-ups too (the save folder made on demand).
-    mutable RepeatedErrors errors_{Channel};
+    mutable engine::RepeatedErrors errors_{Channel};
 };
 
 }  // namespace quillfen

@@ -22,6 +22,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/settings/SettingsStore.h"
 #include "meta/cloud/CloudSaveService.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/HeadlessGame.h"
 #include "support/PointerDriver.h"
@@ -282,6 +284,27 @@ TEST_F(SaveTroubleNoticeTest, AFolderAnotherGameOwnsIsToldAndNothingIsWritten) {
     EXPECT_FALSE(engine_->Get().Settings().Save());
     EXPECT_FALSE(fs::exists(engine_->Get().Settings().Path()));
     EXPECT_EQ(FilesUnder(data), before) << "the game wrote into another game's data folder";
+}
+
+// A link put in place of the player's save while the game runs: the next save is not written through it
+// (the player's own file stays as it was), and the start screen, opened again, tells that the save is kept.
+TEST_F(SaveTroubleNoticeTest, ALinkPutInPlaceOfTheSaveWhileTheGameRunsIsToldNotWrittenThrough) {
+    ASSERT_NO_FATAL_FAILURE(StartOver([](const fs::path& data) { fs::create_directories(data); }));
+    EXPECT_EQ(Told(), "");
+    const fs::path save = Saves() / "quillfen.playerdata";
+    ASSERT_TRUE(fs::is_regular_file(save));
+    const fs::path notes = engine_->TempDir() / "notes.txt";
+    std::ofstream(notes) << "the player's own notes";
+    fs::remove(save);
+    fs::create_symlink(notes, save);
+    LobbySystems::GetSystem<PlayerDataSystem>()->AddGems(5);
+    engine_->AdvanceSeconds(3.0);
+    std::ifstream kept(notes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's own notes");
+    EXPECT_TRUE(fs::is_symlink(save));
+    UIManager::Current().Close("StartUI");
+    UIManager::Current().Open("StartUI");
+    EXPECT_EQ(Told(), Filled("UI_SaveTrouble_Unreachable", save));
 }
 
 TEST(SaveNoticeKinds, TheDisksErrorsNameTheirReasons) {

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/core/AtomicFile.h"
@@ -134,6 +136,87 @@ TEST(AtomicFile, AWriteThroughALinkReplacesItsTarget) {
     EXPECT_FALSE(AtomicFile::Write(folder.Path("config/loop"), "x", &error));
     EXPECT_NE(error.find("loop"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_symlink(folder.Path("config/loop")));
+}
+
+// What a name led to is kept by its writer, and a write that would land elsewhere is told apart: a link
+// put in place of the file, a link retargeted, another file moved in. The game's own rename gives a new
+// inode every time, so the identity that counts is the one the last write handed back.
+TEST(AtomicFile, AChangedTargetIsToldApartFromTheGamesOwnRename) {
+    test::AssetTestFolder folder;
+    const fs::path save = folder.Path("saves/quillfen.playerdata");
+    const fs::path notes = folder.Path("notes.txt");
+    const fs::path other = folder.Path("other.txt");
+    std::ofstream(notes) << "the player's notes";
+    std::ofstream(other) << "another file";
+    AtomicFile::Identity known;
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(save, "first", &error, nullptr, &known)) << error;
+    EXPECT_EQ(AtomicFile::IdentityOf(save), known);
+    EXPECT_EQ(AtomicFile::WhyChanged(save, known), "");
+    const AtomicFile::Identity first = known;
+    ASSERT_TRUE(AtomicFile::Write(save, "second", &error, nullptr, &known)) << error;
+    EXPECT_NE(known.inode, first.inode);                        // the rename put a new file there
+    EXPECT_NE(AtomicFile::WhyChanged(save, first), "");         // so the first identity is stale
+    EXPECT_EQ(AtomicFile::WhyChanged(save, known), "");         // and the re-save goes on
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool changed;
+    } cases[] = {
+        {"a link put in place of the file", [&] { fs::remove(save); fs::create_symlink(notes, save); }, true},
+        {"another file moved in", [&] { fs::copy_file(other, folder.Path("x")); fs::rename(folder.Path("x"), save); },
+         true},
+        {"a hard link to another file", [&] { fs::remove(save); fs::create_hard_link(other, save); }, true},
+        {"the file removed", [&] { fs::remove(save); }, false},
+        {"nothing changed", [] {}, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(AtomicFile::Write(save, "game", &error, nullptr, &known)) << error;
+        c.change();
+        EXPECT_EQ(AtomicFile::WhyChanged(save, known).empty(), !c.changed) << c.what;
+        fs::remove(save);
+    }
+    EXPECT_EQ(AtomicFile::Read(notes), "the player's notes");
+    EXPECT_EQ(AtomicFile::Read(other), "another file");
+
+    // A link the game wrote through: retargeted, it is another place; put back, the same again.
+    const fs::path synced = folder.Path("synced");
+    std::ofstream(synced) << "old";
+    fs::create_symlink(synced, save);
+    ASSERT_TRUE(AtomicFile::Write(save, "through", &error, nullptr, &known)) << error;
+    EXPECT_EQ(known.target, synced);
+    fs::remove(save);
+    fs::create_symlink(notes, save);
+    EXPECT_NE(AtomicFile::WhyChanged(save, known).find("leads to " + notes.string() + " now"), std::string::npos);
+    fs::remove(save);
+    fs::create_symlink(synced, save);
+    EXPECT_EQ(AtomicFile::WhyChanged(save, known), "");
+
+    // Where the game had made nothing, whatever stands there now is not its file.
+    fs::remove(save);
+    const AtomicFile::Identity none = *AtomicFile::IdentityOf(save);
+    EXPECT_FALSE(none.present);
+    EXPECT_EQ(AtomicFile::WhyChanged(save, none), "");
+    fs::create_symlink(notes, save);
+    EXPECT_NE(AtomicFile::WhyChanged(save, none), "");
+    fs::remove(save);
+    std::ofstream(save) << "a file the game did not make";
+    EXPECT_NE(AtomicFile::WhyChanged(save, none).find("the game did not make"), std::string::npos);
+}
+
+// A link at the temporary's name is not followed: the write fails, and what it leads to is untouched.
+TEST(AtomicFile, ALinkAtTheTemporarysNameIsNotWrittenThrough) {
+    test::AssetTestFolder folder;
+    const fs::path save = folder.Path("quillfen.playerdata");
+    std::ofstream(folder.Path("notes.txt")) << "notes";
+    fs::create_symlink(folder.Path("notes.txt"), AtomicFile::TempPathFor(save));
+    std::string error;
+    int number = 0;
+    EXPECT_FALSE(AtomicFile::Write(save, "save", &error, &number));
+    EXPECT_EQ(number, ELOOP) << error;
+    EXPECT_EQ(AtomicFile::Read(folder.Path("notes.txt")), "notes");
+    EXPECT_FALSE(fs::exists(save));
 }
 
 }  // namespace

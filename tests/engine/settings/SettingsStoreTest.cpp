@@ -182,6 +182,38 @@ TEST_F(SettingsStoreTest, ALinkedFileIsSavedThroughTheLink) {
     EXPECT_EQ(SettingsStore(elsewhere).GetInt("Color_AssistOnKey"), 5);
 }
 
+// A link put in place of the settings while the game runs (to a file of the player's own) is not written
+// through: saves are refused, logged once, until the name leads to the store's own file again.
+TEST_F(SettingsStoreTest, ALinkPutInPlaceWhileTheGameRunsIsNotWrittenThrough) {
+    test::LogCapture logs;
+    const fs::path notes = engine.TempDir() / "notes.txt";
+    WriteFile(notes, "the player's own notes");
+    SettingsStore store(path);  // none yet: the store makes it
+    store.SetInt("IsSpeeding", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("IsSpeeding", 2);
+    ASSERT_TRUE(store.Save());  // over its own file
+    fs::rename(path, engine.TempDir() / "kept");
+    fs::create_symlink(notes, path);
+    for (int change = 3; change < 10; ++change) {
+        store.SetInt("IsSpeeding", change);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(ReadFile(notes), "the player's own notes");
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1u) << logs.Errors();
+    fs::remove(path);
+    fs::rename(engine.TempDir() / "kept", path);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(path).GetInt("IsSpeeding"), 9);
+    // Where the store made no file, a link put there is not its file either.
+    SettingsStore fresh(engine.TempDir() / "other" / "settings.json");
+    fs::create_directories(engine.TempDir() / "other");
+    fs::create_symlink(notes, engine.TempDir() / "other" / "settings.json");
+    fresh.SetInt("IsSpeeding", 1);
+    EXPECT_FALSE(fresh.Save());
+    EXPECT_EQ(ReadFile(notes), "the player's own notes");
+}
+
 // A file that is no settings document and cannot be moved aside is held as well.
 TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeMovedIsHeld) {
     WriteFile(path, "not json at all");
@@ -247,6 +279,45 @@ TEST_F(SettingsStoreTest, OutOfRangeIntegersAreSkippedNotWrapped) {
     for (const char* key : {"a", "b", "c", "d"}) EXPECT_FALSE(store.Has(key)) << key;
     EXPECT_EQ(store.GetInt("ok"), 2147483647);
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "4 settings of the wrong kind"));
+}
+
+// A number no double can hold is one wrong value, skipped like any other: the rest of the file is kept (the
+// reader alone would refuse the whole document for it). A number written inside a string stays text.
+TEST_F(SettingsStoreTest, ANumberOutOfRangeIsSkippedAndTheRestKept) {
+    test::LogCapture logs;
+    const std::string huge(400, '9');
+    WriteFile(path, "{\"ints\": {\"MuteMusic\": 1, \"MuteSound\": 1, \"ColourAssist\": 1, \"big\": " + huge +
+                        ", \"neg\": -1e999},\n \"floats\": {\"volume\": 1e999, \"tiny\": 1e-999, \"ok\": 0.5, "
+                        "\"e\": 2.5E+3},\n \"strings\": {\"GuideDone\": \"yes \\\" 1e999\", \"n\": 1E999, "
+                        "\"text\": \"1e999\"}}");
+    SettingsStore store(path);
+    EXPECT_TRUE(store.SetAsideTo().empty());
+    EXPECT_FALSE(store.IsHeld());
+    for (const char* key : {"MuteMusic", "MuteSound", "ColourAssist"}) EXPECT_EQ(store.GetInt(key), 1) << key;
+    EXPECT_FLOAT_EQ(store.GetFloat("ok"), 0.5f);
+    EXPECT_FLOAT_EQ(store.GetFloat("e"), 2500.0f);
+    EXPECT_EQ(store.GetString("GuideDone"), "yes \" 1e999");
+    EXPECT_EQ(store.GetString("text"), "1e999");
+    for (const char* key : {"big", "neg", "volume", "tiny", "n"}) EXPECT_FALSE(store.Has(key)) << key;
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "5 settings of the wrong kind")) << logs.Errors();
+    // A document that is bad for another reason is still set aside whole.
+    WriteFile(path, "{\"floats\": {\"volume\": 01e999}}");
+    EXPECT_FALSE(SettingsStore(path).SetAsideTo().empty());
+}
+
+// A save the disk refuses again and again is logged once; how often it came is told when it ends.
+TEST_F(SettingsStoreTest, ARefusedSaveIsLoggedOnceWithItsCount) {
+    test::LogCapture logs;
+    SettingsStore store(path);
+    fs::create_directories(AtomicFile::TempPathFor(path));
+    for (int change = 0; change < 30; ++change) {
+        store.SetInt("BattleSpeed", change);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1u) << logs.Errors();
+    fs::remove(AtomicFile::TempPathFor(path));
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "came 29 more times")) << logs.Errors();
 }
 
 // Each process writes through its own temporary file, so two processes saving one file never mix their bytes.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <fstream>
 #include <map>
 
 #include "config/ChapterInfoCfg.h"
@@ -15,11 +16,13 @@
 #include "core/DateTime.h"
 #include "core/EventCenter.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/time/Time.h"
 #include "meta/cloud/ICloudBackup.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/save/SaveFileManager.h"
 #include "support/AssetTestFolder.h"
 #include "support/ConfigFixture.h"
+#include "support/HeadlessEngine.h"
 #include "support/LogCapture.h"
 #include "support/ScopedWallClock.h"
 
@@ -339,7 +342,8 @@ TEST_F(PlayerDataSystemTest, RestoreAndRevert) {
     EXPECT_EQ(cloud.uploads.size(), 1u);
 }
 
-TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForTheNextFrame) {
+TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForALaterTry) {
+    test::HeadlessEngine running;  // the real clock the tries are paced by
     system.Init();
     system.FrameUpdate();
     system.AddGems(5);
@@ -351,6 +355,7 @@ TEST_F(PlayerDataSystemTest, FailedSaveKeepsTheChangeForTheNextFrame) {
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
     EXPECT_EQ(OnDisk().gem, 100);
     std::filesystem::remove(temp);
+    running.AdvanceSeconds(PlayerDataSystem::SaveRetrySeconds);
     system.FrameUpdate();
     EXPECT_FALSE(system.IsDirty());
     EXPECT_EQ(OnDisk().gem, 105);
@@ -424,6 +429,36 @@ TEST_F(PlayerDataSystemTest, AnAdDayAtTheEndsOfTheTicksIsADayOfTheCalendar) {
         EXPECT_LE(day.Year(), 9999) << ticks;
         EXPECT_LE(day.Date(), day) << ticks;
     }
+}
+
+// A save that cannot be written (here a file stands where the save folder should be) is tried again once a
+// second on the real clock, not at every frame; the change is saved once the save can be written.
+TEST_F(PlayerDataSystemTest, AFailedSaveIsTriedOnceASecondNotEveryFrame) {
+    namespace fs = std::filesystem;
+    test::HeadlessEngine running;  // 64 frames a second on its manual clock
+    system.Init();
+    system.FrameUpdate();
+    const fs::path folderOfSaves = saves.SaveDirectory();
+    fs::rename(folderOfSaves, folder.Path("kept"));
+    std::ofstream(folderOfSaves) << "a file where the save folder should be";
+    system.AddGems(5);
+    engine::Time::SetTimeScale(0.0f);  // a paused battle: real time still goes on
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            running.AdvanceFrames(1);
+            system.FrameUpdate();
+        }
+    };
+    play(8 * 64);  // eight seconds: a try at the first frame, then one a second
+    EXPECT_TRUE(system.IsDirty());
+    fs::remove(folderOfSaves);
+    fs::rename(folder.Path("kept"), folderOfSaves);
+    play(64);
+    EXPECT_FALSE(system.IsDirty());
+    EXPECT_EQ(OnDisk().gem, 105);
+    // Each try meets the folder that cannot be made once: logged at the first, counted after.
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "came 7 more times")) << logs.Errors();
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

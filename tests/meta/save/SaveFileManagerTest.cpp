@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <functional>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/device/DataFolderLock.h"
@@ -407,6 +408,111 @@ TEST_F(SaveFileManagerTest, AFolderThatComesBackWithoutTheSaveIsSavedInto) {
     manager.Save(player);
     EXPECT_EQ(manager.Load<PlayerData>()->gem, 12);
     EXPECT_FALSE(manager.IsHeld(SavePath("quillfen.playerdata")));
+}
+
+// A save goes only to the file the game read or made. A link put in place of the save while the game runs
+// (to a file of the player's own) is not written through: the save is held and told like one out of reach,
+// its error logged once, and it goes on once the name leads to the game's own file again or is free. The
+// game's own saves, each a new file renamed over the last, go on as ever.
+TEST_F(SaveFileManagerTest, ALinkPutInPlaceOfTheSaveWhileTheGameRunsIsNotWrittenThrough) {
+    Start();
+    const fs::path save = SavePath("quillfen.playerdata");
+    const fs::path notes = folder.Path("notes.txt");
+    std::ofstream(notes) << "the player's own notes";
+    PlayerData player;
+    player.gem = 1;
+    manager.Save(player);
+    player.gem = 2;
+    manager.Save(player);  // over the game's own file, renamed in by the save before
+    EXPECT_EQ(manager.Load<PlayerData>()->gem, 2);
+
+    fs::rename(save, folder.Path("kept"));
+    fs::create_symlink(notes, save);
+    player.gem = 3;
+    const std::size_t errorsBefore = logs.Count(LogLevel::Error);
+    for (int frame = 0; frame < 50; ++frame) EXPECT_THROW(manager.Save(player), SaveFileError);
+    EXPECT_EQ(folder.Read("notes.txt"), "the player's own notes");
+    EXPECT_TRUE(fs::is_symlink(save));
+    EXPECT_TRUE(manager.IsHeld(save));
+    EXPECT_EQ(manager.Notices(), (std::vector<SaveNotice>{{SaveNotice::Kind::Unreachable, save, save}}));
+    EXPECT_EQ(logs.Count(LogLevel::Error), errorsBefore + 1) << logs.Errors();
+
+    // The game's own file back in its place: the next save goes there.
+    fs::remove(save);
+    fs::rename(folder.Path("kept"), save);
+    manager.Save(player);
+    EXPECT_FALSE(manager.IsHeld(save));
+    EXPECT_EQ(manager.Load<PlayerData>()->gem, 3);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "came 49 more times")) << logs.Errors();
+
+    // Removed, nothing is there to write over: the game makes its file anew.
+    fs::remove(save);
+    fs::create_symlink(notes, save);
+    EXPECT_THROW(manager.Save(player), SaveFileError);
+    fs::remove(save);
+    player.gem = 4;
+    manager.Save(player);
+    EXPECT_EQ(manager.Load<PlayerData>()->gem, 4);
+    EXPECT_EQ(folder.Read("notes.txt"), "the player's own notes");
+}
+
+// Each way the name can come to lead elsewhere, for a save there at start (a plain file, a link written
+// through as it was found) and for one the game has not made yet.
+TEST_F(SaveFileManagerTest, ASaveWhoseNameLeadsElsewhereNowIsHeld) {
+    struct Case {
+        const char* what;
+        std::function<void()> atStart;  // what is there when the game starts
+        std::function<void()> inPlay;   // what is done to it while the game runs
+    };
+    const fs::path save = SavePath("quillfen.basegamedata");
+    const auto linkTo = [&](const char* target) {
+        return [this, save, target] {
+            fs::remove(save);
+            fs::create_symlink(folder.Path(target), save);
+        };
+    };
+    const Case cases[] = {
+        {"a plain save, a link put in its place", [] {}, linkTo("notes.txt")},
+        {"a plain save, another file moved over it", [] {},
+         [&] {
+             fs::copy_file(folder.Path("notes.txt"), folder.Path("copy"));
+             fs::rename(folder.Path("copy"), save);
+         }},
+        {"a link found at start, retargeted", linkTo("synced"), linkTo("notes.txt")},
+        {"a link found at start, to a place with no file", linkTo("synced"), linkTo("elsewhere")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path("data"));
+        fs::remove(folder.Path("synced"));
+        fs::remove(folder.Path("elsewhere"));
+        std::ofstream(folder.Path("notes.txt")) << "notes";
+        {
+            SaveFileManager first{SaveFileCodec(kKey)};
+            first.Init(folder.Path("data"), "device-A");
+        }
+        fs::copy_file(save, folder.Path("synced"));
+        c.atStart();
+        Start();
+        manager.GetGameData().endlessBestLevel = 7;
+        manager.SaveGameData();  // found at start: written as it was found
+        c.inPlay();
+        manager.GetGameData().endlessBestLevel = 8;
+        EXPECT_THROW(manager.SaveGameData(), SaveFileError);
+        EXPECT_TRUE(manager.IsHeld(save));
+        EXPECT_EQ(folder.Read("notes.txt"), "notes");
+        EXPECT_FALSE(fs::exists(folder.Path("elsewhere")));
+    }
+
+    // Nothing there at start, and a link put there before the game's first save.
+    fs::remove_all(folder.Path("data"));
+    Start();
+    const fs::path player = SavePath("quillfen.playerdata");
+    fs::create_symlink(folder.Path("notes.txt"), player);
+    PlayerData record;
+    EXPECT_THROW(manager.Save(record), SaveFileError);
+    EXPECT_EQ(folder.Read("notes.txt"), "notes");
+    EXPECT_TRUE(manager.IsHeld(player));
 }
 
 // An error that comes back on every retry is logged once, and how often it came is told when it ends.

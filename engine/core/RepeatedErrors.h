@@ -2,15 +2,15 @@
 // held, a save folder that cannot be made): an error is logged the first time,
 // its repeats are only counted, and the count is logged once the error ends (it
 // clears, another message takes its place, or the log goes). Keyed by what
-// fails (a file, a folder), so two failing files are both told. Owned by the
-// save file manager.
+// fails (a file, a folder), so two failing files are both told. The save file
+// manager and the settings store each own one.
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
 
-namespace quillfen {
+namespace quillfen::engine {
 
 class RepeatedErrors {
 public:
@@ -37,4 +37,4 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
-}  // namespace quillfen
+}  // namespace quillfen::engine

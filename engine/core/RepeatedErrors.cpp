@@ -1,8 +1,8 @@
-#include "meta/save/RepeatedErrors.h"
+#include "engine/core/RepeatedErrors.h"
 
 #include "engine/core/Log.h"
 
-namespace quillfen {
+namespace quillfen::engine {
 
 RepeatedErrors::~RepeatedErrors() {
     for (const auto& [key, entry] : entries_) End(entry);
@@ -15,7 +15,7 @@ void RepeatedErrors::Report(const std::string& key, const std::string& message) 
         return;
     }
     if (found != entries_.end()) End(found->second);
-    engine::Log::Error(channel_, message);
+    Log::Error(channel_, message);
     entries_[key] = Entry{message, 0};
 }
 
@@ -33,8 +33,8 @@ long RepeatedErrors::Repeats(const std::string& key) const {
 
 void RepeatedErrors::End(const Entry& entry) const {
     if (entry.repeats == 0) return;
-    engine::Log::Warning(channel_, "the error \"" + entry.message + "\" came " + std::to_string(entry.repeats) +
+    Log::Warning(channel_, "the error \"" + entry.message + "\" came " + std::to_string(entry.repeats) +
                                        " more time" + (entry.repeats == 1 ? "" : "s"));
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::engine
