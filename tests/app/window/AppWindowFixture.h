@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,13 +25,16 @@ namespace quillfen::test {
 class AppWindowFixture : public SdlWindowFixture {
 protected:
     // SetUp with the game's scenes (the log viewer as the build has it unless told); false when no window opened or the
-    // set-up failed.
-    bool StartApp(float logoSeconds, std::optional<bool> logViewer = std::nullopt) {
+    // set-up failed. `layData` lays the data folder out before the game's start takes it, as it stands on a player's
+    // machine before the game is started.
+    bool StartApp(float logoSeconds, std::optional<bool> logViewer = std::nullopt,
+                  const std::function<void(const std::filesystem::path&)>& layData = {}) {
         windowSceneIndex_ = 99;
         if (!OpenWindow(960, 540)) return false;
         engine::DeviceOverrides overrides;
         overrides.dataDirectory = temp_ / "data";
         engine::Device::SetOverrides(overrides);
+        if (layData) layData(*overrides.dataDirectory);
         app_ = std::make_unique<AppStart>();
         AppScenes::Options options;
         options.logoSeconds = logoSeconds;

@@ -60,7 +60,7 @@ struct DataCase {
 
 class UnwritableDataWindowTest : public AppWindowFixture, public ::testing::WithParamInterface<DataCase> {
 protected:
-    void SetUp() override { ASSERT_TRUE(StartApp(0.2f, false) || IsSkipped()); }
+    void SetUp() override { ASSERT_TRUE(StartApp(0.2f, false, GetParam().lay) || IsSkipped()); }
     void TearDown() override {
         limit_.reset();
         FrameClock::Reset();
@@ -116,7 +116,6 @@ protected:
 TEST_P(UnwritableDataWindowTest, EveryTextAndTheSaveNoticeAreDrawn) {
     if (IsSkipped()) return;
     const fs::path data = engine::Device::DataDirectory();
-    GetParam().lay(data);
     if (GetParam().limitFileSize) limit_.emplace();
     // The fonts as the window's start registers them, before the first scene.
     engine::FontRegistry::Clear();
