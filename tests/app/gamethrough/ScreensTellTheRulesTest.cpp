@@ -50,7 +50,9 @@
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapNodeItem.h"
 #include "ui/explore/ExploreMapUI.h"
+#include "app/GameModeFlow.h"
 #include "ui/framework/CommonDialogUI.h"
+#include "ui/home/SettingUI.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/home/NewerRewardUI.h"
 #include "run/rewards/NewbieRewardSystem.h"
@@ -320,6 +322,17 @@ TEST_F(ScreensTellTheRulesTest, TheLobbysAndTheRunsButtonsSayWhatTheyDidOrWhyThe
     ASSERT_NO_FATAL_FAILURE(Tap(honors->honorBtn.Get(), 0.2));
     EXPECT_TRUE(TipShown(Localization::GetText(HonorInfoGroup::NoneKey)));
     EXPECT_FALSE(honors->honorList->ActiveSelf());
+
+    // Giving the Explore run up goes to the lobby, which says that the run ended.
+    ASSERT_NO_FATAL_FAILURE(Tap(status->settingBtn.Get(), 0.5));
+    auto* settings = Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(settings->restartButton.Get(), 0.5));
+    auto* question = Screen<CommonDialogUI>();
+    ASSERT_NE(question, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.2));
+    ASSERT_TRUE(WaitFor([&] { return Active() != "Battle" && Screen<StartUI>(); })) << logs_.Errors();
+    EXPECT_TRUE(WaitFor([&] { return TipShown(Localization::GetText(GameModeFlow::kRunGivenUpKey)); }, 2.0));
 }
 
 TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhereTheyAreAimed) {
