@@ -519,6 +519,8 @@ void Playthrough::PlayFight(bool buy) {
                                                           std::to_string(NewbieRewardSystem::MaxHelpTimes)}));
         if (helped_ == 0) Look("newcomer-help");
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
+        // The help places its role by itself, and its tip says which role and where.
+        if (helped_ == 0) Look("newcomer-claimed");
         ++helped_;
         ASSERT_TRUE(WaitFor([&] { return driver_->Screen<FightRewardsUI>() || RunOver(*driver_); }, 10.0))
             << host_.Errors() << OpenScreens();
