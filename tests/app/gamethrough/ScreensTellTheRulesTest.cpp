@@ -539,6 +539,10 @@ TEST_F(ScreensTellTheRulesTest, TheNewcomerHelpSaysWhatRoleItGaveAndWhereAndTheC
     EXPECT_TRUE(TipShown(LocalizedText::Format("UI_NewerRoleBoard", {given}))) << logs_.Errors();
     const auto standing = Taken(board->PlayerGridCells());
     ASSERT_EQ(standing.size(), 1u);
+    // The HUD's counter counts it at once, before the next round spawns it.
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
+    const int room = mode->GetRunStats().GetPopulation() + mode->GetRunStats().GetTempPopulation();
+    EXPECT_EQ(status->chessNumTxt->GetText(), "1/" + std::to_string(room));
     // The next shop phase's counters count the role standing on its cell.
     ASSERT_TRUE(WaitFor([&] {
         if (auto* rewards = Screen<FightRewardsUI>()) {
@@ -547,8 +551,6 @@ TEST_F(ScreensTellTheRulesTest, TheNewcomerHelpSaysWhatRoleItGaveAndWhereAndTheC
         return status->startFightBtn->GetNode().ActiveInHierarchy();
     }, 20.0)) << logs_.Errors();
     AdvanceSeconds(0.5);
-    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
-    const int room = mode->GetRunStats().GetPopulation() + mode->GetRunStats().GetTempPopulation();
     EXPECT_EQ(status->chessNumTxt->GetText(), "1/" + std::to_string(room));
     const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
     ASSERT_EQ(infos.size(), 1u);
