@@ -82,6 +82,8 @@ void BattleGroundInfo::RefreshRoleCount(const EventArgs& /*args*/) {
 
 void BattleGroundInfo::TellOverRoom(const std::vector<std::shared_ptr<RoleEntity>>& overRoom, int room,
                                     bool benchTakesThem) {
+    // Only the shop phase's count tells: the fight's trim, once begun, says itself what it sent back.
+    if (const engine::Node* group = roleCountGroup.Get(); !group || !group->ActiveSelf()) return;
     std::vector<const RoleEntity*> now;
     for (const auto& role : overRoom) now.push_back(role.get());
     if (now == toldOverRoom_) return;
