@@ -91,9 +91,10 @@ def title(win_only):
                 node("%sWing1" % kind, [rect(240, 90, 470, 0, pivot=(0, 0.5)),
                                         image(color, "Common/result_wing_%s_r" % kind.lower())])]
     victory = node("VictoryGroup", [rect(700, 140)], wings("Win", WHITE) + [
-        # An endless run always ends lost: its banner is written by the screen ("Run over" with the waves).
+        # Both banners are written by their screen: an endless run always ends lost ("Run over" with the
+        # waves); an explore run is won at the map's end, its banner saying whether the final fight was won.
         node("Banner", [rect(940, 140), text("", 64, color=GOLD)] if win_only else
-             [rect(700, 140), text("", 76, color=GOLD), binder("UI_BattleResult_Win")]),
+             [rect(700, 140), text("", 76, color=GOLD)]),
         node("effect_point", [rect(10, 10, 0, 0),
                               {"type": "EffectPoint", "properties": {"effectPath": "Prefab/VFX/Effect_UI_Victory01",
                                                                      "orderInLayer": 0}}]),
@@ -236,6 +237,7 @@ def explore_result():
     frame = result_screen("ExploreResultUI", False, reward_lines, panel_extra=[icons])
     refs = shared_refs("Frame/Panel/")
     refs.update({
+        "titleTxt": "Frame/Panel/Title/VictoryGroup/Banner",
         "defeatGroup": "Frame/Panel/Title/DefeatGroup",
         "loseWings": ["Frame/Panel/Title/DefeatGroup/LoseWing0", "Frame/Panel/Title/DefeatGroup/LoseWing1"],
         "rewardLevelIcons": ["Frame/Panel/LevelIcons/Icon%d" % k for k in range(3)],

@@ -12,6 +12,7 @@
 #include "config/EndlessCfg.h"
 #include "config/MapCfg.h"
 #include "core/ConfigTables.h"
+#include "core/Localization.h"
 #include "core/RandomUtil.h"
 #include "engine/core/Log.h"
 #include "run/modes/EndlessData.h"
@@ -97,7 +98,11 @@ void GameModeFlow::RestartRun() {
     switch (mode_) {
         case GameMode::Explore:
             ModeSaves().Delete<ExploreData>();
-            ReturnToLobby();
+            // An Explore run given up has no result screen: the lobby says that the run ended.
+            Loader().ChangeScene(kLobbyBuildIndex, [] {
+                OpenStartScreen();
+                UIManager::ShowTip(Localization::GetText(kRunGivenUpKey));
+            });
             break;
         case GameMode::Endless: {
             auto* endless = dynamic_cast<EndlessModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());

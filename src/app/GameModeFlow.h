@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view kChannel = "flow";
     static constexpr int kLobbyBuildIndex = 3;
     static constexpr std::string_view kStartScreen = "StartUI";
+    // The tip the lobby shows after an Explore run was given up (it has no result screen).
+    static constexpr std::string_view kRunGivenUpKey = "UI_RunGivenUp";
 
     // Changes scenes through the given loader (default: the app's).
     explicit GameModeFlow(SceneLoader* loader = nullptr);

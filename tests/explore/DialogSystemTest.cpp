@@ -21,8 +21,12 @@ namespace {
 
 class DialogMode final : public RunModeSystem {
 public:
-    void ChangeResource(RunResource kind, float value) override { changes.emplace_back(kind, value); }
+    void ChangeResource(RunResource kind, float value) override {
+        changes.emplace_back(kind, value);
+        if (applies) RunModeSystem::ChangeResource(kind, value);
+    }
     void CompleteRound() override { ++completed; }
+    bool applies = false;  // the run's own change as well
     std::vector<std::pair<RunResource, float>> changes;
     int completed = 0;
 };
@@ -234,6 +238,24 @@ TEST_F(DialogSystemTest, ResourceResultsChangeTheRunResourceOfTheirNumber) {
     EXPECT_TRUE(mode->changes.empty());
     EXPECT_EQ(bad->GetResultInfo()->value, 0);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "R0"));
+}
+
+TEST_F(DialogSystemTest, ACoinResultAtTheCapKeepsWhatTheCapKeptBack) {
+    // F1 gives 3 coins; the run's coins stop at its cap.
+    mode->applies = true;
+    struct Case {
+        int coins, kept;
+    };
+    for (const Case& c : {Case{90, 0}, Case{97, 0}, Case{98, 1}, Case{BattleModeSystem::MaxGold, 3}}) {
+        SCOPED_TRACE(c.coins);
+        mode->GetRunStats().SetGold(c.coins);
+        const auto result = DialogResultBase::Create(&container, DialogResTypes::Coin);
+        result->Execute(*ConfigTables::Get<DialogResultCfg>("F1"));
+        ASSERT_NE(result->GetResultInfo(), nullptr);
+        EXPECT_EQ(result->GetResultInfo()->value, 3);
+        EXPECT_EQ(result->GetResultInfo()->capKept, c.kept);
+        EXPECT_EQ(mode->GetRunStats().GetCoin(), std::min(c.coins + 3, BattleModeSystem::MaxGold));
+    }
 }
 
 }  // namespace

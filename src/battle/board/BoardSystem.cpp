@@ -218,6 +218,9 @@ bool BoardSystem::AddRoleToBoard(std::string_view roleId) {
         if (cell->GetRole()) continue;
         cell->SetRole(std::move(role));
         if (BattleData* data = BoardLinks::Data()) data->SetPlayerRole(cell->GetIndex(), row->id);
+        // It stands on its cell from now (it is spawned with the others at the round's setup): the counters
+        // count it at once.
+        BoardLinks::Post(BoardEventIds::BoardCountChanged);
         return true;
     }
     return MergeCopies(CellKind::player, std::move(role)) != nullptr;

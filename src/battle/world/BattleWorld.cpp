@@ -267,6 +267,31 @@ void BattleWorld::PrepareRound() {
     if (BattleModeSystem* mode = GetMode()) mode->PrepareRound();
 }
 
+BattleWorld::BoardRoom BattleWorld::GetBoardRoom() const {
+    BoardRoom result;
+    BattleModeSystem* mode = GetMode();
+    const IBoardSystem* board = GetBoard();
+    if (!mode || !board) return result;
+    const RunStats& stats = mode->GetRunStats();
+    result.room = std::max(stats.GetPopulation() + stats.GetTempPopulation(), 0);
+    std::vector<std::shared_ptr<RoleEntity>> standing;
+    for (const IBoardCell* cell : board->GetPlayerCells()) {
+        if (cell && cell->GetRole()) standing.push_back(cell->GetRole());
+    }
+    result.standing = static_cast<int>(standing.size());
+    // The trim takes the role of the first occupied cell until the board fits its room (PrepareFight).
+    const std::size_t over = standing.size() > static_cast<std::size_t>(result.room)
+                                 ? standing.size() - static_cast<std::size_t>(result.room)
+                                 : 0;
+    result.overRoom.assign(standing.begin(), standing.begin() + static_cast<std::ptrdiff_t>(over));
+    std::size_t freeBench = 0;
+    for (const IBoardCell* cell : board->GetKeepCells()) {
+        if (cell && !cell->GetRole()) ++freeBench;
+    }
+    result.benchTakesThem = freeBench >= over;
+    return result;
+}
+
 void BattleWorld::PrepareFight() {
     BattleModeSystem* mode = GetMode();
     IBoardSystem* board = GetBoard();

@@ -101,6 +101,16 @@ public:
     void PrepareRound();
     // Trims the board to the population limit, then the mode's hook.
     void PrepareFight();
+    // The board as the fight's trim will find it, for the screens to tell before the fight: the roles
+    // standing on the player's cells, the room, and the roles the trim sends back, in the trim's order
+    // (the first cells first) and whether the bench has a free cell for each.
+    struct BoardRoom {
+        int standing = 0;
+        int room = 0;
+        std::vector<std::shared_ptr<RoleEntity>> overRoom;
+        bool benchTakesThem = true;
+    };
+    BoardRoom GetBoardRoom() const;
     // Decides the fight (won when no monster is left), tells every entity, hands the result to the mode.
     bool CheckBattleOver();
     // The life the last fight took (the summed stars of the enemies left standing; 0 after a win).

@@ -39,6 +39,8 @@ struct DialogResultInfo {
     DialogResTypes resType = DialogResTypes::None;
     std::string resultText;
     std::int32_t value = 0;
+    // Of a resource gained, what its cap kept back (coins at the run's coin cap); 0 when all was gained.
+    std::int32_t capKept = 0;
     std::int32_t rewardType = 0;
     Payload payload;
 

@@ -14,6 +14,8 @@
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/ISystemContainer.h"
+#include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "run/equipment/IEquipmentBag.h"
 
@@ -140,12 +142,24 @@ void NewbieRewardSystem::GrantRole(const NewerRewardCfg& row) {
     BoardSystem* board = context ? context->Get<BoardSystem>() : nullptr;
     if (!board) return;
     // A reward naming no role must not cost the player the role sold to make room.
-    if (!ConfigTables::Get<RoleCfg>(row.rewardId)) {
+    const RoleCfg* given = ConfigTables::Get<RoleCfg>(row.rewardId);
+    if (!given) {
         engine::Log::Warning(Channel, "New-player reward names no role: \"" + row.rewardId + "\"");
         return;
     }
-    if (board->AddRoleToBoard(row.rewardId)) return;
-    if (board->AddRoleToKeep(row.rewardId)) return;
+    // The help places its role by itself: the player is told which role it gave and where it went.
+    const std::string name = Localization::GetText(given->name);
+    auto tell = [context](const std::string& text) {
+        if (IBattleScreens* screens = IBattleScreens::Find(context, "ShowTip")) screens->ShowTip(text);
+    };
+    if (board->AddRoleToBoard(row.rewardId)) {
+        tell(LocalizedText::Format("UI_NewerRoleBoard", {name}));
+        return;
+    }
+    if (board->AddRoleToKeep(row.rewardId)) {
+        tell(LocalizedText::Format("UI_NewerRoleBench", {name}));
+        return;
+    }
     // The bench is full and nothing merged: the last bench role is sold to make room.
     const std::vector<GridCell*>& keep = board->KeepGridCells();
     if (keep.empty()) return;
@@ -153,8 +167,12 @@ void NewbieRewardSystem::GrantRole(const NewerRewardCfg& row) {
     if (std::shared_ptr<RoleEntity> role = last->GetRole()) {
         last->RemoveRole();
         if (IBattleShop* shop = context->Get<IBattleShop>(IBattleShop::RegisteredName)) shop->SellRole(role);
+        if (board->AddRoleToKeep(row.rewardId)) {
+            tell(LocalizedText::Format("UI_NewerRoleSold", {name, Localization::GetText(role->GetCfg().name)}));
+        }
+        return;
     }
-    board->AddRoleToKeep(row.rewardId);
+    if (board->AddRoleToKeep(row.rewardId)) tell(LocalizedText::Format("UI_NewerRoleBench", {name}));
 }
 
 }  // namespace quillfen

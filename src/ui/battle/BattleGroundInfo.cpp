@@ -11,10 +11,14 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/RoundEventKeys.h"
+#include "config/RoleCfg.h"
 #include "core/EventIds.h"
+#include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "run/shop/BattleShopSystem.h"
+#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 namespace {
@@ -64,15 +68,34 @@ void BattleGroundInfo::OnDestroy() {
 }
 
 void BattleGroundInfo::RefreshRoleCount(const EventArgs& /*args*/) {
+    // What stands on the board's cells, as the fight's trim counts it (a role the new-player help put there
+    // stands on its cell before it is spawned).
     const BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>();
-    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>();
-    const int onBoard = world ? static_cast<int>(world->playerRoles.size()) : 0;
-    const int cap = mode ? mode->GetRunStats().GetPopulation() + mode->GetRunStats().GetTempPopulation() : 0;
+    const BattleWorld::BoardRoom board = world ? world->GetBoardRoom() : BattleWorld::BoardRoom{};
     if (engine::Text* text = curTxt.Get()) {
-        text->SetText(std::to_string(onBoard));
-        text->SetColor(onBoard <= cap ? WithinCapColor : OverCapColor);
+        text->SetText(std::to_string(board.standing));
+        text->SetColor(board.standing <= board.room ? WithinCapColor : OverCapColor);
     }
-    if (engine::Text* text = maxTxt.Get()) text->SetText(std::to_string(cap));
+    if (engine::Text* text = maxTxt.Get()) text->SetText(std::to_string(board.room));
+    TellOverRoom(board.overRoom, board.room, board.benchTakesThem);
+}
+
+void BattleGroundInfo::TellOverRoom(const std::vector<std::shared_ptr<RoleEntity>>& overRoom, int room,
+                                    bool benchTakesThem) {
+    // Only the shop phase's count tells: the fight's trim, once begun, says itself what it sent back.
+    if (const engine::Node* group = roleCountGroup.Get(); !group || !group->ActiveSelf()) return;
+    std::vector<const RoleEntity*> now;
+    for (const auto& role : overRoom) now.push_back(role.get());
+    if (now == toldOverRoom_) return;
+    toldOverRoom_ = now;
+    if (overRoom.empty()) return;
+    std::string names;
+    for (const auto& role : overRoom) {
+        if (!names.empty()) names += ", ";
+        names += Localization::GetText(role->GetCfg().name);
+    }
+    UIManager::ShowTip(LocalizedText::Format(benchTakesThem ? OverRoomKey : OverRoomSoldKey,
+                                             {names, std::to_string(room)}));
 }
 
 void BattleGroundInfo::ShowRoleCount(const EventArgs& /*args*/) {

@@ -13,6 +13,9 @@
 // handler; its object is the sell area), "curTxt", "maxTxt", "priceTxt".
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <string_view>
 
 #include "core/EventCenter.h"
@@ -24,6 +27,7 @@
 
 namespace quillfen {
 
+class RoleEntity;
 class SellGridHandler;
 
 class BattleGroundInfo : public engine::Component, public engine::PrefabBindable {
@@ -31,6 +35,9 @@ public:
     static constexpr std::string_view ClassName = "BattleGroundInfo";
     static constexpr engine::Color WithinCapColor{1.0f, 1.0f, 1.0f, 0.5f};
     static constexpr engine::Color OverCapColor{1.0f, 0.0f, 0.0f, 0.5f};
+    // The tip naming who the fight's trim sends back ({0} the roles, {1} the room), to the bench or sold.
+    static constexpr std::string_view OverRoomKey = "UI_BoardOverRoom";
+    static constexpr std::string_view OverRoomSoldKey = "UI_BoardOverRoomSold";
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -54,6 +61,9 @@ private:
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void SetSellAreaShown(bool shown) const;
+    // Tells, once per change, who the fight's trim will send back from a board over its room.
+    void TellOverRoom(const std::vector<std::shared_ptr<RoleEntity>>& overRoom, int room, bool benchTakesThem);
+    std::vector<const RoleEntity*> toldOverRoom_;
 };
 
 }  // namespace quillfen

@@ -12,12 +12,16 @@
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RunEventKeys.h"
 #include "config/BattleItemType.h"
+#include "battle/board/BoardSystem.h"
 #include "core/EventIds.h"
+#include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "run/honors/HonorSystem.h"
 #include "run/modes/RunModeSystem.h"
 #include "services/AdService.h"
 #include "ui/equipment/EquipRoleUI.h"
+#include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/HonorInfoGroup.h"
 
@@ -276,11 +280,15 @@ void PlayerStatusUI::RefreshWinLoss(const EventArgs& /*args*/) {
 }
 
 void PlayerStatusUI::RefreshBoardCount(const EventArgs& /*args*/) {
-    const RunStats* stats = Stats();
     const BattleWorld* world = World();
-    if (!stats || !world) return;
-    SetText(chessNumTxt, std::to_string(world->playerRoles.size()) + "/" +
-                             std::to_string(stats->GetTempPopulation() + stats->GetPopulation()));
+    engine::Text* text = chessNumTxt.Get();
+    if (!world || !text) return;
+    // What stands on the board against its room, as the fight's trim will count it: over the room in the
+    // warning colour.
+    const BattleWorld::BoardRoom board = world->GetBoardRoom();
+    if (!chessNumColor_) chessNumColor_ = text->GetColor();
+    text->SetText(std::to_string(board.standing) + "/" + std::to_string(board.room));
+    text->SetColor(board.standing > board.room ? OverRoomColor : *chessNumColor_);
 }
 
 void PlayerStatusUI::RefreshSpeedIcon() {
@@ -325,7 +333,24 @@ void PlayerStatusUI::OnClickShopBtn() {
 }
 
 void PlayerStatusUI::OnClickStartFightBtn() {
-    if (BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>()) world->StartBattle();
+    BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
+    if (!world) return;
+    // An empty board loses the fight at once, whatever stands on the bench: the player is asked first.
+    const auto* board = BattleRuntime::GetOptionalSystem<BoardSystem>();
+    const int benched = board ? board->GetKeepRoleCount() : 0;
+    if (world->GetBoardRoom().standing > 0 || benched == 0) {
+        world->StartBattle();
+        return;
+    }
+    if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
+        dialog->Setup2ButtonDialog(
+            Localization::GetText("UI_Prompt"), LocalizedText::Format(EmptyBoardKey, {std::to_string(benched)}),
+            [] {
+                if (BattleWorld* current = BattleRuntime::GetOptionalSystem<BattleWorld>()) current->StartBattle();
+                return true;
+            },
+            nullptr);
+    }
 }
 
 void PlayerStatusUI::OnClickSpeed() {

@@ -22,6 +22,7 @@
 // "showRewardAdsBtn". Properties: "usableColor", "disableColor".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,9 @@ public:
     engine::ComponentRef<engine::RectTransform> upGroup;
     engine::Color usableColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color disableColor{1.0f, 0.3f, 0.3f, 1.0f};
+    // The board count over the room ("7/6"), and the question a fight with an empty board asks first.
+    static constexpr engine::Color OverRoomColor{1.0f, 0.3f, 0.3f, 1.0f};
+    static constexpr std::string_view EmptyBoardKey = "UI_FightEmptyBoard";
     engine::ComponentRef<engine::Text> timeTxt;
     engine::NodeHandle waitImg;
     engine::ComponentRef<engine::Text> waveTxt;
@@ -148,6 +152,7 @@ private:
     void SetupHonorPanel();
 
     int shownCoin = 0;
+    std::optional<engine::Color> chessNumColor_;  // the template's, taken at the first count
     int shownExp = 0;
     int shownLevel = 0;
     bool isFighting = false;

@@ -63,6 +63,7 @@ constexpr Listener kListeners[] = {
     {RunEventKeys::ExpChanged, &ExploreMapUI::RefreshExp},
     {RunEventKeys::HpChanged, &ExploreMapUI::RefreshHp},
     {RunEventKeys::CoinChanged, &ExploreMapUI::RefreshCoin},
+    {RunEventKeys::IncomeChanged, &ExploreMapUI::RefreshIncome},
 };
 
 }  // namespace
@@ -250,11 +251,7 @@ ExploreMapEdgeItem* ExploreMapUI::EdgeItem(int id) const {
 
 void ExploreMapUI::ShowExploreMap() {
     moving_ = false;
-    if (BattleModeSystem* mode = Mode()) {
-        SetText(incomeTxt, std::to_string(mode->GetBaseIncome()));
-        SetText(interestTxt, std::to_string(FloatRounding::RoundHalfEvenToInt(mode->GetInterestRate() * 100.0f)) + "%");
-        SetText(interestGoleTxt, "(" + std::to_string(mode->GetInterest()) + ")");
-    }
+    RefreshIncome();
     if (engine::Node* frame = Frame()) frame->SetActive(true);
 
     for (const int index : markedNodeIds_) {
@@ -316,6 +313,16 @@ void ExploreMapUI::RefreshHp(const EventArgs& /*args*/) {
 
 void ExploreMapUI::RefreshCoin(const EventArgs& /*args*/) {
     if (BattleModeSystem* mode = Mode()) SetText(coinTxt, std::to_string(mode->GetRunStats().GetCoin()));
+    // The interest is read from the coins: it moves with them.
+    RefreshIncome();
+}
+
+void ExploreMapUI::RefreshIncome(const EventArgs& /*args*/) {
+    BattleModeSystem* mode = Mode();
+    if (!mode) return;
+    SetText(incomeTxt, std::to_string(mode->GetBaseIncome()));
+    SetText(interestTxt, std::to_string(FloatRounding::RoundHalfEvenToInt(mode->GetInterestRate() * 100.0f)) + "%");
+    SetText(interestGoleTxt, "(" + std::to_string(mode->GetInterest()) + ")");
 }
 
 void ExploreMapUI::RefreshExp(const EventArgs& /*args*/) {

@@ -92,6 +92,8 @@ public:
 
     void RefreshHp(const EventArgs& args = {});
     void RefreshCoin(const EventArgs& args = {});
+    // The header's income, interest rate and the interest the coins earn now ("(N)").
+    void RefreshIncome(const EventArgs& args = {});
     void RefreshExp(const EventArgs& args = {});
     void RefreshAll(const EventArgs& args = {});
 

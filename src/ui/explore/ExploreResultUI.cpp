@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "battle/role/BattleRuntime.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
 #include "config/ChapterInfoCfg.h"
+#include "core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +28,7 @@ const std::vector<ChapterRewardCondition>* ConditionsOf(const ExploreRecordSyste
 
 void ExploreResultUI::BindReferences(engine::PrefabReferences& r) {
     RunResultScreen::BindReferences(r);
+    r.Bind("titleTxt", titleTxt);
     r.Bind("defeatGroup", defeatGroup);
     r.BindList("loseWings", loseWings);
     r.BindList("rewardLevelIcons", rewardLevelIcons);
@@ -51,6 +55,12 @@ void ExploreResultUI::Setup(bool win) {
     ShowEvaluateForPlatform();
     if (engine::Button* b = restartBtn.Get()) b->GetNode().SetActive(!win);
     if (engine::Node* n = victoryGroup.Get()) n->SetActive(win);
+    // The run is won by reaching the map's end with life left, whatever its final fight: the banner says which.
+    if (engine::Text* t = titleTxt.Get(); t && win) {
+        auto* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>();
+        const BattleData* data = mode ? mode->GetBattleData() : nullptr;
+        t->SetText(Localization::GetText(data && !data->LastWin ? ClearedKey : WonFinalKey));
+    }
     if (engine::Node* n = defeatGroup.Get()) n->SetActive(!win);
     ConnectButtons();
     ShowRewards(record_ ? record_->GetExpReward() : 0, record_ ? record_->GetGemReward() : 0);

@@ -10,7 +10,7 @@
 // frame while the replay key (W) is held.
 //
 // Template references, besides the shared ones (RunResultScreen.h):
-// "defeatGroup", "loseWings" (list), "rewardLevelIcons" (list),
+// "titleTxt", "defeatGroup", "loseWings" (list), "rewardLevelIcons" (list),
 // "rewardLevelTxts" (list).
 #pragma once
 
@@ -19,6 +19,7 @@
 
 #include "core/BuildFlags.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/explore/RunResultScreen.h"
 
 namespace quillfen {
@@ -44,6 +45,10 @@ public:
     int RewardLevel() const { return rewardLevel_; }
     const std::vector<engine::NodeHandle>& ActiveWings() const { return activeWings_; }
 
+    // The won run's banner: "Victory!" for a won final fight, "Chapter cleared" for a lost one.
+    static constexpr std::string_view WonFinalKey = "UI_BattleResult_Win";
+    static constexpr std::string_view ClearedKey = "UI_ChapterCleared";
+    engine::ComponentRef<engine::Text> titleTxt;
     engine::NodeHandle defeatGroup;
     std::vector<engine::NodeHandle> loseWings;
     std::vector<engine::ComponentRef<engine::Image>> rewardLevelIcons;

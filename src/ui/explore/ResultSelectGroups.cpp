@@ -119,7 +119,7 @@ void SelectionGroupBase::Setup(const DialogResultInfo& result) {
 
 void SelectionGroupBase::WriteCounter() {
     if (engine::Text* t = decTxt.Get()) {
-        t->SetText(Localization::GetText(decKey_) + "(" + std::to_string(picks_.Count()) + "/" +
+        t->SetText(Localization::GetText(decKey_) + " (" + std::to_string(picks_.Count()) + "/" +
                    std::to_string(picks_.NeedCount()) + ")");
     }
 }

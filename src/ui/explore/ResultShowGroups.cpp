@@ -6,7 +6,9 @@
 #include "config/HonorCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
+#include "battle/world/BattleModeSystem.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/ui/RectTransform.h"
@@ -50,7 +52,14 @@ void ResultResourceGroup::Setup(const DialogResultInfo& result) {
     const auto key = textTable_.find(loss ? type * 2 - 1 : type * 2);
     engine::Text* text = desc.Get();
     if (!text) return;
-    text->SetText(key != textTable_.end() ? FormatText(Localization::GetText(key->second), shown) : std::string());
+    if (result.capKept > 0 && !loss) {
+        // Coins at the run's cap: what was gained, and what the cap kept back.
+        text->SetText(LocalizedText::Format(CapKeptKey, {std::to_string(shown - result.capKept),
+                                                         std::to_string(BattleModeSystem::MaxGold),
+                                                         std::to_string(result.capKept)}));
+    } else {
+        text->SetText(key != textTable_.end() ? FormatText(Localization::GetText(key->second), shown) : std::string());
+    }
     if (auto* rect = engine::RectTransform::Of(&text->GetNode())) {
         rect->SetSizeWithCurrentAnchors(0, text->PreferredWidth());
         rect->SetSizeWithCurrentAnchors(1, DescHeight);

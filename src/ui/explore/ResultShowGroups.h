@@ -32,6 +32,8 @@ class ResultResourceGroup : public ResultBaseGroup {
 public:
     static constexpr std::string_view ClassName = "ResultResourceGroup";
     static constexpr float DescHeight = 68.0f;
+    // A coin result the run's cap cut: {0} gained, {1} the cap, {2} kept back.
+    static constexpr std::string_view CapKeptKey = "UI_dialog_coinCapKept";
 
     ResultResourceGroup();
     std::string_view TypeName() const override { return ClassName; }

@@ -4,6 +4,7 @@
 
 #include "assets/AtlasCache.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/prefab/PrefabReferences.h"
 
 namespace quillfen {
@@ -53,8 +54,10 @@ void ResourceDialogUI::Setup(std::string_view title, std::string_view content, s
     }
     const bool affordable = cost <= owned;
     if (engine::Text* t = costTxt.Get()) {
-        t->SetText(affordable ? std::to_string(cost) + "/" + std::to_string(owned)
-                              : "<color=\"red\">" + std::to_string(cost) + "</color>/" + std::to_string(owned));
+        // The price and what the player holds, in words: "3/11" read as a fraction.
+        const std::string price = affordable ? std::to_string(cost)
+                                             : "<color=\"red\">" + std::to_string(cost) + "</color>";
+        t->SetText(LocalizedText::Format(CostKey, {price, std::to_string(owned)}));
     }
     if (engine::Button* b = confirmBtn.Get()) b->SetInteractable(affordable || allowUnaffordable);
 }

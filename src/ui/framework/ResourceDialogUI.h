@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view kCoinIcon = "Common/icon_coin";
     static constexpr std::string_view kGemIcon = "Common/icon_gem";
     static constexpr std::string_view kBattleCoinIcon = "Battle/scene_icon_coin";
+    // The cost line: the price, then what the player holds ("3 (you have 11)").
+    static constexpr std::string_view CostKey = "UI_CostOwned";
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

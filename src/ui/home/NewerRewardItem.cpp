@@ -74,7 +74,7 @@ void NewerRewardItem::Setup(const NewerRewardCfg& row) {
             }
             ShowSprite(image.Get(), AtlasCache::GetSprite(role->icon));
             AddStars(role->level);
-            name = Localization::GetText(role->name) + "Lv" + std::to_string(role->level);
+            name = Localization::GetText(role->name) + " Lv." + std::to_string(role->level);
             break;
         }
         case BattleItemType::Equipment: {
@@ -85,7 +85,7 @@ void NewerRewardItem::Setup(const NewerRewardCfg& row) {
                 break;
             }
             ShowSprite(image.Get(), AtlasCache::GetSprite(equipment->icon));
-            name = Localization::GetText(equipment->name) + "Lv" + std::to_string(equipment->level);
+            name = Localization::GetText(equipment->name) + " Lv." + std::to_string(equipment->level);
             break;
         }
         default:

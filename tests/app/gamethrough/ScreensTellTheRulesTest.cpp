@@ -50,6 +50,14 @@
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapNodeItem.h"
 #include "ui/explore/ExploreMapUI.h"
+#include "app/GameModeFlow.h"
+#include "ui/framework/CommonDialogUI.h"
+#include "ui/home/SettingUI.h"
+#include "ui/battle/FightRewardsUI.h"
+#include "ui/home/NewerRewardUI.h"
+#include "run/rewards/NewbieRewardSystem.h"
+#include "config/NewerRewardCfg.h"
+#include "config/BattleItemType.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChapterSelectItem.h"
 #include "ui/home/ContactUsUI.h"
@@ -314,6 +322,17 @@ TEST_F(ScreensTellTheRulesTest, TheLobbysAndTheRunsButtonsSayWhatTheyDidOrWhyThe
     ASSERT_NO_FATAL_FAILURE(Tap(honors->honorBtn.Get(), 0.2));
     EXPECT_TRUE(TipShown(Localization::GetText(HonorInfoGroup::NoneKey)));
     EXPECT_FALSE(honors->honorList->ActiveSelf());
+
+    // Giving the Explore run up goes to the lobby, which says that the run ended.
+    ASSERT_NO_FATAL_FAILURE(Tap(status->settingBtn.Get(), 0.5));
+    auto* settings = Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(settings->restartButton.Get(), 0.5));
+    auto* question = Screen<CommonDialogUI>();
+    ASSERT_NE(question, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.2));
+    ASSERT_TRUE(WaitFor([&] { return Active() != "Battle" && Screen<StartUI>(); })) << logs_.Errors();
+    EXPECT_TRUE(WaitFor([&] { return TipShown(Localization::GetText(GameModeFlow::kRunGivenUpKey)); }, 2.0));
 }
 
 TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhereTheyAreAimed) {
@@ -429,6 +448,113 @@ TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhere
     }, 5.0)) << logs_.Errors();
     EXPECT_NE(GridCell::Of(*backFirst), nullptr);
     EXPECT_EQ(static_cast<int>(Taken(board->PlayerGridCells()).size()), room);
+}
+
+TEST_F(ScreensTellTheRulesTest, AnEmptyBoardAsksBeforeTheFightAndAnOverFullBoardShowsWhatStandsAndWhoGoesBack) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
+    auto* status = Screen<PlayerStatusUI>();
+    ASSERT_TRUE(board && mode && status);
+    mode->ChangeResource(RunResource::Coin, 60.0f);
+    ASSERT_NO_FATAL_FAILURE(BuyUntilBenched(4));
+    const int benched = static_cast<int>(Taken(board->KeepGridCells()).size());
+    ASSERT_TRUE(Taken(board->PlayerGridCells()).empty());
+
+    // Roles on the bench and none on the board: Fight asks first, and a cancel keeps the shop phase and the life.
+    const int life = mode->GetRunStats().GetHp();
+    ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.5));
+    auto* question = Screen<CommonDialogUI>();
+    ASSERT_NE(question, nullptr) << "a fight with an empty board is asked about first";
+    EXPECT_EQ(question->contentTxt->GetText(),
+              LocalizedText::Format(PlayerStatusUI::EmptyBoardKey, {std::to_string(benched)}));
+    ASSERT_NO_FATAL_FAILURE(Tap(question->cancelBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<CommonDialogUI>(), nullptr);
+    AdvanceSeconds(1.0);
+    EXPECT_TRUE(status->startFightBtn->GetNode().ActiveInHierarchy()) << "still the shop phase";
+    EXPECT_EQ(mode->GetRunStats().GetHp(), life);
+
+    // More roles on the board than its room: both counters show what stands, in the warning colour, and a tip
+    // names who the fight's trim will send back, before the fight.
+    const RunStats& stats = mode->GetRunStats();
+    const int room = stats.GetPopulation() + stats.GetTempPopulation();
+    for (int tries = 0; tries < 8 && static_cast<int>(Taken(board->PlayerGridCells()).size()) <= room; ++tries) {
+        const std::vector<GridCell*> bench = Taken(board->KeepGridCells());
+        GridCell* free = FreeCellInSight(*board);
+        if (bench.empty() || !free) break;
+        ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*bench.front()), CellOf(*free)));
+    }
+    const std::vector<GridCell*> standing = Taken(board->PlayerGridCells());
+    ASSERT_EQ(static_cast<int>(standing.size()), room + 1) << logs_.Errors();
+    const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos.front()->curTxt->GetText(), std::to_string(room + 1));
+    EXPECT_EQ(infos.front()->maxTxt->GetText(), std::to_string(room));
+    EXPECT_EQ(infos.front()->curTxt->GetColor(), BattleGroundInfo::OverCapColor);
+    EXPECT_EQ(status->chessNumTxt->GetText(), std::to_string(room + 1) + "/" + std::to_string(room));
+    EXPECT_EQ(status->chessNumTxt->GetColor(), PlayerStatusUI::OverRoomColor);
+    // The trim takes the first occupied cell's role.
+    const std::shared_ptr<RoleEntity> goesBack = standing.front()->GetRole();
+    EXPECT_TRUE(TipShown(LocalizedText::Format(BattleGroundInfo::OverRoomKey,
+                                               {Localization::GetText(goesBack->GetCfg().name), std::to_string(room)})))
+        << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.2));
+    EXPECT_EQ(Screen<CommonDialogUI>(), nullptr) << "a fight with roles on the board is not asked about";
+    ASSERT_TRUE(WaitFor([&] { return GridCell::Of(*goesBack) && !standing.front()->GetRole(); }, 5.0))
+        << "the role named went back";
+}
+
+TEST_F(ScreensTellTheRulesTest, TheNewcomerHelpSaysWhatRoleItGaveAndWhereAndTheCountersCountIt) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
+    auto* help = BattleRuntime::GetSystem<NewbieRewardSystem>();
+    auto* status = Screen<PlayerStatusUI>();
+    ASSERT_TRUE(board && help && status);
+    ASSERT_TRUE(help->IsEnabled()) << "a new player's run is helped";
+    // Fights with no role at all are lost at once (nothing to ask about): four in a row bring the help.
+    for (int fight = 0; fight < 2 * NewbieRewardSystem::HelpLosingStreak && !Screen<NewerRewardUI>(); ++fight) {
+        ASSERT_TRUE(WaitFor([&] { return status->startFightBtn->GetNode().ActiveInHierarchy(); }, 20.0))
+            << logs_.Errors();
+        ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.2));
+        ASSERT_TRUE(WaitFor([&] { return Screen<FightRewardsUI>() || Screen<NewerRewardUI>(); }, 60.0))
+            << logs_.Errors();
+        if (auto* rewards = Screen<FightRewardsUI>()) {
+            AdvanceSeconds(0.5);
+            engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath);
+            ASSERT_NE(mask, nullptr);
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
+            ASSERT_TRUE(WaitFor([&] { return !Screen<FightRewardsUI>(); }, 5.0)) << logs_.Errors();
+        }
+    }
+    auto* offer = Screen<NewerRewardUI>();
+    ASSERT_NE(offer, nullptr) << "four fights lost in a row bring the newcomer's help";
+    std::string given;
+    for (const NewerRewardCfg* row : help->GetRewardRows()) {
+        if (row && row->type == BattleItemType::Role) given = Localization::GetText(ConfigTables::Get<RoleCfg>(row->rewardId)->name);
+    }
+    ASSERT_FALSE(given.empty()) << "the help gives a role";
+    AdvanceSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->button.Get(), 0.3));
+    // The board was empty: the help put its role there, and says so.
+    EXPECT_TRUE(TipShown(LocalizedText::Format("UI_NewerRoleBoard", {given}))) << logs_.Errors();
+    const auto standing = Taken(board->PlayerGridCells());
+    ASSERT_EQ(standing.size(), 1u);
+    // The HUD's counter counts it at once, before the next round spawns it.
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
+    const int room = mode->GetRunStats().GetPopulation() + mode->GetRunStats().GetTempPopulation();
+    EXPECT_EQ(status->chessNumTxt->GetText(), "1/" + std::to_string(room));
+    // The next shop phase's counters count the role standing on its cell.
+    ASSERT_TRUE(WaitFor([&] {
+        if (auto* rewards = Screen<FightRewardsUI>()) {
+            if (engine::Node* mask = rewards->GetNode().Find(FightRewardsUI::MaskPath)) driver_->Tap(*mask, 1.0);
+        }
+        return status->startFightBtn->GetNode().ActiveInHierarchy();
+    }, 20.0)) << logs_.Errors();
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(status->chessNumTxt->GetText(), "1/" + std::to_string(room));
+    const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos.front()->curTxt->GetText(), "1");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/BattleScene.h"
+#include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
 #include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
@@ -517,6 +519,8 @@ void Playthrough::PlayFight(bool buy) {
                                                           std::to_string(NewbieRewardSystem::MaxHelpTimes)}));
         if (helped_ == 0) Look("newcomer-help");
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(help->button.Get(), 0.5));
+        // The help places its role by itself, and its tip says which role and where.
+        if (helped_ == 0) Look("newcomer-claimed");
         ++helped_;
         ASSERT_TRUE(WaitFor([&] { return driver_->Screen<FightRewardsUI>() || RunOver(*driver_); }, 10.0))
             << host_.Errors() << OpenScreens();
@@ -890,6 +894,13 @@ void Playthrough::PlayThrough() {
         ASSERT_NE(line, nullptr);
         ASSERT_NE(line->text.Get(), nullptr);
         EXPECT_EQ(line->text->GetText(), Localization::GetText("UI_ExploreRewardCondition_1"));
+        // The run is won at the map's end; its banner says whether the final fight was won too.
+        auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
+        ASSERT_TRUE(mode && mode->GetBattleData());
+        ASSERT_NE(result->titleTxt.Get(), nullptr);
+        EXPECT_EQ(result->titleTxt->GetText(),
+                  Localization::GetText(mode->GetBattleData()->LastWin ? ExploreResultUI::WonFinalKey
+                                                                       : ExploreResultUI::ClearedKey));
     }
     ASSERT_NO_FATAL_FAILURE(LeaveResult(*driver_->Screen<ExploreResultUI>(), "explore-result"));
     // The run's gems, experience and cards are in the profile, and in its save.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ public:
     }
     void Down() { TearDown(); }
     UIManager& Ui() { return *ui_; }
+    std::map<std::string, std::string>& Texts() { return texts_; }
     HeadlessEngine& Engine() { return *engine_; }
     engine::Node& Host() { return *host_; }
     std::vector<std::string> Heard() const { return Effects(); }

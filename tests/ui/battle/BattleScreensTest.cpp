@@ -298,8 +298,10 @@ TEST_F(BattleScreensTest, TheRoleCounterTurnsRedOverTheCapAndTheSellAreaShowsThe
     for (const Case& c :
          {Case{3, 3, 0, BattleGroundInfo::WithinCapColor}, Case{4, 3, 0, BattleGroundInfo::OverCapColor},
           Case{4, 3, 1, BattleGroundInfo::WithinCapColor}}) {
-        world->playerRoles.clear();
-        for (int i = 0; i < c.onBoard; ++i) world->playerRoles.push_back(MakeRole("Pup_1"));
+        // The counter counts the roles standing on the player's cells, as the fight's trim does.
+        for (GridCell* cell : board->PlayerGridCells()) cell->GridCell::RemoveRole();
+        ASSERT_GE(board->PlayerGridCells().size(), static_cast<std::size_t>(c.onBoard));
+        for (int i = 0; i < c.onBoard; ++i) board->PlayerGridCells()[static_cast<std::size_t>(i)]->SetRole(MakeRole("Pup_1"));
         mode->GetRunStats().SetPopulation(c.population);
         mode->GetRunStats().SetTempPopulation(c.temp);
         EventCenter::Instance().Dispatch(BoardEventIds::BoardCountChanged, {});
@@ -307,7 +309,7 @@ TEST_F(BattleScreensTest, TheRoleCounterTurnsRedOverTheCapAndTheSellAreaShowsThe
         EXPECT_EQ(info->maxTxt->GetText(), std::to_string(c.population + c.temp));
         EXPECT_EQ(info->curTxt->GetColor(), c.color) << c.onBoard << " on " << c.population << "+" << c.temp;
     }
-    world->playerRoles.clear();
+    for (GridCell* cell : board->PlayerGridCells()) cell->GridCell::RemoveRole();
     EventCenter::Instance().Dispatch(EventIds::FightCountdown, {});
     EXPECT_FALSE(info->roleCountGroup->ActiveSelf());
     EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});

@@ -187,12 +187,14 @@ TEST_F(RoleDetailUITest, TheShopOffersPreviewRoleCanBeCalledUpButNotSold) {
     EXPECT_EQ(Coins(), 1) << "nothing paid for a role the player never owned";
     EXPECT_TRUE(UIManager::IsOpen<RoleDetailUI>());
 
-    // The call-up price is 1 + 2: too dear, so the dialog shows it in red and cannot be confirmed.
+    // The call-up price is 1 + 2: too dear, so the dialog shows it in red, beside the coins held (no "3/1"
+    // to read as a fraction), and cannot be confirmed.
+    ui.Texts()[std::string(ResourceDialogUI::CostKey)] = "{0} (you have {1})";
     driver->ClickOn(panel->callupBtn->GetNode());
     auto* dialog = UIManager::Get<ResourceDialogUI>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->titleTxt->GetText(), "T(UI_Callup)");
-    EXPECT_NE(dialog->costTxt->GetText().find("3"), std::string::npos) << dialog->costTxt->GetText();
+    EXPECT_EQ(dialog->costTxt->GetText(), "<color=\"red\">3</color> (you have " + std::to_string(Coins()) + ")");
     EXPECT_FALSE(dialog->confirmBtn->Interactable());
     dialog->OnClickClose();
     Step(10);

@@ -93,10 +93,11 @@ TEST_F(EquipRoleList, SlotStatesFollowTheRunsSlotCountAndThePurchaseOpensOneForE
 
     // The ready slot offers the next slot at 10 coins; confirming with too few coins opens nothing.
     SetCoins(9);
+    texts_()[std::string(ResourceDialogUI::CostKey)] = "{0} (you have {1})";
     Row(list, 1)->locks[2]->GetNode().GetComponent<engine::Button>()->OnClick().Invoke();
     auto* dialog = UIManager::Get<ResourceDialogUI>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(TextOf(dialog->costTxt), "<color=\"red\">10</color>/9");
+    EXPECT_EQ(TextOf(dialog->costTxt), "<color=\"red\">10</color> (you have 9)");
     EXPECT_TRUE(dialog->confirmBtn->Interactable());
     Click(dialog->confirmBtn.Get());
     EXPECT_EQ(equipment->GetSlotCount(), 2);

@@ -41,6 +41,7 @@ protected:
         DialogScreensFixture::SetUp();
         if (HasFatalFailure()) return;
         texts_["UI_dialog_icon_2"] = "gain {0} coins";
+        texts_[std::string(ResultResourceGroup::CapKeptKey)] = "gain {0} coins ({1} cap kept {2})";
         texts_["UI_dialog_hp_1"] = "lose {0} health";
         texts_["UI_dialog_exp_2"] = "gain {0} exp";
         texts_["UI_dialog_upgradeRole"] = "{0} gained a star";
@@ -134,7 +135,7 @@ TEST_F(DialogScreens, AnEquipmentPickIsRequiredBeforeTheFinishAndGoesToTheBag) {
     ASSERT_NE(Result(), nullptr);
     auto* group = dynamic_cast<ResultSelectEquipmentGroup*>(Result()->ResultGroup());
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(TextOf(group->decTxt), "T(UI_dialog_select_gain_equipment)(0/2)");
+    EXPECT_EQ(TextOf(group->decTxt), "T(UI_dialog_select_gain_equipment) (0/2)");
     EXPECT_FALSE(Shown(group->effectNone.Get()));
     for (int press = 0; press < 2; ++press) {
         PressFinish();
@@ -144,7 +145,7 @@ TEST_F(DialogScreens, AnEquipmentPickIsRequiredBeforeTheFinishAndGoesToTheBag) {
     }
     Tap(*group, 1);
     Tap(*group, 0);
-    EXPECT_EQ(TextOf(group->decTxt), "T(UI_dialog_select_gain_equipment)(2/2)");
+    EXPECT_EQ(TextOf(group->decTxt), "T(UI_dialog_select_gain_equipment) (2/2)");
     const auto offered =
         std::get<std::vector<const EquipmentCfg*>>(dialogs->GetPendingResult()->GetResultInfo()->payload);
     PressFinish();
@@ -212,17 +213,22 @@ TEST_F(DialogScreens, TheResourceGroupShowsTheChangeAsAGainOrALoss) {
         int amount;
         const char* sprite;
         const char* text;
+        int capKept = 0;
     };
     const Case cases[] = {
         {DialogResTypes::Coin, 3, "Explore/level_icon_baseincome", "gain 3 coins"},
         {DialogResTypes::HP, -2, "Explore/level_icon_hp", "lose 2 health"},
         {DialogResTypes::Exp, 0, "Explore/level_icon_exp", "gain 0 exp"},
         {DialogResTypes::Interest, -4, "Explore/level_icon_interest", "T(UI_dialog_interest_1)"},
+        // Coins at the run's cap: what came in and what the cap kept back.
+        {DialogResTypes::Coin, 6, "Explore/level_icon_baseincome", "gain 2 coins (100 cap kept 4)", 4},
+        {DialogResTypes::Coin, 6, "Explore/level_icon_baseincome", "gain 0 coins (100 cap kept 6)", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         DialogResultInfo info(c.type, "R_D", false);
         info.value = c.amount;
+        info.capKept = c.capKept;
         auto* group = ShowResult<ResultResourceGroup>(info);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(SpriteOf(group->icon), c.sprite);
@@ -344,7 +350,7 @@ TEST_F(DialogScreens, TheRoleSelectionFollowsThePickingRule) {
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(TextOf(first->nameTxt), "T(Role_ThunderCaller_Name)");
         for (const int i : c.taps) Tap(*group, i);
-        EXPECT_EQ(TextOf(group->decTxt), std::string("T(UI_dialog_select_upgrade_role)") + c.counter);
+        EXPECT_EQ(TextOf(group->decTxt), std::string("T(UI_dialog_select_upgrade_role) ") + c.counter);
         EXPECT_EQ(group->IsResultGroupHandled(), c.handled);
         EXPECT_EQ(group->GetFinishArgs(), std::optional<std::vector<int>>(c.answer));
         // The screen lets the player finish exactly when the dialog system takes the pick.
@@ -458,7 +464,7 @@ TEST_F(DialogScreens, AnEquipmentTapOpensItsTipUnlessItUnpicks) {
         ui_->Close(IEquipmentTip::ScreenName);
         Settle();
         Tap(*group, s.tap);
-        EXPECT_EQ(TextOf(group->decTxt), std::string("T(UI_dialog_select_gain_equipment)") + s.counter);
+        EXPECT_EQ(TextOf(group->decTxt), std::string("T(UI_dialog_select_gain_equipment) ") + s.counter);
         auto* tip = dynamic_cast<test::NotedEquipmentTip*>(ui_->Get(IEquipmentTip::ScreenName));
         if (s.tip) {
             ASSERT_NE(tip, nullptr);

@@ -4,6 +4,8 @@
 // the press; and the chapter selection's list and close button.
 #include <gtest/gtest.h>
 
+#include "battle/world/RunResource.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -297,6 +299,16 @@ TEST_F(ExploreMapScreensTest, TheHeaderFollowsTheRunAlsoWhileHidden) {
     EXPECT_EQ(screen->incomeTxt->GetText(), std::to_string(mode->GetBaseIncome()));
     EXPECT_EQ(screen->interestTxt->GetText(), "12%");
     EXPECT_EQ(screen->interestGoleTxt->GetText(), "(3)");
+
+    // While shown, the interest moves with the coins (a fight's pay, a trader's price), and an income bought
+    // at a trader shows at once, not only when the map is shown again.
+    stats.SetGold(40);
+    EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
+    EXPECT_EQ(screen->interestGoleTxt->GetText(), "(5)");
+    const int income = mode->GetBaseIncome();
+    mode->ChangeResource(RunResource::Income, 2.0f);
+    ASSERT_EQ(mode->GetBaseIncome(), income + 2);
+    EXPECT_EQ(screen->incomeTxt->GetText(), std::to_string(income + 2));
 
     // Closed, it hears nothing more.
     ui_->Close(ExploreMapUI::ClassName);

@@ -114,17 +114,19 @@ class ResourceDialogCost : public DialogsTest, public ::testing::WithParamInterf
 TEST_P(ResourceDialogCost, ShowsTheCostLineAndGatesTheButton) {
     auto* d = UIManager::Open<ResourceDialogUI>();
     ASSERT_NE(d, nullptr);
+    texts_[std::string(ResourceDialogUI::CostKey)] = "{0} (you have {1})";
     const CostCase c = GetParam();
     d->Setup("t", "c", std::string("Buy"), c.cost, c.owned, nullptr, nullptr, CurrencyType::Gem, c.allow);
     EXPECT_EQ(d->costTxt->GetText(), c.line);
     EXPECT_EQ(d->confirmBtn->Interactable(), c.interactable);
 }
 INSTANTIATE_TEST_SUITE_P(Costs, ResourceDialogCost,
-                         ::testing::Values(CostCase{5, 5, false, "5/5", true}, CostCase{0, 0, false, "0/0", true},
-                                           CostCase{150, 320, false, "150/320", true},
-                                           CostCase{6, 5, false, "<color=\"red\">6</color>/5", false},
-                                           CostCase{6, 5, true, "<color=\"red\">6</color>/5", true},
-                                           CostCase{-3, -7, false, "<color=\"red\">-3</color>/-7", false}));
+                         ::testing::Values(CostCase{5, 5, false, "5 (you have 5)", true},
+                                           CostCase{0, 0, false, "0 (you have 0)", true},
+                                           CostCase{150, 320, false, "150 (you have 320)", true},
+                                           CostCase{6, 5, false, "<color=\"red\">6</color> (you have 5)", false},
+                                           CostCase{6, 5, true, "<color=\"red\">6</color> (you have 5)", true},
+                                           CostCase{-3, -7, false, "<color=\"red\">-3</color> (you have -7)", false}));
 
 TEST_F(DialogsTest, ResourceDialogIconsLineBreaksAndCallbacks) {
     auto* d = UIManager::Open<ResourceDialogUI>();

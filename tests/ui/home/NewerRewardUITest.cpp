@@ -48,8 +48,8 @@ TEST_F(NewerRewardItemsTest, EachRewardShowsItsIconAmountAndDescriptionInTableOr
         const char* icon;
         std::size_t stars;
     };
-    const Shown expected[] = {{"T(Role_Gladiator_Name)Lv2", "x1", "Role/icon_Gladiator", 2},
-                              {"T(Equip_Sword_Name)Lv1", "x2", "Equipment/icon_Sword", 0},
+    const Shown expected[] = {{"T(Role_Gladiator_Name) Lv.2", "x1", "Role/icon_Gladiator", 2},
+                              {"T(Equip_Sword_Name) Lv.1", "x2", "Equipment/icon_Sword", 0},
                               {"T(ITEM_Coin)", "+10", "Explore/level_icon_baseincome", 0},
                               {"T(ITEM_HP)", "+1", "Explore/level_icon_hp", 0},
                               {"", "x1", "", 0}};  // a row naming no role: only its amount (logged)

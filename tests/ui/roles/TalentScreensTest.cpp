@@ -269,6 +269,7 @@ TEST_F(TalentScreens, TheResetCostsGemsPerSpentPointAndRefusesWhenShort) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Talents().Upgrade("B"));  // 6 spent: tier 2 open
     ASSERT_TRUE(Talents().Upgrade("C"));                              // 7 spent
     SetGems(174);
+    texts_[std::string(ResourceDialogUI::CostKey)] = "{0} (you have {1})";
     TalentMainUI* tree = OpenTree();
     pointer_->ClickOn(tree->resetBtn->GetNode());
     auto* dialog = dynamic_cast<ResourceDialogUI*>(ui_->Get(ResourceDialogUI::ClassName));
