@@ -7,7 +7,9 @@
 //
 // Template references: "frameCanvas" (a direct child of "Frame"), "nameTxt",
 // "levelTxt", "desTxt", "effectTxt", "effectFitter", "skillGroup",
-// "skillNameTxt", "skillDesTxt", "skillIconImg", "closeBtn".
+// "skillNameTxt", "skillDesTxt", "skillIconImg", "closeBtn" (on the panel: a tap
+// on the tip closes it), "closeArea" (the pass-through view over the whole
+// frame: a press anywhere else closes the tip and reaches the control beneath).
 #pragma once
 
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "ui/framework/ButtonBindings.h"
 #include "ui/framework/TextVerticalSizeFitter.h"
 #include "ui/framework/UIBase.h"
+#include "ui/widgets/EventThroughView.h"
 #include "ui/widgets/IEquipmentTip.h"
 
 namespace quillfen {
@@ -48,6 +51,7 @@ public:
     engine::ComponentRef<engine::Text> skillDesTxt;
     engine::ComponentRef<engine::Image> skillIconImg;
     engine::ComponentRef<engine::Button> closeBtn;
+    engine::ComponentRef<EventThroughView> closeArea;
 
 private:
     ButtonBindings buttons_;

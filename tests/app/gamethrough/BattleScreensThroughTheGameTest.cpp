@@ -33,6 +33,7 @@
 #include "ui/equipment/EquipmentSlotItem.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/framework/CommonTipDescUI.h"
+#include "ui/framework/ResourceDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/RoleCardItem.h"
@@ -102,6 +103,17 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     ASSERT_NO_FATAL_FAILURE(Tap(cards.front()->infoBtn.Get(), 0.5));
     panel = Screen<RoleDetailUI>();
     ASSERT_NE(panel, nullptr) << logs_.Errors();
+    // With the skill tip open over the panel, the press on Call Up closes the tip and asks the call up's price:
+    // the press is not spent on closing the tip alone.
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(panel->skillItem->GetNode(), 0.5));
+    ASSERT_NE(Screen<SkillDetailUI>(), nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->callupBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<SkillDetailUI>(), nullptr);
+    auto* callup = Screen<ResourceDialogUI>();
+    ASSERT_NE(callup, nullptr) << "the press on Call Up after the skill tip asks the call up";
+    ASSERT_NO_FATAL_FAILURE(Tap(callup->closeBtn.Get(), 0.5));
+    ASSERT_EQ(Screen<ResourceDialogUI>(), nullptr);
+    ASSERT_EQ(Screen<RoleDetailUI>(), panel);
     const auto slots = PlaythroughDriver::Shown<EquipmentSlotItem>(panel->equipmentSlotParent.Get());
     ASSERT_FALSE(slots.empty());
     ASSERT_NO_FATAL_FAILURE(Tap(slots.front()->SlotButton(), 0.5));
