@@ -436,6 +436,11 @@ void Playthrough::QuitAndResume() {
     host_.AdvanceSeconds(0.5);
     ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << host_.Errors();
     ASSERT_NO_FATAL_FAILURE(DeclineGuideOffer());
+    // The saved run's line reads whole (the layout check of the look fails a cut text).
+    ASSERT_NE(driver_->Screen<StartUI>()->exploreRunText.Get(), nullptr);
+    EXPECT_TRUE(driver_->Screen<StartUI>()->exploreRunText->GetNode().ActiveInHierarchy());
+    driver_->Layout();
+    Look("start-with-run");
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->exploreBtn.Get()));
     EXPECT_FALSE(driver_->IsOpen("ChapterSelectUI")) << "the saved run is resumed";
     ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Battle" && MapShown(); }, 10.0))
