@@ -12,6 +12,8 @@
 #include <string>
 
 #include "app/MetaSystemHub.h"
+#include "battle/world/WorldPrefabTypes.h"
+#include "engine/prefab/PrefabRegistry.h"
 #include "meta/progression/LobbySystems.h"
 #include "assets/AtlasCache.h"
 #include "config/RoleCfg.h"
@@ -46,6 +48,9 @@ namespace {
 class UnitsScreenInGameTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
+        // As in a game just started: no battle has registered the model parts yet (a fight of an earlier test
+        // in this process would have), so the lobby must know them itself.
+        for (const std::string& type : WorldPrefabTypes::Names()) engine::PrefabRegistry::Unregister(type);
         ASSERT_NO_FATAL_FAILURE(StartGame());
         pointer_.emplace();  // on the running engine's input
         engine_->AdvanceSeconds(0.5);
