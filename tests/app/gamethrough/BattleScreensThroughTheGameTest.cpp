@@ -181,7 +181,18 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     EXPECT_GT(stats.GetCoin(), beforeSale);
     EXPECT_EQ(Screen<EquipmentDetailUI>(), nullptr);
 
+    // With an offer's tip open, the press on the bag's close closes the tip and the bag: a control outside
+    // the tip does what it says at the first press.
+    EquipmentBagShopItem* another = nullptr;
+    const auto left = PlaythroughDriver::Shown<EquipmentBagShopItem>(&bag->equipmentBagShopGroup->GetNode());
+    for (EquipmentBagShopItem* item : left) {
+        if (!another && item->iconBtn.Get() && item->iconBtn->GetNode().ActiveInHierarchy()) another = item;
+    }
+    ASSERT_NE(another, nullptr) << "an offer left to look at";
+    ASSERT_NO_FATAL_FAILURE(Tap(another->iconBtn.Get(), 0.5));
+    ASSERT_NE(Screen<EquipmentTipUI>(), nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(Tap(bag->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<EquipmentTipUI>(), nullptr);
     EXPECT_EQ(Screen<EquipmentBagUI>(), nullptr);
     EXPECT_EQ(Screen<EquipRoleUI>(), nullptr);
     EXPECT_EQ(Unseen(kEquipmentScreens), std::vector<std::string>{});
