@@ -781,7 +781,7 @@ void Playthrough::PlayDialog() {
     ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogResultUI>() != nullptr; }, 5.0)) << host_.Errors();
     host_.AdvanceSeconds(0.5);
     DialogResultUI* result = driver_->Screen<DialogResultUI>();
-    // The screen is looked at as it opens: a tapped candidate's tip is meant to lie over it until tapped away.
+    // The screen is looked at as it opens, before a tapped candidate's tip lies over it.
     LookAtTheMapHeader("dialog-result", result->GetNode());
     if (const auto shown = Look("dialog-result")) {
         EXPECT_TRUE(shown->HasText(result->titleTxt->GetText())) << result->titleTxt->GetText();
