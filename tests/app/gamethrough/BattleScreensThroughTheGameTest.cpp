@@ -116,7 +116,11 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     ASSERT_EQ(Screen<RoleDetailUI>(), panel);
     const auto slots = PlaythroughDriver::Shown<EquipmentSlotItem>(panel->equipmentSlotParent.Get());
     ASSERT_FALSE(slots.empty());
+    // No slot is marked until one is tapped (no lighter square among the slots).
+    ASSERT_NE(panel->equipmentSelect.Get(), nullptr);
+    EXPECT_FALSE(panel->equipmentSelect->ActiveInHierarchy());
     ASSERT_NO_FATAL_FAILURE(Tap(slots.front()->SlotButton(), 0.5));
+    EXPECT_TRUE(panel->equipmentSelect->ActiveInHierarchy()) << "the tapped slot is marked";
     auto* chose = Screen<EquipmentChoseUI>();
     ASSERT_NE(chose, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&chose->GetNode(), "equipment choice"));

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 
+#include "core/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/RectTransform.h"
 #include "support/HeadlessGame.h"
+#include "support/PointerDriver.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WaittingUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/widgets/CommonCurrencyBar.h"
 
@@ -56,6 +60,40 @@ TEST_F(StartScreenInGameTest, TheTopBarsButtonsStandInsideItsPanel) {
         EXPECT_LE(box.right, panel.right + 0.5f);
         EXPECT_GE(box.bottom, panel.bottom - 0.5f);
         EXPECT_LE(box.top, panel.top + 0.5f);
+    }
+}
+
+// The free pack's advert plays behind the waiting overlay (the local stand-in's), which says that the game waits:
+// no bare white square where a picture should be.
+TEST_F(StartScreenInGameTest, TheFreePacksAdvertWaitsWithWordsNotAWhiteSquare) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    engine_->AdvanceSeconds(0.5);
+    UIManager& ui = UIManager::Current();
+    if (ui.IsOpen(CommonDialogUI::ClassName)) ui.Close(CommonDialogUI::ClassName);
+    auto* start = dynamic_cast<StartUI*>(ui.Get(StartUI::ClassName));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start->adBtn.Get(), nullptr);
+    ASSERT_TRUE(start->adBtn->GetNode().ActiveInHierarchy());
+    PointerDriver pointer;
+    // The stand-in's advert loads in its own time, as a network's does: the press waits for it.
+    for (int tries = 0; tries < 20 && !ui.IsOpen(WaittingUI::ClassName); ++tries) {
+        engine::Canvas::UpdateCanvases();
+        pointer.ClickOn(start->adBtn->GetNode());
+        for (int frame = 0; frame < 10 && !ui.IsOpen(WaittingUI::ClassName); ++frame) engine_->AdvanceFrames(1);
+        if (!ui.IsOpen(WaittingUI::ClassName)) engine_->AdvanceSeconds(0.5);
+    }
+    ASSERT_TRUE(ui.IsOpen(WaittingUI::ClassName)) << "the advert plays behind the waiting overlay";
+    auto* waiting = dynamic_cast<WaittingUI*>(ui.Get(WaittingUI::ClassName));
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_NE(waiting->waitTxt.Get(), nullptr);
+    EXPECT_EQ(waiting->waitTxt->GetText(), Localization::GetText(WaittingUI::WaitTextKey));
+    engine::Canvas::UpdateCanvases();
+    for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+        const engine::Node* node = item.node.Get();
+        if (!node || !node->IsChildOf(&waiting->GetNode()) || item.kind != engine::DrawKind::Image) continue;
+        const bool blankWhite = item.sprite == engine::SpriteRef{} && item.color.r > 0.9f && item.color.g > 0.9f &&
+                                item.color.b > 0.9f && item.color.a > 0.5f;
+        EXPECT_FALSE(blankWhite) << node->Path() << " is a white square";
     }
 }
 
