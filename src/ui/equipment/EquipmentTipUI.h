@@ -7,9 +7,9 @@
 //
 // Template references: "frameCanvas" (a direct child of "Frame"), "nameTxt",
 // "levelTxt", "desTxt", "effectTxt", "effectFitter", "skillGroup",
-// "skillNameTxt", "skillDesTxt", "skillIconImg", "closeBtn" (on the panel: a tap
-// on the tip closes it), "closeArea" (the pass-through view over the whole
-// frame: a press anywhere else closes the tip and reaches the control beneath).
+// "skillNameTxt", "skillDesTxt", "skillIconImg", "closeArea" (the pass-through
+// view over the whole frame: a press beside the panel closes the tip and
+// reaches the control beneath; the panel itself takes a press and keeps it).
 #pragma once
 
 #include <string_view>
@@ -50,11 +50,9 @@ public:
     engine::ComponentRef<engine::Text> skillNameTxt;
     engine::ComponentRef<engine::Text> skillDesTxt;
     engine::ComponentRef<engine::Image> skillIconImg;
-    engine::ComponentRef<engine::Button> closeBtn;
     engine::ComponentRef<EventThroughView> closeArea;
 
 private:
-    ButtonBindings buttons_;
     void ShowAt(engine::Vector3 worldPosition);
     void PlacePanel();
 

@@ -152,8 +152,9 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     auto* tip = Screen<EquipmentTipUI>();
     ASSERT_NE(tip, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&tip->GetNode(), "equipment tip"));
-    ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
+    ASSERT_NO_FATAL_FAILURE(TapBeside());
     EXPECT_EQ(Screen<EquipmentTipUI>(), nullptr);
+    ASSERT_NE(Screen<EquipmentBagUI>(), nullptr) << "a tap where nothing answers closes the tip alone";
 
     ASSERT_NE(equipment_parts::Stats(), nullptr);
     // A new run's coins do not pay the offer: refused with the no-coin tip. With the coins of a few rounds
