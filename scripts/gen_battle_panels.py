@@ -111,7 +111,8 @@ def role_detail_ui():
         skill,
         node("Fates", [rect(0, 0)], fates),
         node("Slots", [rect(0, 0, 0, -235)], slots),
-        node("Select", [rect(132, 132, 0, -235), image([1, 0.85, 0.3, 0.35])]),
+        # The mark of the slot last tapped: hidden until a slot is tapped (it stood between two slots).
+        node("Select", [rect(132, 132, 0, -235), image([1, 0.85, 0.3, 0.35])], active=False),
         # The tooltip's lower-left corner: just right of the panel, level with the skill row.
         node("SkillDetailPoint", [rect(0, 0, 530, -130)]),
     ])

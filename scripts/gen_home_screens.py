@@ -83,13 +83,15 @@ def start_ui():
         node("ModeGroup", [rect(1200, 420, 0, 40)], [
             # The art leaves a line between it and the button: the saved run (Explore), the mode's motto (Endless).
             node("Explore", [rect(560, 400, -310, 0), image(HOME_PANEL)], [
-                node("Art", [rect(440, 220, 0, 78), image(WHITE, "Chapter/Chapter_1")]),
-                node("Run", [rect(520, 40, 0, -57), text("", 28, color=GOLD)], active=False),
+                node("Art", [rect(440, 200, 0, 92), image(WHITE, "Chapter/Chapter_1")]),
+                # Two lines for the saved run where a language needs them ("Run in progress: Chapter 1: Misty
+                # Forest, step 3").
+                node("Run", [rect(540, 66, 0, -44), text("", 24, color=GOLD)], active=False),
                 button("ExploreBtn", "UI_Home_Explore", 400, 100, 0, -130, color=ACCENT, size=44),
                 button("ExploreHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
             ]),
             node("Endless", [rect(560, 400, 310, 0), image(HOME_PANEL)], [
-                node("Art", [rect(440, 220, 0, 78), image(WHITE, "Chapter/Chapter_3")]),
+                node("Art", [rect(440, 200, 0, 92), image(WHITE, "Chapter/Chapter_3")]),
                 # A fixed line of the layout's own: the screen never writes it.
                 node("Wave", [rect(520, 40, 0, -57), text("", 28), binder("UI_Home_EndlessWave")]),
                 button("EndlessBtn", "UI_Home_Endless", 400, 100, 0, -130, color=ACCENT, size=44),
@@ -262,15 +264,17 @@ def currency_bar():
             "gemCountTxt": "CurrencyBar/Gems/Value", "settingBtn": "CurrencyBar/SettingBtn",
             "cloudBtn": "CurrencyBar/CloudBtn", "gameGuidBtn": "CurrencyBar/GuideBtn",
             "guidPop": "CurrencyBar/GuidePop"}}], [
-        node("Gems", [rect(180, 80, -210, 0)], [
+        # Every button stands inside the bar (620 wide: x from -310 to 310), the guide's 5 px from its edge.
+        node("Gems", [rect(180, 80, -215, 0)], [
             node("Icon", [rect(56, 56, -55, 0), image(WHITE, "Common/icon_gem")]),
             node("Value", [rect(110, 70, 35, 0), text("0", 34, "MiddleLeft")]),
         ]),
-        button("SettingBtn", "UI_Home_Settings", 130, 70, -25, 0, size=28),
-        button("CloudBtn", "UI_Home_Cloud", 130, 70, 115, 0, size=28),
-        button("GuideBtn", "UI_Home_Guide", 130, 70, 250, 0, size=28),
-        node("GuidePop", [rect(260, 70, 250, -85), image(ACCENT)], [
-            node("Label", [rect(250, 60), text("", 26), binder("UI_Home_GuidePop")]),
+        button("SettingBtn", "UI_Home_Settings", 130, 70, -35, 0, size=28),
+        button("CloudBtn", "UI_Home_Cloud", 130, 70, 105, 0, size=28),
+        button("GuideBtn", "UI_Home_Guide", 130, 70, 240, 0, size=28),
+        # Under the guide button, its right edge on the bar's, so it stays in the window; two lines of room.
+        node("GuidePop", [rect(320, 84, 150, -92), image(ACCENT)], [
+            node("Label", [rect(308, 78), text("", 24), binder("UI_Home_GuidePop")]),
         ], active=False),
     ])
 

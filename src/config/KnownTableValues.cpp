@@ -78,6 +78,8 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_Talent_LockPoints",
         "UI_GiveUp",
         "UI_Setting_ReturnLobby_Alert",
+        "UI_Setting_ReturnLobby_MapAlert",
+        "UI_Waiting",
         "UI_Newer_Count",
         "UI_EndlessResult_Title",
         "UI_Merged",

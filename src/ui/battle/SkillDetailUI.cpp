@@ -20,6 +20,7 @@ void SkillDetailUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("skillEffectTxt", skillEffectTxt);
     r.Bind("cdTxt", cdTxt);
     r.Bind("closeBtn", closeBtn);
+    r.Bind("closeArea", closeArea);
 }
 
 void SkillDetailUI::OnOpen() {
@@ -28,6 +29,12 @@ void SkillDetailUI::OnOpen() {
     buttons_.Click(closeBtn.Get(), [self] {
         if (SkillDetailUI* s = self.Get()) s->OnClickClose();
     });
+    if (EventThroughView* area = closeArea.Get()) {
+        area->PointerClick = [self](engine::Node*, engine::PointerEventData&) {
+            if (SkillDetailUI* s = self.Get()) s->OnClickClose();
+            return true;
+        };
+    }
 }
 
 void SkillDetailUI::Update(float /*deltaSeconds*/) {

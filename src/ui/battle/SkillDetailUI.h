@@ -12,7 +12,10 @@
 //
 // Template references: "skillCanvasGroup" (the box, under "Frame", anchored
 // at the frame's top-right corner with its pivot at its bottom-left corner),
-// "skillNameTxt", "skillDecTxt", "skillEffectTxt", "cdTxt", "closeBtn".
+// "skillNameTxt", "skillDecTxt", "skillEffectTxt", "cdTxt", "closeBtn" (on the
+// box: a tap on the tip closes it), "closeArea" (the pass-through view over the
+// whole frame: a press anywhere else closes the tip and reaches the control
+// beneath, so the player's press is never spent on closing the tip alone).
 #pragma once
 
 #include <string_view>
@@ -23,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
+#include "ui/widgets/EventThroughView.h"
 
 namespace quillfen {
 
@@ -58,6 +62,7 @@ public:
     engine::ComponentRef<engine::Text> skillEffectTxt;
     engine::ComponentRef<engine::Text> cdTxt;
     engine::ComponentRef<engine::Button> closeBtn;
+    engine::ComponentRef<EventThroughView> closeArea;
 
 private:
     ButtonBindings buttons_;

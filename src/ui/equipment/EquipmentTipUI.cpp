@@ -27,12 +27,18 @@ void EquipmentTipUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("skillNameTxt", skillNameTxt);
     r.Bind("skillDesTxt", skillDesTxt);
     r.Bind("skillIconImg", skillIconImg);
-    r.Bind("closeBtn", closeBtn);
+    r.Bind("closeArea", closeArea);
 }
 
 void EquipmentTipUI::Awake() {
     if (TextVerticalSizeFitter* fitter = effectFitter.Get()) fitter->onResize = [this] { placePending_ = true; };
-    buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
+    if (EventThroughView* area = closeArea.Get()) {
+        engine::ComponentRef<EquipmentTipUI> self(this);
+        area->PointerClick = [self](engine::Node*, engine::PointerEventData&) {
+            if (EquipmentTipUI* tip = self.Get()) tip->OnClickClose();
+            return true;
+        };
+    }
 }
 
 void EquipmentTipUI::Update(float /*deltaSeconds*/) {

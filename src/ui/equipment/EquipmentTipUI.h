@@ -7,7 +7,9 @@
 //
 // Template references: "frameCanvas" (a direct child of "Frame"), "nameTxt",
 // "levelTxt", "desTxt", "effectTxt", "effectFitter", "skillGroup",
-// "skillNameTxt", "skillDesTxt", "skillIconImg", "closeBtn".
+// "skillNameTxt", "skillDesTxt", "skillIconImg", "closeArea" (the pass-through
+// view over the whole frame: a press beside the panel closes the tip and
+// reaches the control beneath; the panel itself takes a press and keeps it).
 #pragma once
 
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "ui/framework/ButtonBindings.h"
 #include "ui/framework/TextVerticalSizeFitter.h"
 #include "ui/framework/UIBase.h"
+#include "ui/widgets/EventThroughView.h"
 #include "ui/widgets/IEquipmentTip.h"
 
 namespace quillfen {
@@ -47,10 +50,9 @@ public:
     engine::ComponentRef<engine::Text> skillNameTxt;
     engine::ComponentRef<engine::Text> skillDesTxt;
     engine::ComponentRef<engine::Image> skillIconImg;
-    engine::ComponentRef<engine::Button> closeBtn;
+    engine::ComponentRef<EventThroughView> closeArea;
 
 private:
-    ButtonBindings buttons_;
     void ShowAt(engine::Vector3 worldPosition);
     void PlacePanel();
 

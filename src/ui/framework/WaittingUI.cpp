@@ -3,7 +3,23 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Localization.h"
+#include "engine/prefab/PrefabReferences.h"
+#include "ui/framework/UIManager.h"
+
 namespace quillfen {
+
+void WaittingUI::BindReferences(engine::PrefabReferences& r) {
+    if (r.Has("waitTxt")) r.Bind("waitTxt", waitTxt);
+}
+
+void WaittingUI::OnOpen() {
+    UIBase::OnOpen();
+    if (engine::Text* text = waitTxt.Get()) {
+        text->SetText(Localization::GetText(WaitTextKey));
+        UIManager::ApplyLanguageFont(text->GetNode());
+    }
+}
 
 void WaittingUI::Setup(float seconds, std::function<void()> action) {
     remainingTime = seconds;

@@ -11,6 +11,7 @@
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/HomeServices.h"
@@ -153,10 +154,13 @@ void SettingUI::OnClickRestart() {
 }
 
 void SettingUI::OnClickReturnLobby() {
-    // The run is saved where its round began: the player is told that this shop phase is lost before leaving.
+    // The run is saved where its round began: in a shop phase the player is told that it is lost before
+    // leaving; on the explore map there is no shop phase, and the run goes on from the map.
+    const bool onMap = UIManager::Current().IsOpen(ExploreMapUI::ClassName);
+    const char* key = onMap ? MapReturnLobbyKey : ReturnLobbyKey;
     if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
         dialog->Setup2ButtonDialog(
-            Localization::GetText("UI_Prompt"), Localization::GetText("UI_Setting_ReturnLobby_Alert"),
+            Localization::GetText("UI_Prompt"), Localization::GetText(key),
             [] {
                 if (HomeServices* home = HomeServices::InLobby("returnToLobby")) home->ReturnToLobby();
                 UIManager::Close<SettingUI>();

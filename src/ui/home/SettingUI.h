@@ -29,6 +29,9 @@ public:
     static constexpr int kGiftTaps = 11;
     static constexpr float kGiftWindowSeconds = 5.0f;
     static constexpr std::int32_t kGiftGems = 1000;
+    // The return-to-lobby question in a round's shop phase, and on the explore map.
+    static constexpr const char* ReturnLobbyKey = "UI_Setting_ReturnLobby_Alert";
+    static constexpr const char* MapReturnLobbyKey = "UI_Setting_ReturnLobby_MapAlert";
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

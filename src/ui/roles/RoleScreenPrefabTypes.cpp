@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/world/WorldPrefabTypes.h"
 #include "engine/prefab/PrefabProperties.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
@@ -18,6 +19,9 @@ namespace quillfen {
 
 void RoleScreenPrefabTypes::Register() {
     RolesPrefabTypes::Register();
+    // The role growth and new-role screens make the role's model, whose template holds the battle's model
+    // parts (its animator and the animation events' caller); the lobby comes before any battle registers them.
+    WorldPrefabTypes::Register();
     if (!engine::PrefabRegistry::IsRegistered(DeckSelectDeckItem::ClassName)) {
         engine::PrefabRegistry::Register(
             std::string(DeckSelectDeckItem::ClassName),

@@ -6,6 +6,7 @@
 #include "config/ShopCfg.h"
 #include "core/ConfigTables.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/Image.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shop/CloneRefs.h"
 #include "ui/shop/DocumentLinks.h"
@@ -40,6 +41,7 @@ void HomeShopUI::OnOpen() {
     tab(specificToggle.Get(), &HomeShopUI::OnSpecificToggle);
     tab(coinToggle.Get(), &HomeShopUI::OnCoinToggle);
     ShowGoods(ShopGoodType::CardPack);
+    MarkTabs();
     if (engine::Node* group = iosDetailGroup.Get()) group->SetActive(false);
     buttons_.Click(iosPrivacyBtn.Get(), [this] { OnClickPrivacy(); });
     buttons_.Click(iosServiceBtn.Get(), [this] { OnClickService(); });
@@ -73,7 +75,15 @@ void HomeShopUI::ShowGoods(ShopGoodType kind) {
     for (; i < itemPool_.size(); ++i) itemPool_[i]->NodePtr()->SetActive(false);
 }
 
+void HomeShopUI::MarkTabs() {
+    for (engine::Toggle* toggle : {cardPackToggle.Get(), specificToggle.Get(), coinToggle.Get()}) {
+        engine::Image* picture = toggle ? toggle->GetNode().GetComponent<engine::Image>() : nullptr;
+        if (picture) picture->SetColor(toggle->IsOn() ? ActiveTabColor : InactiveTabColor);
+    }
+}
+
 void HomeShopUI::OnTab(bool on, ShopGoodType kind) {
+    MarkTabs();
     if (!on) return;
     if (UIManager* manager = Manager()) manager->Audio().PlaySound("UI_CommonOpen");
     if (engine::Node* group = itemGroup.Get()) group->SetActive(true);

@@ -7,13 +7,15 @@
 //
 // Template references: "shopItemTmpl", "itemGrid", "itemGroup", "closeBtn", "cardPackToggle",
 // "specificToggle", "coinToggle", "iosDetailGroup", "iosPrivacyBtn", "iosServiceBtn"; the three
-// toggles share the ToggleGroup of "tabGroup", so they are exclusive.
+// toggles share the ToggleGroup of "tabGroup", so they are exclusive. The open tab is marked:
+// its picture takes ActiveTabColor, the others InactiveTabColor.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "config/ShopGoodType.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -35,6 +37,9 @@ public:
     void OnOpen() override;
 
     void ShowGoods(ShopGoodType kind);
+
+    static constexpr engine::Color ActiveTabColor{0.78f, 0.6f, 0.22f, 1.0f};
+    static constexpr engine::Color InactiveTabColor{0.35f, 0.35f, 0.4f, 1.0f};
     void OnCardPackToggle(bool on);
     void OnSpecificToggle(bool on);
     void OnCoinToggle(bool on);
@@ -60,6 +65,7 @@ public:
 private:
     ButtonBindings buttons_;
     void OnTab(bool on, ShopGoodType kind);
+    void MarkTabs();
 
     std::vector<const ShopCfg*> goodsList_;
     std::vector<HomeShopItem*> itemPool_;

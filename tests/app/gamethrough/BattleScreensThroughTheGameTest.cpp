@@ -33,6 +33,7 @@
 #include "ui/equipment/EquipmentSlotItem.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/framework/CommonTipDescUI.h"
+#include "ui/framework/ResourceDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/RoleCardItem.h"
@@ -102,9 +103,24 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     ASSERT_NO_FATAL_FAILURE(Tap(cards.front()->infoBtn.Get(), 0.5));
     panel = Screen<RoleDetailUI>();
     ASSERT_NE(panel, nullptr) << logs_.Errors();
+    // With the skill tip open over the panel, the press on Call Up closes the tip and asks the call up's price:
+    // the press is not spent on closing the tip alone.
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(panel->skillItem->GetNode(), 0.5));
+    ASSERT_NE(Screen<SkillDetailUI>(), nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->callupBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<SkillDetailUI>(), nullptr);
+    auto* callup = Screen<ResourceDialogUI>();
+    ASSERT_NE(callup, nullptr) << "the press on Call Up after the skill tip asks the call up";
+    ASSERT_NO_FATAL_FAILURE(Tap(callup->closeBtn.Get(), 0.5));
+    ASSERT_EQ(Screen<ResourceDialogUI>(), nullptr);
+    ASSERT_EQ(Screen<RoleDetailUI>(), panel);
     const auto slots = PlaythroughDriver::Shown<EquipmentSlotItem>(panel->equipmentSlotParent.Get());
     ASSERT_FALSE(slots.empty());
+    // No slot is marked until one is tapped (no lighter square among the slots).
+    ASSERT_NE(panel->equipmentSelect.Get(), nullptr);
+    EXPECT_FALSE(panel->equipmentSelect->ActiveInHierarchy());
     ASSERT_NO_FATAL_FAILURE(Tap(slots.front()->SlotButton(), 0.5));
+    EXPECT_TRUE(panel->equipmentSelect->ActiveInHierarchy()) << "the tapped slot is marked";
     auto* chose = Screen<EquipmentChoseUI>();
     ASSERT_NE(chose, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&chose->GetNode(), "equipment choice"));
@@ -136,8 +152,9 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     auto* tip = Screen<EquipmentTipUI>();
     ASSERT_NE(tip, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&tip->GetNode(), "equipment tip"));
-    ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
+    ASSERT_NO_FATAL_FAILURE(TapBeside());
     EXPECT_EQ(Screen<EquipmentTipUI>(), nullptr);
+    ASSERT_NE(Screen<EquipmentBagUI>(), nullptr) << "a tap where nothing answers closes the tip alone";
 
     ASSERT_NE(equipment_parts::Stats(), nullptr);
     // A new run's coins do not pay the offer: refused with the no-coin tip. With the coins of a few rounds
@@ -169,7 +186,18 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     EXPECT_GT(stats.GetCoin(), beforeSale);
     EXPECT_EQ(Screen<EquipmentDetailUI>(), nullptr);
 
+    // With an offer's tip open, the press on the bag's close closes the tip and the bag: a control outside
+    // the tip does what it says at the first press.
+    EquipmentBagShopItem* another = nullptr;
+    const auto left = PlaythroughDriver::Shown<EquipmentBagShopItem>(&bag->equipmentBagShopGroup->GetNode());
+    for (EquipmentBagShopItem* item : left) {
+        if (!another && item->iconBtn.Get() && item->iconBtn->GetNode().ActiveInHierarchy()) another = item;
+    }
+    ASSERT_NE(another, nullptr) << "an offer left to look at";
+    ASSERT_NO_FATAL_FAILURE(Tap(another->iconBtn.Get(), 0.5));
+    ASSERT_NE(Screen<EquipmentTipUI>(), nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(Tap(bag->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<EquipmentTipUI>(), nullptr);
     EXPECT_EQ(Screen<EquipmentBagUI>(), nullptr);
     EXPECT_EQ(Screen<EquipRoleUI>(), nullptr);
     EXPECT_EQ(Unseen(kEquipmentScreens), std::vector<std::string>{});

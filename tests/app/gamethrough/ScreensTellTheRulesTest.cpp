@@ -38,6 +38,7 @@
 #include "explore/map/ExploreMapNode.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/DeckSystem.h"
@@ -216,13 +217,20 @@ TEST_F(ScreensTellTheRulesTest, TheLobbyNamesWhatOpensChaptersAndTalentsAndWhatE
     ASSERT_EQ(packs.front()->Good()->currency, CurrencyType::Gold);
     EXPECT_EQ(packs.front()->currencyImg->Sprite().Path(), "Common/icon_gem");
     EXPECT_TRUE(packs.front()->currencyImg->GetNode().ActiveInHierarchy());
+    const auto tabColour = [](engine::Toggle* tab) { return tab->GetNode().GetComponent<engine::Image>()->GetColor(); };
+    EXPECT_EQ(tabColour(store->cardPackToggle.Get()), HomeShopUI::ActiveTabColor) << "the open tab is marked";
+    EXPECT_EQ(tabColour(store->specificToggle.Get()), HomeShopUI::InactiveTabColor);
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(store->specificToggle->GetNode(), 0.5));
+    EXPECT_EQ(tabColour(store->specificToggle.Get()), HomeShopUI::ActiveTabColor) << "the open tab is marked";
+    EXPECT_EQ(tabColour(store->cardPackToggle.Get()), HomeShopUI::InactiveTabColor);
+    EXPECT_EQ(tabColour(store->coinToggle.Get()), HomeShopUI::InactiveTabColor);
     HomeShopItem* money = nullptr;
     for (HomeShopItem* item : PlaythroughDriver::Shown<HomeShopItem>(&store->GetNode())) {
         if (!money && item->Good() && item->Good()->currency != CurrencyType::Gold) money = item;
     }
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->priceTxt->GetText(), HomeShopPrice::MoneyText(*money->Good()));
+    EXPECT_NE(money->priceTxt->GetText().find('$'), std::string::npos) << "a real-money price names its currency";
     EXPECT_FALSE(money->currencyImg->GetNode().ActiveInHierarchy()) << "no currency picture for real money";
     const int gems = currency->GetGems();
     ASSERT_NO_FATAL_FAILURE(Tap(money->itemBtn.Get(), 0.5));

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "app/MetaSystemHub.h"
+#include "battle/world/WorldPrefabTypes.h"
+#include "engine/prefab/PrefabRegistry.h"
 #include "meta/progression/LobbySystems.h"
 #include "assets/AtlasCache.h"
 #include "config/RoleCfg.h"
@@ -23,14 +25,19 @@
 #include "meta/progression/RoleCollectionSystem.h"
 #include "support/HeadlessGame.h"
 #include "support/PointerDriver.h"
+#include "ui/battle/SkillDetailUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/GetNewRoleUI.h"
 #include "ui/roles/RoleDeckRoleItem.h"
 #include "ui/roles/RoleDeckSelectGroup.h"
+#include "ui/roles/RoleDeckEditGroup.h"
+#include "ui/roles/RoleDeckItem.h"
 #include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/RoleDetailSkillItem.h"
 #include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleSkillGroup.h"
 #include "ui/roles/RoleUpgradePropertyLine.h"
 #include "ui/roles/RoleUpgradeUI.h"
 #include "ui/widgets/ModelRotationView.h"
@@ -41,6 +48,9 @@ namespace {
 class UnitsScreenInGameTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
+        // As in a game just started: no battle has registered the model parts yet (a fight of an earlier test
+        // in this process would have), so the lobby must know them itself.
+        for (const std::string& type : WorldPrefabTypes::Names()) engine::PrefabRegistry::Unregister(type);
         ASSERT_NO_FATAL_FAILURE(StartGame());
         pointer_.emplace();  // on the running engine's input
         engine_->AdvanceSeconds(0.5);
@@ -145,6 +155,48 @@ TEST_F(UnitsScreenInGameTest, TheRolePanelOpensTheGrowthScreenAndUpgradesThrough
     EXPECT_EQ(Screen<RoleUpgradeUI>(), nullptr) << "a real upgrade closes the popup";
     // The panel follows at once: the cards are spent, so no second upgrade is offered.
     EXPECT_FALSE(panel->UpgradeShown());
+}
+
+// The details of the role a new player is given first: its model is made (the lobby knows the model's parts),
+// and its skill's icon shows the skill's tip over the details, which a tap on the tip takes away.
+TEST_F(UnitsScreenInGameTest, TheGladiatorsDetailsMakeItsModelAndShowItsSkillTip) {
+    const std::string key = "Gladiator";
+    if (!Roles().HasRole(key)) {
+        Roles().AddRole(key, 1);
+        engine_->AdvanceSeconds(0.5);
+        if (auto* shown = Screen<GetNewRoleUI>()) {
+            shown->Close();
+            engine_->AdvanceSeconds(0.5);
+        }
+    }
+    logs_.Clear();
+    RoleDeckUI* units = OpenUnits();
+    ASSERT_NE(units, nullptr);
+    RoleDeckRoleItem* cell = units->ItemOf(key);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(cell->iconBtn.Get()));
+    ASSERT_NO_FATAL_FAILURE(Tap(units->selectGroup->infoBtn.Get(), 0.5));
+    auto* growth = Screen<RoleGrowthUI>();
+    ASSERT_NE(growth, nullptr);
+    EXPECT_NE(growth->Model(), nullptr) << "the model of the role's first star";
+    EXPECT_FALSE(logs_.ContainsAny("unknown component type")) << logs_.Errors();
+    EXPECT_FALSE(logs_.ContainsAny("cannot be made")) << logs_.Errors();
+
+    ASSERT_NE(growth->skillGroup.Get(), nullptr);
+    RoleDetailSkillItem* skill = growth->skillGroup->skillItem.Get();
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(skill->GetNode().ActiveInHierarchy()) << "the Gladiator has an active skill";
+    engine::Canvas::UpdateCanvases();
+    pointer_->ClickOn(skill->GetNode());
+    engine_->AdvanceSeconds(0.5);
+    auto* tip = Screen<SkillDetailUI>();
+    ASSERT_NE(tip, nullptr) << "the skill's icon opens its tip";
+    ASSERT_NE(tip->skillCanvasGroup.Get(), nullptr);
+    EXPECT_GT(tip->skillCanvasGroup->Alpha(), 0.9f);
+    // The tip stands over the details: a tap on it reaches it (and closes it), not the screen beneath.
+    ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<SkillDetailUI>(), nullptr);
+    EXPECT_NE(Screen<RoleGrowthUI>(), nullptr);
 }
 
 TEST_F(UnitsScreenInGameTest, TheFirstCardsOfAShippedRoleBringUpTheNewRoleScreen) {

@@ -250,7 +250,6 @@ bool Playthrough::MapShown() {
     return !items.empty();
 }
 
-// Taps on what covers the button (a tip's close area) until the button itself is on top, then on it.
 std::optional<DrawnFrame> Playthrough::Look(const std::string& name) {
     const float width = engine::ScreenSize::Width(), height = engine::ScreenSize::Height();
     for (std::string& fault : LayoutCheck::Faults(name, width, height)) layoutFaults_.push_back(std::move(fault));
@@ -285,16 +284,6 @@ void Playthrough::LookAtTheBenchTargets(const std::string& name) {
     for (std::string& fault : LayoutCheck::SmallTargets(name, bench->GetNode(), engine::ScreenSize::Height())) {
         layoutFaults_.push_back(std::move(fault));
     }
-}
-
-void Playthrough::TapPast(engine::Button* button, double settleSeconds) {
-    ASSERT_NE(button, nullptr);
-    for (int tries = 0; tries < 3; ++tries) {
-        const engine::Node* top = TopNode(button->GetNode());
-        if (!top || top == &button->GetNode() || top->IsChildOf(&button->GetNode())) break;
-        ASSERT_NO_FATAL_FAILURE(driver_->Tap(button->GetNode(), 0.3));
-    }
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(button, settleSeconds));
 }
 
 // A new player is offered the guide over the start screen; this one declines it.
@@ -426,6 +415,17 @@ void Playthrough::EnterNode(int index) {
 // resumes the run from its save, on the same node.
 void Playthrough::QuitAndResume() {
     ASSERT_TRUE(WaitFor([&] { return MapShown(); })) << host_.Errors() << OpenScreens();
+    // The leave question on the map speaks of the map, not of a shop phase the map does not have; declined.
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(Map(*driver_)->settingBtn.Get(), 0.5));
+    auto* settings = driver_->Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr) << host_.Errors();
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(settings->returnLobbyButton.Get(), 0.5));
+    auto* ask = driver_->Screen<CommonDialogUI>();
+    ASSERT_NE(ask, nullptr) << "leaving a run asks first" << OpenScreens();
+    EXPECT_EQ(ask->contentTxt->GetText(), Localization::GetText(SettingUI::MapReturnLobbyKey));
+    Look("leave-question-on-map");
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(ask->cancelBtn.Get(), 0.5));
+    ASSERT_TRUE(WaitFor([&] { return MapShown() && !driver_->Screen<CommonDialogUI>(); })) << OpenScreens();
     const int at = ExploreMapUI::MapSystem()->GetCurrentIndex();
     const std::string coins = Map(*driver_)->coinTxt->GetText();
     const std::string life = Map(*driver_)->hpTxt->GetText();
@@ -438,6 +438,11 @@ void Playthrough::QuitAndResume() {
     host_.AdvanceSeconds(0.5);
     ASSERT_NE(driver_->Screen<StartUI>(), nullptr) << host_.Errors();
     ASSERT_NO_FATAL_FAILURE(DeclineGuideOffer());
+    // The saved run's line reads whole (the layout check of the look fails a cut text).
+    ASSERT_NE(driver_->Screen<StartUI>()->exploreRunText.Get(), nullptr);
+    EXPECT_TRUE(driver_->Screen<StartUI>()->exploreRunText->GetNode().ActiveInHierarchy());
+    driver_->Layout();
+    Look("start-with-run");
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->exploreBtn.Get()));
     EXPECT_FALSE(driver_->IsOpen("ChapterSelectUI")) << "the saved run is resumed";
     ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Battle" && MapShown(); }, 10.0))
@@ -780,7 +785,7 @@ void Playthrough::PlayDialog() {
     ASSERT_TRUE(WaitFor([&] { return driver_->Screen<DialogResultUI>() != nullptr; }, 5.0)) << host_.Errors();
     host_.AdvanceSeconds(0.5);
     DialogResultUI* result = driver_->Screen<DialogResultUI>();
-    // The screen is looked at as it opens: a tapped candidate's tip is meant to lie over it until tapped away.
+    // The screen is looked at as it opens, before a tapped candidate's tip lies over it.
     LookAtTheMapHeader("dialog-result", result->GetNode());
     if (const auto shown = Look("dialog-result")) {
         EXPECT_TRUE(shown->HasText(result->titleTxt->GetText())) << result->titleTxt->GetText();
@@ -791,8 +796,12 @@ void Playthrough::PlayDialog() {
             ASSERT_NO_FATAL_FAILURE(driver_->Tap(*pick->list->Child(i), 0.3));
         }
     }
-    // A tapped candidate shows its tip over the screen; the player taps it away before the finish.
-    ASSERT_NO_FATAL_FAILURE(TapPast(result->finishBtn.Get(), 0.5));
+    // A tapped candidate shows its tip over the screen; the one press on the finish closes the tip and finishes.
+    const bool tipShown = driver_->IsOpen(EquipmentTipUI::ClassName);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(result->finishBtn.Get(), 0.5));
+    if (tipShown) {
+        EXPECT_FALSE(driver_->IsOpen(EquipmentTipUI::ClassName));
+    }
     ASSERT_TRUE(WaitFor([&] { return !driver_->Screen<DialogResultUI>(); }, 5.0))
         << host_.Errors() << OpenScreens() << " under the finish: " << TopNodeAt(result->finishBtn->GetNode());
 }
@@ -992,8 +1001,8 @@ void Playthrough::LookAtEquipmentAndLeave() {
     // A new run's bag holds nothing, and says so.
     ASSERT_NE(bag->emptyTip.Get(), nullptr);
     EXPECT_TRUE(bag->emptyTip->ActiveInHierarchy());
-    // An offer's icon opens the equipment tip over the screens (a pop-up: it covers their controls until a
-    // tap closes it); a tap beside it closes it.
+    // An offer's icon opens the equipment tip over the screens; a tap beside it closes it (and reaches what
+    // lies there: here nothing).
     auto* offers = bag->equipmentBagShopGroup.Get();
     ASSERT_NE(offers, nullptr);
     ASSERT_FALSE(offers->shops.empty());
@@ -1019,7 +1028,7 @@ void Playthrough::LookAtEquipmentAndLeave() {
     // The question says that this shop phase is not kept (the run resumes from before the fight).
     auto* ask = driver_->Screen<CommonDialogUI>();
     ASSERT_NE(ask, nullptr) << "leaving a run asks first" << OpenScreens();
-    EXPECT_EQ(ask->contentTxt->GetText(), Localization::GetText("UI_Setting_ReturnLobby_Alert"));
+    EXPECT_EQ(ask->contentTxt->GetText(), Localization::GetText(SettingUI::ReturnLobbyKey));
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(ask->onBtn.Get(), 0.5));
     ASSERT_TRUE(WaitFor([&] { return host_.ActiveScene() == "Lobby" && driver_->Screen<StartUI>(); }, 10.0))
         << host_.Errors() << OpenScreens();

@@ -72,7 +72,6 @@ private:
 
     void LookAtTheBenchTargets(const std::string& name);
     void LookAtTheMapHeader(const std::string& name, const engine::Node& over);
-    void TapPast(engine::Button* button, double settleSeconds);
     void DeclineGuideOffer();
     void PickDeck();
     bool MapShown();
