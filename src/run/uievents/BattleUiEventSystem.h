@@ -14,15 +14,18 @@
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
+#include "engine/math/Vector.h"
 
 namespace quillfen {
+
+class FateCfg;
 
 class BattleUiEventSystem : public GameSystem, public IInitSystem, public IDestroySystem {
 public:
     static constexpr std::string_view ClassName = "BattleUiEventSystem";
     // Dispatched by a tap on a fate entry or a shop offer's fate icon:
     // [SkillCfg* or FateCfg* (const or not), engine::Vector3 world position, optionally bool flag].
-    static constexpr std::string_view SkillTipRequested = "3484371ef6403afdd4b40dd564fe454e";
+    static constexpr EventKey<const FateCfg*, engine::Vector3> SkillTipRequested{"3484371ef6403afdd4b40dd564fe454e"};
 
     void Init() override;
     void Destroy() override;

@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "core/EventCenter.h"
+#include "ui/battle/FightRewardsUI.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -46,7 +47,7 @@ class PlayerStatusUI : public UIBase, public AdOfferScreen {
 public:
     static constexpr std::string_view ClassName = "PlayerStatusUI";
     // Sent by the fight rewards screen when a reward reaches the HUD: [0] BattleItemType, [1] int count.
-    static constexpr std::string_view RewardLandedKey = "e15591fead64ff477410d3625b0c9851";
+    static constexpr EventKey<BattleItemType, int> RewardLandedKey = FightRewardsUI::RewardLanded;
     static constexpr int ExpPrice = 5;
     static constexpr int ShownCoinCap = 100;
     static constexpr int ExpTextLevelCap = 10;

@@ -55,7 +55,7 @@ class ExploreMapUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "ExploreMapUI";
     // A request to redraw the whole header (nothing in the run sends it on its own).
-    static constexpr std::string_view RefreshAllKey = "be20d8dee85ee1831a9529dc926fd1ec";
+    static constexpr EventKey<> RefreshAllKey{"be20d8dee85ee1831a9529dc926fd1ec"};
     static constexpr std::string_view SettingScreen = "SettingUI";
     static constexpr float SideMargin = 200.0f;
     static constexpr float LayerSpacing = 250.0f;
