@@ -112,7 +112,7 @@ private:
     PlayerDataSystem& Data() const;
     void Load();
     void RepairDeckIds();
-    void OnDataRestored(const EventArgs& args);
+    void OnDataRestored();
     void CountRole(const std::string& roleId, int delta);
 
     PlayerDataSystem* playerDataSystem_ = nullptr;

@@ -68,7 +68,7 @@ private:
     bool Refund(TalentBase& talent);
     void UpdateUnlockedRows(bool notify);
     void ClearTalents();
-    void OnDataRestored(const EventArgs& args);
+    void OnDataRestored();
 
     PlayerDataSystem* playerDataSystem_ = nullptr;
     PlayerCurrencySystem* playerCurrencySystem_ = nullptr;

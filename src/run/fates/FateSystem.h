@@ -92,10 +92,10 @@ public:
     void ApplyEffect(const FateEffectData& step, const FateEntry& entry);
 
     // Handlers of the round and board events.
-    void OnRoundSetup(const EventArgs& args);
-    void OnRolePlaced(const EventArgs& args);
-    void OnRoleRemoved(const EventArgs& args);
-    void OnFightStart(const EventArgs& args);
+    void OnRoundSetup();
+    void OnRolePlaced(const std::shared_ptr<RoleEntity>& role);
+    void OnRoleRemoved(const std::shared_ptr<RoleEntity>& role);
+    void OnFightStart();
 
     FateTable playerFates;
     FateTable enemyFates;
