@@ -13,6 +13,7 @@
 // handler; its object is the sell area), "curTxt", "maxTxt", "priceTxt".
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "core/EventCenter.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/Text.h"
 
 namespace quillfen {
+
+class RoleEntity;
 
 class SellGridHandler;
 
@@ -38,11 +41,11 @@ public:
     ~BattleGroundInfo() override;
     void OnDestroy() override;
 
-    void RefreshRoleCount(const EventArgs& args);
-    void ShowRoleCount(const EventArgs& args);
-    void HideRoleCount(const EventArgs& args);
-    void ShowSellArea(const EventArgs& args);
-    void HideSellArea(const EventArgs& args);
+    void RefreshRoleCount();
+    void ShowRoleCount();
+    void HideRoleCount();
+    void ShowSellArea(const std::shared_ptr<RoleEntity>& role);
+    void HideSellArea();
 
     engine::NodeHandle roleCountGroup;
     engine::ComponentRef<SellGridHandler> sellGroup;

@@ -51,7 +51,7 @@ public:
 
     void CreateInfoPools();
     void DestroyInfoPools();
-    void OnShowInfo(const EventArgs& args);
+    void OnShowInfo(HudItemKind kind, LogicTransformLerp* transform, const HudPayload& payload);
     // One pass over the shown widgets: removed ones go back to their pools, the others update.
     void UpdateInfos();
 

@@ -90,10 +90,10 @@ public:
     void HideExploreMap();
     void OnClickSettingBtn();
 
-    void RefreshHp(const EventArgs& args = {});
-    void RefreshCoin(const EventArgs& args = {});
-    void RefreshExp(const EventArgs& args = {});
-    void RefreshAll(const EventArgs& args = {});
+    void RefreshHp();
+    void RefreshCoin();
+    void RefreshExp();
+    void RefreshAll();
 
     // Where a node stands in the content: layer and lane, the painter's jitter, the height
     // held between the margins of the frame (as high as the frame is now).

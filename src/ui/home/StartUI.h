@@ -101,8 +101,8 @@ public:
 private:
     ButtonBindings buttons_;
     void ShowADGroup();
-    void RefreshNewPackButton(const EventArgs& args);
-    void OnLobbyAdRewarded(const EventArgs& args);
+    void RefreshNewPackButton();
+    void OnLobbyAdRewarded();
     void RefreshNewPack();
     void SetAdGroupShown(bool shown);
     void TipOf(std::string_view key, bool sound);

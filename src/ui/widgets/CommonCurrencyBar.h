@@ -43,8 +43,8 @@ public:
 
 private:
     ButtonBindings buttons_;
-    void RefreshGems(const EventArgs& args);
-    void ShowGuidePop(const EventArgs& args);
+    void RefreshGems();
+    void ShowGuidePop();
     void ShowGems();
 
     EventSubscriptions listeners_;
