@@ -46,10 +46,14 @@ void BattleUiEventSystem::OnRoundSetup() {
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(true);
 }
 
-void BattleUiEventSystem::OnShowSkillTip(const FateCfg* fate, engine::Vector3 position) {
-    if (!fate) return;
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFateTip"))
-        screens->ShowFateTip(*fate, position, true);
+void BattleUiEventSystem::OnShowSkillTip(const TipRow& row, engine::Vector3 position, bool fit) {
+    if (const auto* skill = std::get_if<const SkillCfg*>(&row); skill && *skill) {
+        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowSkillTip"))
+            screens->ShowSkillTip(**skill, position, fit);
+    } else if (const auto* fate = std::get_if<const FateCfg*>(&row); fate && *fate) {
+        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFateTip"))
+            screens->ShowFateTip(**fate, position, fit);
+    }
 }
 
 void BattleUiEventSystem::OnPositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) {

@@ -9,6 +9,7 @@
 // from its init hook to its destroy hook. No state, no tick.
 #pragma once
 #include <memory>
+#include <variant>
 #include <string_view>
 
 #include "battle/board/BoardEventIds.h"
@@ -22,13 +23,17 @@ namespace quillfen {
 
 class FateCfg;
 class RoleEntity;
+class SkillCfg;
+
+// The row a tip shows.
+using TipRow = std::variant<const SkillCfg*, const FateCfg*>;
 
 class BattleUiEventSystem : public GameSystem, public IInitSystem, public IDestroySystem {
 public:
     static constexpr std::string_view ClassName = "BattleUiEventSystem";
-    // Published by a tap on a fate entry or a shop offer's fate icon: the fate's row and
-    // the tap's world position.
-    static constexpr EventKey<const FateCfg*, engine::Vector3> SkillTipRequested{"3484371ef6403afdd4b40dd564fe454e"};
+    // Published by a tap on a fate entry or a shop offer's fate icon: the skill's or the
+    // fate's row, the tap's world position, and whether the tip fits itself to the screen.
+    static constexpr EventKey<TipRow, engine::Vector3, bool> SkillTipRequested{"3484371ef6403afdd4b40dd564fe454e"};
 
     void Init() override;
     void Destroy() override;
@@ -37,8 +42,8 @@ public:
     void OnShowRoleDetail(const std::shared_ptr<RoleEntity>& role);
     void OnFightCountdown();
     void OnRoundSetup();
-    // The fate's tip, shown with its flag on; a null row shows nothing.
-    void OnShowSkillTip(const FateCfg* fate, engine::Vector3 position);
+    // The skill's or the fate's tip; a null row shows nothing.
+    void OnShowSkillTip(const TipRow& row, engine::Vector3 position, bool fit);
     // The position is an effect-layer one when uiPosition is set.
     void OnPositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition);
     void OnMoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, const CardFlightDone& onDone);

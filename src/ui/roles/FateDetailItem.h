@@ -30,7 +30,7 @@ class FateDetailItem : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "FateDetailItem";
     // (the fate's row, the row's world position): the battle opens the tooltip.
-    static constexpr EventKey<const FateCfg*, engine::Vector3> ShowTipEvent = BattleUiEventSystem::SkillTipRequested;
+    static constexpr EventKey<TipRow, engine::Vector3, bool> ShowTipEvent = BattleUiEventSystem::SkillTipRequested;
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

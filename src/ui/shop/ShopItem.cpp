@@ -75,7 +75,7 @@ void ShopFateItem::Setup(const FateCfg* fate) {
 
 void ShopFateItem::OnClickFate() {
     if (!fateCfg_ || !NodePtr()) return;
-    EventCenter::Instance().Publish(BattleUiEventSystem::SkillTipRequested, fateCfg_, NodePtr()->Position());
+    EventCenter::Instance().Publish(BattleUiEventSystem::SkillTipRequested, fateCfg_, NodePtr()->Position(), true);
 }
 
 // --- offer slot ---
