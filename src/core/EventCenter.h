@@ -49,7 +49,7 @@ class EventKey {
 public:
     explicit constexpr EventKey(std::string_view name) : name_(name) {}
     constexpr std::string_view Name() const { return name_; }
-    // Lets the string-keyed calls name a typed key while both forms are in use.
+    // Lets the string-keyed calls (and ListenerCount) name a typed key.
     constexpr operator std::string_view() const { return name_; }  // NOLINT(google-explicit-constructor)
 
 private:
@@ -193,7 +193,7 @@ public:
     void Add(const EventKey<Args...>& key, void (*handler)(P...)) {
         Keep(key.Name(), EventHandler::Of(Delegate<void(P...)>(handler)));
     }
-    // The string-keyed form, on its way out.
+    // The string-keyed form (see EventCenter's string keys).
     void Add(std::string_view key, const EventCallback& callback) { Keep(key, callback); }
 
     void Clear() { held_.clear(); }
@@ -239,7 +239,9 @@ public:
         RemoveHandler(key.Name(), EventHandler::Of(Delegate<void(P...)>(receiver, handler)));
     }
 
-    // --- string keys, on their way out ---
+    // --- string keys ---
+    // The game publishes and listens only through typed keys; these remain for
+    // the tests' spies that record whatever a key carries.
 
     // Listens under the key while the returned handle lives. An equal callback
     // already under the key (or an empty one, logged) gives an empty handle, so
