@@ -121,26 +121,25 @@ public:
 class FightRecorder {
 public:
     explicit FightRecorder(BattleWorld& world) : world_(&world) {
-        const std::pair<std::string_view, const char*> keys[] = {
+        const std::pair<EventKey<>, const char*> keys[] = {
             {RoundEventKeys::RoundSetupStarted, "setup"},    {RoundEventKeys::RoundWaitStarted, "wait"},
             {RoundEventKeys::CountdownStarted, "countdown"}, {RoundEventKeys::FightStarted, "fight"},
             {RoundEventKeys::FightEnded, "fight end"},       {RoundEventKeys::RoundSettleStarted, "settle"},
             {RoundEventKeys::RoundOverStarted, "round over"}};
         for (const auto& [key, name] : keys) {
             listeners_.push_back(std::make_unique<Listener>(Listener{this, name}));
-            EventCenter::Instance().AddListener(key, EventCallback(listeners_.back().get(), &Listener::On));
+            EventCenter::Instance().AddListener(key, listeners_.back().get(), &Listener::On);
             keys_.emplace_back(key, listeners_.back().get());
         }
-        EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt, EventCallback(this, &FightRecorder::OnDamage));
+        EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt, this, &FightRecorder::OnDamage);
         world.GetDispatcher().AddHandler(EntityEventHandler(this, &FightRecorder::OnCritical), EventIds::Critical);
         world.GetDispatcher().AddHandler(EntityEventHandler(this, &FightRecorder::OnDodge), EventIds::Dodge);
     }
     ~FightRecorder() {
         for (const auto& [key, listener] : keys_) {
-            EventCenter::Instance().RemoveListener(key, EventCallback(listener, &Listener::On));
+            EventCenter::Instance().RemoveListener(key, listener, &Listener::On);
         }
-        EventCenter::Instance().RemoveListener(RoleEventKeys::DamageDealt,
-                                               EventCallback(this, &FightRecorder::OnDamage));
+        EventCenter::Instance().RemoveListener(RoleEventKeys::DamageDealt, this, &FightRecorder::OnDamage);
         world_->GetDispatcher().RemoveHandler(EntityEventHandler(this, &FightRecorder::OnCritical), EventIds::Critical);
         world_->GetDispatcher().RemoveHandler(EntityEventHandler(this, &FightRecorder::OnDodge), EventIds::Dodge);
     }
@@ -198,18 +197,13 @@ private:
     struct Listener {
         FightRecorder* owner;
         const char* name;
-        void On(const EventArgs&) { owner->Add(name); }
+        void On() { owner->Add(name); }
     };
-    void OnDamage(const EventArgs& args) {
+    void OnDamage(const std::shared_ptr<RoleEntity>& role, float amount) {
         std::string entry = "damage";
-        if (args.size() >= 2) {
-            if (const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]); role && *role)
-                entry += " by " + Label(**role);
-            if (const auto* amount = std::any_cast<float>(&args[1])) {
-                entry += ' ';
-                entry += std::to_string(*amount);
-            }
-        }
+        if (role) entry += " by " + Label(*role);
+        entry += ' ';
+        entry += std::to_string(amount);
         Add(entry);
     }
     // The posting entity's id is left out: ids run on across fights.
@@ -234,7 +228,7 @@ private:
 
     BattleWorld* world_;
     std::vector<std::unique_ptr<Listener>> listeners_;
-    std::vector<std::pair<std::string_view, Listener*>> keys_;
+    std::vector<std::pair<EventKey<>, Listener*>> keys_;
     // What a role's log line last said: its health's bits, its node, whether it is dead.
     struct Seen {
         std::uint32_t hpBits;

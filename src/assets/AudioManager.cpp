@@ -38,20 +38,12 @@ AudioManager::AudioManager(AssetBundleManager& loader) : loader_(&loader) {
 
 AudioManager::~AudioManager() {
     if (!listening_) return;
-    for (const Listener& listener : Listeners()) {
-        EventCenter::Instance().RemoveListener(listener.key, EventCallback(this, listener.handler));
-    }
-}
-
-const std::vector<AudioManager::Listener>& AudioManager::Listeners() {
-    static const std::vector<Listener> listeners{
-        {EventIds::CoinsSpent, &AudioManager::OnCoinsSpent},
-        {EventIds::CoinsGained, &AudioManager::OnCoinsGained},
-        {EventIds::ExpAdded, &AudioManager::OnExpAdded},
-        {EventIds::Refused, &AudioManager::OnRefused},
-        {EventIds::FightCountdown, &AudioManager::OnFightCountdown},
-    };
-    return listeners;
+    EventCenter& events = EventCenter::Instance();
+    events.RemoveListener(EventIds::CoinsSpent, this, &AudioManager::OnCoinsSpent);
+    events.RemoveListener(EventIds::CoinsGained, this, &AudioManager::OnCoinsGained);
+    events.RemoveListener(EventIds::ExpAdded, this, &AudioManager::OnExpAdded);
+    events.RemoveListener(EventIds::Refused, this, &AudioManager::OnRefused);
+    events.RemoveListener(EventIds::FightCountdown, this, &AudioManager::OnFightCountdown);
 }
 
 void AudioManager::Init(engine::Node& host) {
@@ -71,9 +63,12 @@ void AudioManager::Init(engine::Node& host) {
                    std::string(kTemplatePath) + " must have children \"Audio\" and \"Music\" with an AudioSource each");
     }
     if (!listening_) {
-        for (const Listener& listener : Listeners()) {
-            EventCenter::Instance().AddListener(listener.key, EventCallback(this, listener.handler));
-        }
+        EventCenter& events = EventCenter::Instance();
+        events.AddListener(EventIds::CoinsSpent, this, &AudioManager::OnCoinsSpent);
+        events.AddListener(EventIds::CoinsGained, this, &AudioManager::OnCoinsGained);
+        events.AddListener(EventIds::ExpAdded, this, &AudioManager::OnExpAdded);
+        events.AddListener(EventIds::Refused, this, &AudioManager::OnRefused);
+        events.AddListener(EventIds::FightCountdown, this, &AudioManager::OnFightCountdown);
         listening_ = true;
     }
     SetSoundMuted(StoredOn(kSoundMuteKey));
@@ -197,19 +192,19 @@ bool AudioManager::IsMusicMuted() const {
 
 // --- events: the arguments are not looked at ---
 
-void AudioManager::OnCoinsSpent(const EventArgs&) {
+void AudioManager::OnCoinsSpent(int /*amount*/) {
     PlaySound("UI_Purchase");
 }
-void AudioManager::OnCoinsGained(const EventArgs&) {
+void AudioManager::OnCoinsGained(int /*amount*/) {
     PlaySoundWithCooldown("UI_GetCoin", 0.2f);
 }
-void AudioManager::OnExpAdded(const EventArgs&) {
+void AudioManager::OnExpAdded(int /*amount*/) {
     PlaySound("UI_GetExp");
 }
-void AudioManager::OnRefused(const EventArgs&) {
+void AudioManager::OnRefused() {
     PlaySound("UI_Refused");
 }
-void AudioManager::OnFightCountdown(const EventArgs&) {
+void AudioManager::OnFightCountdown() {
     PlaySound("Battle_Start");
 }
 

@@ -75,16 +75,11 @@ private:
     void Store(std::string_view key, bool on);
     bool StoredOn(std::string_view key) const;
 
-    void OnCoinsSpent(const EventArgs& args);
-    void OnCoinsGained(const EventArgs& args);
-    void OnExpAdded(const EventArgs& args);
-    void OnRefused(const EventArgs& args);
-    void OnFightCountdown(const EventArgs& args);
-    struct Listener {
-        std::string_view key;
-        void (AudioManager::*handler)(const EventArgs&);
-    };
-    static const std::vector<Listener>& Listeners();
+    void OnCoinsSpent(int amount);
+    void OnCoinsGained(int amount);
+    void OnExpAdded(int amount);
+    void OnRefused();
+    void OnFightCountdown();
 
     AssetBundleManager* loader_;
     engine::ComponentRef<engine::AudioSource> effectsSource_;

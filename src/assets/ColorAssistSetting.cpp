@@ -14,7 +14,7 @@ void ColorAssistSetting::Init(engine::Node& /*host*/) {
 void ColorAssistSetting::SetOn(bool on) {
     assistOn_ = on;
     if (engine::Engine* running = engine::Engine::TryCurrent()) running->Settings().SetInt(kStoredKey, on ? 1 : 0);
-    EventCenter::Instance().Dispatch(EventIds::ColorAssistChanged, {});
+    EventCenter::Instance().Publish(EventIds::ColorAssistChanged);
 }
 
 }  // namespace quillfen

@@ -11,34 +11,43 @@ namespace {
 constexpr std::string_view kChannel = "EventCenter";
 }
 
+void EventHandler::Mismatch(std::string_view key, std::size_t carried, std::size_t expected) {
+    engine::Log::Error(kChannel, "A listener of " + std::string(key) + " takes " + std::to_string(expected) +
+                                     " argument(s) of other types than the " + std::to_string(carried) +
+                                     " published; it was not called");
+}
+
 EventSubscription::EventSubscription(EventSubscription&& other) noexcept
-    : key_(std::move(other.key_)), callback_(std::exchange(other.callback_, EventCallback())) {}
+    : centre_(std::exchange(other.centre_, nullptr)),
+      key_(std::move(other.key_)),
+      handler_(std::exchange(other.handler_, EventHandler())) {}
 
 EventSubscription& EventSubscription::operator=(EventSubscription&& other) noexcept {
     if (this != &other) {
         Reset();
+        centre_ = std::exchange(other.centre_, nullptr);
         key_ = std::move(other.key_);
-        callback_ = std::exchange(other.callback_, EventCallback());
+        handler_ = std::exchange(other.handler_, EventHandler());
     }
     return *this;
 }
 
 void EventSubscription::Reset() {
-    if (!callback_) return;
-    const EventCallback callback = std::exchange(callback_, EventCallback());
-    EventCenter::Instance().RemoveListener(key_, callback);
+    if (!handler_) return;
+    const EventHandler handler = std::exchange(handler_, EventHandler());
+    std::exchange(centre_, nullptr)->RemoveHandler(key_, handler);
 }
 
-void EventSubscriptions::Add(std::string_view key, const EventCallback& callback) {
-    EventSubscription subscription = EventCenter::Instance().Subscribe(key, callback);
+void EventSubscriptions::Keep(std::string_view key, const EventHandler& handler) {
+    EventSubscription subscription = EventCenter::Instance().SubscribeHandler(key, handler);
     if (subscription.Active()) held_.push_back(std::move(subscription));
 }
 
-EventSubscription EventCenter::Subscribe(std::string_view key, const EventCallback& callback) {
+EventSubscription EventCenter::SubscribeHandler(std::string_view key, const EventHandler& handler) {
     const std::size_t before = ListenerCount(key);
-    AddListener(key, callback);
+    AddHandler(key, handler);
     if (ListenerCount(key) == before) return {};
-    return EventSubscription(std::string(key), callback);
+    return EventSubscription(*this, std::string(key), handler);
 }
 
 EventCenter::List& EventCenter::WritableList(std::shared_ptr<List>& list) {
@@ -48,23 +57,23 @@ EventCenter::List& EventCenter::WritableList(std::shared_ptr<List>& list) {
     return *list;
 }
 
-void EventCenter::AddListener(std::string_view key, const EventCallback& callback) {
-    if (!callback) {
+void EventCenter::AddHandler(std::string_view key, const EventHandler& handler) {
+    if (!handler) {
         engine::Log::Error(kChannel, "Can't add an empty listener for key " + std::string(key));
         return;
     }
     auto it = listeners_.find(key);
     if (it == listeners_.end()) it = listeners_.emplace(std::string(key), std::make_shared<List>()).first;
     const List& current = *it->second;
-    if (std::find(current.begin(), current.end(), callback) != current.end()) return;
-    WritableList(it->second).push_back(callback);
+    if (std::find(current.begin(), current.end(), handler) != current.end()) return;
+    WritableList(it->second).push_back(handler);
 }
 
-void EventCenter::RemoveListener(std::string_view key, const EventCallback& callback) {
+void EventCenter::RemoveHandler(std::string_view key, const EventHandler& handler) {
     const auto it = listeners_.find(key);
     if (it == listeners_.end()) return;
     const List& current = *it->second;
-    const auto found = std::find(current.begin(), current.end(), callback);
+    const auto found = std::find(current.begin(), current.end(), handler);
     if (found == current.end()) return;
     const auto index = static_cast<std::size_t>(found - current.begin());
     List& list = WritableList(it->second);
@@ -81,9 +90,9 @@ void EventCenter::Dispatch(std::string_view key, const EventArgs& args) {
     if (it == listeners_.end()) return;
     const std::shared_ptr<const List> walking = it->second;
     for (std::size_t i = 0; i < walking->size(); ++i) {
-        const EventCallback& callback = (*walking)[i];
+        const EventHandler& handler = (*walking)[i];
         try {
-            callback(args);
+            handler(key, args);
         } catch (const std::exception& e) {
             engine::Log::Error(kChannel, "A listener of " + std::string(key) + " failed: " + e.what());
         } catch (...) {

@@ -1,34 +1,39 @@
 // The names of the event centre's keys and of the battle dispatcher's codes.
-// Keys are opaque strings that mean nothing to the event centre; each one is
-// documented where it is dispatched. Add a key here when you first dispatch it.
+// Each key is typed: its string and its arguments in one declaration. The
+// strings are opaque and mean nothing to the event centre. Keys that more than
+// one layer names live here; the others are declared by their publisher.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "core/EventCenter.h"
+
 namespace quillfen {
 
 class EventIds {
 public:
-    // --- event centre keys (argument arrays as noted) ---
+    // --- event centre keys (their arguments as the key's types say) ---
     // A purchase or action was refused (not enough coins, no free bench slot); no arguments.
-    static constexpr std::string_view Refused = "4d0fd8719166e98aaa3328c8b72786cd";
+    static constexpr EventKey<> Refused{"4d0fd8719166e98aaa3328c8b72786cd"};
     // Run coins were spent; one int argument, the amount.
-    static constexpr std::string_view CoinsSpent = "083999982c89a7a3af4dc01e7b322012";
+    static constexpr EventKey<int> CoinsSpent{"083999982c89a7a3af4dc01e7b322012"};
     // Run coins were gained; one int argument, the amount.
-    static constexpr std::string_view CoinsGained = "cf8dce47430cc9e3f2a4945f23ece3af";
+    static constexpr EventKey<int> CoinsGained{"cf8dce47430cc9e3f2a4945f23ece3af"};
     // Run experience was added; one int argument, the amount.
-    static constexpr std::string_view ExpAdded = "b0714db413f6f1f2765ac9746accf6e1";
+    static constexpr EventKey<int> ExpAdded{"b0714db413f6f1f2765ac9746accf6e1"};
     // The fight countdown began; no arguments.
-    static constexpr std::string_view FightCountdown = "aeb5617384868794c7ab8e2407ffb319";
+    static constexpr EventKey<> FightCountdown{"aeb5617384868794c7ab8e2407ffb319"};
     // Once a second while a fight runs, and when its time runs out; no arguments.
-    static constexpr std::string_view FightSecond = "b333d16832e5d86bcc01917bec62a252";
+    static constexpr EventKey<> FightSecond{"b333d16832e5d86bcc01917bec62a252"};
     // The colour-assist setting changed.
-    static constexpr std::string_view ColorAssistChanged = "e21025a149b1bfc82f9336b7847a5c8c";
+    static constexpr EventKey<> ColorAssistChanged{"e21025a149b1bfc82f9336b7847a5c8c"};
     // An ad offer button asks for a rewarded video; no arguments (the ad reward system shows one).
-    static constexpr std::string_view ShowAdRequested = "7936839ad4c8d432c08f4c060943cb02";
+    static constexpr EventKey<> ShowAdRequested{"7936839ad4c8d432c08f4c060943cb02"};
     // A rewarded video's reward was paid (run coins first, during a run); no arguments.
-    static constexpr std::string_view AdRewarded = "72fc67dcf2880c27200284b19ddd8a65";
+    // The new player's guide closed, or was declined; no arguments.
+    static constexpr EventKey<> GuideClosed{"57b8458ca6c617308aa1c0339162cbaa"};
+    static constexpr EventKey<> AdRewarded{"72fc67dcf2880c27200284b19ddd8a65"};
 
     // --- message dispatcher codes ---
     static constexpr std::int32_t PathFound = 10001;     // telegram, no extra info

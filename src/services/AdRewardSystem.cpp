@@ -41,18 +41,16 @@ void AdRewardSystem::Init() {
         if (const auto flags = weak.lock()) flags->adLoaded = true;
     });
     service.LoadRewardedVideo();
-    EventCenter::Instance().AddListener(EventIds::ShowAdRequested,
-                                        EventCallback(this, &AdRewardSystem::OnShowAdRequested));
+    EventCenter::Instance().AddListener(EventIds::ShowAdRequested, this, &AdRewardSystem::OnShowAdRequested);
     listening_ = true;
 }
 
 void AdRewardSystem::Destroy() {
-    EventCenter::Instance().RemoveListener(EventIds::ShowAdRequested,
-                                           EventCallback(this, &AdRewardSystem::OnShowAdRequested));
+    EventCenter::Instance().RemoveListener(EventIds::ShowAdRequested, this, &AdRewardSystem::OnShowAdRequested);
     listening_ = false;
 }
 
-void AdRewardSystem::OnShowAdRequested(const EventArgs& /*args*/) {
+void AdRewardSystem::OnShowAdRequested() {
     AdService::Instance().ShowRewardedAd();
 }
 
@@ -97,7 +95,7 @@ void AdRewardSystem::PayReward() {
         const bool paid = links_.grantRunReward && links_.grantRunReward();
         if (!paid) engine::Log::Info(kChannel, "ad reward outside a battle: no run coins granted");
     }
-    EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});
+    EventCenter::Instance().Publish(EventIds::AdRewarded);
 }
 
 }  // namespace quillfen

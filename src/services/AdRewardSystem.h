@@ -55,7 +55,7 @@ public:
     void Destroy() override;
     void FrameUpdate();
 
-    void OnShowAdRequested(const EventArgs& args);
+    void OnShowAdRequested();
     void OnAdLoaded();
     void OnAdsFinished(bool hasRewards);
 

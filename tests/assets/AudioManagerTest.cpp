@@ -185,16 +185,16 @@ TEST_F(Audio, FiveEventsPlayTheirSoundsAndListenersGoWithTheManager) {
     const std::size_t before = EventCenter::Instance().ListenerCount(EventIds::Refused);
     Start();
     EventCenter& events = EventCenter::Instance();
-    events.Dispatch(EventIds::CoinsSpent, {5});
-    events.Dispatch(EventIds::CoinsGained, {3});
-    events.Dispatch(EventIds::CoinsGained, {3});  // cooling down for 0.2 s
-    events.Dispatch(EventIds::ExpAdded, {4});
-    events.Dispatch(EventIds::Refused);
-    events.Dispatch(EventIds::FightCountdown);
+    events.Publish(EventIds::CoinsSpent, 5);
+    events.Publish(EventIds::CoinsGained, 3);
+    events.Publish(EventIds::CoinsGained, 3);  // cooling down for 0.2 s
+    events.Publish(EventIds::ExpAdded, 4);
+    events.Publish(EventIds::Refused);
+    events.Publish(EventIds::FightCountdown);
     EXPECT_EQ(Effects(), (Strings{"UI_Purchase", "UI_GetCoin", "UI_GetExp", "UI_Refused", "Battle_Start"}));
     audio_.reset();
     EXPECT_EQ(events.ListenerCount(EventIds::Refused), before);
-    events.Dispatch(EventIds::Refused);  // nobody is left to call
+    events.Publish(EventIds::Refused);  // nobody is left to call
 }
 
 TEST_F(Audio, WithoutItsTemplateTheGameStaysSilentButCooldownsWork) {

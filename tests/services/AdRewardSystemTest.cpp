@@ -90,12 +90,12 @@ TEST_F(AdRewardSystemTest, InitAsksThePreferredNetworkForTheFirstVideo) {
 }
 
 TEST_F(AdRewardSystemTest, TheShowAdRequestShowsAnAdUntilTheSystemIsDestroyed) {
-    EventCenter::Instance().Dispatch(EventIds::ShowAdRequested, {});
+    EventCenter::Instance().Publish(EventIds::ShowAdRequested);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "tip " + Localization::GetText(AdService::kLoadingTipKey));
     calls.clear();
     system->Destroy();
-    EventCenter::Instance().Dispatch(EventIds::ShowAdRequested, {});
+    EventCenter::Instance().Publish(EventIds::ShowAdRequested);
     EXPECT_TRUE(calls.empty());
 }
 

@@ -66,19 +66,19 @@ std::shared_ptr<RoleEntity> FateFixture::Field(Camp camp, const std::string& row
 }
 
 void FateFixture::Placed(const std::shared_ptr<RoleEntity>& role) {
-    EventCenter::Instance().Dispatch(BoardEventIds::BoardRoleSpawned, {role});
+    EventCenter::Instance().Publish(BoardEventIds::BoardRoleSpawned, role);
 }
 
 void FateFixture::Removed(const std::shared_ptr<RoleEntity>& role) {
-    EventCenter::Instance().Dispatch(BoardEventIds::BoardRoleRemoved, {role});
+    EventCenter::Instance().Publish(BoardEventIds::BoardRoleRemoved, role);
 }
 
 void FateFixture::RoundSetup() {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundSetupStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundSetupStarted);
 }
 
 void FateFixture::FightStart() {
-    EventCenter::Instance().Dispatch(RoundEventKeys::FightEntered);
+    EventCenter::Instance().Publish(RoundEventKeys::FightEntered);
 }
 
 FateSystem::FateEntry* FateFixture::Entry(FateSystem::FateTable& side, const std::string& fateId) {

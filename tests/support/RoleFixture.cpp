@@ -175,8 +175,8 @@ void RoleFixture::SetUp() {
                                    }});
     }
 
-    EventCenter::Instance().AddListener(RoleEventKeys::HudPopup, EventCallback(this, &RoleFixture::OnPopup));
-    EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt, EventCallback(this, &RoleFixture::OnDamageDealt));
+    EventCenter::Instance().AddListener(RoleEventKeys::HudPopup, this, &RoleFixture::OnPopup);
+    EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt, this, &RoleFixture::OnDamageDealt);
 
     AddSkillRow(SkillRow("Skill_Attack", "TestAttackSkill"));
     AddSkillRow(SkillRow("Skill_Special", "TestAttackSkill", 2));
@@ -188,9 +188,8 @@ void RoleFixture::SetUp() {
 }
 
 void RoleFixture::TearDown() {
-    EventCenter::Instance().RemoveListener(RoleEventKeys::HudPopup, EventCallback(this, &RoleFixture::OnPopup));
-    EventCenter::Instance().RemoveListener(RoleEventKeys::DamageDealt,
-                                           EventCallback(this, &RoleFixture::OnDamageDealt));
+    EventCenter::Instance().RemoveListener(RoleEventKeys::HudPopup, this, &RoleFixture::OnPopup);
+    EventCenter::Instance().RemoveListener(RoleEventKeys::DamageDealt, this, &RoleFixture::OnDamageDealt);
     for (const auto& role : made_) role->UnregisterRandomRolls();
     TestStatBuff::tickLog = nullptr;
     world.playerRoles.clear();
@@ -255,22 +254,20 @@ std::shared_ptr<DamageInfo> RoleFixture::Hit(const std::shared_ptr<RoleEntity>& 
 }
 
 void RoleFixture::ListenForPopups(bool listen) {
-    const EventCallback callback(this, &RoleFixture::OnPopup);
     if (listen) {
-        EventCenter::Instance().AddListener(RoleEventKeys::HudPopup, callback);
+        EventCenter::Instance().AddListener(RoleEventKeys::HudPopup, this, &RoleFixture::OnPopup);
     } else {
-        EventCenter::Instance().RemoveListener(RoleEventKeys::HudPopup, callback);
+        EventCenter::Instance().RemoveListener(RoleEventKeys::HudPopup, this, &RoleFixture::OnPopup);
     }
 }
 
-void RoleFixture::OnPopup(const EventArgs& args) {
+void RoleFixture::OnPopup(HudItemKind kind, LogicTransformLerp* /*transform*/, const HudPayload& payload) {
     // The same key asks for life bars (a role in place of the text): only texts are popups.
-    const auto* text = args.size() > 2 ? std::any_cast<std::string>(&args[2]) : nullptr;
-    if (text) popups.push_back(Popup{std::any_cast<HudItemKind>(args.at(0)), *text});
+    if (const auto* text = std::get_if<std::string>(&payload)) popups.push_back(Popup{kind, *text});
 }
 
-void RoleFixture::OnDamageDealt(const EventArgs& args) {
-    damageDealt.emplace_back(std::any_cast<std::shared_ptr<RoleEntity>>(args.at(0)), std::any_cast<float>(args.at(1)));
+void RoleFixture::OnDamageDealt(const std::shared_ptr<RoleEntity>& attacker, float amount) {
+    damageDealt.emplace_back(attacker, amount);
 }
 
 }  // namespace quillfen::test

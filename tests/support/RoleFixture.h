@@ -337,8 +337,8 @@ protected:
 
 private:
     void CommitTables();
-    void OnPopup(const EventArgs& args);
-    void OnDamageDealt(const EventArgs& args);
+    void OnPopup(HudItemKind kind, LogicTransformLerp* transform, const HudPayload& payload);
+    void OnDamageDealt(const std::shared_ptr<RoleEntity>& attacker, float amount);
 
     std::vector<std::string> roleRows_;
     std::vector<std::string> skillRows_;

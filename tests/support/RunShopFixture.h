@@ -56,13 +56,13 @@ public:
     void SpendCoin(int price) override {
         GetRunStats().SetGold(GetRunStats().GetCoin() - price);
         spent.push_back(price);
-        EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
+        EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
     }
     void GainCoin(int amount) override {
         const int coins = GetRunStats().GetCoin();
         if (coins > 99) return;
         GetRunStats().SetGold(std::min(100, coins + amount));
-        EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
+        EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
     }
 
     std::shared_ptr<BattleData> data = std::make_shared<BattleData>();

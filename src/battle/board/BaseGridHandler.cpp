@@ -74,7 +74,7 @@ void BaseGridHandler::OnBeginDrag(engine::PointerEventData& /*data*/) {
     hoverHandler = nullptr;
     dragging = true;
     dragPhase = BoardLinks::Phase();
-    if (dragPhase == BattlePhase::Preparing) BoardLinks::Post(BoardEventIds::RoleDragStarted, {grid->GetRole()});
+    if (dragPhase == BattlePhase::Preparing) BoardLinks::Post(BoardEventIds::RoleDragStarted, grid->GetRole());
 }
 
 void BaseGridHandler::OnDrag(engine::PointerEventData& data) {

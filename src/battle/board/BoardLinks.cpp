@@ -72,8 +72,5 @@ void BoardLinks::SpawnEffect(std::string_view path, engine::Vector3 position, en
     if (IEffectSystem* effects = Effects()) effects->SpawnEffect(path, position, rotation);
 }
 
-void BoardLinks::Post(std::string_view key, const EventArgs& args) {
-    EventCenter::Instance().Dispatch(key, args);
-}
 
 }  // namespace quillfen

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "battle/world/BattlePhase.h"
 #include "core/EventCenter.h"
@@ -54,7 +56,10 @@ public:
     static void SpawnEffectAt(std::string_view path, const RoleEntity& role);
     static void SpawnEffect(std::string_view path, engine::Vector3 position, engine::Quaternion rotation);
 
-    static void Post(std::string_view key, const EventArgs& args = {});
+    template <class... Args>
+    static void Post(const EventKey<Args...>& key, std::type_identity_t<Args>... args) {
+        EventCenter::Instance().Publish(key, std::move(args)...);
+    }
 };
 
 }  // namespace quillfen

@@ -110,29 +110,29 @@ void BoardSystem::RegisterCell(CellKind kind, BaseGridHandler& handler, int inde
 
 void BoardSystem::Init() {
     EventCenter& events = EventCenter::Instance();
-    events.AddListener(BoardEventIds::CellHoverCleared, EventCallback(this, &BoardSystem::OnCellHoverCleared));
-    events.AddListener(BoardEventIds::RoleDragStarted, EventCallback(this, &BoardSystem::OnRoleDragStarted));
-    events.AddListener(BoardEventIds::RoleDropped, EventCallback(this, &BoardSystem::OnRoleDropped));
+    events.AddListener(BoardEventIds::CellHoverCleared, this, &BoardSystem::OnCellHoverCleared);
+    events.AddListener(BoardEventIds::RoleDragStarted, this, &BoardSystem::OnRoleDragStarted);
+    events.AddListener(BoardEventIds::RoleDropped, this, &BoardSystem::OnRoleDropped);
 }
 
 void BoardSystem::Destroy() {
     EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(BoardEventIds::CellHoverCleared, EventCallback(this, &BoardSystem::OnCellHoverCleared));
-    events.RemoveListener(BoardEventIds::RoleDragStarted, EventCallback(this, &BoardSystem::OnRoleDragStarted));
-    events.RemoveListener(BoardEventIds::RoleDropped, EventCallback(this, &BoardSystem::OnRoleDropped));
+    events.RemoveListener(BoardEventIds::CellHoverCleared, this, &BoardSystem::OnCellHoverCleared);
+    events.RemoveListener(BoardEventIds::RoleDragStarted, this, &BoardSystem::OnRoleDragStarted);
+    events.RemoveListener(BoardEventIds::RoleDropped, this, &BoardSystem::OnRoleDropped);
 }
 
-void BoardSystem::OnCellHoverCleared(const EventArgs& /*args*/) {
+void BoardSystem::OnCellHoverCleared() {
     SetMarkers(playerCells, 0, false);
     SetMarkers(keepCells, 0, false);
     if (sellCell) SetMarkers({sellCell.get()}, 0, false);
 }
 
-void BoardSystem::OnRoleDragStarted(const EventArgs& /*args*/) {
+void BoardSystem::OnRoleDragStarted(const std::shared_ptr<RoleEntity>& /*role*/) {
     SetMarkers(playerCells, 1, true);
 }
 
-void BoardSystem::OnRoleDropped(const EventArgs& /*args*/) {
+void BoardSystem::OnRoleDropped() {
     SetMarkers(playerCells, 1, false);
 }
 

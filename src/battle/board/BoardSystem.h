@@ -53,9 +53,9 @@ public:
 
     void Init() override;
     void Destroy() override;
-    void OnCellHoverCleared(const EventArgs& args);
-    void OnRoleDragStarted(const EventArgs& args);
-    void OnRoleDropped(const EventArgs& args);
+    void OnCellHoverCleared();
+    void OnRoleDragStarted(const std::shared_ptr<RoleEntity>& role);
+    void OnRoleDropped();
 
     // The cells as the battle world and the round states see them (the lists themselves).
     const std::vector<IBoardCell*>& GetPlayerCells() const override { return playerBoardCells; }

@@ -30,9 +30,8 @@ void EnemyBoardSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool 
     // The spawn comes first: the fates read the camp it sets, the life bar its view.
     world->SpawnRole(Camp::Monster, role, handler->GetNode().Position() + GetSpawnOffset(),
                      handler->GetNode().Rotation());
-    BoardLinks::Post(BoardEventIds::BoardRoleSpawned, {role});
-    BoardLinks::Post(BoardEventIds::HudItemRequested,
-                     {HudItemKind::EnemyLifeBar, BoardLinks::LogicTransform(*role), role});
+    BoardLinks::Post(BoardEventIds::BoardRoleSpawned, role);
+    BoardLinks::Post(BoardEventIds::HudItemRequested, HudItemKind::EnemyLifeBar, BoardLinks::LogicTransform(*role), role);
 }
 
 void EnemyBoardSlot::RemoveRole() {
@@ -44,12 +43,12 @@ void EnemyBoardSlot::RemoveRole() {
         role->onDeath.Invoke();
     }
     if (BattleWorld* world = BoardLinks::World()) world->RemoveRole(role);
-    BoardLinks::Post(BoardEventIds::BoardRoleRemoved, {role});
+    BoardLinks::Post(BoardEventIds::BoardRoleRemoved, role);
     GridCell::RemoveRole();
 }
 
 void EnemyBoardSlot::OnClicked() {
-    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
+    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, role);
 }
 
 }  // namespace quillfen

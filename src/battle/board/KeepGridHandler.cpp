@@ -34,7 +34,7 @@ void KeepGridHandler::OnDisable() {
 
 void KeepGridHandler::OnBeginDrag(engine::PointerEventData& data) {
     BaseGridHandler::OnBeginDrag(data);
-    if (dragging) BoardLinks::Post(BoardEventIds::DragGestureStarted, {true, GetNode().Position()});
+    if (dragging) BoardLinks::Post(BoardEventIds::DragGestureStarted, true, GetNode().Position());
 }
 
 void KeepGridHandler::OnEndDrag(engine::PointerEventData& data) {

@@ -33,7 +33,7 @@ void KeepSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMer
             CardFlightDone done = [placed, tryMerge] {
                 if (const std::shared_ptr<RoleEntity> arrived = placed.lock()) CompletePlacement(arrived, tryMerge);
             };
-            BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, {card->Handle(), static_cast<GridCell*>(this), done});
+            BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, card->Handle(), static_cast<GridCell*>(this), done);
             return;
         }
     }
@@ -117,7 +117,7 @@ void KeepSlot::RemoveRole() {
 }
 
 void KeepSlot::OnClicked() {
-    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
+    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, role);
 }
 
 }  // namespace quillfen

@@ -21,7 +21,7 @@ bool ModelGridHandler::OnEnemyCell() const {
 void ModelGridHandler::OnBeginDrag(engine::PointerEventData& data) {
     if (BoardLinks::Phase() != BattlePhase::Preparing || OnEnemyCell()) return;
     BaseGridHandler::OnBeginDrag(data);
-    if (dragging) BoardLinks::Post(BoardEventIds::DragGestureStarted, {false, GetNode().Position()});
+    if (dragging) BoardLinks::Post(BoardEventIds::DragGestureStarted, false, GetNode().Position());
 }
 
 void ModelGridHandler::OnDrag(engine::PointerEventData& data) {

@@ -36,7 +36,7 @@ void PlayerBoardSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool
             const std::shared_ptr<RoleEntity> role = recorded.lock();
             if (cell && role) static_cast<PlayerBoardSlot&>(*cell).OnCardArrived(role, tryMerge);
         };
-        BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, {card->Handle(), static_cast<GridCell*>(this), done});
+        BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, card->Handle(), static_cast<GridCell*>(this), done);
         return;
     }
     SpawnOnBoard();
@@ -71,9 +71,8 @@ void PlayerBoardSlot::SpawnOnBoard() {
     }
     world->SpawnRole(Camp::Player, role, handler->GetNode().Position() + GetSpawnOffset(),
                      handler->GetNode().Rotation());
-    BoardLinks::Post(BoardEventIds::BoardRoleSpawned, {role});
-    BoardLinks::Post(BoardEventIds::HudItemRequested,
-                     {HudItemKind::PlayerLifeBar, BoardLinks::LogicTransform(*role), role});
+    BoardLinks::Post(BoardEventIds::BoardRoleSpawned, role);
+    BoardLinks::Post(BoardEventIds::HudItemRequested, HudItemKind::PlayerLifeBar, BoardLinks::LogicTransform(*role), role);
     if (!BoardFeedback::IsOnCooldown("Battle_LevelUp")) BoardFeedback::PlaySoundWithCooldown("Battle_Born", 0.2f);
     BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_Born", *role);
     BoardLinks::Post(BoardEventIds::BoardCountChanged);
@@ -109,7 +108,7 @@ void PlayerBoardSlot::RemoveRole() {
     const std::shared_ptr<RoleEntity> role = GetRole();
     if (!role) return;
     if (BattleWorld* world = BoardLinks::World()) world->RemoveRole(role);
-    BoardLinks::Post(BoardEventIds::BoardRoleRemoved, {role});
+    BoardLinks::Post(BoardEventIds::BoardRoleRemoved, role);
     BoardLinks::SpawnEffectAt("Prefab/VFX/VFX_PickUp", *role);
     BoardFeedback::PlaySoundWithCooldown("Battle_Miss", 0.2f);
     role->Despawn();
@@ -120,7 +119,7 @@ void PlayerBoardSlot::RemoveRole() {
 }
 
 void PlayerBoardSlot::OnClicked() {
-    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
+    if (const std::shared_ptr<RoleEntity> role = GetRole()) BoardLinks::Post(BoardEventIds::RoleInfoRequested, role);
 }
 
 }  // namespace quillfen

@@ -24,10 +24,10 @@ void RoleHandler::OnBeginDrag(engine::PointerEventData& /*data*/) {
     dragging = true;
     hoverHandler = nullptr;
     dragPhase = phase;
-    BoardLinks::Post(BoardEventIds::RoleDragStarted, {role});
+    BoardLinks::Post(BoardEventIds::RoleDragStarted, role);
     // The effect layer raises every point that does not come from the bench by 0.8,
     // so the arrow of a role drag starts at the model itself.
-    BoardLinks::Post(BoardEventIds::DragGestureStarted, {false, GetNode().Position() - engine::Vector3::Up() * 0.8f});
+    BoardLinks::Post(BoardEventIds::DragGestureStarted, false, GetNode().Position() - engine::Vector3::Up() * 0.8f);
 }
 
 void RoleHandler::OnDrag(engine::PointerEventData& data) {
@@ -66,7 +66,7 @@ void RoleHandler::OnEndDrag(engine::PointerEventData& data) {
 
 void RoleHandler::OnPointerClick(engine::PointerEventData& /*data*/) {
     const std::shared_ptr<RoleEntity> role = CurRole();
-    if (dragTime <= CLICK_TIME && role) BoardLinks::Post(BoardEventIds::RoleInfoRequested, {role});
+    if (dragTime <= CLICK_TIME && role) BoardLinks::Post(BoardEventIds::RoleInfoRequested, role);
 }
 
 }  // namespace quillfen

@@ -34,7 +34,7 @@ void SellSlot::MoveFrom(IBoardCell& from) {
         return;
     }
     CardFlightDone done = [sale] { sale->OnCardArrived(); };
-    BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, {card->Handle(), static_cast<GridCell*>(this), done});
+    BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, card->Handle(), static_cast<GridCell*>(this), done);
 }
 
 void SellSlot::ShowHighlight() {

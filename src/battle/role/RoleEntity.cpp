@@ -210,7 +210,7 @@ engine::NodeHandle RoleEntity::CreateCard(engine::Vector3 position, bool isUiPos
         engine::Log::Warning("Role", "No bench screen to hold the card of role " + cfg_->id);
         return {};
     }
-    EventCenter::Instance().Dispatch(RoleEventKeys::CardPlaced, {cardObject, position, isUiPosition});
+    EventCenter::Instance().Publish(RoleEventKeys::CardPlaced, cardObject, position, isUiPosition);
     return cardObject;
 }
 
@@ -266,8 +266,7 @@ void RoleEntity::DispatchPopup(int kind, MakeText&& makeText) const {
     // text nor the event's arguments are made.
     if (!PopupHeard()) return;
     LogicTransformLerp* transform = logicObject ? &logicObject->GetTransform() : nullptr;
-    EventCenter::Instance().Dispatch(RoleEventKeys::HudPopup,
-                                     {static_cast<HudItemKind>(kind), transform, std::string(makeText())});
+    EventCenter::Instance().Publish(RoleEventKeys::HudPopup, static_cast<HudItemKind>(kind), transform, std::string(makeText()));
 }
 
 DamageResult RoleEntity::CheckHit(const std::shared_ptr<DamageInfo>& info) {
@@ -329,7 +328,7 @@ std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageI
 
     const std::shared_ptr<RoleEntity> attacker = info->GetAttacker();
     if (attacker && info->amount > 0.0f) {
-        EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt, {attacker, info->amount});
+        EventCenter::Instance().Publish(RoleEventKeys::DamageDealt, attacker, info->amount);
     }
     if (logicObject) {
         DispatchPopup(static_cast<int>(info->isCritical ? HudItemKind::Critical : HudItemKind::Damage),

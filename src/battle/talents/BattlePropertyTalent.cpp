@@ -14,17 +14,15 @@ BattlePropertyTalent::~BattlePropertyTalent() {
 
 void BattlePropertyTalent::Activate() {
     TalentBase::Activate();
-    EventCenter::Instance().AddListener(RunEventKeys::ModeStarted,
-                                        EventCallback(this, &BattlePropertyTalent::OnModeStart));
+    EventCenter::Instance().AddListener(RunEventKeys::ModeStarted, this, &BattlePropertyTalent::OnModeStart);
 }
 
 void BattlePropertyTalent::Deactivate() {
     TalentBase::Deactivate();
-    EventCenter::Instance().RemoveListener(RunEventKeys::ModeStarted,
-                                           EventCallback(this, &BattlePropertyTalent::OnModeStart));
+    EventCenter::Instance().RemoveListener(RunEventKeys::ModeStarted, this, &BattlePropertyTalent::OnModeStart);
 }
 
-void BattlePropertyTalent::OnModeStart(const EventArgs&) {
+void BattlePropertyTalent::OnModeStart() {
     const TalentCfg* cfg = GetCfg();
     if (!cfg) return;
     BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>(BattleModeSystem::ClassName);

@@ -19,7 +19,7 @@ public:
     ~BattlePropertyTalent() override;
     void Activate() override;
     void Deactivate() override;
-    void OnModeStart(const EventArgs& args);
+    void OnModeStart();
 };
 
 }  // namespace quillfen

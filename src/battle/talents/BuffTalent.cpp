@@ -24,16 +24,15 @@ BuffTalent::~BuffTalent() {
 
 void BuffTalent::Activate() {
     TalentBase::Activate();
-    EventCenter::Instance().AddListener(RoundEventKeys::FightStarted, EventCallback(this, &BuffTalent::OnFightStart));
+    EventCenter::Instance().AddListener(RoundEventKeys::FightStarted, this, &BuffTalent::OnFightStart);
 }
 
 void BuffTalent::Deactivate() {
     TalentBase::Deactivate();
-    EventCenter::Instance().RemoveListener(RoundEventKeys::FightStarted,
-                                           EventCallback(this, &BuffTalent::OnFightStart));
+    EventCenter::Instance().RemoveListener(RoundEventKeys::FightStarted, this, &BuffTalent::OnFightStart);
 }
 
-void BuffTalent::OnFightStart(const EventArgs&) {
+void BuffTalent::OnFightStart() {
     const TalentCfg* cfg = GetCfg();
     if (!cfg) return;
     const BuffCfg* buffRow = ConfigTables::Get<BuffCfg>(cfg->buffId);

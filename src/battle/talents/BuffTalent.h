@@ -20,7 +20,7 @@ public:
     ~BuffTalent() override;
     void Activate() override;
     void Deactivate() override;
-    void OnFightStart(const EventArgs& args);
+    void OnFightStart();
 };
 
 }  // namespace quillfen

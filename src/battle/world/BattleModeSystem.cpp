@@ -15,8 +15,10 @@ namespace quillfen {
 
 namespace {
 
-void Post(std::string_view key) { EventCenter::Instance().Dispatch(key); }
-void Post(std::string_view key, int amount) { EventCenter::Instance().Dispatch(key, EventArgs{amount}); }
+template <class... Args>
+void Post(const EventKey<Args...>& key, std::type_identity_t<Args>... args) {
+    EventCenter::Instance().Publish(key, std::move(args)...);
+}
 
 }  // namespace
 

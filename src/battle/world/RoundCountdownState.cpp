@@ -11,7 +11,7 @@ namespace quillfen {
 
 void RoundCountdownState::Enter(BattleWorld& world) {
     // Its listeners still see the phase Preparing.
-    EventCenter::Instance().Dispatch(RoundEventKeys::CountdownStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::CountdownStarted);
     world.SetPhase(BattlePhase::Fighting);
     world.PrepareFight();
     if (IBattleScreens* screens = IBattleScreens::Find(world.GetContext(), "CloseRoleDetail")) {
@@ -31,7 +31,7 @@ void RoundCountdownState::Execute(BattleWorld& world, int ms) {
 }
 
 void RoundCountdownState::Exit(BattleWorld& /*world*/) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::CountdownEnded);
+    EventCenter::Instance().Publish(RoundEventKeys::CountdownEnded);
 }
 
 }  // namespace quillfen

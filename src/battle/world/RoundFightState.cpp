@@ -52,7 +52,7 @@ void UpdateViews(const BattleWorld::RoleList& roles, float seconds) {
 
 void RoundFightState::Enter(BattleWorld& world) {
     world.ApplySpeeding();
-    EventCenter::Instance().Dispatch(RoundEventKeys::FightStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::FightStarted);
     world.SetPhase(BattlePhase::Fighting);
     if (world.playerRoles.empty()) {
         // Nobody to fight: settled at once, inside this entry.
@@ -63,7 +63,7 @@ void RoundFightState::Enter(BattleWorld& world) {
         for (const auto& role : BattleWorld::RoleList(world.playerRoles)) role->StartBattle();
         for (const auto& role : BattleWorld::RoleList(world.monsterRoles)) role->StartBattle();
     }
-    EventCenter::Instance().Dispatch(RoundEventKeys::FightEntered);
+    EventCenter::Instance().Publish(RoundEventKeys::FightEntered);
 }
 
 void RoundFightState::Execute(BattleWorld& world, int ms) {
@@ -72,9 +72,9 @@ void RoundFightState::Execute(BattleWorld& world, int ms) {
         world.GetStateMachine().ChangeState(&RoundSettleState::Instance());
         // After a time-out the settle state goes on at its next step instead of waiting.
         world.stateTimerMs = 0;
-        EventCenter::Instance().Dispatch(RoundEventKeys::FightClockTick);
+        EventCenter::Instance().Publish(RoundEventKeys::FightClockTick);
     } else if (world.fightRegulator.IsReady()) {
-        EventCenter::Instance().Dispatch(RoundEventKeys::FightClockTick);
+        EventCenter::Instance().Publish(RoundEventKeys::FightClockTick);
     }
     StepCamp(world.playerRoles, world.deadRoles, ms);
     StepCamp(world.monsterRoles, world.deadRoles, ms);
@@ -95,7 +95,7 @@ void RoundFightState::FrameExecute(BattleWorld& world, float seconds) {
 
 void RoundFightState::Exit(BattleWorld& world) {
     world.ResetTimeScale();
-    EventCenter::Instance().Dispatch(RoundEventKeys::FightEnded);
+    EventCenter::Instance().Publish(RoundEventKeys::FightEnded);
 }
 
 }  // namespace quillfen

@@ -7,13 +7,13 @@
 namespace quillfen {
 
 void RoundOverState::Enter(BattleWorld& world) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundOverStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundOverStarted);
     world.SetPhase(BattlePhase::Clearing);
     world.EndRound();
 }
 
 void RoundOverState::Exit(BattleWorld& /*world*/) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundOverEnded);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundOverEnded);
 }
 
 }  // namespace quillfen

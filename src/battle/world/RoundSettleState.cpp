@@ -9,7 +9,7 @@
 namespace quillfen {
 
 void RoundSettleState::Enter(BattleWorld& world) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundSettleStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundSettleStarted);
     world.SetPhase(BattlePhase::Clearing);
     world.stateTimerMs = DurationMs;
     world.CheckBattleOver();
@@ -26,7 +26,7 @@ void RoundSettleState::Execute(BattleWorld& world, int ms) {
 }
 
 void RoundSettleState::Exit(BattleWorld& /*world*/) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundSettleEnded);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundSettleEnded);
 }
 
 }  // namespace quillfen

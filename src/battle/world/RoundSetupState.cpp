@@ -59,7 +59,7 @@ void SpawnEntry(BattleWorld& world, const MonsterSpawn& entry, const std::vector
 }  // namespace
 
 void RoundSetupState::Enter(BattleWorld& world) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundSetupStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundSetupStarted);
     world.SetPhase(BattlePhase::Preparing);
     world.PrepareRound();
 
@@ -96,8 +96,8 @@ void RoundSetupState::Enter(BattleWorld& world) {
         engine::Log::Warning(Channel, "A round was set up with no wave queued; no enemy is spawned");
     }
 
-    EventCenter::Instance().Dispatch(RoundEventKeys::IncomeChanged);
-    EventCenter::Instance().Dispatch(RoundEventKeys::WaveChanged);
+    EventCenter::Instance().Publish(RoundEventKeys::IncomeChanged);
+    EventCenter::Instance().Publish(RoundEventKeys::WaveChanged);
     world.stateTimerMs = DurationMs;
 }
 
@@ -107,7 +107,7 @@ void RoundSetupState::Execute(BattleWorld& world, int ms) {
 }
 
 void RoundSetupState::Exit(BattleWorld& /*world*/) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundSetupEnded);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundSetupEnded);
 }
 
 }  // namespace quillfen

@@ -9,7 +9,7 @@
 namespace quillfen {
 
 void RoundWaitState::Enter(BattleWorld& world) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted);
     world.SetPhase(BattlePhase::Preparing);
     if (IBattleScreens* screens = IBattleScreens::Find(world.GetContext(), "OpenShop")) screens->OpenShop();
     world.stateTimerMs = AutoStartMs;
@@ -27,7 +27,7 @@ void RoundWaitState::Execute(BattleWorld& world, int ms) {
 }
 
 void RoundWaitState::Exit(BattleWorld& /*world*/) {
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitEnded);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundWaitEnded);
 }
 
 }  // namespace quillfen

@@ -73,7 +73,7 @@ void ExploreDialogSystem::Choose(int optionIndex) {
 void ExploreDialogSystem::RunResult(const DialogResultCfg& row) {
     pendingResult_ = DialogResultBase::Create(GetContext(), row.type);
     pendingResult_->Execute(row);
-    EventCenter::Instance().Dispatch(ExploreEventKeys::DialogChosen);
+    EventCenter::Instance().Publish(ExploreEventKeys::DialogChosen);
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialogResult"))
         screens->ShowDialogResult(dialogCfg_, pendingResult_->GetResultInfo());
 }
@@ -87,7 +87,7 @@ void ExploreDialogSystem::ApplyChoice(const DialogResultBase::Selection& selecti
     dialogCfg_ = nullptr;
     choiceMade_ = false;
     pendingResult_.reset();
-    EventCenter::Instance().Dispatch(ExploreEventKeys::DialogFinished);
+    EventCenter::Instance().Publish(ExploreEventKeys::DialogFinished);
     CompleteRound();
 }
 

@@ -58,14 +58,14 @@ void TraderSystem::Buy(int slot) {
     const int price = TraderRules::SellingPrice(row->price, priceFactor_);
     if (!mode->CanAfford(price)) {
         BoardFeedback::ShowTip(GetContext(), "UI_NoGold");
-        EventCenter::Instance().Dispatch(ExploreEventKeys::TraderRefused);
+        EventCenter::Instance().Publish(ExploreEventKeys::TraderRefused);
         return;
     }
     if (row->type == BattleItemType::Role) {
         // The board's answer decides the sale, as in the role shop.
         BoardSystem* board = context->Get<BoardSystem>();
         if (!board || !board->AddRole(row->refId)) {
-            EventCenter::Instance().Dispatch(ExploreEventKeys::TraderRefused);
+            EventCenter::Instance().Publish(ExploreEventKeys::TraderRefused);
             BoardFeedback::ShowTip(GetContext(), "UI_FullGrids");
             return;
         }
@@ -78,14 +78,14 @@ void TraderSystem::Buy(int slot) {
         return;
     }
     mode->SpendCoin(price);
-    EventCenter::Instance().Dispatch(ExploreEventKeys::TraderPurchased, {row->count});
+    EventCenter::Instance().Publish(ExploreEventKeys::TraderPurchased, row->count);
     goods_[static_cast<std::size_t>(slot)].clear();
-    EventCenter::Instance().Dispatch(ExploreEventKeys::TraderSoldOut, {slot});
+    EventCenter::Instance().Publish(ExploreEventKeys::TraderSoldOut, slot);
     if (IAnalytics* analytics = IAnalytics::In(GetContext(), "BattleTrader")) analytics->BattleTrader(row->id);
 }
 
 void TraderSystem::FinishTrade() {
-    EventCenter::Instance().Dispatch(ExploreEventKeys::TraderClosed);
+    EventCenter::Instance().Publish(ExploreEventKeys::TraderClosed);
     ISystemContainer* context = GetContext();
     auto* mode = context ? dynamic_cast<RunModeSystem*>(context->Get<BattleModeSystem>()) : nullptr;
     if (mode) {

@@ -21,8 +21,9 @@
 namespace quillfen {
 namespace {
 
-void Post(std::string_view key, EventArgs args = {}) {
-    EventCenter::Instance().Dispatch(key, args);
+template <class... Args>
+void Post(const EventKey<Args...>& key, std::type_identity_t<Args>... args) {
+    EventCenter::Instance().Publish(key, std::move(args)...);
 }
 
 template <class T>
@@ -269,7 +270,7 @@ std::int32_t PlayerDataSystem::LevelForExp(std::int32_t exp) const {
 void PlayerDataSystem::AddGems(std::int32_t amount) {
     profile_.gem = SaturatingAdd(profile_.gem, amount);
     Post(GemsChangedEvent);
-    Post(GemsDeltaEvent, {amount});
+    Post(GemsDeltaEvent, amount);
     dirty_ = true;
 }
 
@@ -277,7 +278,7 @@ void PlayerDataSystem::SpendGems(std::int32_t amount) {
     const std::int32_t spent = std::max(0, amount);
     profile_.gem = std::max(0, SaturatingAdd(profile_.gem, -spent));
     Post(GemsChangedEvent);
-    Post(GemsDeltaEvent, {-spent});
+    Post(GemsDeltaEvent, -spent);
     dirty_ = true;
 }
 
@@ -285,7 +286,7 @@ void PlayerDataSystem::AddExp(std::int32_t amount) {
     profile_.exp = SaturatingAdd(profile_.exp, amount);
     profile_.level = LevelForExp(profile_.exp);
     Post(ExpChangedEvent);
-    Post(ExpAddedEvent, {amount});
+    Post(ExpAddedEvent, amount);
     dirty_ = true;
 }
 
@@ -338,7 +339,7 @@ void PlayerDataSystem::AddRoleCards(const std::string& roleId, std::int32_t coun
         profile_.roleLevelRecords.push_back(record);
         roleLevels_.emplace(roleId, record);
     }
-    Post(RoleCardsChangedEvent, {roleId});
+    Post(RoleCardsChangedEvent, roleId);
     dirty_ = true;
 }
 
@@ -346,7 +347,7 @@ void PlayerDataSystem::RemoveRoleCards(const std::string& roleId, std::int32_t c
     const auto found = roleLevels_.find(roleId);
     if (found == roleLevels_.end()) return;
     found->second->count = std::max(0, found->second->count - count);
-    Post(RoleCardsChangedEvent, {roleId});
+    Post(RoleCardsChangedEvent, roleId);
     dirty_ = true;
 }
 
@@ -354,7 +355,7 @@ void PlayerDataSystem::RaiseRoleLevel(const std::string& roleId) {
     const auto found = roleLevels_.find(roleId);
     if (found == roleLevels_.end()) return;
     found->second->level += 1;
-    Post(RoleUpgradedEvent, {roleId});
+    Post(RoleUpgradedEvent, roleId);
     dirty_ = true;
 }
 
@@ -443,7 +444,7 @@ void PlayerDataSystem::RecordShopPurchase(const std::string& itemId) {
         record->purchaseCount = 1;
         purchases.push_back(record);
     }
-    Post(ShopPurchaseRecordedEvent, {itemId});
+    Post(ShopPurchaseRecordedEvent, itemId);
     dirty_ = true;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/EventCenter.h"
 #include "core/GameSystem.h"
 #include "core/IInitSystem.h"
 #include "meta/player/PlayerProfile.h"
@@ -33,17 +34,17 @@ public:
     static constexpr std::string_view Channel = "PlayerDataSystem";
     static constexpr std::string_view CloudSavedGameName = "player.data";
 
-    static constexpr std::string_view GemsChangedEvent = "f3a148bceef4bc72e02dbfde2ceccce6";
-    static constexpr std::string_view ExpChangedEvent = "a72f2f434d3ec0f6960f1045cf4296e1";
+    static constexpr EventKey<> GemsChangedEvent{"f3a148bceef4bc72e02dbfde2ceccce6"};
+    static constexpr EventKey<> ExpChangedEvent{"a72f2f434d3ec0f6960f1045cf4296e1"};
     // After each of the two above: the signed gem change (negative for a spend), and the experience added.
-    static constexpr std::string_view GemsDeltaEvent = "65768e9fcb45243639475b7a2dae99a1";
-    static constexpr std::string_view ExpAddedEvent = "21d937115d16badbef0ce7be4bba700c";
-    static constexpr std::string_view RoleCardsChangedEvent = "b88d851954373ac554825ad664f67c06";
-    static constexpr std::string_view RoleUpgradedEvent = "bc25b7481f74965ee30a9d16ba2bec62";
-    static constexpr std::string_view CardPackAddedEvent = "ed21d59de76fede73044e68ca397e759";
-    static constexpr std::string_view CardPackRemovedEvent = "1852ff796e00e5943a702f6c0af36e62";
-    static constexpr std::string_view ShopPurchaseRecordedEvent = "981050d14bbb92a1b01133a5f3542fe1";
-    static constexpr std::string_view DataRestoredEvent = "88c9fc814a1abc2a10d0395e8f152774";
+    static constexpr EventKey<std::int32_t> GemsDeltaEvent{"65768e9fcb45243639475b7a2dae99a1"};
+    static constexpr EventKey<std::int32_t> ExpAddedEvent{"21d937115d16badbef0ce7be4bba700c"};
+    static constexpr EventKey<std::string> RoleCardsChangedEvent{"b88d851954373ac554825ad664f67c06"};
+    static constexpr EventKey<std::string> RoleUpgradedEvent{"bc25b7481f74965ee30a9d16ba2bec62"};
+    static constexpr EventKey<> CardPackAddedEvent{"ed21d59de76fede73044e68ca397e759"};
+    static constexpr EventKey<> CardPackRemovedEvent{"1852ff796e00e5943a702f6c0af36e62"};
+    static constexpr EventKey<std::string> ShopPurchaseRecordedEvent{"981050d14bbb92a1b01133a5f3542fe1"};
+    static constexpr EventKey<> DataRestoredEvent{"88c9fc814a1abc2a10d0395e8f152774"};
 
     using RoleIndex = std::unordered_map<std::string, std::shared_ptr<RoleLevelRecord>>;
 

@@ -25,15 +25,13 @@ void CardPackSystem::Init() {
     playerDataSystem_ = GetContext() ? GetContext()->Get<PlayerDataSystem>() : nullptr;
     if (!playerDataSystem_) throw std::logic_error("CardPackSystem needs the PlayerDataSystem registered before it");
     IndexPacks();
-    EventCenter::Instance().AddListener(PlayerDataSystem::DataRestoredEvent,
-                                        EventCallback(this, &CardPackSystem::OnDataRestored));
+    EventCenter::Instance().AddListener(PlayerDataSystem::DataRestoredEvent, this, &CardPackSystem::OnDataRestored);
     listening_ = true;
 }
 
 void CardPackSystem::Destroy() {
     if (!listening_) return;
-    EventCenter::Instance().RemoveListener(PlayerDataSystem::DataRestoredEvent,
-                                           EventCallback(this, &CardPackSystem::OnDataRestored));
+    EventCenter::Instance().RemoveListener(PlayerDataSystem::DataRestoredEvent, this, &CardPackSystem::OnDataRestored);
     listening_ = false;
 }
 
@@ -52,7 +50,7 @@ void CardPackSystem::IndexPacks() {
     }
 }
 
-void CardPackSystem::OnDataRestored(const EventArgs&) {
+void CardPackSystem::OnDataRestored() {
     // The restored profile holds other packs: none of the old ones may be shown or granted.
     openingPack_.reset();
     IndexPacks();

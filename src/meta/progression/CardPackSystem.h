@@ -60,7 +60,7 @@ public:
 private:
     PlayerDataSystem& Data() const;
     void IndexPacks();
-    void OnDataRestored(const EventArgs& args);
+    void OnDataRestored();
 
     PlayerDataSystem* playerDataSystem_ = nullptr;
     std::map<std::int64_t, std::shared_ptr<CardPackRecord>> packsByUid_;

@@ -41,13 +41,11 @@ void DeckSystem::Init() {
     decks_.clear();
     modeDecks_.clear();
     Load();
-    EventCenter::Instance().AddListener(PlayerDataSystem::DataRestoredEvent,
-                                        EventCallback(this, &DeckSystem::OnDataRestored));
+    EventCenter::Instance().AddListener(PlayerDataSystem::DataRestoredEvent, this, &DeckSystem::OnDataRestored);
 }
 
 void DeckSystem::Destroy() {
-    EventCenter::Instance().RemoveListener(PlayerDataSystem::DataRestoredEvent,
-                                           EventCallback(this, &DeckSystem::OnDataRestored));
+    EventCenter::Instance().RemoveListener(PlayerDataSystem::DataRestoredEvent, this, &DeckSystem::OnDataRestored);
 }
 
 PlayerDataSystem& DeckSystem::Data() const {
@@ -92,7 +90,7 @@ void DeckSystem::RepairDeckIds() {
     }
 }
 
-void DeckSystem::OnDataRestored(const EventArgs&) {
+void DeckSystem::OnDataRestored() {
     decks_.clear();
     editDeck_.reset();
     Load();
@@ -191,7 +189,7 @@ void DeckSystem::BeginEdit(std::int32_t deckId) {
     editDeck_->deckId = stored->deckId;
     editDeck_->ids = stored->ids;
     for (const std::string& roleId : editDeck_->ids) CountRole(roleId, 1);
-    EventCenter::Instance().Dispatch(EditStartedEvent, {deckId});
+    EventCenter::Instance().Publish(EditStartedEvent, deckId);
 }
 
 std::int32_t DeckSystem::GetDeckSize() const {
@@ -205,13 +203,13 @@ bool DeckSystem::ContainsRole(const std::string& roleId) const {
 void DeckSystem::AddRole(const std::string& roleId) {
     if (!editDeck_ || !editDeck_->AddRole(roleId)) return;
     CountRole(roleId, 1);
-    EventCenter::Instance().Dispatch(RoleAddedEvent, {editDeck_->deckId, roleId});
+    EventCenter::Instance().Publish(RoleAddedEvent, editDeck_->deckId, roleId);
 }
 
 void DeckSystem::RemoveRole(const std::string& roleId) {
     if (!editDeck_ || !editDeck_->RemoveRole(roleId)) return;
     CountRole(roleId, -1);
-    EventCenter::Instance().Dispatch(RoleRemovedEvent, {editDeck_->deckId, roleId});
+    EventCenter::Instance().Publish(RoleRemovedEvent, editDeck_->deckId, roleId);
 }
 
 bool DeckSystem::IsEdited() const {
@@ -239,7 +237,7 @@ bool DeckSystem::TrySaveDeck() {
 void DeckSystem::ClearSelection() {
     tierCounts_ = {};
     editDeck_.reset();
-    EventCenter::Instance().Dispatch(EditEndedEvent);
+    EventCenter::Instance().Publish(EditEndedEvent);
 }
 
 // --- runs ---

@@ -39,10 +39,10 @@ public:
     // Longest deck name, in characters; the player types it, so it is bounded.
     static constexpr std::size_t MaxNameLength = 24;
 
-    static constexpr std::string_view EditStartedEvent = "b18b3de4cb9eadabe35bc631f5d45e4f";
-    static constexpr std::string_view RoleAddedEvent = "2c593e382bc87cfd464ec7073bbdc419";
-    static constexpr std::string_view RoleRemovedEvent = "a0a7b21f2b7e474074abaa11582d03b4";
-    static constexpr std::string_view EditEndedEvent = "2e5fb915eb2b1edc9d17bed9d7dd32a7";
+    static constexpr EventKey<std::int32_t> EditStartedEvent{"b18b3de4cb9eadabe35bc631f5d45e4f"};
+    static constexpr EventKey<std::int32_t, std::string> RoleAddedEvent{"2c593e382bc87cfd464ec7073bbdc419"};
+    static constexpr EventKey<std::int32_t, std::string> RoleRemovedEvent{"a0a7b21f2b7e474074abaa11582d03b4"};
+    static constexpr EventKey<> EditEndedEvent{"2e5fb915eb2b1edc9d17bed9d7dd32a7"};
 
     using Decks = std::vector<std::shared_ptr<DeckRecord>>;
     using TierCounts = std::array<std::int32_t, TierCount>;
@@ -112,7 +112,7 @@ private:
     PlayerDataSystem& Data() const;
     void Load();
     void RepairDeckIds();
-    void OnDataRestored(const EventArgs& args);
+    void OnDataRestored();
     void CountRole(const std::string& roleId, int delta);
 
     PlayerDataSystem* playerDataSystem_ = nullptr;

@@ -16,8 +16,9 @@ namespace quillfen {
 
 namespace {
 
-void Post(std::string_view key, EventArgs args) {
-    EventCenter::Instance().Dispatch(key, args);
+template <class... Args>
+void Post(const EventKey<Args...>& key, std::type_identity_t<Args>... args) {
+    EventCenter::Instance().Publish(key, std::move(args)...);
 }
 
 }  // namespace
@@ -44,16 +45,14 @@ void TalentSystem::Init() {
         throw std::logic_error("TalentSystem needs the PlayerDataSystem and PlayerCurrencySystem registered before it");
     BuildTalents();
     for (TalentBase* talent : learnedTalents_) talent->Activate();
-    EventCenter::Instance().AddListener(PlayerDataSystem::DataRestoredEvent,
-                                        EventCallback(this, &TalentSystem::OnDataRestored));
+    EventCenter::Instance().AddListener(PlayerDataSystem::DataRestoredEvent, this, &TalentSystem::OnDataRestored);
     listening_ = true;
 }
 
 void TalentSystem::Destroy() {
     for (TalentBase* talent : learnedTalents_) talent->Deactivate();
     if (listening_) {
-        EventCenter::Instance().RemoveListener(PlayerDataSystem::DataRestoredEvent,
-                                               EventCallback(this, &TalentSystem::OnDataRestored));
+        EventCenter::Instance().RemoveListener(PlayerDataSystem::DataRestoredEvent, this, &TalentSystem::OnDataRestored);
         listening_ = false;
     }
 }
@@ -119,7 +118,7 @@ bool TalentSystem::Refund(TalentBase& talent) {
     Data().AddTalentPoints(level);
     talent.Deactivate();
     talent.LowerLevel(level);
-    Post(TalentChangedEvent, {talent.GetId(), std::int32_t(0)});
+    Post(TalentChangedEvent, talent.GetId(), std::int32_t(0));
     return true;
 }
 
@@ -149,7 +148,7 @@ void TalentSystem::UpdateUnlockedRows(bool notify) {
     const auto first = std::find_if(rowThresholds_.begin(), rowThresholds_.end(),
                                     [&](std::int32_t threshold) { return threshold > spentPoints_; });
     unlockedRows_ = std::int32_t(first - rowThresholds_.begin());
-    if (notify && unlockedRows_ != old) Post(RowsChangedEvent, {unlockedRows_, old});
+    if (notify && unlockedRows_ != old) Post(RowsChangedEvent, unlockedRows_, old);
 }
 
 bool TalentSystem::Upgrade(const std::string& talentId) {
@@ -157,7 +156,7 @@ bool TalentSystem::Upgrade(const std::string& talentId) {
     if (Currency().GetTalentPoints() + spentPoints_ != Currency().GetLevel()) {
         ResetTalents();
         Data().SetTalentPoints(Currency().GetLevel());
-        Post(TalentChangedEvent, {talentId, std::int32_t(0)});
+        Post(TalentChangedEvent, talentId, std::int32_t(0));
         return false;
     }
     const auto found = talentsById_.find(talentId);
@@ -171,7 +170,7 @@ bool TalentSystem::Upgrade(const std::string& talentId) {
         learnedTalents_.push_back(&talent);
         talent.Activate();
     }
-    Post(TalentChangedEvent, {talentId, talent.GetLevel()});
+    Post(TalentChangedEvent, talentId, talent.GetLevel());
     UpdateUnlockedRows(true);
     return true;
 }
@@ -181,7 +180,7 @@ const TalentBase* TalentSystem::GetTalent(const std::string& talentId) const {
     return found == talentsById_.end() ? nullptr : found->second.get();
 }
 
-void TalentSystem::OnDataRestored(const EventArgs&) {
+void TalentSystem::OnDataRestored() {
     for (TalentBase* talent : learnedTalents_) talent->Deactivate();
     ClearTalents();
     BuildTalents();

@@ -29,9 +29,9 @@ public:
     static constexpr std::string_view ClassName = "TalentSystem";
     static constexpr std::string_view Channel = "TalentSystem";
     // (talent id, level): after an upgrade, and with 0 for each refunded talent.
-    static constexpr std::string_view TalentChangedEvent = "17b616cfc5b92ea5f9aee127e982f301";
+    static constexpr EventKey<std::string, std::int32_t> TalentChangedEvent{"17b616cfc5b92ea5f9aee127e982f301"};
     // (new unlocked rows, old unlocked rows).
-    static constexpr std::string_view RowsChangedEvent = "ae1cd21e0861937c65043ae84fc18664";
+    static constexpr EventKey<std::int32_t, std::int32_t> RowsChangedEvent{"ae1cd21e0861937c65043ae84fc18664"};
 
     TalentSystem() = default;
     ~TalentSystem() override;
@@ -68,7 +68,7 @@ private:
     bool Refund(TalentBase& talent);
     void UpdateUnlockedRows(bool notify);
     void ClearTalents();
-    void OnDataRestored(const EventArgs& args);
+    void OnDataRestored();
 
     PlayerDataSystem* playerDataSystem_ = nullptr;
     PlayerCurrencySystem* playerCurrencySystem_ = nullptr;

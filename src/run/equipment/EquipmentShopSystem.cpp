@@ -25,16 +25,14 @@ constexpr int DrawAttempts = 8;
 }  // namespace
 
 void EquipmentShopSystem::Init() {
-    EventCenter::Instance().AddListener(RoundEventKeys::RoundOverStarted,
-                                        EventCallback(this, &EquipmentShopSystem::OnRoundOver));
+    EventCenter::Instance().AddListener(RoundEventKeys::RoundOverStarted, this, &EquipmentShopSystem::OnRoundOver);
 }
 
 void EquipmentShopSystem::Destroy() {
-    EventCenter::Instance().RemoveListener(RoundEventKeys::RoundOverStarted,
-                                           EventCallback(this, &EquipmentShopSystem::OnRoundOver));
+    EventCenter::Instance().RemoveListener(RoundEventKeys::RoundOverStarted, this, &EquipmentShopSystem::OnRoundOver);
 }
 
-void EquipmentShopSystem::OnRoundOver(const EventArgs& /*args*/) {
+void EquipmentShopSystem::OnRoundOver() {
     Refresh(false);
 }
 

@@ -37,7 +37,7 @@ public:
     void Init() override;
     void Destroy() override;
     // The round is over: a free redraw.
-    void OnRoundOver(const EventArgs& args);
+    void OnRoundOver();
 
     // A new run: five empty offers, then a free draw.
     void Restore(BattleData& data);

@@ -28,8 +28,9 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-void Dispatch(std::string_view key, EventArgs args) {
-    EventCenter::Instance().Dispatch(key, args);
+template <class... Args>
+void Dispatch(const EventKey<Args...>& key, std::type_identity_t<Args>... args) {
+    EventCenter::Instance().Publish(key, std::move(args)...);
 }
 }  // namespace
 
@@ -151,7 +152,7 @@ void EquipmentSystem::AddToBag(const ItemPtr& item) {
         std::find_if(bag.begin(), bag.end(), [rank](const ItemPtr& e) { return e->GetCfg().sortOrder <= rank; });
     const int index = static_cast<int>(at - bag.begin());
     bag.insert(at, item);
-    Dispatch(EquipmentEventKeys::BagInserted, {index});
+    Dispatch(EquipmentEventKeys::BagInserted, index);
 }
 
 bool EquipmentSystem::TryMergeInBag(const ItemPtr& item) {
@@ -175,7 +176,7 @@ int EquipmentSystem::IndexInBag(const ItemPtr& item) const {
 bool EquipmentSystem::RemoveFromBagAt(int index) {
     if (index < 0 || index >= static_cast<int>(bag.size())) return false;
     bag.erase(bag.begin() + index);
-    Dispatch(EquipmentEventKeys::BagRemoved, {index});
+    Dispatch(EquipmentEventKeys::BagRemoved, index);
     return true;
 }
 
@@ -212,7 +213,7 @@ bool EquipmentSystem::Equip(const RolePtr& role, const ItemPtr& item, int slot) 
         engine::Log::Info(Channel, "没有空装备位");
         return false;
     }
-    Dispatch(EquipmentEventKeys::SlotChanged, {role, used});
+    Dispatch(EquipmentEventKeys::SlotChanged, role, used);
     BattleRuntime::PlaySoundWithCooldown("UI_CommonOpen", SoundCooldown);
     return true;
 }
@@ -246,7 +247,7 @@ bool EquipmentSystem::EquipFromBag(const RolePtr& role, const ItemPtr& item, int
 
 bool EquipmentSystem::UnequipSlot(const RolePtr& role, int slot) {
     if (!role || !role->GetEquipment().Unequip(slot)) return false;
-    Dispatch(EquipmentEventKeys::SlotChanged, {role, slot});
+    Dispatch(EquipmentEventKeys::SlotChanged, role, slot);
     return true;
 }
 
@@ -255,7 +256,7 @@ bool EquipmentSystem::UnequipItem(const RolePtr& role, const ItemPtr& item) {
     RoleEquipment& slots = role->GetEquipment();
     const int slot = slots.IndexOf(item);
     if (slot < 0 || !slots.Unequip(slot)) return false;
-    Dispatch(EquipmentEventKeys::SlotChanged, {role, slot});
+    Dispatch(EquipmentEventKeys::SlotChanged, role, slot);
     return true;
 }
 
@@ -366,7 +367,7 @@ void EquipmentSystem::UnlockSlot() {
         return;
     }
     ++slotCount;
-    Dispatch(EquipmentEventKeys::SlotUnlocked, {slotCount - 1});
+    Dispatch(EquipmentEventKeys::SlotUnlocked, slotCount - 1);
     coins->SpendCoin(price);
 }
 

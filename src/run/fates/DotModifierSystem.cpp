@@ -13,16 +13,14 @@
 namespace quillfen {
 
 void DotModifierSystem::Init() {
-    EventCenter::Instance().AddListener(RoundEventKeys::CountdownEnded,
-                                        EventCallback(this, &DotModifierSystem::OnCountdownEnd));
+    EventCenter::Instance().AddListener(RoundEventKeys::CountdownEnded, this, &DotModifierSystem::OnCountdownEnd);
 }
 
 void DotModifierSystem::Destroy() {
-    EventCenter::Instance().RemoveListener(RoundEventKeys::CountdownEnded,
-                                           EventCallback(this, &DotModifierSystem::OnCountdownEnd));
+    EventCenter::Instance().RemoveListener(RoundEventKeys::CountdownEnded, this, &DotModifierSystem::OnCountdownEnd);
 }
 
-void DotModifierSystem::OnCountdownEnd(const EventArgs& /*args*/) {
+void DotModifierSystem::OnCountdownEnd() {
     const BattleWorld* world = GetContext() ? GetContext()->Get<BattleWorld>() : nullptr;
     if (!world) {
         engine::Log::Warning("DotModifierSystem", "No battle world to take the averages from; values kept");

@@ -32,7 +32,7 @@ public:
     // Takes both averages afresh over the player roles, then the monster roles
     // of the battle world. With no role on either side the values of the last
     // fight are kept, rather than 0 / 0.
-    void OnCountdownEnd(const EventArgs& args);
+    void OnCountdownEnd();
 
 private:
     float firstModifier_ = 0.0f;

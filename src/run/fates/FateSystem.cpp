@@ -25,11 +25,9 @@ namespace {
 
 constexpr std::string_view Channel = "FateSystem";
 
-// Argument 0 of a board event as the role it names, or null (logged).
-std::shared_ptr<RoleEntity> RoleArgument(const EventArgs& args, std::string_view handler) {
-    if (!args.empty()) {
-        if (const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]); role && *role) return *role;
-    }
+// The role a board event names, or null (logged).
+std::shared_ptr<RoleEntity> RoleArgument(const std::shared_ptr<RoleEntity>& role, std::string_view handler) {
+    if (role) return role;
     engine::Log::Error(Channel, std::string(handler) + " needs the role as its first argument; nothing counted");
     return nullptr;
 }
@@ -58,18 +56,18 @@ void FateSystem::FateTable::Clear() {
 
 void FateSystem::Init() {
     EventCenter& events = EventCenter::Instance();
-    events.AddListener(RoundEventKeys::RoundSetupStarted, EventCallback(this, &FateSystem::OnRoundSetup));
-    events.AddListener(BoardEventIds::BoardRoleSpawned, EventCallback(this, &FateSystem::OnRolePlaced));
-    events.AddListener(BoardEventIds::BoardRoleRemoved, EventCallback(this, &FateSystem::OnRoleRemoved));
-    events.AddListener(RoundEventKeys::FightEntered, EventCallback(this, &FateSystem::OnFightStart));
+    events.AddListener(RoundEventKeys::RoundSetupStarted, this, &FateSystem::OnRoundSetup);
+    events.AddListener(BoardEventIds::BoardRoleSpawned, this, &FateSystem::OnRolePlaced);
+    events.AddListener(BoardEventIds::BoardRoleRemoved, this, &FateSystem::OnRoleRemoved);
+    events.AddListener(RoundEventKeys::FightEntered, this, &FateSystem::OnFightStart);
 }
 
 void FateSystem::Destroy() {
     EventCenter& events = EventCenter::Instance();
-    events.RemoveListener(RoundEventKeys::RoundSetupStarted, EventCallback(this, &FateSystem::OnRoundSetup));
-    events.RemoveListener(BoardEventIds::BoardRoleSpawned, EventCallback(this, &FateSystem::OnRolePlaced));
-    events.RemoveListener(BoardEventIds::BoardRoleRemoved, EventCallback(this, &FateSystem::OnRoleRemoved));
-    events.RemoveListener(RoundEventKeys::FightEntered, EventCallback(this, &FateSystem::OnFightStart));
+    events.RemoveListener(RoundEventKeys::RoundSetupStarted, this, &FateSystem::OnRoundSetup);
+    events.RemoveListener(BoardEventIds::BoardRoleSpawned, this, &FateSystem::OnRolePlaced);
+    events.RemoveListener(BoardEventIds::BoardRoleRemoved, this, &FateSystem::OnRoleRemoved);
+    events.RemoveListener(RoundEventKeys::FightEntered, this, &FateSystem::OnFightStart);
     // The entries hold the roles; the scene's roles should not outlive it here.
     playerFates.Clear();
     enemyFates.Clear();
@@ -232,17 +230,17 @@ void FateSystem::ApplyEffect(const FateEffectData& step, const FateEntry& entry)
 // ---------------------------------------------------------------- handlers
 
 void FateSystem::DispatchChanged(bool onlyReached) {
-    EventCenter::Instance().Dispatch(FatesChangedKey, {onlyReached});
+    EventCenter::Instance().Publish(FatesChangedKey, onlyReached);
 }
 
-void FateSystem::OnRoundSetup(const EventArgs& /*args*/) {
+void FateSystem::OnRoundSetup() {
     playerFates.Clear();
     enemyFates.Clear();
     DispatchChanged(false);
 }
 
-void FateSystem::OnRolePlaced(const EventArgs& args) {
-    const std::shared_ptr<RoleEntity> role = RoleArgument(args, "OnRolePlaced");
+void FateSystem::OnRolePlaced(const std::shared_ptr<RoleEntity>& placed) {
+    const std::shared_ptr<RoleEntity> role = RoleArgument(placed, "OnRolePlaced");
     if (!role) return;
     if (role->GetCamp() == Camp::Player) {
         AddRole(role, playerFates);
@@ -252,8 +250,8 @@ void FateSystem::OnRolePlaced(const EventArgs& args) {
     }
 }
 
-void FateSystem::OnRoleRemoved(const EventArgs& args) {
-    const std::shared_ptr<RoleEntity> role = RoleArgument(args, "OnRoleRemoved");
+void FateSystem::OnRoleRemoved(const std::shared_ptr<RoleEntity>& placed) {
+    const std::shared_ptr<RoleEntity> role = RoleArgument(placed, "OnRoleRemoved");
     if (!role) return;
     if (role->GetCamp() == Camp::Player) {
         RemoveRole(role, playerFates);
@@ -263,7 +261,7 @@ void FateSystem::OnRoleRemoved(const EventArgs& args) {
     }
 }
 
-void FateSystem::OnFightStart(const EventArgs& /*args*/) {
+void FateSystem::OnFightStart() {
     const BattleWorld* world = GetContext() ? GetContext()->Get<BattleWorld>() : nullptr;
     if (!world) {
         engine::Log::Warning(Channel, "No battle world: the fates are not recounted at fight start");

@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view ClassName = "FateSystem";
     // Dispatched after the player side's fates changed: [0] bool onlyReached,
     // true after the fight-start recount, false after every other change.
-    static constexpr std::string_view FatesChangedKey = "605c66502519815b1df17ad3b4015aa7";
+    static constexpr EventKey<bool> FatesChangedKey{"605c66502519815b1df17ad3b4015aa7"};
 
     // One fate of one side.
     class FateEntry {
@@ -92,10 +92,10 @@ public:
     void ApplyEffect(const FateEffectData& step, const FateEntry& entry);
 
     // Handlers of the round and board events.
-    void OnRoundSetup(const EventArgs& args);
-    void OnRolePlaced(const EventArgs& args);
-    void OnRoleRemoved(const EventArgs& args);
-    void OnFightStart(const EventArgs& args);
+    void OnRoundSetup();
+    void OnRolePlaced(const std::shared_ptr<RoleEntity>& role);
+    void OnRoleRemoved(const std::shared_ptr<RoleEntity>& role);
+    void OnFightStart();
 
     FateTable playerFates;
     FateTable enemyFates;

@@ -31,15 +31,13 @@ void BuffRandomEnemiesEffect::Apply(const std::vector<std::int32_t>& effectValue
     buffId = effectIds[0];
     targetCount = effectValues[0];
     strength = effectValues[1];
-    EventCenter::Instance().AddListener(RoundEventKeys::FightStarted,
-                                        EventCallback(this, &BuffRandomEnemiesEffect::OnFightStart));
+    EventCenter::Instance().AddListener(RoundEventKeys::FightStarted, this, &BuffRandomEnemiesEffect::OnFightStart);
     listening = true;
 }
 
 void BuffRandomEnemiesEffect::Release() {
     if (!listening) return;
-    EventCenter::Instance().RemoveListener(RoundEventKeys::FightStarted,
-                                           EventCallback(this, &BuffRandomEnemiesEffect::OnFightStart));
+    EventCenter::Instance().RemoveListener(RoundEventKeys::FightStarted, this, &BuffRandomEnemiesEffect::OnFightStart);
     listening = false;
 }
 
@@ -51,7 +49,7 @@ std::shared_ptr<BuffBase> BuffRandomEnemiesEffect::MakeBuff() const {
     return buff;
 }
 
-void BuffRandomEnemiesEffect::OnFightStart(const EventArgs& /*args*/) {
+void BuffRandomEnemiesEffect::OnFightStart() {
     ISystemContainer* context = Context();
     BattleWorld* world = context ? context->Get<BattleWorld>() : nullptr;
     if (!world) return;

@@ -18,7 +18,7 @@ public:
                RewardType rewardType, const std::vector<std::int32_t>& rewardValues,
                const std::vector<std::string>& rewardIds) override;
     void Release() override;
-    void OnFightStart(const EventArgs& args);
+    void OnFightStart();
 
 private:
     std::shared_ptr<BuffBase> MakeBuff() const;

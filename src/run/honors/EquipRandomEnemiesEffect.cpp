@@ -17,16 +17,14 @@ void EquipRandomEnemiesEffect::Apply(const std::vector<std::int32_t>& effectValu
                                      const std::vector<std::string>& rewardIds) {
     HonorEffectBase::Apply(effectValues, effectIds, rewardType, rewardValues, rewardIds);
     equipmentIds = effectIds;
-    EventCenter::Instance().AddListener(RoundEventKeys::RoundSetupEnded,
-                                        EventCallback(this, &EquipRandomEnemiesEffect::OnEnemiesPlaced));
+    EventCenter::Instance().AddListener(RoundEventKeys::RoundSetupEnded, this, &EquipRandomEnemiesEffect::OnEnemiesPlaced);
 }
 
 void EquipRandomEnemiesEffect::Release() {
-    EventCenter::Instance().RemoveListener(RoundEventKeys::RoundSetupEnded,
-                                           EventCallback(this, &EquipRandomEnemiesEffect::OnEnemiesPlaced));
+    EventCenter::Instance().RemoveListener(RoundEventKeys::RoundSetupEnded, this, &EquipRandomEnemiesEffect::OnEnemiesPlaced);
 }
 
-void EquipRandomEnemiesEffect::OnEnemiesPlaced(const EventArgs& /*args*/) {
+void EquipRandomEnemiesEffect::OnEnemiesPlaced() {
     ISystemContainer* context = Context();
     if (!context) return;
     BattleWorld* world = context->Get<BattleWorld>();

@@ -16,7 +16,7 @@ public:
                RewardType rewardType, const std::vector<std::int32_t>& rewardValues,
                const std::vector<std::string>& rewardIds) override;
     void Release() override;
-    void OnEnemiesPlaced(const EventArgs& args);
+    void OnEnemiesPlaced();
 
     const std::vector<std::string>& GetEquipmentIds() const { return equipmentIds; }
 

@@ -37,7 +37,7 @@ void HonorSystem::AddHonor(const std::string& honorId) {
     }
     honorIds->push_back(honorId);
     ApplyHonor(honorId);
-    EventCenter::Instance().Dispatch(HonorAdded, {std::string(honorId)});
+    EventCenter::Instance().Publish(HonorAdded, std::string(honorId));
 }
 
 void HonorSystem::ApplyHonor(const std::string& honorId) {

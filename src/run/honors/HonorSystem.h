@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventCenter.h"
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "run/honors/HonorEffectBase.h"
@@ -28,7 +29,7 @@ class HonorSystem : public GameSystem, public IDestroySystem {
 public:
     static constexpr std::string_view ClassName = "HonorSystem";
     // Dispatched after a gained honor's handler has been applied: [std::string honorId].
-    static constexpr std::string_view HonorAdded = "c69b479bebd81f7725b0ed761c50b0bd";
+    static constexpr EventKey<std::string> HonorAdded{"c69b479bebd81f7725b0ed761c50b0bd"};
 
     HonorSystem() = default;
     // Releases the handlers, so none is left listening once the system is gone.

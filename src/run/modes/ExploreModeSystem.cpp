@@ -108,7 +108,7 @@ void ExploreModeSystem::ChangeResource(RunResource kind, float value) {
     std::int32_t& field = kind == RunResource::Income ? data->income : data->interest;
     const long long sum = static_cast<long long>(field) + Truncate(value);
     field = static_cast<std::int32_t>(std::clamp<long long>(sum, 0, 2147483647LL));
-    EventCenter::Instance().Dispatch(RunEventKeys::IncomeChanged);
+    EventCenter::Instance().Publish(RunEventKeys::IncomeChanged);
 }
 
 int ExploreModeSystem::GetBaseIncome() {

@@ -41,7 +41,7 @@ void RunModeSystem::CloseRoundScreens() {
 }
 
 void RunModeSystem::PostModeStarted() {
-    EventCenter::Instance().Dispatch(RunEventKeys::ModeStarted);
+    EventCenter::Instance().Publish(RunEventKeys::ModeStarted);
 }
 
 void RunModeSystem::StartMode() {

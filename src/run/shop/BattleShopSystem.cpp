@@ -147,7 +147,7 @@ void BattleShopSystem::RefreshOffers() {
         } else {
             offer = *candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
         }
-        EventCenter::Instance().Dispatch(ShopEventKeys::OfferChanged, {i});
+        EventCenter::Instance().Publish(ShopEventKeys::OfferChanged, i);
     }
     const engine::XorShift128::State state = random.GetState();
     randomSeed = static_cast<std::int32_t>(state[0] ^ state[1] ^ state[2] ^ state[3]);
@@ -202,14 +202,14 @@ void BattleShopSystem::Purchase(int index, Place place) {
     }
     BoardSystem* board = Board();
     if (!board || !place(*board, roleId)) {
-        EventCenter::Instance().Dispatch(ShopEventKeys::Refused);
+        EventCenter::Instance().Publish(ShopEventKeys::Refused);
         BoardFeedback::ShowTip(GetContext(), "UI_FullGrids");
         return;
     }
     coins->SpendCoin(row->cost);
     offers[static_cast<std::size_t>(index)] = NoOffer;
-    EventCenter::Instance().Dispatch(ShopEventKeys::OfferChanged, {index});
-    EventCenter::Instance().Dispatch(ShopEventKeys::RoleBought, {row});
+    EventCenter::Instance().Publish(ShopEventKeys::OfferChanged, index);
+    EventCenter::Instance().Publish(ShopEventKeys::RoleBought, row);
 }
 
 void BattleShopSystem::BuyOffer(int index, engine::Vector3 from) {
@@ -234,7 +234,7 @@ void BattleShopSystem::SellRole(const std::shared_ptr<RoleEntity>& role) {
         engine::Log::Warning(Channel, "No role to sell");
         return;
     }
-    EventCenter::Instance().Dispatch(ShopEventKeys::PopulationChanged);
+    EventCenter::Instance().Publish(ShopEventKeys::PopulationChanged);
     if (role->GetCardObject().Get()) role->DestroyCard();
     IBoardEquipment* equipment =
         GetContext() ? GetContext()->Get<IBoardEquipment>(IBoardEquipment::RegisteredName) : nullptr;
@@ -302,7 +302,7 @@ void BattleShopSystem::CallUp(const std::string& roleId, int price) {
         }
     }
     if (!taken) {
-        EventCenter::Instance().Dispatch(ShopEventKeys::Refused);
+        EventCenter::Instance().Publish(ShopEventKeys::Refused);
         BoardFeedback::ShowTip(GetContext(), "UI_FullGrids");
         return;
     }
@@ -315,7 +315,7 @@ void BattleShopSystem::CallUp(const std::string& roleId, int price) {
 
 void BattleShopSystem::Refuse(std::string_view tipKey) const {
     BoardFeedback::ShowTip(GetContext(), tipKey);
-    EventCenter::Instance().Dispatch(ShopEventKeys::Refused);
+    EventCenter::Instance().Publish(ShopEventKeys::Refused);
 }
 
 BoardSystem* BattleShopSystem::Board() const {

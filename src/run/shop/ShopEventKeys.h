@@ -8,15 +8,17 @@
 
 namespace quillfen {
 
+class RoleCfg;
+
 struct ShopEventKeys {
     // [int position]: after each offer drawn and after each purchase.
-    static constexpr std::string_view OfferChanged = "ea5805ae705f963e8b1cf0f0b514f7b1";
+    static constexpr EventKey<int> OfferChanged{"ea5805ae705f963e8b1cf0f0b514f7b1"};
     // [const RoleCfg* bought row]: after each purchase.
-    static constexpr std::string_view RoleBought = "6d38774fd8476691a3e593a8877a738f";
+    static constexpr EventKey<const RoleCfg*> RoleBought{"6d38774fd8476691a3e593a8877a738f"};
     // []: the population changed (first step of every sale); the board's count key.
-    static constexpr std::string_view PopulationChanged = BoardEventIds::BoardCountChanged;
+    static constexpr EventKey<> PopulationChanged = BoardEventIds::BoardCountChanged;
     // []: a purchase, paid refresh or call-up was refused.
-    static constexpr std::string_view Refused = EventIds::Refused;
+    static constexpr EventKey<> Refused = EventIds::Refused;
 };
 
 }  // namespace quillfen

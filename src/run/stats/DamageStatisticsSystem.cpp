@@ -10,26 +10,21 @@
 namespace quillfen {
 
 void DamageStatisticsSystem::Init() {
-    EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt,
-                                        EventCallback(this, &DamageStatisticsSystem::OnDamage));
+    EventCenter::Instance().AddListener(RoleEventKeys::DamageDealt, this, &DamageStatisticsSystem::OnDamage);
 }
 
 void DamageStatisticsSystem::Destroy() {
-    EventCenter::Instance().RemoveListener(RoleEventKeys::DamageDealt,
-                                           EventCallback(this, &DamageStatisticsSystem::OnDamage));
+    EventCenter::Instance().RemoveListener(RoleEventKeys::DamageDealt, this, &DamageStatisticsSystem::OnDamage);
 }
 
-void DamageStatisticsSystem::OnDamage(const EventArgs& args) {
-    if (args.size() < 2) return;
-    const auto* attacker = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
-    const auto* amount = std::any_cast<float>(&args[1]);
-    if (!attacker || !*attacker || !amount) return;
-    const RoleEntity& role = **attacker;
+void DamageStatisticsSystem::OnDamage(const std::shared_ptr<RoleEntity>& attacker, float amount) {
+    if (!attacker) return;
+    const RoleEntity& role = *attacker;
     if (role.GetCamp() == Camp::Monster) return;
     const int id = role.GetId();
     const auto [slot, added] = slotById.try_emplace(id, totals.size());
     if (added) totals.push_back({&role.GetCfg(), 0.0f});
-    totals[slot->second].damage += *amount;
+    totals[slot->second].damage += amount;
 }
 
 std::vector<DamageStatEntry> DamageStatisticsSystem::GetStatistics() const {

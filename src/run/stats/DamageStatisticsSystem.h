@@ -4,6 +4,7 @@
 // whoever does registers it in a container and runs its init and destroy
 // hooks, between which it listens to the roles' damage event.
 #pragma once
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace quillfen {
 
 class RoleCfg;
+class RoleEntity;
 
 class DamageStatisticsSystem : public GameSystem, public IInitSystem, public IDestroySystem {
 public:
@@ -27,7 +29,7 @@ public:
 
     // [0] the attacker (std::shared_ptr<RoleEntity>), [1] the amount (float).
     // Enemy attackers are left out; arguments of other types are ignored.
-    void OnDamage(const EventArgs& args);
+    void OnDamage(const std::shared_ptr<RoleEntity>& attacker, float amount);
     // One entry per attacker, largest total first; equal totals keep the order in
     // which their attackers first dealt damage, so rows never swap between reads.
     std::vector<DamageStatEntry> GetStatistics() const;

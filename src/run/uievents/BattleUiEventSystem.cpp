@@ -12,102 +12,58 @@
 #include "engine/core/Log.h"
 
 namespace quillfen {
-namespace {
-
-constexpr std::string_view Channel = "BattleUiEvent";
-
-struct Binding {
-    std::string_view key;
-    void (BattleUiEventSystem::*handler)(const EventArgs&);
-};
 
 // The six keys in the order they are subscribed.
-const Binding kBindings[] = {
-    {BoardEventIds::RoleInfoRequested, &BattleUiEventSystem::OnShowRoleDetail},
-    {RoundEventKeys::CountdownStarted, &BattleUiEventSystem::OnFightCountdown},
-    {RoundEventKeys::RoundSetupStarted, &BattleUiEventSystem::OnRoundSetup},
-    {BattleUiEventSystem::SkillTipRequested, &BattleUiEventSystem::OnShowSkillTip},
-    {RoleEventKeys::CardPlaced, &BattleUiEventSystem::OnPositionRoleCard},
-    {BoardEventIds::RoleCardFlyRequested, &BattleUiEventSystem::OnMoveRoleCardToGrid},
-};
-
-template <class T>
-const T* RowOf(const std::any& value) {
-    if (const auto* row = std::any_cast<const T*>(&value)) return *row;
-    if (const auto* row = std::any_cast<T*>(&value)) return *row;
-    return nullptr;
-}
-
-// The argument at `index` as T; logs and gives null when it is missing or of another type.
-template <class T>
-const T* Arg(const EventArgs& args, std::size_t index, std::string_view event) {
-    const T* value = index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
-    if (!value)
-        engine::Log::Warning(
-            Channel, std::string(event) + ": argument " + std::to_string(index) + " is missing or of the wrong type");
-    return value;
-}
-
-}  // namespace
-
 void BattleUiEventSystem::Init() {
-    for (const Binding& binding : kBindings)
-        EventCenter::Instance().AddListener(binding.key, EventCallback(this, binding.handler));
+    EventCenter& events = EventCenter::Instance();
+    events.AddListener(BoardEventIds::RoleInfoRequested, this, &BattleUiEventSystem::OnShowRoleDetail);
+    events.AddListener(RoundEventKeys::CountdownStarted, this, &BattleUiEventSystem::OnFightCountdown);
+    events.AddListener(RoundEventKeys::RoundSetupStarted, this, &BattleUiEventSystem::OnRoundSetup);
+    events.AddListener(SkillTipRequested, this, &BattleUiEventSystem::OnShowSkillTip);
+    events.AddListener(RoleEventKeys::CardPlaced, this, &BattleUiEventSystem::OnPositionRoleCard);
+    events.AddListener(BoardEventIds::RoleCardFlyRequested, this, &BattleUiEventSystem::OnMoveRoleCardToGrid);
 }
 
 void BattleUiEventSystem::Destroy() {
-    for (const Binding& binding : kBindings)
-        EventCenter::Instance().RemoveListener(binding.key, EventCallback(this, binding.handler));
+    EventCenter& events = EventCenter::Instance();
+    events.RemoveListener(BoardEventIds::RoleInfoRequested, this, &BattleUiEventSystem::OnShowRoleDetail);
+    events.RemoveListener(RoundEventKeys::CountdownStarted, this, &BattleUiEventSystem::OnFightCountdown);
+    events.RemoveListener(RoundEventKeys::RoundSetupStarted, this, &BattleUiEventSystem::OnRoundSetup);
+    events.RemoveListener(SkillTipRequested, this, &BattleUiEventSystem::OnShowSkillTip);
+    events.RemoveListener(RoleEventKeys::CardPlaced, this, &BattleUiEventSystem::OnPositionRoleCard);
+    events.RemoveListener(BoardEventIds::RoleCardFlyRequested, this, &BattleUiEventSystem::OnMoveRoleCardToGrid);
 }
 
-void BattleUiEventSystem::OnShowRoleDetail(const EventArgs& args) {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoleDetail"))
-        screens->ShowRoleDetail(args.empty() ? std::any{} : args[0]);
+void BattleUiEventSystem::OnShowRoleDetail(const std::shared_ptr<RoleEntity>& role) {
+    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoleDetail")) screens->ShowRoleDetail(role);
 }
 
-void BattleUiEventSystem::OnFightCountdown(const EventArgs& /*args*/) {
+void BattleUiEventSystem::OnFightCountdown() {
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(false);
 }
 
-void BattleUiEventSystem::OnRoundSetup(const EventArgs& /*args*/) {
+void BattleUiEventSystem::OnRoundSetup() {
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(true);
 }
 
-void BattleUiEventSystem::OnShowSkillTip(const EventArgs& args) {
-    if (args.empty()) return;
-    const SkillCfg* skill = RowOf<SkillCfg>(args[0]);
-    const FateCfg* fate = skill ? nullptr : RowOf<FateCfg>(args[0]);
-    if (!skill && !fate) return;
-    const engine::Vector3* position = Arg<engine::Vector3>(args, 1, "Skill tip");
-    if (!position) return;
-    bool flag = true;
-    if (args.size() >= 3) {
-        const bool* given = Arg<bool>(args, 2, "Skill tip");
-        if (!given) return;
-        flag = *given;
+void BattleUiEventSystem::OnShowSkillTip(const TipRow& row, engine::Vector3 position, bool fit) {
+    if (const auto* skill = std::get_if<const SkillCfg*>(&row); skill && *skill) {
+        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowSkillTip"))
+            screens->ShowSkillTip(**skill, position, fit);
+    } else if (const auto* fate = std::get_if<const FateCfg*>(&row); fate && *fate) {
+        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFateTip"))
+            screens->ShowFateTip(**fate, position, fit);
     }
-    IBattleScreens* screens = IBattleScreens::Find(GetContext(), skill ? "ShowSkillTip" : "ShowFateTip");
-    if (!screens) return;
-    if (skill) screens->ShowSkillTip(*skill, *position, flag);
-    if (fate) screens->ShowFateTip(*fate, *position, flag);
 }
 
-void BattleUiEventSystem::OnPositionRoleCard(const EventArgs& args) {
-    const auto* card = Arg<engine::NodeHandle>(args, 0, "Role card");
-    const auto* position = Arg<engine::Vector3>(args, 1, "Role card");
-    const bool* uiPosition = Arg<bool>(args, 2, "Role card");
-    if (!card || !position || !uiPosition) return;
+void BattleUiEventSystem::OnPositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) {
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "PositionRoleCard"))
-        screens->PositionRoleCard(*card, *position, *uiPosition);
+        screens->PositionRoleCard(card, position, uiPosition);
 }
 
-void BattleUiEventSystem::OnMoveRoleCardToGrid(const EventArgs& args) {
-    const auto* card = Arg<engine::NodeHandle>(args, 0, "Card flight");
-    GridCell* const* cell = Arg<GridCell*>(args, 1, "Card flight");
-    const auto* onDone = Arg<CardFlightDone>(args, 2, "Card flight");
-    if (!card || !cell || !onDone) return;
+void BattleUiEventSystem::OnMoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, const CardFlightDone& onDone) {
     if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "MoveRoleCardToGrid"))
-        screens->MoveRoleCardToGrid(*card, *cell, *onDone);
+        screens->MoveRoleCardToGrid(card, cell, onDone);
 }
 
 }  // namespace quillfen

@@ -8,36 +8,45 @@
 // One per battle scene, registered fourth in the battle container; listens
 // from its init hook to its destroy hook. No state, no tick.
 #pragma once
+#include <memory>
+#include <variant>
 #include <string_view>
 
+#include "battle/board/BoardEventIds.h"
 #include "core/EventCenter.h"
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
 #include "core/IInitSystem.h"
+#include "engine/math/Vector.h"
 
 namespace quillfen {
+
+class FateCfg;
+class RoleEntity;
+class SkillCfg;
+
+// The row a tip shows.
+using TipRow = std::variant<const SkillCfg*, const FateCfg*>;
 
 class BattleUiEventSystem : public GameSystem, public IInitSystem, public IDestroySystem {
 public:
     static constexpr std::string_view ClassName = "BattleUiEventSystem";
-    // Dispatched by a tap on a fate entry or a shop offer's fate icon:
-    // [SkillCfg* or FateCfg* (const or not), engine::Vector3 world position, optionally bool flag].
-    static constexpr std::string_view SkillTipRequested = "3484371ef6403afdd4b40dd564fe454e";
+    // Published by a tap on a fate entry or a shop offer's fate icon: the skill's or the
+    // fate's row, the tap's world position, and whether the tip fits itself to the screen.
+    static constexpr EventKey<TipRow, engine::Vector3, bool> SkillTipRequested{"3484371ef6403afdd4b40dd564fe454e"};
 
     void Init() override;
     void Destroy() override;
 
-    // [0] the role (std::shared_ptr<RoleEntity>), handed to the panel as it came.
-    void OnShowRoleDetail(const EventArgs& args);
-    void OnFightCountdown(const EventArgs& args);
-    void OnRoundSetup(const EventArgs& args);
-    // The flag is true when the event has fewer than three arguments; a first
-    // argument that is neither a skill nor a fate row shows nothing.
-    void OnShowSkillTip(const EventArgs& args);
-    // [0] the card (engine::NodeHandle), [1] engine::Vector3, [2] bool: an effect-layer position.
-    void OnPositionRoleCard(const EventArgs& args);
-    // [0] the card (engine::NodeHandle), [1] GridCell*, [2] CardFlightDone.
-    void OnMoveRoleCardToGrid(const EventArgs& args);
+    // The role is handed to the panel as it came.
+    void OnShowRoleDetail(const std::shared_ptr<RoleEntity>& role);
+    void OnFightCountdown();
+    void OnRoundSetup();
+    // The skill's or the fate's tip; a null row shows nothing.
+    void OnShowSkillTip(const TipRow& row, engine::Vector3 position, bool fit);
+    // The position is an effect-layer one when uiPosition is set.
+    void OnPositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition);
+    void OnMoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, const CardFlightDone& onDone);
 };
 
 }  // namespace quillfen

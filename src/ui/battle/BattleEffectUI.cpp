@@ -22,19 +22,6 @@
 namespace quillfen {
 namespace {
 
-struct Subscription {
-    std::string_view key;
-    void (BattleEffectUI::*listener)(const EventArgs&);
-};
-
-// Added in this order when the overlay opens and removed in the same order when it closes.
-constexpr Subscription kSubscriptions[] = {
-    {BoardEventIds::DragGestureStarted, &BattleEffectUI::ShowDragArrow},
-    {BoardEventIds::DragGestureEnded, &BattleEffectUI::HideDragArrow},
-    {EventIds::FightCountdown, &BattleEffectUI::CancelDrag},
-    {RoundEventKeys::RoundWaitStarted, &BattleEffectUI::CancelDrag},
-};
-
 // The tweening library's default curve, so the flights move as its tweens do.
 float Ease(float t) {
     return engine::Easing::Evaluate(engine::Ease::OutQuad, t);
@@ -51,7 +38,11 @@ void BattleEffectUI::OnOpen() {
     UIBase::OnOpen();
     ownSteps = 0;
     ownClock = 0.0f;
-    for (const Subscription& s : kSubscriptions) listeners_.Add(s.key, EventCallback(this, s.listener));
+    // Added in this order when the overlay opens and removed in the same order when it closes.
+    listeners_.Add(BoardEventIds::DragGestureStarted, this, &BattleEffectUI::ShowDragArrow);
+    listeners_.Add(BoardEventIds::DragGestureEnded, this, &BattleEffectUI::HideDragArrow);
+    listeners_.Add(EventIds::FightCountdown, this, &BattleEffectUI::CancelDrag);
+    listeners_.Add(RoundEventKeys::RoundWaitStarted, this, &BattleEffectUI::CancelDrag);
 }
 
 void BattleEffectUI::OnClose() {
@@ -96,7 +87,7 @@ void BattleEffectUI::Update(float deltaSeconds) {
     shown->SetEnd({local.x, local.y, 0.0f});
 }
 
-void BattleEffectUI::ShowDragArrow(const EventArgs& args) {
+void BattleEffectUI::ShowDragArrow(bool isUi, engine::Vector3 position) {
     engine::Node* frame = Frame();
     if (!frame) return;
     if (!arrow) {
@@ -112,33 +103,27 @@ void BattleEffectUI::ShowDragArrow(const EventArgs& args) {
     }
     UIArrow* shown = arrow.Get();
     shown->GetNode().SetActive(true);
-    const bool* isUi = args.size() > 0 ? std::any_cast<bool>(&args[0]) : nullptr;
-    const engine::Vector3* position = args.size() > 1 ? std::any_cast<engine::Vector3>(&args[1]) : nullptr;
-    if (!isUi || !position) {
-        engine::Log::Warning("ui", "A drag start without its side and position");
-        return;
-    }
-    if (*isUi) {
-        shown->SetStart(frame->InverseTransformPoint(*position));
+    if (isUi) {
+        shown->SetStart(frame->InverseTransformPoint(position));
     } else {
         const engine::RectTransform* rect = engine::RectTransform::Of(frame);
         const engine::Vector2 p =
-            rect ? WorldToCanvas::WorldToCanvasPoint(*rect, *position + engine::Vector3{0, ArrowLift, 0})
+            rect ? WorldToCanvas::WorldToCanvasPoint(*rect, position + engine::Vector3{0, ArrowLift, 0})
                  : engine::Vector2{0, 0};
         shown->SetStart({p.x, p.y, 0.0f});
     }
 }
 
-void BattleEffectUI::HideDragArrow(const EventArgs& /*args*/) {
+void BattleEffectUI::HideDragArrow() {
     if (UIArrow* shown = arrow.Get()) shown->GetNode().SetActive(false);
 }
 
-void BattleEffectUI::CancelDrag(const EventArgs& /*args*/) {
+void BattleEffectUI::CancelDrag() {
     UIArrow* shown = arrow.Get();
     if (!shown) return;
     shown->GetNode().SetActive(false);
-    EventCenter::Instance().Dispatch(BoardEventIds::RoleDropped, {});
-    EventCenter::Instance().Dispatch(BoardEventIds::CellHoverCleared, {});
+    EventCenter::Instance().Publish(BoardEventIds::RoleDropped);
+    EventCenter::Instance().Publish(BoardEventIds::CellHoverCleared);
 }
 
 engine::Vector3 BattleEffectUI::OverlayWorld(engine::Vector3 battlePosition) const {

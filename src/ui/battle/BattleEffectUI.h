@@ -51,9 +51,9 @@ public:
     void OnClose() override;
     void Update(float deltaSeconds) override;
 
-    void ShowDragArrow(const EventArgs& args);
-    void HideDragArrow(const EventArgs& args);
-    void CancelDrag(const EventArgs& args);
+    void ShowDragArrow(bool isUi, engine::Vector3 position);
+    void HideDragArrow();
+    void CancelDrag();
 
     // Places a card at a position: a UI-space world position as it is, a battle-world one over its board point.
     void PositonRoleCard(engine::NodeHandle card, engine::Vector3 position, bool isUiPosition);

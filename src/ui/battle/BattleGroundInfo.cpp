@@ -21,24 +21,6 @@
 #include "ui/framework/UIManager.h"
 
 namespace quillfen {
-namespace {
-
-struct Subscription {
-    std::string_view key;
-    void (BattleGroundInfo::*listener)(const EventArgs&);
-};
-
-// Added in this order and removed in the same order.
-constexpr Subscription kSubscriptions[] = {
-    {RoundEventKeys::RoundWaitStarted, &BattleGroundInfo::ShowRoleCount},
-    {EventIds::FightCountdown, &BattleGroundInfo::HideRoleCount},
-    {BoardEventIds::BoardCountChanged, &BattleGroundInfo::RefreshRoleCount},
-    {BoardEventIds::RoleDragStarted, &BattleGroundInfo::ShowSellArea},
-    {BoardEventIds::RoleDropped, &BattleGroundInfo::HideSellArea},
-};
-
-}  // namespace
-
 void BattleGroundInfo::BindReferences(engine::PrefabReferences& r) {
     r.Bind("roleCountGroup", roleCountGroup);
     r.Bind("sellGroup", sellGroup);
@@ -54,8 +36,13 @@ void BattleGroundInfo::Start() {
     } else {
         engine::Log::Error("ui", "The battle ground info started without a board or its sell area");
     }
-    RefreshRoleCount({});
-    for (const Subscription& s : kSubscriptions) listeners_.Add(s.key, EventCallback(this, s.listener));
+    RefreshRoleCount();
+    // Added in this order and removed in the same order.
+    listeners_.Add(RoundEventKeys::RoundWaitStarted, this, &BattleGroundInfo::ShowRoleCount);
+    listeners_.Add(EventIds::FightCountdown, this, &BattleGroundInfo::HideRoleCount);
+    listeners_.Add(BoardEventIds::BoardCountChanged, this, &BattleGroundInfo::RefreshRoleCount);
+    listeners_.Add(BoardEventIds::RoleDragStarted, this, &BattleGroundInfo::ShowSellArea);
+    listeners_.Add(BoardEventIds::RoleDropped, this, &BattleGroundInfo::HideSellArea);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -67,7 +54,7 @@ void BattleGroundInfo::OnDestroy() {
     listeners_.Clear();
 }
 
-void BattleGroundInfo::RefreshRoleCount(const EventArgs& /*args*/) {
+void BattleGroundInfo::RefreshRoleCount() {
     // What stands on the board's cells, as the fight's trim counts it (a role the new-player help put there
     // stands on its cell before it is spawned).
     const BattleWorld* world = BattleRuntime::GetOptionalSystem<BattleWorld>();
@@ -98,27 +85,26 @@ void BattleGroundInfo::TellOverRoom(const std::vector<std::shared_ptr<RoleEntity
                                              {names, std::to_string(room)}));
 }
 
-void BattleGroundInfo::ShowRoleCount(const EventArgs& /*args*/) {
+void BattleGroundInfo::ShowRoleCount() {
     // The count is read afresh at every shop phase: the room and the board may have changed since it was last
     // shown, with no board event (a level bought in the fight's rewards, a run resumed).
-    RefreshRoleCount({});
+    RefreshRoleCount();
     if (engine::Node* group = roleCountGroup.Get()) group->SetActive(true);
 }
 
-void BattleGroundInfo::HideRoleCount(const EventArgs& /*args*/) {
+void BattleGroundInfo::HideRoleCount() {
     if (engine::Node* group = roleCountGroup.Get()) group->SetActive(false);
 }
 
-void BattleGroundInfo::ShowSellArea(const EventArgs& args) {
+void BattleGroundInfo::ShowSellArea(const std::shared_ptr<RoleEntity>& role) {
     SetSellAreaShown(true);
     int price = 0;
-    const auto* role = args.empty() ? nullptr : std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
     const BattleShopSystem* shop = BattleRuntime::GetOptionalSystem<BattleShopSystem>();
-    if (role && *role && shop) price = shop->GetSellPrice(**role);
+    if (role && shop) price = shop->GetSellPrice(*role);
     if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price));
 }
 
-void BattleGroundInfo::HideSellArea(const EventArgs& /*args*/) {
+void BattleGroundInfo::HideSellArea() {
     SetSellAreaShown(false);
 }
 

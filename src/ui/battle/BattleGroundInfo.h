@@ -28,6 +28,7 @@
 namespace quillfen {
 
 class RoleEntity;
+
 class SellGridHandler;
 
 class BattleGroundInfo : public engine::Component, public engine::PrefabBindable {
@@ -45,11 +46,11 @@ public:
     ~BattleGroundInfo() override;
     void OnDestroy() override;
 
-    void RefreshRoleCount(const EventArgs& args);
-    void ShowRoleCount(const EventArgs& args);
-    void HideRoleCount(const EventArgs& args);
-    void ShowSellArea(const EventArgs& args);
-    void HideSellArea(const EventArgs& args);
+    void RefreshRoleCount();
+    void ShowRoleCount();
+    void HideRoleCount();
+    void ShowSellArea(const std::shared_ptr<RoleEntity>& role);
+    void HideSellArea();
 
     engine::NodeHandle roleCountGroup;
     engine::ComponentRef<SellGridHandler> sellGroup;

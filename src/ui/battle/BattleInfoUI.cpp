@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
@@ -23,18 +24,8 @@ constexpr std::array<std::string_view, static_cast<int>(HudItemKind::MaxCount)> 
     "Prefab/UI/PlayerRoleBar",        "Prefab/UI/EnemyRoleBar", "Prefab/UI/Info_Damage",
     "Prefab/UI/Info_Damage_Critical", "Prefab/UI/Info_Miss",    "Prefab/UI/Info_Heal"};
 
-// The kind as the senders carry it: the enumeration, or its int value.
-int KindOf(const std::any& value) {
-    if (const auto* kind = std::any_cast<HudItemKind>(&value)) return static_cast<int>(*kind);
-    if (const auto* number = std::any_cast<int>(&value)) return *number;
-    return -1;
-}
-
 // The scene object the widget follows: the owner of the role's logic transform.
-engine::Node* FollowedNode(const std::any& value) {
-    LogicTransformLerp* transform = nullptr;
-    if (const auto* raw = std::any_cast<LogicTransformLerp*>(&value)) transform = *raw;
-    if (const auto* shared = std::any_cast<std::shared_ptr<LogicTransformLerp>>(&value)) transform = shared->get();
+engine::Node* FollowedNode(LogicTransformLerp* transform) {
     return transform ? transform->GetLogicGameObject().Get() : nullptr;
 }
 
@@ -56,7 +47,7 @@ std::string_view BattleInfoUI::GetInfoPath(HudItemKind kind) {
 void BattleInfoUI::OnOpen() {
     UIBase::OnOpen();
     CreateInfoPools();
-    listeners_.Add(ShowInfoKey, EventCallback(this, &BattleInfoUI::OnShowInfo));
+    listeners_.Add(ShowInfoKey, this, &BattleInfoUI::OnShowInfo);
 }
 
 void BattleInfoUI::OnClose() {
@@ -91,9 +82,8 @@ void BattleInfoUI::DestroyInfoPools() {
     for (int kind = 0; kind < static_cast<int>(HudItemKind::MaxCount); ++kind) pools.DestroyPool(GetInfoPath(kind));
 }
 
-void BattleInfoUI::OnShowInfo(const EventArgs& args) {
-    if (args.size() < 3) return;
-    const std::string_view path = GetInfoPath(KindOf(args[0]));
+void BattleInfoUI::OnShowInfo(HudItemKind kind, LogicTransformLerp* transform, const HudPayload& payload) {
+    const std::string_view path = GetInfoPath(kind);
     if (path.empty()) return;
     engine::Node* frame = Frame();
     Poolable* copy = ObjectPool::Instance().Dequeue(path);
@@ -108,7 +98,7 @@ void BattleInfoUI::OnShowInfo(const EventArgs& args) {
     object.SetActive(true);
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});
-    widget->Setup(infoParent.Get(), FollowedNode(args[1]), args[2]);
+    widget->Setup(infoParent.Get(), FollowedNode(transform), std::visit([](const auto& shown) { return std::any(shown); }, payload));
     auto* pop = dynamic_cast<PopInfo*>(widget);
     if (pop) pop->SetRow(FreePopRow(*pop));
     activeInfos.emplace_back(widget);

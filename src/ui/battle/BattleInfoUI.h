@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/role/HudItemKind.h"
+#include "battle/role/RoleEventKeys.h"
 #include "core/EventCenter.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIBase.h"
@@ -32,7 +33,7 @@ class PopInfo;
 class BattleInfoUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "BattleInfoUI";
-    static constexpr std::string_view ShowInfoKey = "5f76975c7d81cf840a4ac61984d14024";
+    static constexpr EventKey<HudItemKind, LogicTransformLerp*, HudPayload> ShowInfoKey = RoleEventKeys::HudPopup;
     static constexpr int PoolPrewarm = 5;
     static constexpr int PoolMaxKept = 100;
     // How many pop-ups stand over one role at once, one above the other.
@@ -50,7 +51,7 @@ public:
 
     void CreateInfoPools();
     void DestroyInfoPools();
-    void OnShowInfo(const EventArgs& args);
+    void OnShowInfo(HudItemKind kind, LogicTransformLerp* transform, const HudPayload& payload);
     // One pass over the shown widgets: removed ones go back to their pools, the others update.
     void UpdateInfos();
 

@@ -40,9 +40,9 @@ void DamageStatisticUI::OnOpen() {
     if (DamageStatisticItem* tmpl = damageTmpl.Get()) tmpl->GetNode().SetActive(false);
     lastRefreshCheck = 0.0;
     RoleNames().clear();
-    listeners_.Add(RoleEventKeys::DamageDealt, EventCallback(this, &DamageStatisticUI::AddDamage));
-    listeners_.Add(RoundEventKeys::RoundWaitStarted, EventCallback(this, &DamageStatisticUI::FoldPanel));
-    listeners_.Add(EventIds::FightCountdown, EventCallback(this, &DamageStatisticUI::ResetStatistics));
+    listeners_.Add(RoleEventKeys::DamageDealt, this, &DamageStatisticUI::AddDamage);
+    listeners_.Add(RoundEventKeys::RoundWaitStarted, this, &DamageStatisticUI::FoldPanel);
+    listeners_.Add(EventIds::FightCountdown, this, &DamageStatisticUI::ResetStatistics);
     buttons_.Clear();
     buttons_.Click(openBtn.Get(), [this] { BtnClickOpen(); });
     buttons_.Click(fadeBtn.Get(), [this] { BtnClickFade(); });
@@ -64,21 +64,18 @@ void DamageStatisticUI::Update(float /*deltaSeconds*/) {
     }
 }
 
-void DamageStatisticUI::AddDamage(const EventArgs& args) {
-    if (args.size() < 2) return;
-    const auto* attacker = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
-    const auto* amount = std::any_cast<float>(&args[1]);
-    if (!attacker || !*attacker || !amount) return;
-    if ((*attacker)->GetCamp() == Camp::Monster) return;
+void DamageStatisticUI::AddDamage(const std::shared_ptr<RoleEntity>& attacker, float amount) {
+    if (!attacker) return;
+    if (attacker->GetCamp() == Camp::Monster) return;
     bool found = false;
     for (Total& total : roleDamages) {
-        if (total.role == *attacker) {
-            total.damage += *amount;
+        if (total.role == attacker) {
+            total.damage += amount;
             found = true;
             break;
         }
     }
-    if (!found) roleDamages.push_back({*attacker, *amount});
+    if (!found) roleDamages.push_back({attacker, amount});
     isDirty = true;
 }
 
@@ -119,11 +116,11 @@ void DamageStatisticUI::RefreshItems() {
     FitFrame();
 }
 
-void DamageStatisticUI::FoldPanel(const EventArgs& /*args*/) {
+void DamageStatisticUI::FoldPanel() {
     if (state != FadeState) GoTo(FadeState);
 }
 
-void DamageStatisticUI::ResetStatistics(const EventArgs& /*args*/) {
+void DamageStatisticUI::ResetStatistics() {
     roleDamages.clear();
     for (auto& row : itemList) {
         if (DamageStatisticItem* item = row.Get()) {

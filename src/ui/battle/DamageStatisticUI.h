@@ -56,9 +56,9 @@ public:
 
     void BtnClickOpen();
     void BtnClickFade();
-    void AddDamage(const EventArgs& args);
-    void FoldPanel(const EventArgs& args);
-    void ResetStatistics(const EventArgs& args);
+    void AddDamage(const std::shared_ptr<RoleEntity>& attacker, float amount);
+    void FoldPanel();
+    void ResetStatistics();
     void RefreshItems();
 
     const std::string& CurrentState() const { return state; }

@@ -9,7 +9,7 @@ void EnemyFateUI::OnOpen() {
     ListenToHideButton();
     RefreshFates();
     UIBase::OnOpen();
-    listeners_.Add(RoundEventKeys::RoundWaitStarted, EventCallback(this, &EnemyFateUI::OnRoundWaitStarted));
+    listeners_.Add(RoundEventKeys::RoundWaitStarted, this, &EnemyFateUI::OnRoundWaitStarted);
     RecordShownX();
 }
 
@@ -23,7 +23,7 @@ void EnemyFateUI::RefreshFates() {
     Rebuild(fates ? &fates->GetEnemyFates() : nullptr, true);
 }
 
-void EnemyFateUI::OnRoundWaitStarted(const EventArgs& /*args*/) {
+void EnemyFateUI::OnRoundWaitStarted() {
     RefreshFates();
 }
 

@@ -20,7 +20,7 @@ public:
     void OnClose() override;
 
     void RefreshFates();
-    void OnRoundWaitStarted(const EventArgs& args);
+    void OnRoundWaitStarted();
 
 protected:
     float HiddenOffset() const override { return SlideDistance; }

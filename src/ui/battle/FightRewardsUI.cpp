@@ -160,7 +160,7 @@ bool FightRewardsUI::OnSelectReward(engine::Node* view, const std::any& extraInf
         --remainingRewards;
         if (remainingRewards <= 0 && !closing) {
             FinishRound();
-            EventCenter::Instance().Dispatch(EventIds::CoinsGained, {entry.count});
+            EventCenter::Instance().Publish(EventIds::CoinsGained, entry.count);
         }
     }
     if (view) view->Destroy();
@@ -204,7 +204,7 @@ void FightRewardsUI::OnRewardArrived(std::size_t index) {
     if (engine::Node* effect = flight.effect.Get()) effect->Destroy();
     const BattleItemEntry entry = flight.entry;
     Land(entry);
-    EventCenter::Instance().Dispatch(EventIds::CoinsGained, {entry.count});
+    EventCenter::Instance().Publish(EventIds::CoinsGained, entry.count);
 }
 
 void FightRewardsUI::OnRewardCollected() {
@@ -222,7 +222,7 @@ void FightRewardsUI::FinishRound() {
 }
 
 void FightRewardsUI::Land(const BattleItemEntry& entry) {
-    EventCenter::Instance().Dispatch(RewardLanded, {entry.type, static_cast<int>(entry.count)});
+    EventCenter::Instance().Publish(RewardLanded, entry.type, static_cast<int>(entry.count));
 }
 
 void FightRewardsUI::OnClose() {

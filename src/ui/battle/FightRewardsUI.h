@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventCenter.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "run/rewards/BattleItemEntry.h"
@@ -39,7 +40,7 @@ public:
     static constexpr std::string_view EffectPathPrefix = "Prefab/VFX/";
     static constexpr std::string_view MaskPath = "Frame/mask";
     // A reward reached the HUD: [0] its type (BattleItemType), [1] its count (int).
-    static constexpr std::string_view RewardLanded = "e15591fead64ff477410d3625b0c9851";
+    static constexpr EventKey<BattleItemType, int> RewardLanded{"e15591fead64ff477410d3625b0c9851"};
     static constexpr float FlightSeconds = 0.2f;
     static constexpr float LandedWaitSeconds = 0.2f;
     static constexpr float ViewSpacing = 190.0f;

@@ -55,8 +55,8 @@ void KeepGridsUI::OnOpen() {
             }
         }
     }
-    listeners_.Add(BoardEventIds::DragGestureStarted, EventCallback(this, &KeepGridsUI::OnDragStarted));
-    listeners_.Add(BoardEventIds::DragGestureEnded, EventCallback(this, &KeepGridsUI::OnDragEnded));
+    listeners_.Add(BoardEventIds::DragGestureStarted, this, &KeepGridsUI::OnDragStarted);
+    listeners_.Add(BoardEventIds::DragGestureEnded, this, &KeepGridsUI::OnDragEnded);
 }
 
 void KeepGridsUI::OnClose() {
@@ -93,10 +93,9 @@ void KeepGridsUI::ShowDropMarker(const engine::Node& handlerNode, bool shown) co
     if (engine::Node* marker = handler ? handler->GetNode(1) : nullptr) marker->SetActive(shown);
 }
 
-void KeepGridsUI::OnDragStarted(const EventArgs& args) {
+void KeepGridsUI::OnDragStarted(bool fromBench, engine::Vector3 /*from*/) {
     dragging = true;
-    const bool* fromBench = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
-    if (!fromBench || *fromBench) return;
+    if (fromBench) return;
     engine::Node* row = keepGridsParent.Get();
     engine::Node* cache = keepGridsCache.Get();
     if (!row || !cache) return;
@@ -115,7 +114,7 @@ void KeepGridsUI::OnDragStarted(const EventArgs& args) {
     }
 }
 
-void KeepGridsUI::OnDragEnded(const EventArgs& /*args*/) {
+void KeepGridsUI::OnDragEnded() {
     dragging = false;
     engine::Node* row = keepGridsParent.Get();
     engine::Node* cache = keepGridsCache.Get();

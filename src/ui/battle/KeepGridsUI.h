@@ -49,8 +49,8 @@ public:
     void OnClose() override;
     void Update(float deltaSeconds) override;
 
-    void OnDragStarted(const EventArgs& args);
-    void OnDragEnded(const EventArgs& args);
+    void OnDragStarted(bool fromBench, engine::Vector3 from);
+    void OnDragEnded();
     // Packs the occupied cells into the row, parks the empty ones, redraws the count.
     void ArrangeCells();
     // Puts the hand where it stands with the shop open or closed.

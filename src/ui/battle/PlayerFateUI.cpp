@@ -33,7 +33,7 @@ void PlayerFateUI::OnOpen() {
     if (FateDetailItem* tmpl = fateItemTmpl.Get()) tmpl->GetNode().SetActive(false);
     RefreshFates(false);
     UIBase::OnOpen();
-    listeners_.Add(FateSystem::FatesChangedKey, EventCallback(this, &PlayerFateUI::OnFatesChanged));
+    listeners_.Add(FateSystem::FatesChangedKey, this, &PlayerFateUI::OnFatesChanged);
     ListenToHideButton();
     RecordShownX();
 }
@@ -48,13 +48,8 @@ void PlayerFateUI::RefreshFates(bool activeOnly) {
     Rebuild(fates ? &fates->GetPlayerFates() : nullptr, activeOnly);
 }
 
-void PlayerFateUI::OnFatesChanged(const EventArgs& args) {
-    const bool* activeOnly = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
-    if (!activeOnly) {
-        engine::Log::Warning("ui", "player fates changed without the reached-only flag");
-        return;
-    }
-    RefreshFates(*activeOnly);
+void PlayerFateUI::OnFatesChanged(bool activeOnly) {
+    RefreshFates(activeOnly);
 }
 
 }  // namespace quillfen

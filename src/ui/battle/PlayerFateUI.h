@@ -25,7 +25,7 @@ public:
 
     void RefreshFates(bool activeOnly);
     // [0] bool: only the reached fates.
-    void OnFatesChanged(const EventArgs& args);
+    void OnFatesChanged(bool activeOnly);
 
 protected:
     float HiddenOffset() const override { return -SlideDistance; }

@@ -89,26 +89,6 @@ const RunStats* Stats() {
 
 }  // namespace
 
-const PlayerStatusUI::Listener (&PlayerStatusUI::Listeners())[14] {
-    static const Listener listeners[14] = {
-        {RunEventKeys::ExpChanged, &PlayerStatusUI::OnExpChanged},
-        {RunEventKeys::HpChanged, &PlayerStatusUI::RefreshHp},
-        {RunEventKeys::CoinChanged, &PlayerStatusUI::OnCoinChanged},
-        {RoundEventKeys::IncomeChanged, &PlayerStatusUI::RefreshIncome},
-        {RoundEventKeys::FightClockTick, &PlayerStatusUI::OnFightTimerTick},
-        {RoundEventKeys::WaveChanged, &PlayerStatusUI::RefreshWave},
-        {RoundEventKeys::RoundWaitStarted, &PlayerStatusUI::OnRoundWaitStarted},
-        {RoundEventKeys::FightStarted, &PlayerStatusUI::OnFightStarted},
-        {RoundEventKeys::CountdownStarted, &PlayerStatusUI::OnCountdownStarted},
-        {EventIds::AdRewarded, &PlayerStatusUI::OnAdRewardPaid},
-        {RewardLandedKey, &PlayerStatusUI::OnRewardLanded},
-        {RoundEventKeys::RoundOverEnded, &PlayerStatusUI::RefreshWinLoss},
-        {BoardEventIds::BoardCountChanged, &PlayerStatusUI::RefreshBoardCount},
-        {RoundEventKeys::RoundSettleStarted, &PlayerStatusUI::OnSettleStarted},
-    };
-    return listeners;
-}
-
 void PlayerStatusUI::ReadProperties(const engine::PrefabProperties& p) {
     UIBase::ReadProperties(p);
     usableColor = p.GetColor("usableColor", usableColor);
@@ -165,7 +145,20 @@ void PlayerStatusUI::OnOpen() {
     if (engine::Button* b = speedBtn.Get()) b->GetNode().SetActive(true);
     RefreshSpeedIcon();
     isFighting = false;
-    for (const Listener& l : Listeners()) listeners_.Add(l.key, EventCallback(this, l.handler));
+    listeners_.Add(RunEventKeys::ExpChanged, this, &PlayerStatusUI::OnExpChanged);
+    listeners_.Add(RunEventKeys::HpChanged, this, &PlayerStatusUI::RefreshHp);
+    listeners_.Add(RunEventKeys::CoinChanged, this, &PlayerStatusUI::OnCoinChanged);
+    listeners_.Add(RoundEventKeys::IncomeChanged, this, &PlayerStatusUI::RefreshIncome);
+    listeners_.Add(RoundEventKeys::FightClockTick, this, &PlayerStatusUI::OnFightTimerTick);
+    listeners_.Add(RoundEventKeys::WaveChanged, this, &PlayerStatusUI::RefreshWave);
+    listeners_.Add(RoundEventKeys::RoundWaitStarted, this, &PlayerStatusUI::OnRoundWaitStarted);
+    listeners_.Add(RoundEventKeys::FightStarted, this, &PlayerStatusUI::OnFightStarted);
+    listeners_.Add(RoundEventKeys::CountdownStarted, this, &PlayerStatusUI::OnCountdownStarted);
+    listeners_.Add(EventIds::AdRewarded, this, &PlayerStatusUI::OnAdRewardPaid);
+    listeners_.Add(RewardLandedKey, this, &PlayerStatusUI::OnRewardLanded);
+    listeners_.Add(RoundEventKeys::RoundOverEnded, this, &PlayerStatusUI::RefreshWinLoss);
+    listeners_.Add(BoardEventIds::BoardCountChanged, this, &PlayerStatusUI::RefreshBoardCount);
+    listeners_.Add(RoundEventKeys::RoundSettleStarted, this, &PlayerStatusUI::OnSettleStarted);
 #if QUILLFEN_DEBUG_TOOLS
     // A developer's control: only debug builds have it.
     buttons_.On(debugBtn.Get(), &LongTouchButton::OnLongTouch, [this] { OpenDebugPanel(); });
@@ -243,7 +236,7 @@ void PlayerStatusUI::RefreshExp() {
     shownLevel = level;
 }
 
-void PlayerStatusUI::RefreshHp(const EventArgs& /*args*/) {
+void PlayerStatusUI::RefreshHp() {
     const RunStats* stats = Stats();
     if (!stats) return;
     SetSlider(hpSlider,
@@ -264,22 +257,22 @@ void PlayerStatusUI::RefreshCoin() {
     RefreshIncome();
 }
 
-void PlayerStatusUI::RefreshIncome(const EventArgs& /*args*/) {
+void PlayerStatusUI::RefreshIncome() {
     if (BattleModeSystem* mode = Mode()) SetText(incomeTxt, "+" + std::to_string(mode->GetRoundIncome()));
 }
 
-void PlayerStatusUI::RefreshWave(const EventArgs& /*args*/) {
+void PlayerStatusUI::RefreshWave() {
     if (auto* mode = dynamic_cast<RunModeSystem*>(Mode())) SetText(waveTxt, std::to_string(mode->GetCurrentStage()));
 }
 
-void PlayerStatusUI::RefreshWinLoss(const EventArgs& /*args*/) {
+void PlayerStatusUI::RefreshWinLoss() {
     const RunStats* stats = Stats();
     if (!stats) return;
     SetText(winNumTxt, std::to_string(stats->GetAllWinCount()));
     SetText(lossNumTxt, std::to_string(stats->GetAllLoseCount()));
 }
 
-void PlayerStatusUI::RefreshBoardCount(const EventArgs& /*args*/) {
+void PlayerStatusUI::RefreshBoardCount() {
     const BattleWorld* world = World();
     engine::Text* text = chessNumTxt.Get();
     if (!world || !text) return;
@@ -386,14 +379,14 @@ void PlayerStatusUI::OnClickGuideBtn() {
 }
 
 void PlayerStatusUI::OnClickShowRewardAds() {
-    EventCenter::Instance().Dispatch(EventIds::ShowAdRequested, {});
+    EventCenter::Instance().Publish(EventIds::ShowAdRequested);
 }
 
-void PlayerStatusUI::OnExpChanged(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnExpChanged() {
     if (!Settling()) RefreshExp();
 }
 
-void PlayerStatusUI::OnCoinChanged(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnCoinChanged() {
     if (!Settling()) RefreshCoin();
 }
 
@@ -402,11 +395,11 @@ std::string PlayerStatusUI::TimerText(int milliseconds) {
     return std::to_string((ms + 999) / 1000);
 }
 
-void PlayerStatusUI::OnFightTimerTick(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnFightTimerTick() {
     if (const BattleWorld* world = World()) SetText(timeTxt, TimerText(world->stateTimerMs));
 }
 
-void PlayerStatusUI::OnRoundWaitStarted(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnRoundWaitStarted() {
     if (engine::Button* b = startFightBtn.Get()) b->GetNode().SetActive(true);
     const RunStats* stats = Stats();
     BattleData* data = Data();
@@ -417,38 +410,28 @@ void PlayerStatusUI::OnRoundWaitStarted(const EventArgs& /*args*/) {
     RefreshBoardCount();
 }
 
-void PlayerStatusUI::OnCountdownStarted(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnCountdownStarted() {
     if (engine::Button* b = startFightBtn.Get()) b->GetNode().SetActive(false);
 }
 
-void PlayerStatusUI::OnFightStarted(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnFightStarted() {
     SetActive(waitImg.Get(), false);
     if (engine::Text* t = timeTxt.Get()) t->GetNode().SetActive(true);
     RefreshSpeedIcon();
     isFighting = true;
 }
 
-void PlayerStatusUI::OnSettleStarted(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnSettleStarted() {
     isFighting = false;
 }
 
-void PlayerStatusUI::OnAdRewardPaid(const EventArgs& /*args*/) {
+void PlayerStatusUI::OnAdRewardPaid() {
     if (BattleData* data = Data()) data->NeedShowAD = false;
     adGroupPending = false;
     SetActive(showADGroup.Get(), false);
 }
 
-void PlayerStatusUI::OnRewardLanded(const EventArgs& args) {
-    if (args.empty()) return;
-    BattleItemType type = BattleItemType::None;
-    if (const auto* t = std::any_cast<BattleItemType>(&args[0]))
-        type = *t;
-    else if (const auto* n = std::any_cast<int>(&args[0]))
-        type = static_cast<BattleItemType>(*n);
-    int count = 0;
-    if (args.size() > 1) {
-        if (const auto* c = std::any_cast<int>(&args[1])) count = *c;
-    }
+void PlayerStatusUI::OnRewardLanded(BattleItemType type, int count) {
     switch (type) {
         case BattleItemType::Equipment:
             SetActive(equipmentRedPoint.Get(), true);

@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "core/EventCenter.h"
+#include "ui/battle/FightRewardsUI.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -47,7 +48,7 @@ class PlayerStatusUI : public UIBase, public AdOfferScreen {
 public:
     static constexpr std::string_view ClassName = "PlayerStatusUI";
     // Sent by the fight rewards screen when a reward reaches the HUD: [0] BattleItemType, [1] int count.
-    static constexpr std::string_view RewardLandedKey = "e15591fead64ff477410d3625b0c9851";
+    static constexpr EventKey<BattleItemType, int> RewardLandedKey = FightRewardsUI::RewardLanded;
     static constexpr int ExpPrice = 5;
     static constexpr int ShownCoinCap = 100;
     static constexpr int ExpTextLevelCap = 10;
@@ -62,12 +63,12 @@ public:
 
     void RefreshAll();
     void RefreshExp();
-    void RefreshHp(const EventArgs& args = {});
+    void RefreshHp();
     void RefreshCoin();
-    void RefreshIncome(const EventArgs& args = {});
-    void RefreshWave(const EventArgs& args = {});
-    void RefreshWinLoss(const EventArgs& args = {});
-    void RefreshBoardCount(const EventArgs& args = {});
+    void RefreshIncome();
+    void RefreshWave();
+    void RefreshWinLoss();
+    void RefreshBoardCount();
     void RefreshSpeedIcon();
     void ShowADGroup() override;
     void SetUpPadding(float top);
@@ -81,15 +82,15 @@ public:
     void OnClickGuideBtn();
     void OnClickShowRewardAds();
 
-    void OnExpChanged(const EventArgs& args);
-    void OnCoinChanged(const EventArgs& args);
-    void OnFightTimerTick(const EventArgs& args);
-    void OnRoundWaitStarted(const EventArgs& args = {});
-    void OnFightStarted(const EventArgs& args);
-    void OnCountdownStarted(const EventArgs& args);
-    void OnAdRewardPaid(const EventArgs& args);
-    void OnRewardLanded(const EventArgs& args);
-    void OnSettleStarted(const EventArgs& args);
+    void OnExpChanged();
+    void OnCoinChanged();
+    void OnFightTimerTick();
+    void OnRoundWaitStarted();
+    void OnFightStarted();
+    void OnCountdownStarted();
+    void OnAdRewardPaid();
+    void OnRewardLanded(BattleItemType type, int count);
+    void OnSettleStarted();
 
     int ShownCoin() const { return shownCoin; }
     int ShownExp() const { return shownExp; }
@@ -137,12 +138,6 @@ public:
 private:
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
-    using Handler = void (PlayerStatusUI::*)(const EventArgs&);
-    struct Listener {
-        std::string_view key;
-        Handler handler;
-    };
-    static const Listener (&Listeners())[14];
 
     void ConnectButtons();
     bool Settling() const;

@@ -88,7 +88,7 @@ void RoleDetailUI::OnOpen() {
     UIBase::OnOpen();
     ShowSkill();
     PlaySound(OpenSound);
-    listeners_.Add(EquipmentEventKeys::SlotChanged, EventCallback(this, &RoleDetailUI::OnEquipmentChanged));
+    listeners_.Add(EquipmentEventKeys::SlotChanged, this, &RoleDetailUI::OnEquipmentChanged);
 }
 
 void RoleDetailUI::OnClose() {
@@ -189,7 +189,7 @@ void RoleDetailUI::OnEquipmentSlotClicked(engine::Node* slot) {
     select->SetPosition(slot->Position());
 }
 
-void RoleDetailUI::OnEquipmentChanged(const EventArgs& /*args*/) {
+void RoleDetailUI::OnEquipmentChanged(const std::shared_ptr<RoleEntity>& /*role*/, int /*slot*/) {
     // Any role's change refreshes: equipment moves between roles and changes the values.
     if (role) ShowRole(role);
 }

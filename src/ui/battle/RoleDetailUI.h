@@ -76,7 +76,7 @@ public:
     void OnClickSell();
     bool ConfirmSell();
     void OnClickCallup();
-    void OnEquipmentChanged(const EventArgs& args);
+    void OnEquipmentChanged(const std::shared_ptr<RoleEntity>& role, int slot);
 
     const std::shared_ptr<RoleEntity>& Role() const { return role; }
 

@@ -65,8 +65,8 @@ void ShopUI::PlaceOfferItems() {
 
 void ShopUI::OnOpen() {
     UIBase::OnOpen();
-    listeners_.Add(ShopEventKeys::OfferChanged, EventCallback(this, &ShopUI::ObserverRefreshItem));
-    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &ShopUI::ObserverRefreshCoin));
+    listeners_.Add(ShopEventKeys::OfferChanged, this, &ShopUI::ObserverRefreshItem);
+    listeners_.Add(RunEventKeys::CoinChanged, this, &ShopUI::ObserverRefreshCoin);
     engine::ComponentRef<UIBase> self(this);
     buttons_.Click(refreshBtn.Get(), [self] {
         if (auto* shop = dynamic_cast<ShopUI*>(self.Get())) shop->OnClickRefresh();
@@ -89,7 +89,7 @@ void ShopUI::RefreshShopItems() {
         if (IShopOfferSlot* slot = Slot(i)) slot->Setup(static_cast<int>(i), counts);
     }
     ShowLock();
-    ObserverRefreshCoin({});
+    ObserverRefreshCoin();
 }
 
 void ShopUI::RefreshOwnedCounts() {
@@ -98,13 +98,12 @@ void ShopUI::RefreshOwnedCounts() {
     }
 }
 
-void ShopUI::ObserverRefreshItem(const EventArgs& args) {
-    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= shopItems.size()) return;
-    if (IShopOfferSlot* slot = Slot(static_cast<std::size_t>(*index))) slot->Setup(*index, OwnedCounts());
+void ShopUI::ObserverRefreshItem(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= shopItems.size()) return;
+    if (IShopOfferSlot* slot = Slot(static_cast<std::size_t>(index))) slot->Setup(index, OwnedCounts());
 }
 
-void ShopUI::ObserverRefreshCoin(const EventArgs& /*args*/) {
+void ShopUI::ObserverRefreshCoin() {
     const BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>();
     const bool affordable = mode && mode->CanAfford(BattleShopSystem::RefreshPrice);
     if (engine::Text* text = refreshTxt.Get()) text->SetColor(affordable ? AffordColor : ShortColor);

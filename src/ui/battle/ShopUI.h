@@ -47,8 +47,8 @@ public:
     void PlaceOfferItems();
 
     void RefreshShopItems();
-    void ObserverRefreshItem(const EventArgs& args);
-    void ObserverRefreshCoin(const EventArgs& args);
+    void ObserverRefreshItem(int index);
+    void ObserverRefreshCoin();
     void OnClickLock();
     void OnClickRefresh();
 

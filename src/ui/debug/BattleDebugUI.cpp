@@ -115,7 +115,7 @@ void BattleDebugUI::OnOpen() {
     if (SliderButton* s = quickWinBtn.Get()) s->onValueChanged = [this](bool on) { OnValueChangeQuickWin(on); };
     if (SliderButton* s = quickLoseBtn.Get()) s->onValueChanged = [this](bool on) { OnValueChangeQuickLose(on); };
     buttons_.Click(confirmBtn.Get(), [this] { OnClickConfirm(); });
-    listeners_.Add(RoundEventKeys::FightEntered, EventCallback(this, &BattleDebugUI::ObserverEnterFight));
+    listeners_.Add(RoundEventKeys::FightEntered, this, &BattleDebugUI::ObserverEnterFight);
 }
 
 void BattleDebugUI::OnClose() {
@@ -171,7 +171,7 @@ void BattleDebugUI::OnClickConfirm() {
     ExecuteCommand();
 }
 
-void BattleDebugUI::ObserverEnterFight(const EventArgs& /*args*/) {
+void BattleDebugUI::ObserverEnterFight() {
     if (const SliderButton* win = quickWinBtn.Get(); win && win->IsOn()) {
         KillMonsterRoles();
     } else if (const SliderButton* lose = quickLoseBtn.Get(); lose && lose->IsOn()) {

@@ -57,7 +57,7 @@ public:
     void OnValueChangeQuickWin(bool on);
     void OnValueChangeQuickLose(bool on);
     void OnClickConfirm();
-    void ObserverEnterFight(const EventArgs& args);
+    void ObserverEnterFight();
 
     // Runs the text of the command field.
     void ExecuteCommand();

@@ -40,8 +40,8 @@ void EquipRoleItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipRoleItem::Awake() {
-    listeners_.Add(EquipmentEventKeys::SlotChanged, EventCallback(this, &EquipRoleItem::OnRoleEquipmentChanged));
-    listeners_.Add(EquipmentEventKeys::SlotUnlocked, EventCallback(this, &EquipRoleItem::OnSlotUnlocked));
+    listeners_.Add(EquipmentEventKeys::SlotChanged, this, &EquipRoleItem::OnRoleEquipmentChanged);
+    listeners_.Add(EquipmentEventKeys::SlotUnlocked, this, &EquipRoleItem::OnSlotUnlocked);
     buttons_.Click(equipBtn.Get(), [this] { OnClickEquipBtn(); });
     buttons_.Click(unequipBtn.Get(), [this] { OnClickUnequipBtn(); });
 }
@@ -178,13 +178,12 @@ void EquipRoleItem::OnClickUnLockButton() {
         nullptr, CurrencyType::GameGold, true);
 }
 
-void EquipRoleItem::OnRoleEquipmentChanged(const EventArgs& args) {
-    const auto* role = args.empty() ? nullptr : std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
+void EquipRoleItem::OnRoleEquipmentChanged(const std::shared_ptr<RoleEntity>& role, int /*slot*/) {
     const std::shared_ptr<RoleEntity> mine = role_.lock();
-    if (role && mine && *role == mine) Setup(equipment_, mine);
+    if (role && mine && role == mine) Setup(equipment_, mine);
 }
 
-void EquipRoleItem::OnSlotUnlocked(const EventArgs& /*args*/) {
+void EquipRoleItem::OnSlotUnlocked(int /*slot*/) {
     if (const std::shared_ptr<RoleEntity> mine = role_.lock()) Setup(equipment_, mine);
 }
 

@@ -55,8 +55,8 @@ public:
     void OnClickUnequipBtn();
     void OnClickUnLockButton();
 
-    void OnRoleEquipmentChanged(const EventArgs& args);
-    void OnSlotUnlocked(const EventArgs& args);
+    void OnRoleEquipmentChanged(const std::shared_ptr<RoleEntity>& role, int slot);
+    void OnSlotUnlocked(int slot);
 
     std::shared_ptr<RoleEntity> Role() const { return role_.lock(); }
     const std::shared_ptr<EquipmentItem>& Equipment() const { return equipment_; }

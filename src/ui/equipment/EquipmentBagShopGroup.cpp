@@ -17,7 +17,7 @@ void EquipmentBagShopGroup::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentBagShopGroup::Awake() {
-    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &EquipmentBagShopGroup::OnCoinChanged));
+    listeners_.Add(RunEventKeys::CoinChanged, this, &EquipmentBagShopGroup::OnCoinChanged);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -65,7 +65,7 @@ void EquipmentBagShopGroup::ColourRefreshPrice() {
                                                                            : engine::Color{1, 0, 0, 1});
 }
 
-void EquipmentBagShopGroup::OnCoinChanged(const EventArgs& /*args*/) {
+void EquipmentBagShopGroup::OnCoinChanged() {
     ColourRefreshPrice();
 }
 

@@ -34,7 +34,7 @@ public:
     // Shows the shop's offers and refresh price; the bag screen calls it when it opens.
     void Setup();
     void OnClickRefreshBtn();
-    void OnCoinChanged(const EventArgs& args);
+    void OnCoinChanged();
 
     std::vector<engine::ComponentRef<EquipmentBagShopItem>> shops;
     engine::ComponentRef<engine::Button> refreshBtn;

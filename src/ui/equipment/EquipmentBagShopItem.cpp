@@ -29,7 +29,7 @@ void EquipmentBagShopItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentBagShopItem::Awake() {
-    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &EquipmentBagShopItem::OnCoinChanged));
+    listeners_.Add(RunEventKeys::CoinChanged, this, &EquipmentBagShopItem::OnCoinChanged);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -89,7 +89,7 @@ void EquipmentBagShopItem::OnClickIcon() {
     if (auto* tip = UIManager::Open<EquipmentTipUI>()) tip->Setup(*cfg_, GetNode().Position());
 }
 
-void EquipmentBagShopItem::OnCoinChanged(const EventArgs& /*args*/) {
+void EquipmentBagShopItem::OnCoinChanged() {
     if (!isEmpty_) ColourCost();
 }
 

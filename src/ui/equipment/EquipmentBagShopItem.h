@@ -36,7 +36,7 @@ public:
     void SetEmpty(bool empty);
     void OnClickBuy();
     void OnClickIcon();
-    void OnCoinChanged(const EventArgs& args);
+    void OnCoinChanged();
 
     bool IsEmpty() const { return isEmpty_; }
     int Index() const { return index_; }

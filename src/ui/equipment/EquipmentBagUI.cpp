@@ -66,8 +66,8 @@ void EquipmentBagUI::OnOpen() {
         list->SetScrollCallback([this](engine::Vector2 p) { OnScrollChanged(p); });
     }
     if (EquipmentBagShopGroup* shop = equipmentBagShopGroup.Get()) shop->Setup();
-    listeners_.Add(EquipmentEventKeys::BagInserted, EventCallback(this, &EquipmentBagUI::OnBagItemAdded));
-    listeners_.Add(EquipmentEventKeys::BagRemoved, EventCallback(this, &EquipmentBagUI::OnBagItemRemoved));
+    listeners_.Add(EquipmentEventKeys::BagInserted, this, &EquipmentBagUI::OnBagItemAdded);
+    listeners_.Add(EquipmentEventKeys::BagRemoved, this, &EquipmentBagUI::OnBagItemRemoved);
     equipment_parts::PlaySound("UI_CommonOpen");
 }
 
@@ -106,18 +106,16 @@ void EquipmentBagUI::OnScrollChanged(engine::Vector2 position) {
     }
 }
 
-void EquipmentBagUI::OnBagItemAdded(const EventArgs& args) {
+void EquipmentBagUI::OnBagItemAdded(int index) {
     HideSelect();
     ReadBag();
-    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (engine::RecyclingList* list = list_.Get(); list && index) list->Insert(*index);
+    if (engine::RecyclingList* list = list_.Get()) list->Insert(index);
 }
 
-void EquipmentBagUI::OnBagItemRemoved(const EventArgs& args) {
+void EquipmentBagUI::OnBagItemRemoved(int index) {
     HideSelect();
     ReadBag();
-    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (engine::RecyclingList* list = list_.Get(); list && index) list->Delete(*index);
+    if (engine::RecyclingList* list = list_.Get()) list->Delete(index);
 }
 
 bool EquipmentBagUI::OnClickBagItem(engine::Node* cell, const std::any& extraInfo) {

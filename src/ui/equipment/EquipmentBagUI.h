@@ -51,8 +51,8 @@ public:
 
     void OnInitCell(engine::Node& cell, int index);
     void OnScrollChanged(engine::Vector2 position);
-    void OnBagItemAdded(const EventArgs& args);
-    void OnBagItemRemoved(const EventArgs& args);
+    void OnBagItemAdded(int index);
+    void OnBagItemRemoved(int index);
     bool OnClickBagItem(engine::Node* cell, const std::any& extraInfo);
 
     engine::RecyclingList* List() const { return list_.Get(); }

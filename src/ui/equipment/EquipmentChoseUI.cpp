@@ -47,8 +47,8 @@ void EquipmentChoseUI::OnOpen() {
         list->Initialize(bagItems_ ? static_cast<int>(bagItems_->size()) : 0);
         list->SetScrollCallback([this](engine::Vector2 p) { OnListScrolled(p); });
     }
-    listeners_.Add(EquipmentEventKeys::BagInserted, EventCallback(this, &EquipmentChoseUI::OnBagItemAdded));
-    listeners_.Add(EquipmentEventKeys::BagRemoved, EventCallback(this, &EquipmentChoseUI::OnBagItemRemoved));
+    listeners_.Add(EquipmentEventKeys::BagInserted, this, &EquipmentChoseUI::OnBagItemAdded);
+    listeners_.Add(EquipmentEventKeys::BagRemoved, this, &EquipmentChoseUI::OnBagItemRemoved);
 }
 
 void EquipmentChoseUI::OnClose() {
@@ -96,16 +96,14 @@ void EquipmentChoseUI::OnListScrolled(engine::Vector2 position) {
     }
 }
 
-void EquipmentChoseUI::OnBagItemAdded(const EventArgs& args) {
+void EquipmentChoseUI::OnBagItemAdded(int index) {
     ReadBag();
-    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (engine::RecyclingList* list = list_.Get(); list && index) list->Insert(*index);
+    if (engine::RecyclingList* list = list_.Get()) list->Insert(index);
 }
 
-void EquipmentChoseUI::OnBagItemRemoved(const EventArgs& args) {
+void EquipmentChoseUI::OnBagItemRemoved(int index) {
     ReadBag();
-    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (engine::RecyclingList* list = list_.Get(); list && index) list->Delete(*index);
+    if (engine::RecyclingList* list = list_.Get()) list->Delete(index);
 }
 
 void EquipmentChoseUI::OnClickEquip() {

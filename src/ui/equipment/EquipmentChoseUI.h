@@ -50,8 +50,8 @@ public:
     void InitializeListItem(engine::Node& cell, int index);
     void OnListScrolled(engine::Vector2 position);
     bool OnClickListItem(engine::Node* view, const std::any& extraInfo);
-    void OnBagItemAdded(const EventArgs& args);
-    void OnBagItemRemoved(const EventArgs& args);
+    void OnBagItemAdded(int index);
+    void OnBagItemRemoved(int index);
 
     engine::RecyclingList* List() const { return list_.Get(); }
     const std::shared_ptr<EquipmentItem>& SelectedItem() const { return selectedItem_; }

@@ -26,8 +26,8 @@ void EquipmentSlotItem::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentSlotItem::Awake() {
-    listeners_.Add(EquipmentEventKeys::SlotChanged, EventCallback(this, &EquipmentSlotItem::OnEquipmentChanged));
-    listeners_.Add(EquipmentEventKeys::SlotUnlocked, EventCallback(this, &EquipmentSlotItem::OnSlotUnlocked));
+    listeners_.Add(EquipmentEventKeys::SlotChanged, this, &EquipmentSlotItem::OnEquipmentChanged);
+    listeners_.Add(EquipmentEventKeys::SlotUnlocked, this, &EquipmentSlotItem::OnSlotUnlocked);
 }
 
 void EquipmentSlotItem::Start() {
@@ -143,17 +143,13 @@ bool EquipmentSlotItem::OnClickEquippedItem(engine::Node* clicked, const std::an
     return true;
 }
 
-void EquipmentSlotItem::OnEquipmentChanged(const EventArgs& args) {
-    if (args.size() < 2) return;
-    const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&args[0]);
-    const int* slot = std::any_cast<int>(&args[1]);
+void EquipmentSlotItem::OnEquipmentChanged(const std::shared_ptr<RoleEntity>& role, int slot) {
     const std::shared_ptr<RoleEntity> mine = role_.lock();
-    if (role && slot && mine && *role == mine && *slot == slot_) Setup(mine, slot_);
+    if (role && mine && role == mine && slot == slot_) Setup(mine, slot_);
 }
 
-void EquipmentSlotItem::OnSlotUnlocked(const EventArgs& args) {
-    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (!index || (*index != slot_ && *index + 1 != slot_)) return;
+void EquipmentSlotItem::OnSlotUnlocked(int index) {
+    if (index != slot_ && index + 1 != slot_) return;
     if (const std::shared_ptr<RoleEntity> mine = role_.lock()) Setup(mine, slot_);
 }
 

@@ -43,8 +43,8 @@ public:
     void Setup(const std::shared_ptr<RoleEntity>& role, int slot);
     void OnClickEquipmentSlot();
     bool OnClickEquippedItem(engine::Node* clicked, const std::any& extraInfo);
-    void OnEquipmentChanged(const EventArgs& args);
-    void OnSlotUnlocked(const EventArgs& args);
+    void OnEquipmentChanged(const std::shared_ptr<RoleEntity>& role, int slot);
+    void OnSlotUnlocked(int index);
 
     SlotState State() const { return state_; }
     ItemView* View() const;

@@ -23,7 +23,7 @@ void DialogResultUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void DialogResultUI::OnOpen() {
-    listeners_.Add(ExploreEventKeys::DialogFinished, EventCallback(this, &DialogResultUI::OnDialogFinished));
+    listeners_.Add(ExploreEventKeys::DialogFinished, this, &DialogResultUI::OnDialogFinished);
     buttons_.Clear();
     buttons_.Click(finishBtn.Get(), [this] { OnClickFinish(); });
 }
@@ -119,7 +119,7 @@ void DialogResultUI::OnClickFinish() {
     if (system) system->ApplyChoice(group->GetFinishArgs());
 }
 
-void DialogResultUI::OnDialogFinished(const EventArgs& /*args*/) {
+void DialogResultUI::OnDialogFinished() {
     Close();
 }
 

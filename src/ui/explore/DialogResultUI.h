@@ -41,7 +41,7 @@ public:
     // Once per opening; the dialog is null when its row is gone (the title stays as the template has it).
     void Setup(const DialogInfoCfg* dialog, const DialogResultInfo& result);
     void OnClickFinish();
-    void OnDialogFinished(const EventArgs& args);
+    void OnDialogFinished();
 
     // The group template's path for a result type; empty for a type without a group.
     static std::string_view GroupPath(DialogResTypes type);

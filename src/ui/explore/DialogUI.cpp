@@ -24,8 +24,8 @@ void DialogUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void DialogUI::OnOpen() {
-    listeners_.Add(ExploreEventKeys::DialogChosen, EventCallback(this, &DialogUI::OnResultShown));
-    listeners_.Add(ExploreEventKeys::DialogFinished, EventCallback(this, &DialogUI::OnDialogFinished));
+    listeners_.Add(ExploreEventKeys::DialogChosen, this, &DialogUI::OnResultShown);
+    listeners_.Add(ExploreEventKeys::DialogFinished, this, &DialogUI::OnDialogFinished);
     AudioManager::Instance().PlaySound(OpenSound);
 }
 
@@ -75,11 +75,11 @@ void DialogUI::OnClickOption(const std::string& optionId) {
     system->Choose(static_cast<int>(found - options.begin()));
 }
 
-void DialogUI::OnResultShown(const EventArgs& /*args*/) {
+void DialogUI::OnResultShown() {
     if (engine::Node* frame = Frame()) frame->SetActive(false);
 }
 
-void DialogUI::OnDialogFinished(const EventArgs& /*args*/) {
+void DialogUI::OnDialogFinished() {
     Close();
 }
 

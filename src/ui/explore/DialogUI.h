@@ -39,8 +39,8 @@ public:
     // Once per opening, right after the system opened the screen.
     void Setup(const DialogInfoCfg& dialog, const std::vector<std::string>& options);
 
-    void OnResultShown(const EventArgs& args);
-    void OnDialogFinished(const EventArgs& args);
+    void OnResultShown();
+    void OnDialogFinished();
 
     engine::ComponentRef<engine::Text> titleTxt;
     engine::ComponentRef<engine::Text> desTxt;

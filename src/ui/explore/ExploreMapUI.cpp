@@ -53,9 +53,9 @@ int ExpEntry(const BattleData* data, int level) {
     return found == data->ExpLevels.end() ? 0 : found->second;
 }
 
-using Handler = void (ExploreMapUI::*)(const EventArgs&);
+using Handler = void (ExploreMapUI::*)();
 struct Listener {
-    std::string_view key;
+    EventKey<> key;
     Handler handler;
 };
 constexpr Listener kListeners[] = {
@@ -117,7 +117,7 @@ void ExploreMapUI::BindReferences(engine::PrefabReferences& r) {
 
 void ExploreMapUI::AddListeners() {
     if (!listeners_.Empty()) return;
-    for (const Listener& l : kListeners) listeners_.Add(l.key, EventCallback(this, l.handler));
+    for (const Listener& l : kListeners) listeners_.Add(l.key, this, l.handler);
 }
 
 void ExploreMapUI::RemoveListeners() {
@@ -302,7 +302,7 @@ void ExploreMapUI::OnClickSettingBtn() {
     UIManager::Current().Open(SettingScreen);
 }
 
-void ExploreMapUI::RefreshHp(const EventArgs& /*args*/) {
+void ExploreMapUI::RefreshHp() {
     BattleModeSystem* mode = Mode();
     if (!mode) return;
     const RunStats& stats = mode->GetRunStats();
@@ -311,13 +311,13 @@ void ExploreMapUI::RefreshHp(const EventArgs& /*args*/) {
     SetText(hpTxt, std::to_string(stats.GetHp()));
 }
 
-void ExploreMapUI::RefreshCoin(const EventArgs& /*args*/) {
+void ExploreMapUI::RefreshCoin() {
     if (BattleModeSystem* mode = Mode()) SetText(coinTxt, std::to_string(mode->GetRunStats().GetCoin()));
     // The interest is read from the coins: it moves with them.
     RefreshIncome();
 }
 
-void ExploreMapUI::RefreshIncome(const EventArgs& /*args*/) {
+void ExploreMapUI::RefreshIncome() {
     BattleModeSystem* mode = Mode();
     if (!mode) return;
     SetText(incomeTxt, std::to_string(mode->GetBaseIncome()));
@@ -325,7 +325,7 @@ void ExploreMapUI::RefreshIncome(const EventArgs& /*args*/) {
     SetText(interestGoleTxt, "(" + std::to_string(mode->GetInterest()) + ")");
 }
 
-void ExploreMapUI::RefreshExp(const EventArgs& /*args*/) {
+void ExploreMapUI::RefreshExp() {
     BattleModeSystem* mode = Mode();
     if (!mode) return;
     const RunStats& stats = mode->GetRunStats();
@@ -344,7 +344,7 @@ void ExploreMapUI::RefreshExp(const EventArgs& /*args*/) {
     SetText(expTxt, std::to_string(gained) + "/" + std::to_string(need - prev));
 }
 
-void ExploreMapUI::RefreshAll(const EventArgs& /*args*/) {
+void ExploreMapUI::RefreshAll() {
     RefreshHp();
     RefreshCoin();
     RefreshExp();

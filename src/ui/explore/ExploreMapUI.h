@@ -55,7 +55,7 @@ class ExploreMapUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "ExploreMapUI";
     // A request to redraw the whole header (nothing in the run sends it on its own).
-    static constexpr std::string_view RefreshAllKey = "be20d8dee85ee1831a9529dc926fd1ec";
+    static constexpr EventKey<> RefreshAllKey{"be20d8dee85ee1831a9529dc926fd1ec"};
     static constexpr std::string_view SettingScreen = "SettingUI";
     static constexpr float SideMargin = 200.0f;
     static constexpr float LayerSpacing = 250.0f;
@@ -90,12 +90,12 @@ public:
     void HideExploreMap();
     void OnClickSettingBtn();
 
-    void RefreshHp(const EventArgs& args = {});
-    void RefreshCoin(const EventArgs& args = {});
+    void RefreshHp();
+    void RefreshCoin();
     // The header's income, interest rate and the interest the coins earn now ("(N)").
-    void RefreshIncome(const EventArgs& args = {});
-    void RefreshExp(const EventArgs& args = {});
-    void RefreshAll(const EventArgs& args = {});
+    void RefreshIncome();
+    void RefreshExp();
+    void RefreshAll();
 
     // Where a node stands in the content: layer and lane, the painter's jitter, the height
     // held between the margins of the frame (as high as the frame is now).

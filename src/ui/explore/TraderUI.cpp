@@ -29,9 +29,9 @@ void TraderUI::OnOpen() {
     buttons_.Click(finishBtn.Get(), [this] { OnClickFinish(); });
     buttons_.Click(showRewardAdsBtn.Get(), [this] { OnClickShowRewardAds(); });
     if (!listeners_.Empty()) return;
-    listeners_.Add(ExploreEventKeys::TraderSoldOut, EventCallback(this, &TraderUI::ObserverTraderBuy));
-    listeners_.Add(ExploreEventKeys::TraderClosed, EventCallback(this, &TraderUI::ObserverTraderFinish));
-    listeners_.Add(EventIds::AdRewarded, EventCallback(this, &TraderUI::ObserverHideADGroup));
+    listeners_.Add(ExploreEventKeys::TraderSoldOut, this, &TraderUI::ObserverTraderBuy);
+    listeners_.Add(ExploreEventKeys::TraderClosed, this, &TraderUI::ObserverTraderFinish);
+    listeners_.Add(EventIds::AdRewarded, this, &TraderUI::ObserverHideADGroup);
 }
 
 void TraderUI::OnClose() {
@@ -95,20 +95,19 @@ void TraderUI::OnClickFinish() {
 }
 
 void TraderUI::OnClickShowRewardAds() {
-    EventCenter::Instance().Dispatch(EventIds::ShowAdRequested, {});
+    EventCenter::Instance().Publish(EventIds::ShowAdRequested);
 }
 
-void TraderUI::ObserverTraderBuy(const EventArgs& args) {
-    const int* index = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= items.size()) return;
-    if (TraderItem* slot = items[static_cast<std::size_t>(*index)].Get()) slot->Clear();
+void TraderUI::ObserverTraderBuy(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
+    if (TraderItem* slot = items[static_cast<std::size_t>(index)].Get()) slot->Clear();
 }
 
-void TraderUI::ObserverTraderFinish(const EventArgs& /*args*/) {
+void TraderUI::ObserverTraderFinish() {
     Close();
 }
 
-void TraderUI::ObserverHideADGroup(const EventArgs& /*args*/) {
+void TraderUI::ObserverHideADGroup() {
     if (engine::Node* group = showADGroup.Get()) group->SetActive(false);
 }
 

@@ -45,9 +45,9 @@ public:
     void OnClickFinish();
     void OnClickShowRewardAds();
 
-    void ObserverTraderBuy(const EventArgs& args);
-    void ObserverTraderFinish(const EventArgs& args);
-    void ObserverHideADGroup(const EventArgs& args);
+    void ObserverTraderBuy(int index);
+    void ObserverTraderFinish();
+    void ObserverHideADGroup();
 
     bool AdOffered() const { return adOffered_; }
     bool AdShowPending() const { return adShowPending_; }

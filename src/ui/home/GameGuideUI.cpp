@@ -188,7 +188,7 @@ engine::Node* GameGuideUI::CachedPage(int position) const {
 
 void GameGuideUI::OnClose() {
     UIBase::OnClose();
-    if (OpenByNewUser) EventCenter::Instance().Dispatch(kGuideClosedEvent);
+    if (OpenByNewUser) EventCenter::Instance().Publish(kGuideClosedEvent);
 }
 
 void GameGuideUI::OnDestroy() {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventCenter.h"
+#include "core/EventIds.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Node.h"
@@ -33,7 +35,7 @@ class GameGuideUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "GameGuideUI";
     static constexpr std::string_view kSubPagePrefix = "Prefab/UI/GameGuideSubPage";
-    static constexpr std::string_view kGuideClosedEvent = "57b8458ca6c617308aa1c0339162cbaa";
+    static constexpr EventKey<> kGuideClosedEvent = EventIds::GuideClosed;
     static constexpr engine::Color kIconOff{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr engine::Color kIconOn{1.0f, 1.0f, 1.0f, 1.0f};
 

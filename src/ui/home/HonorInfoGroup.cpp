@@ -22,7 +22,7 @@ void HonorInfoGroup::BindReferences(engine::PrefabReferences& r) {
 }
 
 void HonorInfoGroup::Awake() {
-    listeners_.Add(HonorSystem::HonorAdded, EventCallback(this, &HonorInfoGroup::OnHonorAdded));
+    listeners_.Add(HonorSystem::HonorAdded, this, &HonorInfoGroup::OnHonorAdded);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -67,10 +67,8 @@ void HonorInfoGroup::AddEntry(const std::string& honorId) {
     if (auto* item = entry->GetComponent<HonorInfoItem>()) item->Setup(honorId);
 }
 
-void HonorInfoGroup::OnHonorAdded(const EventArgs& args) {
-    const std::string* id = args.empty() ? nullptr : std::any_cast<std::string>(&args[0]);
-    if (!id) return;
-    AddEntry(*id);
+void HonorInfoGroup::OnHonorAdded(const std::string& id) {
+    AddEntry(id);
     if (engine::Node* alert = newAlert.Get()) alert->SetActive(true);
 }
 

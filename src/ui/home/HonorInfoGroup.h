@@ -48,7 +48,7 @@ public:
 
 private:
     ButtonBindings buttons_;
-    void OnHonorAdded(const EventArgs& args);
+    void OnHonorAdded(const std::string& id);
     engine::Routine RebuildHonorList();
     void AddEntry(const std::string& honorId);
 

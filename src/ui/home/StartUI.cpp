@@ -50,7 +50,7 @@ bool IsBlank(const std::string& text) {
 void GuideAnswered(bool accepted) {
     Settings().SetInt(StartUI::kGuideShownKey, 1);
     if (!accepted) {
-        EventCenter::Instance().Dispatch(StartUI::kGuideDeclinedEvent);
+        EventCenter::Instance().Publish(StartUI::kGuideDeclinedEvent);
         return;
     }
     if (GameGuideUI* guide = UIManager::Open<GameGuideUI>()) guide->OpenByNewUser = true;
@@ -113,9 +113,9 @@ void StartUI::OnOpen() {
     RefreshNewPack();
     buttons_.Click(newPackBtn.Get(), [this] { BtnClickNewPack(); });
 
-    listeners_.Add(PlayerDataSystem::CardPackAddedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
-    listeners_.Add(PlayerDataSystem::CardPackRemovedEvent, EventCallback(this, &StartUI::RefreshNewPackButton));
-    listeners_.Add(EventIds::AdRewarded, EventCallback(this, &StartUI::OnLobbyAdRewarded));
+    listeners_.Add(PlayerDataSystem::CardPackAddedEvent, this, &StartUI::RefreshNewPackButton);
+    listeners_.Add(PlayerDataSystem::CardPackRemovedEvent, this, &StartUI::RefreshNewPackButton);
+    listeners_.Add(EventIds::AdRewarded, this, &StartUI::OnLobbyAdRewarded);
 
 #if QUILLFEN_DEBUG_TOOLS
     // Debug builds only: a long press on the player panel opens the debug panel.
@@ -195,11 +195,11 @@ void StartUI::RefreshNewPack() {
     }
 }
 
-void StartUI::RefreshNewPackButton(const EventArgs& /*args*/) {
+void StartUI::RefreshNewPackButton() {
     RefreshNewPack();
 }
 
-void StartUI::OnLobbyAdRewarded(const EventArgs& /*args*/) {
+void StartUI::OnLobbyAdRewarded() {
     if (auto* data = LobbySystems::Get<PlayerDataSystem>()) {
         data->SetLobbyAdWatchCount(data->GetProfile().WatchLobbyADTimes + 1);
     }

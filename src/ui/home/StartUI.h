@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/EventCenter.h"
+#include "core/EventIds.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,7 @@ public:
     static constexpr std::string_view kMusic = "Paranomal_2";
     static constexpr std::string_view kGuideShownKey = "UserGuideShow";
     static constexpr std::string_view kFirstDayKey = "FirstGameDayOfYear";
-    static constexpr std::string_view kGuideDeclinedEvent = "57b8458ca6c617308aa1c0339162cbaa";
+    static constexpr EventKey<> kGuideDeclinedEvent = EventIds::GuideClosed;
     static constexpr float kCheckDelaySeconds = 0.1f;
     // "FirstGameDayOfYear": no game seen yet / the review request was shown.
     static constexpr std::int32_t kNoFirstDay = -2;
@@ -100,8 +101,8 @@ public:
 private:
     ButtonBindings buttons_;
     void ShowADGroup();
-    void RefreshNewPackButton(const EventArgs& args);
-    void OnLobbyAdRewarded(const EventArgs& args);
+    void RefreshNewPackButton();
+    void OnLobbyAdRewarded();
     void RefreshNewPack();
     void SetAdGroupShown(bool shown);
     void TipOf(std::string_view key, bool sound);

@@ -44,8 +44,8 @@ void CustomCardGroup::Start() {
         if (engine::RectTransform* rect = engine::RectTransform::Of(child.get())) rect->SetSizeDelta(childSize);
     }
     listShown_ = false;
-    listeners_.Add(BoardEventIds::DragGestureStarted, EventCallback(this, &CustomCardGroup::OnDragStarted));
-    listeners_.Add(BoardEventIds::DragGestureEnded, EventCallback(this, &CustomCardGroup::HideList));
+    listeners_.Add(BoardEventIds::DragGestureStarted, this, &CustomCardGroup::OnDragStarted);
+    listeners_.Add(BoardEventIds::DragGestureEnded, this, &CustomCardGroup::HideList);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -65,15 +65,13 @@ void CustomCardGroup::Update(float /*deltaSeconds*/) {
     laidOutCount_ = count;
 }
 
-void CustomCardGroup::OnDragStarted(const EventArgs& args) {
-    if (args.empty()) return;
-    const bool* fromBench = std::any_cast<bool>(&args[0]);
-    if (!fromBench || *fromBench || listShown_) return;
+void CustomCardGroup::OnDragStarted(bool fromBench, engine::Vector3 /*from*/) {
+    if (fromBench || listShown_) return;
     listShown_ = true;
     laidOutCount_ = -1;
 }
 
-void CustomCardGroup::HideList(const EventArgs& /*args*/) {
+void CustomCardGroup::HideList() {
     if (!listShown_) return;
     listShown_ = false;
     laidOutCount_ = -1;

@@ -37,8 +37,8 @@ public:
     void OnDestroy() override;
 
     bool IsShowList() const { return listShown_; }
-    void HideList(const EventArgs& args);
-    void OnDragStarted(const EventArgs& args);
+    void HideList();
+    void OnDragStarted(bool fromBench, engine::Vector3 from);
     void LayoutChildren(bool animate);
 
     static std::shared_ptr<engine::Component> FromProperties(const engine::PrefabProperties& properties);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <any>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -21,11 +20,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace quillfen::deckviews {
-
-template <class T>
-const T* ArgAt(const EventArgs& args, std::size_t index) {
-    return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
-}
 
 // The format with "{0}", "{1}" ... replaced by the values in order.
 inline std::string Format(std::string format, std::initializer_list<std::string> values) {

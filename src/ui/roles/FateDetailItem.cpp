@@ -90,7 +90,7 @@ void FateDetailItem::Setup(const FateCfg& fate, int count, int level) {
 
 void FateDetailItem::OnClickFate() {
     // Before the first Setup the row sends an empty row; the battle then opens nothing.
-    EventCenter::Instance().Dispatch(ShowTipEvent, {fateCfg_, GetNode().Position()});
+    EventCenter::Instance().Publish(ShowTipEvent, fateCfg_, GetNode().Position(), true);
 }
 
 }  // namespace quillfen

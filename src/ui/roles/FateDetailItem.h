@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventCenter.h"
 #include "engine/prefab/PrefabBindable.h"
+#include "run/uievents/BattleUiEventSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -28,7 +30,7 @@ class FateDetailItem : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "FateDetailItem";
     // (the fate's row, the row's world position): the battle opens the tooltip.
-    static constexpr std::string_view ShowTipEvent = "3484371ef6403afdd4b40dd564fe454e";
+    static constexpr EventKey<TipRow, engine::Vector3, bool> ShowTipEvent = BattleUiEventSystem::SkillTipRequested;
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

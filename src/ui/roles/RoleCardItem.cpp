@@ -59,7 +59,7 @@ void RoleCardItem::Setup(RoleEntity& role) {
 void RoleCardItem::OnClickInfo() {
     // The board asks for the same panel with the same key and argument.
     if (std::shared_ptr<RoleEntity> role = role_.lock()) {
-        EventCenter::Instance().Dispatch(BoardEventIds::RoleInfoRequested, {role});
+        EventCenter::Instance().Publish(BoardEventIds::RoleInfoRequested, role);
     }
 }
 

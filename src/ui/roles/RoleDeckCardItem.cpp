@@ -58,7 +58,7 @@ void RoleDeckCardItem::Setup(const RoleCfg& role) {
     buttons_.Clear();
     buttons_.Click(clickBtn.Get(), [this] { OnClick(); });
     if (listeners_.Empty()) {
-        listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckCardItem::OnDeckRoleRemoved));
+        listeners_.Add(DeckSystem::RoleRemovedEvent, this, &RoleDeckCardItem::OnDeckRoleRemoved);
     }
 }
 
@@ -67,9 +67,8 @@ void RoleDeckCardItem::OnClick() {
     if (ClickEvent) ClickEvent(GetNode(), *this);
 }
 
-void RoleDeckCardItem::OnDeckRoleRemoved(const EventArgs& args) {
-    const std::string* id = deckviews::ArgAt<std::string>(args, 1);
-    if (id && config_ && *id == config_->id) GetNode().Destroy();
+void RoleDeckCardItem::OnDeckRoleRemoved(std::int32_t /*deckId*/, const std::string& id) {
+    if (config_ && id == config_->id) GetNode().Destroy();
 }
 
 }  // namespace quillfen

@@ -46,7 +46,7 @@ public:
 
 private:
     ButtonBindings buttons_;
-    void OnDeckRoleRemoved(const EventArgs& args);
+    void OnDeckRoleRemoved(std::int32_t deckId, const std::string& id);
 
     const RoleCfg* config_ = nullptr;
     EventSubscriptions listeners_;

@@ -75,8 +75,8 @@ void RoleDeckEditGroup::Create() {
         if (!cardView->GetComponent<engine::RectMask2D>()) cardView->AddComponent<engine::RectMask2D>();
     }
     isDeckEdit_ = false;
-    listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckEditGroup::OnDeckRoleAdded));
-    listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckEditGroup::OnDeckRoleRemoved));
+    listeners_.Add(DeckSystem::RoleAddedEvent, this, &RoleDeckEditGroup::OnDeckRoleAdded);
+    listeners_.Add(DeckSystem::RoleRemovedEvent, this, &RoleDeckEditGroup::OnDeckRoleRemoved);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -227,17 +227,14 @@ void RoleDeckEditGroup::ShowDeckCardList(bool shown) {
     deckviews::Show(deckList, !shown);
 }
 
-void RoleDeckEditGroup::OnDeckRoleAdded(const EventArgs& args) {
-    const std::int32_t* deckId = deckviews::ArgAt<std::int32_t>(args, 0);
-    const std::string* roleId = deckviews::ArgAt<std::string>(args, 1);
-    if (!deckId || !roleId || *deckId != curDeck_ || !isDeckEdit_) return;
-    MakeCard(*roleId);
+void RoleDeckEditGroup::OnDeckRoleAdded(std::int32_t deckId, const std::string& roleId) {
+    if (deckId != curDeck_ || !isDeckEdit_) return;
+    MakeCard(roleId);
     RefreshCardNum();
 }
 
-void RoleDeckEditGroup::OnDeckRoleRemoved(const EventArgs& args) {
-    const std::int32_t* deckId = deckviews::ArgAt<std::int32_t>(args, 0);
-    if (!deckId || *deckId != curDeck_) return;
+void RoleDeckEditGroup::OnDeckRoleRemoved(std::int32_t deckId, const std::string& /*roleId*/) {
+    if (deckId != curDeck_) return;
     RefreshCardNum();
 }
 

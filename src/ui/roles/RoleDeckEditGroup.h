@@ -106,8 +106,8 @@ private:
     void RefreshCardNum();
     void FilterDeckCards(int rare);
     void HideAddButton();
-    void OnDeckRoleAdded(const EventArgs& args);
-    void OnDeckRoleRemoved(const EventArgs& args);
+    void OnDeckRoleAdded(std::int32_t deckId, const std::string& roleId);
+    void OnDeckRoleRemoved(std::int32_t deckId, const std::string& roleId);
     engine::Routine AddNewDeckRoutine(std::int32_t deckId);
 
     engine::ComponentRef<RoleDeckItem> cardTop_;

@@ -50,8 +50,8 @@ void RoleDeckRareItem::Setup(int rare, int requiredNum, std::string_view spriteP
     buttons_.Clear();
     buttons_.Click(clickbtn.Get(), [this] { OnClickRareBtn(); });
     if (listeners_.Empty()) {
-        listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRareItem::OnDeckRoleAdded));
-        listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRareItem::OnDeckRoleRemoved));
+        listeners_.Add(DeckSystem::RoleAddedEvent, this, &RoleDeckRareItem::OnDeckRoleAdded);
+        listeners_.Add(DeckSystem::RoleRemovedEvent, this, &RoleDeckRareItem::OnDeckRoleRemoved);
     }
     SetRareNum(rareNum_);
 }
@@ -68,18 +68,17 @@ void RoleDeckRareItem::OnClickRareBtn() {
     if (ClickEvent) ClickEvent(GetNode(), *this);
 }
 
-void RoleDeckRareItem::Count(const EventArgs& args, int delta) {
-    const std::string* id = deckviews::ArgAt<std::string>(args, 1);
-    const RoleCfg* row = id ? ConfigTables::Get<RoleCfg>(*id) : nullptr;
+void RoleDeckRareItem::Count(const std::string& id, int delta) {
+    const RoleCfg* row = ConfigTables::Get<RoleCfg>(id);
     if (row && row->cost == rare_) SetRareNum(rareNum_ + delta);
 }
 
-void RoleDeckRareItem::OnDeckRoleAdded(const EventArgs& args) {
-    Count(args, 1);
+void RoleDeckRareItem::OnDeckRoleAdded(std::int32_t /*deckId*/, const std::string& roleId) {
+    Count(roleId, 1);
 }
 
-void RoleDeckRareItem::OnDeckRoleRemoved(const EventArgs& args) {
-    Count(args, -1);
+void RoleDeckRareItem::OnDeckRoleRemoved(std::int32_t /*deckId*/, const std::string& roleId) {
+    Count(roleId, -1);
 }
 
 }  // namespace quillfen

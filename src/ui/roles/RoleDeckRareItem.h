@@ -48,9 +48,9 @@ public:
 
 private:
     ButtonBindings buttons_;
-    void OnDeckRoleAdded(const EventArgs& args);
-    void OnDeckRoleRemoved(const EventArgs& args);
-    void Count(const EventArgs& args, int delta);
+    void OnDeckRoleAdded(std::int32_t deckId, const std::string& roleId);
+    void OnDeckRoleRemoved(std::int32_t deckId, const std::string& roleId);
+    void Count(const std::string& id, int delta);
 
     int rare_ = 0;
     int requiredNum_ = 0;

@@ -149,10 +149,10 @@ void RoleDeckRoleItem::Setup(const RoleUpgradeCfg& upgradeCfg) {
     buttons_.Click(iconBtn.Get(), [this] { OnClickItem(); });
     buttons_.Click(maskBtn.Get(), [this] { OnClickMaskBtn(); });
     if (listeners_.Empty()) {
-        listeners_.Add(DeckSystem::RoleAddedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleAdded));
-        listeners_.Add(DeckSystem::RoleRemovedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckRoleRemoved));
-        listeners_.Add(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditBegin));
-        listeners_.Add(DeckSystem::EditEndedEvent, EventCallback(this, &RoleDeckRoleItem::OnDeckEditEnd));
+        listeners_.Add(DeckSystem::RoleAddedEvent, this, &RoleDeckRoleItem::OnDeckRoleAdded);
+        listeners_.Add(DeckSystem::RoleRemovedEvent, this, &RoleDeckRoleItem::OnDeckRoleRemoved);
+        listeners_.Add(DeckSystem::EditStartedEvent, this, &RoleDeckRoleItem::OnDeckEditBegin);
+        listeners_.Add(DeckSystem::EditEndedEvent, this, &RoleDeckRoleItem::OnDeckEditEnd);
     }
 }
 
@@ -170,21 +170,19 @@ void RoleDeckRoleItem::OnClickMaskBtn() {
     if (DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>()) decks->RemoveRole(DeckId());
 }
 
-void RoleDeckRoleItem::OnDeckRoleAdded(const EventArgs& args) {
-    const std::string* id = deckviews::ArgAt<std::string>(args, 1);
-    if (!id || !upgradeCfg_ || *id != DeckId()) return;
+void RoleDeckRoleItem::OnDeckRoleAdded(std::int32_t /*deckId*/, const std::string& id) {
+    if (!upgradeCfg_ || id != DeckId()) return;
     SetMask(true);
     inDeck_ = true;
 }
 
-void RoleDeckRoleItem::OnDeckRoleRemoved(const EventArgs& args) {
-    const std::string* id = deckviews::ArgAt<std::string>(args, 1);
-    if (!id || !upgradeCfg_ || *id != DeckId()) return;
+void RoleDeckRoleItem::OnDeckRoleRemoved(std::int32_t /*deckId*/, const std::string& id) {
+    if (!upgradeCfg_ || id != DeckId()) return;
     SetMask(false);
     inDeck_ = false;
 }
 
-void RoleDeckRoleItem::OnDeckEditBegin(const EventArgs&) {
+void RoleDeckRoleItem::OnDeckEditBegin(std::int32_t /*deckId*/) {
     const DeckSystem* decks = LobbySystems::Get<DeckSystem>();
     inDeck_ = decks && upgradeCfg_ && decks->ContainsRole(DeckId());
     const bool owned = Owned();
@@ -192,7 +190,7 @@ void RoleDeckRoleItem::OnDeckEditBegin(const EventArgs&) {
     SetMask(owned && inDeck_);
 }
 
-void RoleDeckRoleItem::OnDeckEditEnd(const EventArgs&) {
+void RoleDeckRoleItem::OnDeckEditEnd() {
     SetTappable(true);
     SetMask(false);
     inDeck_ = false;

@@ -74,10 +74,10 @@ public:
 
 private:
     ButtonBindings buttons_;
-    void OnDeckRoleAdded(const EventArgs& args);
-    void OnDeckRoleRemoved(const EventArgs& args);
-    void OnDeckEditBegin(const EventArgs& args);
-    void OnDeckEditEnd(const EventArgs& args);
+    void OnDeckRoleAdded(std::int32_t deckId, const std::string& id);
+    void OnDeckRoleRemoved(std::int32_t deckId, const std::string& id);
+    void OnDeckEditBegin(std::int32_t deckId);
+    void OnDeckEditEnd();
     void SetMask(bool shown);
     void SetTappable(bool tappable);
     bool Owned() const;

@@ -55,7 +55,7 @@ void RoleDeckSelectGroup::Start() {
 
 void RoleDeckSelectGroup::Listen() {
     if (!listeners_.Empty()) return;
-    listeners_.Add(PlayerDataSystem::RoleUpgradedEvent, EventCallback(this, &RoleDeckSelectGroup::OnRoleLevelUp));
+    listeners_.Add(PlayerDataSystem::RoleUpgradedEvent, this, &RoleDeckSelectGroup::OnRoleLevelUp);
 }
 
 void RoleDeckSelectGroup::StopListening() {
@@ -140,9 +140,8 @@ void RoleDeckSelectGroup::OnClickUpgradeBtn() {
     if (RoleUpgradeUI* popup = UIManager::Open<RoleUpgradeUI>()) popup->Setup(*roleCfg_, level);
 }
 
-void RoleDeckSelectGroup::OnRoleLevelUp(const EventArgs& args) {
-    const std::string* key = deckviews::ArgAt<std::string>(args, 0);
-    if (key && upgradeCfg_ && *key == upgradeCfg_->id) RefreshView();
+void RoleDeckSelectGroup::OnRoleLevelUp(const std::string& key) {
+    if (upgradeCfg_ && key == upgradeCfg_->id) RefreshView();
 }
 
 }  // namespace quillfen

@@ -69,7 +69,7 @@ private:
     void BindButtons();
     void Listen();
     void StopListening();
-    void OnRoleLevelUp(const EventArgs& args);
+    void OnRoleLevelUp(const std::string& key);
     void Follow();
 
     const RoleCfg* roleCfg_ = nullptr;

@@ -59,9 +59,9 @@ void RoleDeckUI::OnOpen() {
     BuildFateFilter();
     RefreshRoleGrid();
     if (RoleDeckEditGroup* group = deckEditGroup.Get()) group->Setup();
-    listeners_.Add(PlayerDataSystem::RoleCardsChangedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
-    listeners_.Add(PlayerDataSystem::RoleUpgradedEvent, EventCallback(this, &RoleDeckUI::OnRoleProgressChanged));
-    listeners_.Add(DeckSystem::EditStartedEvent, EventCallback(this, &RoleDeckUI::OnDeckEditBegan));
+    listeners_.Add(PlayerDataSystem::RoleCardsChangedEvent, this, &RoleDeckUI::OnRoleProgressChanged);
+    listeners_.Add(PlayerDataSystem::RoleUpgradedEvent, this, &RoleDeckUI::OnRoleProgressChanged);
+    listeners_.Add(DeckSystem::EditStartedEvent, this, &RoleDeckUI::OnDeckEditBegan);
 }
 
 void RoleDeckUI::OnClose() {
@@ -207,13 +207,11 @@ void RoleDeckUI::OnRoleItemClicked(RoleDeckRoleItem& item) {
     }
 }
 
-void RoleDeckUI::OnRoleProgressChanged(const EventArgs& args) {
-    const std::string* key = deckviews::ArgAt<std::string>(args, 0);
-    if (!key) return;
-    if (RoleDeckRoleItem* item = ItemOf(*key)) item->Refresh();
+void RoleDeckUI::OnRoleProgressChanged(const std::string& key) {
+    if (RoleDeckRoleItem* item = ItemOf(key)) item->Refresh();
 }
 
-void RoleDeckUI::OnDeckEditBegan(const EventArgs&) {
+void RoleDeckUI::OnDeckEditBegan(std::int32_t /*deckId*/) {
     HideSelectGroup();
 }
 

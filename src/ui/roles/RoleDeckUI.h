@@ -67,8 +67,8 @@ private:
     void RefreshRoleGrid();
     void OnFateToggleChanged();
     void OnAllFatesToggleChanged(bool isOn);
-    void OnRoleProgressChanged(const EventArgs& args);
-    void OnDeckEditBegan(const EventArgs& args);
+    void OnRoleProgressChanged(const std::string& key);
+    void OnDeckEditBegan(std::int32_t deckId);
     void HideSelectGroup();
     void StopListening();
     static bool RoleHasFate(const RoleUpgradeCfg& row, const FateCfg& fate);

@@ -16,14 +16,6 @@
 #include "ui/roles/ViewHelpers.h"
 
 namespace quillfen {
-namespace {
-
-template <class T>
-const T* ArgAt(const EventArgs& args, std::size_t index) {
-    return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
-}
-
-}  // namespace
 
 void TalentItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("levelTxt", levelTxt);
@@ -74,8 +66,8 @@ void TalentItem::Setup(std::shared_ptr<TalentRecord> talent) {
     const TalentSystem* talents = LobbySystems::Get<TalentSystem>();
     SetUnlocked(talents && talents->GetUnlockedRowCount() >= cfg_->tier);
     if (listeners_.Empty()) {
-        listeners_.Add(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentItem::OnTalentLevelChanged));
-        listeners_.Add(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentItem::OnUnlockedTiersChanged));
+        listeners_.Add(TalentSystem::TalentChangedEvent, this, &TalentItem::OnTalentLevelChanged);
+        listeners_.Add(TalentSystem::RowsChangedEvent, this, &TalentItem::OnUnlockedTiersChanged);
     }
 }
 
@@ -108,23 +100,19 @@ void TalentItem::ShowNewMark(bool show) {
     if (engine::Node* mark = newMark.Get()) mark->SetActive(show);
 }
 
-void TalentItem::OnTalentLevelChanged(const EventArgs& args) {
-    const std::string* id = ArgAt<std::string>(args, 0);
-    const std::int32_t* level = ArgAt<std::int32_t>(args, 1);
-    if (!id || !level || !record_ || *id != record_->id) return;
-    ShowLevel(*level);
+void TalentItem::OnTalentLevelChanged(const std::string& id, std::int32_t level) {
+    if (!record_ || id != record_->id) return;
+    ShowLevel(level);
 }
 
-void TalentItem::OnUnlockedTiersChanged(const EventArgs& args) {
-    const std::int32_t* now = ArgAt<std::int32_t>(args, 0);
-    const std::int32_t* before = ArgAt<std::int32_t>(args, 1);
-    if (!now || !before || !cfg_) return;
-    if (*now >= cfg_->tier) {
-        if (*before < cfg_->tier) {
+void TalentItem::OnUnlockedTiersChanged(std::int32_t now, std::int32_t before) {
+    if (!cfg_) return;
+    if (now >= cfg_->tier) {
+        if (before < cfg_->tier) {
             SetUnlocked(true);
             ShowNewMark(true);
         }
-    } else if (*before >= cfg_->tier) {
+    } else if (before >= cfg_->tier) {
         SetUnlocked(false);
     }
 }

@@ -65,8 +65,8 @@ private:
     void SetUnlocked(bool unlocked);
     // The new mark takes the level text's place while shown.
     void ShowNewMark(bool show);
-    void OnTalentLevelChanged(const EventArgs& args);
-    void OnUnlockedTiersChanged(const EventArgs& args);
+    void OnTalentLevelChanged(const std::string& id, std::int32_t level);
+    void OnUnlockedTiersChanged(std::int32_t now, std::int32_t before);
     void StopListening();
 
     std::shared_ptr<TalentRecord> record_;

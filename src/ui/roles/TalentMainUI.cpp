@@ -38,11 +38,6 @@ void SetSprite(engine::Image& image, std::string_view path) {
     image.SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
 }
 
-template <class T>
-const T* ArgAt(const EventArgs& args, std::size_t index) {
-    return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
-}
-
 }  // namespace
 
 void TalentMainUI::BindReferences(engine::PrefabReferences& r) {
@@ -66,9 +61,9 @@ void TalentMainUI::OnOpen() {
         if (engine::Node* parent = marker->GetNode().Parent()) selectHome_ = parent->Handle();
     }
     Setup();
-    listeners_.Add(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentMainUI::OnTalentLevelChanged));
-    listeners_.Add(TalentSystem::RowsChangedEvent, EventCallback(this, &TalentMainUI::OnUnlockedTiersChanged));
-    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &TalentMainUI::OnDataRestored));
+    listeners_.Add(TalentSystem::TalentChangedEvent, this, &TalentMainUI::OnTalentLevelChanged);
+    listeners_.Add(TalentSystem::RowsChangedEvent, this, &TalentMainUI::OnUnlockedTiersChanged);
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, this, &TalentMainUI::OnDataRestored);
 }
 
 void TalentMainUI::OnClose() {
@@ -214,18 +209,15 @@ void TalentMainUI::CreateRowLines(engine::Node& rows) {
     }
 }
 
-void TalentMainUI::OnTalentLevelChanged(const EventArgs&) {
+void TalentMainUI::OnTalentLevelChanged(const std::string& /*id*/, std::int32_t /*level*/) {
     RefreshTexts();
 }
 
-void TalentMainUI::OnUnlockedTiersChanged(const EventArgs& args) {
-    const std::int32_t* now = ArgAt<std::int32_t>(args, 0);
-    const std::int32_t* before = ArgAt<std::int32_t>(args, 1);
-    if (!now || !before) return;
-    const bool opened = *now > *before;
+void TalentMainUI::OnUnlockedTiersChanged(std::int32_t now, std::int32_t before) {
+    const bool opened = now > before;
     for (auto& [r, dots] : rowLinePoints_) {
         const int tier = r + 1;
-        const bool affected = opened ? (*before < tier && tier <= *now) : (*now < tier && tier <= *before);
+        const bool affected = opened ? (before < tier && tier <= now) : (now < tier && tier <= before);
         if (!affected) continue;
         for (const auto& dot : dots) {
             if (engine::Image* image = dot.Get()) SetSprite(*image, opened ? kLineUnlocked : kLineLocked);
@@ -246,7 +238,7 @@ void TalentMainUI::ClearTree() {
     rowLinePoints_.clear();
 }
 
-void TalentMainUI::OnDataRestored(const EventArgs&) {
+void TalentMainUI::OnDataRestored() {
     // The restored profile brings new records and levels: the tree is built again from them.
     ClearTree();
     Setup();

@@ -82,9 +82,9 @@ private:
     void CreateRowLines(engine::Node& rows);
     void RefreshTexts();
     void ClearTree();
-    void OnTalentLevelChanged(const EventArgs& args);
-    void OnUnlockedTiersChanged(const EventArgs& args);
-    void OnDataRestored(const EventArgs& args);
+    void OnTalentLevelChanged(const std::string& id, std::int32_t level);
+    void OnUnlockedTiersChanged(std::int32_t now, std::int32_t before);
+    void OnDataRestored();
     void StopListening();
 
     std::map<int, std::vector<engine::ComponentRef<engine::Image>>> rowLinePoints_;

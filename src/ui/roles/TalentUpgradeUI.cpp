@@ -36,8 +36,8 @@ void TalentUpgradeUI::BindReferences(engine::PrefabReferences& r) {
 void TalentUpgradeUI::OnOpen() {
     UIBase::OnOpen();
     buttons_.Click(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
-    listeners_.Add(TalentSystem::TalentChangedEvent, EventCallback(this, &TalentUpgradeUI::OnTalentLevelChanged));
-    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &TalentUpgradeUI::OnDataRestored));
+    listeners_.Add(TalentSystem::TalentChangedEvent, this, &TalentUpgradeUI::OnTalentLevelChanged);
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, this, &TalentUpgradeUI::OnDataRestored);
 }
 
 void TalentUpgradeUI::OnClose() {
@@ -142,11 +142,9 @@ void TalentUpgradeUI::OnClickUpgrade() {
     UIManager::PlaySound(bought ? "UI_Purchase" : "UI_Refused");
 }
 
-void TalentUpgradeUI::OnTalentLevelChanged(const EventArgs& args) {
-    const std::string* id = args.size() > 0 ? std::any_cast<std::string>(&args[0]) : nullptr;
-    const std::int32_t* level = args.size() > 1 ? std::any_cast<std::int32_t>(&args[1]) : nullptr;
-    if (!id || !level || !talentCfg_ || *id != talentCfg_->id) return;
-    currentLevel_ = *level;
+void TalentUpgradeUI::OnTalentLevelChanged(const std::string& id, std::int32_t level) {
+    if (!talentCfg_ || id != talentCfg_->id) return;
+    currentLevel_ = level;
     ShowLevel(currentLevel_);
     if (engine::Node* content = effectDescContent.Get()) {
         std::int32_t number = 1;
@@ -159,7 +157,7 @@ void TalentUpgradeUI::OnTalentLevelChanged(const EventArgs& args) {
     }
 }
 
-void TalentUpgradeUI::OnDataRestored(const EventArgs&) {
+void TalentUpgradeUI::OnDataRestored() {
     // The restored profile holds new records: show this talent's level from it.
     PlayerDataSystem* data = LobbySystems::Get<PlayerDataSystem>();
     if (!data || !talentCfg_) return;
@@ -167,7 +165,7 @@ void TalentUpgradeUI::OnDataRestored(const EventArgs&) {
     for (const auto& record : data->GetProfile().talentRecords) {
         if (record && record->id == talentCfg_->id) level = record->level;
     }
-    OnTalentLevelChanged({talentCfg_->id, level});
+    OnTalentLevelChanged(talentCfg_->id, level);
 }
 
 }  // namespace quillfen

@@ -61,8 +61,8 @@ private:
     ButtonBindings buttons_;
     void ShowLevel(std::int32_t level);
     void Refuse(std::string_view key);
-    void OnTalentLevelChanged(const EventArgs& args);
-    void OnDataRestored(const EventArgs& args);
+    void OnTalentLevelChanged(const std::string& id, std::int32_t level);
+    void OnDataRestored();
     void StopListening();
 
     const TalentCfg* talentCfg_ = nullptr;

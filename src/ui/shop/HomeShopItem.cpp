@@ -47,9 +47,8 @@ void HomeShopItem::OnCloned(const engine::CloneMap& map) {
 }
 
 void HomeShopItem::Awake() {
-    listeners_.Add(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &HomeShopItem::OnGemsChanged));
-    listeners_.Add(PlayerDataSystem::ShopPurchaseRecordedEvent,
-                   EventCallback(this, &HomeShopItem::OnShopPurchaseRecorded));
+    listeners_.Add(PlayerDataSystem::GemsChangedEvent, this, &HomeShopItem::OnGemsChanged);
+    listeners_.Add(PlayerDataSystem::ShopPurchaseRecordedEvent, this, &HomeShopItem::OnShopPurchaseRecorded);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -112,14 +111,12 @@ void HomeShopItem::OnClickItem() {
     if (HomeShopConfirmUI* confirm = UIManager::Open<HomeShopConfirmUI>()) confirm->Setup(*shopCfg_);
 }
 
-void HomeShopItem::OnGemsChanged(const EventArgs&) {
+void HomeShopItem::OnGemsChanged() {
     RefreshPrice();
 }
 
-void HomeShopItem::OnShopPurchaseRecorded(const EventArgs& args) {
-    if (!shopCfg_ || args.empty()) return;
-    const std::string* id = std::any_cast<std::string>(&args[0]);
-    if (id && *id == shopCfg_->id) RefreshPrice();
+void HomeShopItem::OnShopPurchaseRecorded(const std::string& id) {
+    if (shopCfg_ && id == shopCfg_->id) RefreshPrice();
 }
 
 }  // namespace quillfen

@@ -41,8 +41,8 @@ public:
     void Setup(const ShopCfg& good);
     void RefreshPrice();
     void OnClickItem();
-    void OnGemsChanged(const EventArgs& args);
-    void OnShopPurchaseRecorded(const EventArgs& args);
+    void OnGemsChanged();
+    void OnShopPurchaseRecorded(const std::string& id);
 
     const ShopCfg* Good() const { return shopCfg_; }
 

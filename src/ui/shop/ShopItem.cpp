@@ -75,7 +75,7 @@ void ShopFateItem::Setup(const FateCfg* fate) {
 
 void ShopFateItem::OnClickFate() {
     if (!fateCfg_ || !NodePtr()) return;
-    EventCenter::Instance().Dispatch(BattleUiEventSystem::SkillTipRequested, {fateCfg_, NodePtr()->Position()});
+    EventCenter::Instance().Publish(BattleUiEventSystem::SkillTipRequested, fateCfg_, NodePtr()->Position(), true);
 }
 
 // --- offer slot ---
@@ -126,9 +126,9 @@ void ShopItem::OnCloned(const engine::CloneMap& map) {
 }
 
 void ShopItem::Awake() {
-    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &ShopItem::ObserverRefreshCoin));
-    listeners_.Add(ShopEventKeys::RoleBought, EventCallback(this, &ShopItem::ObserverShopPurchaseItem));
-    listeners_.Add(EventIds::FightCountdown, EventCallback(this, &ShopItem::ObserverEnterFight));
+    listeners_.Add(RunEventKeys::CoinChanged, this, &ShopItem::ObserverRefreshCoin);
+    listeners_.Add(ShopEventKeys::RoleBought, this, &ShopItem::ObserverShopPurchaseItem);
+    listeners_.Add(EventIds::FightCountdown, this, &ShopItem::ObserverEnterFight);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -233,7 +233,7 @@ void ShopItem::Setup(int index) {
         item->Setup(fate);
     }
     for (std::size_t i = shown; i < fateItems_.size(); ++i) Show(fateItems_[i], false);
-    ObserverRefreshCoin({});
+    ObserverRefreshCoin();
 }
 
 void ShopItem::SetOwnedCount(int count) {
@@ -257,7 +257,7 @@ void ShopItem::RefreshOwnedCount() {
     SetOwnedCount(it != counts.end() ? it->second : 0);
 }
 
-void ShopItem::ObserverRefreshCoin(const EventArgs&) {
+void ShopItem::ObserverRefreshCoin() {
     if (!roleCfg_) return;
     // A sale pays coins: the copies owned are counted again, so a sold role no longer reads as owned.
     RefreshOwnedCount();
@@ -266,16 +266,13 @@ void ShopItem::ObserverRefreshCoin(const EventArgs&) {
     if (engine::Text* price = coinTxt.Get()) price->SetColor(UiFormat::RunPriceColor(coins >= roleCfg_->cost));
 }
 
-void ShopItem::ObserverShopPurchaseItem(const EventArgs& args) {
-    if (!roleCfg_ || args.empty()) return;
-    const RoleCfg* bought = nullptr;
-    if (const auto* p = std::any_cast<const RoleCfg*>(&args[0])) bought = *p;
-    if (const auto* p = std::any_cast<RoleCfg*>(&args[0])) bought = *p;
+void ShopItem::ObserverShopPurchaseItem(const RoleCfg* bought) {
+    if (!roleCfg_) return;
     // Counted from the board and bench, as a buy may also have merged copies.
     if (bought && bought->className == roleCfg_->className) RefreshOwnedCount();
 }
 
-void ShopItem::ObserverEnterFight(const EventArgs&) {
+void ShopItem::ObserverEnterFight() {
     Show(upgradeBtn.Get(), false);
 }
 
@@ -291,7 +288,7 @@ void ShopItem::OnClickUpgrade() {
 
 void ShopItem::OnClickDetail() {
     if (!roleEntity_) return;
-    EventCenter::Instance().Dispatch(BoardEventIds::RoleInfoRequested, {roleEntity_});
+    EventCenter::Instance().Publish(BoardEventIds::RoleInfoRequested, roleEntity_);
 }
 
 }  // namespace quillfen

@@ -90,9 +90,9 @@ public:
     void OnClickBuy();
     void OnClickUpgrade();
     void OnClickDetail();
-    void ObserverRefreshCoin(const EventArgs& args);
-    void ObserverShopPurchaseItem(const EventArgs& args);
-    void ObserverEnterFight(const EventArgs& args);
+    void ObserverRefreshCoin();
+    void ObserverShopPurchaseItem(const RoleCfg* bought);
+    void ObserverEnterFight();
 
     int OfferIndex() const { return offerIndex_; }
     const RoleCfg* GetRoleCfg() const { return roleCfg_; }

@@ -55,7 +55,7 @@ void TraderItem::OnCloned(const engine::CloneMap& map) {
 }
 
 void TraderItem::Awake() {
-    listeners_.Add(RunEventKeys::CoinChanged, EventCallback(this, &TraderItem::ObserverRefreshCoin));
+    listeners_.Add(RunEventKeys::CoinChanged, this, &TraderItem::ObserverRefreshCoin);
 }
 
 // A copy dropped without being destroyed (a template instantiated and let go) still leaves the event centre.
@@ -88,7 +88,7 @@ void TraderItem::Setup(int index, const std::string& battleItemId, float priceFa
     // The trader system sells at this same price.
     price_ = itemCfg_ ? TraderRules::SellingPrice(itemCfg_->price, priceFactor) : 0;
     if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price_));
-    ObserverRefreshCoin({});
+    ObserverRefreshCoin();
     buttons_.Clear();
     buttons_.Click(buyBtn.Get(), [index] {
         if (TraderSystem* trader = BattleRuntime::GetOptionalSystem<TraderSystem>(TraderSystem::ClassName))
@@ -105,7 +105,7 @@ void TraderItem::Clear() {
     SetIconAlpha(0.5f);
 }
 
-void TraderItem::ObserverRefreshCoin(const EventArgs&) {
+void TraderItem::ObserverRefreshCoin() {
     if (!itemCfg_) return;
     BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>(BattleModeSystem::ClassName);
     const bool affordable = mode && mode->CanAfford(price_);

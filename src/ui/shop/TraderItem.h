@@ -42,7 +42,7 @@ public:
     void Setup(int index, const std::string& battleItemId, float priceFactor);
     // The sold-out state.
     void Clear();
-    void ObserverRefreshCoin(const EventArgs& args);
+    void ObserverRefreshCoin();
 
     int Price() const { return price_; }
     const BattleItemCfg* GetItemCfg() const { return itemCfg_; }

@@ -28,9 +28,9 @@ void CommonCurrencyBar::Awake() {
 }
 
 void CommonCurrencyBar::Start() {
-    listeners_.Add(PlayerDataSystem::GemsChangedEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
-    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonCurrencyBar::RefreshGems));
-    listeners_.Add(GuideClosedEvent, EventCallback(this, &CommonCurrencyBar::ShowGuidePop));
+    listeners_.Add(PlayerDataSystem::GemsChangedEvent, this, &CommonCurrencyBar::RefreshGems);
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, this, &CommonCurrencyBar::RefreshGems);
+    listeners_.Add(GuideClosedEvent, this, &CommonCurrencyBar::ShowGuidePop);
     if (engine::RectTransform* pop = guidPop.Get()) pop->GetNode().SetActive(false);
 }
 
@@ -55,7 +55,7 @@ void CommonCurrencyBar::OnClickSetting() {
     UIManager::Current().Open("SettingUI");
 }
 
-void CommonCurrencyBar::RefreshGems(const EventArgs& /*args*/) {
+void CommonCurrencyBar::RefreshGems() {
     ShowGems();
 }
 
@@ -65,7 +65,7 @@ void CommonCurrencyBar::ShowGems() {
     if (text && currency) text->SetText(std::to_string(currency->GetGems()));
 }
 
-void CommonCurrencyBar::ShowGuidePop(const EventArgs& /*args*/) {
+void CommonCurrencyBar::ShowGuidePop() {
     engine::RectTransform* pop = guidPop.Get();
     if (!pop) return;
     engine::Node& node = pop->GetNode();

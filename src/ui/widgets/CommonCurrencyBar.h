@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/EventCenter.h"
+#include "core/EventIds.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,7 @@ class CommonCurrencyBar : public engine::Component, public engine::PrefabBindabl
 public:
     static constexpr std::string_view ClassName = "CommonCurrencyBar";
     // Dispatched by the game guide when it closes after being opened for a new player.
-    static constexpr std::string_view GuideClosedEvent = "57b8458ca6c617308aa1c0339162cbaa";
+    static constexpr EventKey<> GuideClosedEvent = EventIds::GuideClosed;
     static constexpr float kPopSeconds = 0.1f;
 
     std::string_view TypeName() const override { return ClassName; }
@@ -42,8 +43,8 @@ public:
 
 private:
     ButtonBindings buttons_;
-    void RefreshGems(const EventArgs& args);
-    void ShowGuidePop(const EventArgs& args);
+    void RefreshGems();
+    void ShowGuidePop();
     void ShowGems();
 
     EventSubscriptions listeners_;

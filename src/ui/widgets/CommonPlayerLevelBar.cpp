@@ -17,8 +17,8 @@ void CommonPlayerLevelBar::BindReferences(engine::PrefabReferences& r) {
 }
 
 void CommonPlayerLevelBar::Awake() {
-    listeners_.Add(PlayerDataSystem::ExpChangedEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
-    listeners_.Add(PlayerDataSystem::DataRestoredEvent, EventCallback(this, &CommonPlayerLevelBar::OnChanged));
+    listeners_.Add(PlayerDataSystem::ExpChangedEvent, this, &CommonPlayerLevelBar::OnChanged);
+    listeners_.Add(PlayerDataSystem::DataRestoredEvent, this, &CommonPlayerLevelBar::OnChanged);
     Refresh();
 }
 
@@ -33,7 +33,7 @@ void CommonPlayerLevelBar::OnDestroy() {
     listeners_.Clear();
 }
 
-void CommonPlayerLevelBar::OnChanged(const EventArgs& /*args*/) {
+void CommonPlayerLevelBar::OnChanged() {
     Refresh();
 }
 

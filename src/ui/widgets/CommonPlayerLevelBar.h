@@ -31,7 +31,7 @@ public:
     engine::ComponentRef<engine::Slider> expSlider;
 
 private:
-    void OnChanged(const EventArgs& args);
+    void OnChanged();
 
     EventSubscriptions listeners_;
 };

@@ -216,7 +216,7 @@ TEST_F(BattleSceneTest, BenchAndDetailCardsAreTintedByTheRolesRarity) {
         ASSERT_TRUE(item && item->frameImg.Get()) << ids[i];
         EXPECT_EQ(item->frameImg->GetColor(), tint) << ids[i];
 
-        EventCenter::Instance().Dispatch(BoardEventIds::RoleInfoRequested, {role});
+        EventCenter::Instance().Publish(BoardEventIds::RoleInfoRequested, role);
         auto* detail = dynamic_cast<RoleDetailUI*>(ui.Get("RoleDetailUI"));
         ASSERT_TRUE(detail && detail->frameImg.Get()) << ids[i];
         EXPECT_EQ(detail->frameImg->GetColor(), tint) << ids[i];

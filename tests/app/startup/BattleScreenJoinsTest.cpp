@@ -278,13 +278,11 @@ TEST_F(BattleScreenJoinsTest, TheEndlessRunsScreenRequestsReachTheirScreens) {
     const auto& skills = ConfigTables::GetAll<SkillCfg>();
     const auto& fates = ConfigTables::GetAll<FateCfg>();
     ASSERT_FALSE(skills.empty() || fates.empty());
-    EventCenter::Instance().Dispatch(BattleUiEventSystem::SkillTipRequested,
-                                     {static_cast<const SkillCfg*>(skills.front()), engine::Vector3{}, false});
+    EventCenter::Instance().Publish(BattleUiEventSystem::SkillTipRequested, skills.front(), engine::Vector3{}, false);
     auto* tip = dynamic_cast<SkillDetailUI*>(UIManager::Current().Get("SkillDetailUI"));
     ASSERT_NE(tip, nullptr) << logs_.Errors();
     EXPECT_EQ(TextOf(tip->skillNameTxt), Localization::GetText(skills.front()->name));
-    EventCenter::Instance().Dispatch(BattleUiEventSystem::SkillTipRequested,
-                                     {static_cast<const FateCfg*>(fates.front()), engine::Vector3{}});
+    EventCenter::Instance().Publish(BattleUiEventSystem::SkillTipRequested, fates.front(), engine::Vector3{}, true);
     EXPECT_EQ(TextOf(tip->skillNameTxt), Localization::GetText(fates.front()->name));
     UIManager::Current().Close("SkillDetailUI");
 
@@ -294,7 +292,7 @@ TEST_F(BattleScreenJoinsTest, TheEndlessRunsScreenRequestsReachTheirScreens) {
         if (keep->GetRole() && keep->GetRole()->GetCfg().id == benched->id) cell = keep;
     }
     ASSERT_NE(cell, nullptr);
-    EventCenter::Instance().Dispatch(BoardEventIds::RoleInfoRequested, {cell->GetRole()});
+    EventCenter::Instance().Publish(BoardEventIds::RoleInfoRequested, cell->GetRole());
     auto* detail = dynamic_cast<RoleDetailUI*>(UIManager::Current().Get("RoleDetailUI"));
     ASSERT_NE(detail, nullptr) << logs_.Errors();
     EXPECT_EQ(detail->Role(), cell->GetRole());

@@ -105,7 +105,7 @@ TEST_F(TalentKindsTest, ARefundedTalentGivesNoMoreBuffsAndLeavesTheGivenOnes) {
     PlayIntoTheFight();
     lobby->Talents().ResetTalents();
     // The next fight start finds no listener: the buffs of this one stay as they are.
-    EventCenter::Instance().Dispatch(RoundEventKeys::FightStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::FightStarted);
     EXPECT_EQ(Mights(battleWorld->playerRoles), (std::vector<float>{10.0f, 10.0f}));
 }
 

@@ -96,7 +96,7 @@ TEST_F(EquipmentShopSystemTest, BuyingPaysPutsIntoTheBagAndLeavesThePositionEmpt
     EXPECT_TRUE(tips.empty());
 
     // The round's end refills the bought position for free.
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundOverStarted);
+    EventCenter::Instance().Publish(RoundEventKeys::RoundOverStarted);
     EXPECT_EQ(equipShop->GetOffer(0), "Sword");
     EXPECT_EQ(Coins(), 14);
 }

@@ -37,7 +37,7 @@ protected:
         battleWorld->monsterRoles.clear();
         RoleFixture::TearDown();
     }
-    static void CountdownEnds() { EventCenter::Instance().Dispatch(RoundEventKeys::CountdownEnded); }
+    static void CountdownEnds() { EventCenter::Instance().Publish(RoundEventKeys::CountdownEnded); }
 
     SystemContainer container;
     BattleWorld* battleWorld = nullptr;

@@ -120,8 +120,8 @@ TEST_F(FateSystemTest, PlayerChangesAreAnnouncedAndOtherCampsCountOnTheEnemySide
 }
 
 TEST_F(FateSystemTest, AnEventWithoutItsRoleIsLoggedAndCountsNothing) {
-    EventCenter::Instance().Dispatch(BoardEventIds::BoardRoleSpawned, {});
-    EventCenter::Instance().Dispatch(BoardEventIds::BoardRoleRemoved, {std::string("not a role")});
+    EventCenter::Instance().Publish(BoardEventIds::BoardRoleSpawned, nullptr);
+    EventCenter::Instance().Publish(BoardEventIds::BoardRoleRemoved, nullptr);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "needs the role as its first argument"));
     EXPECT_TRUE(fates->playerFates.list.empty());
     EXPECT_TRUE(changes.empty());

@@ -64,8 +64,8 @@ protected:
         random.reset();
         random.emplace(std::make_unique<engine::ScriptedRandom>(std::move(indices)));
     }
-    static void FightStarts() { EventCenter::Instance().Dispatch(RoundEventKeys::FightStarted); }
-    static void EnemiesPlaced() { EventCenter::Instance().Dispatch(RoundEventKeys::RoundSetupEnded); }
+    static void FightStarts() { EventCenter::Instance().Publish(RoundEventKeys::FightStarted); }
+    static void EnemiesPlaced() { EventCenter::Instance().Publish(RoundEventKeys::RoundSetupEnded); }
 
     SystemContainer container;
     BattleWorld* battleWorld = nullptr;

@@ -29,7 +29,7 @@ protected:
         return role;
     }
     static void Damage(const std::shared_ptr<RoleEntity>& attacker, float amount) {
-        EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt, {attacker, amount});
+        EventCenter::Instance().Publish(RoleEventKeys::DamageDealt, attacker, amount);
     }
     DamageStatisticsSystem stats;
 };

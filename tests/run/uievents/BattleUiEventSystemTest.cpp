@@ -2,6 +2,9 @@
 // event's arguments while the system is initialised, and nothing after.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "battle/board/BoardEventIds.h"
 #include "battle/role/RoleEventKeys.h"
 #include "battle/world/RoundEventKeys.h"
@@ -31,7 +34,10 @@ protected:
         system->Destroy();
         RoleFixture::TearDown();
     }
-    static void Post(std::string_view key, const EventArgs& args = {}) { EventCenter::Instance().Dispatch(key, args); }
+    template <class... Args>
+    static void Post(const EventKey<Args...>& key, std::type_identity_t<Args>... args) {
+        EventCenter::Instance().Publish(key, std::move(args)...);
+    }
 
     std::shared_ptr<RecordingBattleScreens> screens = std::make_shared<RecordingBattleScreens>();
     BattleUiEventSystem* system = nullptr;
@@ -42,43 +48,38 @@ protected:
 TEST_F(BattleUiEventSystemTest, EachKeyReachesItsScreen) {
     const engine::Vector3 at{12.0f, 0.0f, 0.0f};
     bool arrived = false;
-    struct Case {
-        std::string_view key;
-        EventArgs args;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {BoardEventIds::RoleInfoRequested, {MakeRole()}, "roleDetail Hero"},
-        {RoundEventKeys::CountdownStarted, {}, "fightStart countdown"},
-        {RoundEventKeys::RoundSetupStarted, {}, "fightStart newRound"},
-        {BattleUiEventSystem::SkillTipRequested,
-         {static_cast<const SkillCfg*>(&skill), at, false},
-         "skillTip 12,false"},
-        {BattleUiEventSystem::SkillTipRequested, {&fate, at}, "fateTip 12,true"},  // no flag: true
-        {RoleEventKeys::CardPlaced, {engine::NodeHandle{}, at, true}, "positionCard 12,true"},
-        {BoardEventIds::RoleCardFlyRequested,
-         {engine::NodeHandle{}, static_cast<GridCell*>(nullptr), CardFlightDone([&arrived] { arrived = true; })},
+    // Each case publishes one event and names the one screen call it makes.
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { Post(BoardEventIds::RoleInfoRequested, MakeRole()); }, "roleDetail Hero"},
+        {[&] { Post(RoundEventKeys::CountdownStarted); }, "fightStart countdown"},
+        {[&] { Post(RoundEventKeys::RoundSetupStarted); }, "fightStart newRound"},
+        {[&] { Post(BattleUiEventSystem::SkillTipRequested, &skill, at, false); }, "skillTip 12,false"},
+        {[&] { Post(BattleUiEventSystem::SkillTipRequested, &fate, at, true); }, "fateTip 12,true"},
+        {[&] { Post(RoleEventKeys::CardPlaced, engine::NodeHandle{}, at, true); }, "positionCard 12,true"},
+        {[&] {
+             Post(BoardEventIds::RoleCardFlyRequested, engine::NodeHandle{}, nullptr,
+                  CardFlightDone([&arrived] { arrived = true; }));
+         },
          "moveCard none"},
     };
-    for (const Case& c : cases) {
+    for (const auto& [publish, expected] : cases) {
         screens->shown.clear();
-        Post(c.key, c.args);
-        EXPECT_EQ(screens->shown, std::vector<std::string>{c.expected}) << c.expected;
+        publish();
+        EXPECT_EQ(screens->shown, std::vector<std::string>{expected}) << expected;
     }
     EXPECT_TRUE(arrived) << "the flight's completion is handed on";
 }
 
-TEST_F(BattleUiEventSystemTest, TipForAnythingButASkillOrFateRowShowsNothing) {
-    Post(BattleUiEventSystem::SkillTipRequested, {std::string("Fate"), engine::Vector3{}});
-    Post(BattleUiEventSystem::SkillTipRequested, {});
-    Post(RoleEventKeys::CardPlaced, {engine::NodeHandle{}});  // arguments missing: logged, nothing
+TEST_F(BattleUiEventSystemTest, TipForNoRowShowsNothing) {
+    Post(BattleUiEventSystem::SkillTipRequested, static_cast<const SkillCfg*>(nullptr), engine::Vector3{}, true);
+    Post(BattleUiEventSystem::SkillTipRequested, static_cast<const FateCfg*>(nullptr), engine::Vector3{}, true);
     EXPECT_TRUE(screens->shown.empty());
 }
 
 TEST_F(BattleUiEventSystemTest, NothingOpensAfterTheBattleSceneEnds) {
     system->Destroy();
     Post(RoundEventKeys::CountdownStarted);
-    Post(BoardEventIds::RoleInfoRequested, {MakeRole()});
+    Post(BoardEventIds::RoleInfoRequested, MakeRole());
     EXPECT_TRUE(screens->shown.empty());
     system->Init();  // the fixture's tear-down destroys it again
 }
@@ -89,11 +90,11 @@ TEST_F(BattleUiEventSystemTest, WithoutTheBattlesScreensEachRequestIsReportedAsA
     auto& bridge = bare.Register<BattleUiEventSystem>();
     bridge.Init();
     const engine::Vector3 at{12.0f, 0.0f, 0.0f};
-    Post(BoardEventIds::RoleInfoRequested, {MakeRole()});
+    Post(BoardEventIds::RoleInfoRequested, MakeRole());
     Post(RoundEventKeys::CountdownStarted);
-    Post(BattleUiEventSystem::SkillTipRequested, {static_cast<const SkillCfg*>(&skill), at});
-    Post(BattleUiEventSystem::SkillTipRequested, {&fate, at});
-    Post(RoleEventKeys::CardPlaced, {engine::NodeHandle{}, at, true});
+    Post(BattleUiEventSystem::SkillTipRequested, &skill, at, true);
+    Post(BattleUiEventSystem::SkillTipRequested, &fate, at, true);
+    Post(RoleEventKeys::CardPlaced, engine::NodeHandle{}, at, true);
     bridge.Destroy();
     EXPECT_EQ(engine::MissingHook::Reported(),
               (std::vector<std::string>{"IBattleScreens.ShowRoleDetail", "IBattleScreens.ShowFightStart",

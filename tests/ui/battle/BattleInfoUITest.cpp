@@ -43,8 +43,8 @@ protected:
     static LogicTransformLerp* TransformOf(const std::shared_ptr<RoleEntity>& role) {
         return role->GetLogicGameObject() ? &role->GetLogicGameObject()->GetTransform() : nullptr;
     }
-    void Show(HudItemKind kind, const std::shared_ptr<RoleEntity>& role, std::any data) {
-        EventCenter::Instance().Dispatch(BattleInfoUI::ShowInfoKey, {kind, TransformOf(role), std::move(data)});
+    void Show(HudItemKind kind, const std::shared_ptr<RoleEntity>& role, HudPayload data) {
+        EventCenter::Instance().Publish(BattleInfoUI::ShowInfoKey, kind, TransformOf(role), std::move(data));
     }
     LifeBarInfo* ShowBar(const std::shared_ptr<RoleEntity>& role, BattleInfoUI& layer) {
         Show(HudItemKind::PlayerLifeBar, role, role);

@@ -184,12 +184,12 @@ TEST_F(BattleScreensTest, ARoundChangeCancelsADragOnlyOnceTheArrowExists) {
     KeyLog keys{{BoardEventIds::RoleDropped, "dropped"}, {BoardEventIds::CellHoverCleared, "hover"}};
     auto* overlay = UIManager::Get<BattleEffectUI>();
     ASSERT_NE(overlay, nullptr);
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});
+    EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted);
     EXPECT_TRUE(keys.log.empty()) << "no drag yet";
     EXPECT_EQ(overlay->Arrow(), nullptr);
 
     const engine::Vector3 benchPoint{300, 200, 0};
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {true, benchPoint});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureStarted, true, benchPoint);
     UIArrow* arrow = overlay->Arrow();
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->GetNode().ActiveSelf());
@@ -197,11 +197,11 @@ TEST_F(BattleScreensTest, ARoundChangeCancelsADragOnlyOnceTheArrowExists) {
     const engine::Vector3 back = overlay->Frame()->TransformPoint(start);
     EXPECT_NEAR(back.x, benchPoint.x, 1e-3f);
     EXPECT_NEAR(back.y, benchPoint.y, 1e-3f);
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureEnded);
     EXPECT_FALSE(arrow->GetNode().ActiveSelf());
-    EventCenter::Instance().Dispatch(EventIds::FightCountdown, {});
+    EventCenter::Instance().Publish(EventIds::FightCountdown);
     EXPECT_EQ(keys.log, (std::vector<std::string>{"dropped", "hover"}));
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {true, benchPoint});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureStarted, true, benchPoint);
     EXPECT_EQ(overlay->Arrow(), arrow) << "one arrow for the screen's life";
 }
 
@@ -222,17 +222,17 @@ TEST_F(BattleScreensTest, ADragFromTheBoardSpreadsTheFreeBenchCellsToBothSides) 
     // Parked from the last cell to the first; brought back from the cache's last, alternately at the end and the start.
     ASSERT_EQ(names(bench->keepGridsCache.Get()),
               (std::vector<std::string>{"Cell7", "Cell6", "Cell5", "Cell4", "Cell3", "Cell2"}));
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {true, engine::Vector3{}});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureStarted, true, engine::Vector3{});
     Step();
     EXPECT_EQ(row->ChildCount(), 2u) << "a drag from the bench brings nothing back";
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {false, engine::Vector3{}});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureEnded);
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureStarted, false, engine::Vector3{});
     EXPECT_EQ(names(row),
               (std::vector<std::string>{"Cell7", "Cell5", "Cell3", "Cell0", "Cell1", "Cell2", "Cell4", "Cell6"}));
     EXPECT_TRUE(Keep(7).GetHandler()->GetNode(1)->ActiveSelf()) << "the free cells show their drop markers";
     Step(3);
     EXPECT_EQ(row->ChildCount(), 8u) << "nothing is parked while the drag lasts";
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureEnded);
     EXPECT_EQ(names(row), (std::vector<std::string>{"Cell0", "Cell1"}));
 }
 
@@ -304,23 +304,23 @@ TEST_F(BattleScreensTest, TheRoleCounterTurnsRedOverTheCapAndTheSellAreaShowsThe
         for (int i = 0; i < c.onBoard; ++i) board->PlayerGridCells()[static_cast<std::size_t>(i)]->SetRole(MakeRole("Pup_1"));
         mode->GetRunStats().SetPopulation(c.population);
         mode->GetRunStats().SetTempPopulation(c.temp);
-        EventCenter::Instance().Dispatch(BoardEventIds::BoardCountChanged, {});
+        EventCenter::Instance().Publish(BoardEventIds::BoardCountChanged);
         EXPECT_EQ(info->curTxt->GetText(), std::to_string(c.onBoard));
         EXPECT_EQ(info->maxTxt->GetText(), std::to_string(c.population + c.temp));
         EXPECT_EQ(info->curTxt->GetColor(), c.color) << c.onBoard << " on " << c.population << "+" << c.temp;
     }
     for (GridCell* cell : board->PlayerGridCells()) cell->GridCell::RemoveRole();
-    EventCenter::Instance().Dispatch(EventIds::FightCountdown, {});
+    EventCenter::Instance().Publish(EventIds::FightCountdown);
     EXPECT_FALSE(info->roleCountGroup->ActiveSelf());
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});
+    EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted);
     EXPECT_TRUE(info->roleCountGroup->ActiveSelf());
 
-    for (const auto& [argument, price] : std::vector<std::pair<std::any, std::string>>{
-             {std::any(MakeRole("Pup_1")), "1"}, {std::any(), "0"}, {std::any(7), "0"}}) {
-        EventCenter::Instance().Dispatch(BoardEventIds::RoleDragStarted, {argument});
+    for (const auto& [argument, price] : std::vector<std::pair<std::shared_ptr<RoleEntity>, std::string>>{
+             {MakeRole("Pup_1"), "1"}, {nullptr, "0"}}) {
+        EventCenter::Instance().Publish(BoardEventIds::RoleDragStarted, argument);
         EXPECT_TRUE(info->sellGroup->GetNode().ActiveSelf());
         EXPECT_EQ(info->priceTxt->GetText(), price);
-        EventCenter::Instance().Dispatch(BoardEventIds::RoleDropped, {});
+        EventCenter::Instance().Publish(BoardEventIds::RoleDropped);
         EXPECT_FALSE(info->sellGroup->GetNode().ActiveSelf());
     }
 }

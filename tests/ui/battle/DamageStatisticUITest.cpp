@@ -39,10 +39,10 @@ protected:
         return role;
     }
     static void Hit(const std::shared_ptr<RoleEntity>& attacker, float amount) {
-        EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt, {attacker, amount});
+        EventCenter::Instance().Publish(RoleEventKeys::DamageDealt, attacker, amount);
     }
-    static void Countdown() { EventCenter::Instance().Dispatch(EventIds::FightCountdown, {}); }
-    static void ShopPhase() { EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {}); }
+    static void Countdown() { EventCenter::Instance().Publish(EventIds::FightCountdown); }
+    static void ShopPhase() { EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted); }
     // What the player reads: one "name|stars|value|bar" line per shown row.
     std::vector<std::string> Shown() const {
         std::vector<std::string> lines;

@@ -136,7 +136,7 @@ TEST_F(FatePanelsTest, StrongestFirstUnreachedGreyOrLeftOutAndPooledRowsReused) 
     EXPECT_TRUE(Rows(*enemy).empty());
     EXPECT_FALSE(HideButtonShown(*enemy));
     Add(fates->enemyFates, Camp::Monster, "Jade", 1);
-    EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});
+    EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted);
     EXPECT_EQ(Rows(*enemy), std::vector<std::string>{"T(Jade_Name) 1/2"});
     EXPECT_TRUE(HideButtonShown(*enemy)) << "one row is enough for the hide button";
 }
@@ -157,8 +157,8 @@ TEST_F(FatePanelsTest, TheHideButtonSlidesEachPanelOutToItsSideAndBack) {
         EXPECT_FLOAT_EQ(panel->hideImg->GetColor().a, 0.0f);
         EXPECT_FLOAT_EQ(panel->showImg->GetColor().a, 1.0f);
         // A rebuild while hidden leaves it hidden.
-        EventCenter::Instance().Dispatch(FateSystem::FatesChangedKey, {false});
-        EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});
+        EventCenter::Instance().Publish(FateSystem::FatesChangedKey, false);
+        EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted);
         EXPECT_TRUE(panel->IsHidden());
         EXPECT_FLOAT_EQ(panel->canvasGroup->Alpha(), 0.0f);
 

@@ -212,8 +212,7 @@ protected:
         enemyFates->RefreshFates();
         EXPECT_GE(enemyFates->ShownItems().size(), 4u);
         for (int i = 0; i < 8; ++i) {
-            EventCenter::Instance().Dispatch(RoleEventKeys::DamageDealt,
-                                             {Keep(i).GetRole(), static_cast<float>(1000 * (i + 1))});
+            EventCenter::Instance().Publish(RoleEventKeys::DamageDealt, Keep(i).GetRole(), static_cast<float>(1000 * (i + 1)));
         }
     }
 };

@@ -160,7 +160,7 @@ TEST_F(PlayerStatusUITest, LandedRewardsCountInOnTheShownValues) {
         {BattleItemType::Exp, 20, "Lv.3", "1/6", "100", false},  // the top level: full bar, text hidden
     };
     for (const Case& c : cases) {
-        EventCenter::Instance().Dispatch(PlayerStatusUI::RewardLandedKey, {c.type, c.count});
+        EventCenter::Instance().Publish(PlayerStatusUI::RewardLandedKey, c.type, c.count);
         EXPECT_EQ(Text(hud->levelTxt), c.level) << static_cast<int>(c.type) << " " << c.count;
         EXPECT_EQ(Text(hud->expTxt), c.exp) << c.count;
         EXPECT_EQ(Text(hud->coinTxt), c.coins) << c.count;
@@ -168,7 +168,7 @@ TEST_F(PlayerStatusUITest, LandedRewardsCountInOnTheShownValues) {
     }
     EXPECT_FLOAT_EQ(hud->expSlider->Value(), 1.0f);
     EXPECT_FALSE(Shown(hud->equipmentRedPoint.Get()));
-    EventCenter::Instance().Dispatch(PlayerStatusUI::RewardLandedKey, {BattleItemType::Equipment, 1});
+    EventCenter::Instance().Publish(PlayerStatusUI::RewardLandedKey, BattleItemType::Equipment, 1);
     EXPECT_TRUE(Shown(hud->equipmentRedPoint.Get()));
     hud->equipmentsBtn->OnClick().Invoke();
     EXPECT_FALSE(Shown(hud->equipmentRedPoint.Get())) << "opening the bag clears the dot";
@@ -182,7 +182,7 @@ TEST_F(PlayerStatusUITest, ThePriceColourFollowsTheCoinsAndEmptySpansShowNoNumbe
     for (const auto& [coins, usable] :
          {std::pair{5, true}, std::pair{4, false}, std::pair{0, false}, std::pair{60, true}}) {
         Stats().SetGold(coins);
-        EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged, {});
+        EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
         EXPECT_EQ(hud->expCostTxt->GetColor(), usable ? hud->usableColor : hud->disableColor) << coins;
     }
     // No hit-point cap and an experience span of 0: both bars read 0, never NaN.
@@ -258,12 +258,12 @@ TEST_F(PlayerStatusUITest, TheAdOfferIsOwedFromEveryFourthWaveUntilAnAdIsWatched
     for (const auto& [wave, owed] :
          {std::pair{1, false}, std::pair{3, false}, std::pair{4, true}, std::pair{5, true}, std::pair{8, true}}) {
         Stats().SetWave(wave);
-        EventCenter::Instance().Dispatch(RoundEventKeys::RoundWaitStarted, {});
+        EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted);
         EXPECT_EQ(data->NeedShowAD, owed) << wave;
     }
     hud->showRewardAdsBtn->GetNode().SetActive(true);
     hud->showADGroup.Get()->SetActive(true);
-    EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});
+    EventCenter::Instance().Publish(EventIds::AdRewarded);
     EXPECT_FALSE(data->NeedShowAD);
     EXPECT_FALSE(Shown(hud->showADGroup.Get()));
 }
@@ -286,7 +286,7 @@ TEST_F(PlayerStatusUITest, ClosingTheHudLeavesNoListenerBehind) {
     ui.Ui().Close(PlayerStatusUI::ClassName);
     ui.Engine().AdvanceSeconds(0.3);
     // Every key the HUD listened to goes out again without reaching it.
-    for (std::string_view key : {RunEventKeys::CoinChanged, RunEventKeys::ExpChanged, RunEventKeys::HpChanged,
+    for (std::string_view key : std::initializer_list<std::string_view>{RunEventKeys::CoinChanged, RunEventKeys::ExpChanged, RunEventKeys::HpChanged,
                                  RoundEventKeys::RoundWaitStarted, RoundEventKeys::FightStarted,
                                  std::string_view(PlayerStatusUI::RewardLandedKey)}) {
         EventCenter::Instance().Dispatch(key, {BattleItemType::Coin, 1});

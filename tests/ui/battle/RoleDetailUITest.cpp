@@ -73,7 +73,7 @@ protected:
         return role;
     }
     RoleDetailUI* Show(const std::shared_ptr<RoleEntity>& role) {
-        EventCenter::Instance().Dispatch(BoardEventIds::RoleInfoRequested, {role});
+        EventCenter::Instance().Publish(BoardEventIds::RoleInfoRequested, role);
         Step();
         return UIManager::Get<RoleDetailUI>();
     }

@@ -285,7 +285,7 @@ TEST_F(ExploreMapScreensTest, TheHeaderFollowsTheRunAlsoWhileHidden) {
     }
     stats.SetLevel(2);
     stats.SetExp(l1 + 1);
-    EventCenter::Instance().Dispatch(ExploreMapUI::RefreshAllKey);
+    EventCenter::Instance().Publish(ExploreMapUI::RefreshAllKey);
     EXPECT_EQ(screen->expTxt->GetText(), "1/" + step);
 
     // Income and interest come with a show: 12.5 % rounds to the even 12.
@@ -314,7 +314,7 @@ TEST_F(ExploreMapScreensTest, TheHeaderFollowsTheRunAlsoWhileHidden) {
     ui_->Close(ExploreMapUI::ClassName);
     Settle();
     stats.SetGold(1);
-    EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
+    EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
     EXPECT_EQ(ui_->Get(ExploreMapUI::ClassName), nullptr);
 }
 

@@ -61,7 +61,7 @@ TEST_F(TraderScreenTest, TheGoodsSellThroughTheTraderSystemAndTheRunsCoins) {
     EXPECT_TRUE(Shown(Slot(*screen, 3).buyBtn.Get()));
 
     mode->GetRunStats().SetGold(10);
-    EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged, {});
+    EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
     EXPECT_EQ(Slot(*screen, 1).priceTxt->GetColor(), UiFormat::RunPriceColor(true));
     const int hp = mode->GetRunStats().GetHp();
     pointer->ClickOn(Slot(*screen, 0).buyBtn->GetNode());
@@ -193,7 +193,7 @@ TEST_F(TraderScreenTest, TheAdIsOfferedOncePerVisitAndPaysCoins) {
 
     // Watched to its reward: 3 to 5 coins, the offer gone, a price that became affordable turns white.
     mode->GetRunStats().SetGold(2);
-    EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged, {});
+    EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
     ASSERT_EQ(Slot(*screen, 0).priceTxt->GetColor(), UiFormat::RunPriceColor(false));
     pointer->ClickOn(screen->showRewardAdsBtn->GetNode());
     EXPECT_EQ(std::count(adCalls.begin(), adCalls.end(), "A.show"), 1);
@@ -216,7 +216,7 @@ TEST_F(TraderScreenTest, TheAdIsOfferedOncePerVisitAndPaysCoins) {
 TEST_F(TraderScreenTest, AnotherScreensAdRewardHidesAnOfferNotYetShownWhichCanStillComeOnce) {
     TraderUI* screen = Visit();
     ASSERT_NE(screen, nullptr);
-    EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});
+    EventCenter::Instance().Publish(EventIds::AdRewarded);
     EXPECT_FALSE(Shown(screen->showADGroup.Get()));
     EXPECT_FALSE(screen->AdOffered());
     VideoLoads();

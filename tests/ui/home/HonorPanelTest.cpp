@@ -67,7 +67,7 @@ protected:
         }
         return out;
     }
-    static void Gained(const std::string& id) { EventCenter::Instance().Dispatch(HonorSystem::HonorAdded, {id}); }
+    static void Gained(const std::string& id) { EventCenter::Instance().Publish(HonorSystem::HonorAdded, id); }
 };
 
 TEST_F(HonorPanelTest, EachKindOfHonorShowsItsRewardLine) {

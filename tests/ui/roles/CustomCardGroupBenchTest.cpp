@@ -68,12 +68,12 @@ TEST_F(CustomCardGroupBenchTest, TheBenchBarsRowFansItsCellsOut) {
     EXPECT_GT(right.y, 0.0f) << "the leftmost card turns counter-clockwise";
 
     // A drag from the board brings every cell into the row and fans all of them.
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, {false, engine::Vector3{}});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureStarted, false, engine::Vector3{});
     Step(10);
     ASSERT_EQ(row->ChildCount(), 8u);
     EXPECT_TRUE(fan->IsShowList());
     ExpectOnTheArc(*fan);
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureEnded);
     Step(20);
     ASSERT_EQ(row->ChildCount(), 3u);
     ExpectOnTheArc(*fan);

@@ -75,8 +75,8 @@ protected:
             fan.GetNode().Child(static_cast<std::size_t>(i))->LocalRotation() * engine::Vector3{1, 0, 0};
         return std::atan2(right.y, right.x) * 180.0f / 3.1415927f;
     }
-    void DragStarted(std::vector<std::any> args) {
-        EventCenter::Instance().Dispatch(BoardEventIds::DragGestureStarted, std::move(args));
+    void DragStarted(bool fromBench) {
+        EventCenter::Instance().Publish(BoardEventIds::DragGestureStarted, fromBench, engine::Vector3{});
     }
 
     std::optional<ScopedConfigSource> tables_;
@@ -131,15 +131,14 @@ TEST_F(CustomCardGroupTest, OccupiedSlotsGlideEmptyOnesJumpAndADragFromTheBoardS
     engine_->AdvanceSeconds(0.5);
     EXPECT_EQ(At(*fan, 0).y, 300.0f);
 
-    // A drag from a bench slot or an event without arguments changes nothing.
-    DragStarted({true, engine::Vector3{}});
-    DragStarted({});
+    // A drag from a bench slot changes nothing.
+    DragStarted(true);
     EXPECT_FALSE(fan->IsShowList());
     engine_->AdvanceSeconds(0.5);
     EXPECT_EQ(At(*fan, 0).y, 300.0f);
 
     // A drag from the board forces a layout with the quick glide.
-    DragStarted({false, engine::Vector3{}});
+    DragStarted(false);
     EXPECT_TRUE(fan->IsShowList());
     engine_->AdvanceFrames(1);
     engine_->AdvanceSeconds(0.12);
@@ -147,10 +146,10 @@ TEST_F(CustomCardGroupTest, OccupiedSlotsGlideEmptyOnesJumpAndADragFromTheBoardS
 
     // A second one changes nothing; the drag's end goes back to the slow glide.
     fan->GetNode().Child(0)->SetLocalPosition({0, 300, 0});
-    DragStarted({false, engine::Vector3{}});
+    DragStarted(false);
     engine_->AdvanceSeconds(0.3);
     EXPECT_EQ(At(*fan, 0).y, 300.0f);
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureEnded);
     EXPECT_FALSE(fan->IsShowList());
     engine_->AdvanceFrames(1);
     engine_->AdvanceSeconds(0.15);
@@ -160,7 +159,7 @@ TEST_F(CustomCardGroupTest, OccupiedSlotsGlideEmptyOnesJumpAndADragFromTheBoardS
 
     // An ended drag while the list is hidden changes nothing.
     fan->GetNode().Child(0)->SetLocalPosition({0, 300, 0});
-    EventCenter::Instance().Dispatch(BoardEventIds::DragGestureEnded, {});
+    EventCenter::Instance().Publish(BoardEventIds::DragGestureEnded);
     engine_->AdvanceSeconds(0.5);
     EXPECT_EQ(At(*fan, 0).y, 300.0f);
 }

@@ -518,7 +518,7 @@ TEST_F(RoleDeckScreen, ACardShowsTheBareDigitsAndGoesWhenItsRoleLeaves) {
     EXPECT_EQ(TextOf(archer->costText), std::to_string(CostOf("Archer_1")));
     EXPECT_EQ(TextOf(archer->nameText), "T(Role_Archer_Name)");
     // Whatever deck the removal names, the card of that role goes; the other stays.
-    EventCenter::Instance().Dispatch(DeckSystem::RoleRemovedEvent, {std::int32_t(99), std::string("Archer_1")});
+    EventCenter::Instance().Publish(DeckSystem::RoleRemovedEvent, std::int32_t(99), std::string("Archer_1"));
     Frame();
     ASSERT_EQ(Cards().size(), 1u);
     EXPECT_EQ(Cards().front()->Config()->id, "Wolf_1");

@@ -263,11 +263,11 @@ TEST_F(RolePanels, TheFateRowShowsPipsAndTheNextStepsNeed) {
     std::vector<std::pair<const FateCfg*, float>> asked;
     struct Listener {
         std::vector<std::pair<const FateCfg*, float>>* asked;
-        void On(const EventArgs& args) {
-            asked->emplace_back(std::any_cast<const FateCfg*>(args[0]), std::any_cast<engine::Vector3>(args[1]).y);
+        void On(const TipRow& row, engine::Vector3 at, bool /*fit*/) {
+            asked->emplace_back(std::get<const FateCfg*>(row), at.y);
         }
     } listener{&asked};
-    EventCenter::Instance().AddListener(FateDetailItem::ShowTipEvent, EventCallback(&listener, &Listener::On));
+    EventCenter::Instance().AddListener(FateDetailItem::ShowTipEvent, &listener, &Listener::On);
     row->OnClickFate();  // before any Setup: an empty row
 
     const FateCfg* fate = ConfigTables::Get<FateCfg>("Fate_Human");  // steps of 2, 4 and 6 members
@@ -296,7 +296,7 @@ TEST_F(RolePanels, TheFateRowShowsPipsAndTheNextStepsNeed) {
     EXPECT_EQ(TextOf(node, "Name"), "T(" + fate->name + ")");
     EXPECT_EQ(row->icon->Sprite().Path(), fate->icon);
     pointer_->ClickOn(*node);
-    EventCenter::Instance().RemoveListener(FateDetailItem::ShowTipEvent, EventCallback(&listener, &Listener::On));
+    EventCenter::Instance().RemoveListener(FateDetailItem::ShowTipEvent, &listener, &Listener::On);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].first, nullptr);
     EXPECT_EQ(asked[1].first, fate);

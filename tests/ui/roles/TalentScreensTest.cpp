@@ -106,7 +106,7 @@ TEST_F(TalentScreens, TheTreeOpensByNameWithOneRowPerTierAndItsPoints) {
     EXPECT_EQ(TextOf(tree->availableText->NodePtr()), "3");
     EXPECT_EQ(TextOf(tree->usedText->NodePtr()), "T(UI_Talent_UsedPoint)");
     texts_["UI_Talent_UsedPoint"] = "Spent: {0}";
-    EventCenter::Instance().Dispatch(TalentSystem::TalentChangedEvent, {std::string("A"), std::int32_t(0)});
+    EventCenter::Instance().Publish(TalentSystem::TalentChangedEvent, std::string("A"), std::int32_t(0));
     EXPECT_EQ(TextOf(tree->usedText->NodePtr()), "Spent: 0");
     // Cells: level/max, the locked look above the first tier.
     EXPECT_EQ(TextOf(Cell(tree, "A")->levelTxt->NodePtr()), "0/3");

@@ -57,12 +57,12 @@ protected:
         container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
         container.Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
         running_.emplace(container);
-        for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
+        for (std::string_view key : std::initializer_list<std::string_view>{BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
             EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));
         }
     }
     void TearDown() override {
-        for (std::string_view key : {BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
+        for (std::string_view key : std::initializer_list<std::string_view>{BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
             EventCenter::Instance().RemoveListener(key, EventCallback(this, &RunShopItemsTest::Record));
         }
         ui_->CanvasRoot()->DestroyImmediate();
@@ -77,7 +77,7 @@ protected:
     }
     void SetCoins(int coins) {
         mode->GetRunStats().SetGold(coins);
-        EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
+        EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
     }
     ShopItem* Slot() {
         ShopItem* item = ShopItem::Create(*ui_->CanvasRoot());
@@ -126,7 +126,7 @@ TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {
     Tap(slot->FateItems()[0]->btn.Get());
     Tap(slot->nodeBtn.Get());
     ASSERT_EQ(dispatched.size(), 2u);
-    EXPECT_EQ(std::any_cast<const FateCfg*>(dispatched[0][0])->id, (*witch->fateIds)[0]);
+    EXPECT_EQ(std::get<const FateCfg*>(std::any_cast<TipRow>(dispatched[0][0]))->id, (*witch->fateIds)[0]);
     EXPECT_EQ(std::any_cast<std::shared_ptr<RoleEntity>>(dispatched[1][0]), slot->GetRoleEntity());
 
     const std::vector<ShopFateItem*> fates = slot->FateItems();
@@ -191,15 +191,15 @@ TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
     }
     slot->Setup(0, {{"Archer", 1}});
     const RoleCfg* wolf = ConfigTables::Get<RoleCfg>("Wolf_1");
-    EventCenter::Instance().Dispatch(ShopEventKeys::RoleBought, {wolf});
+    EventCenter::Instance().Publish(ShopEventKeys::RoleBought, wolf);
     EXPECT_EQ(slot->OwnedCount(), 1) << "another role changes nothing";
     // A buy of the role counts the copies again from the board and bench (this fixture has none: the count
     // stays as the shop gave it; ScreensTellTheRulesTest follows a sale through the game's board).
-    EventCenter::Instance().Dispatch(ShopEventKeys::RoleBought, {ConfigTables::Get<RoleCfg>("Archer_2")});
+    EventCenter::Instance().Publish(ShopEventKeys::RoleBought, ConfigTables::Get<RoleCfg>("Archer_2"));
     EXPECT_EQ(slot->OwnedCount(), 1);
     slot->Setup(0, {{"Archer", 2}});
     EXPECT_TRUE(Shown(slot->upgradeBtn.Get()));
-    EventCenter::Instance().Dispatch(EventIds::FightCountdown);
+    EventCenter::Instance().Publish(EventIds::FightCountdown);
     EXPECT_FALSE(Shown(slot->upgradeBtn.Get())) << "the fight hides it";
 }
 

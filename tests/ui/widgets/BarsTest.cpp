@@ -147,7 +147,7 @@ TEST_F(Bars, TheGuidePopUpShowsOnItsEventAndAnyPressHidesIt) {
     engine::Node* pop = bar->Find("GuidePop");
     engine_->AdvanceFrames(1);
     EXPECT_FALSE(pop->ActiveSelf());
-    EventCenter::Instance().Dispatch(CommonCurrencyBar::GuideClosedEvent);
+    EventCenter::Instance().Publish(CommonCurrencyBar::GuideClosedEvent);
     EXPECT_TRUE(pop->ActiveSelf());
     EXPECT_EQ(pop->LocalScale(), engine::Vector3::Zero());
     engine_->AdvanceSeconds(0.15);

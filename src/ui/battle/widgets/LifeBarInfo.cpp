@@ -68,7 +68,7 @@ void LifeBarInfo::BindReferences(engine::PrefabReferences& r) {
 
 void LifeBarInfo::Start() {
     if (colorAssistLifeBar.Empty() || listensToColorAssist) return;
-    listeners_.Add(EventIds::ColorAssistChanged, EventCallback(this, &LifeBarInfo::OnColorAssistChanged));
+    listeners_.Add(EventIds::ColorAssistChanged, this, &LifeBarInfo::OnColorAssistChanged);
     listensToColorAssist = true;
 }
 
@@ -248,7 +248,7 @@ void LifeBarInfo::OnPowerChanged(float value) {
     SetSlider(powerSlider, Ratio(value, MaxOf(static_cast<int>(PropertyId::Power))));
 }
 
-void LifeBarInfo::OnColorAssistChanged(const std::vector<std::any>& /*args*/) {
+void LifeBarInfo::OnColorAssistChanged() {
     ShowFillSprite();
 }
 

@@ -49,7 +49,7 @@ public:
     void RefreshStars();
     void OnHealthChanged(float value);
     void OnPowerChanged(float value);
-    void OnColorAssistChanged(const std::vector<std::any>& args);
+    void OnColorAssistChanged();
 
     std::shared_ptr<RoleEntity> Role() const { return role.lock(); }
     const std::vector<engine::ComponentRef<engine::RectTransform>>& DivisionMarks() const { return divisionMarks; }
