@@ -16,7 +16,7 @@
 #   --build-dir DIR uses an existing build folder as it is, without building
 #   --check         fails when a run does not reach its end, an "idle" run wins a chapter's final fight, or a
 #                   fight runs to the time limit with a player and an enemy melee role standing diagonal out
-#                   of reach (a stall)
+#                   of reach for its last 5 s (a stall)
 #   --check-builder-final  fails when "builder" wins the final fight in fewer than a third of its Chapter_1
 #                   runs (about 60 % win it)
 # The checks hold on any seeds: CI runs them over a few dozen fixed seeds (docs/notes/balance.md).

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -106,6 +107,10 @@ public:
 constexpr float kFrameSeconds = 0.034f;
 // The frames one run may take at most (a run that has not ended by then is counted unfinished).
 constexpr int kFrameLimit = 400000;
+// A pair out of reach on diagonal cells is a stall only once it has stood so this long (5 s of 33 ms logic
+// steps) when the clock runs out: a role still walking into a cell beside a foe at the limit is a long fight
+// cut short, and any walk across a cell takes far less; a stalled pair stands so for the rest of the round.
+constexpr int kStallSteps = 5000 / 33;
 const char* const kStrategyNames[kBalanceStrategyCount] = {"idle", "greedy", "builder", "newplayer"};
 
 std::string Join(const std::set<std::string>& names) {
@@ -398,8 +403,13 @@ private:
         }
         if (BattleWorld* world = Get<BattleWorld>()) {
             fight.timedOut = !world->playerRoles.empty() && !world->monsterRoles.empty();
-            if (fight.timedOut) fight.stall = DiagonalMeleePair(*world, Get<BattlefieldGraph>());
+            if (fight.timedOut) {
+                WatchStalls();
+                fight.stall = Stalled();
+            }
         }
+        apartSince_.clear();
+        watching_ = false;
         if (fight.timedOut && std::getenv("QUILLFEN_BALANCE_TRACE")) {
             // Who still stood when the clock ran out, where.
             for (const auto* list : {&Get<BattleWorld>()->playerRoles, &Get<BattleWorld>()->monsterRoles}) {
@@ -417,7 +427,11 @@ private:
         damagePending_ = !win;
     }
 
-    static bool DiagonalMeleePair(const BattleWorld& world, const BattlefieldGraph* graph) {
+    // Every player and enemy melee role standing on diagonal cells out of each other's reach: the pair stands
+    // apart by at least the range of one of them (the target search takes only what is nearer than the
+    // range). Diagonal roles that reach each other but fight slowly are a long fight, not a stall.
+    template <typename Visit>
+    static void ForEachDiagonalPairApart(const BattleWorld& world, const BattlefieldGraph* graph, Visit visit) {
         const int width = std::max(1, graph ? graph->Width() : BattlefieldGraph::DefaultSide);
         auto cellOf = [](const RoleEntity& role) {
             return role.GetNavigator() ? role.GetNavigator()->GetCellIndex() : -1;
@@ -428,17 +442,36 @@ private:
                 if (!enemy || enemy->IsDead() || !IsMeleeRole(enemy->GetCfg()) || cellOf(*enemy) < 0) continue;
                 const int a = cellOf(*player), b = cellOf(*enemy);
                 if (std::abs(a % width - b % width) != 1 || std::abs(a / width - b / width) != 1) continue;
-                // Out of reach: the pair stands apart by at least the range of one of them (the target search
-                // takes only what is nearer than the range). Diagonal roles that reach each other but fight
-                // slowly are a long fight, not a stall.
                 const engine::Vector3 d = player->GetPosition() - enemy->GetPosition();
                 const float apart = d.x * d.x + d.y * d.y + d.z * d.z;
                 const float reachP = player->GetPropertyValue(PropertyId::AttackRange);
                 const float reachE = enemy->GetPropertyValue(PropertyId::AttackRange);
-                if (!(apart < reachP * reachP) || !(apart < reachE * reachE)) return true;
+                if (!(apart < reachP * reachP) || !(apart < reachE * reachE)) visit(*player, *enemy);
             }
         }
-        return false;
+    }
+
+    // After each step of a fight: the pairs standing apart on diagonal cells now, each with the logic step
+    // since which it has stood so (a pair that came together or left its cells starts again).
+    void WatchStalls() {
+        BattleWorld* world = Get<BattleWorld>();
+        if (!watching_ || !world || !mono_) return;
+        const int step = mono_->logicFrameCount();
+        std::map<std::pair<std::int32_t, std::int32_t>, int> still;
+        ForEachDiagonalPairApart(*world, Get<BattlefieldGraph>(),
+                                 [&](const RoleEntity& player, const RoleEntity& enemy) {
+                                     const std::pair<std::int32_t, std::int32_t> key{player.GetId(), enemy.GetId()};
+                                     const auto found = apartSince_.find(key);
+                                     still.emplace(key, found != apartSince_.end() ? found->second : step);
+                                 });
+        apartSince_.swap(still);
+    }
+
+    // A stall: a pair that has stood apart on diagonal cells for the last kStallSteps steps.
+    bool Stalled() const {
+        const int step = mono_ ? mono_->logicFrameCount() : 0;
+        return std::any_of(apartSince_.begin(), apartSince_.end(),
+                           [step](const auto& pair) { return step - pair.second >= kStallSteps; });
     }
 
     void InstallJoins() {
@@ -575,11 +608,14 @@ private:
                                  view_->Room(), board->GetKeepRoleCount(), world->playerRoles.size(),
                                  world->monsterRoles.size(), fielded.c_str());
                 }
+                apartSince_.clear();
+                watching_ = true;
                 world->StartBattle();
             }
             if (!waiting) actedThisRound = false;
             mono_->Step(kFrameSeconds);
             host_.Frame(kFrameSeconds);
+            WatchStalls();
         }
     }
 
@@ -760,6 +796,10 @@ private:
     bool newerShown_ = false;
     bool damagePending_ = false;
     int hpBeforeResult_ = 0;
+    // From the start of a fight to its result: melee pairs standing apart on diagonal cells (player and enemy
+    // entity ids), each with the logic step since which it has.
+    bool watching_ = false;
+    std::map<std::pair<std::int32_t, std::int32_t>, int> apartSince_;
 };
 
 BalanceRunResult BalanceRunner::Play(const std::string& mode, BalanceStrategy strategy, std::int64_t seed,

@@ -44,7 +44,8 @@ struct BalanceFight {
     bool won = false;
     bool final = false;    // Explore: the fight on the map's last node
     bool timedOut = false; // both sides still stood when the fight ended (the round's time limit)
-    bool stall = false;    // timed out with a player and an enemy melee role on diagonal cells, out of reach
+    bool stall = false;    // timed out with a player and an enemy melee role on diagonal cells, out of reach,
+                           // for the last 5 s of the fight
     int damage = 0;        // hit points the fight cost
 
     // "W" or "L<damage>", after "F" for the final fight, then "T" and "S" for a time-out and a stall.
@@ -116,7 +117,7 @@ std::string BalanceTable(const std::vector<BalanceRunResult>& results);
 
 // What holds on any seed, over the runs of many seeds (`quillfen-balance table`'s checks): with `runs`, every
 // run reached its end, no "idle" run won a chapter's final fight, and no fight stalled (ran to the time limit
-// with a player and an enemy melee role on diagonal cells, out of reach); with `builderFinal`, "builder" won
+// with a player and an enemy melee role on diagonal cells, out of reach for its last 5 s); with `builderFinal`, "builder" won
 // the final fight in at least one in `kBuilderFinalShare` of its Chapter_1 runs (about 60 % do: the share
 // holds over a few dozen seeds, whichever, and fails on a real change of the tables or the player). One line
 // per check that failed; empty when all held.

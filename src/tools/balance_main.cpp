@@ -8,7 +8,7 @@
 //     reads the run lines of the files and prints the table (the same lines give the same table);
 //     with --require-idle-loss it exits 1 when a run did not reach its end, an "idle" run won a chapter's
 //     final fight, or a fight ran to the time limit with a player and an enemy melee role on diagonal cells
-//     out of reach (a stall); with --require-builder-final, when "builder" won the final fight in fewer
+//     out of reach for its last 5 s (a stall); with --require-builder-final, when "builder" won the final fight in fewer
 //     than a third of its Chapter_1 runs. These hold on any seeds, so a check over a few dozen fixed seeds
 //     fails on a real change and not on the seeds.
 // With QUILLFEN_BALANCE_TRACE set, `play` also writes every shop round and fight of every run to stderr.

@@ -1,7 +1,8 @@
 // The balance check over many runs (BalanceCheckFailures, what `quillfen-balance table` fails on): each check
 // fails on the runs it is about and on no others, and the stall check catches the stall the melee reach
 // mended: on the shipped tables with every melee role's range set back to 1.4 (a diagonal neighbour stands
-// 1.5 away, out of reach), Endless runs of the seeds CI checks stall.
+// 1.5 away, out of reach), Endless runs of the seeds CI checks stall; a role still walking into its cell when
+// the clock runs out does not.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -182,6 +183,33 @@ TEST(BalanceCheck, TheStallCheckFailsWhereMeleeRolesCannotReachADiagonalNeighbou
     const std::vector<std::string> failures = BalanceCheckFailures(results, true, false);
     ASSERT_EQ(failures.size(), 1u) << Joined(failures);
     EXPECT_NE(failures[0].find("standing diagonal"), std::string::npos) << failures[0];
+}
+
+// Chapter 3's builder run of seed 3355 on the shipped tables: its fifth fight runs to the time limit while
+// the player's NolWarrior_1 is still walking into cell 26, 0.9 short of the centre, beside an enemy on the
+// diagonal cell 19 (a few steps more and it would have reached it). The check once counted that as a stall;
+// a stall is a pair that stood apart on diagonal cells for the last seconds of the round, not one walk cut
+// short by the clock.
+TEST(BalanceCheck, ARoleStillWalkingIntoACellBesideAFoeWhenTheClockRunsOutIsNoStall) {
+    fs::path bundles;
+    ASSERT_NO_FATAL_FAILURE(test::FindShippedBundles(bundles));
+    test::LogCapture logs;
+    const fs::path work = fs::temp_directory_path() / ("quillfen-walkstall-" + std::to_string(std::random_device{}()));
+    BalanceFight fifth;
+    {
+        BalanceRunner runner(bundles, {}, work);
+        ASSERT_EQ(runner.Error(), "");
+        const BalanceRunResult run = runner.Play("Chapter_3", BalanceStrategy::Builder, 3355);
+        ASSERT_TRUE(run.finished);
+        ASSERT_GE(run.fightList.size(), 5u);
+        fifth = run.fightList[4];
+        for (const BalanceFight& fight : run.fightList) EXPECT_FALSE(fight.stall) << fight.ToToken();
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    // The state the test is about: if the tables change so that this fight no longer runs out of time, the
+    // run shows nothing any more and wants another seed.
+    EXPECT_TRUE(fifth.timedOut) << fifth.ToToken();
 }
 
 }  // namespace
