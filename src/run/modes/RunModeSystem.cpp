@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/world/BattleWorld.h"
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "core/EventCenter.h"
@@ -13,6 +12,7 @@
 #include "engine/core/MissingHook.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "run/IRunScreens.h"
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
@@ -36,7 +36,7 @@ BattleWorld* RunModeSystem::GetWorld() const {
 }
 
 void RunModeSystem::CloseRoundScreens() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "CloseRoundScreens")) screens->CloseRoundScreens();
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "CloseRoundScreens")) screens->CloseRoundScreens();
 }
 
 void RunModeSystem::PostModeStarted() {
@@ -70,7 +70,7 @@ void RunModeSystem::OnRoundSetup() {
 void RunModeSystem::ApplyRoundResult(bool win, int damage) {
     RunStats& stats = GetRunStats();
     stats.SetWave(stats.GetWave() + 1);
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoundResult")) screens->ShowRoundResult(win);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowRoundResult")) screens->ShowRoundResult(win);
     if (!win) LoseHp(damage);
 }
 
@@ -98,8 +98,7 @@ void RunModeSystem::GrantFightRewards(bool win) {
         CompleteRound();
         return;
     }
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightRewards"))
-        screens->ShowFightRewards(rewards);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowFightRewards")) screens->ShowFightRewards(rewards);
 }
 
 void RunModeSystem::CompleteRound() {
@@ -108,13 +107,11 @@ void RunModeSystem::CompleteRound() {
 }
 
 void RunModeSystem::CompleteRun() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
-        screens->ShowBattleResult(true);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowBattleResult")) screens->ShowBattleResult(true);
 }
 
 void RunModeSystem::FinishRun() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
-        screens->ShowBattleResult(false);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowBattleResult")) screens->ShowBattleResult(false);
 }
 
 void RunModeSystem::VisitParticipants(SaveStep step) {

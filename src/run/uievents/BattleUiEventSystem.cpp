@@ -5,11 +5,11 @@
 
 #include "battle/board/BoardEventIds.h"
 #include "battle/role/RoleEventKeys.h"
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/RoundEventKeys.h"
 #include "config/FateCfg.h"
 #include "config/SkillCfg.h"
 #include "engine/core/Log.h"
+#include "run/IRunScreens.h"
 
 namespace quillfen {
 namespace {
@@ -61,16 +61,16 @@ void BattleUiEventSystem::Destroy() {
 }
 
 void BattleUiEventSystem::OnShowRoleDetail(const EventArgs& args) {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoleDetail"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowRoleDetail"))
         screens->ShowRoleDetail(args.empty() ? std::any{} : args[0]);
 }
 
 void BattleUiEventSystem::OnFightCountdown(const EventArgs& /*args*/) {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(false);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(false);
 }
 
 void BattleUiEventSystem::OnRoundSetup(const EventArgs& /*args*/) {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(true);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(true);
 }
 
 void BattleUiEventSystem::OnShowSkillTip(const EventArgs& args) {
@@ -86,7 +86,7 @@ void BattleUiEventSystem::OnShowSkillTip(const EventArgs& args) {
         if (!given) return;
         flag = *given;
     }
-    IBattleScreens* screens = IBattleScreens::Find(GetContext(), skill ? "ShowSkillTip" : "ShowFateTip");
+    IRunScreens* screens = IRunScreens::Find(GetContext(), skill ? "ShowSkillTip" : "ShowFateTip");
     if (!screens) return;
     if (skill) screens->ShowSkillTip(*skill, *position, flag);
     if (fate) screens->ShowFateTip(*fate, *position, flag);
@@ -97,7 +97,7 @@ void BattleUiEventSystem::OnPositionRoleCard(const EventArgs& args) {
     const auto* position = Arg<engine::Vector3>(args, 1, "Role card");
     const bool* uiPosition = Arg<bool>(args, 2, "Role card");
     if (!card || !position || !uiPosition) return;
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "PositionRoleCard"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "PositionRoleCard"))
         screens->PositionRoleCard(*card, *position, *uiPosition);
 }
 
@@ -106,7 +106,7 @@ void BattleUiEventSystem::OnMoveRoleCardToGrid(const EventArgs& args) {
     GridCell* const* cell = Arg<GridCell*>(args, 1, "Card flight");
     const auto* onDone = Arg<CardFlightDone>(args, 2, "Card flight");
     if (!card || !cell || !onDone) return;
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "MoveRoleCardToGrid"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "MoveRoleCardToGrid"))
         screens->MoveRoleCardToGrid(*card, *cell, *onDone);
 }
 
