@@ -9,6 +9,7 @@
 #include "app/BattleView.h"
 #include "app/BoardCellNodes.h"
 #include "app/GameModeFlow.h"
+#include "app/ScreenPorts.h"
 #include "assets/AssetBundleManager.h"
 #include "battle/board/BoardCatalogEntries.h"
 #include "battle/board/BoardPrefabTypes.h"
@@ -132,7 +133,7 @@ void BattleScene::BuildBattle() {
     settings.groupNodes = BoardCellNodes::MakeSides(*root, board.width, board.height);
     settings.rareColors.assign(kRarityColors.begin(), kRarityColors.end());
     settings.unitParent = GetNode().CreateChild("UnitParent")->Handle();
-    settings.screens = std::make_shared<BattleScreenJoins>();
+    GiveScreenPorts(settings, std::make_shared<BattleScreenJoins>());
     settings.runStart = runStart_;
     settings.analytics = analytics_;
     // The endless leaderboard of the game-services platform, under the cloud service's leaderboard id.

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "app/BoardCellNodes.h"
+#include "app/ScreenPorts.h"
+#include "app/UnshownBattleScreens.h"
 #include "assets/AssetBundleManager.h"
-#include "engine/assets/BundleNaming.h"
 #include "assets/ObjectPool.h"
 #include "battle/board/BattlefieldGraph.h"
 #include "battle/board/BoardCatalogEntries.h"
@@ -29,6 +30,7 @@
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/IBattleScreens.h"
+#include "battle/world/IBattleSounds.h"
 #include "battle/world/IBoardCell.h"
 #include "battle/world/IBoardSystem.h"
 #include "battle/world/RoundCountdownState.h"
@@ -36,8 +38,6 @@
 #include "battle/world/RoundFightState.h"
 #include "battle/world/RoundOverState.h"
 #include "battle/world/RoundSettleState.h"
-#include "battle/world/IBattleSounds.h"
-#include "battle/world/UnshownBattleScreens.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "config/ConfigRowTypes.h"
 #include "config/RoleCfg.h"
@@ -47,6 +47,7 @@
 #include "core/FolderTextSource.h"
 #include "core/SystemContainer.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/BundleNaming.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
 #include "engine/core/Random.h"
@@ -308,7 +309,7 @@ void FightScene::Build(std::int32_t seed, std::vector<const RoleCfg*> players, s
         }
     }
     settings.unitParent = unitParent_->Handle();
-    settings.screens = std::make_shared<NoBattleScreens>();
+    GiveScreenPorts(settings, std::make_shared<NoBattleScreens>());
     // A lone fight: the simulator's controller (the fight's own), on the default board, with no run behind it.
     RunStart start;
     start.mode = GameMode::Simulator;

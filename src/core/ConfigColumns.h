@@ -14,10 +14,6 @@
 // ("observer.floatParams").
 #pragma once
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -480,21 +476,6 @@ private:
         const char* stop = end_;
         if (barEnds) {
             stop = next_;
-#if defined(__SSE2__)
-            // Most cells are shorter than sixteen bytes: one look at the next sixteen,
-            // when they lie inside the line, finds the "|" without a loop over its bytes.
-            if (end_ - stop >= 16) {
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stop));
-                const auto bars =
-                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|'))));
-                if (bars != 0) {
-                    stop += __builtin_ctz(bars);
-                    Found(stop, true);
-                    return stop;
-                }
-                stop += 16;
-            }
-#endif
             while (*stop != '|') {
                 ++stop;
             }

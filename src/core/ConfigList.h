@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <ranges>
@@ -43,9 +42,8 @@ public:
     ConfigList(const ConfigList& other) { Own(other.begin(), other.end(), other.size()); }
     ConfigList(ConfigList&& other) {
         if (other.Owned()) {
-            std::memcpy(data_, other.data_, sizeof data_);
+            data_ = std::exchange(other.data_, nullptr);
             size_ = std::exchange(other.size_, 0);
-            other.SetData(nullptr);
         } else {
             Own(other.begin(), other.end(), other.size());  // a view of a table's list becomes a list of its own
         }
@@ -78,11 +76,7 @@ public:
 
     const T* begin() const noexcept { return data(); }
     const T* end() const noexcept { return data() + size(); }
-    const T* data() const noexcept {
-        const T* elements = nullptr;
-        std::memcpy(&elements, data_, sizeof elements);
-        return elements;
-    }
+    const T* data() const noexcept { return data_; }
     std::size_t size() const noexcept { return size_ & kSizeBits; }
     bool empty() const noexcept { return size() == 0; }
     const T& operator[](std::size_t i) const noexcept { return data()[i]; }
@@ -109,7 +103,7 @@ private:
         return static_cast<std::uint32_t>(size);
     }
     bool Owned() const noexcept { return (size_ & kOwned) != 0; }
-    void SetData(const T* elements) noexcept { std::memcpy(data_, &elements, sizeof elements); }
+    void SetData(const T* elements) noexcept { data_ = elements; }
     template <class Range>
     static bool Equal(const ConfigList& a, const Range& b) {
         if (a.size() != static_cast<std::size_t>(std::ranges::size(b))) {
@@ -149,10 +143,7 @@ private:
         size_ = size | kOwned;
     }
     void Swap(ConfigList& other) noexcept {
-        unsigned char data[sizeof data_];
-        std::memcpy(data, data_, sizeof data);
-        std::memcpy(data_, other.data_, sizeof data);
-        std::memcpy(other.data_, data, sizeof data);
+        std::swap(data_, other.data_);
         std::swap(size_, other.size_);
     }
     void Free() noexcept {
@@ -166,9 +157,7 @@ private:
         size_ = 0;
     }
 
-    // The elements' address, kept as bytes so that the list is twelve bytes on
-    // four-byte alignment (sixteen in an optional, not twenty-four), as ConfigString.
-    unsigned char data_[sizeof(const T*)] = {};
+    const T* data_ = nullptr;
     std::uint32_t size_ = 0;  // the size, with kOwned
 };
 

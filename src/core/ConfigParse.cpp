@@ -1,9 +1,5 @@
 #include "core/ConfigParse.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -99,54 +95,7 @@ std::string_view* ConfigParse::CellRoom(std::size_t count) {
 }
 
 int ConfigParse::CountCells(std::string_view line) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    std::size_t separators = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: each "|" subtracts -1 from its byte's counter, which
-    // are summed before any can pass 255.
-    const __m128i bar = _mm_set1_epi8('|');
-    const __m128i zero = _mm_setzero_si128();
-    while (end - p >= 16) {
-        const char* const blockEnd = p + std::min<std::ptrdiff_t>((end - p) / 16, 255) * 16;
-        __m128i counts = zero;
-        // Four at a time while they last: a row's line is about two hundred bytes, and
-        // the loop's own steps were half of its work.
-        for (; blockEnd - p >= 64; p += 64) {
-            const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), bar);
-            const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), bar);
-            const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), bar);
-            const __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), bar);
-            counts = _mm_sub_epi8(counts, _mm_add_epi8(_mm_add_epi8(a, b), _mm_add_epi8(c, d)));
-        }
-        for (; p != blockEnd; p += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, bar));
-        }
-        const __m128i sums = _mm_sad_epu8(counts, zero);
-        separators += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-                      static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
-    }
-    // The last few bytes of a line of sixteen or more: the line's last sixteen bytes,
-    // less those counted already.
-    if (p != end && line.size() >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
-        const auto bars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar)));
-        const auto counted = static_cast<unsigned>(16 - (end - p));
-        // Counted by hand: without the processor's own count (not in the baseline
-        // instruction set) the builtin is a library call, once a line.
-        unsigned left = (bars >> counted) & 0xffffu;
-        left = left - ((left >> 1) & 0x5555u);
-        left = (left & 0x3333u) + ((left >> 2) & 0x3333u);
-        left = (left + (left >> 4)) & 0x0f0fu;
-        separators += static_cast<std::size_t>((left + (left >> 8)) & 0x1fu);
-        p = end;
-    }
-#endif
-    for (; p != end; ++p) {
-        separators += *p == '|' ? 1 : 0;
-    }
-    return static_cast<int>(separators + 1);
+    return static_cast<int>(std::count(line.begin(), line.end(), '|')) + 1;
 }
 
 void ConfigParse::RequireCells(int cellCount, int least) {

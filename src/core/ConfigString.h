@@ -71,11 +71,7 @@ public:
     operator std::string_view() const noexcept { return view(); }
     std::string str() const { return std::string(view()); }
 
-    const char* data() const noexcept {
-        const char* text = nullptr;
-        std::memcpy(&text, data_, sizeof text);
-        return text;
-    }
+    const char* data() const noexcept { return data_; }
     std::size_t size() const noexcept { return size_ & kSizeBits; }
     std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
@@ -128,7 +124,7 @@ private:
         return static_cast<std::uint32_t>(size);
     }
     bool Owned() const noexcept { return (size_ & kOwned) != 0; }
-    void SetData(const char* text) noexcept { std::memcpy(data_, &text, sizeof text); }
+    void SetData(const char* text) noexcept { data_ = text; }
     static std::string Join(std::string_view a, std::string_view b) {
         std::string joined;
         joined.reserve(a.size() + b.size());
@@ -146,15 +142,11 @@ private:
         size_ = size | kOwned;
     }
     void Steal(ConfigString& other) noexcept {
-        std::memcpy(data_, other.data_, sizeof data_);
+        data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        other.SetData(nullptr);
     }
     void Swap(ConfigString& other) noexcept {
-        unsigned char data[sizeof data_];
-        std::memcpy(data, data_, sizeof data);
-        std::memcpy(data_, other.data_, sizeof data);
-        std::memcpy(other.data_, data, sizeof data);
+        std::swap(data_, other.data_);
         std::swap(size_, other.size_);
     }
     void Free() noexcept {
@@ -165,14 +157,9 @@ private:
         size_ = 0;
     }
 
-    // The characters' address, kept as bytes so that the value is twelve bytes on
-    // four-byte alignment, not sixteen: a role row has eight of these, and a large
-    // table's load writes every row's (read through memcpy, one plain load).
-    unsigned char data_[sizeof(const char*)] = {};
+    const char* data_ = nullptr;
     std::uint32_t size_ = 0;  // the size, with kOwned
 };
-
-static_assert(sizeof(ConfigString) == 12 && alignof(ConfigString) == 4);
 
 }  // namespace quillfen
 

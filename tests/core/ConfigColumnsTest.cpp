@@ -190,7 +190,7 @@ TEST(ConfigColumns, CellsReadOutOfOrderOrAgainAreTheSameCells) {
 }
 
 // The count of a line's cells, against a plain count, for lines of every length up to
-// past four blocks of sixteen bytes and separators anywhere.
+// 70 bytes and separators anywhere.
 TEST(ConfigColumns, ALinesCellsAreCountedExactly) {
     std::uint32_t state = 7u;
     for (std::size_t length = 0; length <= 70; ++length) {

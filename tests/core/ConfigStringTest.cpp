@@ -155,13 +155,11 @@ TEST(ConfigList, ReadsLikeAVectorAndCopiesOwnTheirElements) {
     EXPECT_TRUE(ConfigList<ConfigString>().empty());
 }
 
-// The value keeps its address in bytes and its ownership in the size's top bit (twelve
-// bytes, four-byte aligned): every way a value moves keeps its characters and says
-// rightly whose they are, for empty, short and long values, owned or viewed, at any
-// address.
+// The value keeps its ownership in the size's top bit: every way a value moves keeps
+// its characters and says rightly whose they are, for empty, short and long values,
+// owned or viewed.
 TEST(ConfigString, EveryCopyMoveAndAssignmentKeepsTheValueAndItsOwner) {
-    static_assert(sizeof(ConfigString) == 12 && alignof(ConfigString) == 4);
-    static_assert(sizeof(std::optional<ConfigList<ConfigString>>) == 16);
+    static_assert(sizeof(ConfigString) == 16);
     const std::string longText(300, 'q');
     for (const std::string_view text : {std::string_view(""), std::string_view("x"), std::string_view("Fate_Human"),
                                         std::string_view(longText)}) {
@@ -191,7 +189,7 @@ TEST(ConfigString, EveryCopyMoveAndAssignmentKeepsTheValueAndItsOwner) {
 }
 
 TEST(ConfigList, EveryCopyMoveAndAssignmentKeepsTheElementsAndTheirOwner) {
-    static_assert(sizeof(ConfigList<PairRecord>) == 12 && alignof(ConfigList<PairRecord>) == 4);
+    static_assert(sizeof(ConfigList<PairRecord>) == 16);
     const std::vector<std::vector<std::string>> cases = {{}, {"one"}, {"a", "", std::string(100, 'z')}};
     for (const std::vector<std::string>& items : cases) {
         SCOPED_TRACE(items.size());

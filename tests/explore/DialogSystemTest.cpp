@@ -58,7 +58,7 @@ protected:
         dialogs = &container.Register<ExploreDialogSystem>();
         honors = &container.Register<HonorSystem>();
         bag = &container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
-        container.Register<IBattleScreens>(screens);
+        RegisterScreenPorts(container, screens);
         BattleData save;
         honors->Restore(save);
     }

@@ -118,7 +118,7 @@ void BattleWorldFixture::SetUp() {
     // The battle's screens log their requests with the rest of the battle.
     const auto screens = std::make_shared<RecordingBattleScreens>();
     screens->journal = [this](const std::string& line) { log.push_back(line); };
-    container.Register<IBattleScreens>(screens);
+    RegisterScreenPorts(container, screens);
     // The battle's music and sounds are logged with the rest; the roles' cooled sounds go on to `sounds`.
     battleSounds->onMusic = [this](std::string_view s, bool) { log.push_back("music " + std::string(s)); };
     battleSounds->onSound = [this](std::string_view s) { log.push_back("sound " + std::string(s)); };

@@ -216,7 +216,7 @@ protected:
         };
         battleSounds->isOnCooldown = [this](std::string_view clip) { return IsCooling(clip); };
         // The tips reach the battle's screens of the container, the full bench's event its analytics.
-        container.Register<IBattleScreens>(battleScreens);
+        RegisterScreenPorts(container, battleScreens);
         container.Register<IAnalytics>(recordingAnalytics);
 
         board->CreateCells();

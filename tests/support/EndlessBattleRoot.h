@@ -86,7 +86,7 @@ protected:
             settings.groupNodes[i < playerCellCount ? 0 : 1].Nodes.push_back(cell.Handle());
         }
         settings.unitParent = unitParent->Handle();
-        settings.screens = battleScreens;
+        battleScreens.GiveTo(settings);
         settings.runStart = runStart;
         settings.analytics = analytics;
         settings.leaderboard = leaderboard;
@@ -141,7 +141,7 @@ protected:
     engine::Node::Ptr unitParent = engine::Node::Create("Units");
     // The battle's screens the root registers: a recording one, unless the test gives the game's own.
     std::shared_ptr<RecordingBattleScreens> recordingScreens = std::make_shared<RecordingBattleScreens>();
-    std::shared_ptr<IBattleScreens> battleScreens = recordingScreens;
+    ScreenPorts battleScreens = recordingScreens;
     // What the run starts from (EndlessRunStart for the tests of an endless run).
     RunStart runStart;
     // The analytics and the leaderboard the root registers, recording.

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScreenPorts.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunStart.h"
 #include "core/GameMode.h"
 #include "core/SystemContainer.h"
@@ -38,7 +38,7 @@ inline RunStart ExploreRunStart(std::string chapterId) {
 
 // Call under ASSERT_NO_FATAL_FAILURE.
 inline void MakeExploreBattle(std::unique_ptr<SystemContainer>& battle, RunStart start,
-                              std::shared_ptr<IBattleScreens> screens = std::make_shared<RecordingBattleScreens>()) {
+                              ScreenPorts screens = std::make_shared<RecordingBattleScreens>()) {
     battle = std::make_unique<SystemContainer>();
     battle->Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
     ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, "BattleRewardSystem"));
@@ -47,7 +47,7 @@ inline void MakeExploreBattle(std::unique_ptr<SystemContainer>& battle, RunStart
         ASSERT_TRUE(BattleSystemCatalog::RegisterInto(*battle, names[i], i == 0 ? "BattleModeSystem" : ""));
     }
     battle->Register<RunStartSystem>(std::make_shared<RunStartSystem>(std::move(start)));
-    battle->Register<IBattleScreens>(std::move(screens));
+    screens.RegisterInto(*battle);
     battle->Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
     battle->Register<IBattleSounds>(std::make_shared<RecordingBattleSounds>());
 }
@@ -59,16 +59,16 @@ inline void MakeExploreBattle(std::unique_ptr<SystemContainer>& battle, RunStart
 // closed) with this object. The catalog is the test's own again once the root woke.
 class ExploreBattleRoot {
 public:
-    explicit ExploreBattleRoot(std::shared_ptr<IBattleScreens> screens = std::make_shared<RecordingBattleScreens>(),
+    explicit ExploreBattleRoot(ScreenPorts screens = std::make_shared<RecordingBattleScreens>(),
                                RunStart start = ExploreRunStart(""))
         : ExploreBattleRoot(ExploreEntries(), std::move(screens), std::move(start)) {}
-    ExploreBattleRoot(BattleSystemCatalog::Snapshot entries, std::shared_ptr<IBattleScreens> screens,
+    ExploreBattleRoot(BattleSystemCatalog::Snapshot entries, const ScreenPorts& screens,
                       RunStart start = ExploreRunStart("")) {
         const BattleSystemCatalog::Snapshot saved = BattleSystemCatalog::Save();
         BattleSystemCatalog::Restore(std::move(entries));
         BattleMono::Settings settings;
         settings.groupNodes.resize(2);
-        settings.screens = std::move(screens);
+        screens.GiveTo(settings);
         settings.runStart = std::move(start);
         settings.analytics = std::make_shared<RecordingAnalytics>();
         node_ = engine::Node::Create("Battle");

@@ -1,4 +1,6 @@
-// The battle's screens for tests of the layers below the UI: it keeps every
+// The battle's screens for tests of the layers below the UI (all three ports:
+// the battle's, the run's and the explore's; a fixture hands it over with
+// GiveScreenPorts or RegisterScreenPorts): it keeps every
 // screen a typed call opens and closes (by its class name), tip and set-up
 // request in order,
 // and hands each as one line to the optional journal, so a fixture can
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ScreenPorts.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/world/IBattleScreens.h"
 #include "config/DialogInfoCfg.h"
@@ -32,7 +35,7 @@
 
 namespace quillfen {
 
-class RecordingBattleScreens final : public IBattleScreens {
+class RecordingBattleScreens final : public IBattleScreens, public IRunScreens, public IExploreScreens {
 public:
     void OpenBattleLayers() override { Open({"BattleInfoUI", "BattleEffectUI"}); }
     void OpenBattleHud() override {

@@ -44,7 +44,7 @@ protected:
         saves.Init(saveDir_, "run-modes-test-device");
         // The battle's screens log their requests and tips with the rest of the run.
         battleScreens->journal = [this](const std::string& line) { log.push_back(line); };
-        container.Register<IBattleScreens>(battleScreens);
+        RegisterScreenPorts(container, battleScreens);
         container.Register<IAnalytics>(analytics);
         container.Register<ILeaderboard>(leaderboard);
         // What the run starts from, as the battle root registers it; the tests set its mode, rows and rosters.

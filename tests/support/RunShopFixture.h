@@ -161,7 +161,7 @@ protected:
         container.Register<BattleModeSystem>(modeSystem);
         mode = modeSystem.get();
         StartWorld(mode->data);
-        container.Register<IBattleScreens>(battleScreens);
+        RegisterScreenPorts(container, battleScreens);
         container.Register<IAnalytics>(recordingAnalytics);
         board->CreateCells();
         equipShop->Init();

@@ -96,6 +96,7 @@ void BattleMono::Awake() {
     }
     BuildSystems();
     if (settings_.screens) context_.Register<IBattleScreens>(settings_.screens);
+    for (const ScreenPort& port : settings_.upperScreens) port.RegisterInto(context_);
     if (settings_.analytics) context_.Register<IAnalytics>(settings_.analytics);
     if (settings_.leaderboard) context_.Register<ILeaderboard>(settings_.leaderboard);
     if (settings_.sounds) context_.Register<IBattleSounds>(settings_.sounds);

@@ -15,6 +15,7 @@
 #include "battle/role/BattleRuntime.h"
 #include "battle/world/GameMode.h"
 #include "battle/world/RunStart.h"
+#include "battle/world/ScreenPort.h"
 #include "core/IFrameUpdateSystem.h"
 #include "core/ILogicTickSystem.h"
 #include "core/SystemContainer.h"
@@ -48,6 +49,9 @@ public:
         // The battle's screens (the battle scene's joins, a test's recording), registered in the container
         // after the systems; none leaves every screen request reported as a missing join.
         std::shared_ptr<IBattleScreens> screens;
+        // The screens' ports of the layers above (the run's, the explore's), registered beside the battle's;
+        // a port not given leaves its callers' requests reported as missing joins.
+        std::vector<ScreenPort> upperScreens;
         // What the fight starts from (its mode, map, progress, deck pools), registered in the container
         // after the systems; none is reported as a missing join, and the fight builds no mode systems.
         std::optional<RunStart> runStart;

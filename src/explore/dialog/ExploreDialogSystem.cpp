@@ -4,7 +4,6 @@
 #include <set>
 
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/IBattleScreens.h"
 #include "config/DialogInfoCfg.h"
 #include "config/DialogResultCfg.h"
 #include "core/ConfigTables.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "explore/ExploreEventKeys.h"
+#include "explore/IExploreScreens.h"
 #include "run/modes/RunModeSystem.h"
 
 namespace quillfen {
@@ -47,7 +47,7 @@ void ExploreDialogSystem::StartDialog(const std::string& dialogId) {
             if (drawn.insert(at).second) options_.push_back(pool[static_cast<std::size_t>(at)]);
         }
     }
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialog"))
+    if (IExploreScreens* screens = IExploreScreens::Find(GetContext(), "ShowDialog"))
         screens->ShowDialog(*dialogCfg_, options_);
 }
 
@@ -74,7 +74,7 @@ void ExploreDialogSystem::RunResult(const DialogResultCfg& row) {
     pendingResult_ = DialogResultBase::Create(GetContext(), row.type);
     pendingResult_->Execute(row);
     EventCenter::Instance().Publish(ExploreEventKeys::DialogChosen);
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowDialogResult"))
+    if (IExploreScreens* screens = IExploreScreens::Find(GetContext(), "ShowDialogResult"))
         screens->ShowDialogResult(dialogCfg_, pendingResult_->GetResultInfo());
 }
 

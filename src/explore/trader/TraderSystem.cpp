@@ -3,7 +3,6 @@
 #include "battle/board/BoardFeedback.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/IBattleScreens.h"
 #include "config/BattleItemCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "config/TraderRules.h"
@@ -13,6 +12,7 @@
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "explore/ExploreEventKeys.h"
+#include "explore/IExploreScreens.h"
 #include "run/modes/RunModeSystem.h"
 #include "run/rewards/BattleRewardSystem.h"
 
@@ -31,7 +31,7 @@ void TraderSystem::OpenTrader(const std::string& traderId, const std::vector<std
         FinishTrade();
         return;
     }
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowTrader"))
+    if (IExploreScreens* screens = IExploreScreens::Find(GetContext(), "ShowTrader"))
         screens->ShowTrader(*trader, goods, priceFactor);
 }
 

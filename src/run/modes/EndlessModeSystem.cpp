@@ -1,22 +1,22 @@
-#include "battle/world/BoardCellCounts.h"
 #include "run/modes/EndlessModeSystem.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "battle/world/IBattleScreens.h"
+#include "battle/world/BoardCellCounts.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "config/EndlessCfg.h"
-#include "core/Saturating.h"
+#include "core/ConfigTables.h"
 #include "core/IAnalytics.h"
 #include "core/ILeaderboard.h"
-#include "core/ConfigTables.h"
 #include "core/ISystemContainer.h"
 #include "core/LevelTable.h"
+#include "core/Saturating.h"
 #include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
+#include "run/IRunScreens.h"
 #include "run/modes/EndlessRecordSystem.h"
 
 namespace quillfen {
@@ -174,7 +174,7 @@ void EndlessModeSystem::FinishRun() {
     saves.Delete<EndlessData>();
     EndlessData* data = GetEndlessData();
     if (EndlessRecordSystem* record = GetRecord(); record && data) record->SettleRun(*data);
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowEndlessResult"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowEndlessResult"))
         screens->ShowEndlessResult(data);
 }
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
-#include "core/IAnalytics.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
-#include "core/Saturating.h"
+#include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
+#include "core/Saturating.h"
 #include "core/WallClock.h"
 #include "engine/core/Log.h"
+#include "run/IRunScreens.h"
 #include "run/honors/HonorSystem.h"
 #include "run/modes/IExploreEvents.h"
 #include "run/modes/IExploreRunMap.h"
@@ -69,11 +69,11 @@ void ExploreModeSystem::StartMode() {
         Load();
     }
     PostModeStarted();
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "OpenExploreMap")) screens->OpenExploreMap();
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "OpenExploreMap")) screens->OpenExploreMap();
 }
 
 void ExploreModeSystem::ShowMap() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowExploreMap")) screens->ShowExploreMap();
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowExploreMap")) screens->ShowExploreMap();
 }
 
 void ExploreModeSystem::Restore() {
@@ -148,7 +148,7 @@ void ExploreModeSystem::StartNextRound() {
     switch (node.eventType) {
         case ExploreEventTypes::Fight:
             QueueNextWave();
-            if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "HideExploreMap"))
+            if (IRunScreens* screens = IRunScreens::Find(GetContext(), "HideExploreMap"))
                 screens->HideExploreMap();
             break;
         case ExploreEventTypes::Dialog:
@@ -211,7 +211,7 @@ void ExploreModeSystem::EndRun(bool won) {
     ExploreData* data = GetExploreData();
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem"); record && data) record->SettleRun(*data, won);
     saves.Delete<ExploreData>();
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowExploreResult"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowExploreResult"))
         screens->ShowExploreResult(won);
 }
 
@@ -226,7 +226,7 @@ void ExploreModeSystem::CompleteRun() {
 void ExploreModeSystem::FinishRun() { EndRun(false); }
 
 void ExploreModeSystem::EndMode() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "CloseExploreScreens"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "CloseExploreScreens"))
         screens->CloseExploreScreens();
 }
 

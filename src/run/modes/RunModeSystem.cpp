@@ -4,16 +4,16 @@
 #include <string>
 
 #include "battle/world/BattleWorld.h"
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "core/EventCenter.h"
-#include "core/Saturating.h"
 #include "core/ISystemContainer.h"
+#include "core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingHook.h"
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "run/IRunScreens.h"
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/fates/FateSystem.h"
@@ -37,7 +37,7 @@ BattleWorld* RunModeSystem::GetWorld() const {
 }
 
 void RunModeSystem::CloseRoundScreens() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "CloseRoundScreens")) screens->CloseRoundScreens();
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "CloseRoundScreens")) screens->CloseRoundScreens();
 }
 
 void RunModeSystem::PostModeStarted() {
@@ -71,7 +71,7 @@ void RunModeSystem::OnRoundSetup() {
 void RunModeSystem::ApplyRoundResult(bool win, int damage) {
     RunStats& stats = GetRunStats();
     stats.SetWave(Saturating::Add(stats.GetWave(), 1));
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoundResult")) screens->ShowRoundResult(win);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowRoundResult")) screens->ShowRoundResult(win);
     if (!win) LoseHp(damage);
 }
 
@@ -99,7 +99,7 @@ void RunModeSystem::GrantFightRewards(bool win) {
         CompleteRound();
         return;
     }
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightRewards"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowFightRewards"))
         screens->ShowFightRewards(rewards);
 }
 
@@ -109,12 +109,12 @@ void RunModeSystem::CompleteRound() {
 }
 
 void RunModeSystem::CompleteRun() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowBattleResult"))
         screens->ShowBattleResult(true);
 }
 
 void RunModeSystem::FinishRun() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowBattleResult"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowBattleResult"))
         screens->ShowBattleResult(false);
 }
 

@@ -7,7 +7,6 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/IBattleShop.h"
 #include "battle/world/RunStart.h"
 #include "config/NewerRewardCfg.h"
@@ -17,6 +16,7 @@
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
 #include "engine/core/Log.h"
+#include "run/IRunScreens.h"
 #include "run/equipment/IEquipmentBag.h"
 
 namespace quillfen {
@@ -94,7 +94,7 @@ bool NewbieRewardSystem::ShouldHelp() {
 }
 
 void NewbieRewardSystem::OpenRewardScreen() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowNewerRewards"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowNewerRewards"))
         screens->ShowNewerRewards(rewardRows);
     pending = true;
 }

@@ -5,11 +5,11 @@
 
 #include "battle/board/BoardEventIds.h"
 #include "battle/role/RoleEventKeys.h"
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/RoundEventKeys.h"
 #include "config/FateCfg.h"
 #include "config/SkillCfg.h"
 #include "engine/core/Log.h"
+#include "run/IRunScreens.h"
 
 namespace quillfen {
 
@@ -35,34 +35,34 @@ void BattleUiEventSystem::Destroy() {
 }
 
 void BattleUiEventSystem::OnShowRoleDetail(const std::shared_ptr<RoleEntity>& role) {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowRoleDetail")) screens->ShowRoleDetail(role);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowRoleDetail")) screens->ShowRoleDetail(role);
 }
 
 void BattleUiEventSystem::OnFightCountdown() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(false);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(false);
 }
 
 void BattleUiEventSystem::OnRoundSetup() {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(true);
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowFightStart")) screens->ShowFightStart(true);
 }
 
 void BattleUiEventSystem::OnShowSkillTip(const TipRow& row, engine::Vector3 position, bool fit) {
     if (const auto* skill = std::get_if<const SkillCfg*>(&row); skill && *skill) {
-        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowSkillTip"))
+        if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowSkillTip"))
             screens->ShowSkillTip(**skill, position, fit);
     } else if (const auto* fate = std::get_if<const FateCfg*>(&row); fate && *fate) {
-        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowFateTip"))
+        if (IRunScreens* screens = IRunScreens::Find(GetContext(), "ShowFateTip"))
             screens->ShowFateTip(**fate, position, fit);
     }
 }
 
 void BattleUiEventSystem::OnPositionRoleCard(engine::NodeHandle card, engine::Vector3 position, bool uiPosition) {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "PositionRoleCard"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "PositionRoleCard"))
         screens->PositionRoleCard(card, position, uiPosition);
 }
 
 void BattleUiEventSystem::OnMoveRoleCardToGrid(engine::NodeHandle card, GridCell* cell, const CardFlightDone& onDone) {
-    if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "MoveRoleCardToGrid"))
+    if (IRunScreens* screens = IRunScreens::Find(GetContext(), "MoveRoleCardToGrid"))
         screens->MoveRoleCardToGrid(card, cell, onDone);
 }
 

@@ -1,24 +1,28 @@
 // The battle's joins to its screens, as the game makes them while a battle
-// scene lives. As the battle's screens (IBattleScreens) it opens and closes
+// scene lives. As the battle's screens (the battle's IBattleScreens, the run's
+// IRunScreens and the explore's IExploreScreens) it opens and closes
 // the battle's groups of screens by their classes (the UI manager's), opens
 // each requested screen and hands it its set-up values (its own Show or Setup) (the role detail panel, the
 // round banners, the skill and fate tip, the bench's role cards and the card
 // effect layer, the new-player rewards, the round and run results, the
 // explore map, dialogs and trader), and shows the board's refusal tips (the UI
 // manager's). The battle scene hands one to the battle root, which registers it
-// in the battle container, and a test of a screen join registers the same.
+// in the battle container under each port, and a test of a screen join
+// registers the same.
 #pragma once
 
 #include <string_view>
 
 #include "battle/world/IBattleScreens.h"
 #include "engine/math/Color.h"
+#include "explore/IExploreScreens.h"
+#include "run/IRunScreens.h"
 
 namespace quillfen {
 
 class UIBase;
 
-class BattleScreenJoins : public IBattleScreens {
+class BattleScreenJoins : public IBattleScreens, public IRunScreens, public IExploreScreens {
 public:
     void OpenBattleLayers() override;
     void OpenBattleHud() override;

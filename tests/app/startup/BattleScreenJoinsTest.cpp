@@ -17,13 +17,12 @@
 #include "app/GameModeFlow.h"
 #include "app/Simulator.h"
 #include "battle/board/BoardEventIds.h"
-#include "battle/board/GridCell.h"
 #include "battle/board/BoardSystem.h"
+#include "battle/board/GridCell.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
-#include "battle/world/IBattleScreens.h"
 #include "battle/world/RoundWaitState.h"
 #include "config/ChapterCfg.h"
 #include "config/DialogInfoCfg.h"
@@ -42,6 +41,7 @@
 #include "explore/trader/TraderSystem.h"
 #include "meta/cloud/CloudSaveService.h"
 #include "meta/save/SaveFileManager.h"
+#include "run/IRunScreens.h"
 #include "run/honors/HonorSystem.h"
 #include "run/modes/EndlessModeSystem.h"
 #include "run/modes/ExploreModeSystem.h"
@@ -254,7 +254,7 @@ TEST_F(BattleScreenJoinsTest, TheEndlessRunsScreenRequestsReachTheirScreens) {
     ASSERT_NO_FATAL_FAILURE(ToTheHud());
     auto* endless = dynamic_cast<EndlessModeSystem*>(Mode());
     ASSERT_NE(endless, nullptr);
-    IBattleScreens* screens = BattleRuntime::GetSystem<IBattleScreens>();
+    IRunScreens* screens = BattleRuntime::GetSystem<IRunScreens>();
     ASSERT_NE(screens, nullptr);
 
     // A benched role's card is made under the open bench bar.
@@ -329,7 +329,7 @@ TEST_F(BattleScreenJoinsTest, TheExploreRunsScreenRequestsReachTheirScreens) {
     GameModeFlow::Instance().StartExplore(*chapter);
     ASSERT_NO_FATAL_FAILURE(AwaitChange());
     engine_->AdvanceFrames(3);
-    IBattleScreens* screens = BattleRuntime::GetSystem<IBattleScreens>();
+    IRunScreens* screens = BattleRuntime::GetSystem<IRunScreens>();
     ASSERT_NE(screens, nullptr);
 
     // The run's start shows its map; a fight hides it and the round's end shows it again.

@@ -154,7 +154,7 @@ TEST_F(RoleEntityTest, TelegramsReachTheStateMachine) {
 TEST_F(RoleEntityTest, CardIsMadeByTheBenchAndReplaced) {
     auto role = MakeRole();
     auto recording = std::make_shared<RecordingBattleScreens>();
-    systems.Register<IBattleScreens>(recording);
+    RegisterScreenPorts(systems, recording);
     EXPECT_FALSE(role->CreateCard({1.0f, 2.0f, 0.0f}, true)) << "no bench screen";
     std::vector<engine::Node::Ptr> cards;
     recording->cardMaker = [&cards](RoleEntity&, engine::Vector3) {

@@ -149,7 +149,7 @@ protected:
             engine::Node* cell = root_->CreateChild(std::move(name));
             settings.groupNodes[player ? 0 : 1].Nodes.push_back(engine::NodeHandle(cell->shared_from_this()));
         }
-        settings.screens = Screens();
+        GiveScreenPorts(settings, Screens());
         RunStart start;
         start.mode = mode_;
         settings.runStart = std::move(start);
@@ -207,14 +207,17 @@ TEST_F(BattleMonoTest, WakeBuildsTheContainerAndRegistersTheSceneCells) {
     EXPECT_EQ(BattleRuntime::GetOptionalSystem<ExploreMapSystem>(), nullptr);
     // Registration order follows the fixed table, whatever the catalog's order.
     const auto& all = mono.Context().GetAll();
-    // The eight systems, the run start, then the battle's screens, its sounds and its cell counts.
-    ASSERT_EQ(all.size(), 12u);
+    // The eight systems, the run start, then the battle's screens (its own port, the run's and the explore's),
+    // its sounds and its cell counts.
+    ASSERT_EQ(all.size(), 14u);
     EXPECT_NE(dynamic_cast<RunStartSystem*>(all[8].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[4].get()), nullptr);
     EXPECT_NE(dynamic_cast<BoardStandIn*>(all[6].get()), nullptr);
     EXPECT_NE(dynamic_cast<IBattleScreens*>(all[9].get()), nullptr);
-    EXPECT_NE(dynamic_cast<IBattleSounds*>(all[10].get()), nullptr);
-    EXPECT_NE(dynamic_cast<BoardCellCounts*>(all[11].get()), nullptr);
+    EXPECT_NE(mono.Context().Get<IRunScreens>(), nullptr);
+    EXPECT_NE(mono.Context().Get<IExploreScreens>(), nullptr);
+    EXPECT_NE(dynamic_cast<IBattleSounds*>(all[12].get()), nullptr);
+    EXPECT_NE(dynamic_cast<BoardCellCounts*>(all[13].get()), nullptr);
 }
 
 TEST_F(BattleMonoTest, ModeDecidesTheModeSystems) {

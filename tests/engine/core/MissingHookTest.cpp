@@ -11,12 +11,12 @@ TEST(MissingHook, AJoinIsLoggedOnceByNameAndListedUntilCleared) {
     test::LogCapture logs;
     MissingHook::Report("BoardFeedback.showTip");
     MissingHook::Report("BoardFeedback.showTip");
-    MissingHook::Report("IBattleScreens.ShowBattleResult");
+    MissingHook::Report("IRunScreens.ShowBattleResult");
 
     EXPECT_EQ(logs.Count(LogLevel::Error), 2u);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "nobody installed BoardFeedback.showTip"));
     EXPECT_EQ(MissingHook::Reported(),
-              (std::vector<std::string>{"BoardFeedback.showTip", "IBattleScreens.ShowBattleResult"}));
+              (std::vector<std::string>{"BoardFeedback.showTip", "IRunScreens.ShowBattleResult"}));
 
     MissingHook::Clear();
     EXPECT_TRUE(MissingHook::Reported().empty());

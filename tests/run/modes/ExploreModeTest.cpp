@@ -102,7 +102,7 @@ TEST_F(ExploreModeTest, TheSameChapterContinuesAndAnotherStartsAnew) {
         auto next = std::make_shared<ExploreModeSystem>();
         other.Register<BattleModeSystem>(next);
         other.Register<StandInExplore>(explore, "ExploreMapSystem");
-        other.Register<IBattleScreens>(std::make_shared<RecordingBattleScreens>());
+        RegisterScreenPorts(other, std::make_shared<RecordingBattleScreens>());
         next->UseSaveFiles(saves);
         next->StartMode();
         return std::make_pair(next->GetRunStats().GetCoin(), next->GetExploreData()->income);

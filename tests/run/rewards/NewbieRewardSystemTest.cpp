@@ -43,7 +43,7 @@ protected:
         mode = &container.Register<BattleModeSystem>(std::make_shared<RecordingRunMode>());
         equipment = &container.Register<FakeRunEquipment>(std::make_shared<FakeRunEquipment>(), "EquipmentSystem");
         newbie = &container.Register<NewbieRewardSystem>();
-        container.Register<IBattleScreens>(screens);
+        RegisterScreenPorts(container, screens);
     }
     RecordingRunMode& Mode() { return static_cast<RecordingRunMode&>(*mode); }
     void StartOn() {

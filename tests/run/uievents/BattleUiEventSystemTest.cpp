@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         RoleFixture::SetUp();
         // The bridge reaches the battle's screens of its container, as in the battle scene.
-        systems.Register<IBattleScreens>(screens);
+        RegisterScreenPorts(systems, screens);
         system = &systems.Register<BattleUiEventSystem>();
         system->Init();
     }
@@ -97,9 +97,9 @@ TEST_F(BattleUiEventSystemTest, WithoutTheBattlesScreensEachRequestIsReportedAsA
     Post(RoleEventKeys::CardPlaced, engine::NodeHandle{}, at, true);
     bridge.Destroy();
     EXPECT_EQ(engine::MissingHook::Reported(),
-              (std::vector<std::string>{"IBattleScreens.ShowRoleDetail", "IBattleScreens.ShowFightStart",
-                                        "IBattleScreens.ShowSkillTip", "IBattleScreens.ShowFateTip",
-                                        "IBattleScreens.PositionRoleCard"}));
+              (std::vector<std::string>{"IRunScreens.ShowRoleDetail", "IRunScreens.ShowFightStart",
+                                        "IRunScreens.ShowSkillTip", "IRunScreens.ShowFateTip",
+                                        "IRunScreens.PositionRoleCard"}));
     engine::MissingHook::Clear();
     EXPECT_TRUE(screens->shown.empty()) << "no other container's screens take them";
     system->Init();  // the fixture's tear-down destroys it again

@@ -153,7 +153,7 @@ protected:
         auto screens = std::make_shared<RecordedScreenJoins>();
         screens->requests = &requests;
         screens->banners = &banners;
-        settings.screens = std::move(screens);
+        GiveScreenPorts(settings, screens);
         settings.runStart = runStart;
         settings.analytics = analytics;
         settings.leaderboard = leaderboard;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/world/IBattleScreens.h"
+#include "app/ScreenPorts.h"
 #include "config/DialogResultCfg.h"
 #include "core/ConfigTables.h"
 #include "core/SystemContainer.h"

@@ -442,7 +442,7 @@ namespace {
 // lost to a screen that was not open.
 TEST_F(ExploreResultScreenTest, EachResultRequestOpensItsScreenAndSetsItUp) {
     ASSERT_NO_FATAL_FAILURE(StartRun());
-    IBattleScreens* screens = battle->Get<IBattleScreens>();
+    IRunScreens* screens = battle->Get<IRunScreens>();
     ASSERT_NE(screens, nullptr);
     ASSERT_EQ(Result(), nullptr);
     screens->ShowExploreResult(false);

@@ -1,8 +1,9 @@
 // Battle screens that show nothing, for a battle nobody watches on purpose
 // (the headless fight stage, the balance run's scripted player): every
-// request is taken and shown to nobody. A user overrides the calls it must
-// answer or report. Never the default of a battle root: a root given no
-// screens reports each request as a missing join.
+// request of the battle's, the run's and the explore's ports is taken and
+// shown to nobody. A user overrides the calls it must answer or report, and
+// hands it to the battle root with GiveScreenPorts. Never the default of a
+// battle root: a root given no screens reports each request as a missing join.
 #pragma once
 
 #include <any>
@@ -11,10 +12,12 @@
 #include <vector>
 
 #include "battle/world/IBattleScreens.h"
+#include "explore/IExploreScreens.h"
+#include "run/IRunScreens.h"
 
 namespace quillfen {
 
-class UnshownBattleScreens : public IBattleScreens {
+class UnshownBattleScreens : public IBattleScreens, public IRunScreens, public IExploreScreens {
 public:
     void OpenBattleLayers() override {}
     void OpenBattleHud() override {}
