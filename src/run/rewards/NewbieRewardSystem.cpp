@@ -7,6 +7,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/IBattleShop.h"
 #include "battle/world/RunStart.h"
 #include "config/NewerRewardCfg.h"
