@@ -8,6 +8,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "config/EndlessCfg.h"
+#include "config/GlobalCfg.h"
 #include "core/IAnalytics.h"
 #include "core/ILeaderboard.h"
 #include "core/ConfigTables.h"
@@ -113,8 +114,8 @@ int EndlessModeSystem::GetRoundIncome() {
     // A won fight pays one coin more.
     if (data && data->LastWin) income += 1;
     const int gold = GetRunStats().GetCoin();
-    if (gold + income <= MaxGold) return income;
-    return std::max(0, MaxGold - gold);
+    if (gold + income <= GlobalCfg::MaxCoin) return income;
+    return std::max(0, GlobalCfg::MaxCoin - gold);
 }
 
 std::vector<BattleItemEntry> EndlessModeSystem::GetFightRewards(bool win) {

@@ -12,6 +12,7 @@
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RunEventKeys.h"
 #include "config/BattleItemType.h"
+#include "config/GlobalCfg.h"
 #include "core/EventIds.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "run/honors/HonorSystem.h"
@@ -248,7 +249,7 @@ void PlayerStatusUI::RefreshHp(const EventArgs& /*args*/) {
 }
 
 void PlayerStatusUI::ColourExpPrice(int coins) {
-    if (engine::Text* t = expCostTxt.Get()) t->SetColor(coins < ExpPrice ? disableColor : usableColor);
+    if (engine::Text* t = expCostTxt.Get()) t->SetColor(coins < GlobalCfg::BuyExpCost ? disableColor : usableColor);
 }
 
 void PlayerStatusUI::RefreshCoin() {
@@ -305,10 +306,6 @@ void PlayerStatusUI::ShowADGroup() {
         // The ad reward system asks again once the video has loaded.
         ads.LoadRewardedVideo();
     }
-}
-
-void PlayerStatusUI::SetUpPadding(float top) {
-    if (engine::RectTransform* group = upGroup.Get()) group->SetOffsetMax({group->OffsetMin().x, -top});
 }
 
 void PlayerStatusUI::OnClickAddExpBtn() {
@@ -443,7 +440,7 @@ void PlayerStatusUI::OnRewardLanded(const EventArgs& args) {
             break;
         }
         case BattleItemType::Coin:
-            shownCoin = std::min(shownCoin + count, ShownCoinCap);
+            shownCoin = std::min(shownCoin + count, GlobalCfg::MaxCoin);
             SetText(coinTxt, std::to_string(shownCoin));
             ColourExpPrice(shownCoin);
             break;

@@ -47,8 +47,6 @@ public:
     static constexpr std::string_view ClassName = "PlayerStatusUI";
     // Sent by the fight rewards screen when a reward reaches the HUD: [0] BattleItemType, [1] int count.
     static constexpr std::string_view RewardLandedKey = "e15591fead64ff477410d3625b0c9851";
-    static constexpr int ExpPrice = 5;
-    static constexpr int ShownCoinCap = 100;
     static constexpr int ExpTextLevelCap = 10;
 
     std::string_view TypeName() const override { return ClassName; }
@@ -69,7 +67,6 @@ public:
     void RefreshBoardCount(const EventArgs& args = {});
     void RefreshSpeedIcon();
     void ShowADGroup() override;
-    void SetUpPadding(float top);
 
     void OnClickAddExpBtn();
     void OnClickShopBtn();
@@ -90,11 +87,7 @@ public:
     void OnRewardLanded(const EventArgs& args);
     void OnSettleStarted(const EventArgs& args);
 
-    int ShownCoin() const { return shownCoin; }
-    int ShownExp() const { return shownExp; }
-    int ShownLevel() const { return shownLevel; }
     bool IsFighting() const { return isFighting; }
-    bool AdGroupPending() const { return adGroupPending; }
     bool HasDebugListener() const { return debugBtn.Get() && debugBtn->ListenerCount() == 1; }
 
     // The timer text for a state timer: milliseconds rounded up to whole seconds.
