@@ -24,7 +24,7 @@
 
 #include "app/FightScene.h"
 #include "app/GameLaunch.h"
-#include "app/FightStage.h"
+#include "fightstage/FightStage.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"
@@ -113,8 +113,7 @@ struct Window {
         engineOptions.settingsPath = std::filesystem::temp_directory_path() / "quillfen-bench-settings.json";
         engine = std::make_unique<engine::Engine>(std::move(engineOptions));
         engine::AnimationSystem::Install();
-        engine::BundleFonts::Register(options.bundleRoot,
-                                      std::filesystem::temp_directory_path() / "quillfen-bench-fonts");
+        engine::BundleFonts::Register(options.bundleRoot);
         engine->Scenes().Register("Fight", 0, [this](engine::Scene& scene) { stage = AddStage(scene); });
         engine->Scenes().LoadScene("Fight");
     }

@@ -143,8 +143,7 @@ public:
         // The program's frame tasks and fonts (main.cpp's RunWindow).
         engine::Input::InstallFrameTask();
         engine::AudioSystem::Install();
-        engine::BundleFonts::Register(options.bundleRoot,
-                                      std::filesystem::temp_directory_path() / "quillfen-bench-window-fonts");
+        engine::BundleFonts::Register(options.bundleRoot);
         run_ = std::make_unique<bench::GameRun>(engine_->Scenes(), [this] { engine_->RunFrame(); });
         std::string message;
         if (!launch_->Begin(engine_->Scenes(), options.bundleRoot + "/", AppScenes::Options{}, message)) {
