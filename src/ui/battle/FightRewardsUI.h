@@ -64,10 +64,8 @@ public:
     static std::string_view PointName(BattleItemType type);
     static std::string_view EffectName(BattleItemType type);
 
-    int RemainingRewards() const { return remainingRewards; }
     // Views not yet collected.
     int ShownRewards() const;
-    bool RoundCompleted() const { return roundCompleted; }
 
     engine::NodeHandle grid;
     engine::NodeHandle effectParent;

@@ -38,7 +38,6 @@ public:
 
     int Rare() const { return rare_; }
     int RareNum() const { return rareNum_; }
-    int RequiredNum() const { return requiredNum_; }
 
     std::function<void(engine::Node&, RoleDeckRareItem&)> ClickEvent;
 

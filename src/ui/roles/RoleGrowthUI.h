@@ -59,7 +59,6 @@ public:
     static engine::Vector3 SlotPosition(int k);
 
     const RoleCfg* Role() const { return role_; }
-    int SelectedIndex() const { return selectedIndex_; }
     const std::vector<engine::NodeHandle>& LevelViews() const { return levelViews_; }
     engine::Node* Model() const { return model_.Get(); }
     bool ShowEffectsFound() const { return effectsFound_; }

@@ -46,7 +46,6 @@ public:
     void OnClickUpgrade();
 
     const TalentCfg* Cfg() const { return talentCfg_; }
-    std::int32_t CurrentLevel() const { return currentLevel_; }
 
     engine::ComponentRef<engine::Text> nameText;
     engine::ComponentRef<engine::Text> desc;

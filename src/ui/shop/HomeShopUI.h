@@ -42,7 +42,6 @@ public:
     void OnClickService();
     static int CompareBySort(const ShopCfg& a, const ShopCfg& b);
 
-    const std::vector<const ShopCfg*>& GoodsList() const { return goodsList_; }
     const std::vector<HomeShopItem*>& ItemPool() const { return itemPool_; }
 
     engine::ComponentRef<HomeShopItem> shopItemTmpl;

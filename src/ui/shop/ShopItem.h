@@ -94,7 +94,6 @@ public:
     void ObserverShopPurchaseItem(const EventArgs& args);
     void ObserverEnterFight(const EventArgs& args);
 
-    int OfferIndex() const { return offerIndex_; }
     const RoleCfg* GetRoleCfg() const { return roleCfg_; }
     const std::shared_ptr<RoleEntity>& GetRoleEntity() const { return roleEntity_; }
     int OwnedCount() const { return ownedCount_; }

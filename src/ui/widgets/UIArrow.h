@@ -29,7 +29,6 @@ public:
     // Stores the point and stretches and turns the arrow from its start to it.
     void SetEnd(engine::Vector3 point);
     engine::Vector3 StartPoint() const { return start_; }
-    engine::Vector3 EndPoint() const { return end_; }
     const std::shared_ptr<engine::Material>& GetMaterial() const { return material_; }
 
 private:

@@ -53,9 +53,6 @@ public:
 
     std::shared_ptr<RoleEntity> Role() const { return role.lock(); }
     const std::vector<engine::ComponentRef<engine::RectTransform>>& DivisionMarks() const { return divisionMarks; }
-    float FollowTarget() const { return followTarget; }
-    float FollowDelay() const { return followDelay; }
-    bool ShowsPower() const { return showPower; }
     bool ShowsCooldown() const { return showCooldown; }
 
     engine::ComponentRef<engine::Slider> hpSlider;
