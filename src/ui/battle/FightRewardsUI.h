@@ -65,6 +65,7 @@ public:
     static std::string_view EffectName(BattleItemType type);
 
     // Views not yet collected.
+    // For the tests, which look here; no game path calls it.
     int ShownRewards() const;
 
     engine::NodeHandle grid;

@@ -87,6 +87,7 @@ public:
     void OnRewardLanded(const EventArgs& args);
     void OnSettleStarted(const EventArgs& args);
 
+    // For the tests, which look here; no game path calls these.
     bool IsFighting() const { return isFighting; }
     bool HasDebugListener() const { return debugBtn.Get() && debugBtn->ListenerCount() == 1; }
 

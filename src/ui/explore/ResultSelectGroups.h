@@ -52,6 +52,7 @@ public:
     Tap OnTap(int index, engine::Node& item, engine::Image* markerTemplate, engine::Node* markerParent);
     std::vector<int> Picked() const;
     // Every marker made so far (shown or pooled).
+    // For the tests, which look here; no game path calls it.
     std::size_t MarkerCount() const { return markers_; }
 
 private:

@@ -49,6 +49,7 @@ public:
     void ObserverTraderFinish(const EventArgs& args);
     void ObserverHideADGroup(const EventArgs& args);
 
+    // For the tests, which look here; no game path calls these.
     bool AdOffered() const { return adOffered_; }
     bool AdShowPending() const { return adShowPending_; }
 

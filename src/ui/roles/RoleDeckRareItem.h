@@ -37,6 +37,7 @@ public:
     void OnClickRareBtn();
 
     int Rare() const { return rare_; }
+    // For the tests, which look here; no game path calls it.
     int RareNum() const { return rareNum_; }
 
     std::function<void(engine::Node&, RoleDeckRareItem&)> ClickEvent;

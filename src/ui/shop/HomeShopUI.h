@@ -42,6 +42,7 @@ public:
     void OnClickService();
     static int CompareBySort(const ShopCfg& a, const ShopCfg& b);
 
+    // For the tests, which look here; no game path calls it.
     const std::vector<HomeShopItem*>& ItemPool() const { return itemPool_; }
 
     engine::ComponentRef<HomeShopItem> shopItemTmpl;

@@ -52,6 +52,7 @@ public:
     void OnColorAssistChanged(const std::vector<std::any>& args);
 
     std::shared_ptr<RoleEntity> Role() const { return role.lock(); }
+    // For the tests, which look here; no game path calls these.
     const std::vector<engine::ComponentRef<engine::RectTransform>>& DivisionMarks() const { return divisionMarks; }
     bool ShowsCooldown() const { return showCooldown; }
 
