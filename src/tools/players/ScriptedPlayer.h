@@ -32,7 +32,7 @@ class GridCell;
 class RoleEntity;
 class RunModeSystem;
 class TraderSystem;
-struct RoleCfg;
+class RoleCfg;
 
 // Melee: the basic attack is a close strike.
 bool IsMeleeRole(const RoleCfg& role);
