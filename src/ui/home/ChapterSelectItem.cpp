@@ -95,7 +95,7 @@ void ChapterSelectItem::Setup(const ChapterCfg& chapter) {
     } else if (state_ == ChapterState::New) {
         if (engine::Text* t = newTxt.Get()) Show(&t->GetNode(), true);
     } else if (state_ == ChapterState::Locked) {
-        const auto* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
+        const auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
         const int unlock = info_ ? info_->unlockLevel : 0;
         if (engine::Text* t = unlockTxt.Get(); t && currency && currency->GetLevel() < unlock) {
             t->SetText(HomeText::WithNumber(Localization::GetText("UI_UnlockLevel"), unlock));
