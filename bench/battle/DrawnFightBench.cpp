@@ -24,7 +24,7 @@
 
 #include "app/FightScene.h"
 #include "app/GameLaunch.h"
-#include "app/FightStage.h"
+#include "fightstage/FightStage.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"

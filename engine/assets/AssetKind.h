@@ -20,8 +20,6 @@ enum class AssetKind : std::uint8_t {
     Manifest = 8,     // the build's manifest of bundles
 };
 
-// "Text", "Prefab", ...; "Unknown" for a value outside the enum.
-std::string_view AssetKindName(AssetKind kind);
 // The kind of a number read from a file, or none for an unknown number.
 std::optional<AssetKind> AssetKindFromNumber(std::uint8_t number);
 

@@ -26,7 +26,6 @@ public:
     int Id() const { return id_; }
     // The node's name unless set otherwise; the name the mixer records.
     const std::string& SourceName() const { return name_; }
-    void SetSourceName(std::string name) { name_ = std::move(name); }
 
     // Changing the clip stops the one that played.
     void SetClip(std::shared_ptr<const AudioClip> clip);

@@ -26,11 +26,6 @@ void RepeatedErrors::Clear(const std::string& key) {
     entries_.erase(found);
 }
 
-long RepeatedErrors::Repeats(const std::string& key) const {
-    const auto found = entries_.find(key);
-    return found == entries_.end() ? 0 : found->second.repeats;
-}
-
 void RepeatedErrors::End(const Entry& entry) const {
     if (entry.repeats == 0) return;
     Log::Warning(channel_, "the error \"" + entry.message + "\" came " + std::to_string(entry.repeats) +

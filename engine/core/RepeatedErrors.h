@@ -23,8 +23,6 @@ public:
     void Report(const std::string& key, const std::string& message);
     // The error of `key` is over: logs how often it came back, when it did.
     void Clear(const std::string& key);
-    // How often the current error of `key` came back after it was logged.
-    long Repeats(const std::string& key) const;
 
 private:
     struct Entry {

@@ -221,22 +221,6 @@ PlatformKind Device::Platform() {
 #endif
 }
 
-std::string_view Device::PlatformName(PlatformKind kind) {
-    switch (kind) {
-        case PlatformKind::LinuxPlayer:
-            return "LinuxPlayer";
-        case PlatformKind::WindowsPlayer:
-            return "WindowsPlayer";
-        case PlatformKind::MacPlayer:
-            return "MacPlayer";
-        case PlatformKind::AndroidPlayer:
-            return "AndroidPlayer";
-        case PlatformKind::IosPlayer:
-            return "IosPlayer";
-    }
-    return "Unknown";
-}
-
 bool Device::IsDebugBuild() {
 #ifdef NDEBUG
     return false;

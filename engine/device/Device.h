@@ -49,7 +49,6 @@ public:
     // The project version the build was made from ("0.1.0").
     static std::string AppVersion();
     static PlatformKind Platform();
-    static std::string_view PlatformName(PlatformKind kind);
     // A build with assertions on (not NDEBUG).
     static bool IsDebugBuild();
 

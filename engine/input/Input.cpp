@@ -201,9 +201,6 @@ bool Input::GetMouseButtonUp(int button) {
 int Input::TouchCount() {
     return static_cast<int>(S().fingers.size());
 }
-bool Input::MultiTouchEnabled() {
-    return S().multiTouch;
-}
 void Input::SetMultiTouchEnabled(bool enabled) {
     S().multiTouch = enabled;
 }

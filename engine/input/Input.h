@@ -47,7 +47,6 @@ public:
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static int TouchCount();
-    static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
     // Forgets queue and state (tests).
     static void Reset();

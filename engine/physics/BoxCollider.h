@@ -23,7 +23,6 @@ public:
     std::shared_ptr<Component> Clone() const override;
 
     Vector3 Center() const { return center_; }
-    void SetCenter(Vector3 center) { center_ = center; }
     Vector3 Size() const { return size_; }
     // Negative extents count as their absolute value.
     void SetSize(Vector3 size) { size_ = size; }

@@ -41,7 +41,6 @@ public:
     void SetOffset(Vector2 offset) { offset_ = offset; }
     // A trigger reports contacts and blocks nothing; a contact needs a trigger on one side.
     bool IsTrigger() const { return isTrigger_; }
-    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
 
     Bounds2D WorldBounds() const;
 

@@ -37,9 +37,7 @@ public:
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
     float NearClipPlane() const { return near_; }
-    void SetNearClipPlane(float distance) { near_ = distance; }
     float FarClipPlane() const { return far_; }
-    void SetFarClipPlane(float distance) { far_ = distance; }
 
     unsigned DepthTextures() const { return depthTextures_; }
     void SetDepthTextures(unsigned modes) { depthTextures_ = modes; }

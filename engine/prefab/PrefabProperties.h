@@ -21,7 +21,6 @@ public:
         : json_(properties), location_(std::move(location)) {}
 
     const nlohmann::json& Json() const { return json_; }
-    const std::string& Location() const { return location_; }
     bool Has(std::string_view key) const { return json_.is_object() && json_.contains(key); }
 
     bool GetBool(std::string_view key, bool fallback) const;

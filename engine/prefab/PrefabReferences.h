@@ -68,7 +68,6 @@ public:
     }
     // Names in the prefab that no Bind call asked for.
     std::vector<std::string> Unused() const;
-    const std::string& Location() const { return location_; }
 
 private:
     template <class T>

@@ -54,8 +54,6 @@ public:
     SceneManager& Scenes() { return scenes_; }
     RoutineRunner& Routines() { return routines_; }
     SettingsStore& Settings() { return *settings_; }
-    Backend& GetBackend() { return *backend_; }
-    Clock& GetClock() { return *clock_; }
     PixelExtent Screen() const { return backend_->GetScreenSize(); }
 
 private:

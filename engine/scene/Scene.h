@@ -18,7 +18,6 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
-    int BuildIndex() const { return buildIndex_; }
 
     Node* CreateRoot(std::string name);
     // Takes a free-standing node (or moves a node of another owner) as a root.

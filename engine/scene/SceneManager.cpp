@@ -191,10 +191,6 @@ int SceneManager::AddSceneLoaded(LoadedCallback callback) {
     return id;
 }
 
-void SceneManager::RemoveSceneLoaded(int id) {
-    loadedCallbacks_.erase(id);
-}
-
 void SceneManager::ReleaseUnloaded() {
     unloaded_.clear();
 }

@@ -68,7 +68,6 @@ public:
 
     // Called after a scene was built by a load; ids remove the listener again.
     int AddSceneLoaded(LoadedCallback callback);
-    void RemoveSceneLoaded(int id);
 
     // Advances the asynchronous loads (the frame loop's Async phase).
     void Tick();

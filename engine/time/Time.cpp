@@ -64,22 +64,6 @@ void Time::SetTimeScale(float scale) {
     State().timeScale = scale;
 }
 
-void Time::SetFixedDeltaTime(float seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0f) {
-        Log::Warning("time", "fixed time step must be above 0, refused: " + std::to_string(seconds));
-        return;
-    }
-    State().fixedDeltaTime = seconds;
-}
-
-void Time::SetMaximumDeltaTime(float seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0f) {
-        Log::Warning("time", "maximum frame time must be above 0, refused: " + std::to_string(seconds));
-        return;
-    }
-    State().maximumDeltaTime = seconds;
-}
-
 FrameContext Time::Context() {
     const TimeState& s = State();
     return {s.deltaTime, s.unscaledDeltaTime, s.realtime, s.frameCount};

@@ -35,9 +35,7 @@ public:
 
     // The fixed step of the physics clock that some smoothing code multiplies by.
     static float FixedDeltaTime();
-    static void SetFixedDeltaTime(float seconds);
     static float MaximumDeltaTime();
-    static void SetMaximumDeltaTime(float seconds);
 
     // The current frame's values as handed to frame tasks.
     static FrameContext Context();

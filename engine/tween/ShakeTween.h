@@ -29,7 +29,6 @@ public:
     ShakeTween(Getter getter, Setter setter, float durationSeconds, const Settings& settings, RandomSource& random);
 
     // The offsets the shake passes through, the last one zero.
-    const std::vector<Vector3>& Offsets() const { return offsets_; }
     bool TargetAlive() const override { return !failed_ && TweenBase::TargetAlive(); }
 
 protected:

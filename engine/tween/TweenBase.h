@@ -53,8 +53,6 @@ public:
     bool IsKilled() const { return killed_; }
     bool IsOver() const { return killed_ || complete_; }
     bool InSequence() const { return inSequence_; }
-    // Seconds counted so far, delay included.
-    double Elapsed() const { return elapsed_; }
     // Length of all passes; infinite for endless loops.
     double TotalDuration() const;
     virtual bool TargetAlive() const { return link.Alive(); }

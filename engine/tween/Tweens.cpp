@@ -73,17 +73,6 @@ Tween Tweens::Move(Node& node, Vector3 to, float seconds) {
         LerpVector);
 }
 
-Tween Tweens::MoveX(Node& node, float x, float seconds) {
-    return StartNodeTween<float>(
-        node, [](Node& n) { return n.Position().x; },
-        [](Node& n, const float& v) {
-            Vector3 p = n.Position();
-            p.x = v;
-            n.SetPosition(p);
-        },
-        x, seconds, [](const float& a, const float& b, float t) { return a + (b - a) * t; });
-}
-
 Tween Tweens::LocalMove(Node& node, Vector3 to, float seconds) {
     return StartNodeTween<Vector3>(
         node, [](Node& n) { return n.LocalPosition(); }, [](Node& n, const Vector3& v) { n.SetLocalPosition(v); }, to,

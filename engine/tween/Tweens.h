@@ -23,7 +23,6 @@ class Tweens {
 public:
     // --- nodes ---
     static Tween Move(Node& node, Vector3 to, float seconds);  // world position
-    static Tween MoveX(Node& node, float x, float seconds);    // world x alone
     static Tween LocalMove(Node& node, Vector3 to, float seconds);
     static Tween LocalMoveX(Node& node, float x, float seconds);
     static Tween Rotate(Node& node, Quaternion to, float seconds);       // world, the shortest way

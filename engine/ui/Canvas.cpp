@@ -134,12 +134,6 @@ const Canvas* Canvas::SortingCanvas() const {
     return this;
 }
 
-float Canvas::ScaleFactor() const {
-    const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
-    const float s = root->GetNode().LocalScale().x;
-    return s > 0.0f ? s : 1.0f;
-}
-
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     // Asked a few times every frame: one allocation, not one per doubling.

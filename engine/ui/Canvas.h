@@ -35,7 +35,6 @@ public:
 
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
-    bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
 
     // No enabled canvas above this one.
@@ -45,9 +44,6 @@ public:
     bool IsSortingRoot() const { return IsRootCanvas() || overrideSorting_; }
     // The canvas whose order this one draws at (itself when it is a sorting root).
     const Canvas* SortingCanvas() const;
-    int EffectiveSortingOrder() const { return SortingCanvas()->sortingOrder_; }
-    // The root canvas's scale from canvas units to screen pixels.
-    float ScaleFactor() const;
 
     // Every enabled canvas active in the hierarchy, in no fixed order.
     static std::vector<Canvas*> ActiveCanvases();

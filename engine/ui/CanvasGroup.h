@@ -24,7 +24,6 @@ public:
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
-    bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }

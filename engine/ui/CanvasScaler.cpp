@@ -28,14 +28,6 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
     match_ = std::isfinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f;
 }
 
-void CanvasScaler::SetConstantScaleFactor(float scale) {
-    if (!(scale > 0.0f) || !std::isfinite(scale)) {
-        Log::Warning("ui", "canvas scaler: scale factor must be positive; kept");
-        return;
-    }
-    constantScale_ = scale;
-}
-
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (mode_ == ScaleMode::ConstantPixelSize) return constantScale_;
     if (!(screen.x > 0.0f) || !(screen.y > 0.0f)) return 1.0f;

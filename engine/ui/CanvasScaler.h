@@ -19,7 +19,6 @@ public:
     std::string_view TypeName() const override { return "CanvasScaler"; }
     std::shared_ptr<Component> Clone() const override;
 
-    ScaleMode UiScaleMode() const { return mode_; }
     void SetUiScaleMode(ScaleMode mode) { mode_ = mode; }
     Vector2 ReferenceResolution() const { return reference_; }
     // Sizes below one unit are refused with a warning.
@@ -27,8 +26,6 @@ public:
     float MatchWidthOrHeight() const { return match_; }
     // Clamped to [0, 1].
     void SetMatchWidthOrHeight(float match);
-    float ConstantScaleFactor() const { return constantScale_; }
-    void SetConstantScaleFactor(float scale);
 
     // Canvas units to screen pixels for a screen of this size.
     float ComputeScaleFactor(Vector2 screen) const;

@@ -17,9 +17,6 @@ public:
     unsigned CountedWalks() const override { return UiNodeSlots::CountedIn(UiNodeSlots::kLayoutWalk); }
     std::shared_ptr<Component> Clone() const override;
 
-    FitMode HorizontalFit() const { return horizontal_; }
-    void SetHorizontalFit(FitMode m) { horizontal_ = m; }
-    FitMode VerticalFit() const { return vertical_; }
     void SetVerticalFit(FitMode m) { vertical_ = m; }
 
     void SetLayoutHorizontal() override { Fit(0); }

@@ -137,11 +137,6 @@ PointerEventData* EventSystem::GetPointerData(int pointerId) {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    auto it = pointers_.find(pointerId);
-    return it != pointers_.end() && it->second.pointerCurrentRaycast.IsValid();
-}
-
 void EventSystem::SetSelectedObject(Node* node) {
     Node* old = selected_.Get();
     if (old == node) return;

@@ -35,8 +35,6 @@ public:
     static void UnregisterRaycaster(BaseRaycaster* raycaster);
 
     // Pixels a press must move before a drag begins.
-    int PixelDragThreshold() const { return dragThreshold_; }
-    void SetPixelDragThreshold(int pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
     // Every hit at the data's position, topmost first.
     void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
@@ -47,7 +45,6 @@ public:
 
     // The state of a pointer, or null when it never reported.
     PointerEventData* GetPointerData(int pointerId);
-    bool IsPointerOverGameObject(int pointerId = -1) const;
 
     Node* SelectedObject() const { return selected_.Get(); }
     // Selects `node` (null clears); the previous selection gets OnDeselect.

@@ -14,9 +14,6 @@ public:
     std::string_view TypeName() const override { return "GraphicRaycaster"; }
     std::shared_ptr<Component> Clone() const override;
 
-    bool IgnoreReversedGraphics() const { return ignoreReversed_; }
-    void SetIgnoreReversedGraphics(bool value) { ignoreReversed_ = value; }
-
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
     int SortOrderPriority() const override { return kOverlayPriority; }
 

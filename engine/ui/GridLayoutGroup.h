@@ -26,9 +26,7 @@ public:
     void SetCellSize(Vector2 s) { cellSize_ = s; }
     Vector2 Spacing() const { return spacing_; }
     void SetSpacing(Vector2 s) { spacing_ = s; }
-    Corner StartCorner() const { return startCorner_; }
     void SetStartCorner(Corner c) { startCorner_ = c; }
-    Axis StartAxis() const { return startAxis_; }
     void SetStartAxis(Axis a) { startAxis_ = a; }
     Constraint GetConstraint() const { return constraint_; }
     void SetConstraint(Constraint c) { constraint_ = c; }

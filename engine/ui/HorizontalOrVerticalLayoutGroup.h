@@ -13,13 +13,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
-    bool ChildControlWidth() const { return controlWidth_; }
     void SetChildControlWidth(bool v) { controlWidth_ = v; }
-    bool ChildControlHeight() const { return controlHeight_; }
     void SetChildControlHeight(bool v) { controlHeight_ = v; }
-    bool ChildForceExpandWidth() const { return expandWidth_; }
     void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
-    bool ChildForceExpandHeight() const { return expandHeight_; }
     void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
 
 protected:

@@ -24,7 +24,6 @@ public:
         type_ = type;
         SetVerticesDirty();
     }
-    FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) {
         fillMethod_ = method;
         SetVerticesDirty();
@@ -32,12 +31,10 @@ public:
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; not a number reads 0.
     void SetFillAmount(float amount);
-    int FillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin) {
         fillOrigin_ = origin;
         SetVerticesDirty();
     }
-    bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) {
         fillClockwise_ = clockwise;
         SetVerticesDirty();

@@ -28,10 +28,8 @@ public:
     // Cut to the character limit; raises onValueChanged when the text changes.
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
-    int CharacterLimit() const { return characterLimit_; }
     // 0 means no limit.
     void SetCharacterLimit(int limit);
-    ContentType GetContentType() const { return contentType_; }
     void SetContentType(ContentType type) { contentType_ = type; }
 
     Text* TextComponent() const { return textComponent_.Get(); }

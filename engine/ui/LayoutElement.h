@@ -14,7 +14,6 @@ public:
     bool IgnoresLayout() const override { return ignoreLayout_; }
     std::shared_ptr<Component> Clone() const override;
 
-    bool IgnoreLayout() const { return ignoreLayout_; }
     // A change counts as a change of the node for its parent's readers (a layout group keeps its list of
     // the children taking part until the parent's count of changes moves).
     void SetIgnoreLayout(bool v);
@@ -25,13 +24,9 @@ public:
     float PreferredHeight() const override { return preferredHeight_; }
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
     void SetPreferredWidth(float v) { preferredWidth_ = v; }
     void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
     void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int p) { priority_ = p; }
 
 private:
     bool ignoreLayout_ = false;

@@ -18,7 +18,6 @@ public:
         const auto it = floats_.find(key);
         return it == floats_.end() ? fallback : it->second;
     }
-    bool HasFloat(const std::string& key) const { return floats_.count(key) != 0; }
 
 private:
     std::string name_;

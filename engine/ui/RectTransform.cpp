@@ -321,12 +321,4 @@ bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vect
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, local) && rect.GetRect().Contains(local);
 }
 
-Vector2 RectTransform::LocalPointToOtherRect(const RectTransform& rect, Vector2 local, const RectTransform& target) {
-    rect.ResolveChain();
-    target.ResolveChain();
-    const Vector3 world = rect.GetNode().TransformPoint({local.x, local.y, 0});
-    const Vector3 p = target.GetNode().InverseTransformPoint(world);
-    return {p.x, p.y};
-}
-
 }  // namespace quillfen::engine

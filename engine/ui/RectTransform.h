@@ -90,8 +90,6 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
     static Vector2 WorldToScreenPoint(Vector3 world) { return {world.x, world.y}; }
     static Vector3 ScreenToWorldPoint(Vector2 screen) { return {screen.x, screen.y, 0.0f}; }
-    // A local point of `rect` into the local space of `target` (for example a screen's canvas).
-    static Vector2 LocalPointToOtherRect(const RectTransform& rect, Vector2 local, const RectTransform& target);
 
 private:
     Rect ParentRect() const;

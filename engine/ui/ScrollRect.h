@@ -35,9 +35,7 @@ public:
     void SetHorizontal(bool v) { horizontal_ = v; }
     bool Vertical() const { return vertical_; }
     void SetVertical(bool v) { vertical_ = v; }
-    MovementType GetMovementType() const { return movement_; }
     void SetMovementType(MovementType m) { movement_ = m; }
-    bool Dragging() const { return dragging_; }
 
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);

@@ -19,17 +19,9 @@ public:
     std::shared_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
 
-    float MinValue() const { return min_; }
-    float MaxValue() const { return max_; }
     // A maximum below the minimum is refused with a warning.
     void SetRange(float min, float max);
-    bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool value);
-    Direction GetDirection() const { return direction_; }
-    void SetDirection(Direction d) {
-        direction_ = d;
-        UpdateVisuals();
-    }
 
     float Value() const { return value_; }
     void SetValue(float value) { Set(value, true); }
@@ -42,11 +34,6 @@ public:
     RectTransform* FillRect() const { return fill_.Get(); }
     void SetFillRect(RectTransform* rect) {
         fill_ = rect;
-        UpdateVisuals();
-    }
-    RectTransform* HandleRect() const { return handle_.Get(); }
-    void SetHandleRect(RectTransform* rect) {
-        handle_ = rect;
         UpdateVisuals();
     }
 

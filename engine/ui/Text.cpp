@@ -106,11 +106,6 @@ void Text::SetRichText(bool value) {
     Invalidate();
 }
 
-void Text::SetLineSpacing(float spacing) {
-    lineSpacing_ = std::isfinite(spacing) ? spacing : 1.0f;
-    Invalidate();
-}
-
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
     horizontalOverflow_ = mode;
     Invalidate();

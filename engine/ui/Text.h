@@ -36,12 +36,8 @@ public:
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     bool RichTextEnabled() const { return richText_; }
     void SetRichText(bool value);
-    float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing);
-    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
     void SetHorizontalOverflow(HorizontalWrapMode mode);
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
 
     // Height of one line at the present font, size and spacing (a line with a larger size tag is higher).
     float LineHeight() const;

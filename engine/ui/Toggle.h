@@ -32,7 +32,6 @@ public:
     ToggleGroup* Group() const { return group_.Get(); }
     // Null leaves the group. Joining while on turns the group's other toggles off.
     void SetGroup(ToggleGroup* group);
-    Graphic* GetGraphic() const { return graphic_.Get(); }
     void SetGraphic(Graphic* graphic);
 
     void OnPointerClick(PointerEventData& data) override;

@@ -85,6 +85,7 @@ public:
     BattleMono* Mono() const;
     const BattleView* View() const { return view_.get(); }
     // The battleground info on the UI canvas (none when its template did not load).
+    // For the tests, which look here; no game path calls it.
     engine::NodeHandle GroundInfo() const { return groundInfo_; }
 
 private:

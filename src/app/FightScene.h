@@ -8,7 +8,7 @@
 // The one stand-in left is the one-fight battle mode. It also keeps the fight's
 // event log (round events, damage dealt, criticals and dodges, and every change
 // of a role's health or cell with its logic frame), its hash, and a hash of every
-// logic step's state. Used by the first-fight tests, the fight stage and the
+// logic step's state. Used by the first-fight tests, the test fight stage (FightStage), the
 // fight benchmark; no test framework here.
 #pragma once
 

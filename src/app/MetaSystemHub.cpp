@@ -35,17 +35,6 @@ MetaSystemHub::MetaSystemHub(SaveFileManager* saves, std::shared_ptr<HomeService
 // The container withdraws itself from LobbySystems as it goes.
 MetaSystemHub::~MetaSystemHub() = default;
 
-const std::vector<std::string_view>& MetaSystemHub::SystemOrder() {
-    static const std::vector<std::string_view> order = {
-        PlayerDataSystem::ClassName,     ChapterProgressSystem::ClassName,
-        PlayerCurrencySystem::ClassName, RoleCollectionSystem::ClassName,
-        HomeShopSystem::ClassName,       CardPackSystem::ClassName,
-        TalentSystem::ClassName,         DeckSystem::ClassName,
-        AdRewardSystem::ClassName,       ProgressionServices::ClassName,
-        HomeServices::ClassName,         IAnalytics::ClassName};
-    return order;
-}
-
 void MetaSystemHub::Init(engine::Node& /*host*/) {
     Init();
 }

@@ -65,9 +65,6 @@ public:
     // The container, or null before Init.
     ISystemContainer* GetContext() { return context_ ? &context_->Systems() : nullptr; }
 
-    // The registration order, by class name.
-    static const std::vector<std::string_view>& SystemOrder();
-
 private:
     SaveFileManager* saves_;
     std::shared_ptr<HomeServices> home_;

@@ -362,14 +362,6 @@ void AssetBundleManager::InstantiatePathAssetAsync(std::string_view path, std::s
         AssetKind::Prefab);
 }
 
-void AssetBundleManager::LoadPathAssetAsync(std::string_view path, std::string_view assetName, AssetCallback onDone) {
-    if (!CheckPath(path)) {
-        if (onDone) onDone(std::nullopt);
-        return;
-    }
-    LoadAssetFromBundleAsync(PathBundleName(path), assetName, std::move(onDone));
-}
-
 void AssetBundleManager::LoadAssetFromBundleAsync(std::string_view name, std::string_view assetName,
                                                   AssetCallback onDone, Kind kind) {
     std::string asset(assetName);

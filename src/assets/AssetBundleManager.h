@@ -119,7 +119,6 @@ public:
 
     // Asynchronous forms: callbacks run on the main thread, from the storage's pump.
     void InstantiatePathAssetAsync(std::string_view path, std::string_view assetName, NodeCallback onDone);
-    void LoadPathAssetAsync(std::string_view path, std::string_view assetName, AssetCallback onDone);
     void LoadAssetFromBundleAsync(std::string_view name, std::string_view assetName, AssetCallback onDone,
                                   Kind kind = std::nullopt);
     void LoadBundleAsync(std::string_view name, BundleCallback onDone, Kind kind = std::nullopt);

@@ -1,12 +1,10 @@
-// EquipmentShopRules: the equipment shop's pool and its weighted draw of
-// offers. Pure apart from the random numbers the caller passes in; called by
-// the equipment shop system.
+// EquipmentShopRules: the equipment shop's pool, the rows a run level may be
+// offered and their total weight. Pure; called by the equipment shop system,
+// which makes the weighted draw itself (EquipmentShopSystem::DrawOne).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "config/EquipmentCfg.h"
@@ -23,15 +21,6 @@ public:
     static std::vector<EquipmentCfg*> Eligible(std::span<EquipmentCfg* const> pool, std::int32_t runLevel);
     // Sum of shopWeight, added in order in 32-bit float.
     static float TotalWeight(std::span<EquipmentCfg* const> eligible);
-    // The walk of one draw with r in [0, sum]: the first row whose weight is at
-    // least the remaining r. When float residue leaves r above every weight the
-    // last row is taken (logged). -1 for an empty list.
-    static std::int32_t DrawIndex(std::span<EquipmentCfg* const> eligible, float r);
-    // Draws up to `count` offers without repetition. randomUpTo(sum) must give a
-    // float from 0 to sum, both included. Fewer rows than offers give fewer
-    // offers (logged).
-    static std::vector<std::string> DrawOffers(std::vector<EquipmentCfg*> eligible, std::int32_t count,
-                                               const std::function<float(float)>& randomUpTo);
 };
 
 }  // namespace quillfen

@@ -235,14 +235,6 @@ std::int32_t ConfigParse::ParseStrictInt(std::string_view cell, int column) {
                                   std::string(cell) + "\"");
 }
 
-float ConfigParse::ParseStrictFloat(std::string_view cell, int column) {
-    if (std::optional<float> value = TryParseFloat(cell)) {
-        return *value;
-    }
-    throw ConfigError(
-        column, std::string("cell ") + std::to_string(column) + " must be a number, not \"" + std::string(cell) + "\"");
-}
-
 std::vector<std::int32_t> ConfigParse::ParseIntArray(std::string_view cell) {
     std::vector<std::int32_t> values;
     if (IsBlank(cell)) {
@@ -294,12 +286,6 @@ std::optional<std::vector<std::int32_t>> ConfigParse::ParseIntRange(Cells cells,
     for (int i = first; i <= end; ++i) {
         values.push_back(ParseInt(cells[static_cast<std::size_t>(i)]));
     }
-    return values;
-}
-
-std::optional<std::vector<std::string>> ConfigParse::ParseStringRange(Cells cells, int first, int last) {
-    std::optional<std::vector<std::string>> values;
-    ReadStringRange(cells, first, last, values);
     return values;
 }
 

@@ -63,9 +63,6 @@ public:
     }
     static std::string_view Trim(std::string_view text);
 
-    // Rows read a text cell straight into their field (field.assign(cell)),
-    // which saves a temporary string per cell; this is the same conversion.
-    static std::string ParseString(std::string_view cell) { return std::string(cell); }
     // Decimal integer with optional sign in the 32-bit range, white space around
     // allowed; anything else gives 0.
     static std::int32_t ParseInt(std::string_view cell);
@@ -76,7 +73,6 @@ public:
 
     // The strict forms: the same syntax, but a bad cell throws ConfigError.
     static std::int32_t ParseStrictInt(std::string_view cell, int column);
-    static float ParseStrictFloat(std::string_view cell, int column);
     // Non-throwing tests of the strict syntax (the validator uses them).
     static std::optional<std::int32_t> TryParseInt(std::string_view cell);
     static std::optional<float> TryParseFloat(std::string_view cell);
@@ -89,19 +85,15 @@ public:
     // Cells first..last as one list, trailing empty cells dropped; missing cells
     // count as empty. None when `first` is beyond the line or no cell is filled.
     static std::optional<std::vector<std::int32_t>> ParseIntRange(Cells cells, int first, int last);
-    static std::optional<std::vector<std::string>> ParseStringRange(Cells cells, int first, int last);
 
     // One record of exactly `width` cells; none when the run is not wholly inside
     // the line, has another width, or is blank throughout.
     template <class R>
     static std::optional<R> ParseRecord(Cells cells, int first, int last, int width);
-    // Records of `width` cells each over first..last; blank groups are left out;
-    // none when the run is not inside the line or not a multiple of `width`, or
-    // when no record results.
-    template <class R>
-    static std::optional<std::vector<R>> ParseRecords(Cells cells, int first, int last, int width);
-    // ParseStringRange and ParseRecords into a row's own field, made afresh there
-    // (a row parse fills its fields in place rather than moving a list into them).
+    // Into a row's own field, made afresh there (a row parse fills its fields in place rather than moving
+    // a list into them): the cells first..last as one list, as ParseIntRange; and records of `width` cells
+    // each over first..last, blank groups left out, none when the run is not inside the line or not a
+    // multiple of `width`, or when no record results.
     static void ReadStringRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values);
     template <class R>
     static void ReadRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records);
@@ -257,13 +249,6 @@ std::optional<R> ConfigParse::ParseRecord(Cells cells, int first, int last, int 
     R record;
     record.Parse(cells, first, last);
     return record;
-}
-
-template <class R>
-std::optional<std::vector<R>> ConfigParse::ParseRecords(Cells cells, int first, int last, int width) {
-    std::optional<std::vector<R>> records;
-    ReadRecords<R>(cells, first, last, width, records);
-    return records;
 }
 
 template <class R>

@@ -45,11 +45,9 @@ public:
     }
 
     IState<T>* GetCurrentState() const { return currentState_; }
-    IState<T>* GetGlobalState() const { return globalState_; }
     // Sets the global state without entering it.
     void SetGlobalState(IState<T>* state) { globalState_ = state; }
     IState<T>* GetPreviousState() const { return previousState_; }
-    void SetPreviousState(IState<T>* state) { previousState_ = state; }
 
     // True when the current state is the singleton of class S.
     template <class S>

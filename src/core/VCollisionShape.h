@@ -67,7 +67,6 @@ public:
 
     // The logic transform to follow, or null; not owned, and cleared by the
     // owner before the transform goes away.
-    LogicTransformLerp* GetHandle() const { return handle_; }
     void SetHandle(LogicTransformLerp* handle) { handle_ = handle; }
 
     // The world placement must be recomputed; every UpdateTransform clears it.

@@ -82,10 +82,6 @@ void AdNetworkB::InteractionListener::OnAdShow() {
     if (owner_.lock()) engine::Log::Info(kChannel, "rewardVideoAd show");
 }
 
-void AdNetworkB::InteractionListener::OnAdVideoBarClick() {
-    if (owner_.lock()) engine::Log::Info(kChannel, "rewardVideoAd bar click");
-}
-
 void AdNetworkB::InteractionListener::OnAdClose() {
     if (owner_.lock()) engine::Log::Info(kChannel, "rewardVideoAd close");
 }

@@ -36,7 +36,6 @@ public:
     public:
         explicit InteractionListener(std::weak_ptr<AdNetworkB> owner) : owner_(std::move(owner)) {}
         void OnAdShow() override;
-        void OnAdVideoBarClick() override;
         void OnAdClose() override;
         void OnVideoComplete() override;
         void OnVideoError() override;

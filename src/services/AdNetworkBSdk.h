@@ -27,7 +27,6 @@ public:
     public:
         virtual ~InteractionListener() = default;
         virtual void OnAdShow() = 0;
-        virtual void OnAdVideoBarClick() = 0;
         virtual void OnAdClose() = 0;
         virtual void OnVideoComplete() = 0;
         virtual void OnVideoError() = 0;

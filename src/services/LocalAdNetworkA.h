@@ -31,7 +31,6 @@ public:
     std::unique_ptr<Banner> CreateBanner(std::string_view unitId, BannerSize size, BannerPosition position) override;
 
     bool Initialized() const { return initialized_; }
-    LocalAdTimer& Timer() { return timer_; }
 
 private:
     class LocalRewardedVideo;

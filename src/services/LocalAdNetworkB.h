@@ -26,7 +26,6 @@ public:
         : placeholder_(std::make_shared<const LocalAdPlaceholder>(std::move(placeholder))) {}
 
     std::shared_ptr<AdLoader> CreateAdLoader() override;
-    LocalAdTimer& Timer() { return *timer_; }
 
 private:
     class LocalLoader;

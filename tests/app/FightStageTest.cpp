@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/FightScene.h"
-#include "app/FightStage.h"
+#include "fightstage/FightStage.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "config/RoleCfg.h"

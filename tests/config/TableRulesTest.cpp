@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "config/ChapterRewardRules.h"
-#include "config/EndlessRules.h"
 #include "config/EquipmentShopRules.h"
 #include "config/FateRules.h"
 #include "config/GlobalCfg.h"
 #include "config/HomeShopRules.h"
-#include "config/PlayerLevelRules.h"
 #include "config/RoleLevelRules.h"
-#include "config/SkillRules.h"
 #include "config/TraderRules.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
@@ -129,35 +126,13 @@ TEST(EquipmentShopRules, PoolAndEligibility) {
     EXPECT_EQ(EquipmentShopRules::Eligible(pool, 3).size(), 2u);
 }
 
-TEST(EquipmentShopRules, WeightedWalk) {
+TEST(EquipmentShopRules, TotalWeight) {
     std::vector<std::unique_ptr<EquipmentCfg>> rows;
     rows.push_back(Equipment("A", true, 1, 1));
     rows.push_back(Equipment("B", true, 1, 1));
     rows.push_back(Equipment("C", true, 1, 2));
     const auto eligible = Pointers(rows);
     EXPECT_EQ(EquipmentShopRules::TotalWeight(eligible), 4.0f);
-    const std::pair<float, std::int32_t> cases[] = {{0.0f, 0}, {1.0f, 0}, {1.5f, 1}, {2.0f, 1}, {2.5f, 2}, {4.0f, 2}};
-    for (const auto& [r, index] : cases) {
-        EXPECT_EQ(EquipmentShopRules::DrawIndex(eligible, r), index) << r;
-    }
-    test::LogCapture logs;
-    EXPECT_EQ(EquipmentShopRules::DrawIndex(eligible, 4.0001f), 2);  // float residue: the last row
-    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 1u);
-    EXPECT_EQ(EquipmentShopRules::DrawIndex({}, 0.0f), -1);
-}
-
-TEST(EquipmentShopRules, OffersNeverRepeatWithinARefresh) {
-    std::vector<std::unique_ptr<EquipmentCfg>> rows;
-    for (const char* id : {"A", "B", "C", "D", "E", "F"}) {
-        rows.push_back(Equipment(id, true, 1, 0));
-    }
-    // With every weight 0, r is 0 and the first remaining row is drawn.
-    const auto offers = EquipmentShopRules::DrawOffers(Pointers(rows), 5, [](float sum) { return sum; });
-    EXPECT_EQ(offers, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
-    test::LogCapture logs;
-    rows.resize(3);
-    EXPECT_EQ(EquipmentShopRules::DrawOffers(Pointers(rows), 5, [](float) { return 0.0f; }).size(), 3u);
-    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 1u);
 }
 
 TEST(TraderRules, PricesRoundHalfToEven) {
@@ -169,50 +144,6 @@ TEST(TraderRules, PricesRoundHalfToEven) {
     for (const auto& c : cases) {
         EXPECT_EQ(TraderRules::SellingPrice(c.price, c.factor), c.selling) << c.price << " x " << c.factor;
     }
-}
-
-TEST(PlayerLevelRules, LevelFromExperience) {
-    const auto rows = Rows<PlayerExpCfg>({"1|100", "2|300", "3|600"});
-    const auto curve = Pointers(rows);
-    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 1}, {99, 1}, {100, 2}, {599, 3}, {600, 3}, {5000, 3}};
-    for (const auto& [exp, level] : cases) {
-        EXPECT_EQ(PlayerLevelRules::LevelFromExp(curve, exp), level) << exp;
-    }
-    EXPECT_EQ(PlayerLevelRules::ExpNeeded(curve, 2), 200);
-    EXPECT_EQ(PlayerLevelRules::ExpWithinLevel(curve, 2, 250), 150);
-    EXPECT_EQ(PlayerLevelRules::ExpNeeded(curve, 1), 100);
-    EXPECT_EQ(PlayerLevelRules::ExpWithinLevel(curve, 1, 40), 40);
-}
-
-TEST(EndlessRules, RewardRowByReachedWave) {
-    const auto rows = Rows<EndlessRwardsCfg>({"R0|0|g|1|1|1|0|0", "R10|10|g|1|1|1|0|0", "R20|20|g|1|1|1|0|0"});
-    const auto list = Pointers(rows);
-    const std::pair<std::int32_t, const char*> cases[] = {{9, "R0"}, {10, "R10"}, {19, "R10"}, {35, "R20"}};
-    for (const auto& [wave, id] : cases) {
-        EXPECT_EQ(EndlessRules::ChooseRewardRow(list, wave)->id, id) << wave;
-    }
-    test::LogCapture logs;
-    const auto late = Rows<EndlessRwardsCfg>({"R5|5|g|1|1|1|0|0", "R9|9|g|1|1|1|0|0"});
-    EXPECT_EQ(EndlessRules::ChooseRewardRow(Pointers(late), 2)->id, "R5");  // index -1 clamps to 0
-    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 1u);
-    EXPECT_EQ(EndlessRules::ChooseRewardRow({}, 3), nullptr);
-}
-
-TEST(EndlessRules, GemBonusByStars) {
-    EndlessRwardsCfg row;
-    row.Parse("R|0|g|1|1|100|0,30,60|0,0.1,0.2");
-    const std::pair<std::int32_t, float> cases[] = {{0, 0.0f}, {29, 0.0f}, {45, 0.1f}, {60, 0.2f}, {99, 0.2f}};
-    for (const auto& [stars, bonus] : cases) {
-        EXPECT_EQ(EndlessRules::GemBonus(row, stars), bonus) << stars;
-    }
-    test::LogCapture logs;
-    EndlessRwardsCfg high;
-    high.Parse("R|0|g|1|1|100|10,30|0.05,0.1");
-    EXPECT_EQ(EndlessRules::GemBonus(high, 3), 0.05f);  // index -1 clamps to 0
-    EndlessRwardsCfg shortBonus;
-    shortBonus.Parse("R|0|g|1|1|100|0,30|0.05");
-    EXPECT_EQ(EndlessRules::GemBonus(shortBonus, 40), 0.0f);
-    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 2u);
 }
 
 TEST(HomeShopRules, DailyPrice) {
@@ -262,22 +193,6 @@ TEST(ChapterRewardRules, RewardLevelStopsAtTheFirstUnmetCondition) {
     EXPECT_EQ(ChapterRewardRules::RewardLevel(half, {false, 50, 100, 0}), 0);  // exactly half is met
     test::LogCapture logs;
     EXPECT_EQ(ChapterRewardRules::RewardLevel(half, {false, 50, 0, 0}), -1);
-}
-
-TEST(SkillRules, EmptyOrMissingSkillsGiveNoSkill) {
-    test::ScopedConfigTables tables;
-    test::LogCapture logs;
-    tables.Set("SkillCfg",
-               "Hit|i|n|d|t|g|MeleeAttack|1|0|0|0|fx|0|0|\n"
-               "Odd|i|n|d|t|g|NoSuchSkill|1|0|0|0|fx|0|0|");
-    EXPECT_NE(SkillRules::FindSkill("Hit"), nullptr);
-    EXPECT_EQ(SkillRules::FindSkill("0"), nullptr);
-    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
-    EXPECT_EQ(SkillRules::FindSkill(""), nullptr);
-    EXPECT_EQ(SkillRules::FindSkill("Missing"), nullptr);
-    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 2u);
-    // The class is the skill factory's to refuse: the row itself is found.
-    EXPECT_NE(SkillRules::FindSkill("Odd"), nullptr);
 }
 
 TEST(GlobalCfg, ListConstants) {

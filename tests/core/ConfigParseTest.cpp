@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,12 @@ TEST(ConfigParse, Lists) {
     EXPECT_EQ(ConfigParse::ParseStringArray("fx,"), (std::vector<std::string>{"fx", ""}));
 }
 
+std::optional<std::vector<std::string>> StringRange(ConfigParse::Cells cells, int first, int last) {
+    std::optional<std::vector<std::string>> values;
+    ConfigParse::ReadStringRange(cells, first, last, values);
+    return values;
+}
+
 TEST(ConfigParse, ColumnRanges) {
     const auto cells = Split("0|1|2|3|5||");
     EXPECT_EQ(ConfigParse::ParseIntRange(cells, 4, 6), (std::vector<std::int32_t>{5}));
@@ -173,9 +180,9 @@ TEST(ConfigParse, ColumnRanges) {
     EXPECT_EQ(ConfigParse::ParseIntRange(cells, 3, 9), (std::vector<std::int32_t>{3, 5}));
     EXPECT_FALSE(ConfigParse::ParseIntRange(cells, 7, 9).has_value());
     const auto fates = Split("|second|");
-    EXPECT_EQ(ConfigParse::ParseStringRange(fates, 0, 2), (std::vector<std::string>{"", "second"}));
+    EXPECT_EQ(StringRange(fates, 0, 2), (std::vector<std::string>{"", "second"}));
     // White space is a filled cell for a range.
-    EXPECT_EQ(ConfigParse::ParseStringRange(Split(" ||"), 0, 2), (std::vector<std::string>{" "}));
+    EXPECT_EQ(StringRange(Split(" ||"), 0, 2), (std::vector<std::string>{" "}));
 }
 
 class PairRecord : public ConfigSubRecord {
@@ -197,15 +204,22 @@ TEST(ConfigParse, RecordNeedsTheWholeRangeInsideTheLine) {
     EXPECT_THROW(ConfigParse::ParseRecord<PairRecord>(Split("x||a"), 1, 2, 2), ConfigError);
 }
 
+template <class R>
+std::optional<std::vector<R>> Records(ConfigParse::Cells cells, int first, int last, int width) {
+    std::optional<std::vector<R>> records;
+    ConfigParse::ReadRecords<R>(cells, first, last, width, records);
+    return records;
+}
+
 TEST(ConfigParse, RecordGroupsSkipBlankGroups) {
-    const auto records = ConfigParse::ParseRecords<PairRecord>(Split("1|a|||3|c"), 0, 5, 2);
+    const auto records = Records<PairRecord>(Split("1|a|||3|c"), 0, 5, 2);
     ASSERT_TRUE(records.has_value());
     ASSERT_EQ(records->size(), 2u);
     EXPECT_EQ((*records)[0].a, 1);
     EXPECT_EQ((*records)[1].a, 3);
-    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("||||| "), 0, 5, 2).has_value());
-    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("1|a|2"), 0, 2, 2).has_value());    // not a multiple
-    EXPECT_FALSE(ConfigParse::ParseRecords<PairRecord>(Split("1|a|2|b"), 0, 5, 2).has_value());  // past the end
+    EXPECT_FALSE(Records<PairRecord>(Split("||||| "), 0, 5, 2).has_value());
+    EXPECT_FALSE(Records<PairRecord>(Split("1|a|2"), 0, 2, 2).has_value());    // not a multiple
+    EXPECT_FALSE(Records<PairRecord>(Split("1|a|2|b"), 0, 5, 2).has_value());  // past the end
 }
 
 struct RoundCase {

@@ -8,7 +8,6 @@
 #include "BattleStandIns.h"
 #include "core/BattleEntity.h"
 #include "core/Camp.h"
-#include "core/EntityEvents.h"
 #include "core/EventIds.h"
 #include "core/SystemContainer.h"
 #include "support/LogCapture.h"
@@ -165,7 +164,7 @@ TEST_F(MessageDispatcherTest, RegistryKeepsOneEntryPerIdAndNeverReusesIds) {
     EXPECT_EQ(world.GetEntity(goneId), nullptr) << "the registry does not keep entities alive";
 }
 
-TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystemsAndDispatcher) {
+TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystems) {
     TestRole loose;
     EXPECT_EQ(loose.GetSystem<BattleWorld>(), nullptr) << "never spawned";
     auto role = Spawn();
@@ -174,19 +173,6 @@ TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystemsAndDispatcher) {
     auto worldPtr = std::shared_ptr<BattleWorld>(&world, [](BattleWorld*) {});
     container.Register<BattleWorld>(worldPtr);
     EXPECT_EQ(role->GetSystem<BattleWorld>(), &world);
-
-    EntityEvents::Subscribe(*role, EventIds::Dodge, own.Handler());
-    EntityEvents::SubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
-    log.clear();
-    EntityEvents::Post(*role, EventIds::Dodge);
-    EXPECT_EQ(log, (Names{"own@" + std::to_string(role->GetId()), "any@" + std::to_string(role->GetId())}));
-    EntityEvents::Unsubscribe(*role, EventIds::Dodge, own.Handler());
-    EntityEvents::UnsubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
-    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, role->GetId()) + dispatcher.HandlerCount(EventIds::Dodge), 0u);
-
-    test::LogCapture logs;
-    EntityEvents::Post(loose, EventIds::Dodge);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "has no world"));
 }
 
 }  // namespace

@@ -54,9 +54,6 @@ public:
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
 
-    bool IsDragging() const { return dragging; }
-    float DragTime() const { return dragTime; }
-
 protected:
     // A drop target outside the preparing phase must be a bench handler.
     static bool AcceptsTarget(const BaseGridHandler* target, BattlePhase phase);

@@ -37,14 +37,6 @@ public:
         return engine::Vector3::Distance(PositionOf(graph, nodeA), PositionOf(graph, nodeB));
     }
 
-    // |xA - xB| + |yA - yB|; z is not used.
-    template <class N, class E>
-    static float Manhattan(const IGraph<N, E>& graph, int nodeA, int nodeB) {
-        const engine::Vector3 a = PositionOf(graph, nodeA);
-        const engine::Vector3 b = PositionOf(graph, nodeB);
-        return std::fabs(a.x - b.x) + std::fabs(a.y - b.y);
-    }
-
     template <class N, class E>
     static bool FindPath(const IGraph<N, E>& graph, int source, int target, Path<N, E>& path) {
         return FindPath<N, E>(graph, source, target, &GraphPathFinder::Euclidean<N, E>, path);

@@ -14,7 +14,6 @@ public:
 
     // The edge id (not a node index, despite the name).
     int GetIndex() const { return id_; }
-    void SetId(int id) { id_ = id; }
 
     // A copy with the same ends, cost and id.
     std::shared_ptr<GraphEdge> Clone() const override;

@@ -37,7 +37,6 @@ public:
 
     bool IsEmpty() const { return size_ < 1; }
     int Size() const { return size_; }
-    int Capacity() const { return capacity_; }
 
 private:
     static std::size_t At(int pos) { return static_cast<std::size_t>(pos); }

@@ -103,8 +103,6 @@ public:
 
     void Clear() override { this->ClearSlots(); }
 
-    int GetNextIndex() const { return this->NextIndex(); }
-
     // A node's edges as the searches walk them, flat: each edge's far end, its cost and its
     // far node side by side, in the order of the node's edge list, the edge itself beside them.
     // Made on first use after any change of the graph through its own calls; an edge is not
@@ -127,11 +125,6 @@ public:
         const N* node;
         HopRange hops;
     };
-    // Empty for an index outside the slots.
-    HopRange GetHops(int index) const {
-        const NodeHops* here = FindNodeHops(index);
-        return here ? here->hops : HopRange{nullptr, nullptr};
-    }
     // Throws "invalid index" for an index outside the slots, as GetNode does.
     const NodeHops& GetNodeHops(int index) const {
         if (hopsVersion_ != this->Version()) MakeHops();
@@ -140,12 +133,6 @@ public:
     }
 
 private:
-    // Null for an index outside the slots.
-    const NodeHops* FindNodeHops(int index) const {
-        if (hopsVersion_ != this->Version()) MakeHops();
-        // One unsigned test also turns away the negative indices.
-        return static_cast<std::size_t>(index) < hopNodes_ ? nodeHops_.data() + index : nullptr;
-    }
     // Every change of the slots moves the version on, so the version alone says the table is current.
     void MakeHops() const {
         hops_.clear();

@@ -39,29 +39,13 @@ public:
     void SnapToLogic() override;
 
     engine::NodeHandle GetLogicGameObject() const { return owner_; }
-    LogicTransformLerp& GetLogicTransform() { return *this; }
-    engine::Node* GetParent() const;
     void SetParent(engine::Node* parent);
     void SetScale(engine::Vector3 scale);
-    engine::Node* GetChild(int index) const;
-    // The component T on the owner's node itself, or null.
-    template <class T>
-    T* GetRootComponent() const {
-        engine::Node* node = owner_.Get();
-        return node ? node->GetComponent<T>() : nullptr;
-    }
-    // The first component T on the owner's node or below it, or null.
-    template <class T>
-    T* GetViewComponent() const {
-        engine::Node* node = owner_.Get();
-        return node ? node->GetComponentInChildren<T>(true) : nullptr;
-    }
 
     // The raw halves, for tests and the views' debugging.
     engine::Vector3 GetPreviousPosition() const { return previousPosition_; }
     engine::Quaternion GetPreviousRotation() const { return previousRotation_; }
     int GetPositionFrame() const { return positionFrame_; }
-    int GetRotationFrame() const { return rotationFrame_; }
 
 private:
     int positionFrame_ = 0;

@@ -28,6 +28,7 @@
 #include "battle/world/IBattleScreens.h"
 #include "config/BuffCfg.h"
 #include "config/DamageTypeCfg.h"
+#include "config/GlobalCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventIds.h"
@@ -41,7 +42,6 @@ namespace quillfen {
 
 namespace {
 
-constexpr float StatCap = 90.0f;
 constexpr float DodgeSoundCooldown = 0.1f;
 
 void DoNothing() {}
@@ -360,7 +360,8 @@ void RoleEntity::Heal(float amount) {
 float RoleEntity::GetPropertyValue(PropertyId property) const {
     const float* found = properties->FindValue(property);
     const float value = found ? *found : 0.0f;
-    if (property == PropertyId::Critical || property == PropertyId::Dodge) return std::min(value, StatCap);
+    if (property == PropertyId::Critical) return std::min(value, GlobalCfg::MaxCritical);
+    if (property == PropertyId::Dodge) return std::min(value, GlobalCfg::MaxDodge);
     return value;
 }
 

@@ -130,7 +130,6 @@ public:
     IRoleView* GetLogicGameObject() const { return logicObject.get(); }
     // The body shape of the current (or last) view; null before the first spawn.
     VCollisionShape* GetCollisionShape() override { return collisionShape.get(); }
-    const std::shared_ptr<VCollisionShape>& GetSharedCollisionShape() const { return collisionShape; }
     engine::NodeHandle GetCardObject() const { return cardObject; }
     IGridCell* GetGridCell() const { return gridCell; }
     void SetGridCell(IGridCell* cell) { gridCell = cell; }

@@ -7,6 +7,7 @@
 #include "battle/board/BoardFeedback.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/RunEventKeys.h"
+#include "config/GlobalCfg.h"
 #include "core/EventCenter.h"
 #include "core/Saturating.h"
 #include "engine/core/Random.h"
@@ -32,8 +33,8 @@ void BattleModeSystem::SpendCoin(int amount) {
 
 void BattleModeSystem::GainCoin(int amount) {
     // A full purse takes nothing and says nothing.
-    if (runStats_.GetCoin() > MaxGold - 1) return;
-    runStats_.SetGold(std::min(Saturating::Add(runStats_.GetCoin(), amount), MaxGold));
+    if (runStats_.GetCoin() > GlobalCfg::MaxCoin - 1) return;
+    runStats_.SetGold(std::min(Saturating::Add(runStats_.GetCoin(), amount), GlobalCfg::MaxCoin));
     Post(RunEventKeys::CoinChanged);
     Post(RunEventKeys::CoinGained, amount);
 }
@@ -105,10 +106,10 @@ bool BattleModeSystem::TryAddExp(int amount) {
 }
 
 void BattleModeSystem::BuyExp() {
-    if (CanAfford(ExpPrice)) {
+    if (CanAfford(GlobalCfg::BuyExpCost)) {
         // The experience first: a capped level costs nothing.
-        if (TryAddExp(ExpPerPurchase)) {
-            SpendCoin(ExpPrice);
+        if (TryAddExp(GlobalCfg::BuyExpAmount)) {
+            SpendCoin(GlobalCfg::BuyExpCost);
         } else {
             BoardFeedback::ShowTip(GetContext(), "UI_LevelMax");
         }

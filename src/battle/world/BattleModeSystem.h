@@ -79,9 +79,6 @@ public:
     // The generic change by resource kind; the value is cut toward zero.
     virtual void ChangeResource(RunResource kind, float value);
 
-    static constexpr int ExpPrice = 5;
-    static constexpr int ExpPerPurchase = 5;
-    static constexpr int MaxGold = 100;
     static constexpr int MaxLevel = 10;
 
 private:

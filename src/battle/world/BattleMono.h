@@ -82,7 +82,6 @@ public:
     // One rendered frame with the scaled frame time: at most one logic step, then the frame update.
     void Step(float dt);
 
-    const std::vector<GroupNodes>& GetGroupNodes() const { return settings_.groupNodes; }
     const std::vector<engine::Color>& RareColors() const { return settings_.rareColors; }
     engine::Node* UnitParent() const { return settings_.unitParent.Get(); }
 

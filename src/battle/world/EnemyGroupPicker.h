@@ -26,8 +26,6 @@ public:
     // A new entry with the given role and the next cell.
     MonsterSpawn MakeSpawn(const std::string& roleId);
 
-    const std::vector<int>& CellOrder() const { return cellOrder_; }
-
 private:
     // The cursor one on, wrapping to 0 with a reshuffle of the candidates.
     void AdvanceCandidate();

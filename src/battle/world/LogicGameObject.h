@@ -25,7 +25,6 @@ public:
     const std::shared_ptr<LogicTransformLerp>& sharedTransform() const { return logicTransform_; }
     // The scene object that carries this component and its engine transform.
     engine::Node& transformSrc() const { return GetNode(); }
-    engine::Node& gameObjectSrc() const { return GetNode(); }
     void SetActive(bool active) { GetNode().SetActive(active); }
 
 private:

@@ -31,9 +31,6 @@ public:
     // positions inside the offer; then applies the result to each picked cell in order.
     bool ConfirmSelection(const Selection& selection) final;
 
-    const std::vector<GridCell*>& GetCandidateCells() const { return candidateCells_; }
-    const std::vector<std::int32_t>& GetRewardAmounts() const { return rewardAmounts_; }
-
 protected:
     // Which roles may be offered.
     virtual bool Qualifies(const RoleCfg& /*role*/) const { return true; }

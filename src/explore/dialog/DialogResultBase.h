@@ -40,7 +40,6 @@ public:
 
 protected:
     void SetResultInfo(DialogResultInfo info) { resultInfo_ = std::move(info); }
-    DialogResultInfo* MutableResultInfo() { return resultInfo_ ? &*resultInfo_ : nullptr; }
 
     ISystemContainer* context;
 

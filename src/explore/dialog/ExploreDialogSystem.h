@@ -41,7 +41,6 @@ public:
     const DialogInfoCfg* GetDialogCfg() const { return dialogCfg_; }
     const std::vector<std::string>& GetOptions() const { return options_; }
     const DialogResultBase* GetPendingResult() const { return pendingResult_.get(); }
-    bool IsChoiceMade() const { return choiceMade_; }
 
 private:
     void RunResult(const DialogResultCfg& row);

@@ -5,6 +5,7 @@
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunResource.h"
 #include "config/DialogResultCfg.h"
+#include "config/GlobalCfg.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,7 +24,7 @@ void ResourceDialogResult::Execute(const DialogResultCfg& row) {
             mode->ChangeResource(kind, static_cast<float>(amount));
             // Coins stop at the run's cap: the result says what the cap kept back.
             const int coinsAfter = mode->GetRunStats().GetCoin();
-            if (kind == RunResource::Coin && amount > 0 && coinsAfter >= BattleModeSystem::MaxGold) {
+            if (kind == RunResource::Coin && amount > 0 && coinsAfter >= GlobalCfg::MaxCoin) {
                 info.capKept = std::max(0, amount - (coinsAfter - coinsBefore));
             }
         } else {

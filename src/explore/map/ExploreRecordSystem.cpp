@@ -66,7 +66,7 @@ void ExploreRecordSystem::AddCount(const std::string& roleId, std::int32_t count
     Add(bonusRoleCards_, roleId, count);
 }
 
-bool ExploreRecordSystem::IsConditionMet(const ExploreData&, const ChapterRewardCondition& condition) const {
+ChapterRunEnd ExploreRecordSystem::RunEnd() const {
     ChapterRunEnd end;
     ISystemContainer* context = GetContext();
     if (BattleModeSystem* mode = context ? context->Get<BattleModeSystem>() : nullptr) {
@@ -84,7 +84,7 @@ bool ExploreRecordSystem::IsConditionMet(const ExploreData&, const ChapterReward
         }
     }
     end.onFinalNode = map ? map->IsAtMapEnd() : false;
-    return ChapterRewardRules::IsMet(condition, end);
+    return end;
 }
 
 void ExploreRecordSystem::Settle(const ExploreData& data, bool won) {
@@ -97,15 +97,7 @@ void ExploreRecordSystem::Settle(const ExploreData& data, bool won) {
     if (!chapterInfo_)
         engine::Log::Error(Channel, "No ChapterInfoCfg row \"" + data.chapter + "\"; the run pays nothing");
 
-    std::int32_t level = -1;
-    if (chapterInfo_ && chapterInfo_->rewardConditions) {
-        std::int32_t met = 0;
-        for (const ChapterRewardCondition& condition : *chapterInfo_->rewardConditions) {
-            if (!IsConditionMet(data, condition)) break;
-            ++met;
-        }
-        level = met - 1;
-    }
+    const std::int32_t level = chapterInfo_ ? ChapterRewardRules::RewardLevel(*chapterInfo_, RunEnd()) : -1;
 
     if (level >= 0) {
         const std::string& id = chapterInfo_->id;

@@ -27,6 +27,7 @@ namespace quillfen {
 
 class ChapterInfoCfg;
 class ChapterRewardCondition;
+struct ChapterRunEnd;
 class ExploreData;
 
 class ExploreRecordSystem : public GameSystem, public IExploreRecord, public IExploreEvents {
@@ -41,7 +42,6 @@ public:
     void AddCount(const std::string& roleId, std::int32_t count) override;
     // Once per run: a second settlement before the next Reset pays nothing (logged).
     void Settle(const ExploreData& data, bool won);
-    bool IsConditionMet(const ExploreData& data, const ChapterRewardCondition& condition) const;
 
     std::int32_t GetExpReward() const { return expReward_; }
     std::int32_t GetGemReward() const { return gemReward_; }
@@ -58,6 +58,9 @@ public:
 
 private:
     static void Add(RoleCards& cards, const std::string& roleId, std::int32_t count);
+    // What the chapter's reward conditions look at as the run ends: its hit points and whether it stands on the
+    // map's last node.
+    ChapterRunEnd RunEnd() const;
 
     std::int32_t expReward_ = 0;
     std::int32_t gemReward_ = 0;

@@ -16,8 +16,6 @@ public:
     NoiseTexture(int width, int height, std::vector<engine::Color> texels);
 
     engine::Color SampleBilinear(float u, float v) const;
-    int GetWidth() const { return width_; }
-    int GetHeight() const { return height_; }
 
 private:
     const engine::Color& Texel(int x, int y) const;

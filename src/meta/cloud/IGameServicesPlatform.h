@@ -32,7 +32,6 @@ public:
     virtual bool IsSignedIn() const = 0;
     virtual std::string UserName() const = 0;
     virtual std::string UserId() const = 0;
-    virtual bool IsUnderage() const = 0;
     virtual bool HasSavedGameClient() const = 0;
     // Opens the saved game; on a conflict the most recently saved version is kept.
     virtual void OpenSavedGame(const std::string& name, OpenCallback done) = 0;

@@ -41,7 +41,6 @@ public:
     bool IsSignedIn() const override { return signedIn_; }
     std::string UserName() const override { return userName_; }
     std::string UserId() const override { return "local-" + userName_; }
-    bool IsUnderage() const override { return false; }
     bool HasSavedGameClient() const override { return true; }
     void OpenSavedGame(const std::string& name, OpenCallback done) override;
     void ReadSavedGame(const std::string& name, ReadCallback done) override;

@@ -76,8 +76,6 @@ public:
     static bool FileExists(const std::filesystem::path& path);
 
     // Our text is UTF-8 already: both are the same bytes, U+FEFF included.
-    static std::string GetUtf8Bytes(std::string_view text) { return std::string(text); }
-    static std::string GetUtf8String(std::string_view bytes) { return std::string(bytes); }
 
 private:
     static pugi::xml_node NewDocument(pugi::xml_document& document, const char* rootName);

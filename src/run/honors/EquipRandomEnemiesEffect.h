@@ -18,8 +18,6 @@ public:
     void Release() override;
     void OnEnemiesPlaced();
 
-    const std::vector<std::string>& GetEquipmentIds() const { return equipmentIds; }
-
 private:
     std::vector<std::string> equipmentIds;
 };

@@ -7,6 +7,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "config/EndlessCfg.h"
+#include "config/GlobalCfg.h"
 #include "core/ConfigTables.h"
 #include "core/IAnalytics.h"
 #include "core/ILeaderboard.h"
@@ -114,8 +115,8 @@ int EndlessModeSystem::GetRoundIncome() {
     // A won fight pays one coin more.
     if (data && data->LastWin) income = Saturating::Add(income, 1);
     const int gold = GetRunStats().GetCoin();
-    if (Saturating::Add(gold, income) <= MaxGold) return income;
-    return std::max(0, MaxGold - gold);
+    if (Saturating::Add(gold, income) <= GlobalCfg::MaxCoin) return income;
+    return std::max(0, GlobalCfg::MaxCoin - gold);
 }
 
 std::vector<BattleItemEntry> EndlessModeSystem::GetFightRewards(bool win) {

@@ -40,7 +40,6 @@ public:
     MonsterWave BuildEnemyWave() override;
 
     ExploreData* GetExploreData() const { return dynamic_cast<ExploreData*>(saveData.get()); }
-    const ChapterCfg* GetChapterCfg() const { return chapterCfg; }
 
 private:
     // The open map shown again above the fight's screens.

@@ -50,7 +50,6 @@ public:
     int GetLosingStreak() const { return losingStreak; }
     bool IsEnabled() const { return enabled; }
     bool IsPending() const { return pending; }
-    const std::vector<const NewerRewardCfg*>& GetRewardRows() const { return rewardRows; }
 
 private:
     void GrantRole(const NewerRewardCfg& row);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "battle/role/BattleRuntime.h"
+#include "config/GlobalCfg.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "tools/BalanceRun.h"
 
@@ -32,7 +33,7 @@ class GridCell;
 class RoleEntity;
 class RunModeSystem;
 class TraderSystem;
-struct RoleCfg;
+class RoleCfg;
 
 // Melee: the basic attack is a close strike.
 bool IsMeleeRole(const RoleCfg& role);
@@ -72,7 +73,7 @@ private:
 class ScriptedPlayer {
 public:
     // The price of the shop round's experience button.
-    static constexpr int kExpPrice = 5;
+    static constexpr int kExpPrice = GlobalCfg::BuyExpCost;
 
     ScriptedPlayer(const RunView& run, std::int64_t seed);
     virtual ~ScriptedPlayer() = default;

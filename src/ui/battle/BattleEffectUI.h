@@ -66,7 +66,6 @@ public:
     static void MoveCard(engine::NodeHandle card, GridCell* cell, CardFlightDone onDone);
 
     UIArrow* Arrow() const;
-    std::size_t RunningFlights() const { return flights.size(); }
 
 private:
     // The event centre's listeners it holds: removed when it closes or goes.

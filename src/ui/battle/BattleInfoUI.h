@@ -55,8 +55,10 @@ public:
     // One pass over the shown widgets: removed ones go back to their pools, the others update.
     void UpdateInfos();
 
+    // For the tests, which look here; no game path calls it.
     const std::vector<engine::ComponentRef<BattleInfoBase>>& ActiveInfos() const { return activeInfos; }
     // How many points over roles choosing the pop-ups' places has projected so far (the rest were kept).
+    // For the tests, which look here; no game path calls it.
     std::uint64_t PopPointsProjected() const { return keptPoints_.Projected(); }
 
     engine::ComponentRef<engine::RectTransform> infoParent;

@@ -32,8 +32,6 @@ public:
     // The total that fills the bar.
     void SetMax(float max);
     void SetData(const std::string& name, float damage, int stars);
-    float CurValue() const { return curValue; }
-    float MaxValue() const { return maxValue; }
     // Stores the index; true when the row already held it.
     bool SetIndex(int index);
     // The bar's fraction: an empty bar while the best total is below one whole

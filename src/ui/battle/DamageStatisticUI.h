@@ -61,6 +61,7 @@ public:
     void ResetStatistics();
     void RefreshItems();
 
+    // For the tests, which look here; no game path calls these.
     const std::string& CurrentState() const { return state; }
     bool WantOpen() const { return wantOpen; }
     const std::vector<engine::ComponentRef<DamageStatisticItem>>& Rows() const { return itemList; }

@@ -38,10 +38,12 @@ public:
     // Hides every pooled row past the shown ones.
     void HideSurplusItems();
 
+    // For the tests, which look here; no game path calls these.
     const std::vector<engine::ComponentRef<FateDetailItem>>& ItemPool() const { return itemPool; }
     const std::vector<engine::ComponentRef<FateDetailItem>>& ShownItems() const { return shownItems; }
     bool IsHidden() const { return isHidden; }
     // The frame's shown x and its x now (anchored x within the screen).
+    // For the tests, which look here; no game path calls it.
     float ShownX() const { return shownX; }
     float FrameX() const;
 

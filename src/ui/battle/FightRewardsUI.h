@@ -65,10 +65,9 @@ public:
     static std::string_view PointName(BattleItemType type);
     static std::string_view EffectName(BattleItemType type);
 
-    int RemainingRewards() const { return remainingRewards; }
     // Views not yet collected.
+    // For the tests, which look here; no game path calls it.
     int ShownRewards() const;
-    bool RoundCompleted() const { return roundCompleted; }
 
     engine::NodeHandle grid;
     engine::NodeHandle effectParent;

@@ -56,7 +56,6 @@ public:
     // Puts the hand where it stands with the shop open or closed.
     void PlaceBench(bool shopOpen);
 
-    bool IsDragging() const { return dragging; }
     // A copy of "Prefab/UI/Role_Card" filled for the role, under the bar at the position; empty when it fails.
     engine::NodeHandle CreateRoleCard(RoleEntity& role, engine::Vector3 position);
 

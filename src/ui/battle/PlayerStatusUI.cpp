@@ -13,6 +13,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "config/BattleItemType.h"
 #include "battle/board/BoardSystem.h"
+#include "config/GlobalCfg.h"
 #include "core/EventIds.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
@@ -245,7 +246,7 @@ void PlayerStatusUI::RefreshHp() {
 }
 
 void PlayerStatusUI::ColourExpPrice(int coins) {
-    if (engine::Text* t = expCostTxt.Get()) t->SetColor(coins < ExpPrice ? disableColor : usableColor);
+    if (engine::Text* t = expCostTxt.Get()) t->SetColor(coins < GlobalCfg::BuyExpCost ? disableColor : usableColor);
 }
 
 void PlayerStatusUI::RefreshCoin() {
@@ -306,10 +307,6 @@ void PlayerStatusUI::ShowADGroup() {
         // The ad reward system asks again once the video has loaded.
         ads.LoadRewardedVideo();
     }
-}
-
-void PlayerStatusUI::SetUpPadding(float top) {
-    if (engine::RectTransform* group = upGroup.Get()) group->SetOffsetMax({group->OffsetMin().x, -top});
 }
 
 void PlayerStatusUI::OnClickAddExpBtn() {
@@ -451,7 +448,7 @@ void PlayerStatusUI::OnRewardLanded(BattleItemType type, int count) {
             break;
         }
         case BattleItemType::Coin:
-            shownCoin = std::min(shownCoin + count, ShownCoinCap);
+            shownCoin = std::min(shownCoin + count, GlobalCfg::MaxCoin);
             SetText(coinTxt, std::to_string(shownCoin));
             ColourExpPrice(shownCoin);
             break;

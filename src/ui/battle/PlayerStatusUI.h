@@ -49,8 +49,6 @@ public:
     static constexpr std::string_view ClassName = "PlayerStatusUI";
     // Sent by the fight rewards screen when a reward reaches the HUD: [0] BattleItemType, [1] int count.
     static constexpr EventKey<BattleItemType, int> RewardLandedKey = FightRewardsUI::RewardLanded;
-    static constexpr int ExpPrice = 5;
-    static constexpr int ShownCoinCap = 100;
     static constexpr int ExpTextLevelCap = 10;
 
     std::string_view TypeName() const override { return ClassName; }
@@ -71,7 +69,6 @@ public:
     void RefreshBoardCount();
     void RefreshSpeedIcon();
     void ShowADGroup() override;
-    void SetUpPadding(float top);
 
     void OnClickAddExpBtn();
     void OnClickShopBtn();
@@ -92,11 +89,8 @@ public:
     void OnRewardLanded(BattleItemType type, int count);
     void OnSettleStarted();
 
-    int ShownCoin() const { return shownCoin; }
-    int ShownExp() const { return shownExp; }
-    int ShownLevel() const { return shownLevel; }
+    // For the tests, which look here; no game path calls these.
     bool IsFighting() const { return isFighting; }
-    bool AdGroupPending() const { return adGroupPending; }
     bool HasDebugListener() const { return debugBtn.Get() && debugBtn->ListenerCount() == 1; }
 
     // The timer text for a state timer: milliseconds rounded up to whole seconds.

@@ -55,6 +55,7 @@ public:
     // The slot component on slot object i, or null.
     IShopOfferSlot* Slot(std::size_t index) const;
     std::size_t SlotCount() const { return shopItems.size(); }
+    // For the tests, which look here; no game path calls it.
     bool ShowsLocked() const;
 
     std::vector<engine::NodeHandle> shopItems;

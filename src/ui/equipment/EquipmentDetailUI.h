@@ -55,8 +55,6 @@ public:
     void ShowUnequipButton(bool show);
     void CloseNextFrame();
 
-    const std::shared_ptr<EquipmentItem>& ShownItem() const { return shownItem_; }
-
     engine::ComponentRef<engine::CanvasGroup> frameCanvas;
     engine::ComponentRef<engine::Text> nameTxt;
     engine::ComponentRef<engine::Text> levelTxt;

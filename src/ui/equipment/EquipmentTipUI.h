@@ -38,6 +38,7 @@ public:
     void Setup(const EquipmentCfg& cfg, engine::Vector3 worldPosition) override;
     void OnClickClose();
 
+    // For the tests, which look here; no game path calls it.
     bool PlacePending() const { return placePending_; }
 
     engine::ComponentRef<engine::CanvasGroup> frameCanvas;

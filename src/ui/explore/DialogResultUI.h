@@ -46,6 +46,7 @@ public:
     // The group template's path for a result type; empty for a type without a group.
     static std::string_view GroupPath(DialogResTypes type);
 
+    // For the tests, which look here; no game path calls it.
     ResultBaseGroup* ResultGroup() const { return resultGroup_.Get(); }
 
     engine::ComponentRef<engine::Text> titleTxt;

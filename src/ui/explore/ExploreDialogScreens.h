@@ -21,6 +21,7 @@ public:
     // Safe to call more than once.
     static void Register();
     // The names of the component types Register adds.
+    // For the tests, which look here; no game path calls it.
     static std::vector<std::string> PrefabTypeNames();
 
     // The explore dialog system of the running battle, or null.

@@ -46,9 +46,11 @@ public:
     void SetExplored();
     void ResetIcon();
 
+    // For the tests, which look here; no game path calls these.
     engine::Vector3 StartPos() const { return startPos_; }
     engine::Vector3 EndPos() const { return endPos_; }
     // The item's own material (null before its image is bound).
+    // For the tests, which look here; no game path calls it.
     const std::shared_ptr<engine::Material>& LineMaterial() const { return material_; }
 
     engine::ComponentRef<engine::Image> itemImg;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/AtlasCache.h"
+#include "battle/role/BattleRuntime.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
 #include "core/Localization.h"
@@ -118,7 +119,7 @@ void ExploreMapNodeItem::SetCurrent() {
 }
 
 void ExploreMapNodeItem::OnClickNode() {
-    ExploreMapSystem* system = ExploreMapUI::MapSystem();
+    ExploreMapSystem* system = BattleRuntime::GetSystem<ExploreMapSystem>();
     if (!system || !node_) return;
     ExploreMapUI* screen = NodePtr() ? GetNode().GetComponentInParent<ExploreMapUI>() : nullptr;
     if (screen && !screen->TakesMoves()) return;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
-#include "battle/world/BattleMono.h"
 #include "battle/world/RunEventKeys.h"
 #include "core/FloatRounding.h"
 #include "engine/core/Log.h"
@@ -20,11 +20,6 @@ namespace quillfen {
 namespace {
 
 constexpr std::string_view Channel = "explore map";
-
-ISystemContainer* Systems() {
-    BattleMono* mono = BattleMono::Instance();
-    return mono ? &mono->Context() : nullptr;
-}
 
 // A share shown on a bar: 0 over a span of 0 (or less), never NaN.
 float Ratio(float value, float span) {
@@ -69,13 +64,11 @@ constexpr Listener kListeners[] = {
 }  // namespace
 
 ExploreMapSystem* ExploreMapUI::MapSystem() {
-    ISystemContainer* systems = Systems();
-    return systems ? systems->Get<ExploreMapSystem>() : nullptr;
+    return BattleRuntime::GetOptionalSystem<ExploreMapSystem>();
 }
 
 BattleModeSystem* ExploreMapUI::Mode() {
-    ISystemContainer* systems = Systems();
-    return systems ? systems->Get<BattleModeSystem>() : nullptr;
+    return BattleRuntime::GetOptionalSystem<BattleModeSystem>();
 }
 
 void ExploreMapUI::ShowOpenMap() {

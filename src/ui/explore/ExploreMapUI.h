@@ -49,7 +49,6 @@ namespace quillfen {
 class BattleModeSystem;
 class ExploreMapNode;
 class ExploreMapSystem;
-class ISystemContainer;
 
 class ExploreMapUI : public UIBase {
 public:
@@ -64,7 +63,8 @@ public:
     // From this level on the experience bar is full and its text empty.
     static constexpr int TopLevel = 10;
 
-    // The running battle's systems, found in the battle root's container (null without a battle).
+    // The running battle's systems, for what the map only shows (null without a battle, nothing
+    // reported); a press takes BattleRuntime::GetSystem.
     static ExploreMapSystem* MapSystem();
     static BattleModeSystem* Mode();
 
@@ -106,6 +106,7 @@ public:
     void BeginMove() { moving_ = true; }
     void CancelMove() { moving_ = false; }
 
+    // For the tests, which look here; no game path calls these.
     float LaneSpacing() const { return laneSpacing_; }
     const std::map<int, engine::ComponentRef<ExploreMapNodeItem>>& NodeItems() const { return nodeItems_; }
     const std::map<int, engine::ComponentRef<ExploreMapEdgeItem>>& EdgeItems() const { return edgeItems_; }

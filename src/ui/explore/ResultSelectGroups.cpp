@@ -22,10 +22,6 @@ using dialogscreens::SetShown;
 
 // --- the picks ---
 
-bool CandidatePicks::IsPicked(int index) const {
-    return std::any_of(places_.begin(), places_.end(), [index](const Place& p) { return p.used && p.index == index; });
-}
-
 void CandidatePicks::Release(Place& place) {
     if (engine::Image* marker = place.marker.Get()) marker->GetNode().SetActive(false);
     pool_.push_back(place.marker);

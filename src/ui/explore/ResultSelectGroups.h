@@ -48,11 +48,11 @@ public:
     void SetNeedCount(int count) { needCount_ = count; }
     int NeedCount() const { return needCount_; }
     int Count() const { return count_; }
-    bool IsPicked(int index) const;
     // Applies the picking rule to a tap on candidate index, whose view is item.
     Tap OnTap(int index, engine::Node& item, engine::Image* markerTemplate, engine::Node* markerParent);
     std::vector<int> Picked() const;
     // Every marker made so far (shown or pooled).
+    // For the tests, which look here; no game path calls it.
     std::size_t MarkerCount() const { return markers_; }
 
 private:
@@ -134,8 +134,6 @@ public:
     ResultSelectRoleRewardGroup();
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
-
-    int RewardSum() const { return rewardSum_; }
 
     engine::NodeHandle rewardGroup;
     engine::ComponentRef<engine::Image> rewardImag;

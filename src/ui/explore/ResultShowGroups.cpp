@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "assets/AtlasCache.h"
+#include "config/GlobalCfg.h"
 #include "config/HonorCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -55,7 +56,7 @@ void ResultResourceGroup::Setup(const DialogResultInfo& result) {
     if (result.capKept > 0 && !loss) {
         // Coins at the run's cap: what was gained, and what the cap kept back.
         text->SetText(LocalizedText::Format(CapKeptKey, {std::to_string(shown - result.capKept),
-                                                         std::to_string(BattleModeSystem::MaxGold),
+                                                         std::to_string(GlobalCfg::MaxCoin),
                                                          std::to_string(result.capKept)}));
     } else {
         text->SetText(key != textTable_.end() ? FormatText(Localization::GetText(key->second), shown) : std::string());

@@ -49,6 +49,7 @@ public:
     void ObserverTraderFinish();
     void ObserverHideADGroup();
 
+    // For the tests, which look here; no game path calls these.
     bool AdOffered() const { return adOffered_; }
     bool AdShowPending() const { return adShowPending_; }
 

@@ -39,6 +39,7 @@ public:
     void Toggled(engine::Toggle* toggle, std::function<void(bool)> onChanged) {
         On(toggle, &engine::Toggle::OnValueChanged, std::move(onChanged));
     }
+    // For the tests, which look here; no game path calls it.
     void Slid(engine::Slider* slider, std::function<void(float)> onChanged) {
         On(slider, &engine::Slider::OnValueChanged, std::move(onChanged));
     }

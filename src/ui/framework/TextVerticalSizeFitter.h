@@ -23,6 +23,7 @@ public:
     void Update(float deltaSeconds) override;
 
     void SetDirty() { dirty_ = true; }
+    // For the tests, which look here; no game path calls it.
     bool IsDirty() const { return dirty_; }
 
     std::function<void()> onResize;

@@ -21,8 +21,6 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     void Update(float deltaSeconds) override;
 
-    float RemainingLife() const { return life_; }
-
     engine::ComponentRef<engine::Text> msgTxt;
 
 private:

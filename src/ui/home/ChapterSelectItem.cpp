@@ -110,14 +110,14 @@ void ChapterSelectItem::OnClickItem() {
     if (!chapter_) return;
     if (state_ == ChapterState::Locked && !kDevelopmentBuild) {
         // A chapter opens at its account level after the one before it: the tip names what is still missing.
-        const auto* currency = LobbySystems::Get<PlayerCurrencySystem>();
+        const auto* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
         const int unlock = info_ ? info_->unlockLevel : 0;
         UIManager::ShowTip(currency && currency->GetLevel() < unlock
                                ? HomeText::WithNumber(Localization::GetText("UI_UnlockInfo_Level"), unlock)
                                : Localization::GetText("UI_UnlockInfo"));
         return;
     }
-    auto* decks = LobbySystems::Get<DeckSystem>();
+    auto* decks = LobbySystems::GetSystem<DeckSystem>();
     if (!decks || decks->GetDecks().size() != 1) {
         if (auto* deckSelect = UIManager::Open<DeckSelectUI>()) deckSelect->Setup([this] { LaunchChapter(); }, GameMode::Explore);
         return;

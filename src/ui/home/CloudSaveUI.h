@@ -41,6 +41,7 @@ public:
     static constexpr std::string_view kWarningColour = "#EC2738";
 
     // The cloud service the screen talks to; null (the default) is the app's.
+    // A seam for the tests, which hand the screen a service of their own; no game path calls it.
     static void UseService(CloudSaveService* service) { service_ = service; }
     static CloudSaveService& Service();
 
@@ -57,6 +58,7 @@ public:
     void ChangeAutoBackup();
     void RerverLocalData();
 
+    // For the tests, which look here; no game path calls these.
     CloudConfirmKind ConfirmKind() const { return confirmKind_; }
     const std::optional<CloudData>& CloudRecord() const { return cloudRecord_; }
 

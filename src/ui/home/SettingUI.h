@@ -47,6 +47,7 @@ public:
     void OpenPrivacyPolicy();
     void OpenTermsOfService();
 
+    // For the tests, which look here; no game path calls it.
     int GiftTapCount() const { return giftTapCount_; }
     // Shows a switch's state: its track's colour and its state text (either may be missing).
     static void ShowSwitchState(SliderButton* slider, engine::Text* state);

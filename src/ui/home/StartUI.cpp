@@ -200,10 +200,10 @@ void StartUI::RefreshNewPackButton() {
 }
 
 void StartUI::OnLobbyAdRewarded() {
-    if (auto* data = LobbySystems::Get<PlayerDataSystem>()) {
+    if (auto* data = LobbySystems::GetSystem<PlayerDataSystem>()) {
         data->SetLobbyAdWatchCount(data->GetProfile().WatchLobbyADTimes + 1);
     }
-    if (auto* packs = LobbySystems::Get<CardPackSystem>()) packs->GrantMiddlePack();
+    if (auto* packs = LobbySystems::GetSystem<CardPackSystem>()) packs->GrantMiddlePack();
     ShowADGroup();
 }
 
@@ -256,7 +256,7 @@ void StartUI::OnClickStartExploreMode() {
     if (!chapter) {
         UIManager::Current().Open("ChapterSelectUI");
     } else {
-        auto* decks = LobbySystems::Get<DeckSystem>();
+        auto* decks = LobbySystems::GetSystem<DeckSystem>();
         if (decks && saved->DeckId >= 0) decks->SelectDeck(saved->DeckId, GameMode::Explore);
         if (HomeServices* home = HomeServices::InLobby("startExplore")) home->StartExplore(*chapter);
         Close();
@@ -266,7 +266,7 @@ void StartUI::OnClickStartExploreMode() {
 
 void StartUI::OnClickStartEndlessMode() {
     const std::shared_ptr<EndlessData> saved = ModeSaves(saves).Load<EndlessData>();
-    auto* decks = LobbySystems::Get<DeckSystem>();
+    auto* decks = LobbySystems::GetSystem<DeckSystem>();
     if (saved) {
         if (decks) decks->SelectDeck(saved->DeckId, GameMode::Endless);
         StartEndless();

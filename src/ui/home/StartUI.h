@@ -66,6 +66,7 @@ public:
     void CheckUserGuide();
     void CheckReviewRequest();
 
+    // For the tests, which look here; no game path calls it.
     bool IsWaitingForAd() const { return waitingForAd_; }
     // Where the saved runs are read (null: the app's save files).
     SaveFileManager* saves = nullptr;

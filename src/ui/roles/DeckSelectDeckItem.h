@@ -34,7 +34,6 @@ public:
     void OnClickDeck();
 
     std::int32_t DeckId() const { return deckId_; }
-    const std::string& DeckName() const { return deckName_; }
 
     // The entry's own node and the entry; set by the screen.
     std::function<void(engine::Node&, DeckSelectDeckItem&)> ClickEvent;

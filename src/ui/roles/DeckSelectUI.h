@@ -41,6 +41,7 @@ public:
     void OnClickReturn();
 
     // -1 while no deck is selected (deck ids start at 0).
+    // For the tests, which look here; no game path calls it.
     std::int32_t SelectedDeckId() const { return selectedDeckId_; }
     GameMode Mode() const { return mode_; }
 

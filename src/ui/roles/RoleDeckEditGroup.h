@@ -52,6 +52,7 @@ public:
     // Fills the deck list and the tier rows; once, when the screen opens.
     void Setup();
     bool IsDeckEdit() const { return isDeckEdit_; }
+    // For the tests, which look here; no game path calls these.
     std::int32_t CurDeck() const { return curDeck_; }
     int SelectedRare() const { return selectedRare_; }
     // Ends editing, asking first whether to save a changed deck; `then` runs

@@ -37,8 +37,8 @@ public:
     void OnClickRareBtn();
 
     int Rare() const { return rare_; }
+    // For the tests, which look here; no game path calls it.
     int RareNum() const { return rareNum_; }
-    int RequiredNum() const { return requiredNum_; }
 
     std::function<void(engine::Node&, RoleDeckRareItem&)> ClickEvent;
 

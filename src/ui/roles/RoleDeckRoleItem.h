@@ -55,6 +55,7 @@ public:
     const RoleUpgradeCfg* GetUpgradeCfg() const { return upgradeCfg_; }
     // The id decks hold: the collection key followed by "_1".
     std::string DeckId() const;
+    // For the tests, which look here; no game path calls it.
     bool InDeck() const { return inDeck_; }
 
     std::function<void(RoleDeckRoleItem&)> onClickItem;

@@ -53,6 +53,7 @@ public:
     void OnClickUpgradeBtn();
 
     const RoleCfg* GetRoleCfg() const { return roleCfg_; }
+    // For the tests, which look here; no game path calls it.
     bool UpgradeShown() const;
 
     engine::ComponentRef<engine::Image> frameImg;

@@ -48,6 +48,7 @@ public:
     static int CompareRoleRows(const RoleUpgradeCfg& a, const RoleUpgradeCfg& b);
 
     // The cells shown by the last grid build, in grid order.
+    // For the tests, which look here; no game path calls these.
     std::vector<RoleDeckRoleItem*> ShownRoleItems() const;
     const std::vector<RoleDeckFateItem*>& FateItems() const { return activeFateItems_; }
     RoleDeckRoleItem* ItemOf(const std::string& roleKey) const;

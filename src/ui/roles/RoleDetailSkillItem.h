@@ -39,8 +39,6 @@ public:
     void Clear();
     void OnClickItem();
 
-    const Row& CurrentRow() const { return m_curCfg; }
-
     engine::ComponentRef<engine::Image> iconImg;
     engine::ComponentRef<engine::Text> nameTxt;
     // Where the tooltip opens; the owning panel sets it after each Setup.

@@ -59,9 +59,10 @@ public:
     static engine::Vector3 SlotPosition(int k);
 
     const RoleCfg* Role() const { return role_; }
-    int SelectedIndex() const { return selectedIndex_; }
+    // For the tests, which look here; no game path calls it.
     const std::vector<engine::NodeHandle>& LevelViews() const { return levelViews_; }
     engine::Node* Model() const { return model_.Get(); }
+    // For the tests, which look here; no game path calls it.
     bool ShowEffectsFound() const { return effectsFound_; }
 
     engine::ComponentRef<engine::Button> closeBtn;

@@ -39,8 +39,10 @@ public:
     void Setup(const RoleCfg& role, std::int32_t level);
     void OnClickUpgrade();
 
+    // For the tests, which look here; no game path calls it.
     std::int32_t UpgradePrice() const { return upgradePrice_; }
     // The properties of the lines shown, in line order.
+    // For the tests, which look here; no game path calls it.
     const std::vector<PropertyId>& LineProperties() const { return lineProperties_; }
 
     engine::ComponentRef<engine::Button> closeBtn;

@@ -47,6 +47,7 @@ public:
     void OnClick();
 
     const std::shared_ptr<TalentRecord>& Record() const { return record_; }
+    // For the tests, which look here; no game path calls it.
     const TalentCfg* Cfg() const { return cfg_; }
     bool IsLocked() const;
 

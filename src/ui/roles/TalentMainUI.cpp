@@ -245,8 +245,8 @@ void TalentMainUI::OnDataRestored() {
 }
 
 void TalentMainUI::OnClickReset() {
-    const TalentSystem* talents = LobbySystems::Get<TalentSystem>();
-    const PlayerCurrencySystem* currency = LobbySystems::Get<PlayerCurrencySystem>();
+    const TalentSystem* talents = LobbySystems::GetSystem<TalentSystem>();
+    const PlayerCurrencySystem* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (!talents || !currency) return;
     const std::int32_t spent = talents->GetSpentTalentPoints();
     if (spent == 0) {

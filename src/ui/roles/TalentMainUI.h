@@ -60,6 +60,7 @@ public:
     static int CompareTier(const TalentRecord& a, const TalentRecord& b);
 
     // The dots of row r's connectors (no entry for a row without connectors).
+    // For the tests, which look here; no game path calls it.
     const std::map<int, std::vector<engine::ComponentRef<engine::Image>>>& RowLinePoints() const {
         return rowLinePoints_;
     }

@@ -45,8 +45,8 @@ public:
     void Setup(const TalentRecord& talent);
     void OnClickUpgrade();
 
+    // For the tests, which look here; no game path calls it.
     const TalentCfg* Cfg() const { return talentCfg_; }
-    std::int32_t CurrentLevel() const { return currentLevel_; }
 
     engine::ComponentRef<engine::Text> nameText;
     engine::ComponentRef<engine::Text> desc;

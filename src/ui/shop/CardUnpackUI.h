@@ -50,8 +50,10 @@ public:
     void RefreshKeepText();
     void RaiseCardSortingOrder(ShopCardItem& card);
 
+    // For the tests, which look here; no game path calls it.
     int DealtCount() const { return dealtCount_; }
     int KeepCount() const;
+    // For the tests, which look here; no game path calls it.
     const std::vector<ShopCardItem*>& CardItems() const { return cardItems_; }
     const CardPackRecord& Pack() const { return pack_; }
 

@@ -47,7 +47,7 @@ public:
     void OnClickService();
     static int CompareBySort(const ShopCfg& a, const ShopCfg& b);
 
-    const std::vector<const ShopCfg*>& GoodsList() const { return goodsList_; }
+    // For the tests, which look here; no game path calls it.
     const std::vector<HomeShopItem*>& ItemPool() const { return itemPool_; }
 
     engine::ComponentRef<HomeShopItem> shopItemTmpl;

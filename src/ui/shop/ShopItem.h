@@ -94,8 +94,8 @@ public:
     void ObserverShopPurchaseItem(const RoleCfg* bought);
     void ObserverEnterFight();
 
-    int OfferIndex() const { return offerIndex_; }
     const RoleCfg* GetRoleCfg() const { return roleCfg_; }
+    // For the tests, which look here; no game path calls these.
     const std::shared_ptr<RoleEntity>& GetRoleEntity() const { return roleEntity_; }
     int OwnedCount() const { return ownedCount_; }
     const std::vector<ShopFateItem*>& FateItems() const { return fateItems_; }

@@ -59,6 +59,7 @@ public:
     void Relay(engine::PointerEventData& data, engine::PointerEventKind kind, engine::Node* target,
                ThroughEventType type);
 
+    // For the tests, which look here; no game path calls these.
     engine::Node* PressTarget() const { return pressTarget_.Get(); }
     engine::Node* DragTarget() const { return dragTarget_.Get(); }
 

@@ -57,6 +57,7 @@ public:
     void OnClickItem();
 
     // The equipment row a click opens the tip for, or null.
+    // For the tests, which look here; no game path calls it.
     const EquipmentCfg* ShownCfg() const { return shownCfg_; }
 
     std::any ExtraInfo;

@@ -32,7 +32,6 @@ public:
     engine::UiEvent<>& OnLongTouch() { return onLongTouch_; }
     std::size_t ListenerCount() const { return onLongTouch_.Count(); }
     bool Pressed() const { return pressed_; }
-    float HeldTime() const { return heldTime_; }
 
     float longTouchTime = 0.5f;
 

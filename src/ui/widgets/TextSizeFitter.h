@@ -24,9 +24,6 @@ public:
     void Start() override;
     void Update(float deltaSeconds) override;
 
-    // The size the next fit starts from (the last fit's result).
-    int CurrentSize() const { return currentSize_; }
-
     int maxSize = 40;
     int minSize = 10;
 

@@ -28,8 +28,8 @@ public:
     void SetStart(engine::Vector3 point);
     // Stores the point and stretches and turns the arrow from its start to it.
     void SetEnd(engine::Vector3 point);
+    // For the tests, which look here; no game path calls it.
     engine::Vector3 StartPoint() const { return start_; }
-    engine::Vector3 EndPoint() const { return end_; }
     const std::shared_ptr<engine::Material>& GetMaterial() const { return material_; }
 
 private:

@@ -127,8 +127,4 @@ engine::Vector2 WorldToCanvas::KeptPoints::PointOverAfresh(const engine::Node& o
     return kept_[at].point;
 }
 
-bool WorldToCanvas::ContainsScreenPoint(const engine::RectTransform& rect, engine::Vector3 point) {
-    return engine::RectTransform::RectangleContainsScreenPoint(rect, {point.x, point.y});
-}
-
 }  // namespace quillfen

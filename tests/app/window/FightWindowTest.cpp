@@ -19,7 +19,7 @@
 #include "app/BattleView.h"
 #include "app/FightScene.h"
 #include "app/GameLaunch.h"
-#include "app/FightStage.h"
+#include "fightstage/FightStage.h"
 #include "battle/world/BattleWorld.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/physics/Camera.h"

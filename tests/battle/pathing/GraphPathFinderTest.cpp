@@ -79,11 +79,9 @@ TEST(GraphPathFinder, UnreachableOrMissingTargetGivesNoPath) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
 }
 
-TEST(GraphPathFinder, BuiltInHeuristicsReadNodePositions) {
+TEST(GraphPathFinder, TheBuiltInHeuristicReadsNodePositions) {
     auto board = test::MakeBoardGraph(8, 8);
     EXPECT_FLOAT_EQ(GraphPathFinder::Euclidean(*board, 0, 9), 1.4142135f);
-    // Manhattan reads x and y only; board cells differ in x and z.
-    EXPECT_FLOAT_EQ(GraphPathFinder::Manhattan(*board, 0, 9), 1.0f);
     GraphPathFinder::Path<NavGraphNode, BoardGraphEdge> path;
     ASSERT_TRUE(GraphPathFinder::FindPath(*board, 0, 18, path));
     EXPECT_EQ(Indices(path), (std::vector<int>{18, 9, 0}));

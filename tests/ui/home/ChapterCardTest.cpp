@@ -3,9 +3,12 @@
 // only says it is locked; and the reward condition line of the result screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/ChapterCfg.h"
 #include "config/ChapterRewardCondition.h"
 #include "core/ConfigTables.h"
+#include "engine/core/MissingHook.h"
 #include "engine/prefab/Prefab.h"
 #include "meta/progression/DeckSystem.h"
 #include "tests/ui/home/HomeFixture.h"
@@ -113,6 +116,21 @@ TEST_F(ChapterCardTest, ATapStartsTheChapterOrAsksForADeck) {
         EXPECT_FALSE(ui_->IsOpen("StartUI"));
         ui_->CloseAllScreens();
     }
+}
+
+TEST_F(ChapterCardTest, WithNoLobbyRunningATapIsReported) {
+    lobby_->SetChapterStates({0});
+    auto* card = Place<ChapterSelectItem>(kCard);
+    ASSERT_NE(card, nullptr);
+    card->Setup(Chapter("C1"));
+    lobby_.reset();
+    engine::MissingHook::Clear();
+    card->itemBtn->OnClick().Invoke();
+    const std::vector<std::string> reported = engine::MissingHook::Reported();
+    EXPECT_NE(std::find(reported.begin(), reported.end(), "LobbySystems.DeckSystem"), reported.end());
+    EXPECT_TRUE(started_.empty());
+    engine::MissingHook::Clear();
+    ui_->CloseAllScreens();
 }
 
 TEST_F(ChapterCardTest, ALockedChapterStartsOnlyInDevelopmentBuilds) {

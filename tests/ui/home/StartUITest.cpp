@@ -3,7 +3,11 @@
 // checks a tenth of a second after it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/EventCenter.h"
+#include "core/EventIds.h"
+#include "engine/core/MissingHook.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "meta/player/PlayerDataSystem.h"
@@ -204,6 +208,43 @@ TEST_F(StartUITest, EndlessResumesStartsWithTheOnlyDeckOrAsksForOne) {
             EXPECT_FALSE(ui_->IsOpen("StartUI"));
         }
         ui_->CloseAllScreens();
+    }
+}
+
+TEST_F(StartUITest, WithNoLobbyRunningItsPressesAndTheAdPackAreReported) {
+    // The lobby goes while the home screen is open: a run start or a granted ad pack that has no system to
+    // act on is the missing join of that system, never a press that silently does nothing.
+    QuietChecks();
+    SaveExplore("C1", 0);
+    EndlessData endless;
+    endless.DeckId = 0;
+    saves_->Save(endless);
+    const auto reports = [](const std::string& join) {
+        const std::vector<std::string> reported = engine::MissingHook::Reported();
+        return std::find(reported.begin(), reported.end(), join) != reported.end();
+    };
+    const struct {
+        const char* press;
+        std::vector<std::string> joins;
+    } cases[] = {
+        {"explore", {"LobbySystems.DeckSystem"}},
+        {"endless", {"LobbySystems.DeckSystem"}},
+        {"ad pack", {"LobbySystems.PlayerDataSystem", "LobbySystems.CardPackSystem"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        StartUI* start = OpenStart();
+        ASSERT_NE(start, nullptr);
+        lobby_.reset();
+        engine::MissingHook::Clear();
+        const std::string press = c.press;
+        if (press == "explore") start->OnClickStartExploreMode();
+        if (press == "endless") start->OnClickStartEndlessMode();
+        if (press == "ad pack") EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});
+        for (const std::string& join : c.joins) EXPECT_TRUE(reports(join)) << join;
+        engine::MissingHook::Clear();
+        ui_->CloseAllScreens();
+        BuildLobby();
     }
 }
 

@@ -357,7 +357,8 @@ TEST_F(TalentScreens, WithNoLobbyRunningItsPressesAreReportedAndOpeningIsNot) {
     // No lobby open: the tree and the popup lay themselves out quietly, but a press that has nothing to
     // act on is the missing join of the system it needed, never a button that silently does nothing.
     lobby_.reset();
-    ASSERT_NE(OpenTree(), nullptr);
+    TalentMainUI* tree = OpenTree();
+    ASSERT_NE(tree, nullptr);
     auto* popup = dynamic_cast<TalentUpgradeUI*>(ui_->Open("TalentUpgradeUI"));
     ASSERT_NE(popup, nullptr);
     TalentRecord talent;
@@ -370,6 +371,9 @@ TEST_F(TalentScreens, WithNoLobbyRunningItsPressesAreReportedAndOpeningIsNot) {
     EXPECT_EQ(engine::MissingHook::Reported(), needed);
     engine::MissingHook::Clear();
     EXPECT_TRUE(TalentMainUI::ConfirmReset(25));  // the reset dialog closes; nothing is spent
+    EXPECT_EQ(engine::MissingHook::Reported(), needed);
+    engine::MissingHook::Clear();
+    tree->OnClickReset();  // the reset press itself, before any dialog
     EXPECT_EQ(engine::MissingHook::Reported(), needed);
     engine::MissingHook::Clear();
 }

@@ -22,7 +22,6 @@ public:
     // The base time, then one damage tick per full second counted: a status that
     // runs out in this step still deals the tick of this step.
     void Tick(int ms) override;
-    int GetElapsedMs() const { return tickElapsed_.GetElapsedMs(); }
 
 protected:
     // What the status does to the role's other element statuses when it is added.

@@ -21,7 +21,6 @@ public:
         return true;
     }
     void Restart() { tickElapsedMs = 0; }
-    int GetElapsedMs() const { return tickElapsedMs; }
 
 private:
     int tickElapsedMs = 0;

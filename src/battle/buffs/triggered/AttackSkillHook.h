@@ -41,7 +41,6 @@ public:
         skill_.reset();
         handler_ = {};
     }
-    bool IsAttached() const { return !skill_.expired(); }
 
 private:
     Callbacks callbacks_;

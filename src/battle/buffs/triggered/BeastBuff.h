@@ -29,8 +29,6 @@ public:
     void OnAfterHit(const EventArgs& args);
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
-    const std::string& GetDebuffId() const { return debuffId; }
-
 protected:
     void OnRemove(bool replaced) override;
 

@@ -26,8 +26,6 @@ public:
     // The attack skill's onHit.
     void OnHit();
 
-    const std::string& GetDebuffId() const { return debuffId; }
-
 protected:
     void OnRemove(bool replaced) override;
 

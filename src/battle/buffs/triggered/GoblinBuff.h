@@ -32,9 +32,6 @@ public:
     void OnAfterHit(const EventArgs& args);
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
-    int GetStunMs() const { return stunMs; }
-    float GetHealthRatio() const { return healthRatio; }
-
 protected:
     void OnRemove(bool replaced) override;
 

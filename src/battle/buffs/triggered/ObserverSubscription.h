@@ -23,7 +23,6 @@ public:
     void Subscribe(const RoleEntity& role, std::int32_t code, bool ownIdOnly, const EntityEventHandler& handler);
     // Takes the registration out; a second call changes nothing.
     void Unsubscribe();
-    bool IsSubscribed() const { return dispatcher_ != nullptr; }
 
 private:
     MessageDispatcher* dispatcher_ = nullptr;

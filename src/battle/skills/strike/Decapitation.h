@@ -24,8 +24,6 @@ public:
     void Cast() override;
     void OnAttackPoint() override;
 
-    std::shared_ptr<RoleEntity> GetRememberedTarget() const { return target.lock(); }
-
 private:
     std::weak_ptr<RoleEntity> target;
 };

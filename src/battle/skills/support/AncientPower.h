@@ -28,8 +28,6 @@ public:
     void Deactivate() override;
 
     bool IsSwapped() const { return isSwapped; }
-    // The basic attack the last swap saved; null before the first.
-    const std::shared_ptr<SkillBase>& GetSavedAttackSkill() const { return savedAttackSkill; }
 
 private:
     std::shared_ptr<SkillBase> savedAttackSkill;

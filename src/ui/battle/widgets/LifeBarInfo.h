@@ -52,10 +52,8 @@ public:
     void OnColorAssistChanged();
 
     std::shared_ptr<RoleEntity> Role() const { return role.lock(); }
+    // For the tests, which look here; no game path calls these.
     const std::vector<engine::ComponentRef<engine::RectTransform>>& DivisionMarks() const { return divisionMarks; }
-    float FollowTarget() const { return followTarget; }
-    float FollowDelay() const { return followDelay; }
-    bool ShowsPower() const { return showPower; }
     bool ShowsCooldown() const { return showCooldown; }
 
     engine::ComponentRef<engine::Slider> hpSlider;

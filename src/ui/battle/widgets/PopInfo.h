@@ -51,6 +51,7 @@ public:
     int Row() const { return row_; }
     void SetRow(int row);
     // The text's own height: the rise of a whole row.
+    // For the tests, which look here; no game path calls it.
     float RowHeight() const;
     // Where a row puts the text from its place over the role (see the top of this file).
     engine::Vector2 RowOffset(int row) const;

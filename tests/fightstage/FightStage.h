@@ -1,16 +1,19 @@
-// The window's fight until the lobby exists: two teams drawn from the shipped
-// roles fight one round on the board, seen through the battle camera, with a
-// few lines of HUD text over it (the round's phase, how many stand on each
-// side, and the result). When the round is over the last frame stays, the
-// survivors cheering, until the player clicks for the next fight (new teams,
-// the next seed).
+// A drawn stand-alone fight for the tests and benchmarks that watch one round
+// through the battle's own view: two teams drawn from the shipped roles fight
+// one round on the board, seen through the battle camera, with a few lines of
+// HUD text over it (the round's phase, how many stand on each side, and the
+// result). When the round is over the last frame stays, the survivors
+// cheering, until a click starts the next fight (new teams, the next seed).
 //
-// A component on a root node of the scene that main.cpp loads, both in the
-// window and headless, so both run the same logic; its Update plays one
-// frame of the fight with the frame's scaled time. The shipped tables must be
-// loaded before it wakes (GameLaunch::LoadShippedTables). It builds, as
-// children of its node, the camera rig (CameraRoot with the main camera) and
-// the HUD canvas, and owns the FightScene and its BattleView.
+// No game path composes it: the game's fights are the battle scene
+// (BattleScene) that the run modes open. It lives beside the tests (the fight
+// stage and window tests) and the drawn-fight benchmark that use it, in their
+// own library (quillfen_fightstage). A component on a root node of a scene,
+// run the same in the window and headless; its Update plays one frame of the
+// fight with the frame's scaled time. The shipped tables must be loaded
+// before it wakes (GameLaunch::LoadShippedTables). It builds, as children of
+// its node, the camera rig (CameraRoot with the main camera) and the HUD
+// canvas, and owns the FightScene and its BattleView.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/FightStage.h"
+#include "fightstage/FightStage.h"
 
 #include <algorithm>
 #include <cmath>
