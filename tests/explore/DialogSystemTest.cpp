@@ -5,6 +5,7 @@
 
 #include "config/DialogResultCfg.h"
 #include "config/EquipmentCfg.h"
+#include "config/GlobalCfg.h"
 #include "core/SystemContainer.h"
 #include "explore/ExploreEventKeys.h"
 #include "explore/ExploreFixture.h"
@@ -246,7 +247,7 @@ TEST_F(DialogSystemTest, ACoinResultAtTheCapKeepsWhatTheCapKeptBack) {
     struct Case {
         int coins, kept;
     };
-    for (const Case& c : {Case{90, 0}, Case{97, 0}, Case{98, 1}, Case{BattleModeSystem::MaxGold, 3}}) {
+    for (const Case& c : {Case{90, 0}, Case{97, 0}, Case{98, 1}, Case{GlobalCfg::MaxCoin, 3}}) {
         SCOPED_TRACE(c.coins);
         mode->GetRunStats().SetGold(c.coins);
         const auto result = DialogResultBase::Create(&container, DialogResTypes::Coin);
@@ -254,7 +255,7 @@ TEST_F(DialogSystemTest, ACoinResultAtTheCapKeepsWhatTheCapKeptBack) {
         ASSERT_NE(result->GetResultInfo(), nullptr);
         EXPECT_EQ(result->GetResultInfo()->value, 3);
         EXPECT_EQ(result->GetResultInfo()->capKept, c.kept);
-        EXPECT_EQ(mode->GetRunStats().GetCoin(), std::min(c.coins + 3, BattleModeSystem::MaxGold));
+        EXPECT_EQ(mode->GetRunStats().GetCoin(), std::min(c.coins + 3, GlobalCfg::MaxCoin));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "battle/world/BattleModeSystem.h"
+#include "config/GlobalCfg.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -306,7 +307,7 @@ void Cut(List& list, std::size_t cells, const char* name) {
 void BattleData::HoldToRanges() {
     Hold(Hp, 0, MaxLife, "Hp");
     Hold(MaxHp, 0, MaxLife, "MaxHp");
-    Hold(Gold, 0, BattleModeSystem::MaxGold, "Gold");
+    Hold(Gold, 0, GlobalCfg::MaxCoin, "Gold");
     std::int32_t topLevel = 1;
     std::int32_t lastNeed = 0;
     for (const auto& [level, need] : ExpLevels) {

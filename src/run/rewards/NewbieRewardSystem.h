@@ -50,6 +50,8 @@ public:
     int GetLosingStreak() const { return losingStreak; }
     bool IsEnabled() const { return enabled; }
     bool IsPending() const { return pending; }
+    // The rows the help offers now: a seam for the tests that read what the help gave; no game path calls it.
+    const std::vector<const NewerRewardCfg*>& GetRewardRows() const { return rewardRows; }
 
 private:
     void GrantRole(const NewerRewardCfg& row);

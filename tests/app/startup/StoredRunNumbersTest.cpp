@@ -10,6 +10,7 @@
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "config/ChapterCfg.h"
+#include "config/GlobalCfg.h"
 #include "core/ConfigTables.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ExploreData.h"

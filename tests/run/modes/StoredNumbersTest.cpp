@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run/modes/EndlessData.h"
+#include "config/GlobalCfg.h"
 #include "run/modes/ExploreData.h"
 #include "run/modes/RunModeSystem.h"
 #include "support/LogCapture.h"
@@ -140,7 +141,7 @@ TEST_F(RunSumsTest, LifeCoinsAndExperienceStopAtTheIntLimit) {
     EXPECT_EQ(stats().GetCoin(), 0);
     stats().SetGold(-1);
     mode->GainCoin(INT_MAX);
-    EXPECT_EQ(stats().GetCoin(), BattleModeSystem::MaxGold);
+    EXPECT_EQ(stats().GetCoin(), GlobalCfg::MaxCoin);
 
     stats().SetExp(INT_MAX - 2);
     EXPECT_TRUE(mode->TryAddExp(INT_MAX));
