@@ -20,55 +20,30 @@
 #include <vector>
 
 #include "support/AssetTestFolder.h"
+#include "support/GameProcess.h"
 
 namespace quillfen::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = 0;
-    std::string output;  // stdout and stderr
-};
-
 // In a forked child: becomes `binary` with `args` in `folder` (also its home and XDG folders), with a file-size
 // limit when one is given.
 [[noreturn]] void ExecGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
                            rlim_t fileSizeLimit) {
-    if (::chdir(folder.c_str()) != 0) ::_exit(120);
-    ::setenv("HOME", folder.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const rlimit limit{fileSizeLimit, fileSizeLimit};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(binary.c_str(), argv.data());
-    ::_exit(121);
+    ExecGameInFolder(binary, args, folder, "dummy", [fileSizeLimit] {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
 }
 
 // Runs `binary` with `args` in `folder` (also its home and XDG folders), with a file-size limit when one is given.
 GameRun RunGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
-            rlim_t fileSizeLimit = RLIM_INFINITY) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return GameRun{-1, "no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeFds[1], 1);
-        ::dup2(pipeFds[1], 2);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ExecGame(binary, args, folder, fileSizeLimit);
-    }
-    ::close(pipeFds[1]);
-    GameRun run;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, std::size_t(n));
-    ::close(pipeFds[0]);
-    ::waitpid(child, &run.status, 0);
-    return run;
+                rlim_t fileSizeLimit = RLIM_INFINITY) {
+    return RunGameInFolder(binary, args, folder, "dummy", [fileSizeLimit] {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
 }
 
 class GameBinaryTest : public ::testing::Test {

@@ -19,16 +19,12 @@
 #include <vector>
 
 #include "support/AssetTestFolder.h"
+#include "support/GameProcess.h"
 
 namespace quillfen::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameRun {
-    int status = 0;
-    std::string output;  // stdout and stderr
-};
 
 constexpr int kNoCapabilityDrop = 122;
 
@@ -36,38 +32,13 @@ constexpr int kNoCapabilityDrop = 122;
 // no power to pass over a folder's permissions, even when the tests run as root.
 GameRun RunGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
                 bool asAPlayer = false, const char* videoDriver = "dummy") {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return GameRun{-1, "no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeFds[1], 1);
-        ::dup2(pipeFds[1], 2);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        if (::chdir(folder.c_str()) != 0) ::_exit(120);
-        ::setenv("HOME", folder.c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", videoDriver, 1);
-        if (asAPlayer && ::geteuid() == 0) {
-            // Out of the bounding set, root's binary starts without them.
-            if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
-                ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0)
-                ::_exit(kNoCapabilityDrop);
-        }
-        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        ::execv(binary.c_str(), argv.data());
-        ::_exit(121);
-    }
-    ::close(pipeFds[1]);
-    GameRun run;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, std::size_t(n));
-    ::close(pipeFds[0]);
-    ::waitpid(child, &run.status, 0);
-    return run;
+    return RunGameInFolder(binary, args, folder, videoDriver, [asAPlayer] {
+        if (!asAPlayer || ::geteuid() != 0) return;
+        // Out of the bounding set, root's binary starts without them.
+        if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0)
+            ::_exit(kNoCapabilityDrop);
+    });
 }
 
 class StartFoldersBinaryTest : public ::testing::Test {
