@@ -187,7 +187,7 @@ TEST_F(DialogScreensWindow, TheResultScreenDrawsEachGroup) {
         Render("select-role");
         auto* group = dynamic_cast<ResultSelectRoleGroup*>(screen->ResultGroup());
         ASSERT_NE(group, nullptr);
-        ExpectText(group->decTxt, "UI_dialog_select_gain_role(0/1)", "selection counter");
+        ExpectText(group->decTxt, "UI_dialog_select_gain_role (0/1)", "selection counter");
         for (std::size_t i = 0; i < 2; ++i) {
             auto* view = group->list->Child(i)->GetComponent<RoleView>();
             ASSERT_NE(view, nullptr);

@@ -278,8 +278,9 @@ TEST_P(ExploreResultScreensWindow, TheResultLabelsHoldTheirTextInEveryLanguage) 
                 EXPECT_LE(drawn, box) << what;
             }
         }
-        // The endless result's banner is no fixed label: the screen writes it ("Run over" with the waves).
-        EXPECT_EQ(labels, std::string(path) == "Prefab/UI/EndlessResultUI" ? 16 : 17) << path;
+        // Neither result's banner is a fixed label: the screen writes it ("Run over" with the waves; "Victory!"
+        // for a won final, "Chapter cleared" for a chapter whose final was lost).
+        EXPECT_EQ(labels, 16) << path;
         screen->Destroy();
     }
 }
