@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/AssetTestFolder.h"
+#include "support/FolderContents.h"
 #include "support/GameProcess.h"
 
 namespace quillfen::test {
@@ -84,17 +85,6 @@ TEST_F(GameBinaryTest, TheBuildHintIsOnlyForADevelopersBuildTree) {
         EXPECT_NE(run.output.find("the game's tables did not load"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("cmake --build") != std::string::npos, buildTree) << run.output;
     }
-}
-
-// Every file under `folder`, by its path inside, with its bytes.
-std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& what) {

@@ -25,7 +25,9 @@
 #include "run/rewards/NewbieRewardSystem.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
+#include "run/modes/EndlessData.h"
 #include "run/modes/ModeSaveData.h"
+#include "run/modes/RunModeSystem.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RecordingLeaderboard.h"
@@ -140,6 +142,20 @@ private:
     std::vector<std::unique_ptr<Recorder>> recorders_;
     std::vector<std::pair<std::string_view, Recorder*>> keys_;
     std::filesystem::path saveDir_;
+};
+
+// A run mode's own system over a fresh Endless record, its counters read from it: the fixture of the tests of
+// the run's resources and sums.
+class RunStatsFixture : public RunModesFixture {
+protected:
+    void SetUp() override {
+        RunModesFixture::SetUp();
+        mode = &Build(std::make_shared<RunModeSystem>());
+        mode->SetSaveData(std::make_shared<EndlessData>());
+        stats().ReadFrom(*mode->GetBattleData());
+    }
+    RunStats& stats() { return mode->GetRunStats(); }
+    RunModeSystem* mode = nullptr;
 };
 
 }  // namespace quillfen::test

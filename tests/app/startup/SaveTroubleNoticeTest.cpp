@@ -25,6 +25,7 @@
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/LobbySystems.h"
 #include "meta/save/SaveFileManager.h"
+#include "support/FolderContents.h"
 #include "support/HeadlessGame.h"
 #include "support/PointerDriver.h"
 #include "support/ScopedFrameClock.h"
@@ -243,17 +244,6 @@ TEST_F(SaveTroubleNoticeTest, ASaveTheDiskRefusesIsToldOnceWithWhy) {
     limit.reset();
     EXPECT_EQ(told, Filled("UI_SaveTrouble_NotSavedSizeLimit", Saves() / "quillfen.basegamedata")) << told;
     EXPECT_TRUE(SaveFileManager::Instance().TakeNotices().empty());  // once: later refusals add nothing
-}
-
-// Every file under `folder`, by its path inside, with its bytes.
-std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
 }
 
 // Another game owns the data folder (its lock, which flock lets a second lock of one process meet as another

@@ -14,17 +14,7 @@ namespace {
 // A tip shows the text of its key; these tests load no texts.
 std::string Tip(std::string_view key) { return "tip " + std::string(Localization::kMissingTextPrefix) + std::string(key); }
 
-class RunResourcesTest : public RunModesFixture {
-protected:
-    void SetUp() override {
-        RunModesFixture::SetUp();
-        mode = &Build(std::make_shared<RunModeSystem>());
-        mode->SetSaveData(std::make_shared<EndlessData>());
-        stats().ReadFrom(*mode->GetBattleData());
-    }
-    RunStats& stats() { return mode->GetRunStats(); }
-    RunModeSystem* mode = nullptr;
-};
+class RunResourcesTest : public RunStatsFixture {};
 
 TEST_F(RunResourcesTest, NewRunStartsWithTheRecordDefaults) {
     EXPECT_EQ(stats().GetHp(), 30);

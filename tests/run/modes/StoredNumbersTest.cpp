@@ -110,17 +110,7 @@ TEST_F(StoredNumbersTest, ListsBeyondTheBoardAndRatesBeyondReasonAreCut) {
 }
 
 // The sums themselves, on counters a caller set past any stored range.
-class RunSumsTest : public RunModesFixture {
-protected:
-    void SetUp() override {
-        RunModesFixture::SetUp();
-        mode = &Build(std::make_shared<RunModeSystem>());
-        mode->SetSaveData(std::make_shared<EndlessData>());
-        stats().ReadFrom(*mode->GetBattleData());
-    }
-    RunStats& stats() { return mode->GetRunStats(); }
-    RunModeSystem* mode = nullptr;
-};
+class RunSumsTest : public RunStatsFixture {};
 
 TEST_F(RunSumsTest, LifeCoinsAndExperienceStopAtTheIntLimit) {
     stats().SetHp(INT_MIN + 1);
