@@ -9,12 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenPorts.h"
+#include "app/UnshownBattleScreens.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
 #include "battle/world/IBattleSounds.h"
 #include "battle/world/RunStart.h"
-#include "battle/world/UnshownBattleScreens.h"
 #include "config/ChapterCfg.h"
 #include "config/ConfigRowTypes.h"
 #include "config/EndlessCfg.h"
@@ -82,7 +83,7 @@ void PlayARound(std::string_view text, bool won, int damage) {
 
     BattleMono::Settings settings;
     settings.groupNodes.resize(2);
-    settings.screens = std::make_shared<UnshownBattleScreens>();
+    GiveScreenPorts(settings, std::make_shared<UnshownBattleScreens>());
     settings.runStart = std::move(start);
     settings.analytics = std::make_shared<DroppedAnalytics>();
     settings.sounds = std::make_shared<SilentBattleSounds>();
