@@ -177,6 +177,12 @@ protected:
     std::unique_ptr<PlaythroughDriver> driver_;
 };
 
+// The handler is the game's own: its start from the logo installed it in the UI manager (this fixture installs
+// none), so a screen that cannot be made is told in the game as it is here.
+TEST_F(ScreenTroubleTest, TheGamesOwnStartInstallsTheHandler) {
+    EXPECT_TRUE(UIManager::Current().HasUnmadeHandler());
+}
+
 TEST_F(ScreenTroubleTest, ABattleWhoseScreensCannotOpenIsToldAndTheWayBackKeepsTheRun) {
     ASSERT_NO_FATAL_FAILURE(BeginARunAndQuit());
     const std::string saved = Bytes(runSave_);
