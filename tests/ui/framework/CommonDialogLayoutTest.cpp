@@ -9,20 +9,15 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
-#include "config/TextCfg.h"
-#include "core/FolderTextSource.h"
 #include "core/Localization.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/AssetTestFolder.h"
-#include "support/ConfigFixture.h"
-#include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
-#include "support/UiFrameworkFixture.h"
+#include "support/LayoutInLanguage.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/home/SaveTroubleNotice.h"
 
@@ -31,15 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Display {
-    int width, height;
-};
-
 // The dialog's box in its template.
 constexpr float kTemplateHeight = 560.0f;
 
-class CommonDialogLayout : public test::UiFrameworkFixture,
-                           public ::testing::WithParamInterface<std::tuple<Display, TextLanguage>> {
+class CommonDialogLayout : public test::LayoutInLanguage {
 protected:
     // The notice with every paragraph it can hold, over paths as long as a player's.
     std::string LongestNotice() {
@@ -62,13 +52,7 @@ protected:
 };
 
 TEST_P(CommonDialogLayout, TheWholeMessageCanBeRead) {
-    const auto [display, language] = GetParam();
-    Start(display.width, display.height);
-    engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
-    ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
-    test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
-    test::UseTextRowsIn<TextCfg>(language);
-    const test::ScopedGameFonts fonts;
+    ASSERT_NO_FATAL_FAILURE(StartInLanguage());
 
     const std::string longest = LongestNotice();
     const std::string title = Localization::GetText("UI_SaveTrouble_Title");
@@ -109,8 +93,7 @@ TEST_P(CommonDialogLayout, TheWholeMessageCanBeRead) {
         }
         auto* scroll = view->GetNode().GetComponent<engine::ScrollRect>();
         ASSERT_NE(scroll, nullptr);
-        std::vector<std::string> faults = test::LayoutCheck::Faults(
-            c.name, static_cast<float>(display.width), static_cast<float>(display.height));
+        std::vector<std::string> faults = test::LayoutCheck::Faults(c.name, Width(), Height());
         if (textRect->Height() > view->Height() + 1.0f) {
             // Scrolled to the end, the last line is in the view.
             scroll->SetNormalizedPosition({0.0f, 0.0f});
@@ -118,30 +101,17 @@ TEST_P(CommonDialogLayout, TheWholeMessageCanBeRead) {
             engine::Canvas::UpdateCanvases();
             const engine::Rect content = scroll->ContentBounds();
             EXPECT_NEAR(content.y, view->GetRect().y, 2.0f) << "the content's bottom reaches the view's bottom";
-            for (std::string& fault : test::LayoutCheck::Faults(c.name + std::string(" at its end"),
-                                                                static_cast<float>(display.width),
-                                                                static_cast<float>(display.height)))
+            for (std::string& fault : test::LayoutCheck::Faults(c.name + std::string(" at its end"), Width(), Height()))
                 faults.push_back(std::move(fault));
         }
-        std::string all;
-        for (const std::string& f : faults) all += "\n  " + f;
-        EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << display.width << "x"
-                                    << display.height << " in " << test::LanguageName(language) << ":" << all;
+        EXPECT_TRUE(faults.empty()) << Described(faults);
         ui_->Close(CommonDialogUI::ClassName);
         engine_->AdvanceSeconds(0.3);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, CommonDialogLayout,
-                         ::testing::Combine(::testing::Values(Display{1920, 1080}, Display{1280, 720},
-                                                              Display{960, 540}),
-                                            ::testing::Values(TextLanguage::cn, TextLanguage::en,
-                                                              TextLanguage::russian, TextLanguage::vietnamese)),
-                         [](const ::testing::TestParamInfo<std::tuple<Display, TextLanguage>>& info) {
-                             const Display display = std::get<0>(info.param);
-                             return std::to_string(display.width) + "x" + std::to_string(display.height) + "_" +
-                                    test::LanguageName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, CommonDialogLayout, test::EverySizeIn(test::kEveryLanguage),
+                         test::SizeAndLanguageName);
 
 }  // namespace
 }  // namespace quillfen

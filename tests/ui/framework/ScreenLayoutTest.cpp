@@ -6,21 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "battle/role/BattleRuntime.h"
 #include "battle/world/IBattleSounds.h"
 #include "core/SystemContainer.h"
+#include "support/LayoutInLanguage.h"
 #include "support/RecordingBattleSounds.h"
-#include "core/FolderTextSource.h"
 #include "core/Localization.h"
-#include "config/TextCfg.h"
 #include "engine/ui/Canvas.h"
-#include "support/ConfigFixture.h"
-#include "support/GameTexts.h"
-#include "support/LayoutCheck.h"
-#include "support/UiFrameworkFixture.h"
 #include "ui/framework/ScreenAreas.h"
 #include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIManager.h"
@@ -44,25 +38,14 @@
 namespace quillfen {
 namespace {
 
-struct Display {
-    int width, height;
-};
-
 using test::RegisterScreenAreas;
 
-class ScreenLayout : public test::UiFrameworkFixture,
-                     public ::testing::WithParamInterface<std::tuple<Display, TextLanguage>> {};
+class ScreenLayout : public test::LayoutInLanguage {};
 
 TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
     RegisterScreenAreas();
-    const auto [display, language] = GetParam();
-    Start(display.width, display.height);
-    engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
-    ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
-    test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
     // The game's own texts in the language under test, not the keys, at the fonts the build packs.
-    test::UseTextRowsIn<TextCfg>(language);
-    const test::ScopedGameFonts fonts;
+    ASSERT_NO_FATAL_FAILURE(StartInLanguage());
     // The battle's screens among them (the equipment screens) make their sounds through the running battle's.
     SystemContainer battle;
     battle.Register<IBattleSounds>(std::make_shared<test::RecordingBattleSounds>());
@@ -73,14 +56,7 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
         ASSERT_NE(screen, nullptr) << name;
         engine_->AdvanceSeconds(0.5);
         engine::Canvas::UpdateCanvases();
-        for (std::string& fault : test::LayoutCheck::Faults(name, static_cast<float>(display.width),
-                                                            static_cast<float>(display.height))) {
-            faults.push_back(std::move(fault));
-        }
-        for (std::string& fault :
-             test::LayoutCheck::SmallTexts(name, screen->GetNode(), static_cast<float>(display.height))) {
-            faults.push_back(std::move(fault));
-        }
+        for (std::string& fault : Faults(name, screen->GetNode())) faults.push_back(std::move(fault));
         ui_->Close(name);
         engine_->AdvanceSeconds(0.3);
     }
@@ -90,30 +66,13 @@ TEST_P(ScreenLayout, EveryScreenFitsTheWindowWithNothingOverlapping) {
         ASSERT_NE(tip, nullptr) << key;
         engine_->AdvanceSeconds(0.1);
         engine::Canvas::UpdateCanvases();
-        for (std::string& fault : test::LayoutCheck::Faults(std::string("toast ") + key, static_cast<float>(display.width),
-                                                            static_cast<float>(display.height))) {
-            faults.push_back(std::move(fault));
-        }
-        for (std::string& fault : test::LayoutCheck::SmallTexts(std::string("toast ") + key, tip->GetNode(),
-                                                                static_cast<float>(display.height))) {
-            faults.push_back(std::move(fault));
-        }
+        for (std::string& fault : Faults(std::string("toast ") + key, tip->GetNode())) faults.push_back(std::move(fault));
         tip->GetNode().DestroyImmediate();
     }
-    std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << display.width << "x" << display.height
-                                << " in " << test::LanguageName(language) << ":" << all;
+    EXPECT_TRUE(faults.empty()) << Described(faults);
 }
-INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, ScreenLayout,
-                         ::testing::Combine(::testing::Values(Display{1920, 1080}, Display{1280, 720},
-                                                              Display{960, 540}),
-                                            ::testing::ValuesIn(test::kLongTextLanguages)),
-                         [](const ::testing::TestParamInfo<std::tuple<Display, TextLanguage>>& info) {
-                             const Display display = std::get<0>(info.param);
-                             return std::to_string(display.width) + "x" + std::to_string(display.height) + "_" +
-                                    test::LanguageName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, ScreenLayout, test::EverySizeIn(test::kLongTextLanguages),
+                         test::SizeAndLanguageName);
 
 }  // namespace
 }  // namespace quillfen

@@ -4,44 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "config/TextCfg.h"
-#include "core/FolderTextSource.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "support/ConfigFixture.h"
-#include "support/GameTexts.h"
-#include "support/LayoutCheck.h"
+#include "support/LayoutInLanguage.h"
 #include "support/PointerDriver.h"
-#include "support/UiFrameworkFixture.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/ScreenTroubleNotice.h"
 
 namespace quillfen {
 namespace {
 
-struct Display {
-    int width, height;
-};
-
 constexpr const char* kLongFile =
     "/home/a-player-with-a-long-name/games/quillfen-1.0/AssetBundles/assets.resources.prefab.ui.damagestatisticui.ab";
 
-class ScreenTroubleNoticeLayout : public test::UiFrameworkFixture,
-                                  public ::testing::WithParamInterface<std::tuple<Display, TextLanguage>> {};
+class ScreenTroubleNoticeLayout : public test::LayoutInLanguage {};
 
 TEST_P(ScreenTroubleNoticeLayout, TheWholeNoticeCanBeRead) {
-    const auto [display, language] = GetParam();
-    Start(display.width, display.height);
-    engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
-    ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
-    test::ScopedConfigSource tables(std::make_shared<FolderTextSource>(SourceDir() / "data"));
-    test::UseTextRowsIn<TextCfg>(language);
-    const test::ScopedGameFonts fonts;
+    ASSERT_NO_FATAL_FAILURE(StartInLanguage());
 
     struct Case {
         const char* message;
@@ -75,15 +58,8 @@ TEST_P(ScreenTroubleNoticeLayout, TheWholeNoticeCanBeRead) {
         engine::Text* message = notice->Message();
         ASSERT_NE(message, nullptr);
         EXPECT_GE(engine::RectTransform::Of(&message->GetNode())->Height() + 1.0f, message->PreferredHeight());
-        std::vector<std::string> faults =
-            test::LayoutCheck::Faults(c.message, static_cast<float>(display.width), static_cast<float>(display.height));
-        for (std::string& fault :
-             test::LayoutCheck::SmallTexts(c.message, notice->GetNode(), static_cast<float>(display.height)))
-            faults.push_back(std::move(fault));
-        std::string all;
-        for (const std::string& f : faults) all += "\n  " + f;
-        EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << display.width << "x" << display.height
-                                    << " in " << test::LanguageName(language) << ":" << all;
+        const std::vector<std::string> faults = Faults(c.message, notice->GetNode());
+        EXPECT_TRUE(faults.empty()) << Described(faults);
 
         test::PointerDriver pointer;
         pointer.ClickOn(dialog->onBtn->GetNode());
@@ -99,16 +75,8 @@ TEST_P(ScreenTroubleNoticeLayout, TheWholeNoticeCanBeRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, ScreenTroubleNoticeLayout,
-                         ::testing::Combine(::testing::Values(Display{1920, 1080}, Display{1280, 720},
-                                                              Display{960, 540}),
-                                            ::testing::Values(TextLanguage::cn, TextLanguage::en, TextLanguage::russian,
-                                                              TextLanguage::vietnamese)),
-                         [](const ::testing::TestParamInfo<std::tuple<Display, TextLanguage>>& info) {
-                             const Display display = std::get<0>(info.param);
-                             return std::to_string(display.width) + "x" + std::to_string(display.height) + "_" +
-                                    test::LanguageName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, ScreenTroubleNoticeLayout, test::EverySizeIn(test::kEveryLanguage),
+                         test::SizeAndLanguageName);
 
 }  // namespace
 }  // namespace quillfen
