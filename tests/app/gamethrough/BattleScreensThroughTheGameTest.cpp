@@ -70,6 +70,14 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     auto* tip = Screen<CommonTipDescUI>();
     ASSERT_NE(tip, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&tip->GetNode(), "element tip"));
+    // The press on another element's button beside the tip (the last one: the tip covers the first's
+    // neighbours) shows that element's tip.
+    ASSERT_GE(panel->elementBtns.size(), 2U);
+    const std::string first = tip->tipDesc->GetText();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->elementBtns.back().Get(), 0.5));
+    ASSERT_EQ(Screen<CommonTipDescUI>(), tip) << "the tip stays for the element pressed beside it";
+    EXPECT_NE(tip->tipDesc->GetText(), first);
+    EXPECT_GT(tip->frameCanvas->Alpha(), 0.9f);
     ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
     EXPECT_EQ(Screen<CommonTipDescUI>(), nullptr);
 
@@ -111,6 +119,16 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     EXPECT_EQ(Screen<SkillDetailUI>(), nullptr);
     auto* callup = Screen<ResourceDialogUI>();
     ASSERT_NE(callup, nullptr) << "the press on Call Up after the skill tip asks the call up";
+    ASSERT_NO_FATAL_FAILURE(Tap(callup->closeBtn.Get(), 0.5));
+    ASSERT_EQ(Screen<ResourceDialogUI>(), nullptr);
+    ASSERT_EQ(Screen<RoleDetailUI>(), panel);
+    // So with the element tip: a press beside it closes it and reaches the control beneath.
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->elementBtns.front().Get(), 0.5));
+    ASSERT_NE(Screen<CommonTipDescUI>(), nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->callupBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<CommonTipDescUI>(), nullptr);
+    callup = Screen<ResourceDialogUI>();
+    ASSERT_NE(callup, nullptr) << "the press on Call Up after the element tip asks the call up";
     ASSERT_NO_FATAL_FAILURE(Tap(callup->closeBtn.Get(), 0.5));
     ASSERT_EQ(Screen<ResourceDialogUI>(), nullptr);
     ASSERT_EQ(Screen<RoleDetailUI>(), panel);
