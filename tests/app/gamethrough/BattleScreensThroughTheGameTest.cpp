@@ -15,6 +15,7 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/RunStats.h"
 #include "core/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/equipment/EquipRoleUI.h"
@@ -43,6 +44,13 @@
 
 namespace quillfen::test {
 namespace {
+
+// A selection mark, laid out, stands on the centre of what was tapped (not where its template put it).
+void ExpectMarkOn(const engine::Node& mark, const engine::Node& tapped) {
+    engine::Canvas::UpdateCanvases();
+    EXPECT_NEAR(mark.Position().x, tapped.Position().x, 1.0f) << mark.Name() << " on " << tapped.Name();
+    EXPECT_NEAR(mark.Position().y, tapped.Position().y, 1.0f) << mark.Name() << " on " << tapped.Name();
+}
 
 class BattleScreensThroughTheGameTest : public GameThroughTest {
 protected:
@@ -139,6 +147,7 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     EXPECT_FALSE(panel->equipmentSelect->ActiveInHierarchy());
     ASSERT_NO_FATAL_FAILURE(Tap(slots.front()->SlotButton(), 0.5));
     EXPECT_TRUE(panel->equipmentSelect->ActiveInHierarchy()) << "the tapped slot is marked";
+    ExpectMarkOn(*panel->equipmentSelect.Get(), slots.front()->GetNode());
     auto* chose = Screen<EquipmentChoseUI>();
     ASSERT_NE(chose, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&chose->GetNode(), "equipment choice"));
@@ -198,6 +207,9 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     auto* detail = Screen<EquipmentDetailUI>();
     ASSERT_NE(detail, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&detail->GetNode(), "equipment detail"));
+    ASSERT_NE(bag->equipmentSelect.Get(), nullptr);
+    EXPECT_TRUE(bag->equipmentSelect->ActiveInHierarchy()) << "the tapped item is marked";
+    ExpectMarkOn(*bag->equipmentSelect.Get(), items.front()->GetNode());
     const int beforeSale = stats.GetCoin();
     ASSERT_NO_FATAL_FAILURE(Tap(detail->sellBtn.Get(), 0.5));
     EXPECT_TRUE(system->GetBag().empty());
