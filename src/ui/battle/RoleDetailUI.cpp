@@ -13,6 +13,7 @@
 #include "core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
 #include "run/equipment/EquipmentEventKeys.h"
 #include "run/shop/BattleShopSystem.h"
 #include "ui/equipment/EquipmentChoseUI.h"
@@ -186,6 +187,9 @@ void RoleDetailUI::OnEquipmentSlotClicked(engine::Node* slot) {
     engine::Node* select = equipmentSelect.Get();
     if (!select || !slot) return;
     select->SetActive(true);
+    // Laid out once before the move: a mark shown for the first time would take its template place at its
+    // first layout, over the move.
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(select)) rect->Resolve();
     select->SetPosition(slot->Position());
 }
 

@@ -133,6 +133,9 @@ bool EquipmentBagUI::OnClickBagItem(engine::Node* cell, const std::any& extraInf
     if (auto* roles = UIManager::Open<EquipRoleUI>()) roles->Setup(item);
     if (engine::Node* marker = equipmentSelect.Get()) {
         marker->SetActive(true);
+        // Laid out once before the move: a mark shown for the first time would take its template place at
+        // its first layout, over the move.
+        if (const engine::RectTransform* rect = engine::RectTransform::Of(marker)) rect->Resolve();
         marker->SetPosition(position);
     }
     equipment_parts::PlaySound("UI_CommonOpen");

@@ -5,6 +5,7 @@
 #include "battle/role/EquipmentItem.h"
 #include "battle/role/RoleEntity.h"
 #include "engine/prefab/PrefabReferences.h"
+#include "engine/ui/RectTransform.h"
 #include "run/equipment/EquipmentEventKeys.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "ui/equipment/EquipmentBagUI.h"
@@ -82,6 +83,9 @@ bool EquipmentChoseUI::OnClickListItem(engine::Node* view, const std::any& extra
     selectedItem_ = held ? *held : nullptr;
     if (engine::Node* marker = selectGroup.Get(); marker && view) {
         marker->SetActive(true);
+        // Laid out once before the move: a mark shown for the first time would take its template place at
+        // its first layout, over the move.
+        if (const engine::RectTransform* rect = engine::RectTransform::Of(marker)) rect->Resolve();
         marker->SetPosition(view->TransformPoint({0, -kMarkerDrop, 0}));
     }
     equipment_parts::PlaySound("UI_CommonOpen");

@@ -13,10 +13,12 @@ void CommonTipDescUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("frameCanvas", frameCanvas);
     r.Bind("tipDesc", tipDesc);
     r.Bind("closeBtn", closeBtn);
+    r.Bind("closeArea", closeArea);
 }
 
 void CommonTipDescUI::Awake() {
     buttons_.Click(closeBtn.Get(), [this] { OnClickClose(); });
+    buttons_.Click(closeArea.Get(), [this] { OnClickClose(); });
 }
 
 void CommonTipDescUI::FadeFrame(float to, bool closeAtEnd) {

@@ -2,6 +2,15 @@
 // corner of its frame on a point, fades it in and lets the text take the
 // height it needs; the dismiss control fades it out and closes it. Owned by
 // its node; opened through the UI manager (the unit detail panel in battle).
+//
+// Template references: "descFitter", "frameCanvas", "tipDesc", "closeBtn" (on
+// the frame: a tap on the tip closes it), "closeArea" (the button over the
+// whole screen, on a node that also carries the pass-through view: a press
+// anywhere else closes the tip and reaches the control beneath, so the
+// player's press is never spent on closing the tip alone). The area's button
+// comes before the pass-through view on its node, so the tip is closing before
+// the press reaches what lies beneath; a press there that opens the tip again
+// (another element's button) keeps it open with the new text.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +35,7 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
-    // Wires the dismiss control, as the template names it.
+    // Wires the dismiss controls, as the template names them.
     void Awake() override;
 
     // anchor 1..4: the frame's top-right, top-left, bottom-left or bottom-right
@@ -38,6 +47,7 @@ public:
     engine::ComponentRef<engine::CanvasGroup> frameCanvas;
     engine::ComponentRef<engine::Text> tipDesc;
     engine::ComponentRef<engine::Button> closeBtn;
+    engine::ComponentRef<engine::Button> closeArea;
 
 private:
     ButtonBindings buttons_;

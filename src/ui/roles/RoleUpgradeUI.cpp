@@ -58,6 +58,7 @@ void RoleUpgradeUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("lineTmpl", lineTmpl);
     r.Bind("priceTxt", priceTxt);
     r.Bind("upgradeBtn", upgradeBtn);
+    r.Bind("closeArea", closeArea);
 }
 
 void RoleUpgradeUI::Setup(const RoleCfg& role, std::int32_t level) {
@@ -65,6 +66,13 @@ void RoleUpgradeUI::Setup(const RoleCfg& role, std::int32_t level) {
     buttons_.Clear();
     buttons_.Click(closeBtn.Get(), [this] { Close(); });
     buttons_.Click(upgradeBtn.Get(), [this] { OnClickUpgrade(); });
+    if (EventThroughView* area = closeArea.Get()) {
+        engine::ComponentRef<RoleUpgradeUI> self(this);
+        area->PointerClick = [self](engine::Node*, engine::PointerEventData&) {
+            if (RoleUpgradeUI* popup = self.Get()) popup->Close();
+            return true;
+        };
+    }
     if (engine::Text* text = fromLevelTxt.Get()) text->SetText("LV." + std::to_string(level));
     if (engine::Text* text = toLevelTxt.Get()) text->SetText("LV." + std::to_string(level + 1));
     if (RoleUpgradePropertyLine* line = lineTmpl.Get()) line->GetNode().SetActive(false);

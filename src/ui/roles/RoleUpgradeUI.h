@@ -8,7 +8,10 @@
 // through the UI manager and calls Setup with the first-star row and the current level.
 //
 // Template references: "closeBtn", "fromLevelTxt", "toLevelTxt",
-// "propertyGrid", "lineTmpl" (RoleUpgradePropertyLine), "priceTxt", "upgradeBtn".
+// "propertyGrid", "lineTmpl" (RoleUpgradePropertyLine), "priceTxt", "upgradeBtn",
+// "closeArea" (the dimmed pass-through view over the whole screen, in place of
+// a modal backdrop: the units screen's decks and roles stay in sight beside
+// the popup, so a press there closes the popup and does what it says).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/ButtonBindings.h"
 #include "ui/framework/UIBase.h"
+#include "ui/widgets/EventThroughView.h"
 
 namespace quillfen {
 
@@ -52,6 +56,7 @@ public:
     engine::ComponentRef<RoleUpgradePropertyLine> lineTmpl;
     engine::ComponentRef<engine::Text> priceTxt;
     engine::ComponentRef<engine::Button> upgradeBtn;
+    engine::ComponentRef<EventThroughView> closeArea;
 
 private:
     void BuildLines(const RoleCfg& role, std::int32_t level);

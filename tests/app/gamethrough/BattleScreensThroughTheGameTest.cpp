@@ -15,6 +15,7 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/RunStats.h"
 #include "core/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/equipment/EquipRoleUI.h"
@@ -44,6 +45,13 @@
 namespace quillfen::test {
 namespace {
 
+// A selection mark, laid out, stands on the centre of what was tapped (not where its template put it).
+void ExpectMarkOn(const engine::Node& mark, const engine::Node& tapped) {
+    engine::Canvas::UpdateCanvases();
+    EXPECT_NEAR(mark.Position().x, tapped.Position().x, 1.0f) << mark.Name() << " on " << tapped.Name();
+    EXPECT_NEAR(mark.Position().y, tapped.Position().y, 1.0f) << mark.Name() << " on " << tapped.Name();
+}
+
 class BattleScreensThroughTheGameTest : public GameThroughTest {
 protected:
     // The endless button of a new profile (one deck) goes straight into the run's shop.
@@ -70,6 +78,14 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     auto* tip = Screen<CommonTipDescUI>();
     ASSERT_NE(tip, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&tip->GetNode(), "element tip"));
+    // The press on another element's button beside the tip (the last one: the tip covers the first's
+    // neighbours) shows that element's tip.
+    ASSERT_GE(panel->elementBtns.size(), 2U);
+    const std::string first = tip->tipDesc->GetText();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->elementBtns.back().Get(), 0.5));
+    ASSERT_EQ(Screen<CommonTipDescUI>(), tip) << "the tip stays for the element pressed beside it";
+    EXPECT_NE(tip->tipDesc->GetText(), first);
+    EXPECT_GT(tip->frameCanvas->Alpha(), 0.9f);
     ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
     EXPECT_EQ(Screen<CommonTipDescUI>(), nullptr);
 
@@ -114,6 +130,16 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     ASSERT_NO_FATAL_FAILURE(Tap(callup->closeBtn.Get(), 0.5));
     ASSERT_EQ(Screen<ResourceDialogUI>(), nullptr);
     ASSERT_EQ(Screen<RoleDetailUI>(), panel);
+    // So with the element tip: a press beside it closes it and reaches the control beneath.
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->elementBtns.front().Get(), 0.5));
+    ASSERT_NE(Screen<CommonTipDescUI>(), nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->callupBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<CommonTipDescUI>(), nullptr);
+    callup = Screen<ResourceDialogUI>();
+    ASSERT_NE(callup, nullptr) << "the press on Call Up after the element tip asks the call up";
+    ASSERT_NO_FATAL_FAILURE(Tap(callup->closeBtn.Get(), 0.5));
+    ASSERT_EQ(Screen<ResourceDialogUI>(), nullptr);
+    ASSERT_EQ(Screen<RoleDetailUI>(), panel);
     const auto slots = PlaythroughDriver::Shown<EquipmentSlotItem>(panel->equipmentSlotParent.Get());
     ASSERT_FALSE(slots.empty());
     // No slot is marked until one is tapped (no lighter square among the slots).
@@ -121,6 +147,7 @@ TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquip
     EXPECT_FALSE(panel->equipmentSelect->ActiveInHierarchy());
     ASSERT_NO_FATAL_FAILURE(Tap(slots.front()->SlotButton(), 0.5));
     EXPECT_TRUE(panel->equipmentSelect->ActiveInHierarchy()) << "the tapped slot is marked";
+    ExpectMarkOn(*panel->equipmentSelect.Get(), slots.front()->GetNode());
     auto* chose = Screen<EquipmentChoseUI>();
     ASSERT_NE(chose, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&chose->GetNode(), "equipment choice"));
@@ -180,6 +207,9 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     auto* detail = Screen<EquipmentDetailUI>();
     ASSERT_NE(detail, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&detail->GetNode(), "equipment detail"));
+    ASSERT_NE(bag->equipmentSelect.Get(), nullptr);
+    EXPECT_TRUE(bag->equipmentSelect->ActiveInHierarchy()) << "the tapped item is marked";
+    ExpectMarkOn(*bag->equipmentSelect.Get(), items.front()->GetNode());
     const int beforeSale = stats.GetCoin();
     ASSERT_NO_FATAL_FAILURE(Tap(detail->sellBtn.Get(), 0.5));
     EXPECT_TRUE(system->GetBag().empty());

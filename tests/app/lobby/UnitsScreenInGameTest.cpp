@@ -199,6 +199,39 @@ TEST_F(UnitsScreenInGameTest, TheGladiatorsDetailsMakeItsModelAndShowItsSkillTip
     EXPECT_NE(Screen<RoleGrowthUI>(), nullptr);
 }
 
+
+// The upgrade popup leaves the deck list in sight beside it: a press on a deck there closes the popup and
+// begins the deck's edit, so the press is not spent on closing the popup alone.
+TEST_F(UnitsScreenInGameTest, APressOnADeckBesideTheUpgradePopupClosesItAndEditsTheDeck) {
+    const std::string key = "Archer";
+    Roles().AddRole(key, Roles().GetUpgradeCardCount(key, 1));
+    RoleDeckUI* units = OpenUnits();
+    ASSERT_NE(units, nullptr);
+    RoleDeckRoleItem* cell = units->ItemOf(key);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(cell->iconBtn.Get()));
+    RoleDeckSelectGroup* panel = units->selectGroup.Get();
+    ASSERT_TRUE(panel->UpgradeShown());
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->upgradeBtn.Get(), 0.5));
+    auto* popup = Screen<RoleUpgradeUI>();
+    ASSERT_NE(popup, nullptr);
+    // A press on the popup itself, off its buttons, is the popup's: it stays.
+    pointer_->ClickOn(*popup->propertyGrid.Get());
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_EQ(Screen<RoleUpgradeUI>(), popup);
+    RoleDeckEditGroup* editor = units->deckEditGroup.Get();
+    ASSERT_NE(editor, nullptr);
+    RoleDeckItem* deck = nullptr;
+    for (RoleDeckItem* item : editor->GetNode().GetComponentsInChildren<RoleDeckItem>()) {
+        if (!deck && item->GetNode().ActiveInHierarchy()) deck = item;
+    }
+    ASSERT_NE(deck, nullptr);
+    ASSERT_FALSE(editor->IsDeckEdit());
+    ASSERT_NO_FATAL_FAILURE(Tap(deck->clickBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<RoleUpgradeUI>(), nullptr);
+    EXPECT_TRUE(editor->IsDeckEdit()) << "the press on the deck beside the popup edits the deck";
+}
+
 TEST_F(UnitsScreenInGameTest, TheFirstCardsOfAShippedRoleBringUpTheNewRoleScreen) {
     // A role of the table that a new profile does not own: its record waits at level 1 with no cards.
     const std::string key = "Gumiho";

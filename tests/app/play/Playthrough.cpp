@@ -28,6 +28,7 @@
 #include "battle/world/RoundSettleState.h"
 #include "battle/world/RoundSetupState.h"
 #include "battle/world/RoundWaitState.h"
+#include "battle/world/RunStats.h"
 #include "config/RoleCfg.h"
 #include "core/DateTime.h"
 #include "core/Localization.h"
@@ -71,6 +72,8 @@
 #include "ui/equipment/EquipmentBagShopGroup.h"
 #include "ui/equipment/EquipmentBagShopItem.h"
 #include "ui/equipment/EquipmentBagUI.h"
+#include "ui/equipment/EquipmentDetailUI.h"
+#include "ui/equipment/EquipmentScreenParts.h"
 #include "ui/equipment/EquipmentTipUI.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/DialogResultUI.h"
@@ -94,6 +97,7 @@
 #include "ui/roles/DeckSelectUI.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/shop/TraderItem.h"
+#include "ui/widgets/ItemView.h"
 #include "ui/widgets/UiFormat.h"
 
 namespace quillfen::test {
@@ -1015,6 +1019,27 @@ void Playthrough::LookAtEquipmentAndLeave() {
     driver_->Pointer().Click({4.0f, 4.0f});
     host_.AdvanceSeconds(0.5);
     EXPECT_FALSE(driver_->IsOpen(EquipmentTipUI::ClassName));
+    // The offer bought into the bag, and the bag's item pressed: its detail opens beside it and the item is
+    // marked where it stands.
+    // The coins of a few rounds pay it.
+    EquipmentBagShopItem* offer = offers->shops[0].Get();
+    ASSERT_NE(offer, nullptr);
+    RunStats* stats = equipment_parts::Stats();
+    ASSERT_NE(stats, nullptr);
+    const int price = std::atoi(offer->costTxt->GetText().c_str());
+    ASSERT_GT(price, 0) << offer->costTxt->GetText();
+    if (stats->GetCoin() < price) stats->SetGold(price);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(offer->buyBtn.Get(), 0.5));
+    driver_->Layout();
+    const auto items = PlaythroughDriver::Shown<ItemView>(bag->bagList.Get());
+    ASSERT_FALSE(items.empty()) << host_.Errors();
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(items.front()->GetNode(), 0.5));
+    auto* detail = driver_->Screen<EquipmentDetailUI>();
+    ASSERT_NE(detail, nullptr) << host_.Errors();
+    EXPECT_EQ(LobbyPlay::UnfilledTexts(&detail->GetNode()), std::vector<std::string>{});
+    host_.Look("equipment-detail");
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(detail->closeBtn.Get(), 0.5));
+    EXPECT_FALSE(driver_->IsOpen(EquipmentDetailUI::ClassName));
     // The bag's close takes the roles' list with it (the list has no close of its own).
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(bag->closeBtn.Get(), 0.5));
     EXPECT_FALSE(driver_->IsOpen(EquipmentBagUI::ClassName));

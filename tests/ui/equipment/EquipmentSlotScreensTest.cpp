@@ -4,6 +4,7 @@
 // and its close rules, and equipping from the choice list.
 
 #include "engine/prefab/Prefab.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "tests/ui/equipment/EquipmentScreensFixture.h"
@@ -234,6 +235,11 @@ TEST_F(EquipmentSlots, TheChoiceScreenListsTheBagAndEquipsTheMarkedItemIntoItsSl
     ring->OnClickItem();
     EXPECT_EQ(chose->SelectedItem()->GetCfg().id, "Ring");
     EXPECT_TRUE(Shown(chose->selectGroup.Get()));
+    // Laid out, the mark stands under the ring, not where its template put it.
+    engine::Canvas::UpdateCanvases();
+    const engine::Vector3 under = ring->GetNode().TransformPoint({0, -EquipmentChoseUI::kMarkerDrop, 0});
+    EXPECT_NEAR(chose->selectGroup->Position().x, under.x, 0.5f);
+    EXPECT_NEAR(chose->selectGroup->Position().y, under.y, 0.5f);
     EXPECT_EQ(Count("UI_CommonOpen"), 1);
     EXPECT_TRUE(ui.Ui().IsOpen(EquipmentTipUI::ClassName));
     // A scroll past 0.1 hides the marker; equip still takes the ring into slot 1.

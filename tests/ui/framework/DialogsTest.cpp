@@ -15,14 +15,17 @@
 #include "ui/framework/ResourceDialogUI.h"
 #include "ui/framework/TipMessageUI.h"
 #include "ui/framework/WaittingUI.h"
+#include "ui/widgets/WidgetPrefabTypes.h"
 
 namespace quillfen {
 namespace {
 
 class DialogsTest : public test::UiFrameworkFixture {
 protected:
-    // Texts "T(<key>)" for every key, so a shown text names its key.
+    // Texts "T(<key>)" for every key, so a shown text names its key. The widgets' types as the game has them:
+    // the element tip's close area carries their pass-through view.
     void SetUp() override {
+        WidgetPrefabTypes::Register();
         Start();
         UseKeyTexts();
     }

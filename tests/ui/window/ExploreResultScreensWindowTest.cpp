@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
+#include "explore/map/ExploreEventPool.h"
 #include "explore/map/ExploreRecordSystem.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessRecordSystem.h"
@@ -226,11 +227,15 @@ TEST_P(ExploreResultScreensWindow, TheTraderDrawsItsNameGoodsPricesAndFinish) {
     auto* screen = Open<TraderUI>("Prefab/UI/TraderUI");
     ASSERT_NE(screen, nullptr);
     screen->OnOpen();
-    screen->Setup(*row, {"BI_HP_3", "BI_Income_1", "BI_Interest_5"}, 1.0f);
+    // Five goods, as a map's trader always has one per slot, the income card among them.
+    const std::vector<std::string> goods = {"BI_HP_3", "BI_Income_1", "BI_Interest_5", "BI_Coin_5", "BI_Exp_4"};
+    ASSERT_EQ(goods.size(), static_cast<std::size_t>(ExploreEventPool::GoodsPerTrader));
+    ASSERT_EQ(screen->items.size(), goods.size());
+    screen->Setup(*row, goods, 1.0f);
     Render("trader");
     ExpectText(screen->titleTxt, row->name, kPanel, "name");
     ExpectText(screen->desTxt, row->desc, kPanel, "description");
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < goods.size(); ++i) {
         TraderItem* slot = screen->items[i].Get();
         ExpectDrawn(slot->itemView->icon.Get(), kPanel, "good " + std::to_string(i), 20);
         ExpectDrawn(slot->priceTxt.Get(), Rgba8{46, 43, 61, 255}, "price " + std::to_string(i), 20);
