@@ -6,7 +6,6 @@
 // battle root: a root given no screens reports each request as a missing join.
 #pragma once
 
-#include <any>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +26,7 @@ public:
     void CloseRoleDetail() override {}
     void CloseRoundScreens() override {}
     void ShowTip(std::string_view) override {}
-    void ShowRoleDetail(const std::any&) override {}
+    void ShowRoleDetail(const std::shared_ptr<RoleEntity>&) override {}
     void ShowFightStart(bool) override {}
     void ShowSkillTip(const SkillCfg&, engine::Vector3, bool) override {}
     void ShowFateTip(const FateCfg&, engine::Vector3, bool) override {}

@@ -12,7 +12,7 @@
 // caller finds it through the container it lives in; with none registered the
 // call is reported as a missing join, by name.
 #pragma once
-#include <any>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +30,7 @@ class EndlessData;
 class FateCfg;
 class GridCell;
 class NewerRewardCfg;
+class RoleEntity;
 class SkillCfg;
 struct BattleItemEntry;
 
@@ -40,8 +41,8 @@ public:
     // The screens of a round's shop phase (the role panel, the bag and its item's detail, the shop, the skill
     // tip), closed when the round settles.
     virtual void CloseRoundScreens() = 0;
-    // The role detail panel shows a role; any other object does nothing.
-    virtual void ShowRoleDetail(const std::any& target) = 0;
+    // The role detail panel shows a role (opened with nothing in it for none).
+    virtual void ShowRoleDetail(const std::shared_ptr<RoleEntity>& target) = 0;
     // The round banner: the new round's, or the fight's countdown.
     virtual void ShowFightStart(bool newRound) = 0;
     // The skill or fate tip at a world position (placed on its next update when `fit`).

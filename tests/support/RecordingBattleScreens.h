@@ -16,7 +16,6 @@
 // by the optional card maker (none: no bench screen holds it). A test of a
 // screen join uses the game's own BattleScreenJoins instead.
 #pragma once
-#include <any>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -56,9 +55,8 @@ public:
         Note("tip " + std::string(text));
     }
 
-    void ShowRoleDetail(const std::any& target) override {
-        const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&target);
-        Show("roleDetail " + (role && *role ? (*role)->GetCfg().id : std::string("?")));
+    void ShowRoleDetail(const std::shared_ptr<RoleEntity>& role) override {
+        Show("roleDetail " + (role ? role->GetCfg().id : std::string("?")));
     }
     void ShowFightStart(bool newRound) override { Show(newRound ? "fightStart newRound" : "fightStart countdown"); }
     void ShowSkillTip(const SkillCfg&, engine::Vector3 position, bool fit) override {

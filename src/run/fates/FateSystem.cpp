@@ -1,7 +1,6 @@
 #include "run/fates/FateSystem.h"
 
 #include <algorithm>
-#include <any>
 
 #include "battle/board/BoardEventIds.h"
 #include "battle/role/BuffBase.h"

@@ -1,7 +1,6 @@
 #include "run/stats/DamageStatisticsSystem.h"
 
 #include <algorithm>
-#include <any>
 #include <memory>
 
 #include "battle/role/RoleEntity.h"

@@ -1,6 +1,5 @@
 #include "run/uievents/BattleUiEventSystem.h"
 
-#include <any>
 #include <string>
 
 #include "battle/board/BoardEventIds.h"

@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
@@ -98,7 +97,7 @@ void BattleInfoUI::OnShowInfo(HudItemKind kind, LogicTransformLerp* transform, c
     object.SetActive(true);
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});
-    widget->Setup(infoParent.Get(), FollowedNode(transform), std::visit([](const auto& shown) { return std::any(shown); }, payload));
+    widget->Setup(infoParent.Get(), FollowedNode(transform), payload);
     auto* pop = dynamic_cast<PopInfo*>(widget);
     if (pop) pop->SetRow(FreePopRow(*pop));
     activeInfos.emplace_back(widget);

@@ -1,6 +1,5 @@
 #include "ui/battle/BattleScreenJoins.h"
 
-#include <any>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -83,7 +82,7 @@ void BattleScreenJoins::ShowTip(std::string_view text) {
     UIManager::ShowTip(text);
 }
 
-void BattleScreenJoins::ShowRoleDetail(const std::any& target) {
+void BattleScreenJoins::ShowRoleDetail(const std::shared_ptr<RoleEntity>& target) {
     RoleDetailUI::Show(target);
 }
 

@@ -33,7 +33,7 @@ public:
     void CloseRoundScreens() override;
     void ShowTip(std::string_view text) override;
 
-    void ShowRoleDetail(const std::any& target) override;
+    void ShowRoleDetail(const std::shared_ptr<RoleEntity>& target) override;
     void ShowFightStart(bool newRound) override;
     void ShowSkillTip(const SkillCfg& row, engine::Vector3 position, bool fit) override;
     void ShowFateTip(const FateCfg& row, engine::Vector3 position, bool fit) override;

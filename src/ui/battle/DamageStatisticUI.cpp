@@ -1,6 +1,5 @@
 #include "ui/battle/DamageStatisticUI.h"
 
-#include <any>
 #include <memory>
 
 #include "assets/AudioManager.h"

@@ -109,11 +109,10 @@ void FightRewardsUI::Setup(const std::vector<BattleItemEntry>& rewards) {
             node->SetLocalPosition({x, 0.0f, 0.0f});
         }
         view->Setup(entry.type, entry.count, entry.id.value_or(""));
-        view->ExtraInfo = entry;
         engine::ComponentRef<UIBase> self(this);
-        view->onClickEvent = [self](engine::Node* item, const std::any& extra) {
+        view->onClickEvent = [self, entry](engine::Node* item, const std::shared_ptr<EquipmentItem>&) {
             auto* screen = dynamic_cast<FightRewardsUI*>(self.Get());
-            return screen ? screen->OnSelectReward(item, extra) : true;
+            return screen ? screen->OnSelectReward(item, entry) : true;
         };
         itemViews.push_back({node->Handle(), false});
         ++remainingRewards;
@@ -145,15 +144,13 @@ void FightRewardsUI::CollectAll() {
     itemViews.clear();
 }
 
-bool FightRewardsUI::OnSelectReward(engine::Node* view, const std::any& extraInfo) {
+bool FightRewardsUI::OnSelectReward(engine::Node* view, const BattleItemEntry& entry) {
     Shown* shown = nullptr;
     for (Shown& s : itemViews) {
         if (s.view.Get() == view) shown = &s;
     }
     if (!shown || shown->collected) return true;
     shown->collected = true;
-    const BattleItemEntry* found = std::any_cast<BattleItemEntry>(&extraInfo);
-    const BattleItemEntry entry = found ? *found : BattleItemEntry{};
     const bool flying = !closing && StartFlight(entry, view);
     if (!flying) {
         Land(entry);

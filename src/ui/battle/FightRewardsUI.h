@@ -18,7 +18,6 @@
 // child "Frame/mask".
 #pragma once
 
-#include <any>
 #include <string_view>
 #include <vector>
 
@@ -58,8 +57,8 @@ public:
 
     // Collects every reward still shown, in list order.
     void CollectAll();
-    // A tap on a reward view; always true, so the view opens no tip of its own.
-    bool OnSelectReward(engine::Node* view, const std::any& extraInfo);
+    // A tap on the view of a reward; always true, so the view opens no tip of its own.
+    bool OnSelectReward(engine::Node* view, const BattleItemEntry& entry);
 
     // The landing point and flying effect of a reward type; empty for a type that does not fly.
     static std::string_view PointName(BattleItemType type);

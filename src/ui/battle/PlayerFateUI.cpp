@@ -1,7 +1,5 @@
 #include "ui/battle/PlayerFateUI.h"
 
-#include <any>
-
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"

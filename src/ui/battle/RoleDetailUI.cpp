@@ -101,15 +101,14 @@ void RoleDetailUI::OnClose() {
     }
 }
 
-void RoleDetailUI::Show(const std::any& target) {
+void RoleDetailUI::Show(const std::shared_ptr<RoleEntity>& target) {
     if (RoleDetailUI* panel = UIManager::Open<RoleDetailUI>()) panel->Setup(target);
 }
 
-void RoleDetailUI::Setup(const std::any& target) {
-    const auto* shown = std::any_cast<std::shared_ptr<RoleEntity>>(&target);
-    if (!shown || !*shown) return;
-    ShowRole(*shown);
-    ShowBtns((*shown)->GetCamp() != Camp::Monster);
+void RoleDetailUI::Setup(const std::shared_ptr<RoleEntity>& target) {
+    if (!target) return;
+    ShowRole(target);
+    ShowBtns(target->GetCamp() != Camp::Monster);
     // Only a role on one of the player's cells can be sold; the call-up stays.
     const BattleShopSystem* shop = BattleRuntime::GetOptionalSystem<BattleShopSystem>();
     const bool owned = shop && shop->CheckSell(*role) != BattleShopSystem::SellCheck::NotOwned;

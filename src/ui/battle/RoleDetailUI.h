@@ -22,7 +22,6 @@
 // element defences, in the buttons' order).
 #pragma once
 
-#include <any>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -62,11 +61,11 @@ public:
 
     // Opens the panel (or takes the open one) and sets it up: the handler the
     // battle's unit-info request reaches.
-    static void Show(const std::any& target);
+    static void Show(const std::shared_ptr<RoleEntity>& target);
 
-    // A role (std::shared_ptr<RoleEntity>) fills the panel and shows the
-    // actions unless it is an enemy; anything else changes nothing.
-    void Setup(const std::any& target);
+    // A role fills the panel and shows the actions unless it is an enemy; no
+    // role changes nothing.
+    void Setup(const std::shared_ptr<RoleEntity>& target);
     void ShowBtns(bool show);
     // Hides the equipment selection marker.
     void ShowSkill();

@@ -89,8 +89,8 @@ void EquipRoleItem::Refresh() {
             if (const std::shared_ptr<EquipmentItem> worn = slots.GetEquipmentAt(slot)) {
                 view->Setup(*worn);
                 view->ExtraInfo = worn;
-                view->onClickEvent = [this](engine::Node* item, const std::any& extra) {
-                    return OnClickItem(item, extra);
+                view->onClickEvent = [this](engine::Node* tapped, const std::shared_ptr<EquipmentItem>& item) {
+                    return OnClickItem(tapped, item);
                 };
             } else {
                 equipment_parts::Empty(*view);
@@ -123,11 +123,10 @@ void EquipRoleItem::ShowUnEquipBtn(bool show) {
     ShowEquipBtn(!show);
 }
 
-bool EquipRoleItem::OnClickItem(engine::Node* /*item*/, const std::any& extraInfo) {
+bool EquipRoleItem::OnClickItem(engine::Node* /*view*/, const std::shared_ptr<EquipmentItem>& item) {
     if (onEquipClick) onEquipClick();
     ShowUnEquipBtn(true);
-    const auto* item = std::any_cast<std::shared_ptr<EquipmentItem>>(&extraInfo);
-    equipment_ = item ? *item : nullptr;
+    equipment_ = item;
     if (equipment_) {
         if (auto* tip = UIManager::Open<EquipmentTipUI>()) {
             const engine::Node* anchor = equipTip.Get();
@@ -157,8 +156,7 @@ void EquipRoleItem::OnClickUnequipBtn() {
     const int n = role->GetEquipment().GetSlotCount();
     for (std::size_t i = 0; i < items.size() && static_cast<int>(i) < n; ++i) {
         ItemView* view = items[i].Get();
-        const auto* shown = view ? std::any_cast<std::shared_ptr<EquipmentItem>>(&view->ExtraInfo) : nullptr;
-        if (shown && *shown == item) equipment_parts::Empty(*view);
+        if (view && view->ExtraInfo && view->ExtraInfo == item) equipment_parts::Empty(*view);
     }
     if (onEquipDone) onEquipDone();
 }

@@ -9,7 +9,6 @@
 // images, each on a node with a Button), "equipBtn", "unequipBtn", "equipTip".
 #pragma once
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -50,7 +49,7 @@ public:
     void ShowEquipBtn(bool show);
     void ShowUnEquipBtn(bool show);
 
-    bool OnClickItem(engine::Node* item, const std::any& extraInfo);
+    bool OnClickItem(engine::Node* view, const std::shared_ptr<EquipmentItem>& item);
     void OnClickEquipBtn();
     void OnClickUnequipBtn();
     void OnClickUnLockButton();

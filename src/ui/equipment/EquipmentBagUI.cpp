@@ -96,7 +96,9 @@ void EquipmentBagUI::OnInitCell(engine::Node& cell, int index) {
     const std::shared_ptr<EquipmentItem>& item = (*bag_)[static_cast<std::size_t>(index)];
     view->Setup(*item);
     view->ExtraInfo = item;
-    view->onClickEvent = [this](engine::Node* tapped, const std::any& extra) { return OnClickBagItem(tapped, extra); };
+    view->onClickEvent = [this](engine::Node* tapped, const std::shared_ptr<EquipmentItem>& held) {
+        return OnClickBagItem(tapped, held);
+    };
 }
 
 void EquipmentBagUI::OnScrollChanged(engine::Vector2 position) {
@@ -118,9 +120,9 @@ void EquipmentBagUI::OnBagItemRemoved(int index) {
     if (engine::RecyclingList* list = list_.Get()) list->Delete(index);
 }
 
-bool EquipmentBagUI::OnClickBagItem(engine::Node* cell, const std::any& extraInfo) {
-    const auto* held = std::any_cast<std::shared_ptr<EquipmentItem>>(&extraInfo);
-    const std::shared_ptr<EquipmentItem> item = held ? *held : nullptr;
+bool EquipmentBagUI::OnClickBagItem(engine::Node* cell, const std::shared_ptr<EquipmentItem>& held) {
+    // Held apart from the view, which the screens opened below may set up again.
+    const std::shared_ptr<EquipmentItem> item = held;
     if (!item || !cell) return true;
     const engine::Vector3 position = cell->Position();
     engine::Vector2 size{0, 0};

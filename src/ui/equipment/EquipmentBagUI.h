@@ -10,7 +10,6 @@
 // "equipmentBagShopGroup", optional "closeBtn".
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -53,7 +52,7 @@ public:
     void OnScrollChanged(engine::Vector2 position);
     void OnBagItemAdded(int index);
     void OnBagItemRemoved(int index);
-    bool OnClickBagItem(engine::Node* cell, const std::any& extraInfo);
+    bool OnClickBagItem(engine::Node* cell, const std::shared_ptr<EquipmentItem>& held);
 
     engine::RecyclingList* List() const { return list_.Get(); }
 

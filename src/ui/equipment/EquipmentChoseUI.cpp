@@ -75,12 +75,13 @@ void EquipmentChoseUI::InitializeListItem(engine::Node& cell, int index) {
     const std::shared_ptr<EquipmentItem>& shown = (*bagItems_)[static_cast<std::size_t>(index)];
     view->Setup(*shown);
     view->ExtraInfo = shown;
-    view->onClickEvent = [this](engine::Node* tapped, const std::any& extra) { return OnClickListItem(tapped, extra); };
+    view->onClickEvent = [this](engine::Node* tapped, const std::shared_ptr<EquipmentItem>& item) {
+        return OnClickListItem(tapped, item);
+    };
 }
 
-bool EquipmentChoseUI::OnClickListItem(engine::Node* view, const std::any& extraInfo) {
-    const auto* held = std::any_cast<std::shared_ptr<EquipmentItem>>(&extraInfo);
-    selectedItem_ = held ? *held : nullptr;
+bool EquipmentChoseUI::OnClickListItem(engine::Node* view, const std::shared_ptr<EquipmentItem>& item) {
+    selectedItem_ = item;
     if (engine::Node* marker = selectGroup.Get(); marker && view) {
         marker->SetActive(true);
         // Laid out once before the move: a mark shown for the first time would take its template place at

@@ -9,7 +9,6 @@
 // view the screen only hides), "selectGroup", "frameCanvas", "equipBtn", optional "closeBtn".
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -49,7 +48,7 @@ public:
 
     void InitializeListItem(engine::Node& cell, int index);
     void OnListScrolled(engine::Vector2 position);
-    bool OnClickListItem(engine::Node* view, const std::any& extraInfo);
+    bool OnClickListItem(engine::Node* view, const std::shared_ptr<EquipmentItem>& item);
     void OnBagItemAdded(int index);
     void OnBagItemRemoved(int index);
 

@@ -101,7 +101,7 @@ void Empty(ItemView& view) {
     view.SetupEmpty();
     view.ExtraInfo.reset();
     // Not a null callback: the item view would then open the tip of the row it showed before.
-    view.onClickEvent = [](engine::Node*, const std::any&) { return true; };
+    view.onClickEvent = [](engine::Node*, const std::shared_ptr<EquipmentItem>&) { return true; };
 }
 
 }  // namespace quillfen::equipment_parts

@@ -81,8 +81,8 @@ void EquipmentSlotItem::Setup(const std::shared_ptr<RoleEntity>& role, int slot)
             ItemView* view = View();
             if (!view && (view = equipment_parts::MakeItemView(GetNode()))) {
                 itemView_ = view->GetNode().Handle();
-                view->onClickEvent = [this](engine::Node* clicked, const std::any& extra) {
-                    return OnClickEquippedItem(clicked, extra);
+                view->onClickEvent = [this](engine::Node* clicked, const std::shared_ptr<EquipmentItem>& worn) {
+                    return OnClickEquippedItem(clicked, worn);
                 };
                 if (auto* rect = engine::RectTransform::Of(&view->GetNode())) {
                     rect->SetSizeDelta({kItemViewSize, kItemViewSize});
@@ -134,7 +134,7 @@ void EquipmentSlotItem::OnClickEquipmentSlot() {
     equipment_parts::PlaySound("UI_CommonOpen");
 }
 
-bool EquipmentSlotItem::OnClickEquippedItem(engine::Node* clicked, const std::any& /*extraInfo*/) {
+bool EquipmentSlotItem::OnClickEquippedItem(engine::Node* clicked, const std::shared_ptr<EquipmentItem>& /*worn*/) {
     if (auto* detail = UIManager::Open<EquipmentDetailUI>()) {
         detail->Setup(role_.lock(), slot_, clicked ? clicked->Position() : GetNode().Position());
     }

@@ -9,7 +9,6 @@
 // Template references: "iconImg" (the unlock/lock overlay).
 #pragma once
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -23,6 +22,7 @@
 
 namespace quillfen {
 
+class EquipmentItem;
 class ItemView;
 class RoleEntity;
 
@@ -42,7 +42,7 @@ public:
 
     void Setup(const std::shared_ptr<RoleEntity>& role, int slot);
     void OnClickEquipmentSlot();
-    bool OnClickEquippedItem(engine::Node* clicked, const std::any& extraInfo);
+    bool OnClickEquippedItem(engine::Node* clicked, const std::shared_ptr<EquipmentItem>& worn);
     void OnEquipmentChanged(const std::shared_ptr<RoleEntity>& role, int slot);
     void OnSlotUnlocked(int index);
 

@@ -120,11 +120,10 @@ void SelectionGroupBase::WriteCounter() {
     }
 }
 
-bool SelectionGroupBase::OnCandidateTapped(engine::Node* item, const std::any& extraInfo) {
-    const int* index = std::any_cast<int>(&extraInfo);
-    if (!item || !index) return true;
-    const CandidatePicks::Tap tap = picks_.OnTap(*index, *item, selectImg.Get(), selectGroup.Get());
-    AfterTap(tap, *index);
+bool SelectionGroupBase::OnCandidateTapped(engine::Node* item, int index) {
+    if (!item) return true;
+    const CandidatePicks::Tap tap = picks_.OnTap(index, *item, selectImg.Get(), selectGroup.Get());
+    AfterTap(tap, index);
     WriteCounter();
     return Answer(tap);
 }
@@ -157,9 +156,8 @@ int ResultSelectRoleGroup::BuildRoleViews(const std::vector<const RoleCfg*>& rol
     for (std::size_t i = 0; i < roles.size(); ++i) {
         RoleView* view = dialogscreens::CopyRoleView(*source, *parent);
         if (roles[i]) view->Setup(*roles[i], true);
-        view->ExtraInfo = static_cast<int>(i);
-        view->onClickEvent = [this](engine::Node* item, const std::any& extra) {
-            return OnCandidateTapped(item, extra);
+        view->onClickEvent = [this, index = static_cast<int>(i)](engine::Node* item, const RoleCfg*) {
+            return OnCandidateTapped(item, index);
         };
     }
     return static_cast<int>(roles.size());
@@ -255,9 +253,9 @@ int ResultSelectEquipmentGroup::BuildCandidates(const DialogResultInfo& result) 
     for (std::size_t i = 0; i < items->size(); ++i) {
         ItemView* view = dialogscreens::CopyItemView(*source, *parent);
         if ((*items)[i]) view->Setup(*(*items)[i], true);
-        view->ExtraInfo = static_cast<int>(i);
-        view->onClickEvent = [this](engine::Node* item, const std::any& extra) {
-            return OnCandidateTapped(item, extra);
+        view->onClickEvent = [this, index = static_cast<int>(i)](engine::Node* item,
+                                                                 const std::shared_ptr<EquipmentItem>&) {
+            return OnCandidateTapped(item, index);
         };
     }
     return static_cast<int>(items->size());

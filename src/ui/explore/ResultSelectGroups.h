@@ -19,7 +19,6 @@
 // "rewardNumTxt", "rewardTypeTxt".
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -80,8 +79,8 @@ public:
     void Setup(const DialogResultInfo& result) override;
     bool IsResultGroupHandled() override;
 
-    // The views' tap callback: item is the tapped view's node, extraInfo its candidate index.
-    bool OnCandidateTapped(engine::Node* item, const std::any& extraInfo);
+    // The views' tap callback: item is the tapped view's node, index its candidate's place in the list.
+    bool OnCandidateTapped(engine::Node* item, int index);
 
     const CandidatePicks& Picks() const { return picks_; }
     int NeedCount() const { return picks_.NeedCount(); }

@@ -1,7 +1,5 @@
 #include "ui/home/HonorInfoGroup.h"
 
-#include <any>
-
 #include "battle/world/BattleMono.h"
 #include "core/Localization.h"
 #include "engine/input/Input.h"

@@ -156,8 +156,8 @@ void RoleGrowthUI::BuildLevelViews() {
         if (view) {
             view->Setup(*row, false);
             view->ExtraInfo = row;
-            view->onClickEvent = [this](engine::Node* clicked, const std::any& extra) {
-                return OnLevelViewClicked(clicked, extra);
+            view->onClickEvent = [this](engine::Node* clicked, const RoleCfg* picked) {
+                return OnLevelViewClicked(clicked, picked);
             };
         }
         levelViews_.push_back(node->Handle());
@@ -170,20 +170,19 @@ void RoleGrowthUI::BuildLevelViews() {
     }
 }
 
-bool RoleGrowthUI::OnLevelViewClicked(engine::Node* node, const std::any& extra) {
+bool RoleGrowthUI::OnLevelViewClicked(engine::Node* node, const RoleCfg* picked) {
     UIManager::PlaySound("UI_CommonOpen");
-    const RoleCfg* const* picked = std::any_cast<const RoleCfg*>(&extra);
-    if (!picked || !*picked) return true;
+    if (!picked) return true;
     // The view's place in the column is its star (level - 1 in a sound table); a
     // table whose star numbers do not follow the chain cannot send it out of the column.
     int index = -1;
     for (std::size_t i = 0; i < levelViews_.size(); ++i) {
         if (levelViews_[i].Get() == node) index = static_cast<int>(i);
     }
-    if (index < 0) index = (*picked)->level - 1;
+    if (index < 0) index = picked->level - 1;
     const int count = static_cast<int>(levelViews_.size());
     if (index < 0 || index >= count) return true;
-    role_ = *picked;
+    role_ = picked;
     if (index == selectedIndex_) return true;
     if (engine::Node* marker = levelSelect.Get()) marker->SetActive(false);
     selectedIndex_ = index;

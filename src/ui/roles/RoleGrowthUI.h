@@ -15,7 +15,6 @@
 // "levelSelect".
 #pragma once
 
-#include <any>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -52,8 +51,8 @@ public:
 
     // Fills the screen for a role from its first-star row (again: the star column starts afresh).
     void Setup(const RoleCfg& role);
-    // The star views' click callback; `extra` is the view's row. Always true.
-    bool OnLevelViewClicked(engine::Node* node, const std::any& extra);
+    // The star views' click callback; `picked` is the view's row. Always true.
+    bool OnLevelViewClicked(engine::Node* node, const RoleCfg* picked);
 
     // Where star view k stands: the centre first, then below and above by turns, each ring further right and out.
     static engine::Vector3 SlotPosition(int k);

@@ -52,7 +52,7 @@ void RoleView::Setup(const RoleCfg& cfg, bool showName) {
 
 void RoleView::OnClickItem() {
     // A copy: the callback may replace itself.
-    const SelectionCallback callback = onClickEvent;
+    const auto callback = onClickEvent;
     if (callback) callback(NodePtr(), ExtraInfo);
 }
 

@@ -1,12 +1,12 @@
-// RoleView: one role as icon, optional name and stars, with its user's payload
-// (ExtraInfo) and click callback (onClickEvent). The role growth screen, the
-// dialog results that show or pick roles and the equipment role rows use it.
-// The Button on its node calls OnClickItem.
+// RoleView: one role as icon, optional name and stars, with the row its user
+// attached (ExtraInfo) and its click callback (onClickEvent), which is handed
+// that row; a user that needs anything else keeps it in its callback. The
+// role growth screen, the dialog results that show or pick roles and the
+// equipment role rows use it. The Button on its node calls OnClickItem.
 //
 // Template references: "iconImg", "nameTxt", "starsGroup".
 #pragma once
 
-#include <any>
 #include <string_view>
 
 #include "engine/prefab/PrefabBindable.h"
@@ -37,8 +37,8 @@ public:
     // Calls onClickEvent with this view's node and ExtraInfo; the answer is not used.
     void OnClickItem();
 
-    std::any ExtraInfo;
-    SelectionCallback onClickEvent;
+    const RoleCfg* ExtraInfo = nullptr;
+    SelectionCallback<const RoleCfg*> onClickEvent;
 
     engine::ComponentRef<engine::Image> iconImg;
     engine::ComponentRef<engine::Text> nameTxt;

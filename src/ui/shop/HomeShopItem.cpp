@@ -1,7 +1,5 @@
 #include "ui/shop/HomeShopItem.h"
 
-#include <any>
-
 #include "assets/AtlasCache.h"
 #include "config/ShopCfg.h"
 #include "core/Localization.h"

@@ -125,7 +125,7 @@ void ItemView::Reset() {
 
 void ItemView::OnClickItem() {
     // A copy: the callback may replace itself.
-    const SelectionCallback callback = onClickEvent;
+    const auto callback = onClickEvent;
     if (callback && callback(NodePtr(), ExtraInfo)) return;
     if (!shownCfg_) return;
     UIBase* screen = UIManager::Current().Open(IEquipmentTip::ScreenName);

@@ -1,7 +1,9 @@
 // ItemView: the small view of one thing the player gets or owns: a run
 // resource with a count ("x25") or an equipment row with its level ("LV.2"),
-// with a name. It carries its user's payload (ExtraInfo) and click callback
-// (onClickEvent); a click that no callback takes on an equipment view opens
+// with a name. It carries the equipment item it stands for (ExtraInfo, set by
+// the equipment screens) and its user's click callback (onClickEvent), which
+// is handed that item; a user showing anything else keeps what it needs in
+// its callback. A click that no callback takes on an equipment view opens
 // the equipment tip at the view. Rewards, traders, dialog results, the
 // equipment bag and slots use it ("Prefab/UI/ItemView"). The Button on its
 // node calls OnClickItem.
@@ -9,9 +11,9 @@
 // Template references: "frame", "icon", "level", "nameTxt".
 #pragma once
 
-#include <any>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "config/BattleItemType.h"
@@ -60,8 +62,8 @@ public:
     // For the tests, which look here; no game path calls it.
     const EquipmentCfg* ShownCfg() const { return shownCfg_; }
 
-    std::any ExtraInfo;
-    SelectionCallback onClickEvent;
+    std::shared_ptr<EquipmentItem> ExtraInfo;
+    SelectionCallback<std::shared_ptr<EquipmentItem>> onClickEvent;
 
     engine::ComponentRef<engine::Image> frame;
     engine::ComponentRef<engine::Image> icon;

@@ -1,9 +1,8 @@
 // SelectionCallback: the click callback that item and role views hand to
-// their owners: (the clicked view's node, the payload the owner attached:
-// an equipment item, a reward entry, a role) -> whether the click was handled.
+// their owners: (the clicked view's node, the payload the owner attached, of
+// the view's own payload type) -> whether the click was handled.
 #pragma once
 
-#include <any>
 #include <functional>
 
 namespace quillfen {
@@ -12,6 +11,7 @@ namespace engine {
 class Node;
 }
 
-using SelectionCallback = std::function<bool(engine::Node* item, const std::any& extraInfo)>;
+template <class Payload>
+using SelectionCallback = std::function<bool(engine::Node* item, const Payload& extraInfo)>;
 
 }  // namespace quillfen

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -300,7 +299,7 @@ TEST_F(HudLayoutTest, AFullBenchTheOpenShopAndThePanelsFitEveryDisplay) {
     }
     // A benched role's detail panel, with its stats, skills and equipment slots, over the full HUD.
     ui.Resolution(1920, 1080);
-    RoleDetailUI::Show(std::any(Keep(0).GetRole()));
+    RoleDetailUI::Show(Keep(0).GetRole());
     Step(10);
     ASSERT_NE(UIManager::Get<RoleDetailUI>(), nullptr);
     for (const auto& [width, height] : sizes) {

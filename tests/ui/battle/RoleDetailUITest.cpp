@@ -5,6 +5,7 @@
 // sale of a role the player does not own.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@
 
 namespace quillfen::test {
 namespace {
+
+// The panel is set up with a role and nothing else: a caller holding anything else does not compile.
+template <class Target>
+constexpr bool kPanelTakes = requires(RoleDetailUI& panel, const Target& target) {
+    panel.Setup(target);
+};
+static_assert(kPanelTakes<std::shared_ptr<RoleEntity>>);
+static_assert(!kPanelTakes<int> && !kPanelTakes<std::any> && !kPanelTakes<RoleEntity*>);
 
 class RoleDetailUITest : public BattleScreensFixture {
 protected:
@@ -115,7 +124,7 @@ TEST_F(RoleDetailUITest, ATapOnABenchRoleOpensThePanelWithTheRolesCardAndBothAct
     ASSERT_EQ(slots.size(), 6u);
     EXPECT_EQ(slots[0]->State(), EquipmentSlotItem::SlotState::empty);
 
-    // Another role refills the open panel; a target that is no role changes nothing.
+    // Another role refills the open panel; no role changes nothing.
     const auto foe = MakeRole("Foe_1", 3);
     foe->SetCamp(Camp::Monster);
     EXPECT_EQ(Show(foe), panel);
@@ -123,8 +132,7 @@ TEST_F(RoleDetailUITest, ATapOnABenchRoleOpensThePanelWithTheRolesCardAndBothAct
     EXPECT_EQ(panel->cardLevelTxt->GetText(), "LV.3");
     EXPECT_FALSE(Shown(panel->callupBtn)) << "an enemy has no actions";
     EXPECT_FALSE(Shown(panel->sellBtn));
-    panel->Setup(std::any(7));
-    panel->Setup(std::any());
+    panel->Setup(nullptr);
     EXPECT_EQ(panel->Role(), foe);
 
     // A tap beside the panel closes it.

@@ -38,7 +38,7 @@ protected:
             if (lock->GetNode().ActiveSelf()) {
                 out.push_back(lock->GetNode().GetComponent<engine::Button>()->Interactable() ? "unlock" : "locked");
             } else {
-                out.push_back(row->items[i]->ExtraInfo.has_value() ? "worn" : "empty");
+                out.push_back(row->items[i]->ExtraInfo ? "worn" : "empty");
             }
         }
         return out;
@@ -153,7 +153,7 @@ TEST_F(EquipRoleList, EquipUnequipAndTappingAWornItemDriveTheButtonsOfEveryRow) 
     Click(second->unequipBtn.Get());
     EXPECT_EQ(BagIds(), (std::vector<std::string>{"Ring"}));
     EXPECT_EQ(Worn(mage)[0], "");
-    EXPECT_FALSE(view->ExtraInfo.has_value());
+    EXPECT_EQ(view->ExtraInfo, nullptr);
     ui.Ui().Close(EquipmentTipUI::ClassName);
     Frames(1);
     view->OnClickItem();

@@ -44,8 +44,8 @@ protected:
         std::vector<std::string> ids;
         for (const auto& [index, cell] : bag->List()->VisibleCells()) {
             const ItemView* view = cell->GetComponentInChildren<ItemView>(true);
-            const auto* item = view ? std::any_cast<EquipmentSystem::ItemPtr>(&view->ExtraInfo) : nullptr;
-            ids.push_back(item ? (*item)->GetCfg().id : "");
+            const EquipmentSystem::ItemPtr item = view ? view->ExtraInfo : nullptr;
+            ids.push_back(item ? item->GetCfg().id : "");
         }
         return ids;
     }

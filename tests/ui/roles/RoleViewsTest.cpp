@@ -84,16 +84,18 @@ TEST_F(RoleViews, AClickGoesToTheUsersCallbackWithThePayload) {
     engine::Node* node = Place(kRoleView);
     auto* view = node->GetComponent<RoleView>();
     view->OnClickItem();  // no callback: nothing happens
-    std::vector<std::pair<engine::Node*, int>> calls;
-    view->ExtraInfo = 7;
-    view->onClickEvent = [&](engine::Node* item, const std::any& extra) {
-        calls.emplace_back(item, std::any_cast<int>(extra));
+    std::vector<std::pair<engine::Node*, const RoleCfg*>> calls;
+    const RoleCfg* row = ConfigTables::Get<RoleCfg>("ThunderCaller_1");
+    ASSERT_NE(row, nullptr);
+    view->ExtraInfo = row;
+    view->onClickEvent = [&](engine::Node* item, const RoleCfg* extra) {
+        calls.emplace_back(item, extra);
         return false;  // the answer is not used
     };
     view->OnClickItem();
     node->GetComponent<engine::Button>()->OnClick().Invoke();  // the view's own button
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], std::make_pair(node, 7));
+    EXPECT_EQ(calls[0], std::make_pair(node, row));
 }
 
 TEST_F(RoleViews, TheStarViewAddsOneStarPerLevel) {

@@ -203,12 +203,14 @@ TEST_F(ItemViews, ClicksThatNoCallbackTakesOpenTheEquipmentTip) {
         ItemView* view = NewView();
         c.setup(*view, *sword_);
         int calls = 0;
-        view->ExtraInfo = std::string("payload");
+        const auto payload = std::make_shared<EquipmentItem>(*sword_);
+        view->ExtraInfo = payload;
         if (c.answer != Answer::None) {
-            view->onClickEvent = [&, answer = c.answer](engine::Node* item, const std::any& extra) {
+            view->onClickEvent = [&, answer = c.answer](engine::Node* item,
+                                                        const std::shared_ptr<EquipmentItem>& extra) {
                 ++calls;
                 EXPECT_EQ(item, view->NodePtr());
-                EXPECT_EQ(std::any_cast<std::string>(extra), "payload");
+                EXPECT_EQ(extra, payload);
                 return answer == Answer::Yes;
             };
         }

@@ -207,7 +207,7 @@ TEST_F(DialogScreensWindow, TheResultScreenDrawsEachGroup) {
         auto* group = dynamic_cast<ResultSelectRoleRewardGroup*>(screen->ResultGroup());
         ASSERT_NE(group, nullptr);
         engine::Canvas::UpdateCanvases();
-        group->OnCandidateTapped(group->list->Child(1), std::any(1));
+        group->OnCandidateTapped(group->list->Child(1), 1);
         Render("select-reward");
         ExpectText(group->rewardNumTxt, "+4", "reward sum");
         ExpectDrawn(group->rewardImag.Get(), "reward icon", 2000);

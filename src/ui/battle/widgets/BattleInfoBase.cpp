@@ -38,7 +38,7 @@ float Inside(float lo, float hi, float from, float to) {
 
 }  // namespace
 
-void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, const std::any& /*data*/) {
+void BattleInfoBase::Setup(engine::RectTransform* rect, engine::Node* followed, const HudPayload& /*data*/) {
     removed = false;
     placed_.reset();
     extent_.reset();

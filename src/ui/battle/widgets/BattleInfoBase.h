@@ -8,13 +8,13 @@
 // pools itself.
 #pragma once
 
-#include <any>
 #include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "battle/role/RoleEventKeys.h"
 #include "engine/prefab/PrefabBindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -42,8 +42,9 @@ public:
     void BindReferences(engine::PrefabReferences& /*references*/) override {}
 
     // Called again every time a pooled object is reused: overrides call the base
-    // first and then reset everything they show from `data`.
-    virtual void Setup(engine::RectTransform* canvasRect, engine::Node* target, const std::any& data);
+    // first and then reset everything they show from `data` (a pop-up's text, a
+    // life bar's role).
+    virtual void Setup(engine::RectTransform* canvasRect, engine::Node* target, const HudPayload& data);
     virtual void OnUpdate() {}
     // Marks the widget done; calling it again changes nothing.
     virtual void Remove() { removed = true; }

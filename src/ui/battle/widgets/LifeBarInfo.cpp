@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/ColorAssistSetting.h"
@@ -139,13 +140,13 @@ void LifeBarInfo::PlaceMarks(float maxHealth) {
     }
 }
 
-void LifeBarInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const std::any& data) {
+void LifeBarInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const HudPayload& data) {
     BattleInfoBase::Setup(rect, followed, data);
     for (const auto* slider : {&hpSlider, &followSlider, &powerSlider, &cdSlider}) BindFill(slider->Get());
     // A bar reused before its last role let go drops that role first.
     Unsubscribe();
     std::shared_ptr<RoleEntity> shown;
-    if (const auto* shared = std::any_cast<std::shared_ptr<RoleEntity>>(&data)) shown = *shared;
+    if (const auto* shared = std::get_if<std::shared_ptr<RoleEntity>>(&data)) shown = *shared;
     role = shown;
     roleShown_ = shown.get();
     if (!shown) {

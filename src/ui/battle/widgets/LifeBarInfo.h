@@ -41,8 +41,8 @@ public:
     ~LifeBarInfo() override;
     void OnDestroy() override;
 
-    // `data` is the role (shared).
-    void Setup(engine::RectTransform* canvasRect, engine::Node* target, const std::any& data) override;
+    // `data` is the role.
+    void Setup(engine::RectTransform* canvasRect, engine::Node* target, const HudPayload& data) override;
     void OnUpdate() override;
     void Remove() override;
 

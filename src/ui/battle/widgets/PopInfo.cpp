@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "core/FrameClock.h"
 #include "engine/core/Log.h"
@@ -23,16 +24,14 @@ engine::RandomSource& PopInfo::Random() {
     return source;
 }
 
-void PopInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const std::any& data) {
+void PopInfo::Setup(engine::RectTransform* rect, engine::Node* followed, const HudPayload& data) {
     BattleInfoBase::Setup(rect, followed, data);
     lifetime = Lifetime;
     std::string text;
-    if (const auto* s = std::any_cast<std::string>(&data)) {
+    if (const auto* s = std::get_if<std::string>(&data)) {
         text = *s;
-    } else if (const auto* c = std::any_cast<const char*>(&data)) {
-        text = *c ? *c : "";
     } else {
-        // Every sender passes a string; anything else shows nothing rather than stopping the fight.
+        // A pop-up kind sent with a role: it shows nothing rather than stopping the fight.
         engine::Log::Error("PopInfo", "a pop-up text was shown without a text");
     }
     if (engine::Text* t = infoTxt.Get()) t->SetText(text);

@@ -42,8 +42,8 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
 
-    // `data` is the text to show (a string).
-    void Setup(engine::RectTransform* canvasRect, engine::Node* target, const std::any& data) override;
+    // `data` is the text to show.
+    void Setup(engine::RectTransform* canvasRect, engine::Node* target, const HudPayload& data) override;
     void OnUpdate() override;
 
     float TimeLeft() const { return lifetime; }
