@@ -90,7 +90,9 @@ TEST_F(RoleGrowthUITest, ATappedStarMovesToTheCentreAndShowsItsFormAtTheSameLeve
     engine_->AdvanceSeconds(0.6);
     audio_->FrameUpdate(1.0f);  // the opening sound's cooldown is over (the game ticks it every frame)
     const std::string health1 = TextOf(screen->propretyGroup->healthTxt.Get());
-    engine::Node* firstModel = screen->Model();
+    ASSERT_NE(screen->Model(), nullptr);
+    // A handle, not the address: the allocator may give the new model the old one's memory.
+    const engine::NodeHandle firstModel = screen->Model()->Handle();
     std::vector<engine::Node*> views;
     for (const auto& view : screen->LevelViews()) views.push_back(view.Get());
     ASSERT_EQ(views.size(), 3u);
@@ -101,7 +103,7 @@ TEST_F(RoleGrowthUITest, ATappedStarMovesToTheCentreAndShowsItsFormAtTheSameLeve
     EXPECT_FALSE(screen->levelSelect->ActiveSelf()) << "hidden while the stars move";
     EXPECT_EQ(screen->Role()->id, "ThunderCaller_3");
     EXPECT_EQ(Models(*screen), 1);
-    EXPECT_NE(screen->Model(), firstModel);
+    EXPECT_FALSE(firstModel && firstModel.Get() == screen->Model()) << "the first star's model is still shown";
     EXPECT_NE(TextOf(screen->propretyGroup->healthTxt.Get()), health1);
     // The name and cost keep the first star.
     EXPECT_EQ(TextOf(screen->nameTxt.Get()), "T(Role_ThunderCaller_Name) LV.3");
