@@ -23,15 +23,18 @@ void Write(const engine::ComponentRef<engine::Text>& text, std::string value) {
 }  // namespace
 
 std::string ResultStatisticsGroup::PartsText(const RoundPay& pay) {
-    // The base always, the other parts where they pay anything; what the coin cap keeps back comes off.
-    std::string text = LocalizedText::Format(BaseKey, {std::to_string(pay.base)});
-    const std::pair<std::string_view, int> parts[] = {
-        {WaveKey, pay.wave}, {InterestKey, pay.interest}, {StreakKey, pay.streak}, {WinKey, pay.win}};
-    for (const auto& [key, coins] : parts) {
-        if (coins != 0) text += " + " + LocalizedText::Format(key, {std::to_string(coins)});
-    }
-    if (pay.kept != 0) text += " - " + LocalizedText::Format(KeptKey, {std::to_string(pay.kept)});
-    return text;
+    // Two lines: what the run and the wave give (the base always, the others where they pay anything), then
+    // what the fight's outcome gave and what the coin cap kept back.
+    const auto part = [](std::string_view key, int coins) { return LocalizedText::Format(key, {std::to_string(coins)}); };
+    std::string given = part(BaseKey, pay.base);
+    if (pay.wave != 0) given += " + " + part(WaveKey, pay.wave);
+    if (pay.interest != 0) given += " + " + part(InterestKey, pay.interest);
+    std::string fought;
+    if (pay.streak != 0) fought += " + " + part(StreakKey, pay.streak);
+    if (pay.win != 0) fought += " + " + part(WinKey, pay.win);
+    if (pay.kept != 0) fought += " - " + part(KeptKey, pay.kept);
+    // The second line starts with its sign.
+    return fought.empty() ? given : given + "\n" + fought.substr(1);
 }
 
 void ResultStatisticsGroup::BindReferences(engine::PrefabReferences& r) {

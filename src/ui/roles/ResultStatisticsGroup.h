@@ -33,7 +33,8 @@ public:
     static constexpr std::string_view StreakKey = "UI_RoundPay_Streak";
     static constexpr std::string_view WinKey = "UI_RoundPay_Win";
     static constexpr std::string_view KeptKey = "UI_RoundPay_Kept";
-    // "2 base + 1 wave + 1 win": what the pay is made of, in the player's language.
+    // What the pay is made of, in the player's language: "2 base + 3 wave + 1 interest" and beneath it what the
+    // fight's outcome and the coin cap did, "+ 1 streak + 1 win - 2 over the cap".
     static std::string PartsText(const RoundPay& pay);
 
     std::string_view TypeName() const override { return ClassName; }

@@ -342,7 +342,8 @@ TEST_F(RolePanels, TheStatisticsPanelShowsTheRunAndScalesOpenAndShut) {
     EXPECT_EQ(TextOf(node, "Hp"), "7/13");
     EXPECT_EQ(TextOf(node, "Level"), "4");
     EXPECT_EQ(TextOf(node, "Coin"), "23");
-    // The income is the round's pay; its parts stand beneath, the base always, the others where they pay.
+    // The income is the round's pay; its parts stand beneath: the base always and what the run and the wave give
+    // where they pay, then on a line of its own what the fight's outcome gave and what the coin cap kept back.
     const auto part = [](std::string_view key, int coins) { return LocalizedText::Format(key, {std::to_string(coins)}); };
     using G = ResultStatisticsGroup;
     const struct {
@@ -352,12 +353,13 @@ TEST_F(RolePanels, TheStatisticsPanelShowsTheRunAndScalesOpenAndShut) {
     } pays[] = {
         {{.base = 7}, "7", part(G::BaseKey, 7)},
         {{.base = 0, .wave = 3, .interest = 2, .streak = 1, .win = 1}, "7",
-         part(G::BaseKey, 0) + " + " + part(G::WaveKey, 3) + " + " + part(G::InterestKey, 2) + " + " +
+         part(G::BaseKey, 0) + " + " + part(G::WaveKey, 3) + " + " + part(G::InterestKey, 2) + "\n+ " +
              part(G::StreakKey, 1) + " + " + part(G::WinKey, 1)},
-        {{.base = 1, .streak = 2}, "3", part(G::BaseKey, 1) + " + " + part(G::StreakKey, 2)},
+        {{.base = 1, .streak = 2}, "3", part(G::BaseKey, 1) + "\n+ " + part(G::StreakKey, 2)},
         // At the coin cap what the purse cannot take comes off.
         {{.base = 2, .wave = 3, .win = 1, .kept = 4}, "2",
-         part(G::BaseKey, 2) + " + " + part(G::WaveKey, 3) + " + " + part(G::WinKey, 1) + " - " + part(G::KeptKey, 4)},
+         part(G::BaseKey, 2) + " + " + part(G::WaveKey, 3) + "\n+ " + part(G::WinKey, 1) + " - " + part(G::KeptKey, 4)},
+        {{.base = 2, .kept = 1}, "1", part(G::BaseKey, 2) + "\n- " + part(G::KeptKey, 1)},
     };
     for (const auto& p : pays) {
         SCOPED_TRACE(p.parts);
