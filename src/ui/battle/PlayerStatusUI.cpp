@@ -275,7 +275,7 @@ void PlayerStatusUI::RefreshIncome() {
 
 void PlayerStatusUI::RefreshWave() {
     if (auto* mode = dynamic_cast<RunModeSystem*>(Mode())) SetText(waveTxt, std::to_string(mode->GetCurrentStage()));
-    // The coming pay counts the wave: a pay of no coins (a full purse) changes none to refresh it.
+    // The coming pay counts the wave; at a full purse the pay is no coins and posts no coin change.
     RefreshIncome();
 }
 

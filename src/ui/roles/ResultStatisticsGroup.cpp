@@ -1,8 +1,6 @@
 #include "ui/roles/ResultStatisticsGroup.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
