@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "battle/world/RoundPay.h"
 #include "battle/world/RunResource.h"
 #include "battle/world/RunStats.h"
 #include "core/GameSystem.h"
@@ -76,6 +77,11 @@ public:
     virtual int GetRoundIncome();
     // The coins of the run's win or lose streak in the round income (0 where the mode pays none).
     virtual int GetStreakIncome() { return 0; }
+    // The round's pay as the run stands, part by part: after a fight's result, what that fight pays (the pay
+    // itself and the result statistics read it). A mode without parts of its own pays its round income.
+    virtual RoundPay GetRoundPay() { return RoundPay{.base = GetRoundIncome()}; }
+    // What the coming fight will pay should it end `won`, as the pay will count it (the HUD's preview).
+    virtual RoundPay GetComingPay(bool /*won*/) { return GetRoundPay(); }
     // The generic change by resource kind; the value is cut toward zero.
     virtual void ChangeResource(RunResource kind, float value);
 

@@ -14,6 +14,7 @@
 #include "battle/role/RoleRollIds.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
+#include "battle/world/RoundPay.h"
 #include "battle/world/IBattleScreens.h"
 #include "battle/world/IBattleShop.h"
 #include "battle/world/IBoardSystem.h"
@@ -342,8 +343,8 @@ bool BattleWorld::CheckBattleOver() {
         // The run's streaks: consecutive won or lost fights, the keys the Endless streak coins are read by.
         // A result ends the other streak.
         std::int32_t& streak = won ? battleData_->WinCount : battleData_->LoseCount;
-        // A saved count below 0 starts afresh; one at the top stays there.
-        streak = streak < 0 ? 1 : streak + (streak < std::numeric_limits<std::int32_t>::max() ? 1 : 0);
+        // The Endless pay's preview counts the streak the same way.
+        streak = RoundPay::StreakAfter(streak);
         (won ? battleData_->LoseCount : battleData_->WinCount) = 0;
     }
     lastLifeLost_ = damage;

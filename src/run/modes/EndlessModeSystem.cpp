@@ -102,22 +102,37 @@ int EndlessModeSystem::GetBaseIncome() {
     return Saturating::Add(BattleModeSystem::GetBaseIncome(), wavePart);
 }
 
-int EndlessModeSystem::GetStreakIncome() {
+int EndlessModeSystem::GetStreakIncome() { return GetRoundPay().streak; }
+
+RoundPay EndlessModeSystem::PayFor(int wave, bool won, std::int32_t streakCount) {
     const BattleData* data = GetBattleData();
-    if (!data) return 0;
-    return data->LastWin ? LevelTable::Lookup(data->WinCount, data->WinGolds)
-                         : LevelTable::Lookup(data->LoseCount, data->LoseGolds);
+    RoundPay pay;
+    pay.base = BattleModeSystem::GetBaseIncome();
+    pay.interest = GetInterest();
+    if (data) {
+        pay.wave = LevelTable::Lookup(wave, data->LevelGolds);
+        pay.streak = LevelTable::Lookup(streakCount, won ? data->WinGolds : data->LoseGolds);
+        // A won fight pays one coin more.
+        pay.win = won ? 1 : 0;
+    }
+    pay.CapAt(GetRunStats().GetCoin());
+    return pay;
 }
 
-int EndlessModeSystem::GetRoundIncome() {
+RoundPay EndlessModeSystem::GetRoundPay() {
     const BattleData* data = GetBattleData();
-    int income = Saturating::Add(Saturating::Add(GetInterest(), GetBaseIncome()), GetStreakIncome());
-    // A won fight pays one coin more.
-    if (data && data->LastWin) income = Saturating::Add(income, 1);
-    const int gold = GetRunStats().GetCoin();
-    if (Saturating::Add(gold, income) <= GlobalCfg::MaxCoin) return income;
-    return std::max(0, GlobalCfg::MaxCoin - gold);
+    const bool won = data && data->LastWin;
+    return PayFor(GetRunStats().GetWave(), won, data ? (won ? data->WinCount : data->LoseCount) : 0);
 }
+
+RoundPay EndlessModeSystem::GetComingPay(bool won) {
+    const BattleData* data = GetBattleData();
+    // What the fight's result will count: the next wave, and one more fight on the streak of its outcome.
+    const std::int32_t streak = data ? RoundPay::StreakAfter(won ? data->WinCount : data->LoseCount) : 0;
+    return PayFor(Saturating::Add(GetRunStats().GetWave(), 1), won, streak);
+}
+
+int EndlessModeSystem::GetRoundIncome() { return GetRoundPay().Total(); }
 
 std::vector<BattleItemEntry> EndlessModeSystem::GetFightRewards(bool win) {
     std::vector<BattleItemEntry> rewards = RunModeSystem::GetFightRewards(win);

@@ -35,6 +35,11 @@ public:
     // By the streak the last fight continued: WinGolds at the win count after a win, else LoseGolds at the
     // lose count.
     int GetStreakIncome() override;
+    // The pay counts the wave after the fight (the fight's result has counted it), the fight's outcome and the
+    // streak that outcome leaves.
+    RoundPay GetRoundPay() override;
+    // The same for the fight to come: the wave it leaves and its streak on that outcome, on today's coins.
+    RoundPay GetComingPay(bool won) override;
     float GetInterestRate() override;
     MonsterWave BuildEnemyWave() override;
 
@@ -52,6 +57,9 @@ public:
 
 private:
     EndlessRecordSystem* GetRecord() const;
+    // The one reckoning of an Endless round's pay: by the wave the pay counts, the fight's outcome and the
+    // count of the streak it leaves, on the coins held now.
+    RoundPay PayFor(int wave, bool won, std::int32_t streakCount);
 
     std::unique_ptr<WaveGenerator> waveGenerator;
     // A run is settled once: a second give-up or restart after the end pays nothing again.

@@ -124,7 +124,9 @@ float ExploreModeSystem::GetInterestRate() {
     return BattleModeSystem::GetInterestRate() + (chapterShare + collected);
 }
 
-int ExploreModeSystem::GetRoundIncome() { return Saturating::Add(GetInterest(), GetBaseIncome()); }
+RoundPay ExploreModeSystem::GetRoundPay() { return RoundPay{.base = GetBaseIncome(), .interest = GetInterest()}; }
+
+int ExploreModeSystem::GetRoundIncome() { return GetRoundPay().Total(); }
 
 void ExploreModeSystem::GrantRoundIncome() {
     RunModeSystem::GrantRoundIncome();

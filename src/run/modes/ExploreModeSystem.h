@@ -36,6 +36,8 @@ public:
     int GetBaseIncome() override;
     void FinishRun() override;
     int GetRoundIncome() override;
+    // The chapter's base income and the interest, paid on entering a node whatever its fight did.
+    RoundPay GetRoundPay() override;
     float GetInterestRate() override;
     MonsterWave BuildEnemyWave() override;
 

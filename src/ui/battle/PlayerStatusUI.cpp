@@ -110,6 +110,7 @@ void PlayerStatusUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("hpTxt", hpTxt);
     r.Bind("coinTxt", coinTxt);
     r.Bind("incomeTxt", incomeTxt);
+    r.Bind("incomeIfLostTxt", incomeIfLostTxt);
     r.Bind("debugBtn", debugBtn);
     r.Bind("honorInfoGroup", honorInfoGroup);
     r.Bind("expCostTxt", expCostTxt);
@@ -259,11 +260,23 @@ void PlayerStatusUI::RefreshCoin() {
 }
 
 void PlayerStatusUI::RefreshIncome() {
-    if (BattleModeSystem* mode = Mode()) SetText(incomeTxt, "+" + std::to_string(mode->GetRoundIncome()));
+    BattleModeSystem* mode = Mode();
+    if (!mode) return;
+    // What the coming fight pays, as the pay will count it: a win's pay by the coins (the fight's aim), and a
+    // lost fight's beneath it where it differs (the streak coins and the win coin depend on the outcome).
+    const int won = mode->GetComingPay(true).Total();
+    const int lost = mode->GetComingPay(false).Total();
+    SetText(incomeTxt, "+" + std::to_string(won));
+    engine::Text* ifLost = incomeIfLostTxt.Get();
+    if (!ifLost) return;
+    ifLost->GetNode().SetActive(lost != won);
+    if (lost != won) ifLost->SetText(LocalizedText::Format(IncomeIfLostKey, {std::to_string(lost)}));
 }
 
 void PlayerStatusUI::RefreshWave() {
     if (auto* mode = dynamic_cast<RunModeSystem*>(Mode())) SetText(waveTxt, std::to_string(mode->GetCurrentStage()));
+    // The coming pay counts the wave; at a full purse the pay is no coins and posts no coin change.
+    RefreshIncome();
 }
 
 void PlayerStatusUI::RefreshWinLoss() {
@@ -405,6 +418,7 @@ void PlayerStatusUI::OnRoundWaitStarted() {
     SetActive(waitImg.Get(), true);
     if (engine::Text* t = timeTxt.Get()) t->GetNode().SetActive(false);
     RefreshBoardCount();
+    RefreshIncome();
 }
 
 void PlayerStatusUI::OnCountdownStarted() {

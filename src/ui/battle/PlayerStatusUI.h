@@ -15,7 +15,8 @@
 //
 // Template references: "upGroup", "timeTxt", "waitImg", "waveTxt",
 // "startFightBtn", "showADGroup", "expSlider", "levelTxt", "expTxt", "hpSlider",
-// "hpTxt", "coinTxt", "incomeTxt", "debugBtn", "honorInfoGroup" (the honor
+// "hpTxt", "coinTxt", "incomeTxt" (the coming fight's pay on a win), "incomeIfLostTxt" (a lost fight's,
+// shown where it differs), "debugBtn", "honorInfoGroup" (the honor
 // panel's node: set up on opening in a run with honors, hidden in any other), "expCostTxt", "equipmentRedPoint", "winNumTxt", "lossNumTxt",
 // "chessNumTxt", "speedBtn" (first child: normal speed icon, second: fast), and
 // the buttons "addExpBtn", "shopBtn", "equipmentsBtn", "settingBtn", "guideBtn",
@@ -102,6 +103,8 @@ public:
     // The board count over the room ("7/6"), and the question a fight with an empty board asks first.
     static constexpr engine::Color OverRoomColor{1.0f, 0.3f, 0.3f, 1.0f};
     static constexpr std::string_view EmptyBoardKey = "UI_FightEmptyBoard";
+    // Under the coming pay when a lost fight would pay otherwise: "+{0} if lost".
+    static constexpr std::string_view IncomeIfLostKey = "UI_BattleHud_IncomeIfLost";
     engine::ComponentRef<engine::Text> timeTxt;
     engine::NodeHandle waitImg;
     engine::ComponentRef<engine::Text> waveTxt;
@@ -114,6 +117,7 @@ public:
     engine::ComponentRef<engine::Text> hpTxt;
     engine::ComponentRef<engine::Text> coinTxt;
     engine::ComponentRef<engine::Text> incomeTxt;
+    engine::ComponentRef<engine::Text> incomeIfLostTxt;
     engine::ComponentRef<LongTouchButton> debugBtn;
     engine::NodeHandle honorInfoGroup;
     engine::ComponentRef<engine::Text> expCostTxt;

@@ -4,7 +4,8 @@
 // that this build takes no payments; the deck editor shows its tier counts against their minimums. In a run the
 // shop's lock says its state, the board's counter is right from the first shop phase, a sale takes a role out
 // of the offers' owned counts, drops land on a bench card, on an occupied board cell and on a role's picture
-// (the cell under the pointer marked while dragging), and the fight's trim names the role it sent back. No
+// (the cell under the pointer marked while dragging), and the fight's trim names the role it sent back; the HUD's
+// coming pay is what an Endless fight then pays, won or lost. No
 // control is dead: the contact screen's community button, the Coins tab's goods and an Explore run's honors
 // button each say what they did or why they cannot.
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@
 #include "ui/roles/TalentItem.h"
 #include "ui/roles/TalentMainUI.h"
 #include "ui/roles/TalentUpgradeUI.h"
+#include "ui/explore/EndlessResultUI.h"
+#include "battle/world/RunEventKeys.h"
+#include "battle/world/BattleData.h"
 #include "ui/shop/HomeShopConfirmUI.h"
 #include "ui/shop/HomeShopItem.h"
 #include "ui/shop/HomeShopPrices.h"
@@ -563,6 +567,74 @@ TEST_F(ScreensTellTheRulesTest, TheNewcomerHelpSaysWhatRoleItGaveAndWhereAndTheC
     const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos.front()->curTxt->GetText(), "1");
+}
+
+// The coins each fight's pay gives (the last coin gain of a fight's rewards is its pay).
+std::vector<int>& CoinGains() {
+    static std::vector<int> gains;
+    return gains;
+}
+void NoteCoinGain(int coins) { CoinGains().push_back(coins); }
+
+TEST_F(ScreensTellTheRulesTest, TheHudsComingPayIsWhatAWonAndALostEndlessFightPay) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
+    auto* status = Screen<PlayerStatusUI>();
+    ASSERT_TRUE(board && mode && status && status->incomeIfLostTxt.Get());
+    const EventSubscription gains = EventCenter::Instance().Subscribe(RunEventKeys::CoinGained, &NoteCoinGain);
+    mode->ChangeResource(RunResource::Coin, 40.0f);
+    bool sawWin = false;
+    bool sawLoss = false;
+    for (int fight = 0; fight < 8 && !(sawWin && sawLoss); ++fight) {
+        SCOPED_TRACE("fight " + std::to_string(fight + 1));
+        // The first fight is fought with an empty board (lost at once); the others with the board filled.
+        if (fight > 0) {
+            if (mode->CanAfford(GlobalCfg::BuyExpCost + 6)) {
+                ASSERT_NO_FATAL_FAILURE(Tap(status->addExpBtn.Get(), 0.3));
+            }
+            const RunStats& stats = mode->GetRunStats();
+            const auto room = static_cast<std::size_t>(stats.GetPopulation() + stats.GetTempPopulation());
+            for (int tries = 0; tries < 8 && Taken(board->PlayerGridCells()).size() < room; ++tries) {
+                if (Taken(board->KeepGridCells()).empty()) {
+                    ASSERT_NO_FATAL_FAILURE(BuyUntilBenched(1));
+                }
+                GridCell* free = FreeCellInSight(*board);
+                if (!free) break;
+                ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*Taken(board->KeepGridCells()).front()), CellOf(*free)));
+            }
+        }
+        AdvanceSeconds(0.3);
+        // What the HUD says the fight will pay, read as the player reads it at the Fight press.
+        const std::string onWin = status->incomeTxt->GetText();
+        const bool lossShown = status->incomeIfLostTxt->GetNode().ActiveInHierarchy();
+        const std::string onLoss = status->incomeIfLostTxt->GetText();
+        CoinGains().clear();
+        ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.5));
+        if (auto* question = Screen<CommonDialogUI>()) {
+            ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.5));
+        }
+        ASSERT_TRUE(WaitFor([&] { return Screen<FightRewardsUI>() || Screen<EndlessResultUI>(); }, 300.0))
+            << logs_.Errors();
+        // The run's last fight pays nothing: the result comes instead.
+        if (!Screen<FightRewardsUI>()) break;
+        ASSERT_FALSE(CoinGains().empty()) << "a fight below the coin cap pays";
+        const int paid = CoinGains().back();
+        const bool won = mode->GetBattleData()->LastWin;
+        (won ? sawWin : sawLoss) = true;
+        if (won || !lossShown) {
+            EXPECT_EQ(onWin, "+" + std::to_string(paid)) << (won ? "won" : "lost, the same pay");
+        } else {
+            EXPECT_EQ(onLoss, LocalizedText::Format(PlayerStatusUI::IncomeIfLostKey, {std::to_string(paid)}));
+        }
+        engine::Node* mask = Screen<FightRewardsUI>()->GetNode().Find(FightRewardsUI::MaskPath);
+        ASSERT_NE(mask, nullptr);
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
+        ASSERT_TRUE(WaitFor(
+            [&] { return !Screen<FightRewardsUI>() && status->startFightBtn->GetNode().ActiveInHierarchy(); }))
+            << logs_.Errors();
+    }
+    EXPECT_TRUE(sawWin && sawLoss) << "a won and a lost fight were played";
 }
 
 }  // namespace

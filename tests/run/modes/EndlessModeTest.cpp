@@ -96,6 +96,50 @@ TEST_F(EndlessModeTest, RoundIncomeAddsTheStreakCoinsByTheirCounts) {
     }
 }
 
+// The coming fight's pay, before the fight: the wave the fight's result will count (the next), one more fight
+// on the streak of the outcome asked about, and the win coin, on the coins held now.
+TEST_F(EndlessModeTest, TheComingPayCountsTheNextWaveAndTheStreakTheOutcomeLeaves) {
+    NewRun();
+    struct Case {
+        const char* what;
+        int wave;
+        bool lastWin;
+        int winCount;
+        int loseCount;
+        int gold;
+        bool won;
+        RoundPay expected;
+    };
+    const Case cases[] = {
+        {"a new run's first win", 1, false, 0, 0, 0, true, {.wave = 2, .win = 1}},
+        {"a new run's first loss", 1, false, 0, 0, 0, false, {.wave = 2}},
+        {"the third win in a row", 4, true, 2, 0, 0, true, {.wave = 3, .streak = 1, .win = 1}},
+        {"a win ends a lose streak", 4, false, 0, 5, 0, true, {.wave = 3, .win = 1}},
+        {"the second loss in a row", 9, false, 0, 1, 0, false, {.wave = 4, .streak = 1}},
+        {"a loss ends a win streak", 9, true, 8, 0, 0, false, {.wave = 4}},
+        {"an edited count below 0 starts afresh", 2, true, -4, 0, 0, true, {.wave = 2, .win = 1}},
+        {"the interest on the coins held", 2, false, 0, 0, 47, false, {.wave = 2, .interest = 4}},
+        {"the coin cap keeps back the rest", 14, true, 8, 0, 97, true,
+         {.wave = 5, .interest = 5, .streak = 3, .win = 1, .kept = 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stats().SetWave(c.wave);
+        stats().SetGold(c.gold);
+        BattleData& data = *mode->GetBattleData();
+        data.LastWin = c.lastWin;
+        data.WinCount = c.winCount;
+        data.LoseCount = c.loseCount;
+        const RoundPay pay = mode->GetComingPay(c.won);
+        EXPECT_EQ(pay.wave, c.expected.wave);
+        EXPECT_EQ(pay.interest, c.expected.interest);
+        EXPECT_EQ(pay.streak, c.expected.streak);
+        EXPECT_EQ(pay.win, c.expected.win);
+        EXPECT_EQ(pay.kept, c.expected.kept);
+        EXPECT_EQ(pay.Total(), c.expected.Total());
+    }
+}
+
 // The fates' survive rewards come first (the run test with a whole battle shows them).
 TEST_F(EndlessModeTest, FightRewardsAlwaysListExperienceThenTheCoins) {
     NewRun();

@@ -65,7 +65,8 @@ TEST_F(PlayerStatusUITest, TheRoundsKeysFromTheRunSystemsDriveTheDisplay) {
     // Setup: income and stage; wait: the start button.
     ASSERT_TRUE(StepUntil<RoundWaitState>());
     EXPECT_EQ(Text(hud->waveTxt), std::to_string(mode->GetCurrentStage()));
-    EXPECT_EQ(Text(hud->incomeTxt), "+" + std::to_string(mode->GetRoundIncome()));
+    // The income line is what the coming fight pays on a win.
+    EXPECT_EQ(Text(hud->incomeTxt), "+" + std::to_string(mode->GetComingPay(true).Total()));
     EXPECT_EQ(Text(hud->levelTxt), "Lv." + std::to_string(Stats().GetLevel()));
 
     // Coins and the board: a bought role placed on the field.

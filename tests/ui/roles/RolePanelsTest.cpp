@@ -18,6 +18,7 @@
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "core/FolderTextSource.h"
+#include "core/LocalizedText.h"
 #include "explore/dialog/DialogResultInfo.h"
 #include "support/ConfigFixture.h"
 #include "support/PointerDriver.h"
@@ -308,17 +309,17 @@ class FixedMode : public BattleModeSystem {
 public:
     float rate = 0;
     float GetInterestRate() override { return rate; }
-    int GetStreakIncome() override { return streak; }
-    int streak = 0;
+    RoundPay GetRoundPay() override { return pay; }
+    RoundPay pay{.base = 7};
 };
 
 TEST_F(RolePanels, TheStatisticsPanelShowsTheRunAndScalesOpenAndShut) {
     engine::Node* node =
         Place(R"({"name": "Stats", "transform": {"scale": [0, 0, 0]}, "components": [{"type": "RectTransform"},
       {"type": "ResultStatisticsGroup", "references": {"hpTxt": "Hp", "levelTxt": "Level", "coinTxt": "Coin",
-       "incomeTxt": "Income", "interestTxt": "Interest"}}], "children": [)" +
+       "incomeTxt": "Income", "interestTxt": "Interest", "incomePartsTxt": "Parts"}}], "children": [)" +
               TextNode("Hp") + ", " + TextNode("Level") + ", " + TextNode("Coin") + ", " + TextNode("Income") + ", " +
-              TextNode("Interest") + "]}");
+              TextNode("Interest") + ", " + TextNode("Parts") + "]}");
     auto* panel = node->GetComponent<ResultStatisticsGroup>();
     FixedMode mode;
     RunStats& stats = mode.GetRunStats();
@@ -341,11 +342,32 @@ TEST_F(RolePanels, TheStatisticsPanelShowsTheRunAndScalesOpenAndShut) {
     EXPECT_EQ(TextOf(node, "Hp"), "7/13");
     EXPECT_EQ(TextOf(node, "Level"), "4");
     EXPECT_EQ(TextOf(node, "Coin"), "23");
-    EXPECT_EQ(TextOf(node, "Income"), "7");
-    // A streak's coins stand beside the base income.
-    mode.streak = 2;
-    panel->Setup(mode);
-    EXPECT_EQ(TextOf(node, "Income"), "7 +2");
+    // The income is the round's pay; its parts stand beneath: the base always and what the run and the wave give
+    // where they pay, then on a line of its own what the fight's outcome gave and what the coin cap kept back.
+    const auto part = [](std::string_view key, int coins) { return LocalizedText::Format(key, {std::to_string(coins)}); };
+    using G = ResultStatisticsGroup;
+    const struct {
+        RoundPay pay;
+        std::string income;
+        std::string parts;
+    } pays[] = {
+        {{.base = 7}, "7", part(G::BaseKey, 7)},
+        {{.base = 0, .wave = 3, .interest = 2, .streak = 1, .win = 1}, "7",
+         part(G::BaseKey, 0) + " + " + part(G::WaveKey, 3) + " + " + part(G::InterestKey, 2) + "\n+ " +
+             part(G::StreakKey, 1) + " + " + part(G::WinKey, 1)},
+        {{.base = 1, .streak = 2}, "3", part(G::BaseKey, 1) + "\n+ " + part(G::StreakKey, 2)},
+        // At the coin cap what the purse cannot take comes off.
+        {{.base = 2, .wave = 3, .win = 1, .kept = 4}, "2",
+         part(G::BaseKey, 2) + " + " + part(G::WaveKey, 3) + "\n+ " + part(G::WinKey, 1) + " - " + part(G::KeptKey, 4)},
+        {{.base = 2, .kept = 1}, "1", part(G::BaseKey, 2) + "\n- " + part(G::KeptKey, 1)},
+    };
+    for (const auto& p : pays) {
+        SCOPED_TRACE(p.parts);
+        mode.pay = p.pay;
+        panel->Setup(mode);
+        EXPECT_EQ(TextOf(node, "Income"), p.income);
+        EXPECT_EQ(TextOf(node, "Parts"), p.parts);
+    }
     EXPECT_FALSE(panel->IsShown());
     EXPECT_EQ(node->LocalScale().x, 0.0f);  // Setup leaves the scale
 

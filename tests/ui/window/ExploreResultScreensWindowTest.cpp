@@ -23,6 +23,7 @@
 #include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
+#include "core/Localization.h"
 #include "core/SystemContainer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -37,12 +38,14 @@
 #include "run/modes/EndlessData.h"
 #include "run/modes/EndlessRecordSystem.h"
 #include "run/modes/ExploreData.h"
+#include "support/GameTexts.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/explore/EndlessResultUI.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
 #include "ui/explore/ExploreResultUI.h"
 #include "ui/explore/TraderUI.h"
 #include "ui/home/RewardLevelTxt.h"
+#include "ui/roles/ResultStatisticsGroup.h"
 #include "ui/roles/RoleChipView.h"
 #include "ui/roles/RoleStarView.h"
 #include "ui/shop/TraderItem.h"
@@ -286,6 +289,49 @@ TEST_P(ExploreResultScreensWindow, TheResultLabelsHoldTheirTextInEveryLanguage) 
         // Neither result's banner is a fixed label: the screen writes it ("Run over" with the waves; "Victory!"
         // for a won final, "Chapter cleared" for a chapter whose final was lost).
         EXPECT_EQ(labels, 16) << path;
+        screen->Destroy();
+    }
+}
+
+// The statistics' line of the pay's parts holds the widest pay (every part, two-digit coins, the cap's share)
+// whole on its two lines, in each of the four languages and their fonts, on both result screens.
+TEST_P(ExploreResultScreensWindow, TheStatisticsPayPartsHoldTheWidestPayInEveryLanguage) {
+    using G = ResultStatisticsGroup;
+    for (const std::string path : {"Prefab/UI/ExploreResultUI", "Prefab/UI/EndlessResultUI"}) {
+        engine::Node::Ptr made = AssetBundleManager::InstantiateAsset(path);
+        ASSERT_NE(made, nullptr) << path;
+        engine::Node* screen = canvas_->AddChild(std::move(made));
+        auto* group = screen->GetComponentInChildren<G>(true);
+        ASSERT_NE(group, nullptr) << path;
+        engine::Text* text = group->incomePartsTxt.Get();
+        ASSERT_NE(text, nullptr) << path;
+        const float box = engine::RectTransform::Of(&text->GetNode())->Width();
+        const int shownSize = std::max(
+            1, static_cast<int>(std::lround(static_cast<float>(text->FontSize()) * text->GetNode().LossyScale().y)));
+        for (const auto& [language, font] :
+             {std::pair{TextLanguage::cn, "Fonts/font_cn"}, std::pair{TextLanguage::en, "Fonts/font_eu"},
+              std::pair{TextLanguage::russian, "Fonts/font_eu"}, std::pair{TextLanguage::vietnamese, "Fonts/font_eu"}}) {
+            // The game's texts in the language under test.
+            test::UseTextRowsIn<TextCfg>(language);
+            const std::string shown = G::PartsText({.base = 12, .wave = 5, .interest = 10, .streak = 3, .win = 1, .kept = 20});
+            test::UseTestTexts(texts_);
+            text->SetFont(font);
+            text->SetText(shown);
+            // At most two lines, none of them dropped or wider than the box.
+            const std::vector<engine::TextLine> lines = text->LayoutLines();
+            EXPECT_LE(lines.size(), 2u) << path << " \"" << shown << "\"";
+            std::string laidOut;
+            for (const engine::TextLine& line : lines) {
+                std::string row;
+                for (const engine::TextRun& run : line.runs) row += run.text;
+                const float drawn = engine::TextMeasurer::Width(font, shownSize, row) *
+                                    static_cast<float>(text->FontSize()) / static_cast<float>(shownSize);
+                EXPECT_LE(drawn, box) << path << " \"" << row << "\"";
+                laidOut += row;
+            }
+            const auto letters = [](std::string t) { return std::erase(t, ' '), std::erase(t, '\n'), t; };
+            EXPECT_EQ(letters(laidOut), letters(shown)) << path;
+        }
         screen->Destroy();
     }
 }
