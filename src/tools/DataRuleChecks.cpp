@@ -15,6 +15,7 @@
 #include "battle/skills/RegisterSkillClasses.h"
 #include "battle/skills/core/MeleeAttack.h"
 #include "battle/talents/RegisterTalentKinds.h"
+#include "battle/world/BattleModeSystem.h"
 #include "config/BattleItemCfg.h"
 #include "config/BuffCfg.h"
 #include "config/CardPackCfg.h"
@@ -645,8 +646,7 @@ void DataRuleChecks::CheckEquipment() {
         TextKey(t, piece, Col<EquipmentCfg>("effectText"), piece->effectText);
     }
     if (Loaded<EquipmentCfg>()) {
-        constexpr std::int32_t kRunLevels = 10;  // a run's level goes from 1 to 10
-        for (std::int32_t level = 1; level <= kRunLevels; ++level) {
+        for (std::int32_t level = 1; level <= BattleModeSystem::MaxLevel; ++level) {
             const auto eligible = std::count_if(rows.begin(), rows.end(), [&](const EquipmentCfg* piece) {
                 return piece->inShop && piece->shopMinLevel <= level;
             });

@@ -164,7 +164,6 @@ class StandInView : public IRoleView {
 public:
     StandInView(ViewLog& log, int effectPoints, bool hasRelay);
     LogicTransformLerp& GetTransform() override { return *transform_; }
-    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
     engine::NodeHandle GetNode() const override { return node_->Handle(); }
     std::shared_ptr<VCollisionShape> CreateShape() override { return std::make_shared<StandInShape>(); }
     void CrossFade(std::string_view state, float) override { log_->crossFades.emplace_back(state); }

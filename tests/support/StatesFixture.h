@@ -86,7 +86,6 @@ public:
                  std::vector<std::string>& crossFades, int& releases);
 
     LogicTransformLerp& GetTransform() override { return *transform_; }
-    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
     engine::NodeHandle GetNode() const override { return node_->Handle(); }
     std::shared_ptr<VCollisionShape> CreateShape() override { return std::make_shared<StandInShape>(); }
     void CrossFade(std::string_view state, float seconds) override;

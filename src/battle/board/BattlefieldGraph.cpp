@@ -33,18 +33,6 @@ void BattlefieldGraph::FillNeighbourOffsets() {
     neighbourOffsets_ = {-1, -(width + 1), width - 1, -width, width, width + 1, 1 - width, 1};
 }
 
-void BattlefieldGraph::SetSize(int boardWidth, int boardHeight) {
-    if (boardWidth < 1 || boardHeight < 1 || boardWidth > MaxSide || boardHeight > MaxSide) {
-        engine::Log::Error(Channel, "Refused a board of " + std::to_string(boardWidth) + " x " +
-                                        std::to_string(boardHeight) + "; keeping " + std::to_string(width_) + " x " +
-                                        std::to_string(height_));
-        return;
-    }
-    width_ = boardWidth;
-    height_ = boardHeight;
-    FillNeighbourOffsets();
-}
-
 void BattlefieldGraph::Build() {
     BuildBoard(RunStartSystem::Of(GetContext()).map);
 }

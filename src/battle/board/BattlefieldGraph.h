@@ -34,8 +34,7 @@ class BattlefieldGraph : public GameSystem,
                          public IBattlefieldGraphBuilder,
                          public IBattlefieldGraph,
                          public IBattlefieldNodes,
-                         public IPathBoard,
-                         public std::enable_shared_from_this<BattlefieldGraph> {
+                         public IPathBoard {
 public:
     static constexpr std::string_view ClassName = "BattlefieldGraph";
     using BoardGraph = SparseDigraph<NavGraphNode, BoardGraphEdge>;
@@ -50,10 +49,8 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Sets the sizes and their neighbour table as a map row would (the next build uses them); a size outside
-    // 1..MaxSide is refused (logged) and changes nothing.
-    void SetSize(int boardWidth, int boardHeight);
     // The index offsets of the eight neighbours, in search order.
+    // Test seam: lets the board tests read the table a size change builds.
     const std::array<int, 8>& NeighbourOffsets() const { return neighbourOffsets_; }
 
     // Takes the board size from the map row of the run start in the container (the run's), then builds.
@@ -64,9 +61,8 @@ public:
     void CreateNodesAndEdges();
 
     std::shared_ptr<const Graph> GetGraph() const override { return graph; }
+    // Test seam: lets the path tests and bench put occupants on the board's own graph.
     const std::shared_ptr<BoardGraph>& GetBoardGraph() const { return graph; }
-    // The planners keep the board weakly.
-    std::weak_ptr<IPathBoard> AsPathBoard() { return std::static_pointer_cast<IPathBoard>(shared_from_this()); }
 
     // The cell under a board-local position (halves to even, clamped onto the board).
     int PositionToIndex(engine::Vector3 local) const override;

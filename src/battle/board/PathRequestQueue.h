@@ -10,7 +10,6 @@
 // navigator and takes itself out when it cancels or is destroyed.
 #pragma once
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +21,7 @@ namespace quillfen {
 
 class PathRequestQueue : public GameSystem,
                          public ILogicTickSystem,
-                         public IPathRequestQueue,
-                         public std::enable_shared_from_this<PathRequestQueue> {
+                         public IPathRequestQueue {
 public:
     static constexpr std::string_view ClassName = "PathRequestQueue";
 
@@ -36,13 +34,9 @@ public:
     void LogicTick(int ms) override;
     void LateLogicTick() override {}
 
-    // The planners keep the queue weakly.
-    std::weak_ptr<IPathRequestQueue> AsRequestQueue() {
-        return std::static_pointer_cast<IPathRequestQueue>(shared_from_this());
-    }
+    // Test seam: lets the queue tests read who waits and where the next tick begins.
     const std::vector<PathPlanner*>& Requests() const { return requests; }
     int Cursor() const { return cursor; }
-    int MaxStepsPerTick() const { return maxStepsPerTick; }
 
 private:
     std::vector<PathPlanner*> requests;

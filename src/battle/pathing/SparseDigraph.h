@@ -1,6 +1,6 @@
 // Adjacency-list graph of the battle board: node slots addressed by index, each
-// with the list of edges that leave it. Despite the name it runs undirected unless
-// SetDigraph(true) is called (nothing does): every AddEdge also stores the reverse,
+// with the list of edges that leave it. Despite the name it runs undirected: every
+// AddEdge also stores the reverse,
 // cloned from the edge so that it keeps the edge's type. The battlefield graph owns
 // one per battle and builds it once; the searches then only read it.
 //
@@ -38,7 +38,6 @@ public:
             this->outEdges_[Base::Slot(f)].push_back(edge);
             this->Changed();
         }
-        if (isDigraph_) return;
         // An existing reverse edge keeps its own cost.
         if (HasEdge(t, f)) return;
         std::shared_ptr<E> reverse = std::dynamic_pointer_cast<E>(edge->Clone());
@@ -47,13 +46,6 @@ public:
         reverse->SetTo(f);
         this->outEdges_[Base::Slot(t)].push_back(std::move(reverse));
         this->Changed();
-    }
-
-    void RemoveEdge(int from, int to) override {
-        if (!this->InRange(from) || !this->InRange(to)) return;
-        const auto leadsTo = [](int end) { return [end](const EdgePtr& e) { return e->GetTo() == end; }; };
-        if (!isDigraph_) this->EraseFirst(this->outEdges_[Base::Slot(to)], leadsTo(from));
-        this->EraseFirst(this->outEdges_[Base::Slot(from)], leadsTo(to));
     }
 
     int AddNode(NodePtr node) override {
@@ -68,19 +60,13 @@ public:
         // An index outside the slots reads nothing and changes nothing.
         if (!this->InRange(index)) return;
         this->nodes_[Base::Slot(index)]->SetIndex(-1);
-        if (isDigraph_) {
-            for (auto& list : this->outEdges_) {
-                std::erase_if(list, [this](const EdgePtr& e) { return EndRemoved(e->GetFrom()) || EndRemoved(e->GetTo()); });
-            }
-        } else {
-            for (const EdgePtr& e : this->outEdges_[Base::Slot(index)]) {
-                // A loop onto the node itself goes with the node's own list below.
-                if (!this->InRange(e->GetTo()) || e->GetTo() == index) continue;
-                std::erase_if(this->outEdges_[Base::Slot(e->GetTo())],
-                              [index](const EdgePtr& back) { return back->GetTo() == index; });
-            }
-            this->outEdges_[Base::Slot(index)].clear();
+        for (const EdgePtr& e : this->outEdges_[Base::Slot(index)]) {
+            // A loop onto the node itself goes with the node's own list below.
+            if (!this->InRange(e->GetTo()) || e->GetTo() == index) continue;
+            std::erase_if(this->outEdges_[Base::Slot(e->GetTo())],
+                          [index](const EdgePtr& back) { return back->GetTo() == index; });
         }
+        this->outEdges_[Base::Slot(index)].clear();
         this->Changed();
     }
 
@@ -95,8 +81,6 @@ public:
         return this->InRange(index) ? &this->outEdges_[Base::Slot(index)] : nullptr;
     }
 
-    bool IsDigraph() const override { return isDigraph_; }
-    void SetDigraph(bool digraph) { isDigraph_ = digraph; }
     // A range test only: a slot whose node carries -1 still counts.
     bool HasNode(int index) const override { return this->InRange(index); }
     using Base::HasEdge;
@@ -154,11 +138,6 @@ private:
         hopsVersion_ = this->Version();
     }
 
-    bool EndRemoved(int index) const {
-        return !this->InRange(index) || this->nodes_[Base::Slot(index)]->GetIndex() == -1;
-    }
-
-    bool isDigraph_ = false;
     mutable std::vector<Hop> hops_;
     mutable std::vector<NodeHops> nodeHops_;
     mutable std::size_t hopNodes_ = 0;

@@ -28,8 +28,6 @@ public:
 
     // The logic transform of the base view.
     virtual LogicTransformLerp& GetTransform() = 0;
-    // The same, shared, for projectiles and effects that keep it weakly.
-    virtual std::shared_ptr<LogicTransformLerp> GetSharedTransform() = 0;
     // The base view's scene node.
     virtual engine::NodeHandle GetNode() const = 0;
     // The body shape that the base view's collision component describes.

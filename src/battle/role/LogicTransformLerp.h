@@ -42,7 +42,7 @@ public:
     void SetParent(engine::Node* parent);
     void SetScale(engine::Vector3 scale);
 
-    // The raw halves, for tests and the views' debugging.
+    // Test seam: lets the view tests read the raw halves the drawing blends.
     engine::Vector3 GetPreviousPosition() const { return previousPosition_; }
     engine::Quaternion GetPreviousRotation() const { return previousRotation_; }
     int GetPositionFrame() const { return positionFrame_; }

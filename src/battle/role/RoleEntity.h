@@ -139,7 +139,6 @@ public:
     void SetMoving(bool moving) { isMoving = moving; }
     bool IsDeathDone() const { return isDeathDone; }
     void SetDeathDone(bool done) { isDeathDone = done; }
-    bool HasSpawned() const { return hasSpawned; }
     // The current logic position of the view; (0, 0, 0) without a view.
     engine::Vector3 GetPosition() const;
     // The animation-event table ("AttackPoint", "ActionDone"); empty before the first spawn.

@@ -85,6 +85,8 @@ public:
     // The generic change by resource kind; the value is cut toward zero.
     virtual void ChangeResource(RunResource kind, float value);
 
+    // The run's level cap: buying experience stops here, and the status bar, the saved run's check,
+    // the data validator and the scripted players read it from here.
     static constexpr int MaxLevel = 10;
 
 private:

@@ -23,8 +23,6 @@ public:
     LogicTransformLerp& transform() { return *logicTransform_; }
     // The same, shared, for the role view and the projectiles that keep it weakly.
     const std::shared_ptr<LogicTransformLerp>& sharedTransform() const { return logicTransform_; }
-    // The scene object that carries this component and its engine transform.
-    engine::Node& transformSrc() const { return GetNode(); }
     void SetActive(bool active) { GetNode().SetActive(active); }
 
 private:

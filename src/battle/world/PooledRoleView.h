@@ -36,7 +36,6 @@ public:
                    std::shared_ptr<LogicTransformLerp> transform);
 
     LogicTransformLerp& GetTransform() override { return *transform_; }
-    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
     engine::NodeHandle GetNode() const override { return base_; }
     std::shared_ptr<VCollisionShape> CreateShape() override;
     void CrossFade(std::string_view state, float seconds) override;
@@ -46,6 +45,7 @@ public:
     engine::Animator* GetAnimator() const override;
     void Release() override;
 
+    // Test seam: lets the view tests reach the model a spawn pooled in.
     engine::NodeHandle GetModel() const { return model_; }
 
 private:

@@ -29,7 +29,6 @@ public:
     void SetLevel(std::int32_t value) { Level_ = value; }
     std::int32_t GetWave() const { return Wave_; }
     void SetWave(std::int32_t value) { Wave_ = value; }
-    void SetUnlockedSlot(std::int32_t value) { UnlockedSlot_ = value; }
     std::int32_t GetBaseInterest() const { return BaseInterest_; }
     void SetBaseInterest(std::int32_t value) { BaseInterest_ = value; }
     std::int32_t GetBaseIncome() const { return BaseIncome_; }

@@ -49,7 +49,8 @@ public:
     void SyncMaxLevel();
 
     // Whether finished rounds are posted to the leaderboard: a build setting, off in development
-    // builds so that testing never posts scores. A release build's check sets it on.
+    // builds so that testing never posts scores, on in a release build.
+    // Test seam: lets the tests post scores from a development build and read the setting.
     void SetScoreReports(bool on) { scoreReports_ = on; }
     bool ScoreReports() const { return scoreReports_; }
 

@@ -12,6 +12,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
 #include "battle/world/BattleData.h"
+#include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunStats.h"
 #include "config/BattleItemCfg.h"
 #include "config/EquipmentCfg.h"
@@ -271,7 +272,7 @@ void BuilderPlayer::BuildUp(BoardSystem& board, BattleShopSystem& shop) {
                                     !owned.count(row->className.str()));
         }
         if (!topOffer && owners >= Room() && Coins() - reserve - rollFund >= kExpPrice &&
-            Mode()->GetRunStats().GetLevel() < 10) {
+            Mode()->GetRunStats().GetLevel() < BattleModeSystem::MaxLevel) {
             const int before = Coins();
             Mode()->BuyExp();
             if (Coins() != before) continue;
@@ -344,7 +345,7 @@ void BuilderPlayer::BuildUp(BoardSystem& board, BattleShopSystem& shop) {
         const bool climb = run_.Endless() && data && data->LastWin && data->WinCount >= kEndlessClimbStreak &&
                            Mode()->GetRunStats().GetLevel() < kTopTierLevel;
         const int stepsDown = climb ? kEndlessClimbSteps : 0;
-        while (Coins() - Reserve(&board, stepsDown) >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
+        while (Coins() - Reserve(&board, stepsDown) >= kExpPrice && Mode()->GetRunStats().GetLevel() < BattleModeSystem::MaxLevel) {
             const int before = Coins();
             Mode()->BuyExp();
             if (Coins() == before) break;

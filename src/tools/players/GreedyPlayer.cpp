@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/board/BoardSystem.h"
+#include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunStats.h"
 #include "run/modes/RunModeSystem.h"
 #include "run/shop/BattleShopSystem.h"
@@ -11,7 +12,7 @@ namespace quillfen {
 
 void GreedyPlayer::PlayShopRound(BoardSystem& board, BattleShopSystem& shop) {
     BuyCheapest(shop, BattleShopSystem::OfferCount);
-    while (Coins() >= kExpPrice && Mode()->GetRunStats().GetLevel() < 10) {
+    while (Coins() >= kExpPrice && Mode()->GetRunStats().GetLevel() < BattleModeSystem::MaxLevel) {
         const int before = Coins();
         Mode()->BuyExp();
         if (Coins() == before) break;

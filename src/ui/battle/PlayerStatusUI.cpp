@@ -228,7 +228,7 @@ void PlayerStatusUI::RefreshExp() {
     if (!stats) return;
     const int level = stats->GetLevel();
     SetText(levelTxt, "Lv." + std::to_string(level));
-    if (level < ExpTextLevelCap) {
+    if (level < BattleModeSystem::MaxLevel) {
         ShowExpProgress(level, stats->GetExp());
         shownExp = stats->GetExp();
     } else {

@@ -50,7 +50,6 @@ public:
     static constexpr std::string_view ClassName = "PlayerStatusUI";
     // Sent by the fight rewards screen when a reward reaches the HUD: [0] BattleItemType, [1] int count.
     static constexpr EventKey<BattleItemType, int> RewardLandedKey = FightRewardsUI::RewardLanded;
-    static constexpr int ExpTextLevelCap = 10;
 
     std::string_view TypeName() const override { return ClassName; }
     // The screen base's fields, then "usableColor" and "disableColor".

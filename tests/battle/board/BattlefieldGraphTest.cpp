@@ -180,23 +180,5 @@ TEST_F(BattlefieldGraphTest, SameRowTest) {
     EXPECT_FALSE(graph->IsSameRow(11, 64));
 }
 
-// A size set sets the neighbour table with it; a size no map row may have is refused.
-TEST_F(BattlefieldGraphTest, ASetSizeBringsItsNeighbourTableAndBadSizesAreRefused) {
-    Resize(10, 6);
-    graph->SetSize(8, 8);
-    EXPECT_EQ(graph->Width(), 8);
-    EXPECT_EQ(graph->Height(), 8);
-    EXPECT_EQ(graph->NeighbourOffsets(), (std::array<int, 8>{-1, -9, 7, -8, 8, 9, -7, 1}));
-
-    logs.Clear();
-    for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 8}, {8, -1}, {BattlefieldGraph::MaxSide + 1, 4}}) {
-        graph->SetSize(w, h);
-        EXPECT_EQ(graph->Width(), 8);
-        EXPECT_EQ(graph->Height(), 8);
-    }
-    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 3u);
-    EXPECT_EQ(graph->NeighbourOffsets()[1], -9);
-}
-
 }  // namespace
 }  // namespace quillfen

@@ -30,7 +30,7 @@ protected:
     PathPlanner& Planner(float x, NavCamp camp = test::kPlayer) {
         roles.push_back(std::make_unique<test::FakePathRole>(camp));
         roles.back()->position = {x, 0, 0};
-        planners.push_back(std::make_unique<PathPlanner>(*roles.back(), board->AsPathBoard(), queue->AsRequestQueue()));
+        planners.push_back(std::make_unique<PathPlanner>(*roles.back(), board, queue));
         EXPECT_TRUE(planners.back()->RequestPathToNearestEnemy(camp, -1));
         return *planners.back();
     }
@@ -46,7 +46,6 @@ protected:
 TEST_F(PathRequestQueueTest, EmptyQueueTickChangesNothing) {
     queue->LogicTick(33);
     EXPECT_EQ(queue->Cursor(), 0);
-    EXPECT_EQ(queue->MaxStepsPerTick(), 100);
 }
 
 TEST_F(PathRequestQueueTest, OneTickStepsASearchAtMostOneHundredAndOneTimes) {

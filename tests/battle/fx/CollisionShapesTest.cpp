@@ -57,7 +57,6 @@ TEST(VCollisionBox, PlacementFromOwner) {
     EXPECT_EQ(cube.AxisZ(), VInt3(0, 0, 1000));
     EXPECT_EQ(cube.WorldExtends(), VInt3::half);
     EXPECT_EQ(cube.WorldRadius(), 500);
-    EXPECT_EQ(cube.AvgCollisionRadius(), 500);
 
     auto turnedOwner = MakeBox(VInt3::one, VInt3::zero, {1000, 0, 0}, {0, 0, 500});
     VCollisionBox& turned = *turnedOwner;
@@ -69,7 +68,6 @@ TEST(VCollisionBox, PlacementFromOwner) {
     VCollisionBox& tall = *tallOwner;
     EXPECT_EQ(tall.WorldExtends(), VInt3(500, 1000, 1500));
     EXPECT_EQ(tall.WorldRadius(), 1500);
-    EXPECT_EQ(tall.AvgCollisionRadius(), 1000);
 }
 
 TEST(VCollisionBox, LengthenedForward) {
@@ -139,32 +137,16 @@ TEST(VCollisionBox, BoxSphereBothOrders) {
     EXPECT_EQ(box.ClosestPoint({100, 200, -300}), VInt3(100, 200, -300));
 }
 
-TEST(VCollisionBox, DisabledLeavesScratchAlone) {
+TEST(VCollisionBox, DisabledShapesNeverMeet) {
     auto boxOwner = MakeBox(VInt3::one, VInt3::zero);
     VCollisionBox& box = *boxOwner;
     auto sphere = MakeSphere(100, {600, 0, 0});
     ASSERT_TRUE(box.Intersects(*sphere));
-    const VInt3 dist = box.TempDist();
     sphere->enable = false;
-    auto far = MakeSphere(100, {9000, 0, 0});
-    far->enable = false;
-    EXPECT_FALSE(box.Intersects(*far));
-    EXPECT_EQ(box.TempDist(), dist);
-    EXPECT_EQ(box.TempRadius(), 600);
+    EXPECT_FALSE(box.Intersects(*sphere));
+    sphere->enable = true;
     box.enable = false;
     EXPECT_FALSE(Both(box, *MakeSphere(100, VInt3::zero)));
-}
-
-TEST(VCollisionBox, BoundsAndCorners) {
-    auto boxOwner = MakeBox({1000, 2000, 3000}, {1000, 40, 2000});
-    VCollisionBox& box = *boxOwner;
-    VInt2 min, size;
-    box.GetBounds2D(min, size);
-    EXPECT_EQ(min, VInt2(-500, 500));
-    EXPECT_EQ(size, VInt2(3000, 3000));
-    const auto corners = MakeBox(VInt3::one, VInt3::zero)->GetCorners();
-    EXPECT_EQ(corners[0], engine::Vector3(-0.5f, 0.5f, -0.5f));
-    EXPECT_EQ(corners[6], engine::Vector3(0.5f, -0.5f, 0.5f));
 }
 
 TEST(VCollisionSphere, SphereSphere) {
@@ -197,7 +179,7 @@ TEST(VCollisionSphere, OutlineCircles) {
     EXPECT_FALSE(CollisionOutline::IntersectsOutline(*big, box));
 }
 
-TEST(VCollisionSphere, PlacementAndBounds) {
+TEST(VCollisionSphere, Placement) {
     EXPECT_EQ(MakeSphere(500, {1000, 0, 2000}, {1000, 0, 0}, {0, 300, 0})->WorldPos(), VInt3(1000, 300, 2000));
     EXPECT_EQ(MakeSphere(500, VInt3::zero, {1000, 0, 0}, {500, 0, 0})->WorldPos(), VInt3(0, 0, -500));
     EXPECT_EQ(MakeSphere(500, VInt3::zero, kFacingZ, {500, 0, 0})->WorldPos(), VInt3(500, 0, 0));
@@ -211,11 +193,6 @@ TEST(VCollisionSphere, PlacementAndBounds) {
     fresh.UpdateTransform({5, 5, 5}, kFacingZ, 999);  // ignored
     EXPECT_TRUE(fresh.dirty);
     EXPECT_EQ(fresh.WorldPos(), VInt3::zero);
-
-    VInt2 min, size;
-    MakeSphere(500, {1000, 70, 2000})->GetBounds2D(min, size);
-    EXPECT_EQ(min, VInt2(500, 1500));
-    EXPECT_EQ(size, VInt2(1000, 1000));
 }
 
 TEST(VCollisionCylinderSector, EdgeDirections) {

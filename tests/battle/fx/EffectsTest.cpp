@@ -90,12 +90,8 @@ TEST_F(EffectsTest, SpawnAtLogicPoseNotTheDrawnOne) {
     test::FakeLogicTransform at;
     at.position = {4, 0, 2};
     at.rotation = engine::Quaternion::Euler(0, 90, 0);
-    auto drawn = engine::Node::Create("Drawn");
-    drawn->SetPosition({3, 0, 2});
     EffectHandler* handler = battle.effects->SpawnEffect(kPlain, at).Get();
     EXPECT_EQ(handler->GetNode().Position(), engine::Vector3(4, 0, 2));
-    EffectHandler* onObject = battle.effects->SpawnAtObject(kPlain, *drawn).Get();
-    EXPECT_EQ(onObject->GetNode().Position(), engine::Vector3(3, 0, 2));
 }
 
 TEST_F(EffectsTest, FullPoolDestroysTheReturnedObject) {

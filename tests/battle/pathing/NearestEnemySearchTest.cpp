@@ -56,7 +56,6 @@ protected:
 TEST_F(NearestEnemyOnBoard, StraightRowToAnEnemyTwoCellsAway) {
     Put(2, kMonster);
     Search s = Make();
-    EXPECT_EQ(s.GetSearchKind(), GraphSearchKind::DIJKSTRA);
     EXPECT_EQ(RunToEnd(s).steps, 5);  // pops 0, 1, 8, 9, then 2
     EXPECT_EQ(s.GetTarget(), 2);
     const auto path = s.GetPathAsPathEdges();

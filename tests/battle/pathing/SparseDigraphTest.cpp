@@ -29,7 +29,6 @@ protected:
 TEST_F(BoardDigraph, HasOneNodePerCellAndEveryNeighbourPairBothWays) {
     EXPECT_EQ(graph->GetNodeCount(), 64);
     EXPECT_EQ(graph->GetEdgeCount(), 420);
-    EXPECT_FALSE(graph->IsDigraph());
     for (int i = 0; i < 64; ++i) EXPECT_EQ(graph->GetNode(i)->GetIndex(), i);
 }
 
@@ -116,18 +115,6 @@ TEST(SparseDigraph, UndirectedAddEdgeStoresTheEdgeAndOneReverse) {
     EXPECT_EQ(g->GetEdge(2, 5)->GetCost(), 3.0f);
 }
 
-TEST(SparseDigraph, ExistingReverseKeepsItsCost) {
-    auto g = GraphOf(6);
-    g->SetDigraph(true);
-    g->AddEdge(std::make_shared<GraphEdge>(5, 2, 7.0f));
-    g->AddEdge(std::make_shared<GraphEdge>(2, 3, 1.0f));
-    EXPECT_FALSE(g->HasEdge(3, 2));  // directed: one way only
-    g->SetDigraph(false);
-    g->AddEdge(std::make_shared<GraphEdge>(2, 5, 3.0f));
-    EXPECT_EQ(g->GetEdgeCount(), 3);
-    EXPECT_EQ(g->GetEdge(5, 2)->GetCost(), 7.0f);
-}
-
 TEST(SparseDigraph, BadEdgeEndsFailOrAreIgnored) {
     auto g = GraphOf(3);
     for (auto [from, to] : {std::pair{3, 0}, std::pair{0, 3}, std::pair{-2, 0}}) {
@@ -150,7 +137,7 @@ TEST(SparseDigraph, RemovedNodeKeepsItsSlotAndLosesItsEdges) {
     g->RemoveNode(1);
     EXPECT_EQ(g->GetNodeCount(), 3);
     EXPECT_EQ(g->GetNode(1)->GetIndex(), -1);
-    EXPECT_TRUE(g->IsNodePresent(1));  // a range test only
+    EXPECT_TRUE(g->HasNode(1));  // a range test only
     EXPECT_EQ(g->GetEdgeCount(), 0);
     int walked = 0;
     for (const auto& node : g->GetNodes()) {
@@ -160,21 +147,6 @@ TEST(SparseDigraph, RemovedNodeKeepsItsSlotAndLosesItsEdges) {
     EXPECT_EQ(walked, 2);
     g->RemoveNode(7);  // outside: nothing
     EXPECT_EQ(g->GetNodeCount(), 3);
-}
-
-TEST(SparseDigraph, RemoveEdgeTakesBothDirectionsUnlessDirected) {
-    auto g = GraphOf(3);
-    g->AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
-    g->AddEdge(std::make_shared<GraphEdge>(1, 2, 1.0f));
-    g->RemoveEdge(0, 1);
-    EXPECT_FALSE(g->HasEdge(0, 1));
-    EXPECT_FALSE(g->HasEdge(1, 0));
-    g->SetDigraph(true);
-    g->RemoveEdge(1, 2);
-    EXPECT_FALSE(g->HasEdge(1, 2));
-    EXPECT_TRUE(g->HasEdge(2, 1));
-    g->RemoveEdge(0, 5);  // outside: nothing
-    EXPECT_EQ(g->GetEdgeCount(), 1);
 }
 
 TEST(SparseDigraph, WalkFailsWhenTheGraphChangesUnderIt) {

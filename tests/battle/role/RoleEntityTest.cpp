@@ -48,7 +48,6 @@ TEST_F(RoleEntityTest, NewRoleHasNoWorldViewOrStateMachine) {
     EXPECT_EQ(role->GetLogicGameObject(), nullptr);
     EXPECT_EQ(role->GetStateMachine(), nullptr);
     EXPECT_EQ(role->GetTargetSelector(), nullptr);
-    EXPECT_FALSE(role->HasSpawned());
     EXPECT_EQ(role->GetLevel(), 1);
     role->Despawn();  // nothing to take out
     role->DestroyCard();

@@ -227,6 +227,7 @@ TEST(RunStats, MirrorsThirteenCountersAndZeroesTheBonuses) {
     EXPECT_EQ(stats.GetCoin(), 0);
 
     BattleData data;
+    data.UnlockedSlot = 2;
     stats.SetTempPopulation(3);
     stats.SetTempChapterGemPerc(9);
     stats.ReadFrom(data);
@@ -242,7 +243,7 @@ TEST(RunStats, MirrorsThirteenCountersAndZeroesTheBonuses) {
 
     stats.SetGold(17);
     stats.SetAllWinCount(4);
-    stats.SetUnlockedSlot(2);
+    data.UnlockedSlot = 0;
     data.LastWin = true;
     data.PlayerRoles[3] = "K_1";
     stats.WriteTo(data);

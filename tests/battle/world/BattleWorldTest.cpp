@@ -42,7 +42,6 @@ public:
         animator_->SetAdvancedByOwner(true);
     }
     LogicTransformLerp& GetTransform() override { return *transform_; }
-    std::shared_ptr<LogicTransformLerp> GetSharedTransform() override { return transform_; }
     engine::NodeHandle GetNode() const override { return node_->Handle(); }
     std::shared_ptr<VCollisionShape> CreateShape() override { return nullptr; }
     void CrossFade(std::string_view, float) override {}

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 
-#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
 #include "engine/math/Vector.h"
 
@@ -25,6 +24,7 @@ public:
     // Full edge lengths along the box's own X, Y and Z axes; any values.
     VInt3 Size() const { return size_; }
     void SetSize(VInt3 value);
+    // Test seam: lets the shape tests read the placement a move gives.
     VInt3 WorldPos();
     VInt3 WorldExtends();
     VInt3 AxisX() const { return axis_[0]; }
@@ -34,8 +34,6 @@ public:
     // sphere near a corner can be reported apart although it overlaps.
     std::int32_t WorldRadius() const { return worldRadius_; }
 
-    // The mean of the two ground-plane half lengths.
-    virtual std::int32_t AvgCollisionRadius();
     bool Intersects(VCollisionBox& other) override;
     bool Intersects(VCollisionSphere& other) override;
     bool Intersects(VCollisionCylinderSector& other) override;
@@ -46,16 +44,9 @@ public:
     // Lengthened by `extra` along the facing: the back face stays put.
     virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
     ShapeKind GetShapeKind() const override { return ShapeKind::Box; }
-    virtual void GetBounds2D(VInt2& min, VInt2& size);
 
     // The point of the box nearest to `point`; no refresh first.
     VInt3 ClosestPoint(VInt3 point) const;
-    // The eight corners in world units, upper face first; no refresh first.
-    std::array<engine::Vector3, 8> GetCorners() const;
-
-    // Scratch of the last box-sphere test that got past its switch checks.
-    VInt3 TempDist() const { return tempDist_; }
-    std::int64_t TempRadius() const { return tempRadius_; }
 
 private:
     void PlaceAxes(VInt3 forward);
@@ -66,8 +57,6 @@ private:
     VInt3 worldExtends_ = VInt3::half;
     std::int32_t worldRadius_ = 0;
     std::array<VInt3, 3> axis_{VInt3(1000, 0, 0), VInt3(0, 1000, 0), VInt3(0, 0, 1000)};
-    VInt3 tempDist_ = VInt3::zero;
-    std::int64_t tempRadius_ = 0;
 };
 
 }  // namespace quillfen

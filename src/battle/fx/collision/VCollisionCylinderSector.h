@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
 
 namespace quillfen {
@@ -25,17 +24,18 @@ public:
     std::int32_t Height() const { return height_; }
     // Never below 0.
     void SetHeight(std::int32_t value);
+    // Test seam: lets the shape tests read the held angle.
     std::int32_t Degree() const { return degree_; }
     // Held within 1..360.
     void SetDegree(std::int32_t value);
     // Positive turns towards the owner's right (clockwise seen from above).
     std::int32_t Rotation() const { return rotation_; }
     void SetRotation(std::int32_t value);
+    // Test seam: lets the shape tests read the placement and the fan's edges a move gives.
     VInt3 WorldPos();
     VInt3 RightDir() const { return rightDir_; }
     VInt3 LeftDir() const { return leftDir_; }
 
-    virtual std::int32_t AvgCollisionRadius();
     bool Intersects(VCollisionBox& box) override;
     bool Intersects(VCollisionSphere& sphere) override;
     bool Intersects(VCollisionCylinderSector& other) override;
@@ -46,7 +46,6 @@ public:
     // A fan cannot be lengthened: nothing changes.
     virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
     ShapeKind GetShapeKind() const override { return ShapeKind::CylinderSector; }
-    virtual void GetBounds2D(VInt2& min, VInt2& size);
 
     // The point of an edge (from origin along a direction of length 1000, `length`
     // long) nearest to `point` on the ground plane, at the origin's height.

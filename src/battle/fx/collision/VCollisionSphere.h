@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
 
 namespace quillfen {
@@ -21,13 +20,13 @@ public:
     void SetPos(VInt3 value);
     std::int32_t Radius() const { return localRadius_; }
     void SetRadius(std::int32_t value);
+    // Test seam: lets the shape tests read the placement a move gives.
     VInt3 WorldPos();
     std::int32_t WorldRadius();
     // The world values as last placed, without a refresh (for the tests of the other shapes).
     VInt3 RawWorldPos() const { return worldPos_; }
     std::int32_t RawWorldRadius() const { return worldRadius_; }
 
-    virtual std::int32_t AvgCollisionRadius();
     bool Intersects(VCollisionBox& box) override;
     bool Intersects(VCollisionSphere& other) override;
     bool Intersects(VCollisionCylinderSector& sector) override;
@@ -39,8 +38,6 @@ public:
     // A sphere cannot be lengthened: nothing changes.
     virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
     ShapeKind GetShapeKind() const override { return ShapeKind::Sphere; }
-    // Uses the radius as set, not the placed one.
-    virtual void GetBounds2D(VInt2& min, VInt2& size);
 
     // A local offset (x right, y up, z forward) placed on an owner's position and facing.
     static void LocalToWorld(VInt3& world, VInt3 local, VInt3 position, VInt3 forward);
