@@ -3,8 +3,9 @@
 // The physics side calls OnTriggerEnter.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
-#include "core/EventCenter.h"
+#include "core/Delegate.h"
 #include "engine/scene/Component.h"
 
 namespace quillfen {
@@ -14,12 +15,12 @@ enum class UnitTriggerKind : std::int32_t { role = 0, skill = 1 };
 class UnitTrigger : public engine::Component {
 public:
     UnitTriggerKind TriggerType = UnitTriggerKind::role;
-    EventCallback delMessage;
+    // Gets the entering collider.
+    Delegate<void(engine::Component&)> delMessage;
 
     std::string_view TypeName() const override { return "UnitTrigger"; }
-    // The entering collider, as the one argument.
     void OnTriggerEnter(engine::Component& collider) {
-        if (delMessage) delMessage(EventArgs{&collider});
+        if (delMessage) delMessage(collider);
     }
 };
 
