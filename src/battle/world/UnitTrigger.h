@@ -1,6 +1,7 @@
 // A trigger volume that hands every collider entering it to a callback
 // (empty unless code sets it). RoleTrigger and SkillTrigger are its two kinds.
-// The physics side calls OnTriggerEnter.
+// Whoever sees a collider enter calls OnTriggerEnter; no game path makes a
+// trigger volume today.
 #pragma once
 #include <cstdint>
 #include <string_view>
