@@ -208,7 +208,9 @@ private:
         Add(entry);
     }
     // The posting entity's id is left out: ids run on across fights.
-    void OnCritical(std::int32_t /*entityId*/, const std::shared_ptr<GameEntity>& about) { OnPosted("critical", about); }
+    void OnCritical(std::int32_t /*entityId*/, const std::shared_ptr<GameEntity>& about) {
+        OnPosted("critical", about);
+    }
     void OnDodge(std::int32_t /*entityId*/, const std::shared_ptr<GameEntity>& about) { OnPosted("dodge", about); }
     void OnPosted(const std::string& what, const std::shared_ptr<GameEntity>& about) {
         std::string entry = what;

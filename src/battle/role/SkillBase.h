@@ -16,8 +16,8 @@
 
 #include "battle/role/CallbackList.h"
 #include "battle/role/ClassFactory.h"
-#include "battle/role/SkillKind.h"
 #include "battle/role/DamageInfo.h"
+#include "battle/role/SkillKind.h"
 
 namespace quillfen {
 
