@@ -21,7 +21,7 @@ using namespace quillfen;
 struct Counter {
     int hits = 0;
     void OnEvent(const EventArgs& args) { hits += static_cast<int>(args.size()) + 1; }
-    void OnEntityEvent(std::int32_t id, const std::any&) { hits += id; }
+    void OnEntityEvent(std::int32_t id, const std::shared_ptr<GameEntity>&) { hits += id; }
 };
 
 class CountingEntity : public GameEntity {

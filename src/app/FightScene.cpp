@@ -208,12 +208,13 @@ private:
         Add(entry);
     }
     // The posting entity's id is left out: ids run on across fights.
-    void OnCritical(std::int32_t /*entityId*/, const std::any& argument) { OnPosted("critical", argument); }
-    void OnDodge(std::int32_t /*entityId*/, const std::any& argument) { OnPosted("dodge", argument); }
-    void OnPosted(const std::string& what, const std::any& argument) {
+    void OnCritical(std::int32_t /*entityId*/, const std::shared_ptr<GameEntity>& about) {
+        OnPosted("critical", about);
+    }
+    void OnDodge(std::int32_t /*entityId*/, const std::shared_ptr<GameEntity>& about) { OnPosted("dodge", about); }
+    void OnPosted(const std::string& what, const std::shared_ptr<GameEntity>& about) {
         std::string entry = what;
-        if (const auto* role = std::any_cast<std::shared_ptr<RoleEntity>>(&argument); role && *role)
-            entry += " on " + Label(**role);
+        if (const auto role = std::dynamic_pointer_cast<RoleEntity>(about)) entry += " on " + Label(*role);
         Add(entry);
     }
     // Entity ids run on across fights: a role is named by its side, first cell and row.

@@ -49,7 +49,7 @@ void MessageDispatcher::RemoveHandler(const EntityEventHandler& handler, std::in
     list->erase(list->begin() + index);
 }
 
-void MessageDispatcher::PostEvent(std::int32_t code, std::int32_t entityId, const std::any& argument) {
+void MessageDispatcher::PostEvent(std::int32_t code, std::int32_t entityId, const std::shared_ptr<GameEntity>& about) {
     const auto byCode = handlers_.find(code);
     if (byCode == handlers_.end()) return;
     // Copies of the two list pointers: a handler may add lists to the maps meanwhile.
@@ -60,15 +60,15 @@ void MessageDispatcher::PostEvent(std::int32_t code, std::int32_t entityId, cons
         if (it != byCode->second.end()) own = it->second;
     }
     if (const auto it = byCode->second.find(AnyEntity); it != byCode->second.end()) any = it->second;
-    if (own) Call(own, code, entityId, argument);
-    if (any) Call(any, code, entityId, argument);
+    if (own) Call(own, code, entityId, about);
+    if (any) Call(any, code, entityId, about);
 }
 
 void MessageDispatcher::Call(const std::shared_ptr<List>& list, std::int32_t code, std::int32_t entityId,
-                             const std::any& argument) {
+                             const std::shared_ptr<GameEntity>& about) {
     for (std::size_t i = 0; i < list->size(); ++i) {
         try {
-            (*list)[i](entityId, argument);
+            (*list)[i](entityId, about);
         } catch (const std::exception& e) {
             engine::Log::Error(kChannel, "A handler of event " + std::to_string(code) + " failed: " + e.what());
         } catch (...) {
@@ -90,8 +90,8 @@ void MessageDispatcher::Deliver(GameEntity& entity, const Telegram& telegram) {
 }
 
 void MessageDispatcher::DispatchTelegram(std::int32_t sender, std::int32_t receiver, std::int32_t message,
-                                         std::any extraInfo) {
-    const Telegram telegram{sender, receiver, message, std::move(extraInfo)};
+                                         std::optional<Camp> winner) {
+    const Telegram telegram{sender, receiver, message, winner};
     if (receiver != AnyEntity) {
         const std::shared_ptr<GameEntity> entity = entities_.GetEntity(receiver);
         if (!entity) {

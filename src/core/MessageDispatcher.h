@@ -12,9 +12,9 @@
 // A handler or a HandleMessage that throws is logged and delivery goes on.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,8 +24,9 @@
 
 namespace quillfen {
 
-// (entity id the event was posted under, the event's argument)
-using EntityEventHandler = Delegate<void(std::int32_t, const std::any&)>;
+// (entity id the event was posted under, the entity the event is about or null:
+// the role a critical struck, the role that dodged)
+using EntityEventHandler = Delegate<void(std::int32_t, const std::shared_ptr<GameEntity>&)>;
 
 class MessageDispatcher {
 public:
@@ -42,10 +43,12 @@ public:
     // Unsubscribes it again; the other handlers keep their order.
     void RemoveHandler(const EntityEventHandler& handler, std::int32_t code, std::int32_t entityId = AnyEntity);
     // Calls the code's handlers for `entityId` (when it is 0 or more), then those for any entity.
-    void PostEvent(std::int32_t code, std::int32_t entityId, const std::any& argument = {});
+    void PostEvent(std::int32_t code, std::int32_t entityId, const std::shared_ptr<GameEntity>& about = nullptr);
     // Hands a telegram to the receiver, or to every registered entity for AnyEntity.
     // A receiver that is not registered gets nothing; a warning is logged.
-    void DispatchTelegram(std::int32_t sender, std::int32_t receiver, std::int32_t message, std::any extraInfo = {});
+    // Only BattleOver names a winner.
+    void DispatchTelegram(std::int32_t sender, std::int32_t receiver, std::int32_t message,
+                          std::optional<Camp> winner = std::nullopt);
 
     // How many handlers the code has for the id (0 when none).
     std::size_t HandlerCount(std::int32_t code, std::int32_t entityId = AnyEntity) const;
@@ -53,7 +56,8 @@ public:
 private:
     using List = std::vector<EntityEventHandler>;
 
-    void Call(const std::shared_ptr<List>& list, std::int32_t code, std::int32_t entityId, const std::any& argument);
+    void Call(const std::shared_ptr<List>& list, std::int32_t code, std::int32_t entityId,
+              const std::shared_ptr<GameEntity>& about);
     void Deliver(GameEntity& entity, const Telegram& telegram);
 
     // code -> entity id (or AnyEntity) -> handlers. Maps and lists stay once made.

@@ -3,8 +3,10 @@
 // HandleMessage. A broadcast hands the same telegram to every receiver.
 #pragma once
 
-#include <any>
 #include <cstdint>
+#include <optional>
+
+#include "core/Camp.h"
 
 namespace quillfen {
 
@@ -12,7 +14,7 @@ struct Telegram {
     std::int32_t sender = -1;    // the sending entity's id, or NoSender (-1)
     std::int32_t receiver = -1;  // the receiving entity's id, or AnyEntity (-1)
     std::int32_t message = 0;    // a code of EventIds
-    std::any extraInfo;          // empty unless the code carries an argument
+    std::optional<Camp> winner;  // the winning camp of BattleOver; empty for every other code
 };
 
 }  // namespace quillfen

@@ -33,7 +33,7 @@ struct Observer {
     std::string name;
     std::vector<std::string>* log;
     std::function<void()> action;
-    void OnEvent(std::int32_t entityId, const std::any&) {
+    void OnEvent(std::int32_t entityId, const std::shared_ptr<GameEntity>&) {
         log->push_back(name + "@" + std::to_string(entityId));
         if (action) action();
     }
@@ -139,7 +139,7 @@ TEST_F(MessageDispatcherTest, TelegramsReachOneEntityOrEveryRegisteredOne) {
     for (const auto& role : {first, dead}) {
         ASSERT_EQ(role->received.size(), 1u);
         EXPECT_EQ(role->received[0].receiver, MessageDispatcher::AnyEntity);
-        EXPECT_EQ(std::any_cast<Camp>(role->received[0].extraInfo), Camp::Monster);
+        EXPECT_EQ(role->received[0].winner, Camp::Monster);
     }
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "role failed"))
         << "a failing receiver does not stop the broadcast";

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "battle/role/CallbackList.h"
 #include "battle/role/DamageType.h"
 
 namespace quillfen {
@@ -35,5 +36,10 @@ public:
     float criticalDamage = 0.0f;   // a critical multiplies the amount by 1 + this
     bool suppressHitBuff = false;  // TakeDamage adds no on-hit buff
 };
+
+// The hooks that carry a hit (a role's onHit and onDamaged, a skill's
+// onBeforeHit and onAfterHit): every handler gets the hit's record itself, so
+// a handler of another shape does not compile.
+using DamageHook = CallbackList<void(const std::shared_ptr<DamageInfo>&)>;
 
 }  // namespace quillfen

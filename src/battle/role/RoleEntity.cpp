@@ -287,7 +287,7 @@ DamageResult RoleEntity::CheckHit(const std::shared_ptr<DamageInfo>& info) {
         gain = gain * std::pow(0.8f, static_cast<float>(exponent));
     }
     properties->AddCurrentValue(PropertyId::Power, gain);
-    if (!info->suppressHitCallback) onHit.Invoke(EventArgs{info});
+    if (!info->suppressHitCallback) onHit.Invoke(info);
     return DamageResult::Success;
 }
 
@@ -339,7 +339,7 @@ std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageI
             }
         }
     }
-    if (!info->suppressDamagedCallback) onDamaged.Invoke(EventArgs{info});
+    if (!info->suppressDamagedCallback) onDamaged.Invoke(info);
     return info;
 }
 

@@ -22,10 +22,10 @@
 #include "battle/pathing/ISteeringBody.h"
 #include "battle/role/AnimEventHandler.h"
 #include "battle/role/CallbackList.h"
+#include "battle/role/DamageInfo.h"
 #include "battle/role/DamageResult.h"
 #include "battle/role/PropertyId.h"
 #include "core/BattleEntity.h"
-#include "core/EventCenter.h"
 #include "core/StateMachine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -34,7 +34,6 @@
 namespace quillfen {
 
 class BuffBase;
-class DamageInfo;
 class IBattleWorld;
 class IGridCell;
 class IRoleView;
@@ -156,10 +155,10 @@ public:
     std::unique_ptr<StateRoutine> stateRoutine;
 
     // --- hooks ---
-    CallbackList<void()> onHealthDepleted;           // Health reached 0, before the role is marked dead
-    CallbackList<void()> onDeath;                    // after entering the dead state, and at every spawn
-    CallbackList<void(const EventArgs&)> onDamaged;  // [DamageInfo] at the end of TakeDamage
-    CallbackList<void(const EventArgs&)> onHit;      // [DamageInfo] at the end of a landed hit check
+    CallbackList<void()> onHealthDepleted;  // Health reached 0, before the role is marked dead
+    CallbackList<void()> onDeath;           // after entering the dead state, and at every spawn
+    DamageHook onDamaged;                   // the hit's record, at the end of TakeDamage
+    DamageHook onHit;                       // the hit's record, at the end of a landed hit check
 
 private:
     void Build();

@@ -16,12 +16,11 @@
 
 #include "battle/role/CallbackList.h"
 #include "battle/role/ClassFactory.h"
+#include "battle/role/DamageInfo.h"
 #include "battle/role/SkillKind.h"
-#include "core/EventCenter.h"
 
 namespace quillfen {
 
-class DamageInfo;
 class RoleEntity;
 class SkillCfg;
 
@@ -82,10 +81,10 @@ public:
     void PlayHitSound() const;
 
     // Raised by the concrete attack skills, never by the base.
-    CallbackList<void()> onAttack;                     // an attack strikes, before the hit is resolved
-    CallbackList<void()> onHit;                        // a landed hit has been applied
-    CallbackList<void(const EventArgs&)> onBeforeHit;  // [DamageInfo] before the hit check
-    CallbackList<void(const EventArgs&)> onAfterHit;   // [DamageInfo] after every hit check
+    CallbackList<void()> onAttack;  // an attack strikes, before the hit is resolved
+    CallbackList<void()> onHit;     // a landed hit has been applied
+    DamageHook onBeforeHit;         // the hit's record, before the hit check
+    DamageHook onAfterHit;          // the hit's record, after every hit check
 
 protected:
     SkillBase() = default;

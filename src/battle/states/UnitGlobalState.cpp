@@ -1,6 +1,6 @@
 #include "battle/states/UnitGlobalState.h"
 
-#include <any>
+#include <optional>
 
 #include "battle/role/PropertyId.h"
 #include "battle/role/RoleEntity.h"
@@ -44,7 +44,7 @@ bool UnitGlobalState::OnMessage(RoleEntity& role, const Telegram& telegram) {
         case EventIds::BattleOver: {
             if (IBattlefieldNodes* board = RoleStateSupport::Board()) board->ReleaseRoleNode(role);
             role.GetStateMachine()->ChangeState(&UnitIdleState::Instance());
-            const Camp* winner = std::any_cast<Camp>(&telegram.extraInfo);
+            const std::optional<Camp>& winner = telegram.winner;
             if (!winner) {
                 engine::Log::Warning("RoleStates", "Battle-over telegram without a winning camp; nobody cheers");
             } else if (role.GetCamp() == *winner) {

@@ -147,9 +147,7 @@ protected:
         shape = std::make_shared<VCollisionSphere>();
         shape->enable = true;
         motion.collisionShape = shape;
-        motion.onCollide += [this](const EventArgs& args) {
-            hits.push_back(std::any_cast<std::shared_ptr<ICollisionRole>>(args.at(0)).get());
-        };
+        motion.onCollide += [this](const std::shared_ptr<ICollisionRole>& touched) { hits.push_back(touched.get()); };
     }
     std::shared_ptr<test::FakeRole> RoleAt(engine::Vector3 at, bool player, std::int32_t radius = 500) {
         auto body = std::make_shared<VCollisionSphere>();

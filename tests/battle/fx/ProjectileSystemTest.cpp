@@ -224,8 +224,8 @@ TEST(ProjectileSystemStraightShot, SweepsInTheLatePassAndEndsOnTime) {
     };
     std::vector<int> hitSteps;
     int step = 0;
-    motion->onCollide += [&](const EventArgs& args) {
-        EXPECT_EQ(std::any_cast<std::shared_ptr<ICollisionRole>>(args.at(0)), enemy);
+    motion->onCollide += [&](const std::shared_ptr<ICollisionRole>& touched) {
+        EXPECT_EQ(touched, enemy);
         hitSteps.push_back(step);
     };
     for (step = 1; step <= 23; ++step) battle.Step();

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "battle/fx/projectiles/ProjectileMotion.h"
 #include "battle/role/CallbackList.h"
+#include "battle/role/DamageInfo.h"
+#include "battle/role/RoleEntity.h"
+#include "battle/role/SkillBase.h"
+#include "battle/world/UnitTrigger.h"
+#include "core/MessageDispatcher.h"
 
 namespace quillfen {
 namespace {
@@ -61,6 +70,46 @@ TEST(CallbackListTest, ChangesDuringAWalkCountFromTheNextOne) {
     empty.Invoke();
     EXPECT_TRUE(empty.Empty());
 }
+
+// The battle's hook lists each take handlers of their own shape only: one of
+// another shape (an untyped argument array, the wrong record) does not compile.
+struct TakesHit {
+    void On(const std::shared_ptr<DamageInfo>&) {}
+};
+struct TakesRole {
+    void On(const std::shared_ptr<RoleEntity>&) {}
+};
+struct TakesArray {
+    void On(const std::vector<std::any>&) {}
+};
+struct TakesPost {
+    void On(std::int32_t, const std::shared_ptr<GameEntity>&) {}
+};
+struct TakesAnyPost {
+    void On(std::int32_t, const std::any&) {}
+};
+struct TakesCollider {
+    void On(engine::Component&) {}
+};
+template <class Callback, class Receiver>
+inline constexpr bool kHooks = std::is_constructible_v<Callback, Receiver*, decltype(&Receiver::On)>;
+
+using DamagedHandler = decltype(RoleEntity::onDamaged)::Callback;
+using RoleHitHandler = decltype(RoleEntity::onHit)::Callback;
+using BeforeHitHandler = decltype(SkillBase::onBeforeHit)::Callback;
+using AfterHitHandler = decltype(SkillBase::onAfterHit)::Callback;
+static_assert(kHooks<DamagedHandler, TakesHit> && kHooks<RoleHitHandler, TakesHit> &&
+              kHooks<BeforeHitHandler, TakesHit> && kHooks<AfterHitHandler, TakesHit>);
+static_assert(!kHooks<DamagedHandler, TakesArray> && !kHooks<RoleHitHandler, TakesRole> &&
+              !kHooks<BeforeHitHandler, TakesArray> && !kHooks<AfterHitHandler, TakesRole>);
+static_assert(kHooks<EntityEventHandler, TakesPost> && !kHooks<EntityEventHandler, TakesAnyPost>);
+static_assert(kHooks<decltype(UnitTrigger::delMessage), TakesCollider> &&
+              !kHooks<decltype(UnitTrigger::delMessage), TakesArray>);
+
+using CollideHandler = decltype(ProjectileMotion::onCollide)::Handler;
+static_assert(std::is_constructible_v<CollideHandler, void (*)(const std::shared_ptr<ICollisionRole>&)>);
+static_assert(!std::is_constructible_v<CollideHandler, void (*)(const std::vector<std::any>&)> &&
+              !std::is_constructible_v<CollideHandler, void (*)(const std::shared_ptr<RoleEntity>&)>);
 
 }  // namespace
 }  // namespace quillfen

@@ -61,9 +61,9 @@ TEST_F(DamageTest, HitReportsStatisticsPopupAndHook) {
     int damaged = 0;
     struct Probe {
         int* count;
-        void On(const EventArgs&) { ++*count; }
+        void On(const std::shared_ptr<DamageInfo>&) { ++*count; }
     } probe{&damaged};
-    target->onDamaged.Add(Delegate<void(const EventArgs&)>(&probe, &Probe::On));
+    target->onDamaged.Add(DamageHook::Callback(&probe, &Probe::On));
 
     auto info = Hit(attacker, 22.5f);
     target->TakeDamage(info);
@@ -257,9 +257,9 @@ TEST_F(DamageTest, CriticalRollRaisesTheAmountAndThePopup) {
     struct Observer {
         std::vector<std::int32_t> ids;
         std::shared_ptr<RoleEntity> hit;
-        void On(std::int32_t id, const std::any& argument) {
+        void On(std::int32_t id, const std::shared_ptr<GameEntity>& about) {
             ids.push_back(id);
-            hit = std::any_cast<std::shared_ptr<RoleEntity>>(argument);
+            hit = std::dynamic_pointer_cast<RoleEntity>(about);
         }
     } observer;
     const EntityEventHandler handler(&observer, &Observer::On);
@@ -307,9 +307,9 @@ TEST_F(DamageTest, LandedHitCheckRunsOnHitUnlessSuppressed) {
     int hits = 0;
     struct Probe {
         int* count;
-        void On(const EventArgs&) { ++*count; }
+        void On(const std::shared_ptr<DamageInfo>&) { ++*count; }
     } probe{&hits};
-    target->onHit.Add(Delegate<void(const EventArgs&)>(&probe, &Probe::On));
+    target->onHit.Add(DamageHook::Callback(&probe, &Probe::On));
     target->CheckHit(Hit(nullptr, 1.0f));
     auto counter = Hit(nullptr, 1.0f);
     counter->suppressHitCallback = true;

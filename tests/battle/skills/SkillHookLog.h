@@ -1,7 +1,6 @@
 // Records the order in which a hit's hooks run, for the skill tests.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +9,6 @@
 #include "battle/role/DamageInfo.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/SkillBase.h"
-#include "core/EventCenter.h"
 #include "core/MessageDispatcher.h"
 
 namespace quillfen::test {
@@ -21,11 +19,11 @@ public:
     void Watch(SkillBase& skill, RoleEntity* target = nullptr) {
         skill.onAttack.Add(Delegate<void()>(this, &SkillHookLog::Attack));
         skill.onHit.Add(Delegate<void()>(this, &SkillHookLog::Hit));
-        skill.onBeforeHit.Add(Delegate<void(const EventArgs&)>(this, &SkillHookLog::BeforeHit));
-        skill.onAfterHit.Add(Delegate<void(const EventArgs&)>(this, &SkillHookLog::AfterHit));
+        skill.onBeforeHit.Add(DamageHook::Callback(this, &SkillHookLog::BeforeHit));
+        skill.onAfterHit.Add(DamageHook::Callback(this, &SkillHookLog::AfterHit));
         if (target) {
-            target->onHit.Add(Delegate<void(const EventArgs&)>(this, &SkillHookLog::TargetHit));
-            target->onDamaged.Add(Delegate<void(const EventArgs&)>(this, &SkillHookLog::Damaged));
+            target->onHit.Add(DamageHook::Callback(this, &SkillHookLog::TargetHit));
+            target->onDamaged.Add(DamageHook::Callback(this, &SkillHookLog::Damaged));
         }
     }
     int Count(const std::string& name) const {
@@ -35,15 +33,15 @@ public:
     }
     void Attack() { order.push_back("attack"); }
     void Hit() { order.push_back("hit"); }
-    void BeforeHit(const EventArgs&) { order.push_back("before"); }
-    void AfterHit(const EventArgs& args) {
+    void BeforeHit(const std::shared_ptr<DamageInfo>&) { order.push_back("before"); }
+    void AfterHit(const std::shared_ptr<DamageInfo>& info) {
         order.push_back("after");
-        lastAfter = std::any_cast<std::shared_ptr<DamageInfo>>(args.at(0));
+        lastAfter = info;
     }
-    void TargetHit(const EventArgs&) { order.push_back("targetHit"); }
-    void Damaged(const EventArgs&) { order.push_back("damaged"); }
-    void Dodged(std::int32_t entityId, const std::any& argument) {
-        dodges.emplace_back(entityId, std::any_cast<std::shared_ptr<RoleEntity>>(argument));
+    void TargetHit(const std::shared_ptr<DamageInfo>&) { order.push_back("targetHit"); }
+    void Damaged(const std::shared_ptr<DamageInfo>&) { order.push_back("damaged"); }
+    void Dodged(std::int32_t entityId, const std::shared_ptr<GameEntity>& about) {
+        dodges.emplace_back(entityId, std::dynamic_pointer_cast<RoleEntity>(about));
     }
 
     std::vector<std::string> order;

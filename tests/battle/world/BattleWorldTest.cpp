@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <limits>
 
 #include "battle/board/PathRequestQueue.h"
@@ -26,7 +25,7 @@ using test::Log;
 class TelegramProbe : public GameEntity {
 public:
     bool HandleMessage(const Telegram& telegram) override {
-        if (telegram.message == EventIds::BattleOver) winners.push_back(std::any_cast<Camp>(telegram.extraInfo));
+        if (telegram.message == EventIds::BattleOver) winners.push_back(telegram.winner.value());
         return true;
     }
     std::vector<Camp> winners;

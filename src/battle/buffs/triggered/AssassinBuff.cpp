@@ -1,6 +1,5 @@
 #include "battle/buffs/triggered/AssassinBuff.h"
 
-#include <any>
 
 #include "battle/buffs/triggered/BuffHandlerGuard.h"
 #include "battle/role/DamageInfo.h"
@@ -11,16 +10,12 @@ namespace quillfen {
 
 void AssassinBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     PropertyChange::OnAdd(role);
-    if (role) hitHandler.Attach(*role, EventCallback(this, &AssassinBuff::OnAfterHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &AssassinBuff::HandleHit));
 }
 
 void AssassinBuff::OnRemove(bool replaced) {
     PropertyChange::OnRemove(replaced);
     hitHandler.Detach();
-}
-
-void AssassinBuff::OnAfterHit(const EventArgs& args) {
-    HandleHit(std::any_cast<std::shared_ptr<DamageInfo>>(args.at(0)));
 }
 
 void AssassinBuff::HandleHit(const std::shared_ptr<DamageInfo>& hit) {

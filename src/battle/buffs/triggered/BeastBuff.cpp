@@ -1,6 +1,5 @@
 #include "battle/buffs/triggered/BeastBuff.h"
 
-#include <any>
 
 #include "battle/buffs/triggered/BuffHandlerGuard.h"
 #include "battle/buffs/triggered/GoblinBuffTarget.h"
@@ -12,16 +11,12 @@ namespace quillfen {
 
 void BeastBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     PropertyChange::OnAdd(role);
-    if (role) hitHandler.Attach(*role, EventCallback(this, &BeastBuff::OnAfterHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &BeastBuff::HandleHit));
 }
 
 void BeastBuff::OnRemove(bool replaced) {
     PropertyChange::OnRemove(replaced);
     hitHandler.Detach();
-}
-
-void BeastBuff::OnAfterHit(const EventArgs& args) {
-    HandleHit(std::any_cast<std::shared_ptr<DamageInfo>>(args.at(0)));
 }
 
 void BeastBuff::HandleHit(const std::shared_ptr<DamageInfo>& hit) {

@@ -13,7 +13,6 @@
 
 #include "battle/buffs/status/PropertyChange.h"
 #include "battle/buffs/triggered/AttackSkillHook.h"
-#include "core/EventCenter.h"
 
 namespace quillfen {
 
@@ -25,15 +24,14 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
 
-    // The attack skill's onAfterHit: element 0 is the hit's DamageInfo.
-    void OnAfterHit(const EventArgs& args);
+    // The attack skill's onAfterHit, with the hit's record.
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
 protected:
     void OnRemove(bool replaced) override;
 
 private:
-    AttackSkillHook<void(const EventArgs&)> hitHandler{&SkillBase::onAfterHit};
+    AttackSkillHook<void(const std::shared_ptr<DamageInfo>&)> hitHandler{&SkillBase::onAfterHit};
     std::string debuffId = "HealDownBuff";
 };
 

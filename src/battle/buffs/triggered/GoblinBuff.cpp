@@ -1,6 +1,5 @@
 #include "battle/buffs/triggered/GoblinBuff.h"
 
-#include <any>
 #include <string>
 
 #include "battle/buffs/triggered/BuffHandlerGuard.h"
@@ -38,15 +37,11 @@ GoblinBuffTarget* CountOn(RoleEntity& target) {
 
 void GoblinBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     BuffBase::OnAdd(role);
-    if (role) hitHandler.Attach(*role, EventCallback(this, &GoblinBuff::OnAfterHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &GoblinBuff::HandleHit));
 }
 
 void GoblinBuff::OnRemove(bool /*replaced*/) {
     hitHandler.Detach();
-}
-
-void GoblinBuff::OnAfterHit(const EventArgs& args) {
-    HandleHit(std::any_cast<std::shared_ptr<DamageInfo>>(args.at(0)));
 }
 
 void GoblinBuff::HandleHit(const std::shared_ptr<DamageInfo>& hit) {

@@ -15,7 +15,6 @@
 
 #include "battle/buffs/triggered/AttackSkillHook.h"
 #include "battle/role/BuffBase.h"
-#include "core/EventCenter.h"
 
 namespace quillfen {
 
@@ -28,8 +27,7 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
 
-    // The attack skill's onAfterHit: element 0 is the hit's DamageInfo.
-    void OnAfterHit(const EventArgs& args);
+    // The attack skill's onAfterHit, with the hit's record.
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
 protected:
@@ -38,7 +36,7 @@ protected:
 private:
     int stunMs = 1500;
     float healthRatio = 0.3f;
-    AttackSkillHook<void(const EventArgs&)> hitHandler{&SkillBase::onAfterHit};
+    AttackSkillHook<void(const std::shared_ptr<DamageInfo>&)> hitHandler{&SkillBase::onAfterHit};
 };
 
 }  // namespace quillfen

@@ -1,6 +1,5 @@
 #include "battle/buffs/triggered/GuardBuff.h"
 
-#include <any>
 
 #include "battle/buffs/triggered/BuffHandlerGuard.h"
 #include "battle/role/DamageInfo.h"
@@ -11,8 +10,8 @@ namespace quillfen {
 
 namespace {
 
-EventCallback HitHandler(GuardBuff* guard) {
-    return EventCallback(guard, &GuardBuff::OnHit);
+DamageHook::Callback HitHandler(GuardBuff* guard) {
+    return DamageHook::Callback(guard, &GuardBuff::HandleHit);
 }
 
 }  // namespace
@@ -36,10 +35,6 @@ void GuardBuff::OnRemove(bool /*replaced*/) {
         role->GetProperties().SubtractValue(static_cast<PropertyId>(propertyData->propertyId), propertyData->value);
     }
     role->onHit.Remove(HitHandler(this));
-}
-
-void GuardBuff::OnHit(const EventArgs& args) {
-    HandleHit(std::any_cast<std::shared_ptr<DamageInfo>>(args.at(0)));
 }
 
 void GuardBuff::HandleHit(const std::shared_ptr<DamageInfo>& hit) {

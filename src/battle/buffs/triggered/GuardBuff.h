@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "battle/role/BuffBase.h"
-#include "core/EventCenter.h"
 
 namespace quillfen {
 
@@ -26,9 +25,7 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
 
-    // The holder's onHit: element 0 is the hit's DamageInfo (anything else throws std::bad_any_cast).
-    void OnHit(const EventArgs& args);
-    // Strikes the attacker of the hit back; a hit without a record or an attacker is ignored.
+    // The holder's onHit: strikes the attacker of the hit back; a hit without a record or an attacker is ignored.
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
 protected:

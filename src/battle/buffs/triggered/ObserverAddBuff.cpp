@@ -12,6 +12,6 @@ void ObserverAddBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     }
 }
 
-void ObserverAddBuff::OnObserved(std::int32_t /*senderId*/, const std::any& /*extra*/) {}
+void ObserverAddBuff::OnObserved(std::int32_t /*senderId*/, const std::shared_ptr<GameEntity>& /*about*/) {}
 
 }  // namespace quillfen

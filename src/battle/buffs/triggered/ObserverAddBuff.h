@@ -7,7 +7,6 @@
 // until it is removed.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -22,7 +21,7 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
     // Receives the owner's id and the role hit critically; answers nothing.
-    void OnObserved(std::int32_t senderId, const std::any& extra);
+    void OnObserved(std::int32_t senderId, const std::shared_ptr<GameEntity>& about);
 };
 
 }  // namespace quillfen

@@ -22,11 +22,11 @@ void ObserverInsEffect::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     Observe(this, *role, static_cast<std::int32_t>(data.observerType), data.observerSource == ObserverSource::Self);
 }
 
-void ObserverInsEffect::OnObserved(std::int32_t senderId, const std::any& extra) {
+void ObserverInsEffect::OnObserved(std::int32_t senderId, const std::shared_ptr<GameEntity>& about) {
     const std::shared_ptr<RoleEntity> owner = GetOwner();
     if (!owner || !cfg->observer) return;
     const ObserverData& data = *cfg->observer;
-    const std::shared_ptr<RoleEntity> target = ObserverReaction::ChooseTarget(owner, data, senderId, extra);
+    const std::shared_ptr<RoleEntity> target = ObserverReaction::ChooseTarget(owner, data, senderId, about);
     if (!target) return;
     BuffHandlerGuard::Run(*this, "answer", [&] {
         target->TakeDamage(ObserverReaction::MakeDamage(owner, *cfg));

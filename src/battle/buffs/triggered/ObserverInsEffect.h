@@ -10,7 +10,6 @@
 // until it is removed.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -25,7 +24,7 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
     // The answer to one event raised on the sender, with the role hit or the role that dodged.
-    void OnObserved(std::int32_t senderId, const std::any& extra);
+    void OnObserved(std::int32_t senderId, const std::shared_ptr<GameEntity>& about);
 };
 
 }  // namespace quillfen

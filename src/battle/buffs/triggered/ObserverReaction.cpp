@@ -41,16 +41,16 @@ bool PassesSource(ObserverSource source, const RoleEntity& owner, const RoleEnti
 
 std::shared_ptr<RoleEntity> ObserverReaction::ChooseTarget(const std::shared_ptr<RoleEntity>& owner,
                                                            const ObserverData& data, std::int32_t senderId,
-                                                           const std::any& extra) {
+                                                           const std::shared_ptr<GameEntity>& about) {
     const std::shared_ptr<RoleEntity> sender = RoleOfWorld(*owner, senderId);
-    const auto* extraRole = std::any_cast<std::shared_ptr<RoleEntity>>(&extra);
-    if (!sender || !extraRole || !*extraRole) return nullptr;
+    const std::shared_ptr<RoleEntity> aboutRole = std::dynamic_pointer_cast<RoleEntity>(about);
+    if (!sender || !aboutRole) return nullptr;
     if (!PassesSource(data.observerSource, *owner, *sender)) return nullptr;
 
     std::shared_ptr<RoleEntity> target;
     switch (data.targetType) {
         case TargetType::Target:
-            target = *extraRole;
+            target = aboutRole;
             break;
         case TargetType::Source:
             target = sender;

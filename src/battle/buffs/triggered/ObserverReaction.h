@@ -5,7 +5,6 @@
 // reads. Stateless.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -15,6 +14,7 @@ namespace quillfen {
 class BuffBase;
 class BuffCfg;
 class DamageInfo;
+class GameEntity;
 class ObserverData;
 class RoleEntity;
 
@@ -26,11 +26,11 @@ public:
     static constexpr float SoundCooldown = 0.2f;
 
     // The role the answer to the event strikes, or null when the event is not
-    // answered: its sender is no role of the owner's world, its extra is no
-    // role, the source filter refuses it or the chosen role is dead. An
+    // answered: its sender is no role of the owner's world, the entity it is
+    // about is no role, the source filter refuses it or the chosen role is dead. An
     // answered event plays the row's trigger sound.
     static std::shared_ptr<RoleEntity> ChooseTarget(const std::shared_ptr<RoleEntity>& owner, const ObserverData& data,
-                                                    std::int32_t senderId, const std::any& extra);
+                                                    std::int32_t senderId, const std::shared_ptr<GameEntity>& about);
     // values[0] + the owner's attack x values[1], of the row's damage type, with
     // the owner's Ignore and IgnorePerc of this moment.
     static std::shared_ptr<DamageInfo> MakeDamage(const std::shared_ptr<RoleEntity>& owner, const BuffCfg& cfg);

@@ -30,11 +30,11 @@ void ObserverShoot::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     Observe(this, *role, static_cast<std::int32_t>(data.observerType), data.observerSource == ObserverSource::Self);
 }
 
-void ObserverShoot::OnObserved(std::int32_t senderId, const std::any& extra) {
+void ObserverShoot::OnObserved(std::int32_t senderId, const std::shared_ptr<GameEntity>& about) {
     const std::shared_ptr<RoleEntity> owner = GetOwner();
     if (!owner || !cfg->observer) return;
     const ObserverData& data = *cfg->observer;
-    const std::shared_ptr<RoleEntity> target = ObserverReaction::ChooseTarget(owner, data, senderId, extra);
+    const std::shared_ptr<RoleEntity> target = ObserverReaction::ChooseTarget(owner, data, senderId, about);
     if (!target) return;
     BuffHandlerGuard::Run(*this, "shot", [&] {
         IRoleView* from = owner->GetLogicGameObject();

@@ -11,7 +11,6 @@
 // until it is removed; each shot's arrival handler owns what that shot needs.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -40,7 +39,7 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
     // The answer to one event raised on the sender, with the role hit or the role that dodged.
-    void OnObserved(std::int32_t senderId, const std::any& extra);
+    void OnObserved(std::int32_t senderId, const std::shared_ptr<GameEntity>& about);
     // The shot has reached its target: the damage, the effect, the sound.
     static void OnShotArrived(const Shot& shot);
 };

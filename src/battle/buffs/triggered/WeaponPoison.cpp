@@ -1,6 +1,5 @@
 #include "battle/buffs/triggered/WeaponPoison.h"
 
-#include <any>
 #include <string>
 
 #include "battle/buffs/triggered/BuffHandlerGuard.h"
@@ -17,7 +16,7 @@ void WeaponPoison::OnAdd(const std::shared_ptr<RoleEntity>& role) {
         engine::Log::Error("Buff", "Buff " + id + " has level " + std::to_string(cfg->level) +
                                        "; WeaponPoison needs 1, 2 or 3 and deals nothing extra");
     }
-    if (role) hitHandler.Attach(*role, EventCallback(this, &WeaponPoison::OnAfterHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &WeaponPoison::HandleHit));
 }
 
 void WeaponPoison::OnRemove(bool /*replaced*/) {
@@ -28,10 +27,6 @@ std::optional<float> WeaponPoison::AttackRatio() const {
     const int index = cfg->level - 1;
     if (index < 0 || index >= static_cast<int>(attackRatios.size())) return std::nullopt;
     return attackRatios[static_cast<std::size_t>(index)];
-}
-
-void WeaponPoison::OnAfterHit(const EventArgs& args) {
-    HandleHit(std::any_cast<std::shared_ptr<DamageInfo>>(args.at(0)));
 }
 
 void WeaponPoison::HandleHit(const std::shared_ptr<DamageInfo>& hit) {

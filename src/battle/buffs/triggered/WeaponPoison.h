@@ -16,7 +16,6 @@
 
 #include "battle/buffs/triggered/AttackSkillHook.h"
 #include "battle/role/BuffBase.h"
-#include "core/EventCenter.h"
 
 namespace quillfen {
 
@@ -28,8 +27,7 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
 
-    // The attack skill's onAfterHit: element 0 is the hit's DamageInfo.
-    void OnAfterHit(const EventArgs& args);
+    // The attack skill's onAfterHit, with the hit's record.
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
     // The share of Attack for the row's level; none outside 1 to 3.
@@ -39,7 +37,7 @@ protected:
     void OnRemove(bool replaced) override;
 
 private:
-    AttackSkillHook<void(const EventArgs&)> hitHandler{&SkillBase::onAfterHit};
+    AttackSkillHook<void(const std::shared_ptr<DamageInfo>&)> hitHandler{&SkillBase::onAfterHit};
     // Indexed by level - 1.
     std::array<float, 3> attackRatios{0.05f, 0.1f, 0.15f};
 };

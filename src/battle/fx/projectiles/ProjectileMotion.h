@@ -14,13 +14,13 @@
 
 #include "battle/fx/ILogicTransform.h"
 #include "battle/fx/projectiles/MulticastCallback.h"
-#include "core/EventCenter.h"
 #include "core/VCollisionShape.h"
 #include "engine/scene/Node.h"
 
 namespace quillfen {
 
 class EffectSystem;
+class ICollisionRole;
 class IBattleRoles;
 
 class ProjectileMotion {
@@ -52,9 +52,8 @@ public:
     // The view's logic transform; empty without a view.
     std::weak_ptr<ILogicTransform> logicTransform;
     std::shared_ptr<VCollisionShape> collisionShape;
-    // Contacts of the straight kind: one call per touched role, with the role as
-    // the only argument (std::shared_ptr<ICollisionRole>).
-    MulticastCallback<const EventArgs&> onCollide;
+    // Contacts of the straight kind: one call per touched role, with the role.
+    MulticastCallback<const std::shared_ptr<ICollisionRole>&> onCollide;
     // The effect Finish leaves behind; empty means none.
     std::string endEffectPath;
     int elapsedMs = 0;

@@ -1,6 +1,5 @@
 #include "battle/fx/projectiles/StraightColliderProjectileMotion.h"
 
-#include <any>
 #include <memory>
 
 #include "battle/fx/IBattleRoles.h"
@@ -42,7 +41,7 @@ void StraightColliderProjectileMotion::LateTick() {
         for (const std::shared_ptr<ICollisionRole>& role : list) {
             if (!role) continue;
             VCollisionShape* body = role->GetCollisionShape();
-            if (body && shape->Intersects(*body)) onCollide.Invoke(EventArgs{std::any(role)});
+            if (body && shape->Intersects(*body)) onCollide.Invoke(role);
         }
     }
 }

@@ -94,7 +94,7 @@ void AttackSkill::ResolveHit(const std::shared_ptr<DamageInfo>& info, const std:
         info->targetDead = true;
         return;
     }
-    if (!onBeforeHit.Empty()) onBeforeHit.Invoke(EventArgs{info});
+    if (!onBeforeHit.Empty()) onBeforeHit.Invoke(info);
     const std::shared_ptr<RoleEntity> attacker = GetOwner();
     switch (target->CheckHit(info)) {
         case DamageResult::Dodge:
@@ -122,7 +122,7 @@ void AttackSkill::ResolveHit(const std::shared_ptr<DamageInfo>& info, const std:
             break;
         }
     }
-    if (!onAfterHit.Empty()) onAfterHit.Invoke(EventArgs{info});
+    if (!onAfterHit.Empty()) onAfterHit.Invoke(info);
 }
 
 }  // namespace quillfen

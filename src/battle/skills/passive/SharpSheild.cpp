@@ -1,7 +1,5 @@
 #include "battle/skills/passive/SharpSheild.h"
 
-#include <any>
-
 #include "battle/role/DamageInfo.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/skills/core/SkillParams.h"
@@ -10,7 +8,7 @@ namespace quillfen {
 
 void SharpSheild::Activate() {
     PassiveSkill::Activate();
-    damagedCallback = Delegate<void(const EventArgs&)>(this, &SharpSheild::OnDamaged);
+    damagedCallback = DamageHook::Callback(this, &SharpSheild::Reflect);
     if (const std::shared_ptr<RoleEntity> owner = GetOwner()) owner->onDamaged.Add(damagedCallback);
 }
 
@@ -18,12 +16,6 @@ void SharpSheild::Deactivate() {
     PassiveSkill::Deactivate();
     if (!damagedCallback) return;
     if (const std::shared_ptr<RoleEntity> owner = GetOwner()) owner->onDamaged.Remove(damagedCallback);
-}
-
-void SharpSheild::OnDamaged(const EventArgs& args) {
-    if (args.empty()) return;
-    const auto* info = std::any_cast<std::shared_ptr<DamageInfo>>(&args.front());
-    if (info) Reflect(*info);
 }
 
 void SharpSheild::Reflect(const std::shared_ptr<DamageInfo>& info) {

@@ -8,12 +8,10 @@
 #include <memory>
 #include <string_view>
 
+#include "battle/role/DamageInfo.h"
 #include "battle/skills/core/PassiveSkill.h"
-#include "core/EventCenter.h"
 
 namespace quillfen {
-
-class DamageInfo;
 
 class SharpSheild : public PassiveSkill {
 public:
@@ -22,14 +20,12 @@ public:
 
     void Activate() override;
     void Deactivate() override;
-    // Sends the share of one taken hit back to its attacker.
+    // The role's onDamaged: sends the share of one taken hit back to its attacker.
     void Reflect(const std::shared_ptr<DamageInfo>& info);
 
 private:
-    void OnDamaged(const EventArgs& args);
-
     // The callback the latest activation put on the role's onDamaged.
-    Delegate<void(const EventArgs&)> damagedCallback;
+    DamageHook::Callback damagedCallback;
 };
 
 }  // namespace quillfen

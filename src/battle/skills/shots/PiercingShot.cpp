@@ -1,7 +1,5 @@
 #include "battle/skills/shots/PiercingShot.h"
 
-#include <any>
-
 #include "battle/fx/collision/SCollisionComponent.h"
 #include "battle/fx/projectiles/ProjectileSystem.h"
 #include "battle/fx/projectiles/StraightColliderProjectileMotion.h"
@@ -50,7 +48,7 @@ std::shared_ptr<StraightColliderProjectileMotion> PiercingShot::Launch(ActionSki
     record->skill_ = skill.weak_from_this();
     record->rule_ = std::move(rule);
     motion->onArrive += [record] { record->OnArrive(); };
-    motion->onCollide += [record](const EventArgs& args) { record->OnCollide(args); };
+    motion->onCollide += [record](const std::shared_ptr<ICollisionRole>& touched) { record->OnCollide(touched); };
     return motion;
 }
 
@@ -59,10 +57,8 @@ void PiercingShot::OnArrive() const {
     if (motion && motion->collisionShape) motion->collisionShape->enable = false;
 }
 
-void PiercingShot::OnCollide(const EventArgs& args) {
-    if (args.empty()) return;
-    const auto* touched = std::any_cast<std::shared_ptr<ICollisionRole>>(&args[0]);
-    const std::shared_ptr<RoleEntity> role = touched ? std::dynamic_pointer_cast<RoleEntity>(*touched) : nullptr;
+void PiercingShot::OnCollide(const std::shared_ptr<ICollisionRole>& touched) {
+    const std::shared_ptr<RoleEntity> role = std::dynamic_pointer_cast<RoleEntity>(touched);
     if (!role || HasHit(role)) return;
     const std::shared_ptr<SkillBase> skill = skill_.lock();
     const std::shared_ptr<RoleEntity> caster = skill ? skill->GetOwner() : nullptr;

@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EventCenter.h"
-
 namespace quillfen {
 
 class ActionSkill;
+class ICollisionRole;
 class RoleEntity;
 class SkillBase;
 class StraightColliderProjectileMotion;
@@ -44,8 +43,8 @@ public:
 
     // The distance is used up: the shape goes off.
     void OnArrive() const;
-    // One role the shape touches ([std::shared_ptr<ICollisionRole>]).
-    void OnCollide(const EventArgs& args);
+    // One role the shape touches.
+    void OnCollide(const std::shared_ptr<ICollisionRole>& touched);
 
 private:
     bool HasHit(const std::shared_ptr<RoleEntity>& role) const;

@@ -65,9 +65,9 @@ TEST_F(BurnPoison, TickIsCreditedToNobodyAddsNoHitBuffAndIsLoweredByTheElementDe
     std::vector<std::shared_ptr<DamageInfo>> hits;
     struct Listener {
         std::vector<std::shared_ptr<DamageInfo>>* hits;
-        void On(const EventArgs& args) { hits->push_back(std::any_cast<std::shared_ptr<DamageInfo>>(args.at(0))); }
+        void On(const std::shared_ptr<DamageInfo>& hit) { hits->push_back(hit); }
     } listener{&hits};
-    role->onDamaged.Add(CallbackList<void(const EventArgs&)>::Callback(&listener, &Listener::On));
+    role->onDamaged.Add(DamageHook::Callback(&listener, &Listener::On));
     const float start = Health(role);
     Give(role, "BurnBuff_1");
     Step(role, 31);
@@ -78,7 +78,7 @@ TEST_F(BurnPoison, TickIsCreditedToNobodyAddsNoHitBuffAndIsLoweredByTheElementDe
     EXPECT_EQ(hits[0]->GetAttacker(), nullptr);
     EXPECT_EQ(hits[0]->damageType, DamageType::Fire);
     EXPECT_FALSE(hits[0]->isCritical);
-    role->onDamaged.Remove(CallbackList<void(const EventArgs&)>::Callback(&listener, &Listener::On));
+    role->onDamaged.Remove(DamageHook::Callback(&listener, &Listener::On));
 }
 
 TEST_F(BurnPoison, BeforeTheFirstCountdownEndsATickDealsZero) {

@@ -67,15 +67,15 @@ TEST_F(GuardBuffTest, EveryLandedHitIsAnsweredWithThreePercentOfMaximumHealthBef
     struct Probe {
         std::shared_ptr<RoleEntity> attacker;
         float* seen;
-        void OnDamaged(const EventArgs&) { *seen = attacker->GetCurrentValue(PropertyId::Health); }
+        void OnDamaged(const std::shared_ptr<DamageInfo>&) { *seen = attacker->GetCurrentValue(PropertyId::Health); }
     } probe{attacker, &attackerHealthWhenHolderHurt};
-    holder->onDamaged.Add(EventCallback(&probe, &Probe::OnDamaged));
+    holder->onDamaged.Add(DamageHook::Callback(&probe, &Probe::OnDamaged));
     int attackerDamaged = 0;
     struct Counter {
         int* count;
-        void OnDamaged(const EventArgs&) { ++*count; }
+        void OnDamaged(const std::shared_ptr<DamageInfo>&) { ++*count; }
     } counter{&attackerDamaged};
-    attacker->onDamaged.Add(EventCallback(&counter, &Counter::OnDamaged));
+    attacker->onDamaged.Add(DamageHook::Callback(&counter, &Counter::OnDamaged));
 
     Strike(attacker, holder, 1.0f);
     EXPECT_FLOAT_EQ(Health(attacker), 940.0f) << "0.03 x 2000 whatever the hit dealt";
@@ -85,7 +85,7 @@ TEST_F(GuardBuffTest, EveryLandedHitIsAnsweredWithThreePercentOfMaximumHealthBef
     EXPECT_EQ(attackerDamaged, 0) << "a reflection reaches no damaged callback (thorns)";
     ASSERT_FALSE(damageDealt.empty());
     EXPECT_EQ(damageDealt.front().first, holder) << "credited to the holder";
-    holder->onDamaged.Remove(EventCallback(&probe, &Probe::OnDamaged));
+    holder->onDamaged.Remove(DamageHook::Callback(&probe, &Probe::OnDamaged));
 }
 
 TEST_F(GuardBuffTest, CriticalHitsAreAnsweredAlikeAndTheMaximumIsReadAtEachHit) {
@@ -163,7 +163,6 @@ TEST_F(GuardBuffTest, AHitWithoutAnAttackerIsIgnored) {
     guard->HandleHit(nullptr);
     guard->HandleHit(Hit(nullptr, 100.0f));
     EXPECT_FLOAT_EQ(Health(holder), 1000.0f);
-    EXPECT_THROW(guard->OnHit(EventArgs{1}), std::bad_any_cast) << "a hit check always passes the record";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     }
 
 public:
-    void OnNearDamaged(const EventArgs&) { targetDeadAtBurst = watched->IsDead(); }
+    void OnNearDamaged(const std::shared_ptr<DamageInfo>&) { targetDeadAtBurst = watched->IsDead(); }
 
 protected:
     std::shared_ptr<RoleEntity> caster;
@@ -60,7 +60,7 @@ TEST_F(PyroblastTest, AHitThatKillsBurstsOverTheOpponentsStrictlyWithinTheRadius
 TEST_F(PyroblastTest, TheBurstRunsBeforeTheTargetIsMarkedDead) {
     Aim("Fire", "Frail");
     auto near = Foe({4.0f, 0.0f, 1.0f}, "Dummy");
-    near->onDamaged.Add(Delegate<void(const EventArgs&)>(this, &PyroblastTest::OnNearDamaged));
+    near->onDamaged.Add(DamageHook::Callback(this, &PyroblastTest::OnNearDamaged));
     watched = target.get();
     Cast(caster);
     EXPECT_FALSE(targetDeadAtBurst);

@@ -32,7 +32,7 @@ protected:
 // Strikes back at whoever it names with a deadly blow, as a reflecting buff would.
 struct Thorns {
     std::shared_ptr<RoleEntity> back;
-    void OnDamaged(const EventArgs&) {
+    void OnDamaged(const std::shared_ptr<DamageInfo>&) {
         auto info = std::make_shared<DamageInfo>(std::shared_ptr<RoleEntity>());
         info->amount = 1.0e6f;
         back->TakeDamage(info);
@@ -80,7 +80,7 @@ TEST_F(TearAttackTest, HealsTheCasterByTheShareOfTheDamageAfterDefence) {
 TEST_F(TearAttackTest, ACasterKilledDuringItsBlowIsNotHealedButTheEffectAndSoundFollow) {
     Pair();
     Thorns thorns{caster};
-    const Delegate<void(const EventArgs&)> hook(&thorns, &Thorns::OnDamaged);
+    const DamageHook::Callback hook(&thorns, &Thorns::OnDamaged);
     target->onDamaged.Add(hook);
     Strike(caster);
     EXPECT_TRUE(caster->IsDead());
