@@ -110,9 +110,10 @@ def role_detail_ui():
         node("Elements", [rect(0, 0)], elements),
         skill,
         node("Fates", [rect(0, 0)], fates),
+        # The mark of the slot last tapped: hidden until a slot is tapped, and drawn beneath the slots, so
+        # it shows as a gold halo around the tapped one and covers no button.
+        node("Select", [rect(132, 132, 0, -235), image([1, 0.85, 0.3, 1])], active=False),
         node("Slots", [rect(0, 0, 0, -235)], slots),
-        # The mark of the slot last tapped: hidden until a slot is tapped (it stood between two slots).
-        node("Select", [rect(132, 132, 0, -235), image([1, 0.85, 0.3, 0.35])], active=False),
         # The tooltip's lower-left corner: just right of the panel, level with the skill row.
         node("SkillDetailPoint", [rect(0, 0, 530, -130)]),
     ])

@@ -179,10 +179,13 @@ def statistics():
         y = 120 - i * 62
         children.append(label(name + "Label", key, 320, 56, -150, y, size=30, align="MiddleLeft"))
         children.append(value(name, 220, 56, 170, y, size=34, align="MiddleRight"))
+    # The income's parts on two lines beneath the rows: one line overflows the panel at the widest pay.
+    children.append(node("IncomeParts", [rect(660, 64, 0, -194), text("", 22, color=[0.8, 0.8, 0.8, 1])]))
     return based(node("StatisticsGroup", [rect(700, 460, 0, -30), image([0.08, 0.09, 0.12, 1], raycast=True),
                                     {"type": "ResultStatisticsGroup", "properties": {},
                                      "references": {"hpTxt": "Hp", "levelTxt": "Level", "coinTxt": "Coin",
-                                                    "incomeTxt": "Income", "interestTxt": "Interest"}}],
+                                                    "incomeTxt": "Income", "interestTxt": "Interest",
+                                                    "incomePartsTxt": "IncomeParts"}}],
                 children))
 
 

@@ -196,8 +196,12 @@ def role_upgrade_ui():
     ]
     refs = {"closeBtn": "Frame/CloseBtn", "fromLevelTxt": "Frame/FromLevel", "toLevelTxt": "Frame/ToLevel",
             "propertyGrid": "Frame/Grid", "lineTmpl": "Frame/LineTmpl", "priceTxt": "Frame/Price/Value",
-            "upgradeBtn": "Frame/UpgradeBtn"}
-    return modal("RoleUpgradeUI", refs, 1100, 820, children)
+            "upgradeBtn": "Frame/UpgradeBtn", "closeArea": "CloseArea"}
+    # Not a modal: its own dimmed close area beneath the frame passes a press beside the popup on to the deck
+    # or role it lands on, as the tips' do, so a press there closes the popup and does what it says.
+    close_area = node("CloseArea", [stretch(), image([0, 0, 0, 0.5], raycast=True), {"type": "EventThroughView"}])
+    frame = node("Frame", [rect(1100, 820), image(PANEL, raycast=True)], children)
+    return screen("RoleUpgradeUI", {"UIStack": "StackTop", "UIType": "TypeNormal"}, refs, [close_area, frame])
 
 
 def get_new_role_ui():
