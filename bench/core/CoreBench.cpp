@@ -20,7 +20,7 @@ using namespace quillfen;
 
 struct Counter {
     int hits = 0;
-    void OnEvent(const EventArgs& args) { hits += static_cast<int>(args.size()) + 1; }
+    void OnCoins(int amount) { hits += amount; }
     void OnEntityEvent(std::int32_t id, const std::shared_ptr<GameEntity>&) { hits += id; }
 };
 
@@ -36,9 +36,8 @@ public:
 void BM_EventDispatch(benchmark::State& state) {
     EventCenter centre;
     std::vector<Counter> listeners(static_cast<std::size_t>(state.range(0)));
-    for (auto& l : listeners) centre.AddListener(EventIds::CoinsGained, EventCallback(&l, &Counter::OnEvent));
-    const EventArgs args{5};
-    for (auto _ : state) centre.Dispatch(EventIds::CoinsGained, args);
+    for (auto& l : listeners) centre.AddListener(EventIds::CoinsGained, &l, &Counter::OnCoins);
+    for (auto _ : state) centre.Publish(EventIds::CoinsGained, 5);
     benchmark::DoNotOptimize(listeners.front().hits);
 }
 BENCHMARK(BM_EventDispatch)->Arg(1)->Arg(10);

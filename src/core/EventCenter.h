@@ -36,7 +36,11 @@
 
 namespace quillfen {
 
+// The arguments of one publication as the centre carries them between a typed
+// publisher and its typed handlers; nothing outside the centre reads them.
 using EventArgs = std::vector<std::any>;
+// A handler that reads such an array itself. The event centre takes none; the
+// battle's hook lists still carry their arguments this way.
 using EventCallback = Delegate<void(const EventArgs&)>;
 
 // The typed name of one event: its string and its argument types. Declared
@@ -49,8 +53,6 @@ class EventKey {
 public:
     explicit constexpr EventKey(std::string_view name) : name_(name) {}
     constexpr std::string_view Name() const { return name_; }
-    // Lets the string-keyed calls (and ListenerCount) name a typed key.
-    constexpr operator std::string_view() const { return name_; }  // NOLINT(google-explicit-constructor)
 
 private:
     std::string_view name_;
@@ -81,9 +83,6 @@ inline constexpr bool kListensTo<EventKey<Args...>, P...> =
 class EventHandler {
 public:
     EventHandler() = default;
-    // A string-keyed callback that reads the argument array itself.
-    EventHandler(const EventCallback& callback)  // NOLINT(google-explicit-constructor)
-        : EventHandler(Wrap<const EventArgs&>(callback, &CallWhole)) {}
 
     template <class... P>
     static EventHandler Of(const Delegate<void(P...)>& handler) {
@@ -123,9 +122,6 @@ private:
     static bool EqualAs(const Storage& a, const Storage& b) {
         return Load<D>(a) == Load<D>(b);
     }
-    static void CallWhole(const Storage& storage, std::string_view, const EventArgs& args) {
-        Load<EventCallback>(storage)(args);
-    }
     template <class... P>
     static void CallTyped(const Storage& storage, std::string_view key, const EventArgs& args) {
         CallUnpacked<P...>(storage, key, args, std::index_sequence_for<P...>{});
@@ -139,9 +135,8 @@ private:
         if (((std::get<I>(unpacked) == nullptr) || ...)) return Mismatch(key, args.size(), sizeof...(P));
         Load<Delegate<void(P...)>>(storage)(*std::get<I>(unpacked)...);
     }
-    // Two keys of one string with different argument types (or a string-keyed
-    // publisher that carried others) reach a handler that cannot take them: an
-    // error, logged, never a silent skip.
+    // Two keys of one string with different argument types reach a handler
+    // that cannot take what was published: an error, logged, never a silent skip.
     static void Mismatch(std::string_view key, std::size_t carried, std::size_t expected);
 
     Storage storage_{};
@@ -193,9 +188,6 @@ public:
     void Add(const EventKey<Args...>& key, void (*handler)(P...)) {
         Keep(key.Name(), EventHandler::Of(Delegate<void(P...)>(handler)));
     }
-    // The string-keyed form (see EventCenter's string keys).
-    void Add(std::string_view key, const EventCallback& callback) { Keep(key, callback); }
-
     void Clear() { held_.clear(); }
     bool Empty() const { return held_.empty(); }
     std::size_t Size() const { return held_.size(); }
@@ -215,7 +207,9 @@ public:
         Dispatch(key.Name(), EventArgs{std::any(std::move(args))...});
     }
 
-    // Listens under the key while the returned handle lives (see the string-keyed Subscribe).
+    // Listens under the key while the returned handle lives. A handler already
+    // under the key (or an empty one, logged) gives an empty handle, so two
+    // handles never remove one listener.
     template <class... Args, class Obj, class C, class... P>
     requires std::is_base_of_v<C, Obj> && kListensTo<EventKey<Args...>, P...>
     EventSubscription Subscribe(const EventKey<Args...>& key, Obj* receiver, void (C::*handler)(P...)) {
@@ -228,6 +222,8 @@ public:
     }
 
     // Adds and removes a handler by hand, for an owner that pairs the two itself.
+    // Adding one already under the key adds nothing; removing one moves the
+    // key's last handler into its place. The empty string is a valid key here.
     template <class... Args, class Obj, class C, class... P>
     requires std::is_base_of_v<C, Obj> && kListensTo<EventKey<Args...>, P...>
     void AddListener(const EventKey<Args...>& key, Obj* receiver, void (C::*handler)(P...)) {
@@ -239,25 +235,12 @@ public:
         RemoveHandler(key.Name(), EventHandler::Of(Delegate<void(P...)>(receiver, handler)));
     }
 
-    // --- string keys ---
-    // The game publishes and listens only through typed keys; these remain for
-    // the tests' spies that record whatever a key carries.
-
-    // Listens under the key while the returned handle lives. An equal callback
-    // already under the key (or an empty one, logged) gives an empty handle, so
-    // two handles never remove one listener.
-    EventSubscription Subscribe(std::string_view key, const EventCallback& callback) {
-        return SubscribeHandler(key, callback);
-    }
-    // Appends the callback under the key, unless an equal one is there already.
-    // The empty string is a valid key here.
-    void AddListener(std::string_view key, const EventCallback& callback) { AddHandler(key, callback); }
-    // Removes the equal callback; the former last listener takes its place.
-    void RemoveListener(std::string_view key, const EventCallback& callback) { RemoveHandler(key, callback); }
-    // Calls every handler under the key with `args`. An empty key is an error (logged).
-    void Dispatch(std::string_view key, const EventArgs& args = {});
-
     // How many handlers are under the key (0 for an unknown key).
+    template <class... Args>
+    std::size_t ListenerCount(const EventKey<Args...>& key) const {
+        return ListenerCount(key.Name());
+    }
+    // The same by the key's string, as ListenedKeys names it.
     std::size_t ListenerCount(std::string_view key) const;
     // Every key that has a handler under it now, sorted.
     std::vector<std::string> ListenedKeys() const;
@@ -271,6 +254,8 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
+    // Calls every handler under the key with the carried arguments. An empty key is an error (logged).
+    void Dispatch(std::string_view key, const EventArgs& args);
     EventSubscription SubscribeHandler(std::string_view key, const EventHandler& handler);
     void AddHandler(std::string_view key, const EventHandler& handler);
     void RemoveHandler(std::string_view key, const EventHandler& handler);

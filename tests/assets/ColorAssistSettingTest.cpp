@@ -11,16 +11,12 @@ namespace {
 class ColorAssist : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventCenter::Instance().AddListener(EventIds::ColorAssistChanged, EventCallback(this, &ColorAssist::OnChanged));
+        EventCenter::Instance().AddListener(EventIds::ColorAssistChanged, this, &ColorAssist::OnChanged);
     }
     void TearDown() override {
-        EventCenter::Instance().RemoveListener(EventIds::ColorAssistChanged,
-                                               EventCallback(this, &ColorAssist::OnChanged));
+        EventCenter::Instance().RemoveListener(EventIds::ColorAssistChanged, this, &ColorAssist::OnChanged);
     }
-    void OnChanged(const EventArgs& args) {
-        ++changes_;
-        EXPECT_TRUE(args.empty());
-    }
+    void OnChanged() { ++changes_; }
     int Stored() { return engine_.Get().Settings().GetInt(ColorAssistSetting::kStoredKey, -1); }
 
     test::HeadlessEngine engine_;

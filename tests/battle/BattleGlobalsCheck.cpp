@@ -39,21 +39,21 @@ namespace {
 
 // The event-centre keys the battle posts; a listener left on one outlives its test.
 constexpr std::string_view EventKeys[] = {
-    BoardEventIds::BoardCountChanged,   BoardEventIds::BoardRoleRemoved,
-    BoardEventIds::BoardRoleSpawned,    BoardEventIds::CellHoverCleared,
-    BoardEventIds::DragGestureEnded,    BoardEventIds::DragGestureStarted,
-    BoardEventIds::HudItemRequested,    BoardEventIds::RoleCardFlyRequested,
-    BoardEventIds::RoleDragStarted,     BoardEventIds::RoleDropped,
-    BoardEventIds::RoleInfoRequested,   RoleEventKeys::CardPlaced,
-    RoleEventKeys::DamageDealt,         RoleEventKeys::HudPopup,
-    RoundEventKeys::RoundSetupStarted,  RoundEventKeys::RoundSetupEnded,
-    RoundEventKeys::RoundWaitStarted,   RoundEventKeys::RoundWaitEnded,
-    RoundEventKeys::IncomeChanged,      RoundEventKeys::WaveChanged,
-    RoundEventKeys::CountdownStarted,   RoundEventKeys::CountdownEnded,
-    RoundEventKeys::FightStarted,       RoundEventKeys::FightEntered,
-    RoundEventKeys::FightClockTick,     RoundEventKeys::FightEnded,
-    RoundEventKeys::RoundSettleStarted, RoundEventKeys::RoundSettleEnded,
-    RoundEventKeys::RoundOverStarted,   RoundEventKeys::RoundOverEnded,
+    BoardEventIds::BoardCountChanged.Name(),   BoardEventIds::BoardRoleRemoved.Name(),
+    BoardEventIds::BoardRoleSpawned.Name(),    BoardEventIds::CellHoverCleared.Name(),
+    BoardEventIds::DragGestureEnded.Name(),    BoardEventIds::DragGestureStarted.Name(),
+    BoardEventIds::HudItemRequested.Name(),    BoardEventIds::RoleCardFlyRequested.Name(),
+    BoardEventIds::RoleDragStarted.Name(),     BoardEventIds::RoleDropped.Name(),
+    BoardEventIds::RoleInfoRequested.Name(),   RoleEventKeys::CardPlaced.Name(),
+    RoleEventKeys::DamageDealt.Name(),         RoleEventKeys::HudPopup.Name(),
+    RoundEventKeys::RoundSetupStarted.Name(),  RoundEventKeys::RoundSetupEnded.Name(),
+    RoundEventKeys::RoundWaitStarted.Name(),   RoundEventKeys::RoundWaitEnded.Name(),
+    RoundEventKeys::IncomeChanged.Name(),      RoundEventKeys::WaveChanged.Name(),
+    RoundEventKeys::CountdownStarted.Name(),   RoundEventKeys::CountdownEnded.Name(),
+    RoundEventKeys::FightStarted.Name(),       RoundEventKeys::FightEntered.Name(),
+    RoundEventKeys::FightClockTick.Name(),     RoundEventKeys::FightEnded.Name(),
+    RoundEventKeys::RoundSettleStarted.Name(), RoundEventKeys::RoundSettleEnded.Name(),
+    RoundEventKeys::RoundOverStarted.Name(),   RoundEventKeys::RoundOverEnded.Name(),
 };
 
 template <class Map>

@@ -11,133 +11,15 @@
 namespace quillfen {
 namespace {
 
-// A listener object whose handler records its name, and may run an extra
-// action the test gives it (removing, adding, dispatching, throwing).
-struct Listener {
-    std::string name;
-    std::vector<std::string>* log;
-    std::function<void()> action;
-    void OnEvent(const EventArgs& args) {
-        std::string entry = name;
-        if (!args.empty()) entry.append(":").append(std::to_string(std::any_cast<int>(args[0])));
-        log->push_back(entry);
-        if (action) action();
-    }
-    EventCallback Callback() { return {this, &Listener::OnEvent}; }
-};
-
-class EventCenterTest : public ::testing::Test {
-protected:
-    std::vector<std::string> Dispatch(std::string_view key, const EventArgs& args = {}) {
-        log.clear();
-        centre.Dispatch(key, args);
-        return log;
-    }
-    using Names = std::vector<std::string>;
-    EventCenter centre;
-    std::vector<std::string> log;
-    Listener a{"A", &log, {}}, b{"B", &log, {}}, c{"C", &log, {}}, d{"D", &log, {}};
-};
-
-TEST_F(EventCenterTest, RemovalMovesTheLastListenerIntoTheGap) {
-    for (Listener* l : {&a, &b, &c}) centre.AddListener("k", l->Callback());
-    EXPECT_EQ(Dispatch("k", {7}), (Names{"A:7", "B:7", "C:7"}));
-    centre.RemoveListener("k", a.Callback());  // built anew: same receiver, same handler
-    EXPECT_EQ(Dispatch("k"), (Names{"C", "B"}));
-    centre.RemoveListener("k", a.Callback());
-    centre.RemoveListener("never-used", b.Callback());
-    EXPECT_EQ(Dispatch("k"), (Names{"C", "B"}));
-}
-
-TEST_F(EventCenterTest, SameCallbackOncePerKeyButUnderSeveralKeys) {
-    centre.AddListener("k", a.Callback());
-    centre.AddListener("k", a.Callback());
-    centre.AddListener("other", a.Callback());
-    EXPECT_EQ(Dispatch("k"), (Names{"A"}));
-    EXPECT_EQ(Dispatch("other"), (Names{"A"}));
-    EXPECT_EQ(centre.ListenerCount("k"), 1u);
-}
-
-TEST_F(EventCenterTest, ChangesDuringADispatchCountFromTheNextOne) {
-    centre.AddListener("k", a.Callback());
-    centre.AddListener("k", b.Callback());
-    centre.AddListener("k", c.Callback());
-    // A removes itself and C, and adds D: this dispatch still calls A, B, C.
-    a.action = [&] {
-        centre.RemoveListener("k", a.Callback());
-        centre.RemoveListener("k", c.Callback());
-        centre.AddListener("k", d.Callback());
-    };
-    EXPECT_EQ(Dispatch("k"), (Names{"A", "B", "C"}));
-    EXPECT_EQ(Dispatch("k"), (Names{"B", "D"}));
-}
-
-TEST_F(EventCenterTest, ANestedDispatchOfTheSameKeyKeepsTheOuterWalkProtected) {
-    centre.AddListener("k", a.Callback());
-    centre.AddListener("k", b.Callback());
-    bool nested = false;
-    a.action = [&] {
-        if (nested) return;
-        nested = true;
-        centre.Dispatch("k");
-    };
-    b.action = [&] {
-        if (log.size() == 4) centre.AddListener("k", c.Callback());  // after the nested walk ended
-    };
-    EXPECT_EQ(Dispatch("k"), (Names{"A", "A", "B", "B"})) << "C was added during the outer walk";
-    a.action = nullptr;
-    b.action = nullptr;
-    EXPECT_EQ(Dispatch("k"), (Names{"A", "B", "C"}));
-}
-
-TEST_F(EventCenterTest, AThrowingListenerIsLoggedAndTheRestStillRun) {
-    test::LogCapture logs;
-    centre.AddListener("k", a.Callback());
-    centre.AddListener("k", b.Callback());
-    a.action = [] { throw std::runtime_error("boom"); };
-    EXPECT_EQ(Dispatch("k"), (Names{"A", "B"}));
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "boom"));
-}
-
-TEST_F(EventCenterTest, EmptyKeyIsAnErrorAndUnknownKeyNothing) {
-    test::LogCapture logs;
-    EXPECT_TRUE(Dispatch("").empty());
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "A notification name is required"));
-    logs.Clear();
-    EXPECT_TRUE(Dispatch("nobody").empty());
-    EXPECT_TRUE(logs.Records().empty());
-    centre.AddListener("", a.Callback());  // the empty key is valid for listeners
-    EXPECT_EQ(centre.ListenerCount(""), 1u);
-}
-
-// The process-wide centre keeps its listeners from one use to the next, and a
-// centre of its own (as the tests build) shares nothing with it.
-TEST(EventCenterInstance, KeepsItsListenersAndSharesThemWithNoOtherCentre) {
-    std::vector<std::string> log;
-    Listener listener{"L", &log, {}};
-    constexpr std::string_view key = "event-centre-instance-test";
-    EventCenter::Instance().AddListener(key, listener.Callback());
-    EventCenter own;
-    own.Dispatch(key, {1});
-    EXPECT_TRUE(log.empty()) << "a separate centre must not reach the process-wide listeners";
-    EventCenter::Instance().Dispatch(key, {2});
-    EXPECT_EQ(log, (std::vector<std::string>{"L:2"}));
-    EXPECT_EQ(own.ListenerCount(key), 0u);
-    EventCenter::Instance().RemoveListener(key, listener.Callback());
-    EventCenter::Instance().Dispatch(key, {3});
-    EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(EventCenter::Instance().ListenerCount(key), 0u);
-}
-
-
-// --- typed keys ---
-
 constexpr EventKey<> kPinged{"typed-pinged"};
 constexpr EventKey<int, std::string> kScored{"typed-scored"};
 constexpr EventKey<int> kCounted{"typed-counted"};
 constexpr EventKey<std::string> kCountedAsText{"typed-counted"};  // one string, other types
+constexpr EventKey<> kCountedBare{"typed-counted"};               // one string, no arguments
+constexpr EventKey<int> kOther{"typed-other"};
 
-// A receiver whose handlers record what they were given.
+// A receiver whose handlers record what they were given, and may run an extra
+// action the test gives it (removing, adding, publishing, throwing).
 struct Recorder {
     std::string name;
     std::vector<std::string>* log;
@@ -146,14 +28,133 @@ struct Recorder {
         log->push_back(name);
         if (action) action();
     }
-    void OnScored(int points, const std::string& who) { log->push_back(name + ":" + who + "=" + std::to_string(points)); }
-    void OnCounted(int count) { log->push_back(name + ":" + std::to_string(count)); }
+    void OnScored(int points, const std::string& who) {
+        log->push_back(name + ":" + who + "=" + std::to_string(points));
+    }
+    void OnCounted(int count) {
+        log->push_back(name + ":" + std::to_string(count));
+        if (action) action();
+    }
     void OnText(const std::string& text) { log->push_back(name + ":" + text); }
     void OnWrongOrder(const std::string&, int) {}
     void OnTooFew(int) {}
     void OnOtherType(long) {}
     void OnByMutableRef(int&, std::string&) {}
+    void OnArray(const EventArgs&) {}
 };
+
+class EventCenterTest : public ::testing::Test {
+protected:
+    using Names = std::vector<std::string>;
+    Names Publish(const EventKey<>& key) {
+        log.clear();
+        centre.Publish(key);
+        return log;
+    }
+    Names Publish(const EventKey<int>& key, int value) {
+        log.clear();
+        centre.Publish(key, value);
+        return log;
+    }
+    EventCenter centre;
+    Names log;
+    Recorder a{"A", &log, {}}, b{"B", &log, {}}, c{"C", &log, {}}, d{"D", &log, {}};
+};
+
+TEST_F(EventCenterTest, RemovalMovesTheLastListenerIntoTheGap) {
+    for (Recorder* r : {&a, &b, &c}) centre.AddListener(kCounted, r, &Recorder::OnCounted);
+    EXPECT_EQ(Publish(kCounted, 7), (Names{"A:7", "B:7", "C:7"}));
+    centre.RemoveListener(kCounted, &a, &Recorder::OnCounted);  // built anew: same receiver, same handler
+    EXPECT_EQ(Publish(kCounted, 1), (Names{"C:1", "B:1"}));
+    centre.RemoveListener(kCounted, &a, &Recorder::OnCounted);
+    centre.RemoveListener(kOther, &b, &Recorder::OnCounted);  // a key nobody listened to
+    EXPECT_EQ(Publish(kCounted, 2), (Names{"C:2", "B:2"}));
+}
+
+TEST_F(EventCenterTest, SameHandlerOncePerKeyButUnderSeveralKeys) {
+    centre.AddListener(kCounted, &a, &Recorder::OnCounted);
+    centre.AddListener(kCounted, &a, &Recorder::OnCounted);
+    centre.AddListener(kOther, &a, &Recorder::OnCounted);
+    EXPECT_EQ(Publish(kCounted, 1), (Names{"A:1"}));
+    EXPECT_EQ(Publish(kOther, 2), (Names{"A:2"}));
+    EXPECT_EQ(centre.ListenerCount(kCounted), 1u);
+}
+
+TEST_F(EventCenterTest, ChangesDuringADispatchCountFromTheNextOne) {
+    for (Recorder* r : {&a, &b, &c}) centre.AddListener(kPinged, r, &Recorder::OnPinged);
+    // A removes itself and C, and adds D: this dispatch still calls A, B, C.
+    a.action = [&] {
+        centre.RemoveListener(kPinged, &a, &Recorder::OnPinged);
+        centre.RemoveListener(kPinged, &c, &Recorder::OnPinged);
+        centre.AddListener(kPinged, &d, &Recorder::OnPinged);
+    };
+    EXPECT_EQ(Publish(kPinged), (Names{"A", "B", "C"}));
+    EXPECT_EQ(Publish(kPinged), (Names{"B", "D"}));
+}
+
+TEST_F(EventCenterTest, ANestedDispatchOfTheSameKeyKeepsTheOuterWalkProtected) {
+    centre.AddListener(kPinged, &a, &Recorder::OnPinged);
+    centre.AddListener(kPinged, &b, &Recorder::OnPinged);
+    bool nested = false;
+    a.action = [&] {
+        if (nested) return;
+        nested = true;
+        centre.Publish(kPinged);
+    };
+    b.action = [&] {
+        if (log.size() == 4) centre.AddListener(kPinged, &c, &Recorder::OnPinged);  // after the nested walk ended
+    };
+    EXPECT_EQ(Publish(kPinged), (Names{"A", "A", "B", "B"})) << "C was added during the outer walk";
+    a.action = nullptr;
+    b.action = nullptr;
+    EXPECT_EQ(Publish(kPinged), (Names{"A", "B", "C"}));
+}
+
+TEST_F(EventCenterTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
+    test::LogCapture logs;
+    centre.AddListener(kPinged, &a, &Recorder::OnPinged);
+    centre.AddListener(kPinged, &b, &Recorder::OnPinged);
+    a.action = [] { throw std::runtime_error("boom"); };
+    EXPECT_EQ(Publish(kPinged), (Names{"A", "B"}));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "boom"));
+    a.action = [] { throw 7; };
+    EXPECT_EQ(Publish(kPinged), (Names{"A", "B"}));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "A listener of typed-pinged failed"));
+}
+
+TEST_F(EventCenterTest, EmptyKeyIsAnErrorAndUnknownKeyNothing) {
+    constexpr EventKey<> kUnnamed{""};
+    constexpr EventKey<> kNobody{"nobody"};
+    test::LogCapture logs;
+    centre.AddListener(kUnnamed, &a, &Recorder::OnPinged);  // the empty key is valid for listeners
+    EXPECT_EQ(centre.ListenerCount(kUnnamed), 1u);
+    EXPECT_TRUE(Publish(kUnnamed).empty());
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "A notification name is required"));
+    logs.Clear();
+    EXPECT_TRUE(Publish(kNobody).empty());
+    EXPECT_TRUE(logs.Records().empty());
+}
+
+// The process-wide centre keeps its listeners from one use to the next, and a
+// centre of its own (as the tests build) shares nothing with it.
+TEST(EventCenterInstance, KeepsItsListenersAndSharesThemWithNoOtherCentre) {
+    std::vector<std::string> log;
+    Recorder listener{"L", &log, {}};
+    constexpr EventKey<int> key{"event-centre-instance-test"};
+    EventCenter::Instance().AddListener(key, &listener, &Recorder::OnCounted);
+    EventCenter own;
+    own.Publish(key, 1);
+    EXPECT_TRUE(log.empty()) << "a separate centre must not reach the process-wide listeners";
+    EventCenter::Instance().Publish(key, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"L:2"}));
+    EXPECT_EQ(own.ListenerCount(key), 0u);
+    EventCenter::Instance().RemoveListener(key, &listener, &Recorder::OnCounted);
+    EventCenter::Instance().Publish(key, 3);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(EventCenter::Instance().ListenerCount(key), 0u);
+}
+
+// --- compile-time checks ---
 
 // Whether Subscribe accepts this handler for this key: the check the build
 // makes at each call site, asked here as a trait.
@@ -177,7 +178,29 @@ static_assert(Publishable<decltype(kScored), int, std::string>);
 static_assert(!Publishable<decltype(kScored), std::string, int>);
 static_assert(!Publishable<decltype(kScored), int>);
 static_assert(!Publishable<decltype(kPinged), int>);
-static_assert(!Subscribable<decltype(kPinged), decltype(&Listener::OnEvent)>);
+static_assert(!Subscribable<decltype(kPinged), decltype(&Recorder::OnArray)>);
+static_assert(!Subscribable<decltype(kCounted), decltype(&Recorder::OnArray)>);
+
+// No key is published or listened to without its types: the centre and a
+// listener list take no bare string with an argument array or a raw callback.
+// (The centre is a parameter so that every compiler checks access where it is used.)
+template <class Key, class Centre = EventCenter>
+concept AddsByString = requires(Centre& c, const Key& k, const EventCallback& f) { c.AddListener(k, f); };
+template <class Key, class Centre = EventCenter>
+concept RemovesByString = requires(Centre& c, const Key& k, const EventCallback& f) { c.RemoveListener(k, f); };
+template <class Key, class Centre = EventCenter>
+concept SubscribesByString = requires(Centre& c, const Key& k, const EventCallback& f) { c.Subscribe(k, f); };
+template <class Key, class List = EventSubscriptions>
+concept KeepsByString = requires(List& list, const Key& k, const EventCallback& f) { list.Add(k, f); };
+template <class Key, class Centre = EventCenter>
+concept DispatchesByString = requires(Centre& c, const Key& k, const EventArgs& args) { c.Dispatch(k, args); };
+template <class Key, class Centre = EventCenter>
+concept PublishesByString = requires(Centre& c, const Key& k) { c.Publish(k); };
+template <class Key>
+constexpr bool kByString = AddsByString<Key> || RemovesByString<Key> || SubscribesByString<Key> ||
+                           KeepsByString<Key> || DispatchesByString<Key> || PublishesByString<Key>;
+static_assert(!kByString<std::string_view> && !kByString<std::string> && !kByString<const char*>);
+static_assert(!AddsByString<decltype(kCounted)> && !DispatchesByString<decltype(kCounted)>);
 
 class TypedEventCenterTest : public ::testing::Test {
 protected:
@@ -216,58 +239,29 @@ TEST_F(TypedEventCenterTest, ASubscriptionLeavesTheCentreItCameFromWhenItGoes) {
     EXPECT_EQ(log, (Names{"B"}));
 }
 
-TEST_F(TypedEventCenterTest, RemovalDuringAPublishCountsFromTheNextOne) {
-    centre.AddListener(kPinged, &a, &Recorder::OnPinged);
-    centre.AddListener(kPinged, &b, &Recorder::OnPinged);
-    centre.AddListener(kPinged, &c, &Recorder::OnPinged);
-    a.action = [&] {
-        centre.RemoveListener(kPinged, &a, &Recorder::OnPinged);
-        centre.RemoveListener(kPinged, &b, &Recorder::OnPinged);
-    };
-    centre.Publish(kPinged);
-    EXPECT_EQ(log, (Names{"A", "B", "C"}));
-    log.clear();
-    centre.Publish(kPinged);
-    EXPECT_EQ(log, (Names{"C"}));
-}
-
-TEST_F(TypedEventCenterTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
-    test::LogCapture logs;
-    centre.AddListener(kPinged, &a, &Recorder::OnPinged);
-    centre.AddListener(kPinged, &b, &Recorder::OnPinged);
-    a.action = [] { throw std::runtime_error("typed boom"); };
-    centre.Publish(kPinged);
-    EXPECT_EQ(log, (Names{"A", "B"}));
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "typed boom"));
-}
-
-// Two keys that share a string but not their types, or a string-keyed
-// publisher that carries other values, reach no handler with the wrong ones:
-// the handler is skipped and the skip is an error in the log.
+// Two keys that share a string but not their types reach no handler with the
+// wrong ones: the handler is skipped and the skip is an error in the log.
 TEST_F(TypedEventCenterTest, ArgumentsOfOtherTypesAreLoggedNotHandedOn) {
-    test::LogCapture logs;
     centre.AddListener(kCounted, &a, &Recorder::OnCounted);
     centre.AddListener(kCountedAsText, &b, &Recorder::OnText);
-    centre.Publish(kCounted, 5);
-    EXPECT_EQ(log, (Names{"A:5"}));
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "typed-counted"));
-    logs.Clear();
-    log.clear();
-    centre.Dispatch(kCounted.Name(), {});
-    centre.Dispatch(kCounted.Name(), {2.5});
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "not called"));
-}
-
-// While both forms are in use, a string-keyed publisher reaches typed
-// handlers and a typed publisher reaches string-keyed callbacks.
-TEST_F(TypedEventCenterTest, BothFormsMeetUnderOneKey) {
-    Listener old{"old", &log, {}};
-    centre.AddListener(kCounted, old.Callback());
-    centre.AddListener(kCounted, &a, &Recorder::OnCounted);
-    centre.Publish(kCounted, 9);
-    centre.Dispatch(kCounted, {8});
-    EXPECT_EQ(log, (Names{"old:9", "A:9", "old:8", "A:8"}));
+    centre.AddListener(kCountedBare, &c, &Recorder::OnPinged);
+    const struct {
+        std::function<void()> publish;
+        Names heard;
+    } cases[] = {
+        {[&] { centre.Publish(kCounted, 5); }, {"A:5"}},
+        {[&] { centre.Publish(kCountedAsText, "five"); }, {"B:five"}},
+        {[&] { centre.Publish(kCountedBare); }, {"C"}},
+    };
+    for (const auto& each : cases) {
+        test::LogCapture logs;
+        log.clear();
+        each.publish();
+        EXPECT_EQ(log, each.heard);
+        EXPECT_EQ(logs.Count(engine::LogLevel::Error), 2u) << each.heard.front();
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "typed-counted"));
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "not called"));
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "run/honors/HonorSystem.h"
 #include "run/modes/ModeSaveData.h"
 #include "run/modes/RunModeSystem.h"
+#include "support/EventRecorder.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RunRewardsFixture.h"
 
@@ -34,6 +35,10 @@ public:
 
 class DialogSystemTest : public ExploreFixture {
 protected:
+    DialogSystemTest() {
+        events.Add(ExploreEventKeys::DialogChosen, "chosen");
+        events.Add(ExploreEventKeys::DialogFinished, "finished");
+    }
     void SetUp() override {
         ExploreFixture::SetUp();
         if (IsSkipped()) return;
@@ -77,8 +82,7 @@ protected:
     std::shared_ptr<RecordingBattleScreens> screens = std::make_shared<RecordingBattleScreens>();
     std::vector<std::string>& shownOptions = screens->dialogOptions;
     const DialogResultInfo*& shown = screens->dialogResult;
-    ExploreEventLog events{
-        {{ExploreEventKeys::DialogChosen, "chosen"}, {ExploreEventKeys::DialogFinished, "finished"}}};
+    EventLog events;
 };
 
 TEST_F(DialogSystemTest, OptionsAreTheFixedOnesThenDistinctDrawsFromThePool) {

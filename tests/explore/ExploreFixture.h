@@ -42,42 +42,6 @@ private:
     FolderTextSource folder_;
 };
 
-// Records the events of the given keys as "name" or "name <int argument>" while it lives.
-class ExploreEventLog {
-public:
-    explicit ExploreEventLog(std::vector<std::pair<std::string_view, std::string>> keys) {
-        for (auto& [key, name] : keys) {
-            listeners_.push_back(std::make_unique<Listener>(Listener{name, &entries}));
-            keys_.emplace_back(key, listeners_.back().get());
-            EventCenter::Instance().AddListener(key, EventCallback(listeners_.back().get(), &Listener::On));
-        }
-    }
-    ~ExploreEventLog() {
-        for (const auto& [key, listener] : keys_) {
-            EventCenter::Instance().RemoveListener(key, EventCallback(listener, &Listener::On));
-        }
-    }
-    ExploreEventLog(const ExploreEventLog&) = delete;
-    ExploreEventLog& operator=(const ExploreEventLog&) = delete;
-
-    std::vector<std::string> entries;
-
-private:
-    struct Listener {
-        std::string name;
-        std::vector<std::string>* entries;
-        void On(const EventArgs& args) {
-            std::string entry = name;
-            if (!args.empty()) {
-                if (const int* value = std::any_cast<int>(&args[0])) entry += " " + std::to_string(*value);
-            }
-            entries->push_back(entry);
-        }
-    };
-    std::vector<std::unique_ptr<Listener>> listeners_;
-    std::vector<std::pair<std::string_view, Listener*>> keys_;
-};
-
 class ExploreFixture : public ::testing::Test {
 protected:
     void SetUp() override {

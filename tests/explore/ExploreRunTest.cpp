@@ -62,16 +62,14 @@ protected:
         lobby.Register<RoleCollectionSystem>();
         lobbyContainer.Open();
         // Each settlement pays the account's experience once.
-        EventCenter::Instance().AddListener(PlayerDataSystem::ExpAddedEvent,
-                                            EventCallback(this, &ExploreRunTest::OnExp));
+        EventCenter::Instance().AddListener(PlayerDataSystem::ExpAddedEvent, this, &ExploreRunTest::OnExp);
         for (const auto& system : lobby.GetAll()) {
             if (auto* init = dynamic_cast<IInitSystem*>(system.get())) init->Init();
         }
     }
-    void OnExp(const EventArgs&) { ++settlements; }
+    void OnExp(std::int32_t) { ++settlements; }
     void TearDown() override {
-        EventCenter::Instance().RemoveListener(PlayerDataSystem::ExpAddedEvent,
-                                               EventCallback(this, &ExploreRunTest::OnExp));
+        EventCenter::Instance().RemoveListener(PlayerDataSystem::ExpAddedEvent, this, &ExploreRunTest::OnExp);
         lobbyContainer.Close();
         battle.reset();
         ExploreFixture::TearDown();

@@ -8,12 +8,18 @@
 #include "explore/trader/TraderSystem.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "support/BoardFixture.h"
+#include "support/EventRecorder.h"
 
 namespace quillfen::test {
 namespace {
 
 class TraderSystemTest : public BoardTestBed {
 protected:
+    TraderSystemTest() {
+        trades.Add(ExploreEventKeys::TraderPurchased, "purchase");
+        trades.Add(ExploreEventKeys::TraderRefused, "refused");
+        trades.Add(ExploreEventKeys::TraderSoldOut, "sold");
+    }
     void SetUp() override {
         BoardTestBed::SetUp();
         tables.Set("BattleItemCfg",
@@ -34,9 +40,7 @@ protected:
 
     TraderSystem* trader = nullptr;
     std::vector<std::string> bought;
-    ExploreEventLog trades{{{ExploreEventKeys::TraderPurchased, "purchase"},
-                            {ExploreEventKeys::TraderRefused, "refused"},
-                            {ExploreEventKeys::TraderSoldOut, "sold"}}};
+    EventLog trades;
 };
 
 TEST_F(TraderSystemTest, PricesAreRoundedHalfToEven) {

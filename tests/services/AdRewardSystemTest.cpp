@@ -34,7 +34,7 @@ class AdRewardSystemTest : public AdFixture {
 protected:
     void SetUp() override {
         AdFixture::SetUp();
-        EventCenter::Instance().AddListener(EventIds::AdRewarded, EventCallback(this, &AdRewardSystemTest::OnRewarded));
+        EventCenter::Instance().AddListener(EventIds::AdRewarded, this, &AdRewardSystemTest::OnRewarded);
         Rebuild(TestLinks());
     }
     // The links the app would hand in, recorded.
@@ -60,15 +60,11 @@ protected:
     }
     void TearDown() override {
         system->Destroy();
-        EventCenter::Instance().RemoveListener(EventIds::AdRewarded,
-                                               EventCallback(this, &AdRewardSystemTest::OnRewarded));
+        EventCenter::Instance().RemoveListener(EventIds::AdRewarded, this, &AdRewardSystemTest::OnRewarded);
         system.reset();
         AdFixture::TearDown();
     }
-    void OnRewarded(const EventArgs& args) {
-        EXPECT_TRUE(args.empty());
-        calls.push_back("event.AdRewarded");
-    }
+    void OnRewarded() { calls.push_back("event.AdRewarded"); }
     // Views that ended as network B reported them (true: played to its end).
     void FinishViews(const std::vector<bool>& outcomes) {
         for (bool completed : outcomes) AdService::Instance().NetworkB().OnAdFinished(completed);

@@ -28,14 +28,14 @@ using engine::LogLevel;
 class LocalAdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventCenter::Instance().AddListener(EventIds::AdRewarded, EventCallback(this, &LocalAdsTest::OnRewarded));
+        EventCenter::Instance().AddListener(EventIds::AdRewarded, this, &LocalAdsTest::OnRewarded);
     }
     void TearDown() override {
         system.Destroy();
-        EventCenter::Instance().RemoveListener(EventIds::AdRewarded, EventCallback(this, &LocalAdsTest::OnRewarded));
+        EventCenter::Instance().RemoveListener(EventIds::AdRewarded, this, &LocalAdsTest::OnRewarded);
         AdPlatform::Use({});
     }
-    void OnRewarded(const EventArgs&) { log.push_back("rewarded"); }
+    void OnRewarded() { log.push_back("rewarded"); }
 
     void Start(TextLanguage language, std::string_view outcome) {
         engine.Get().Settings().SetString(AdSettings::kLocalOutcomeKey, outcome);

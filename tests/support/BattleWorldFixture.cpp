@@ -123,7 +123,8 @@ void BattleWorldFixture::SetUp() {
     battleSounds->onMusic = [this](std::string_view s, bool) { log.push_back("music " + std::string(s)); };
     battleSounds->onSound = [this](std::string_view s) { log.push_back("sound " + std::string(s)); };
     container.Register<IBattleSounds>(battleSounds);
-    const std::pair<std::string_view, const char*> keys[] = {
+    roundEvents_.emplace(&log);
+    const std::pair<EventKey<>, const char*> keys[] = {
         {RoundEventKeys::RoundSetupStarted, "RoundSetupStarted"},
         {RoundEventKeys::RoundSetupEnded, "RoundSetupEnded"},
         {RoundEventKeys::RoundWaitStarted, "RoundWaitStarted"},
@@ -141,17 +142,11 @@ void BattleWorldFixture::SetUp() {
         {RoundEventKeys::RoundOverStarted, "RoundOverStarted"},
         {RoundEventKeys::RoundOverEnded, "RoundOverEnded"},
     };
-    for (const auto& [key, name] : keys) {
-        recorders_.push_back(std::make_unique<Recorder>(Recorder{name, &log}));
-        keys_.emplace_back(key, recorders_.back().get());
-        EventCenter::Instance().AddListener(key, EventCallback(recorders_.back().get(), &Recorder::On));
-    }
+    for (const auto& [key, name] : keys) roundEvents_->Add(key, std::string("event.") + name);
 }
 
 void BattleWorldFixture::TearDown() {
-    for (const auto& [key, recorder] : keys_) {
-        EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
-    }
+    roundEvents_.reset();
     battleWorld->Destroy();
     containerBinding.reset();
     RoleFixture::TearDown();

@@ -21,6 +21,7 @@
 #include "battle/world/IEquipmentActions.h"
 #include "battle/world/INewbieReward.h"
 #include "core/SystemContainer.h"
+#include "support/EventRecorder.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedFrameClock.h"
@@ -136,13 +137,8 @@ protected:
     ScopedFrameClock clock;
 
 private:
-    struct Recorder {
-        std::string name;
-        Log* log;
-        void On(const EventArgs&) { log->push_back("event." + name); }
-    };
-    std::vector<std::unique_ptr<Recorder>> recorders_;
-    std::vector<std::pair<std::string_view, Recorder*>> keys_;
+    // The round events, written into `log` as "event.<name>" from SetUp to TearDown.
+    std::optional<EventLog> roundEvents_;
 };
 
 }  // namespace quillfen::test

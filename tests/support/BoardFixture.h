@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +45,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/BoardRolesFixture.h"
+#include "support/EventRecorder.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RoleFixture.h"
@@ -105,15 +105,15 @@ public:
 // 0.3 s tween runs, and its completion runs the flight's action once.
 class CardFlightStandIn {
 public:
-    CardFlightStandIn() { EventCenter::Instance().AddListener(BoardEventIds::RoleCardFlyRequested, Callback()); }
-    ~CardFlightStandIn() { EventCenter::Instance().RemoveListener(BoardEventIds::RoleCardFlyRequested, Callback()); }
+    CardFlightStandIn()
+        : flights_(EventCenter::Instance().Subscribe(BoardEventIds::RoleCardFlyRequested, this,
+                                                     &CardFlightStandIn::OnFly)) {}
     CardFlightStandIn(const CardFlightStandIn&) = delete;
     CardFlightStandIn& operator=(const CardFlightStandIn&) = delete;
 
-    void OnFly(const EventArgs& args) {
-        engine::Node* card = std::any_cast<engine::NodeHandle>(args.at(0)).Get();
-        targets.push_back(std::any_cast<GridCell*>(args.at(1)));
-        CardFlightDone done = std::any_cast<CardFlightDone>(args.at(2));
+    void OnFly(const engine::NodeHandle& cardHandle, GridCell* target, const CardFlightDone& done) {
+        engine::Node* card = cardHandle.Get();
+        targets.push_back(target);
         if (!card) return;
         engine::TweenManager::Shared().KillTarget(*card, false);
         engine::Tweens::LocalMove(*card, card->LocalPosition(), 0.3f).OnComplete([done] { done(); });
@@ -121,64 +121,27 @@ public:
     std::vector<GridCell*> targets;
 
 private:
-    EventCallback Callback() { return EventCallback(this, &CardFlightStandIn::OnFly); }
+    EventSubscription flights_;
 };
 
-// Records the board's events by name, in order, with the argument arrays.
-class BoardEventLog {
+// Records the board's events by short name, in order; each key's recorder keeps its arguments.
+class BoardEventLog : public EventLog {
 public:
     BoardEventLog() {
-        for (const auto& [name, key] : Keys()) {
-            auto* listener = listeners_.emplace_back(std::make_unique<Listener>(this, name)).get();
-            EventCenter::Instance().AddListener(key, EventCallback(listener, &Listener::On));
-        }
+        Add(BoardEventIds::BoardRoleSpawned, "Spawned");
+        Add(BoardEventIds::BoardRoleRemoved, "Removed");
+        Add(BoardEventIds::HudItemRequested, "Hud");
+        Add(BoardEventIds::BoardCountChanged, "Count");
+        Add(BoardEventIds::RoleInfoRequested, "Info");
+        Add(BoardEventIds::CellHoverCleared, "HoverCleared");
+        Add(BoardEventIds::RoleDragStarted, "DragStarted");
+        Add(BoardEventIds::RoleDropped, "Dropped");
+        Add(BoardEventIds::DragGestureStarted, "GestureStarted");
+        Add(BoardEventIds::DragGestureEnded, "GestureEnded");
+        Add(BoardEventIds::RoleCardFlyRequested, "Fly");
+        Add(EventIds::Refused, "Refused");
+        Add(RoleEventKeys::CardPlaced, "Card");
     }
-    ~BoardEventLog() {
-        std::size_t i = 0;
-        for (const auto& [name, key] : Keys())
-            EventCenter::Instance().RemoveListener(key, EventCallback(listeners_[i++].get(), &Listener::On));
-    }
-    BoardEventLog(const BoardEventLog&) = delete;
-    BoardEventLog& operator=(const BoardEventLog&) = delete;
-
-    std::vector<std::string> names;
-    std::vector<EventArgs> args;
-    int Count(std::string_view name) const {
-        return static_cast<int>(std::count(names.begin(), names.end(), std::string(name)));
-    }
-    void Clear() {
-        names.clear();
-        args.clear();
-    }
-
-private:
-    struct Listener {
-        Listener(BoardEventLog* l, std::string n) : log(l), name(std::move(n)) {}
-        void On(const EventArgs& a) {
-            log->names.push_back(name);
-            log->args.push_back(a);
-        }
-        BoardEventLog* log;
-        std::string name;
-    };
-    static const std::vector<std::pair<std::string, std::string_view>>& Keys() {
-        static const std::vector<std::pair<std::string, std::string_view>> keys = {
-            {"Spawned", BoardEventIds::BoardRoleSpawned},
-            {"Removed", BoardEventIds::BoardRoleRemoved},
-            {"Hud", BoardEventIds::HudItemRequested},
-            {"Count", BoardEventIds::BoardCountChanged},
-            {"Info", BoardEventIds::RoleInfoRequested},
-            {"HoverCleared", BoardEventIds::CellHoverCleared},
-            {"DragStarted", BoardEventIds::RoleDragStarted},
-            {"Dropped", BoardEventIds::RoleDropped},
-            {"GestureStarted", BoardEventIds::DragGestureStarted},
-            {"GestureEnded", BoardEventIds::DragGestureEnded},
-            {"Fly", BoardEventIds::RoleCardFlyRequested},
-            {"Refused", EventIds::Refused},
-            {"Card", RoleEventKeys::CardPlaced}};
-        return keys;
-    }
-    std::vector<std::unique_ptr<Listener>> listeners_;
 };
 
 // Counts a role's death callbacks.
@@ -278,19 +241,17 @@ protected:
     }
     // How often the role was announced as spawned on the board.
     int SpawnCount(const std::shared_ptr<RoleEntity>& role) const {
-        int n = 0;
-        for (std::size_t i = 0; i < events.names.size(); ++i)
-            if (events.names[i] == "Spawned" && std::any_cast<std::shared_ptr<RoleEntity>>(events.args[i][0]) == role)
-                ++n;
-        return n;
+        const std::vector<std::shared_ptr<RoleEntity>> spawned = events.Of(BoardEventIds::BoardRoleSpawned).Values();
+        return static_cast<int>(std::count(spawned.begin(), spawned.end(), role));
     }
     // The last card made: its position and whether that is an interface position.
     std::pair<engine::Vector3, bool> LastCard() const {
-        for (std::size_t i = events.names.size(); i-- > 0;)
-            if (events.names[i] == "Card")
-                return {std::any_cast<engine::Vector3>(events.args[i][1]), std::any_cast<bool>(events.args[i][2])};
-        ADD_FAILURE() << "no card was made";
-        return {};
+        const auto& cards = events.Of(RoleEventKeys::CardPlaced);
+        if (cards.Empty()) {
+            ADD_FAILURE() << "no card was made";
+            return {};
+        }
+        return {std::get<1>(cards.Last()), std::get<2>(cards.Last())};
     }
 
     // A role settled on a bench cell (card arrived), as a purchase leaves it.

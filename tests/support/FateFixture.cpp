@@ -1,7 +1,5 @@
 #include "support/FateFixture.h"
 
-#include <any>
-
 #include "battle/board/BoardEventIds.h"
 #include "battle/role/BuffBase.h"
 #include "battle/world/RoundEventKeys.h"
@@ -16,12 +14,11 @@ void FateFixture::SetUp() {
     fateEffects = &container.Register<FateEffectSystem>();
     fates->Init();
     fateEffects->Init();
-    EventCenter::Instance().AddListener(FateSystem::FatesChangedKey, EventCallback(this, &FateFixture::OnFatesChanged));
+    EventCenter::Instance().AddListener(FateSystem::FatesChangedKey, this, &FateFixture::OnFatesChanged);
 }
 
 void FateFixture::TearDown() {
-    EventCenter::Instance().RemoveListener(FateSystem::FatesChangedKey,
-                                           EventCallback(this, &FateFixture::OnFatesChanged));
+    EventCenter::Instance().RemoveListener(FateSystem::FatesChangedKey, this, &FateFixture::OnFatesChanged);
     fateEffects->Destroy();
     fates->Destroy();
     battleWorld->playerRoles.clear();
@@ -94,8 +91,8 @@ int FateFixture::BuffCount(const RoleEntity& role, const std::string& buffId) {
     return count;
 }
 
-void FateFixture::OnFatesChanged(const EventArgs& args) {
-    changes.push_back(!args.empty() && std::any_cast<bool>(args[0]));
+void FateFixture::OnFatesChanged(bool onlyReached) {
+    changes.push_back(onlyReached);
 }
 
 }  // namespace quillfen::test

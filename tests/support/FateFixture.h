@@ -56,7 +56,7 @@ protected:
     std::vector<bool> changes;  // the onlyReached argument of every fates-changed event
 
 private:
-    void OnFatesChanged(const EventArgs& args);
+    void OnFatesChanged(bool onlyReached);
     std::vector<std::string> fateRows_;
 };
 

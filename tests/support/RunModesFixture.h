@@ -4,13 +4,14 @@
 // and private save files. Everything it installs is put back afterwards.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunEventKeys.h"
@@ -21,13 +22,14 @@
 #include "meta/save/SaveFileManager.h"
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
+#include "run/modes/EndlessData.h"
+#include "run/modes/ModeSaveData.h"
+#include "run/modes/RunModeSystem.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/DeckRolePools.h"
-#include "run/modes/EndlessData.h"
-#include "run/modes/ModeSaveData.h"
-#include "run/modes/RunModeSystem.h"
+#include "support/EventRecorder.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingBattleScreens.h"
 #include "support/RecordingLeaderboard.h"
@@ -57,24 +59,24 @@ protected:
             for (const char* id : {"Pup_1", "Cat_1", "Owl_1", "Elk_1", "Yak_1"}) DeckRolePools::Enter(pools, 1, id);
             return pools;
         };
-        const std::pair<std::string_view, const char*> keys[] = {
-            {RunEventKeys::CoinChanged, "CoinChanged"},     {RunEventKeys::CoinSpent, "CoinSpent"},
-            {RunEventKeys::CoinGained, "CoinGained"},       {RunEventKeys::HpChanged, "HpChanged"},
-            {RunEventKeys::ExpGained, "ExpGained"},         {RunEventKeys::ExpChanged, "ExpChanged"},
-            {RunEventKeys::PopulationChanged, "PopulationChanged"},
-            {RunEventKeys::Refused, "Refused"},             {RunEventKeys::ModeStarted, "ModeStarted"},
-            {RunEventKeys::IncomeChanged, "IncomeChanged"}};
-        for (const auto& [key, name] : keys) {
-            recorders_.push_back(std::make_unique<Recorder>(Recorder{name, &log}));
-            EventCenter::Instance().AddListener(key, EventCallback(recorders_.back().get(), &Recorder::On));
-            keys_.emplace_back(key, recorders_.back().get());
-        }
+        // The run's events, in the log as "event.<name>" with an int argument after it.
+        runEvents_.emplace(&log);
+        const std::pair<EventKey<>, const char*> bare[] = {{RunEventKeys::CoinChanged, "CoinChanged"},
+                                                           {RunEventKeys::HpChanged, "HpChanged"},
+                                                           {RunEventKeys::ExpChanged, "ExpChanged"},
+                                                           {RunEventKeys::PopulationChanged, "PopulationChanged"},
+                                                           {RunEventKeys::Refused, "Refused"},
+                                                           {RunEventKeys::ModeStarted, "ModeStarted"},
+                                                           {RunEventKeys::IncomeChanged, "IncomeChanged"}};
+        for (const auto& [key, name] : bare) runEvents_->Add(key, std::string("event.") + name);
+        const std::pair<EventKey<int>, const char*> amounts[] = {{RunEventKeys::CoinSpent, "CoinSpent"},
+                                                                 {RunEventKeys::CoinGained, "CoinGained"},
+                                                                 {RunEventKeys::ExpGained, "ExpGained"}};
+        for (const auto& [key, name] : amounts) runEvents_->Add(key, std::string("event.") + name);
     }
 
     void TearDown() override {
-        for (const auto& [key, recorder] : keys_) {
-            EventCenter::Instance().RemoveListener(key, EventCallback(recorder, &Recorder::On));
-        }
+        runEvents_.reset();
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
@@ -128,19 +130,7 @@ protected:
     std::vector<int> shopDecks;  // the deck of every pool the role shop asked for
 
 private:
-    struct Recorder {
-        std::string name;
-        RunLog* log;
-        void On(const EventArgs& args) {
-            std::string entry = "event." + name;
-            if (!args.empty()) {
-                if (const int* value = std::any_cast<int>(&args[0])) entry += " " + std::to_string(*value);
-            }
-            log->push_back(entry);
-        }
-    };
-    std::vector<std::unique_ptr<Recorder>> recorders_;
-    std::vector<std::pair<std::string_view, Recorder*>> keys_;
+    std::optional<EventLog> runEvents_;
     std::filesystem::path saveDir_;
 };
 

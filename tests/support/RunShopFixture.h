@@ -70,53 +70,6 @@ public:
     bool simulator = false;
 };
 
-// Records the dispatches of the keys given, by key, with their arguments.
-class KeyRecorder {
-public:
-    explicit KeyRecorder(std::vector<std::string_view> keys) : keys_(std::move(keys)) {
-        for (std::string_view key : keys_) {
-            auto* l = listeners_.emplace_back(std::make_unique<Listener>(this, std::string(key))).get();
-            EventCenter::Instance().AddListener(key, EventCallback(l, &Listener::On));
-        }
-    }
-    ~KeyRecorder() {
-        for (std::size_t i = 0; i < keys_.size(); ++i)
-            EventCenter::Instance().RemoveListener(keys_[i], EventCallback(listeners_[i].get(), &Listener::On));
-    }
-    KeyRecorder(const KeyRecorder&) = delete;
-    KeyRecorder& operator=(const KeyRecorder&) = delete;
-
-    int Count(std::string_view key) const {
-        return static_cast<int>(std::count(keys.begin(), keys.end(), std::string(key)));
-    }
-    // The int first argument of every dispatch of the key, in order.
-    std::vector<int> Ints(std::string_view key, std::size_t at = 0) const {
-        std::vector<int> out;
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] == key) out.push_back(std::any_cast<int>(args[i].at(at)));
-        return out;
-    }
-    void Clear() {
-        keys.clear();
-        args.clear();
-    }
-    std::vector<std::string> keys;
-    std::vector<EventArgs> args;
-
-private:
-    struct Listener {
-        Listener(KeyRecorder* r, std::string k) : recorder(r), key(std::move(k)) {}
-        void On(const EventArgs& a) {
-            recorder->keys.push_back(key);
-            recorder->args.push_back(a);
-        }
-        KeyRecorder* recorder;
-        std::string key;
-    };
-    std::vector<std::string_view> keys_;
-    std::vector<std::unique_ptr<Listener>> listeners_;
-};
-
 struct ItemSpec {
     std::string id;
     std::string upgrade;

@@ -1,11 +1,12 @@
 // A game that ends with its screens open leaves nothing behind: the game started as the program starts it,
 // into a run, the bag opened from the HUD and every other registered screen opened over it; the game then
 // ends (its engine and what its start left go, no screen closed) and a new one starts in the same process.
-// No listener of the ended game is left in the event centre, and every key its screens listened to, and the
-// bag's own insertion through the equipment system, reach only the new game's screens (under AddressSanitizer
-// a call on a freed screen fails the test).
+// No listener of the ended game is left in the event centre, and every key its screens listened to that
+// carries no arguments, and the bag's own insertion through the equipment system, reach only the new game's
+// screens (under AddressSanitizer a call on a freed screen fails the test).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,12 +14,18 @@
 
 #include "app/gamethrough/GameThrough.h"
 #include "battle/world/BattleMono.h"
+#include "battle/world/RunEventKeys.h"
 #include "core/EventCenter.h"
+#include "core/EventIds.h"
+#include "explore/ExploreEventKeys.h"
+#include "meta/player/PlayerDataSystem.h"
+#include "meta/progression/DeckSystem.h"
 #include "run/equipment/EquipmentEventKeys.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/equipment/EquipmentBagUI.h"
+#include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/StartUI.h"
 
@@ -34,6 +41,49 @@ Counts ListenerCounts() {
     }
     return counts;
 }
+
+// The game's keys that carry no arguments, each once (an alias under another name is the same key).
+constexpr EventKey<> kBareKeys[] = {
+    EventIds::Refused,
+    EventIds::FightCountdown,
+    EventIds::FightSecond,
+    EventIds::ColorAssistChanged,
+    EventIds::ShowAdRequested,
+    EventIds::GuideClosed,
+    EventIds::AdRewarded,
+    RoundEventKeys::RoundSetupStarted,
+    RoundEventKeys::RoundSetupEnded,
+    RoundEventKeys::RoundWaitStarted,
+    RoundEventKeys::RoundWaitEnded,
+    RoundEventKeys::IncomeChanged,
+    RoundEventKeys::WaveChanged,
+    RoundEventKeys::CountdownEnded,
+    RoundEventKeys::FightStarted,
+    RoundEventKeys::FightEntered,
+    RoundEventKeys::FightEnded,
+    RoundEventKeys::RoundSettleStarted,
+    RoundEventKeys::RoundSettleEnded,
+    RoundEventKeys::RoundOverStarted,
+    RoundEventKeys::RoundOverEnded,
+    RunEventKeys::CoinChanged,
+    RunEventKeys::HpChanged,
+    RunEventKeys::ExpChanged,
+    RunEventKeys::ModeStarted,
+    BoardEventIds::BoardCountChanged,
+    BoardEventIds::CellHoverCleared,
+    BoardEventIds::RoleDropped,
+    BoardEventIds::DragGestureEnded,
+    ExploreEventKeys::DialogChosen,
+    ExploreEventKeys::DialogFinished,
+    ExploreEventKeys::TraderClosed,
+    ExploreMapUI::RefreshAllKey,
+    PlayerDataSystem::GemsChangedEvent,
+    PlayerDataSystem::ExpChangedEvent,
+    PlayerDataSystem::CardPackAddedEvent,
+    PlayerDataSystem::CardPackRemovedEvent,
+    PlayerDataSystem::DataRestoredEvent,
+    DeckSystem::EditEndedEvent,
+};
 
 class ScreenLifetimesThroughTheGameTest : public GameThroughTest {
 protected:
@@ -89,7 +139,7 @@ TEST_F(ScreenLifetimesThroughTheGameTest, AGameEndedWithEveryScreenOpenLeavesNoL
     }
     ASSERT_FALSE(keys.empty());
     ASSERT_TRUE(EventCenter::Instance().ListenerCount(EquipmentEventKeys::BagInserted) >
-                before_[std::string(EquipmentEventKeys::BagInserted)]);
+                before_[std::string(EquipmentEventKeys::BagInserted.Name())]);
 
     ASSERT_NO_FATAL_FAILURE(EndTheGame());
     for (const std::string& key : keys) {
@@ -97,11 +147,17 @@ TEST_F(ScreenLifetimesThroughTheGameTest, AGameEndedWithEveryScreenOpenLeavesNoL
             << "a listener of the ended game under " << key;
     }
 
-    // A new game in the same process, into a run: every key the first game's screens heard is dispatched
-    // (the handlers take what they can of no arguments), and an item lands in the bag.
+    // A new game in the same process, into a run: every key without arguments that the first game's screens
+    // heard is published, and an item lands in the bag.
     ASSERT_NO_FATAL_FAILURE(GameThroughTest::SetUp());
     ASSERT_NO_FATAL_FAILURE(IntoARun());
-    for (const std::string& key : keys) EventCenter::Instance().Dispatch(key);
+    std::size_t published = 0;
+    for (const EventKey<>& key : kBareKeys) {
+        if (std::find(keys.begin(), keys.end(), key.Name()) == keys.end()) continue;
+        EventCenter::Instance().Publish(key);
+        ++published;
+    }
+    EXPECT_GT(published, 0u);
     AdvanceSeconds(0.2);
     auto* equipment = BattleRuntime::GetSystem<EquipmentSystem>();
     ASSERT_NE(equipment, nullptr);

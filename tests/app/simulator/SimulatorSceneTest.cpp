@@ -81,32 +81,32 @@ protected:
         struct Hooks {
             std::vector<FightRecord>* records;
             FightRecord* current;
-            void FightStarted(const EventArgs&) {
+            void FightStarted() {
                 current->players.clear();
                 for (const std::string& id : Mode()->GetBattleData()->PlayerRoles) {
                     if (!id.empty()) current->players.push_back(id);
                 }
             }
-            void FightEnded(const EventArgs&) {
+            void FightEnded() {
                 current->playersLeft = Living(World()->GetPlayerRoles());
                 current->monstersLeft = Living(World()->GetMonsterRoles());
             }
-            void RoundOver(const EventArgs&) {
+            void RoundOver() {
                 current->won = Mode()->GetBattleData()->LastWin;
                 current->randomState = engine::SharedRandom::Get().StateHash();
                 records->push_back(*current);
             }
         } hooks{&records, &current};
         EventCenter& events = EventCenter::Instance();
-        events.AddListener(RoundEventKeys::FightStarted, EventCallback(&hooks, &Hooks::FightStarted));
-        events.AddListener(RoundEventKeys::FightEnded, EventCallback(&hooks, &Hooks::FightEnded));
-        events.AddListener(RoundEventKeys::RoundOverStarted, EventCallback(&hooks, &Hooks::RoundOver));
+        events.AddListener(RoundEventKeys::FightStarted, &hooks, &Hooks::FightStarted);
+        events.AddListener(RoundEventKeys::FightEnded, &hooks, &Hooks::FightEnded);
+        events.AddListener(RoundEventKeys::RoundOverStarted, &hooks, &Hooks::RoundOver);
         for (int frame = 0; frame < 60 * 60 * 3 && static_cast<int>(records.size()) < fights; ++frame) {
             engine_->AdvanceFrames(1);
         }
-        events.RemoveListener(RoundEventKeys::FightStarted, EventCallback(&hooks, &Hooks::FightStarted));
-        events.RemoveListener(RoundEventKeys::FightEnded, EventCallback(&hooks, &Hooks::FightEnded));
-        events.RemoveListener(RoundEventKeys::RoundOverStarted, EventCallback(&hooks, &Hooks::RoundOver));
+        events.RemoveListener(RoundEventKeys::FightStarted, &hooks, &Hooks::FightStarted);
+        events.RemoveListener(RoundEventKeys::FightEnded, &hooks, &Hooks::FightEnded);
+        events.RemoveListener(RoundEventKeys::RoundOverStarted, &hooks, &Hooks::RoundOver);
         return records;
     }
 
@@ -132,7 +132,7 @@ protected:
 // Listeners under the round's keys: the battle's screens that listen must leave with the scene.
 std::size_t RoundListeners() {
     std::size_t n = 0;
-    for (const std::string_view key :
+    for (const EventKey<>& key :
          {RoundEventKeys::RoundSetupStarted, RoundEventKeys::RoundWaitStarted, RoundEventKeys::FightStarted,
           RoundEventKeys::FightEntered, RoundEventKeys::FightEnded, RoundEventKeys::RoundSettleStarted,
           RoundEventKeys::RoundOverStarted, RoundEventKeys::FightClockTick}) {

@@ -46,6 +46,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "services/FacadeAnalytics.h"
 #include "support/AppStart.h"
+#include "support/EventRecorder.h"
 #include "support/HeadlessEngine.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
@@ -155,15 +156,10 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     pointer.ClickOn(status->startFightBtn->GetNode());
     EXPECT_TRUE(world->GetStateMachine().IsInState<RoundCountdownState>()) << logs_.Errors();
     // An empty board's fight is over within a step: its start is heard, not seen.
-    struct Heard {
-        int fights = 0;
-        void On(const EventArgs&) { ++fights; }
-    } heard;
-    const EventCallback onFight(&heard, &Heard::On);
-    EventCenter::Instance().AddListener(RoundEventKeys::FightStarted, onFight);
-    for (int i = 0; i < 200 && heard.fights == 0; ++i) engine_->AdvanceFrames(1, 0.034);
-    EventCenter::Instance().RemoveListener(RoundEventKeys::FightStarted, onFight);
-    EXPECT_EQ(heard.fights, 1) << logs_.Errors();
+    EventRecorder fights{RoundEventKeys::FightStarted};
+    for (int i = 0; i < 200 && fights.Empty(); ++i) engine_->AdvanceFrames(1, 0.034);
+    fights.Stop();
+    EXPECT_EQ(fights.Count(), 1u) << logs_.Errors();
 
     flow.ReturnToLobby();
     ASSERT_NO_FATAL_FAILURE(AwaitChange());

@@ -57,8 +57,8 @@ TEST_F(BoardCellsTest, PlacingWithoutACardSpawnsOnTheBoardAtOnce) {
     EXPECT_EQ(role->GetCamp(), Camp::Player);
     EXPECT_EQ(world->playerRoles, (std::vector<std::shared_ptr<RoleEntity>>{role}));
     EXPECT_EQ(BoardLinks::LogicPose(*role)->position, NodeOf(PlayerCell(2)).Position() + (Vector3{0, 0.5f, 0}));
-    EXPECT_EQ(events.names, (Names{"Spawned", "Hud", "Count"}));
-    EXPECT_EQ(std::any_cast<HudItemKind>(events.args[1][0]), HudItemKind::PlayerLifeBar);
+    EXPECT_EQ(events.entries, (Names{"Spawned", "Hud", "Count"}));
+    EXPECT_EQ(std::get<0>(events.Of(BoardEventIds::HudItemRequested).Last()), HudItemKind::PlayerLifeBar);
     EXPECT_EQ(boardSounds, (Names{"Battle_Born"}));
     EXPECT_EQ(EffectCount("Prefab/VFX/VFX_Born"), 1);
 
@@ -66,7 +66,7 @@ TEST_F(BoardCellsTest, PlacingWithoutACardSpawnsOnTheBoardAtOnce) {
     events.Clear();
     PlayerCell(2).PlaceAgain();
     EXPECT_EQ(SpawnCount(role), 1);
-    EXPECT_EQ(events.names, (Names{"Spawned", "Hud", "Count"}));
+    EXPECT_EQ(events.entries, (Names{"Spawned", "Hud", "Count"}));
     EXPECT_EQ(EffectCount("Prefab/VFX/VFX_Born"), 2);
 }
 
@@ -78,7 +78,7 @@ TEST_F(BoardCellsTest, BenchRoleDroppedOnTheBoardSpawnsWhenItsCardArrives) {
     EXPECT_EQ(Data().PlayerRoles[3], "Knight_1");
     EXPECT_EQ(PlayerCell(3).GetRole(), role);
     EXPECT_EQ(world->playerRoles.size(), 0u);
-    EXPECT_EQ(events.names, (Names{"Fly"}));
+    EXPECT_EQ(events.entries, (Names{"Fly"}));
     EXPECT_TRUE(Marker(KeepCell(1), 1));  // the emptied bench cell shows its marker
     Fly();
     EXPECT_EQ(world->playerRoles, (std::vector<std::shared_ptr<RoleEntity>>{role}));
@@ -168,7 +168,7 @@ TEST_F(BoardCellsTest, RemovalTakesTheRoleOutOfTheFight) {
     EXPECT_EQ(role->GetGridCell(), nullptr);
     EXPECT_EQ(role->GetLogicGameObject(), nullptr);
     EXPECT_EQ(deaths.calls, 1);
-    EXPECT_EQ(events.names, (Names{"Removed", "Count"}));
+    EXPECT_EQ(events.entries, (Names{"Removed", "Count"}));
     EXPECT_EQ(boardSounds, (Names{"Battle_Miss"}));
     EXPECT_EQ(EffectCount("Prefab/VFX/VFX_PickUp"), 1);
 
@@ -185,12 +185,12 @@ TEST_F(BoardCellsTest, TapsAskForTheRolesDetails) {
     KeepCell(0).OnClicked();
     EnemyCell(0).OnClicked();
     SellCell().OnClicked();
-    EXPECT_TRUE(events.names.empty());
+    EXPECT_TRUE(events.entries.empty());
     const auto role = Field(0, "Mage_1");
     events.Clear();
     PlayerCell(0).OnClicked();
-    EXPECT_EQ(events.names, (Names{"Info"}));
-    EXPECT_EQ(std::any_cast<std::shared_ptr<RoleEntity>>(events.args[0][0]), role);
+    EXPECT_EQ(events.entries, (Names{"Info"}));
+    EXPECT_EQ(std::get<0>(events.Of(BoardEventIds::RoleInfoRequested).Last()), role);
 }
 
 TEST_F(BoardCellsTest, HoverLightsOnlyTheHoveredCell) {
@@ -213,8 +213,8 @@ TEST_F(BoardCellsTest, EnemyCellSpawnsOnTheMonsterSideAndLetsGoAtTheNextSetup) {
     EXPECT_EQ(enemy->GetCamp(), Camp::Monster);
     EXPECT_EQ(world->monsterRoles, (std::vector<std::shared_ptr<RoleEntity>>{enemy}));
     EXPECT_EQ(BoardLinks::LogicPose(*enemy)->position, NodeOf(EnemyCell(1)).Position() + (Vector3{0, 0.5f, 0}));
-    EXPECT_EQ(events.names, (Names{"Spawned", "Hud"}));
-    EXPECT_EQ(std::any_cast<HudItemKind>(events.args[1][0]), HudItemKind::EnemyLifeBar);
+    EXPECT_EQ(events.entries, (Names{"Spawned", "Hud"}));
+    EXPECT_EQ(std::get<0>(events.Of(BoardEventIds::HudItemRequested).Last()), HudItemKind::EnemyLifeBar);
 
     // Dropping a player role on it moves nothing.
     const auto mine = Field(0, "Mage_1");
@@ -228,7 +228,7 @@ TEST_F(BoardCellsTest, EnemyCellSpawnsOnTheMonsterSideAndLetsGoAtTheNextSetup) {
     EXPECT_TRUE(world->monsterRoles.empty());
     EXPECT_EQ(enemy->GetLogicGameObject(), nullptr);
     EXPECT_EQ(deaths.calls, 1);
-    EXPECT_EQ(events.names, (Names{"Removed"}));
+    EXPECT_EQ(events.entries, (Names{"Removed"}));
     EXPECT_EQ(enemy->GetCamp(), Camp::Monster);
 
     // A role without a view is still taken out, without despawn or death callbacks.
@@ -280,7 +280,7 @@ TEST_F(BoardCellsTest, FullBenchRefusesABoardRoleWithATip) {
     EXPECT_EQ(PlayerCell(1).GetRole(), role);
     EXPECT_EQ(Data().PlayerRoles[1], "Knight_1");
     EXPECT_EQ(Data().KeepRoles[4], "Lone_1");
-    EXPECT_EQ(events.names, (Names{"Refused"}));
+    EXPECT_EQ(events.entries, (Names{"Refused"}));
     EXPECT_EQ(tips, (Names{"T(UI_FullGrids)"}));
     EXPECT_FALSE(Marker(KeepCell(4), 1));
 }

@@ -23,7 +23,7 @@ protected:
     // The events without the hover clears that every pointer move may post.
     Names Significant() const {
         Names out;
-        for (const auto& n : events.names)
+        for (const auto& n : events.entries)
             if (n != "HoverCleared") out.push_back(n);
         return out;
     }
@@ -47,7 +47,7 @@ TEST_F(BoardDragTest, BenchRoleDraggedOntoTheBoardFliesThereAndSpawns) {
     EXPECT_TRUE(Hovered(PlayerCell(1)));
     pointer.Release(At(PlayerCell(1)));
     EXPECT_EQ(Significant(), (Names{"DragStarted", "GestureStarted", "Fly", "Dropped", "GestureEnded"}));
-    EXPECT_TRUE(std::any_cast<bool>(events.args[1][0]));  // from the bench
+    EXPECT_TRUE(std::get<0>(events.Of(BoardEventIds::DragGestureStarted).Last()));  // from the bench
     EXPECT_FALSE(Hovered(PlayerCell(1)));
     EXPECT_EQ(PlayerCell(1).GetRole(), role);
     EXPECT_EQ(IdOn(KeepCell(0)), "");
@@ -61,8 +61,8 @@ TEST_F(BoardDragTest, DropOutsideEveryCellMovesNothing) {
     pointer.Drag(At(KeepCell(2)), {400, 300}, 4);
     EXPECT_EQ(KeepCell(2).GetRole(), role);
     EXPECT_EQ(Significant(), (Names{"DragStarted", "GestureStarted", "Dropped", "GestureEnded"}));
-    EXPECT_EQ(events.names.back(), "GestureEnded");
-    EXPECT_EQ(events.names[events.names.size() - 2], "HoverCleared");
+    EXPECT_EQ(events.entries.back(), "GestureEnded");
+    EXPECT_EQ(events.entries[events.entries.size() - 2], "HoverCleared");
 
     // A drop on the dragged cell itself moves nothing either.
     events.Clear();
@@ -96,7 +96,7 @@ TEST_F(BoardDragTest, BoardCellsDragOnlyWhilePreparing) {
     EXPECT_EQ(PlayerCell(2).GetRole(), role);
     EXPECT_EQ(Significant(), (Names{"DragStarted", "GestureStarted", "Removed", "Count", "Spawned", "Hud", "Count",
                                     "Dropped", "GestureEnded"}));
-    EXPECT_FALSE(std::any_cast<bool>(events.args[1][0]));
+    EXPECT_FALSE(std::get<0>(events.Of(BoardEventIds::DragGestureStarted).Last()));
 
     SetPhase(BattlePhase::Fighting);
     events.Clear();
@@ -113,7 +113,7 @@ TEST_F(BoardDragTest, DragThatOutlivesThePreparingPhaseIsDropped) {
     events.Clear();
     pointer.Release(At(PlayerCell(4)));
     EXPECT_EQ(PlayerCell(1).GetRole(), role);
-    EXPECT_EQ(events.names, (Names{"GestureEnded"}));
+    EXPECT_EQ(events.entries, (Names{"GestureEnded"}));
 }
 
 TEST_F(BoardDragTest, ShortDragEndingOnItsCellIsATap) {
@@ -136,20 +136,20 @@ TEST_F(BoardDragTest, TapsReachBoardCellsOnlyWhilePreparingAndBenchCellsAlways) 
     Bench(1, "Mage_1");
     events.Clear();
     pointer.Click(At(PlayerCell(0)));
-    EXPECT_EQ(events.names, (Names{"Info"}));
+    EXPECT_EQ(events.entries, (Names{"Info"}));
     SetPhase(BattlePhase::Fighting);
     events.Clear();
     pointer.Click(At(PlayerCell(0)));
-    EXPECT_TRUE(events.names.empty());
+    EXPECT_TRUE(events.entries.empty());
     pointer.Click(At(KeepCell(1)));
-    EXPECT_EQ(events.names, (Names{"Info"}));
+    EXPECT_EQ(events.entries, (Names{"Info"}));
 }
 
 TEST_F(BoardDragTest, EnemyCellsNeverDrag) {
     EnemyCell(0).PlaceRole(MakeRole("Mage_1"), false);
     events.Clear();
     pointer.Drag(At(EnemyCell(0)), At(PlayerCell(0)), 4);
-    EXPECT_TRUE(events.names.empty());
+    EXPECT_TRUE(events.entries.empty());
     EXPECT_EQ(IdOn(EnemyCell(0)), "Mage_1");
 }
 
@@ -173,8 +173,8 @@ TEST_F(BoardDragTest, RoleModelDragsItsCellAndFindsTheCellUnderOtherModels) {
     pointer.Drag(At(PlayerCell(1)), At(PlayerCell(3)), 4);
     EXPECT_EQ(PlayerCell(3).GetRole(), knight);
     EXPECT_EQ(PlayerCell(1).GetRole(), mage);
-    EXPECT_EQ(events.names.front(), "DragStarted");
-    EXPECT_EQ(events.names.back(), "GestureEnded");
+    EXPECT_EQ(events.entries.front(), "DragStarted");
+    EXPECT_EQ(events.entries.back(), "GestureEnded");
 }
 
 TEST_F(BoardDragTest, RoleModelReleasedOverItselfMovesNothingButTaps) {
@@ -186,7 +186,7 @@ TEST_F(BoardDragTest, RoleModelReleasedOverItselfMovesNothingButTaps) {
     EXPECT_EQ(PlayerCell(1).GetRole(), knight);
     EXPECT_EQ(events.Count("Info"), 1);
     EXPECT_EQ(events.Count("Dropped"), 1);
-    EXPECT_EQ(events.names.back(), "GestureEnded");
+    EXPECT_EQ(events.entries.back(), "GestureEnded");
 }
 
 TEST_F(BoardDragTest, EnemyModelsAndFightingModelsOnlyTap) {
@@ -195,10 +195,10 @@ TEST_F(BoardDragTest, EnemyModelsAndFightingModelsOnlyTap) {
     Model(enemy, EnemyCell(1));
     events.Clear();
     pointer.Drag(At(EnemyCell(1)), At(PlayerCell(0)), 4);
-    EXPECT_EQ(events.names, (Names{"GestureEnded"}));
+    EXPECT_EQ(events.entries, (Names{"GestureEnded"}));
     events.Clear();
     pointer.Click(At(EnemyCell(1)));
-    EXPECT_EQ(events.names, (Names{"Info"}));
+    EXPECT_EQ(events.entries, (Names{"Info"}));
 
     const auto knight = Field(2, "Knight_1");
     Model(knight, PlayerCell(2));
@@ -206,7 +206,7 @@ TEST_F(BoardDragTest, EnemyModelsAndFightingModelsOnlyTap) {
     events.Clear();
     pointer.Drag(At(PlayerCell(2)), At(PlayerCell(4)), 4);
     EXPECT_EQ(PlayerCell(2).GetRole(), knight);
-    EXPECT_EQ(events.names, (Names{"GestureEnded"}));
+    EXPECT_EQ(events.entries, (Names{"GestureEnded"}));
 }
 
 TEST_F(BoardDragTest, MoveAndRotateRestartsFromWhereTheLastTweenStopped) {

@@ -51,12 +51,11 @@ TEST_F(PlayerCurrencySystemTest, ARewardAcrossTwoLevelsGrantsTwoPointsAfterTheEv
     struct Listener {
         PlayerCurrencySystem* currency;
         std::vector<std::int32_t> pointsSeen;
-        void On(const EventArgs&) { pointsSeen.push_back(currency->GetTalentPoints()); }
+        void On() { pointsSeen.push_back(currency->GetTalentPoints()); }
     } listener{&currency, {}};
-    const EventCallback callback(&listener, &Listener::On);
-    EventCenter::Instance().AddListener(PlayerDataSystem::ExpChangedEvent, callback);
+    EventCenter::Instance().AddListener(PlayerDataSystem::ExpChangedEvent, &listener, &Listener::On);
     currency.AddExp(350);
-    EventCenter::Instance().RemoveListener(PlayerDataSystem::ExpChangedEvent, callback);
+    EventCenter::Instance().RemoveListener(PlayerDataSystem::ExpChangedEvent, &listener, &Listener::On);
     EXPECT_EQ(currency.GetLevel(), 3);
     EXPECT_EQ(currency.GetTalentPoints(), 3);
     EXPECT_EQ(listener.pointsSeen, std::vector<std::int32_t>{1});
@@ -88,23 +87,20 @@ TEST_F(PlayerCurrencySystemTest, HugeRewardsDoNotWrap) {
 TEST_F(PlayerCurrencySystemTest, GemAndExperienceChangesPostBothKeysTheCountFirst) {
     struct Listener {
         std::vector<std::string> seen;
-        void Changed(const EventArgs& a) { seen.push_back("changed" + std::string(a.empty() ? "" : " args")); }
-        void Delta(const EventArgs& a) {
-            seen.push_back("delta " + std::to_string(std::any_cast<std::int32_t>(a.at(0))));
-        }
+        void Changed() { seen.push_back("changed"); }
+        void Delta(std::int32_t amount) { seen.push_back("delta " + std::to_string(amount)); }
     } gems, exp;
-    const std::pair<std::string_view, EventCallback> listeners[] = {
-        {PlayerDataSystem::GemsChangedEvent, EventCallback(&gems, &Listener::Changed)},
-        {PlayerDataSystem::GemsDeltaEvent, EventCallback(&gems, &Listener::Delta)},
-        {PlayerDataSystem::ExpChangedEvent, EventCallback(&exp, &Listener::Changed)},
-        {PlayerDataSystem::ExpAddedEvent, EventCallback(&exp, &Listener::Delta)}};
-    for (const auto& [key, callback] : listeners) EventCenter::Instance().AddListener(key, callback);
+    EventSubscriptions listening;
+    listening.Add(PlayerDataSystem::GemsChangedEvent, &gems, &Listener::Changed);
+    listening.Add(PlayerDataSystem::GemsDeltaEvent, &gems, &Listener::Delta);
+    listening.Add(PlayerDataSystem::ExpChangedEvent, &exp, &Listener::Changed);
+    listening.Add(PlayerDataSystem::ExpAddedEvent, &exp, &Listener::Delta);
     currency.AddGems(7);
     currency.SpendGems(3);
     currency.SpendGems(-2);  // a negative spend takes nothing
     currency.AddExp(0);
     currency.AddExp(150);
-    for (const auto& [key, callback] : listeners) EventCenter::Instance().RemoveListener(key, callback);
+    listening.Clear();
     EXPECT_EQ(gems.seen, (std::vector<std::string>{"changed", "delta 7", "changed", "delta -3", "changed", "delta 0"}));
     EXPECT_EQ(exp.seen, (std::vector<std::string>{"changed", "delta 0", "changed", "delta 150"}));
 }

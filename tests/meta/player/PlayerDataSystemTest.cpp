@@ -46,26 +46,24 @@ public:
 class EventCount {
 public:
     EventCount() {
-        for (std::string_view key : Keys())
-            EventCenter::Instance().AddListener(key, EventCallback(this, &EventCount::On));
-    }
-    ~EventCount() {
-        for (std::string_view key : Keys())
-            EventCenter::Instance().RemoveListener(key, EventCallback(this, &EventCount::On));
+        for (const EventKey<>& key : {PlayerDataSystem::GemsChangedEvent, PlayerDataSystem::CardPackAddedEvent,
+                                      PlayerDataSystem::DataRestoredEvent})
+            listening_.Add(key, this, &EventCount::On);
+        for (const EventKey<std::string>& key :
+             {PlayerDataSystem::RoleCardsChangedEvent, PlayerDataSystem::ShopPurchaseRecordedEvent,
+              PlayerDataSystem::RoleUpgradedEvent})
+            listening_.Add(key, this, &EventCount::OnId);
     }
     int total = 0;
-    std::vector<std::string> roleIds;
+    std::vector<std::string> roleIds;  // the id each event with one carried
 
 private:
-    static std::vector<std::string_view> Keys() {
-        return {PlayerDataSystem::GemsChangedEvent,          PlayerDataSystem::RoleCardsChangedEvent,
-                PlayerDataSystem::CardPackAddedEvent,        PlayerDataSystem::DataRestoredEvent,
-                PlayerDataSystem::ShopPurchaseRecordedEvent, PlayerDataSystem::RoleUpgradedEvent};
-    }
-    void On(const EventArgs& args) {
+    void On() { ++total; }
+    void OnId(const std::string& id) {
         ++total;
-        if (!args.empty()) roleIds.push_back(std::any_cast<std::string>(args[0]));
+        roleIds.push_back(id);
     }
+    EventSubscriptions listening_;
 };
 
 class PlayerDataSystemTest : public ::testing::Test {

@@ -143,17 +143,16 @@ TEST_F(DeckSystemTest, ADeckSavesOnlyWithEveryTierAtItsMinimum) {
 TEST_F(DeckSystemTest, EditingPostsItsEventsAndIgnoresUnknownDecksAndRoles) {
     struct Recorder {
         std::vector<std::string> seen;
-        void Started(const EventArgs&) { seen.push_back("started"); }
-        void Added(const EventArgs& a) { seen.push_back("added " + std::any_cast<std::string>(a[1])); }
-        void Removed(const EventArgs& a) { seen.push_back("removed " + std::any_cast<std::string>(a[1])); }
-        void Ended(const EventArgs&) { seen.push_back("ended"); }
+        void Started(std::int32_t) { seen.push_back("started"); }
+        void Added(std::int32_t, const std::string& role) { seen.push_back("added " + role); }
+        void Removed(std::int32_t, const std::string& role) { seen.push_back("removed " + role); }
+        void Ended() { seen.push_back("ended"); }
     } recorder;
-    const std::pair<std::string_view, EventCallback> listeners[] = {
-        {DeckSystem::EditStartedEvent, EventCallback(&recorder, &Recorder::Started)},
-        {DeckSystem::RoleAddedEvent, EventCallback(&recorder, &Recorder::Added)},
-        {DeckSystem::RoleRemovedEvent, EventCallback(&recorder, &Recorder::Removed)},
-        {DeckSystem::EditEndedEvent, EventCallback(&recorder, &Recorder::Ended)}};
-    for (const auto& [key, callback] : listeners) EventCenter::Instance().AddListener(key, callback);
+    EventSubscriptions listening;
+    listening.Add(DeckSystem::EditStartedEvent, &recorder, &Recorder::Started);
+    listening.Add(DeckSystem::RoleAddedEvent, &recorder, &Recorder::Added);
+    listening.Add(DeckSystem::RoleRemovedEvent, &recorder, &Recorder::Removed);
+    listening.Add(DeckSystem::EditEndedEvent, &recorder, &Recorder::Ended);
 
     Decks().BeginEdit(42);  // no such deck
     EXPECT_FALSE(Decks().IsEditing());
@@ -164,7 +163,7 @@ TEST_F(DeckSystemTest, EditingPostsItsEventsAndIgnoresUnknownDecksAndRoles) {
     Decks().RemoveRole("T3_0_1");  // not held: nothing
     Decks().RemoveRole("T1_0_1");
     Decks().ClearSelection();
-    for (const auto& [key, callback] : listeners) EventCenter::Instance().RemoveListener(key, callback);
+    listening.Clear();
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"started", "added T2_0_1", "removed T1_0_1", "ended"}));
 }
 

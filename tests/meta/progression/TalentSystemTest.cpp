@@ -46,27 +46,21 @@ protected:
             levels.push_back(std::to_string(level) + "|" + std::to_string(level * 100));
         tables.Set("PlayerExpCfg", JoinLines(levels));
         Start();
-        EventCenter::Instance().AddListener(TalentSystem::TalentChangedEvent,
-                                            EventCallback(this, &TalentSystemTest::OnChanged));
-        EventCenter::Instance().AddListener(TalentSystem::RowsChangedEvent,
-                                            EventCallback(this, &TalentSystemTest::OnRows));
+        EventCenter::Instance().AddListener(TalentSystem::TalentChangedEvent, this, &TalentSystemTest::OnChanged);
+        EventCenter::Instance().AddListener(TalentSystem::RowsChangedEvent, this, &TalentSystemTest::OnRows);
     }
     ~TalentSystemTest() override {
-        EventCenter::Instance().RemoveListener(TalentSystem::TalentChangedEvent,
-                                               EventCallback(this, &TalentSystemTest::OnChanged));
-        EventCenter::Instance().RemoveListener(TalentSystem::RowsChangedEvent,
-                                               EventCallback(this, &TalentSystemTest::OnRows));
+        EventCenter::Instance().RemoveListener(TalentSystem::TalentChangedEvent, this, &TalentSystemTest::OnChanged);
+        EventCenter::Instance().RemoveListener(TalentSystem::RowsChangedEvent, this, &TalentSystemTest::OnRows);
         lobby.reset();
         TalentFactory::Instance().Unregister(RecordingTalent::ClassName);
         talentLog = nullptr;
     }
-    void OnChanged(const EventArgs& a) {
-        events.push_back("changed " + std::any_cast<std::string>(a[0]) + " " +
-                         std::to_string(std::any_cast<std::int32_t>(a[1])));
+    void OnChanged(const std::string& id, std::int32_t level) {
+        events.push_back("changed " + id + " " + std::to_string(level));
     }
-    void OnRows(const EventArgs& a) {
-        events.push_back("rows " + std::to_string(std::any_cast<std::int32_t>(a[0])) + " " +
-                         std::to_string(std::any_cast<std::int32_t>(a[1])));
+    void OnRows(std::int32_t from, std::int32_t to) {
+        events.push_back("rows " + std::to_string(from) + " " + std::to_string(to));
     }
     TalentSystem& Talents() { return lobby->Talents(); }
     // Account level `level` by experience, which also grants its points.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run/equipment/EquipmentEventKeys.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/RunShopFixture.h"
 
@@ -11,7 +12,11 @@ using Keys = EquipmentEventKeys;
 
 class EquipmentSystemTest : public RunShopFixture {
 protected:
-    KeyRecorder events{{Keys::SlotChanged, Keys::BagInserted, Keys::BagRemoved, Keys::SlotUnlocked}};
+    EquipmentSystemTest() {
+        events.Add(Keys::SlotChanged);
+        for (const EventKey<int>& key : {Keys::BagInserted, Keys::BagRemoved, Keys::SlotUnlocked}) events.Add(key);
+    }
+    EventLog events;
 };
 
 TEST_F(EquipmentSystemTest, BagKeepsRankOrderNewestFirstAndReportsInsertions) {
@@ -19,7 +24,7 @@ TEST_F(EquipmentSystemTest, BagKeepsRankOrderNewestFirstAndReportsInsertions) {
     equipment->AddToBag("Shield");  // 3
     equipment->AddToBag("Ring");    // 5, cannot merge: goes first
     EXPECT_EQ(BagIds(), (std::vector<std::string>{"Ring", "Ring", "Shield"}));
-    EXPECT_EQ(events.Ints(Keys::BagInserted), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(events.Of(Keys::BagInserted).Values(), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(events.Count(Keys::BagRemoved), 0);
 }
 
@@ -51,13 +56,13 @@ TEST_F(EquipmentSystemTest, EquipSetsTheWearerAndUnequipClearsIt) {
     auto sword = Item("Sword");
     ASSERT_TRUE(equipment->Equip(role, sword, -1));
     EXPECT_EQ(sword->GetWearer(), role);
-    EXPECT_EQ(events.Ints(Keys::SlotChanged, 1), (std::vector<int>{0}));
+    EXPECT_EQ(events.Of(Keys::SlotChanged).Values<1>(), (std::vector<int>{0}));
 
     auto shield = Item("Shield");
     ASSERT_TRUE(equipment->Equip(role, shield, -1));
     events.Clear();
     EXPECT_TRUE(equipment->UnequipItem(role, shield));
-    EXPECT_EQ(events.Ints(Keys::SlotChanged, 1), (std::vector<int>{1}));  // the slot it was in
+    EXPECT_EQ(events.Of(Keys::SlotChanged).Values<1>(), (std::vector<int>{1}));  // the slot it was in
     EXPECT_TRUE(equipment->UnequipSlotToBag(role, 0));
     EXPECT_EQ(sword->GetWearer(), nullptr);
     EXPECT_EQ(BagIds(), (std::vector<std::string>{"Sword"}));
@@ -225,7 +230,7 @@ TEST_F(EquipmentSystemTest, UnlockSlotPricesAndCap) {
     }
     EXPECT_EQ(equipment->GetSlotCount(), 6);
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(events.Ints(Keys::SlotUnlocked), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(events.Of(Keys::SlotUnlocked).Values(), (std::vector<int>{2, 3, 4, 5}));
     LogCapture logs;
     SetCoins(100);
     equipment->UnlockSlot();

@@ -37,19 +37,18 @@ protected:
         record = &container.Register<FakeExploreRecord>(std::make_shared<FakeExploreRecord>(), "ExploreRecordSystem");
         map = &container.Register<FakeExploreMap>(std::make_shared<FakeExploreMap>(), "ExploreMapSystem");
         honors = &container.Register<HonorSystem>();
-        EventCenter::Instance().AddListener(HonorSystem::HonorAdded, EventCallback(this, &HonorSystemTest::OnAdded));
+        EventCenter::Instance().AddListener(HonorSystem::HonorAdded, this, &HonorSystemTest::OnAdded);
     }
     void TearDown() override {
-        EventCenter::Instance().RemoveListener(HonorSystem::HonorAdded, EventCallback(this, &HonorSystemTest::OnAdded));
+        EventCenter::Instance().RemoveListener(HonorSystem::HonorAdded, this, &HonorSystemTest::OnAdded);
         honors->Destroy();
         battleWorld->monsterRoles.clear();
         // The scripted draws go before the fixture's own random source is put back.
         random.reset();
         RoleFixture::TearDown();
     }
-    void OnAdded(const EventArgs& args) {
-        added.push_back(std::any_cast<std::string>(args.at(0)) + "@" +
-                        std::to_string(honors->GetEffects() ? honors->GetEffects()->size() : 0));
+    void OnAdded(const std::string& honor) {
+        added.push_back(honor + "@" + std::to_string(honors->GetEffects() ? honors->GetEffects()->size() : 0));
     }
     std::shared_ptr<RoleEntity> Enemy() {
         auto role = MakeRole();

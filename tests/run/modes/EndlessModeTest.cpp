@@ -232,11 +232,11 @@ TEST_F(EndlessModeTest, ANewRunIsStoredBeforeItsFirstWaveAndResumesAsStored) {
 TEST_F(EndlessModeTest, ATalentOnTheSecondStartEventCounts) {
     struct Talent {
         BattleModeSystem* mode;
-        void On(const EventArgs&) { mode->ChangeResource(RunResource::Coin, 4); }
+        void On() { mode->ChangeResource(RunResource::Coin, 4); }
     } talent{mode};
-    EventCenter::Instance().AddListener(RunEventKeys::ModeStarted, EventCallback(&talent, &Talent::On));
+    EventCenter::Instance().AddListener(RunEventKeys::ModeStarted, &talent, &Talent::On);
     mode->StartMode();
-    EventCenter::Instance().RemoveListener(RunEventKeys::ModeStarted, EventCallback(&talent, &Talent::On));
+    EventCenter::Instance().RemoveListener(RunEventKeys::ModeStarted, &talent, &Talent::On);
     EXPECT_EQ(stats().GetCoin(), 5);
 }
 

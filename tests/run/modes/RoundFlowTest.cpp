@@ -79,14 +79,14 @@ TEST_F(RoundFlowRewards, AreGrantedByTheRewardSystemWhileSettlingAndThenShown) {
     struct Watch {
         RunModeSystem* mode;
         std::vector<bool> settling;
-        void On(const EventArgs&) { settling.push_back(mode->IsSettlingRound()); }
+        void On() { settling.push_back(mode->IsSettlingRound()); }
     } watch{mode, {}};
-    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged, EventCallback(&watch, &Watch::On));
+    EventCenter::Instance().AddListener(RunEventKeys::CoinChanged, &watch, &Watch::On);
     const int coins = mode->GetRunStats().GetCoin();
 
     EXPECT_FALSE(mode->IsSettlingRound());
     mode->SettleFightRewards(false);
-    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged, EventCallback(&watch, &Watch::On));
+    EventCenter::Instance().RemoveListener(RunEventKeys::CoinChanged, &watch, &Watch::On);
     EXPECT_EQ(mode->GetRunStats().GetCoin(), coins + 2);
     EXPECT_EQ(mode->GetRunStats().GetExp(), 1);
     EXPECT_EQ(watch.settling, std::vector<bool>{true});

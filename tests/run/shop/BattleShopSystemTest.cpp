@@ -7,6 +7,7 @@
 #include "meta/progression/DeckSystem.h"
 #include "run/equipment/EquipmentEventKeys.h"
 #include "run/shop/ShopEventKeys.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/RunShopFixture.h"
 #include "support/ScopedLobby.h"
@@ -22,8 +23,11 @@ protected:
     void SetUp() override {
         RunShopFixture::SetUp();
         shop->Restore(Data(), -1);
-        events = std::make_unique<KeyRecorder>(std::vector<std::string_view>{Keys::OfferChanged, Keys::RoleBought,
-                                                                             Keys::PopulationChanged, Keys::Refused});
+        events = std::make_unique<EventLog>();
+        events->Add(Keys::OfferChanged, "OfferChanged");
+        events->Add(Keys::RoleBought, "RoleBought");
+        events->Add(Keys::PopulationChanged, "PopulationChanged");
+        events->Add(Keys::Refused, "Refused");
     }
     void TearDown() override {
         events.reset();
@@ -40,7 +44,7 @@ protected:
         events->Clear();
     }
     int CostOf(const std::string& id) { return ConfigTables::Get<RoleCfg>(id)->cost; }
-    std::unique_ptr<KeyRecorder> events;
+    std::unique_ptr<EventLog> events;
 };
 
 TEST_F(BattleShopSystemTest, NewRunShowsNothingUntilTheFirstSetUpDrawsCostOneRoles) {
@@ -52,7 +56,7 @@ TEST_F(BattleShopSystemTest, NewRunShowsNothingUntilTheFirstSetUpDrawsCostOneRol
     EXPECT_EQ(shop->GetCallupWave(), -1);
     shop->RefreshForNewRound();
     for (const std::string& id : Offers()) EXPECT_EQ(CostOf(id), 1) << id;
-    EXPECT_EQ(events->Ints(Keys::OfferChanged), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(events->Of(Keys::OfferChanged).Values(), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 // A new run's first seed is the millisecond part of the local time: a run started at the same moment
@@ -169,9 +173,9 @@ TEST_F(BattleShopSystemTest, BuyingPaysTheCostPlacesOnTheBenchAndEmptiesTheOffer
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(IdOn(KeepCell(0)), "Knight_1");
     EXPECT_EQ(shop->GetOffer(2), "");
-    EXPECT_EQ(events->Ints(Keys::OfferChanged), (std::vector<int>{2}));
+    EXPECT_EQ(events->Of(Keys::OfferChanged).Values(), (std::vector<int>{2}));
     ASSERT_EQ(events->Count(Keys::RoleBought), 1);
-    EXPECT_EQ(std::any_cast<const RoleCfg*>(events->args.back().at(0))->id, "Knight_1");
+    EXPECT_EQ(std::get<0>(events->Of(Keys::RoleBought).Last())->id, "Knight_1");
 }
 
 TEST_F(BattleShopSystemTest, BuyingWithoutCoinsRefuses) {
@@ -179,7 +183,7 @@ TEST_F(BattleShopSystemTest, BuyingWithoutCoinsRefuses) {
     SetCoins(2);
     shop->BuyOffer(2, {});
     EXPECT_EQ(tips, (std::vector<std::string>{"T(UI_NoGold)"}));
-    EXPECT_EQ(events->keys, (std::vector<std::string>{std::string(Keys::Refused)}));
+    EXPECT_EQ(events->entries, (std::vector<std::string>{"Refused"}));
     EXPECT_EQ(Coins(), 2);
     EXPECT_EQ(shop->GetOffer(2), "Knight_1");
     EXPECT_EQ(IdOn(KeepCell(0)), "");
@@ -255,7 +259,7 @@ TEST_F(BattleShopSystemTest, SellPricesByStar) {
 }
 
 TEST_F(BattleShopSystemTest, SellingPaysWithinTheCapAndReturnsWornItems) {
-    KeyRecorder bag{{EquipmentEventKeys::BagInserted}};
+    EventRecorder bag{EquipmentEventKeys::BagInserted};
     for (const int startCoins : {10, 98, 100}) {
         auto role = Role("Giant_1");
         ASSERT_TRUE(equipment->Equip(role, Item("Sword"), -1));
@@ -266,7 +270,7 @@ TEST_F(BattleShopSystemTest, SellingPaysWithinTheCapAndReturnsWornItems) {
         EXPECT_EQ(events->Count(Keys::PopulationChanged), 1);
         EXPECT_EQ(Worn(role)[0], "");
     }
-    EXPECT_EQ(bag.Count(EquipmentEventKeys::BagInserted), 3);
+    EXPECT_EQ(bag.Count(), 3u);
 }
 
 TEST_F(BattleShopSystemTest, SellingFromACellPaysOnlyForARoleOnAPlayerCellOutsideAFight) {

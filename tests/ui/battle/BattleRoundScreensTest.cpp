@@ -36,16 +36,12 @@ public:
 
 // Records the rewards that reach the HUD while it lives.
 struct Landing {
-    Landing() { EventCenter::Instance().AddListener(FightRewardsUI::RewardLanded, EventCallback(this, &Landing::On)); }
-    ~Landing() {
-        EventCenter::Instance().RemoveListener(FightRewardsUI::RewardLanded, EventCallback(this, &Landing::On));
-    }
+    Landing() { EventCenter::Instance().AddListener(FightRewardsUI::RewardLanded, this, &Landing::On); }
+    ~Landing() { EventCenter::Instance().RemoveListener(FightRewardsUI::RewardLanded, this, &Landing::On); }
     Landing(const Landing&) = delete;
     Landing& operator=(const Landing&) = delete;
     std::vector<std::pair<BattleItemType, int>> seen;
-    void On(const EventArgs& args) {
-        seen.emplace_back(std::any_cast<BattleItemType>(args.at(0)), std::any_cast<int>(args.at(1)));
-    }
+    void On(BattleItemType type, int count) { seen.emplace_back(type, count); }
 };
 
 class BattleRoundScreensTest : public BattleScreensFixture {

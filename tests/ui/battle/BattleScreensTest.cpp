@@ -15,6 +15,7 @@
 #include "battle/world/RunEventKeys.h"
 #include "core/EventIds.h"
 #include "engine/tween/TweenManager.h"
+#include "support/EventRecorder.h"
 #include "support/PointerDriver.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/battle/BattleGroundInfo.h"
@@ -27,42 +28,14 @@
 namespace quillfen::test {
 namespace {
 
-// Records every dispatch of the keys while it lives, as "<name> <first int argument>".
-class KeyLog {
-public:
-    KeyLog(std::initializer_list<std::pair<std::string_view, std::string>> keys) {
-        for (const auto& [key, name] : keys) {
-            hooks_.push_back(std::make_unique<Hook>(Hook{name, &log}));
-            keys_.emplace_back(key, hooks_.back().get());
-            EventCenter::Instance().AddListener(key, EventCallback(hooks_.back().get(), &Hook::On));
-        }
-    }
-    ~KeyLog() {
-        for (const auto& [key, hook] : keys_)
-            EventCenter::Instance().RemoveListener(key, EventCallback(hook, &Hook::On));
-    }
-    KeyLog(const KeyLog&) = delete;
-    KeyLog& operator=(const KeyLog&) = delete;
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
-    std::vector<std::string> log;
-
-private:
-    struct Hook {
-        std::string name;
-        std::vector<std::string>* log;
-        void On(const EventArgs& args) {
-            std::string entry = name;
-            for (const std::any& a : args) {
-                if (const int* v = std::any_cast<int>(&a)) entry += " " + std::to_string(*v);
-                if (const auto* t = std::any_cast<BattleItemType>(&a))
-                    entry += " " + std::to_string(static_cast<int>(*t));
-            }
-            log->push_back(entry);
-        }
-    };
-    std::vector<std::unique_ptr<Hook>> hooks_;
-    std::vector<std::pair<std::string_view, Hook*>> keys_;
-};
+// The rewards that reach the HUD, as "landed <type> <count>", and (with the
+// coins) the run coins they pay, as "gain <amount>".
+void LogRewards(EventLog& log, bool coins) {
+    log.Add(FightRewardsUI::RewardLanded, [](const BattleItemType& type, const int& count) {
+        return "landed " + std::to_string(static_cast<int>(type)) + " " + std::to_string(count);
+    });
+    if (coins) log.Add(EventIds::CoinsGained, "gain");
+}
 
 class BattleScreensTest : public BattleScreensFixture {
 protected:
@@ -99,7 +72,8 @@ BattleItemEntry Entry(BattleItemType type, int count) {
 }
 
 TEST_F(BattleScreensTest, RewardsTappedOneByOneFlyLandAndCompleteTheRoundOnce) {
-    KeyLog keys{{FightRewardsUI::RewardLanded, "landed"}, {EventIds::CoinsGained, "gain"}};
+    EventLog keys;
+    LogRewards(keys, true);
     FightRewardsUI* screen =
         ShowRewards({Entry(BattleItemType::Coin, 3), Entry(BattleItemType::Coin, 4), Entry(BattleItemType::Coin, 5)});
     ASSERT_NE(screen, nullptr);
@@ -111,30 +85,32 @@ TEST_F(BattleScreensTest, RewardsTappedOneByOneFlyLandAndCompleteTheRoundOnce) {
     }
     EXPECT_EQ(Completions(), 0) << "the last flight is still under way";
     Step(12);
-    EXPECT_EQ(keys.log,
+    EXPECT_EQ(keys.entries,
               (std::vector<std::string>{"landed 1 3", "gain 3", "landed 1 4", "gain 4", "landed 1 5", "gain 5"}));
     EXPECT_FALSE(UIManager::IsOpen<FightRewardsUI>());
     EXPECT_EQ(Completions(), 1);
 }
 
 TEST_F(BattleScreensTest, TheMaskCollectsTheRestAndARewardWithoutFlightLastCompletesAtOnce) {
-    KeyLog keys{{FightRewardsUI::RewardLanded, "landed"}, {EventIds::CoinsGained, "gain"}};
+    EventLog keys;
+    LogRewards(keys, true);
     FightRewardsUI* screen = ShowRewards({Entry(BattleItemType::Exp, 2), Entry(BattleItemType::Role, 1)});
     ASSERT_NE(screen, nullptr);
     PointerDriver pointer;
     pointer.ClickOn(*View(*screen, 0));
     Step(15);
-    EXPECT_EQ(keys.log, (std::vector<std::string>{"landed 5 2", "gain 2"}));
+    EXPECT_EQ(keys.entries, (std::vector<std::string>{"landed 5 2", "gain 2"}));
     EXPECT_EQ(Completions(), 0);
     pointer.Click({40, 40});  // the mask
     EXPECT_FALSE(UIManager::IsOpen<FightRewardsUI>()) << "the last reward needs no flight: the screen closes at once";
-    EXPECT_EQ(keys.log, (std::vector<std::string>{"landed 5 2", "gain 2", "landed 11 1", "gain 1"}));
+    EXPECT_EQ(keys.entries, (std::vector<std::string>{"landed 5 2", "gain 2", "landed 11 1", "gain 1"}));
     Step(20);
     EXPECT_EQ(Completions(), 1);
 }
 
 TEST_F(BattleScreensTest, RewardsClosedByTheSceneTeardownLandWithoutFlightsAndCompleteNothing) {
-    KeyLog keys{{FightRewardsUI::RewardLanded, "landed"}};
+    EventLog keys;
+    LogRewards(keys, false);
     FightRewardsUI* screen =
         ShowRewards({Entry(BattleItemType::Coin, 3), Entry(BattleItemType::HP, 2), Entry(BattleItemType::Role, 1)});
     ASSERT_NE(screen, nullptr);
@@ -143,7 +119,7 @@ TEST_F(BattleScreensTest, RewardsClosedByTheSceneTeardownLandWithoutFlightsAndCo
     Step(2);  // the coin is on its way
     const std::size_t requestsBefore = requests.size();
     Drop();
-    EXPECT_EQ(keys.log, (std::vector<std::string>{"landed 2 2", "landed 11 1", "landed 1 3"}))
+    EXPECT_EQ(keys.entries, (std::vector<std::string>{"landed 2 2", "landed 11 1", "landed 1 3"}))
         << "the shown rewards, then the one in flight";
     EXPECT_FALSE(UIManager::IsOpen<FightRewardsUI>());
     for (std::size_t i = requestsBefore; i < requests.size(); ++i) {
@@ -152,7 +128,7 @@ TEST_F(BattleScreensTest, RewardsClosedByTheSceneTeardownLandWithoutFlightsAndCo
     EXPECT_EQ(Completions(), 0);
     ui.Engine().AdvanceFrames(30);
     EXPECT_FALSE(engine::TweenManager::Shared().IsTweening(screen)) << "its flights ended with it";
-    EXPECT_EQ(keys.log.size(), 3u);
+    EXPECT_EQ(keys.entries.size(), 3u);
 }
 
 // A role dragged onto the board lands there after the same number of logic steps at any frame rate.
@@ -167,25 +143,25 @@ TEST_P(CardFlightSteps, APlacedRoleReachesTheBoardAfterTheSameLogicSteps) {
     pointer.DragOnto(Keep(0).GetHandler()->GetNode(), *cells[1]);
     const int dropped = BattleRuntime::GetLogicFrameCount();
     // The logic step count when the role reaches the board: the next step is the first to see it.
-    struct Spawned {
-        int step = -1;
-        void On(const EventArgs&) { step = BattleRuntime::GetLogicFrameCount(); }
-    } spawned;
-    EventCenter::Instance().AddListener(BoardEventIds::BoardRoleSpawned, EventCallback(&spawned, &Spawned::On));
-    for (int frames = 0; spawned.step < 0 && frames < 200; ++frames) Step(1, GetParam());
-    EventCenter::Instance().RemoveListener(BoardEventIds::BoardRoleSpawned, EventCallback(&spawned, &Spawned::On));
+    int spawnedAt = -1;
+    EventRecorder spawned{BoardEventIds::BoardRoleSpawned,
+                          [&](const std::shared_ptr<RoleEntity>&) { spawnedAt = BattleRuntime::GetLogicFrameCount(); }};
+    for (int frames = 0; spawnedAt < 0 && frames < 200; ++frames) Step(1, GetParam());
+    spawned.Stop();
     ASSERT_EQ(world->playerRoles.size(), 1u);
-    EXPECT_EQ(spawned.step - dropped, 10) << "0.3 s of 33 ms steps, at " << GetParam() << " s a frame";
+    EXPECT_EQ(spawnedAt - dropped, 10) << "0.3 s of 33 ms steps, at " << GetParam() << " s a frame";
     EXPECT_EQ(Field(1).GetRole(), world->playerRoles[0]);
 }
 INSTANTIATE_TEST_SUITE_P(FrameTimes, CardFlightSteps, ::testing::Values(0.034f, 0.02f, 0.011f));
 
 TEST_F(BattleScreensTest, ARoundChangeCancelsADragOnlyOnceTheArrowExists) {
-    KeyLog keys{{BoardEventIds::RoleDropped, "dropped"}, {BoardEventIds::CellHoverCleared, "hover"}};
+    EventLog keys;
+    keys.Add(BoardEventIds::RoleDropped, "dropped");
+    keys.Add(BoardEventIds::CellHoverCleared, "hover");
     auto* overlay = UIManager::Get<BattleEffectUI>();
     ASSERT_NE(overlay, nullptr);
     EventCenter::Instance().Publish(RoundEventKeys::RoundWaitStarted);
-    EXPECT_TRUE(keys.log.empty()) << "no drag yet";
+    EXPECT_TRUE(keys.entries.empty()) << "no drag yet";
     EXPECT_EQ(overlay->Arrow(), nullptr);
 
     const engine::Vector3 benchPoint{300, 200, 0};
@@ -200,7 +176,7 @@ TEST_F(BattleScreensTest, ARoundChangeCancelsADragOnlyOnceTheArrowExists) {
     EventCenter::Instance().Publish(BoardEventIds::DragGestureEnded);
     EXPECT_FALSE(arrow->GetNode().ActiveSelf());
     EventCenter::Instance().Publish(EventIds::FightCountdown);
-    EXPECT_EQ(keys.log, (std::vector<std::string>{"dropped", "hover"}));
+    EXPECT_EQ(keys.entries, (std::vector<std::string>{"dropped", "hover"}));
     EventCenter::Instance().Publish(BoardEventIds::DragGestureStarted, true, benchPoint);
     EXPECT_EQ(overlay->Arrow(), arrow) << "one arrow for the screen's life";
 }

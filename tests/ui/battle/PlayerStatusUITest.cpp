@@ -287,11 +287,11 @@ TEST_F(PlayerStatusUITest, ClosingTheHudLeavesNoListenerBehind) {
     ui.Ui().Close(PlayerStatusUI::ClassName);
     ui.Engine().AdvanceSeconds(0.3);
     // Every key the HUD listened to goes out again without reaching it.
-    for (std::string_view key : std::initializer_list<std::string_view>{RunEventKeys::CoinChanged, RunEventKeys::ExpChanged, RunEventKeys::HpChanged,
-                                 RoundEventKeys::RoundWaitStarted, RoundEventKeys::FightStarted,
-                                 std::string_view(PlayerStatusUI::RewardLandedKey)}) {
-        EventCenter::Instance().Dispatch(key, {BattleItemType::Coin, 1});
+    for (const EventKey<>& key : {RunEventKeys::CoinChanged, RunEventKeys::ExpChanged, RunEventKeys::HpChanged,
+                                  RoundEventKeys::RoundWaitStarted, RoundEventKeys::FightStarted}) {
+        EventCenter::Instance().Publish(key);
     }
+    EventCenter::Instance().Publish(PlayerStatusUI::RewardLandedKey, BattleItemType::Coin, 1);
     EXPECT_FALSE(ui.Ui().IsOpen(PlayerStatusUI::ClassName));
 }
 

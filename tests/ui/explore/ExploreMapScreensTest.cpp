@@ -271,8 +271,8 @@ TEST_F(ExploreMapScreensTest, TheHeaderFollowsTheRunAlsoWhileHidden) {
         stats.SetMaxHp(c.maxHp);
         stats.SetTempMaxHP(c.tempMaxHp);
         stats.SetGold(c.coins);
-        for (std::string_view key : {RunEventKeys::ExpChanged, RunEventKeys::HpChanged, RunEventKeys::CoinChanged}) {
-            EventCenter::Instance().Dispatch(key);
+        for (const EventKey<>& key : {RunEventKeys::ExpChanged, RunEventKeys::HpChanged, RunEventKeys::CoinChanged}) {
+            EventCenter::Instance().Publish(key);
         }
         EXPECT_EQ(screen->levelTxt->GetText(), c.levelTxt);
         if (c.expTxt) {
@@ -303,7 +303,7 @@ TEST_F(ExploreMapScreensTest, TheHeaderFollowsTheRunAlsoWhileHidden) {
     // While shown, the interest moves with the coins (a fight's pay, a trader's price), and an income bought
     // at a trader shows at once, not only when the map is shown again.
     stats.SetGold(40);
-    EventCenter::Instance().Dispatch(RunEventKeys::CoinChanged);
+    EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
     EXPECT_EQ(screen->interestGoleTxt->GetText(), "(5)");
     const int income = mode->GetBaseIncome();
     mode->ChangeResource(RunResource::Income, 2.0f);

@@ -7,19 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
-#include "battle/role/BattleRuntime.h"
-#include "battle/world/IBattleSounds.h"
-#include "core/SystemContainer.h"
-#include "support/RecordingBattleSounds.h"
 #include "battle/board/BoardPrefabTypes.h"
 #include "battle/fx/FxPrefabTypes.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/world/IBattleSounds.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/WorldPrefabTypes.h"
 #include "core/EventCenter.h"
 #include "core/FolderTextSource.h"
+#include "core/SystemContainer.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/audio/AudioPrefabTypes.h"
@@ -29,9 +30,9 @@
 #include "run/equipment/EquipmentEventKeys.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
+#include "support/RecordingBattleSounds.h"
 #include "support/ScopedPrefabTypes.h"
 #include "support/UiFrameworkFixture.h"
-#include "ui/framework/ScreenAreas.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
@@ -39,6 +40,7 @@
 #include "ui/explore/ExploreDialogScreens.h"
 #include "ui/explore/ExploreMapPrefabTypes.h"
 #include "ui/explore/ExploreResultPrefabTypes.h"
+#include "ui/framework/ScreenAreas.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/home/HomePrefabTypes.h"
 #include "ui/roles/DeckScreenPrefabTypes.h"
@@ -158,7 +160,12 @@ TEST(ShippedPrefabs, EveryListedPrefabInstantiatesWithTheGamesTypes) {
 struct ListeningPart {
     const char* path;
     std::string_view key;
+    std::function<void()> publish;  // the key, with arguments of its types
 };
+template <class... Args>
+ListeningPart Part(const char* path, const EventKey<Args...>& key, Args... args) {
+    return {path, key.Name(), [key, args...] { EventCenter::Instance().Publish(key, args...); }};
+}
 
 TEST(ShippedPrefabs, ACopyDroppedUndestroyedLeavesNoListenerBehind) {
     const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
@@ -166,9 +173,10 @@ TEST(ShippedPrefabs, ACopyDroppedUndestroyedLeavesNoListenerBehind) {
     const test::ScopedPrefabTypes types;
     RegisterAllTypes();
     for (const ListeningPart& part : {
-             ListeningPart{"Prefab/UI/EquipmentBagUI", RunEventKeys::CoinChanged},      // its shop group and items
-             ListeningPart{"Prefab/UI/RoleDetailUI", EquipmentEventKeys::SlotChanged},  // its slot items
-             ListeningPart{"Prefab/UI/EquipRoleItem", EquipmentEventKeys::SlotUnlocked},
+             Part("Prefab/UI/EquipmentBagUI", RunEventKeys::CoinChanged),  // its shop group and items
+             // its slot items
+             Part("Prefab/UI/RoleDetailUI", EquipmentEventKeys::SlotChanged, std::shared_ptr<RoleEntity>(), 0),
+             Part("Prefab/UI/EquipRoleItem", EquipmentEventKeys::SlotUnlocked, 0),
          }) {
         SCOPED_TRACE(part.path);
         const auto prefab = ShippedPrefab(binary, part.path);
@@ -180,7 +188,7 @@ TEST(ShippedPrefabs, ACopyDroppedUndestroyedLeavesNoListenerBehind) {
         EXPECT_GT(events.ListenerCount(part.key), before) << "the part no longer listens when made";
         made.reset();
         EXPECT_EQ(events.ListenerCount(part.key), before);
-        events.Dispatch(part.key);
+        part.publish();
     }
 }
 

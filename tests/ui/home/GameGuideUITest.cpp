@@ -8,6 +8,7 @@
 #include "assets/AssetBundleManager.h"
 #include "core/EventCenter.h"
 #include "engine/ui/Text.h"
+#include "support/EventRecorder.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/home/GameGuideUI.h"
 
@@ -131,26 +132,18 @@ TEST_F(GameGuideUITest, ADescriptionTabFitsItsScrollContentAndStartsAtTheTop) {
     }
 }
 
-class ClosedEvents {
-public:
-    void On(const EventArgs&) { ++count; }
-    int count = 0;
-};
-
 TEST_F(GameGuideUITest, OnlyAGuideOpenedForANewPlayerSignalsItsClose) {
     for (const bool newPlayer : {false, true}) {
         SCOPED_TRACE(newPlayer);
-        ClosedEvents events;
-        const EventCallback listener(&events, &ClosedEvents::On);
-        EventCenter::Instance().AddListener(GameGuideUI::kGuideClosedEvent, listener);
+        EventRecorder closed{GameGuideUI::kGuideClosedEvent};
         GameGuideUI* guide = OpenGuide();
         ASSERT_NE(guide, nullptr);
         guide->OpenByNewUser = newPlayer;
         engine_->AdvanceSeconds(0.25);
         pointer_->ClickOn(guide->closeBtn->GetNode());
         EXPECT_FALSE(ui_->IsOpen(GameGuideUI::ClassName));
-        EXPECT_EQ(events.count, newPlayer ? 1 : 0);
-        EventCenter::Instance().RemoveListener(GameGuideUI::kGuideClosedEvent, listener);
+        EXPECT_EQ(closed.Count(), newPlayer ? 1u : 0u);
+        closed.Stop();
         engine_->AdvanceSeconds(0.5);
     }
 }

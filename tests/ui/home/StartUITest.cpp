@@ -16,6 +16,7 @@
 #include "meta/progression/DeckSystem.h"
 #include "run/modes/EndlessData.h"
 #include "run/modes/ExploreData.h"
+#include "support/EventRecorder.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/home/GameGuideUI.h"
@@ -240,7 +241,7 @@ TEST_F(StartUITest, WithNoLobbyRunningItsPressesAndTheAdPackAreReported) {
         const std::string press = c.press;
         if (press == "explore") start->OnClickStartExploreMode();
         if (press == "endless") start->OnClickStartEndlessMode();
-        if (press == "ad pack") EventCenter::Instance().Dispatch(EventIds::AdRewarded, {});
+        if (press == "ad pack") EventCenter::Instance().Publish(EventIds::AdRewarded);
         for (const std::string& join : c.joins) EXPECT_TRUE(reports(join)) << join;
         engine::MissingHook::Clear();
         ui_->CloseAllScreens();
@@ -287,21 +288,13 @@ TEST_F(StartUITest, ClosingWithinATenthOfASecondCancelsTheChecks) {
     EXPECT_EQ(Settings().GetInt(StartUI::kFirstDayKey, -3), -3);
 }
 
-class GuideEvents {
-public:
-    void On(const EventArgs&) { ++count; }
-    int count = 0;
-};
-
 TEST_F(StartUITest, TheGuideOfferIsAnsweredOnceWhicheverButton) {
     Settings().SetInt(StartUI::kFirstDayKey, now_.DayOfYear());
     enum class Answer { Ok, Cancel, Close };
     for (const Answer answer : {Answer::Ok, Answer::Cancel, Answer::Close}) {
         SCOPED_TRACE(static_cast<int>(answer));
         Settings().SetInt(StartUI::kGuideShownKey, 0);
-        GuideEvents events;
-        const EventCallback listener(&events, &GuideEvents::On);
-        EventCenter::Instance().AddListener(StartUI::kGuideDeclinedEvent, listener);
+        EventRecorder declined{StartUI::kGuideDeclinedEvent};
         ASSERT_NE(OpenStart(), nullptr);
         RunDelayed(0.11f);
         auto* dialog = static_cast<CommonDialogUI*>(ui_->Get(CommonDialogUI::ClassName));
@@ -318,14 +311,14 @@ TEST_F(StartUITest, TheGuideOfferIsAnsweredOnceWhicheverButton) {
         EXPECT_EQ(Settings().GetInt(StartUI::kGuideShownKey, 0), 1);
         auto* guide = static_cast<GameGuideUI*>(ui_->Get(GameGuideUI::ClassName));
         EXPECT_EQ(guide != nullptr, answer == Answer::Ok);
-        EXPECT_EQ(events.count, answer == Answer::Ok ? 0 : 1);
+        EXPECT_EQ(declined.Count(), answer == Answer::Ok ? 0u : 1u);
         if (guide) {
             EXPECT_TRUE(guide->OpenByNewUser);
             // Closing a guide opened for a new player sends the same event once.
             UIManager::Close<GameGuideUI>();
-            EXPECT_EQ(events.count, 1);
+            EXPECT_EQ(declined.Count(), 1u);
         }
-        EventCenter::Instance().RemoveListener(StartUI::kGuideDeclinedEvent, listener);
+        declined.Stop();
         ui_->CloseAllScreens();
     }
 }

@@ -6,6 +6,7 @@
 #include "battle/board/BoardEventIds.h"
 #include "config/RoleCfg.h"
 #include "engine/prefab/Prefab.h"
+#include "support/EventRecorder.h"
 #include "support/RoleFixture.h"
 #include "support/ScopedPrefabTypes.h"
 #include "ui/roles/RoleCardItem.h"
@@ -27,12 +28,6 @@ protected:
                                                   "card");
         return prefab ? prefab->Instantiate() : nullptr;
     }
-
-public:
-    void OnInfo(const EventArgs& args) {
-        asked.push_back(args.empty() ? nullptr : std::any_cast<std::shared_ptr<RoleEntity>>(args[0]));
-    }
-    std::vector<std::shared_ptr<RoleEntity>> asked;
 
 private:
     test::ScopedPrefabTypes types_;
@@ -57,12 +52,10 @@ TEST_F(RoleCardItemTest, TheCardShowsItsRoleAndAsksForItsPanelOnce) {
     // Outside a battle there are no rarity colours: the frame keeps its own.
     EXPECT_EQ(card->frameImg->GetColor(), engine::Color(0.2f, 0.3f, 0.4f, 1));
 
-    const EventCallback listener(this, &RoleCardItemTest::OnInfo);
-    EventCenter::Instance().AddListener(BoardEventIds::RoleInfoRequested, listener);
+    test::EventRecorder asked{BoardEventIds::RoleInfoRequested};
     card->infoBtn->OnClick().Invoke();
-    EventCenter::Instance().RemoveListener(BoardEventIds::RoleInfoRequested, listener);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], knight);
+    asked.Stop();
+    EXPECT_EQ(asked.Values(), (std::vector<std::shared_ptr<RoleEntity>>{knight}));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
+#include "support/EventRecorder.h"
 #include "support/LayoutCheck.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
@@ -57,19 +58,16 @@ protected:
         container.Register<RunStartSystem>(std::make_shared<RunStartSystem>(RunStart{}));
         container.Register<IAnalytics>(std::make_shared<RecordingAnalytics>());
         running_.emplace(container);
-        for (std::string_view key : std::initializer_list<std::string_view>{BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
-            EventCenter::Instance().AddListener(key, EventCallback(this, &RunShopItemsTest::Record));
-        }
+        asked.emplace();
+        asked->Add(BattleUiEventSystem::SkillTipRequested, "tip");
+        asked->Add(BoardEventIds::RoleInfoRequested, "info");
     }
     void TearDown() override {
-        for (std::string_view key : std::initializer_list<std::string_view>{BoardEventIds::RoleInfoRequested, BattleUiEventSystem::SkillTipRequested}) {
-            EventCenter::Instance().RemoveListener(key, EventCallback(this, &RunShopItemsTest::Record));
-        }
+        asked.reset();
         ui_->CanvasRoot()->DestroyImmediate();
         running_.reset();
         test::ShopFixture::TearDown();
     }
-    void Record(const EventArgs& args) { dispatched.push_back(args); }
     void SetOffers(std::vector<std::string> offers) {
         BattleData data;
         data.Shops = offers;
@@ -96,7 +94,7 @@ protected:
     BattleShopSystem* shop = nullptr;
     BattleModeSystem* mode = nullptr;
     TraderSystem* trader = nullptr;
-    std::vector<EventArgs> dispatched;
+    std::optional<test::EventLog> asked;  // the tips and role panels asked for
 
 private:
     std::optional<BattleRuntime::Binding> running_;
@@ -125,9 +123,10 @@ TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {
 
     Tap(slot->FateItems()[0]->btn.Get());
     Tap(slot->nodeBtn.Get());
-    ASSERT_EQ(dispatched.size(), 2u);
-    EXPECT_EQ(std::get<const FateCfg*>(std::any_cast<TipRow>(dispatched[0][0]))->id, (*witch->fateIds)[0]);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<RoleEntity>>(dispatched[1][0]), slot->GetRoleEntity());
+    ASSERT_EQ(asked->entries, (std::vector<std::string>{"tip", "info"}));
+    EXPECT_EQ(std::get<const FateCfg*>(std::get<0>(asked->Of(BattleUiEventSystem::SkillTipRequested).Last()))->id,
+              (*witch->fateIds)[0]);
+    EXPECT_EQ(std::get<0>(asked->Of(BoardEventIds::RoleInfoRequested).Last()), slot->GetRoleEntity());
 
     const std::vector<ShopFateItem*> fates = slot->FateItems();
     slot->Setup(1, {});
@@ -141,7 +140,7 @@ TEST_F(RunShopItemsTest, SlotShowsItsOfferAndEmptiesWhenBought) {
     SetCoins(90);
     EXPECT_EQ(slot->coinTxt->GetColor(), before) << "an empty slot ignores coin changes";
     slot->OnClickDetail();
-    EXPECT_EQ(dispatched.size(), 2u);
+    EXPECT_EQ(asked->entries.size(), 2u);
     slot->Setup(2, {});
     EXPECT_EQ(slot->FateItems(), fates) << "fate items are reused";
 }
