@@ -22,7 +22,6 @@ public:
     std::string_view TypeName() const override { return "BoxCollider"; }
     std::shared_ptr<Component> Clone() const override;
 
-    Vector3 Center() const { return center_; }
     Vector3 Size() const { return size_; }
     // Negative extents count as their absolute value.
     void SetSize(Vector3 size) { size_ = size; }

@@ -56,7 +56,6 @@ public:
 
     bool Has(std::string_view key) const;
     void Delete(std::string_view key);
-    void DeleteAll();
 
     // Writes the store when it has changed since it was read or last saved;
     // false when the write failed, and the store stays changed. A failure is
@@ -74,7 +73,6 @@ public:
     // From now on nothing is written (another game owns the player's data folder, and this one's settings
     // would undo that game's): Save answers false, said once in the log. For the whole process.
     void KeepUnwritten() { unwritten_ = true; }
-    bool IsKeptUnwritten() const { return unwritten_; }
     // Whether the player has been told of the file above (the lobby tells once).
     bool TroubleTold() const { return troubleTold_; }
     void MarkTroubleTold() { troubleTold_ = true; }

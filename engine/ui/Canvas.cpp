@@ -126,14 +126,6 @@ Canvas* Canvas::RootCanvas() {
     return root;
 }
 
-const Canvas* Canvas::SortingCanvas() const {
-    for (const Node* n = &GetNode(); n; n = n->Parent()) {
-        const Canvas* c = n->GetComponent<Canvas>();
-        if (c && c->Enabled() && c->IsSortingRoot()) return c;
-    }
-    return this;
-}
-
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     // Asked a few times every frame: one allocation, not one per doubling.

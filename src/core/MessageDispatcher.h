@@ -47,6 +47,7 @@ public:
     // A receiver that is not registered gets nothing; a warning is logged.
     void DispatchTelegram(std::int32_t sender, std::int32_t receiver, std::int32_t message, std::any extraInfo = {});
 
+    // Test seam: tests check that handlers leave with their owners.
     // How many handlers the code has for the id (0 when none).
     std::size_t HandlerCount(std::int32_t code, std::int32_t entityId = AnyEntity) const;
 

@@ -28,6 +28,7 @@ public:
 
     // Delivers the answers queued so far (and none queued while delivering).
     void Pump();
+    // Test seam: the cloud tests refuse the sign-in.
     // Whether the stand-in lets the player sign in (tests turn it off).
     void SetSignInAllowed(bool allowed) { signInAllowed_ = allowed; }
     const std::filesystem::path& Folder() const { return folder_; }
