@@ -64,6 +64,7 @@ public:
     // Reads the manifest bundle "AssetBundles" of the folder.
     std::optional<AssetManifest> LoadManifest() const;
 
+    // Test seam: the storage tests count the reads still open.
     std::size_t PendingCount() const { return pending_.size(); }
     // Test seam: the storage tests check the order reads start in.
     // Bundle or asset names of the pending reads, in start order.

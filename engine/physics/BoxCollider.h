@@ -23,6 +23,7 @@ public:
     std::shared_ptr<Component> Clone() const override;
 
     Vector3 Size() const { return size_; }
+    // Test seam: the collider tests resize a box.
     // Negative extents count as their absolute value.
     void SetSize(Vector3 size) { size_ = size; }
 

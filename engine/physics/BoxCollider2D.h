@@ -35,6 +35,7 @@ public:
     void LateUpdate(float deltaSeconds) override;
 
     Vector2 Size() const { return size_; }
+    // Test seam: the collider tests resize a box.
     // Negative extents count as their absolute value.
     void SetSize(Vector2 size) { size_ = size; }
     // Test seams: the touch zone tests set and read the box's offset.

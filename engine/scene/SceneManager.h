@@ -67,7 +67,7 @@ public:
     // root of a scene is refused with a warning.
     bool MarkPersistent(Node& node);
 
-    // Test seam: the scene tests record the loads; the game's roots start from the scene's own start.
+    // Test seam: the scene tests record the loads.
     // Called after a scene was built by a load; ids remove the listener again.
     int AddSceneLoaded(LoadedCallback callback);
 

@@ -64,6 +64,7 @@ public:
     // Save, unless the last save failed and nothing changed since (so a
     // read-only disk does not log every frame).
     void SaveIfChanged();
+    // Test seam: the settings tests check a change waits for its write.
     bool IsDirty() const { return dirty_; }
     const std::filesystem::path& Path() const { return path_; }
     // True while the file on disk could not be read and nothing is written over it.

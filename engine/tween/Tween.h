@@ -37,6 +37,7 @@ public:
 
     // Ends it; with complete it jumps to its end and runs its completion first.
     void Kill(bool complete = false);
+    // Test seam: the tween tests check a tween is still running.
     bool IsActive() const;
     std::shared_ptr<TweenBase> Get() const { return tween_.lock(); }
 

@@ -39,7 +39,6 @@ public:
 
     // No enabled canvas above this one.
     bool IsRootCanvas() const;
-    Canvas* RootCanvas();
     // Draws at its own order: a root canvas, or a nested one that overrides the sorting.
     bool IsSortingRoot() const { return IsRootCanvas() || overrideSorting_; }
 

@@ -79,6 +79,7 @@ public:
     PlayerProfile& GetProfile() { return profile_; }
     const RoleIndex& GetRoleLevels() const { return roleLevels_; }
     std::int32_t LevelForExp(std::int32_t exp) const;
+    // Test seam: the save tests check a change waits for its write.
     bool IsDirty() const { return dirty_; }
 
     void AddGems(std::int32_t amount);
