@@ -32,6 +32,7 @@ public:
     std::string ToJson() const;
 
     bool Contains(std::string_view bundleName) const;
+    // Test seam: the packer tests list what a manifest names; the game asks by name.
     std::vector<std::string> BundleNames() const;
     // Direct dependencies in the order the packer wrote them; empty when unknown.
     const std::vector<std::string>& DirectDependencies(std::string_view bundleName) const;

@@ -46,6 +46,7 @@ public:
     std::optional<Asset> Load(std::string_view name) const;
     std::optional<Asset> Load(std::string_view name, AssetKind kind) const;
     std::optional<std::string> ReadText(std::string_view name) const;
+    // Test seam: the packer tests read an entry's raw bytes back; the game loads typed assets.
     std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
 
 private:

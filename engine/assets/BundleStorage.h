@@ -60,11 +60,14 @@ public:
     // Starts a read of a named asset of an open bundle (of any kind, or of `kind`).
     std::shared_ptr<AssetRequest> LoadAssetAsync(std::shared_ptr<const Bundle> bundle, std::string assetName,
                                                  std::optional<AssetKind> kind = std::nullopt);
+    // Test seam: the storage tests read a folder's manifest directly.
     // Reads the manifest bundle "AssetBundles" of the folder.
     std::optional<AssetManifest> LoadManifest() const;
 
+    // Test seam: the storage tests count the reads still open.
     std::size_t PendingCount() const { return pending_.size(); }
-    // Bundle or asset names of the pending reads, in start order (for tests).
+    // Test seam: the storage tests check the order reads start in.
+    // Bundle or asset names of the pending reads, in start order.
     std::vector<std::string> PendingNames() const;
     // Completes the reads pending now, in start order; returns how many.
     std::size_t Pump();

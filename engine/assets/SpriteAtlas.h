@@ -36,6 +36,7 @@ public:
     // The atlas entry `name` of a bundle and its texture of the same name.
     static std::optional<SpriteAtlas> FromBundle(const Bundle& bundle, std::string_view name);
 
+    // Test seam: the packer tests read the packed size.
     PngSize TextureSize() const { return textureSize_; }
     const std::vector<SpriteRect>& Sprites() const { return sprites_; }
     // The sprite of the name, or null.

@@ -21,7 +21,8 @@ class ImageGeometry {
 public:
     // Empty for an amount of 0 (or not a number); the whole square for 1.
     static std::vector<Vector2> FillPolygon(FillMethod method, int origin, bool clockwise, float amount);
-    // Area of a fan polygon (tests and checks).
+    // Test seam: the fill tests measure the polygon a radial fill makes.
+    // Area of a fan polygon.
     static float FanArea(const std::vector<Vector2>& fan);
 };
 

@@ -27,6 +27,7 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     // Row 0 is the top row; a point outside gives transparent black.
     Rgba8 At(int x, int rowFromTop) const;
+    // Test seams: the window tests' pixel checks.
     // At engine screen pixels (origin lower left, y up).
     Rgba8 AtScreen(float x, float y) const;
     // Pixels inside the screen rectangle (y up) whose colour is within `tolerance` of `color` on every channel.

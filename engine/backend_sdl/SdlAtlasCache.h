@@ -44,7 +44,6 @@ public:
     std::optional<SpriteImage> Find(const SpriteRef& sprite, bool gray = false);
     // Forgets every texture (the renderer is going away).
     void Clear();
-    std::size_t LoadedCount() const { return atlases_.size(); }
 
 private:
     struct TextureDeleter {

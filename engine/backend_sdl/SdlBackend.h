@@ -94,6 +94,7 @@ public:
     bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
 
+    // Test seams: the window tests force a frame, count frames and toggle the drawing paths.
     // Draws the next frame even when it is the same as the one shown (for a change the draw
     // list does not show, such as a font registered after the frame was drawn).
     void RequestRedraw() { redrawNeeded_ = true; }
@@ -102,8 +103,6 @@ public:
     long FramesSkipped() const { return framesSkipped_; }
     // See SdlBackendOptions::drawOnlyWhatShows; from the next frame on.
     void SetDrawOnlyWhatShows(bool on) { canvas_->SetDrawOnlyWhatShows(on); }
-    // See SdlBackendOptions::drawOnlyWhatChanged; from the next frame on.
-    void SetDrawOnlyWhatChanged(bool on) { canvas_->SetDrawOnlyWhatChanged(on); }
     // See SdlBackendOptions::keepBackdrop; from the next frame on.
     void SetKeepBackdrop(bool on) { canvas_->SetKeepBackdrop(on); }
 
@@ -116,13 +115,11 @@ public:
         EglBufferAge,   // EGL_EXT_buffer_age
         GlxBufferAge,   // GLX_EXT_buffer_age
     };
+    // Test seam: the window tests report which buffer-age source the display gave.
     BufferAgeSource AgeSource() const { return ageSource_; }
     static const char* NameOf(BufferAgeSource source);
     // How many frames ago the frame the window's buffer holds was drawn (1: the last one), 0 when unknown.
     int BufferAge() const;
-
-    // The frames a second the frame limit holds to.
-    int FrameRateLimit() const { return refreshRate_; }
 
     // The steps of Render, for benchmarks that time them apart.
     void BeginFrame();
@@ -137,6 +134,7 @@ public:
     // The pixels drawn so far in the current frame.
     RgbaImage ReadPixels() const;
 
+    // Test seams: the window and mixer tests reach the SDL objects and the last frame's figures.
     bool AudioOpen() const { return audioOpen_; }
     SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }

@@ -62,13 +62,11 @@ public:
     // an OpenGL one whose GL_RENDERER names Mesa's software rasterizers (llvmpipe, softpipe, swrast). Only
     // then is the backdrop kept: there a read-back is a copy in memory.
     static bool DrawsInSoftware(SDL_Renderer* renderer);
-    bool DrawnInSoftware() const { return planner_.DrawnInSoftware(); }
 
     // The size of the drawing area in pixels (for the y flip and the clip rectangles).
     void SetTargetSize(int width, int height);
     // Off: every piece is drawn, blended, after a clear (the drawing as it was, to compare against).
     void SetDrawOnlyWhatShows(bool on) { planner_.SetDrawOnlyWhatShows(on); }
-    bool DrawsOnlyWhatShows() const { return planner_.DrawsOnlyWhatShows(); }
     // Off: every frame is drawn whole (with drawOnlyWhatShows on, the frame drawn as before, to compare against).
     void SetDrawOnlyWhatChanged(bool on) { planner_.SetDrawOnlyWhatChanged(on); }
     // Off: the rectangles of damage never start from a backdrop, to compare against.

@@ -43,7 +43,8 @@ public:
     // Channels playing a sound of the source with this id (tests).
     int PlayingChannels(int sourceId) const;
     int PlayingChannels(const AudioSource& source) const;
-    // The mixer volume (0..128) of the source's channels, -1 when none plays (tests).
+    // Test seam: the mixer tests read the volume SDL was given.
+    // The mixer volume (0..128) of the source's channels, -1 when none plays.
     int ChannelVolume(const AudioSource& source) const;
 
 private:

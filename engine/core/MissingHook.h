@@ -14,6 +14,7 @@ class MissingHook {
 public:
     // Logs "nobody installed <name>" as an error the first time the name is reported.
     static void Report(std::string_view name);
+    // Test seam: tests check which missing hooks were reported.
     // The names reported since the last Clear, in the order first reported.
     static std::vector<std::string> Reported();
     static void Clear();

@@ -61,13 +61,6 @@ std::int32_t XorShift128::StateHash() const {
     return static_cast<std::int32_t>(h & 0x7FFFFFFFu);
 }
 
-void XorShift128::SetState(const State& state) {
-    state_ = state;
-    if (state_[0] == 0 && state_[1] == 0 && state_[2] == 0 && state_[3] == 0) {
-        state_[3] = 1;
-    }
-}
-
 std::uint32_t ScriptedRandom::ForValue(float v) {
     v = std::clamp(v, 0.0f, 0.99999994f);
     return static_cast<std::uint32_t>(v * 16777216.0f) << 8;

@@ -30,7 +30,7 @@ public:
     std::int32_t Range(std::int32_t min, std::int32_t max);
 };
 
-// xorshift128 with a four-word state that can be read and restored.
+// xorshift128 with a four-word state that can be read.
 class XorShift128 final : public RandomSource {
 public:
     using State = std::array<std::uint32_t, 4>;
@@ -42,7 +42,6 @@ public:
     std::int32_t StateHash() const override;
 
     State GetState() const { return state_; }
-    void SetState(const State& state);
 
 private:
     State state_{};
@@ -54,6 +53,7 @@ class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<std::uint32_t> draws) : draws_(std::move(draws)) {}
 
+    // Test seams: tests write the draws they script from the results they want.
     // A raw draw that makes Range(min, max) return min + offset.
     static std::uint32_t ForIntOffset(std::uint32_t offset) { return offset; }
     // A raw draw that makes Value() return approximately v (v in [0, 1)).
@@ -62,6 +62,7 @@ public:
     std::uint32_t NextUInt() override;
     void Seed(std::int32_t) override {}
     std::int32_t StateHash() const override { return static_cast<std::int32_t>(next_); }
+    // Test seam: tests check how many draws a step took.
     std::size_t DrawsTaken() const { return next_; }
 
 private:

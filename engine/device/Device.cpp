@@ -221,14 +221,6 @@ PlatformKind Device::Platform() {
 #endif
 }
 
-bool Device::IsDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
-
 void Device::SetOverrides(DeviceOverrides overrides) {
     DeviceState& s = State();
     s.overrides = std::move(overrides);

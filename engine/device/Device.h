@@ -49,8 +49,6 @@ public:
     // The project version the build was made from ("0.1.0").
     static std::string AppVersion();
     static PlatformKind Platform();
-    // A build with assertions on (not NDEBUG).
-    static bool IsDebugBuild();
 
     // Replaces every override at once and forgets the cached unique id.
     static void SetOverrides(DeviceOverrides overrides);

@@ -15,6 +15,7 @@ struct Color {
     constexpr Color(float rv, float gv, float bv, float av = 1.0f) : r(rv), g(gv), b(bv), a(av) {}
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
+    // Test seams: Black, Red and Green are the drawing tests' reference colours.
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     static constexpr Color Red() { return {1, 0, 0, 1}; }

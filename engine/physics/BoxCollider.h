@@ -22,8 +22,8 @@ public:
     std::string_view TypeName() const override { return "BoxCollider"; }
     std::shared_ptr<Component> Clone() const override;
 
-    Vector3 Center() const { return center_; }
     Vector3 Size() const { return size_; }
+    // Test seam: the collider tests resize a box.
     // Negative extents count as their absolute value.
     void SetSize(Vector3 size) { size_ = size; }
 

@@ -30,11 +30,13 @@ public:
     static Camera* Main();
 
     bool Orthographic() const { return orthographic_; }
+    // Test seam: the projection tests look through an orthographic camera; the game keeps the perspective one.
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     // Vertical, in degrees; kept within (0, 180).
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
     float OrthographicSize() const { return orthographicSize_; }
+    // Test seam: as SetOrthographic.
     void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
     float NearClipPlane() const { return near_; }
     float FarClipPlane() const { return far_; }

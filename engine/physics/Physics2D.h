@@ -38,6 +38,7 @@ public:
     static void StepFrame();
     // Whether the two boxes overlap with some area.
     static bool Overlaps(const BoxCollider2D& a, const BoxCollider2D& b);
+    // Test seam: the physics tests count the lasting contacts.
     // The contacts that lasted through the last step.
     static std::size_t ContactCount();
 

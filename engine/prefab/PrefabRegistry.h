@@ -26,7 +26,8 @@ public:
     // Removes a type (tests that register their own).
     static void Unregister(std::string_view typeName);
     static bool IsRegistered(std::string_view typeName);
-    // The registered names, sorted (the data validator checks prefabs against them).
+    // Test seam: the registration tests list the known component types.
+    // The registered names, sorted.
     static std::vector<std::string> RegisteredTypes();
     // The new component, or null for an unknown type. Nothing is logged here.
     static std::shared_ptr<Component> Create(std::string_view typeName, const PrefabProperties& properties);

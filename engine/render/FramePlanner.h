@@ -152,14 +152,12 @@ public:
     int Height() const { return height_; }
     // Off: every piece is drawn, blended, after a clear (the drawing as it was, to compare against).
     void SetDrawOnlyWhatShows(bool on);
-    bool DrawsOnlyWhatShows() const { return onlyWhatShows_; }
     // Off: every frame is drawn whole.
     void SetDrawOnlyWhatChanged(bool on) { onlyWhatChanged_ = on; }
     // Off: the rectangles of damage never start from a backdrop.
     void SetKeepBackdrop(bool on);
     // Whether the target is drawn in software (read back without a stall): without, no backdrop is made.
     void SetDrawnInSoftware(bool on);
-    bool DrawnInSoftware() const { return software_; }
     // The target no longer holds a frame drawn from this planner (resized, lost, drawn over some other way).
     void Forget();
 

@@ -138,6 +138,7 @@ public:
         if (handle_) handle_.destroy();
     }
 
+    // Test seam: the routine tests check a moved-from routine is empty.
     bool Valid() const { return static_cast<bool>(handle_); }
     // Hands the coroutine over (to the runner); this object is empty afterwards.
     Handle Release() { return std::exchange(handle_, {}); }

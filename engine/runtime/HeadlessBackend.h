@@ -11,6 +11,7 @@ public:
     static constexpr PixelExtent kDefaultSize{1920, 1080};
 
     PixelExtent GetScreenSize() const override { return size_; }
+    // Test seam: tests run the headless screen at their own size.
     void SetScreenSize(PixelExtent size) { size_ = size; }
 
 private:

@@ -69,6 +69,7 @@ public:
     // After a whole subtree is copied: retarget pointers into it.
     virtual void OnCloned(const CloneMap& /*map*/) {}
 
+    // Test seam: the scene tests check when Start ran.
     bool Started() const { return started_; }
     bool IsDestroyed() const { return destroyed_; }
 

@@ -81,7 +81,6 @@ public:
     // so nothing draws, raycasts or updates them, and the pool takes them by its own queue): a child
     // leaves it by taking its last child's place instead of every later child moving up one.
     void SetChildOrderFree(bool orderFree) { childOrderFree_ = orderFree; }
-    bool ChildOrderFree() const { return childOrderFree_; }
     // Direct child by name, or a path "a/b/c" below this node.
     Node* Find(std::string_view path) const;
     Node* FindChild(std::string_view name) const;
@@ -151,13 +150,15 @@ public:
         if (!worldKept_) KeepWorld();
         return worldScale_;
     }
-    // Whether the world values are kept now (for tests of the keeping).
+    // Test seam: the transform tests check when the world values are kept.
+    // Whether the world values are kept now.
     bool WorldKept() const { return worldKept_; }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // Test seam: the projection and window tests aim their cameras with it.
     void LookAt(Vector3 worldTarget);
 
     // --- components ---
@@ -224,6 +225,7 @@ public:
         // A node that has none (most of a scene has no rectangle) is not searched again until one comes.
         return (keptAbsent_ >> slot) & 1u ? nullptr : FindKept(slot);
     }
+    // Test seam: the scene tests take a single component off; the game destroys whole nodes.
     // Deferred like node destruction.
     void DestroyComponent(Component* component);
 

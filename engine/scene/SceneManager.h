@@ -53,6 +53,7 @@ public:
     // Starts a load that completes in a later frame; null (logged) for an unknown scene.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // Test seam: the load tests set how many frames a load takes.
     // Number of Async phases a load takes to reach 0.9 (1 or more; default 2).
     void SetAsyncLoadFrames(int frames);
 
@@ -66,6 +67,7 @@ public:
     // root of a scene is refused with a warning.
     bool MarkPersistent(Node& node);
 
+    // Test seam: the scene tests record the loads.
     // Called after a scene was built by a load; ids remove the listener again.
     int AddSceneLoaded(LoadedCallback callback);
 

@@ -228,13 +228,6 @@ void SettingsStore::Delete(std::string_view key) {
     failedSinceChange_ = false;
 }
 
-void SettingsStore::DeleteAll() {
-    if (values_.empty()) return;
-    values_.clear();
-    dirty_ = true;
-    failedSinceChange_ = false;
-}
-
 bool SettingsStore::Save() {
     if (!dirty_) return true;
     if (unwritten_) {

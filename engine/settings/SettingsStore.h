@@ -56,7 +56,6 @@ public:
 
     bool Has(std::string_view key) const;
     void Delete(std::string_view key);
-    void DeleteAll();
 
     // Writes the store when it has changed since it was read or last saved;
     // false when the write failed, and the store stays changed. A failure is
@@ -65,6 +64,7 @@ public:
     // Save, unless the last save failed and nothing changed since (so a
     // read-only disk does not log every frame).
     void SaveIfChanged();
+    // Test seam: the settings tests check a change waits for its write.
     bool IsDirty() const { return dirty_; }
     const std::filesystem::path& Path() const { return path_; }
     // True while the file on disk could not be read and nothing is written over it.
@@ -74,7 +74,6 @@ public:
     // From now on nothing is written (another game owns the player's data folder, and this one's settings
     // would undo that game's): Save answers false, said once in the log. For the whole process.
     void KeepUnwritten() { unwritten_ = true; }
-    bool IsKeptUnwritten() const { return unwritten_; }
     // Whether the player has been told of the file above (the lobby tells once).
     bool TroubleTold() const { return troubleTold_; }
     void MarkTroubleTold() { troubleTold_ = true; }

@@ -29,6 +29,7 @@ public:
     // Frames begun since the engine started: 0 before the first, 1 during it.
     static std::uint64_t FrameCount();
 
+    // Test seam: the time tests read the scale back.
     static float TimeScale();
     // 0 pauses scaled time; negative or non-finite values are refused with a warning.
     static void SetTimeScale(float scale);

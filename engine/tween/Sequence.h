@@ -23,6 +23,7 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& Insert(float atSeconds, const Tween& tween);
     Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
+    // Test seam: the tween tests read a built timeline's length.
     // The length of the timeline built so far.
     float Duration() const;
 

@@ -110,9 +110,4 @@ bool Tween::IsActive() const {
     return t && !t->IsOver();
 }
 
-bool Tween::IsComplete() const {
-    auto t = tween_.lock();
-    return t && t->IsComplete();
-}
-
 }  // namespace quillfen::engine

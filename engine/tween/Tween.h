@@ -23,6 +23,7 @@ public:
     Tween& SetDelay(float seconds);
     // count -1 loops for ever.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
+    // Test seam: the tween tests run a tween through a paused clock; no game tween asks for it.
     // Counts frame time that ignores the time scale (for menus shown while the game is paused).
     Tween& SetUnscaledTime(bool unscaled = true);
     Tween& OnUpdate(std::function<void()> callback);
@@ -36,8 +37,8 @@ public:
 
     // Ends it; with complete it jumps to its end and runs its completion first.
     void Kill(bool complete = false);
+    // Test seam: the tween tests check a tween is still running.
     bool IsActive() const;
-    bool IsComplete() const;
     std::shared_ptr<TweenBase> Get() const { return tween_.lock(); }
 
 protected:

@@ -49,7 +49,6 @@ public:
 
     // --- state ---
     bool IsStarted() const { return started_; }
-    bool IsComplete() const { return complete_; }
     bool IsKilled() const { return killed_; }
     bool IsOver() const { return killed_ || complete_; }
     bool InSequence() const { return inSequence_; }

@@ -118,22 +118,6 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (Node* n = GetNode().Parent(); n; n = n->Parent()) {
-        if (Canvas* c = n->GetComponent<Canvas>(); c && c->Enabled()) root = c;
-    }
-    return root;
-}
-
-const Canvas* Canvas::SortingCanvas() const {
-    for (const Node* n = &GetNode(); n; n = n->Parent()) {
-        const Canvas* c = n->GetComponent<Canvas>();
-        if (c && c->Enabled() && c->IsSortingRoot()) return c;
-    }
-    return this;
-}
-
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     // Asked a few times every frame: one allocation, not one per doubling.

@@ -39,11 +39,8 @@ public:
 
     // No enabled canvas above this one.
     bool IsRootCanvas() const;
-    Canvas* RootCanvas();
     // Draws at its own order: a root canvas, or a nested one that overrides the sorting.
     bool IsSortingRoot() const { return IsRootCanvas() || overrideSorting_; }
-    // The canvas whose order this one draws at (itself when it is a sorting root).
-    const Canvas* SortingCanvas() const;
 
     // Every enabled canvas active in the hierarchy, in no fixed order.
     static std::vector<Canvas*> ActiveCanvases();

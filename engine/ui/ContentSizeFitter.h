@@ -17,6 +17,7 @@ public:
     unsigned CountedWalks() const override { return UiNodeSlots::CountedIn(UiNodeSlots::kLayoutWalk); }
     std::shared_ptr<Component> Clone() const override;
 
+    // Test seam: the layout tests build a fitter in code.
     void SetVerticalFit(FitMode m) { vertical_ = m; }
 
     void SetLayoutHorizontal() override { Fit(0); }

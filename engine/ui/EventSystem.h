@@ -38,11 +38,13 @@ public:
 
     // Every hit at the data's position, topmost first.
     void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
+    // Test seam: the event tests pass an event to what lies beneath.
     // Sends the event to the handler of the first hit that is not `above` or below it in the
     // hierarchy, starting after `above`'s own hits: a covering object passes an event on to what
     // lies beneath it. Returns the node that got it, or null.
     Node* SendToNextBelow(PointerEventData& data, PointerEventKind kind, const Node& above) const;
 
+    // Test seam: the event tests read a pointer's state.
     // The state of a pointer, or null when it never reported.
     PointerEventData* GetPointerData(int pointerId);
 

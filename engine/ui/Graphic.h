@@ -50,7 +50,6 @@ public:
 
     // Asks for a rebuild before the next drawing (mesh graphics rebuild their vertices then).
     void SetVerticesDirty() { verticesDirty_ = true; }
-    void SetAllDirty() { verticesDirty_ = true; }
 
     // Fills the kind, sprite, text or mesh part; the draw list fills the geometry and colour.
     virtual void FillDrawItem(DrawItem& item) const;

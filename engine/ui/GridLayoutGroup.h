@@ -26,6 +26,7 @@ public:
     void SetCellSize(Vector2 s) { cellSize_ = s; }
     Vector2 Spacing() const { return spacing_; }
     void SetSpacing(Vector2 s) { spacing_ = s; }
+    // Test seams: the grid tests lay out from other corners and axes than the prefabs use.
     void SetStartCorner(Corner c) { startCorner_ = c; }
     void SetStartAxis(Axis a) { startAxis_ = a; }
     Constraint GetConstraint() const { return constraint_; }

@@ -14,6 +14,7 @@ public:
     bool IgnoresLayout() const override { return ignoreLayout_; }
     std::shared_ptr<Component> Clone() const override;
 
+    // Test seam: the layout tests take an element out of its group.
     // A change counts as a change of the node for its parent's readers (a layout group keeps its list of
     // the children taking part until the parent's count of changes moves).
     void SetIgnoreLayout(bool v);
@@ -24,6 +25,7 @@ public:
     float PreferredHeight() const override { return preferredHeight_; }
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
+    // Test seams: the layout tests size elements in code.
     void SetPreferredWidth(float v) { preferredWidth_ = v; }
     void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
     void SetPreferredHeight(float v) { preferredHeight_ = v; }

@@ -20,8 +20,8 @@ struct Rect {
     static Rect FromMinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 
     Vector2 Min() const { return {x, y}; }
-    Vector2 Max() const { return {x + width, y + height}; }
     Vector2 Size() const { return {width, height}; }
+    // Test seam: the window fixture and the playthrough aim at a rectangle's middle.
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges count as inside, so neighbouring cells both take a point on their border.
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }

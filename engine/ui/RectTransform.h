@@ -37,6 +37,7 @@ public:
     Vector2 Pivot() const { return pivot_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
     Vector2 AnchoredPosition() const;
+    // Test seams: the rectangle tests move one anchor at a time; the game sets both with SetAnchors.
     void SetAnchorMin(Vector2 v);
     void SetAnchorMax(Vector2 v);
     void SetAnchors(Vector2 min, Vector2 max);

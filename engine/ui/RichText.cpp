@@ -133,10 +133,4 @@ std::vector<TextRun> RichText::Parse(std::string_view text, bool richText) {
     return runs;
 }
 
-std::string RichText::StripTags(std::string_view text) {
-    std::string out;
-    for (const TextRun& r : Parse(text)) out += r.text;
-    return out;
-}
-
 }  // namespace quillfen::engine

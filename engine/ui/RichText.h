@@ -24,8 +24,6 @@ public:
 
     // Runs in order; adjacent runs of the same colour and size are merged. Positions are left at 0.
     static std::vector<TextRun> Parse(std::string_view text, bool richText = true);
-    // The text without its tags.
-    static std::string StripTags(std::string_view text);
 };
 
 }  // namespace quillfen::engine

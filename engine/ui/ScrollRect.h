@@ -38,6 +38,7 @@ public:
     void SetMovementType(MovementType m) { movement_ = m; }
 
     Vector2 NormalizedPosition() const;
+    // Test seam: the screen tests scroll a list to its end.
     void SetNormalizedPosition(Vector2 position);
     UiEvent<Vector2>& OnValueChanged() { return onValueChanged_; }
     // The content's rectangle in the viewport's local space.

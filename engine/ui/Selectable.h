@@ -21,6 +21,7 @@ public:
     void SetInteractable(bool value) { interactable_ = value; }
     // Interactable, active and enabled, and not under a non-interactable canvas group.
     bool IsInteractable() const;
+    // Test seam: the control tests read the look a control is in.
     State CurrentState() const;
 
     void OnPointerEnter(PointerEventData& data) override;

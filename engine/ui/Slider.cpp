@@ -7,8 +7,6 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace quillfen::engine {
-namespace {}  // namespace
-
 std::shared_ptr<Component> Slider::Clone() const {
     auto c = std::make_shared<Slider>();
     CopySelectableTo(*c);
@@ -16,15 +14,12 @@ std::shared_ptr<Component> Slider::Clone() const {
     c->max_ = max_;
     c->wholeNumbers_ = wholeNumbers_;
     c->value_ = value_;
-    c->direction_ = direction_;
     c->fill_ = fill_;
-    c->handle_ = handle_;
     return c;
 }
 
 void Slider::OnCloned(const CloneMap& map) {
     FollowClone(fill_, map);
-    FollowClone(handle_, map);
 }
 
 void Slider::SetRange(float min, float max) {
@@ -64,38 +59,26 @@ void Slider::SetNormalizedValue(float normalized) {
 }
 
 void Slider::UpdateVisuals() {
-    const int axis = Axis();
-    const float n = NormalizedValue();
     if (RectTransform* fill = fill_.Get()) {
         Vector2 amin = fill->AnchorMin(), amax = fill->AnchorMax();
-        SetAxis(amin, axis, Reversed() ? 1.0f - n : 0.0f);
-        SetAxis(amax, axis, Reversed() ? 1.0f : n);
+        amin.x = 0.0f;
+        amax.x = NormalizedValue();
         fill->SetAnchors(amin, amax);
-    }
-    if (RectTransform* handle = handle_.Get()) {
-        Vector2 amin = handle->AnchorMin(), amax = handle->AnchorMax();
-        const float at = Reversed() ? 1.0f - n : n;
-        SetAxis(amin, axis, at);
-        SetAxis(amax, axis, at);
-        handle->SetAnchors(amin, amax);
     }
 }
 
 void Slider::UpdateFromPointer(const PointerEventData& data) {
-    // Measured along the area the fill (or the handle) moves in: its parent, else the slider.
-    const RectTransform* moving = fill_ ? fill_.Get() : handle_.Get();
-    const RectTransform* area = moving ? RectTransform::Of(moving->GetNode().Parent()) : nullptr;
+    // Measured along the area the fill grows in: its parent, else the slider.
+    const RectTransform* fill = fill_.Get();
+    const RectTransform* area = fill ? RectTransform::Of(fill->GetNode().Parent()) : nullptr;
     if (!area) area = RectTransform::Of(NodePtr());
     if (!area) return;
     Vector2 local;
     if (!RectTransform::ScreenPointToLocalPointInRectangle(*area, data.position, local)) return;
     const Rect r = area->GetRect();
-    const int axis = Axis();
-    const float size = AxisOf(r.Size(), axis);
-    if (size <= 0.0f) return;
-    float n = (AxisOf(local, axis) - AxisOf(r.Min(), axis)) / size;
-    if (Reversed()) n = 1.0f - n;
-    SetNormalizedValue(n);
+    const float width = r.Size().x;
+    if (width <= 0.0f) return;
+    SetNormalizedValue((local.x - r.Min().x) / width);
 }
 
 void Slider::OnPointerDown(PointerEventData& data) {

@@ -1,5 +1,5 @@
-// A value between a minimum and a maximum, shown by a fill rectangle (its
-// anchors stretch to the value) and a handle; the player drags or presses
+// A value between a minimum and a maximum, shown by a fill rectangle whose
+// anchors stretch from the left edge to the value; the player drags or presses
 // along it when it is interactable (HUD bars are display only). The value is
 // clamped, rounded when whole numbers are asked for, and onValueChanged fires
 // only when it really changes.
@@ -13,8 +13,6 @@ namespace quillfen::engine {
 
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
     std::string_view TypeName() const override { return "Slider"; }
     std::shared_ptr<Component> Clone() const override;
     void OnCloned(const CloneMap& map) override;
@@ -45,16 +43,12 @@ private:
     void Set(float value, bool notify);
     void UpdateVisuals();
     void UpdateFromPointer(const PointerEventData& data);
-    int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
 
     float min_ = 0.0f;
     float max_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
-    Direction direction_ = Direction::LeftToRight;
     ComponentRef<RectTransform> fill_;
-    ComponentRef<RectTransform> handle_;
     UiEvent<float> onValueChanged_;
 };
 

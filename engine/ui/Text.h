@@ -32,11 +32,14 @@ public:
     int FontSize() const { return fontSize_; }
     // Sizes below 1 are raised to 1.
     void SetFontSize(int size);
+    // Test seam: the prefab tests read the alignment a prefab gave.
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
+    // Test seam: the prefab tests read the rich text switch.
     bool RichTextEnabled() const { return richText_; }
     void SetRichText(bool value);
     void SetHorizontalOverflow(HorizontalWrapMode mode);
+    // Test seam: the layout checks find texts that cut lines off.
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
 
     // Height of one line at the present font, size and spacing (a line with a larger size tag is higher).

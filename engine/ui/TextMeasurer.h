@@ -18,7 +18,8 @@ public:
     static float LineHeight(std::string_view font, int size);
     // Height above the baseline: runs of other sizes on one line are placed by it.
     static float Ascent(std::string_view font, int size);
-    // Closes every open font (tests that swap font files).
+    // Test seam: tests that swap font files close the open fonts.
+    // Closes every open font.
     static void ClearCache();
 };
 

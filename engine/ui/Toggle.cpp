@@ -135,18 +135,6 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
     return toggles_;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool old = allowSwitchOff_;
-    allowSwitchOff_ = true;
-    const auto toggles = toggles_;
-    for (Toggle* t : toggles) {
-        if (notify)
-            t->SetIsOn(false);
-        else
-            t->SetIsOnWithoutNotify(false);
-    }
-    allowSwitchOff_ = old;
-}
 
 void ToggleGroup::EnsureValidState() {
     if (!allowSwitchOff_ && !AnyTogglesOn() && !toggles_.empty()) {

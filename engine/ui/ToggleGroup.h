@@ -27,8 +27,6 @@ public:
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
     std::vector<Toggle*> Toggles() const;
-    // Turns all off, even when switching off is not allowed.
-    void SetAllTogglesOff(bool notify = true);
     // One on when switching off is not allowed, never more than one.
     void EnsureValidState();
 

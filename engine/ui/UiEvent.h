@@ -28,7 +28,6 @@ public:
     void RemoveListener(int id) {
         std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { listeners_.clear(); }
     std::size_t Count() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {

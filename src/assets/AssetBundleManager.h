@@ -128,6 +128,7 @@ public:
     bool HasManifest() const { return manifest_.has_value(); }
     // The record of the bundle, whether or not its dependencies are loaded.
     const LoadedBundle* Record(std::string_view bundleName) const;
+    // Test seams: the loader tests read the open bundles, their counts, pending reads, the kept cache and the templates made.
     // The record's count, or none when the bundle is closed.
     std::optional<std::int32_t> RefCount(std::string_view bundleName) const;
     std::vector<std::string> LoadedBundleNames() const;

@@ -32,6 +32,7 @@ public:
     static const AtlasSprite* GetSprite(std::string_view path);
     const AtlasSprite* SpriteOfPath(std::string_view path);
     const AtlasSprite* GetAtlasSprite(std::string_view atlasName, std::string_view spriteName);
+    // Test seam: the atlas tests check what the cache holds without loading.
     // The cached atlas, or null before it was loaded.
     const LoadedAtlas* FindAtlas(std::string_view atlasName) const;
 

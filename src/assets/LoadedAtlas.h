@@ -20,8 +20,9 @@ public:
     LoadedAtlas(std::string name, engine::SpriteAtlas data) : name_(std::move(name)), data_(std::move(data)) {}
 
     const std::string& Name() const { return name_; }
-    // The texture's size in pixels and its PNG bytes (for the window backend).
+    // Test seam: the atlas tests read the texture's size in pixels.
     engine::PngSize TextureSize() const { return data_.TextureSize(); }
+    // The texture's PNG bytes (for the window backend).
     const std::optional<engine::Asset>& Texture() const { return data_.Texture(); }
 
     // Empties the name map and adds every sprite in list order; a name used

@@ -50,6 +50,7 @@ public:
     void DestroyPool(std::string_view key);
 
     bool HasPool(std::string_view key) const { return pools_.contains(key); }
+    // Test seam: the pool tests count the copies waiting.
     // Copies waiting in the pool (0 for an unknown key).
     std::size_t WaitingCount(std::string_view key) const;
     engine::Node* Root() const { return poolRoot_.Get(); }

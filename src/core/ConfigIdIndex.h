@@ -73,7 +73,7 @@ private:
     static std::size_t SlotsFor(std::size_t count);
     void Rehash(std::size_t slotCount);
 
-    // A power of two in size, at most 3/4 full; a large table's from huge pages, as its rows are.
+    // A power of two in size, at most 3/4 full; from the rows' allocator.
     std::vector<Slot, ConfigRowAllocator<Slot>> slots_;
     std::size_t size_ = 0;
 };

@@ -72,6 +72,7 @@ public:
         SetData(elements);
         size_ = Size31(count);
     }
+    // Test seam: the table tests check a list views the table's arena instead of owning a copy.
     bool ViewsTableMemory() const noexcept { return size_ != 0 && !Owned(); }
 
     const T* begin() const noexcept { return data(); }

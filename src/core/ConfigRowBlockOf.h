@@ -1,6 +1,6 @@
 // ConfigRowBlockOf<T>: the ConfigRowBlock of one row type, its rows side by
 // side in one allocation made once, so a table of 10,000 rows is one allocation
-// instead of 10,000 (a large block from huge pages: ConfigRowMemory). Made by
+// instead of 10,000 (its allocator: ConfigRowMemory). Made by
 // ConfigTableKind::Of<T>; ConfigTables::GetAll<T> hands out its typed list.
 #pragma once
 

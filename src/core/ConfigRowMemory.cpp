@@ -3,19 +3,8 @@
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 namespace quillfen::ConfigRowMemory {
-
-void* AllocateLarge(std::size_t bytes) {
-    const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-    void* block = std::aligned_alloc(HugePage, rounded);
-    if (block == nullptr) throw std::bad_alloc();
-    // Advice only: a kernel without huge pages refuses it and the block stays as it is.
-    (void)madvise(block, rounded, MADV_HUGEPAGE);
-    return block;
-}
 
 void Prefault(void* block, std::size_t bytes) noexcept {
 #ifdef MADV_POPULATE_WRITE
@@ -28,10 +17,6 @@ void Prefault(void* block, std::size_t bytes) noexcept {
     (void)block;
     (void)bytes;
 #endif
-}
-
-void FreeLarge(void* block) noexcept {
-    std::free(block);
 }
 
 }  // namespace quillfen::ConfigRowMemory

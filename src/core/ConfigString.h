@@ -62,6 +62,7 @@ public:
         SetData(cell.data());
         size_ = Size31(cell.size());
     }
+    // Test seam: the table tests check a text views the table's kept file instead of owning a copy.
     // Whether the characters are the table's (false for an empty value).
     bool ViewsTableText() const noexcept { return size_ != 0 && !Owned(); }
 

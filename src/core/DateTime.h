@@ -25,6 +25,7 @@ public:
     static DateTime FromTicks(std::int64_t ticks) {
         return DateTime(ticks < MinTicks ? MinTicks : ticks > MaxTicks ? MaxTicks : ticks);
     }
+    // Test seam: tests set the clock to a calendar date; the game reads the time from the device.
     // From calendar fields (month 1-12, day 1-31); out-of-range fields are not checked, the result is held
     // to the calendar's range.
     static DateTime FromCalendar(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

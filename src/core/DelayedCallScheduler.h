@@ -25,6 +25,7 @@ public:
     // in the order they were scheduled.
     // Called from one of its own callbacks it refuses with an error: the walk in progress would be broken.
     void Tick();
+    // Test seam: the scheduler tests count the calls still waiting.
     std::size_t PendingCount() const {
         return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return !c.done; }));
     }

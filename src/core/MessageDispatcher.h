@@ -50,6 +50,7 @@ public:
     void DispatchTelegram(std::int32_t sender, std::int32_t receiver, std::int32_t message,
                           std::optional<Camp> winner = std::nullopt);
 
+    // Test seam: tests check that handlers leave with their owners.
     // How many handlers the code has for the id (0 when none).
     std::size_t HandlerCount(std::int32_t code, std::int32_t entityId = AnyEntity) const;
 

@@ -44,9 +44,11 @@ public:
         return globalState_ ? globalState_->OnMessage(*owner_, telegram) : false;
     }
 
+    // Test seam: the state machine tests read the state entered.
     IState<T>* GetCurrentState() const { return currentState_; }
     // Sets the global state without entering it.
     void SetGlobalState(IState<T>* state) { globalState_ = state; }
+    // Test seam: the state machine tests read the state left.
     IState<T>* GetPreviousState() const { return previousState_; }
 
     // True when the current state is the singleton of class S.

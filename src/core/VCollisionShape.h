@@ -65,6 +65,7 @@ public:
         UpdateTransform(VInt3::FromVector3(followed->GetPosition()), VInt3::FromVector3(followed->GetForward()));
     }
 
+    // Test seam: the shape tests give it a transform to follow; no game shape has one.
     // The logic transform to follow, or null; not owned, and cleared by the
     // owner before the transform goes away.
     void SetHandle(LogicTransformLerp* handle) { handle_ = handle; }

@@ -56,9 +56,8 @@ public:
     void FrameUpdate();
 
     void OnShowAdRequested();
-    void OnAdLoaded();
-    void OnAdsFinished(bool hasRewards);
 
+    // Test seams: the reward tests read the flags and the links the start-up gave.
     bool AdLoaded() const { return flags_->adLoaded; }
     bool AdFinished() const { return flags_->adFinished; }
     bool RewardPending() const { return flags_->rewardPending; }

@@ -55,7 +55,9 @@ public:
     void AnalyticsHomeShopBuy(std::string_view shopItemId);
     void AnalyticsUpgradeRole(std::string_view roleId, int level);
 
+    // Test seam: the analytics tests read the dependency check's answer.
     AnalyticsDependencyStatus DependencyStatus() const { return dependencyStatus_; }
+    // Test seam: the analytics tests check the start-up finished.
     bool Initialized() const { return initialized_; }
 
 private:

@@ -135,9 +135,7 @@ LocalAdNetworkA::LocalAdNetworkA(LocalAdPlaceholder placeholder)
 
 LocalAdNetworkA::~LocalAdNetworkA() = default;
 
-void LocalAdNetworkA::Initialize(std::string_view /*applicationId*/) {
-    initialized_ = true;
-}
+void LocalAdNetworkA::Initialize(std::string_view /*applicationId*/) {}
 
 AdNetworkASdk::RewardedVideo& LocalAdNetworkA::SharedRewardedVideo() {
     return *rewarded_;

@@ -30,8 +30,6 @@ public:
     std::unique_ptr<Interstitial> CreateInterstitial(std::string_view unitId) override;
     std::unique_ptr<Banner> CreateBanner(std::string_view unitId, BannerSize size, BannerPosition position) override;
 
-    bool Initialized() const { return initialized_; }
-
 private:
     class LocalRewardedVideo;
     class LocalInterstitial;
@@ -41,7 +39,6 @@ private:
     LocalAdPlaceholder placeholder_;
     std::unique_ptr<LocalRewardedVideo> rewarded_;
     bool pauseWhileFullScreen_ = false;
-    bool initialized_ = false;
 };
 
 }  // namespace quillfen

@@ -21,6 +21,7 @@ public:
     // Moves time on and runs what has come due, in the order it was scheduled.
     // Calls scheduled from a callback wait for the next advance.
     void Advance(float seconds);
+    // Test seam: the ad stand-in tests count the calls still waiting.
     std::size_t PendingCount() const { return pending_.size(); }
 
 private:

@@ -194,26 +194,16 @@ TEST_F(ConfigTablesTest, LargeTableKeepsEveryRowAtItsAddress) {
     EXPECT_FALSE(ConfigTables::Has<KeyedRow>("id3000"));
 }
 
-// A block goes to huge pages only when it is large and fills most of its last huge
-// page; the allocator must free each block the way it was made (AddressSanitizer
-// reports a mismatch).
-TEST(ConfigRowMemory, HugePagesOnlyForLargeBlocksThatFillThem) {
-    constexpr std::size_t MiB = std::size_t{1} << 20;
-    struct Case {
-        std::size_t bytes;
-        bool large;
-    };
-    const Case cases[] = {
-        {MiB, false},          {4 * MiB - 1, false}, {4 * MiB, true},   {4 * MiB + 320 * 1024, false},
-        {6 * MiB - 1, true},   {43 * MiB, true},     {16 * MiB + 1, true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ConfigRowMemory::IsLarge(c.bytes), c.large) << c.bytes;
+// A block faulted in on making, or not, is whole to its last byte and freed the way
+// it was made (AddressSanitizer reports an overrun or a mismatch).
+TEST(ConfigRowMemory, BlocksEitherSideOfThePrefaultAreWhole) {
+    constexpr std::size_t P = ConfigRowMemory::PrefaultBytes;
+    for (const std::size_t bytes : {std::size_t{1}, P - 1, P, P + 4097, 16 * P}) {
         ConfigRowAllocator<char> allocator;
-        char* block = allocator.allocate(c.bytes);
+        char* block = allocator.allocate(bytes);
         block[0] = 1;
-        block[c.bytes - 1] = 1;
-        allocator.deallocate(block, c.bytes);
+        block[bytes - 1] = 1;
+        allocator.deallocate(block, bytes);
     }
 }
 

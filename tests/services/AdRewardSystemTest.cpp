@@ -170,7 +170,8 @@ TEST_F(AdRewardSystemTest, ALoadedVideoLetsTheOpenOfferScreensLayOutTheirOffers)
 
     openScreens["TraderUI"] = std::make_unique<OfferScreen>(calls, "TraderUI");
     openScreens["PlayerStatusUI"] = std::make_unique<OfferScreen>(calls, "PlayerStatusUI");
-    system->OnAdLoaded();
+    AdService::Instance().NetworkB().LoadRewardedVideo();
+    networkB->AnswerReady();
     system->FrameUpdate();
     EXPECT_EQ(calls, (CallLog{"PlayerStatusUI.ShowADGroup", "TraderUI.ShowADGroup"}));
 }

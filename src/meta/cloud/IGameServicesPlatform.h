@@ -30,6 +30,7 @@ public:
 
     virtual void Authenticate(AuthCallback done) = 0;
     virtual bool IsSignedIn() const = 0;
+    // Test seams: the sign-in tests check the log never names the player; the game shows neither.
     virtual std::string UserName() const = 0;
     virtual std::string UserId() const = 0;
     virtual bool HasSavedGameClient() const = 0;

@@ -59,11 +59,13 @@ public:
     // Saves when something changed since the last call (at most once per frame; after a failed save,
     // at most once every SaveRetrySeconds).
     void FrameUpdate();
+    // Test seam: the save tests hand a cloud of their own; the game uploads through CloudSaveService.
     // Where saves are uploaded; without one the app's CloudSaveService.
     void SetCloudBackup(ICloudBackup* cloud) { cloud_ = cloud; }
 
     // The save text of the current profile; writes no file.
     std::string GetSaveText();
+    // Test seam: the save tests check the automatic backup waits.
     // True while the profile is the fresh one made after the player's save was set aside or held: the
     // automatic cloud backup then waits, since the backup may be the only copy of that progress. It goes on
     // once the player backs up by hand (BackedUpByThePlayer) or takes a record from the cloud.
@@ -77,6 +79,7 @@ public:
     PlayerProfile& GetProfile() { return profile_; }
     const RoleIndex& GetRoleLevels() const { return roleLevels_; }
     std::int32_t LevelForExp(std::int32_t exp) const;
+    // Test seam: the save tests check a change waits for its write.
     bool IsDirty() const { return dirty_; }
 
     void AddGems(std::int32_t amount);

@@ -55,6 +55,7 @@ public:
     // After a paid lobby ad: records its time, deals the lobby ad pack, adds and shows it.
     void GrantMiddlePack();
 
+    // Test seam: the pack tests read the pack being opened.
     const std::shared_ptr<CardPackRecord>& GetOpeningPack() const { return openingPack_; }
 
 private:

@@ -34,6 +34,7 @@ public:
     const std::string& GetId() const { return id_; }
     std::int32_t GetLevel() const { return level_; }
     const TalentCfg* GetCfg() const { return cfg_; }
+    // Test seam: the talent tests check which talents are switched on.
     bool IsActive() const { return active_; }
     // Not capped: the caller checks the row's maxLevel.
     void RaiseLevel(std::int32_t levels) { level_ += levels; }

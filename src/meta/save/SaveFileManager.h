@@ -142,10 +142,12 @@ public:
         return EnsureSaveDirectory() / ("quillfen." + name);
     }
     std::filesystem::path SaveDirectory() const { return dataDirectory_ / "saves"; }
+    // Test seam: the save tests and fuzz targets encode records the way the files are written.
     const SaveFileCodec& Codec() const { return codec_; }
 
     // True while no save is written over the file (see above); every file while another game owns the folder.
     bool IsHeld(const std::filesystem::path& path) const { return otherGame_ || held_.contains(path); }
+    // Test seam: the start-up tests check another game's folder was seen.
     // True when another game owned the data folder at Init: nothing is written this session.
     bool IsOtherGamesFolder() const { return otherGame_; }
     // True once the file was moved aside since Init (the notice may have been taken already).

@@ -85,9 +85,9 @@ ScreenTroubleNotice* ScreenTroubleNotice::Show(UIManager& ui, Content content) {
     engine::Node* label = Part(*button, "Label", {0, 0}, {1, 1}, {12, 6}, {-12, -6});
 
     auto* notice = root->AddComponent<ScreenTroubleNotice>();
-    notice->title_ = AddText(*title, content.title, 52, kTitle, engine::TextAnchor::MiddleCenter);
+    AddText(*title, content.title, 52, kTitle, engine::TextAnchor::MiddleCenter);
     notice->message_ = AddText(*message, content.message, 34, kMessage, engine::TextAnchor::MiddleCenter);
-    notice->label_ = AddText(*label, content.button, 40, kLabel, engine::TextAnchor::MiddleCenter);
+    AddText(*label, content.button, 40, kLabel, engine::TextAnchor::MiddleCenter);
     notice->button_ = button->AddComponent<engine::Button>();
     notice->onPress_ = std::move(content.onPress);
     engine::ComponentRef<ScreenTroubleNotice> self(notice);

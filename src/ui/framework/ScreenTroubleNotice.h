@@ -47,17 +47,14 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
 
-    engine::Text* Title() const { return title_.Get(); }
+    // Test seams: the layout tests read the message's fit and press the button through these.
     engine::Text* Message() const { return message_.Get(); }
-    engine::Text* ButtonLabel() const { return label_.Get(); }
     engine::Button* ActionButton() const { return button_.Get(); }
 
 private:
     void Press();
 
-    engine::ComponentRef<engine::Text> title_;
     engine::ComponentRef<engine::Text> message_;
-    engine::ComponentRef<engine::Text> label_;
     engine::ComponentRef<engine::Button> button_;
     std::function<bool()> onPress_;
     ButtonBindings bindings_;

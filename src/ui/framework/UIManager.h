@@ -127,9 +127,6 @@ public:
     void ApplyFont(engine::Node& object);
     TipMessageUI* MakeTip(std::string_view message);
 
-    // The UI needs no camera of its own: every canvas is a screen overlay, so
-    // screen points are canvas-world points. Null.
-    engine::Node* GetCamera() const { return nullptr; }
     // The audio manager the screens play their own sounds on.
     AudioManager& Audio() const { return *audio_; }
     // The device the screens run on (held keys, the browser): the headless one until the game's root or a
@@ -139,7 +136,6 @@ public:
     engine::Node* UiRoot() const { return uiRoot_.Get(); }
     engine::Node* CanvasRoot() const { return canvasRoot_.Get(); }
     engine::Canvas* RootCanvas() const { return rootCanvas_.Get(); }
-    std::int32_t TipSortingOrder() const { return tipSortingOrder_; }
     const UIStackLayer& Layer(UIStackLevel level) const { return layers_[static_cast<int>(level)]; }
 
 private:

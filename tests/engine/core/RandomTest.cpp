@@ -5,15 +5,12 @@
 namespace quillfen::engine {
 namespace {
 
-TEST(XorShift128, SameSeedGivesSameSequenceAndStateRestores) {
+TEST(XorShift128, SameSeedGivesSameSequenceAndACopyGoesOnAlike) {
     XorShift128 a(1234), b(1234);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt());
-    const auto saved = a.GetState();
-    const auto hash = a.StateHash();
+    XorShift128 saved = a;
     const std::uint32_t next = a.NextUInt();
-    a.SetState(saved);
-    EXPECT_EQ(a.StateHash(), hash);
-    EXPECT_EQ(a.NextUInt(), next);
+    EXPECT_EQ(saved.NextUInt(), next);
 }
 
 TEST(XorShift128, RangeFormsStayInBounds) {

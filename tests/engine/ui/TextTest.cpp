@@ -237,8 +237,11 @@ class RichTextParse : public ::testing::TestWithParam<RichCase> {};
 
 TEST_P(RichTextParse, KeepsMalformedTagsAsText) {
     const RichCase c = GetParam();
-    EXPECT_EQ(RichText::StripTags(c.input), c.plain);
-    EXPECT_EQ(RichText::Parse(c.input).size(), c.runs);
+    const std::vector<TextRun> runs = RichText::Parse(c.input);
+    std::string plain;
+    for (const TextRun& r : runs) plain += r.text;
+    EXPECT_EQ(plain, c.plain);
+    EXPECT_EQ(runs.size(), c.runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, RichTextParse,

@@ -72,8 +72,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, ToggleGroupSwitchOff,
 TEST_F(ToggleGroupTest, GroupThatMayNotBeEmptyStartsWithItsFirstToggleOn) {
     group->EnsureValidState();
     EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
-    group->SetAllTogglesOff(false);
-    EXPECT_FALSE(group->AnyTogglesOn()) << "setting all off works even when switching off is not allowed";
 }
 
 TEST_F(ToggleGroupTest, ClickSwitchesTabsAndANonInteractableToggleIgnoresClicks) {

@@ -154,12 +154,13 @@ TEST_F(Controls, ALongTouchWithoutListenersWaitsForOne) {
     engine::Node* node = Place(kLongTouch);
     auto* button = node->GetComponent<LongTouchButton>();
     int fired = 0;
-    button->OnLongTouch().AddListener([&] { ++fired; });
-    button->OnLongTouch().AddListener([&] { fired += 10; });  // every listener runs, in order
+    const int one = button->OnLongTouch().AddListener([&] { ++fired; });
+    const int ten = button->OnLongTouch().AddListener([&] { fired += 10; });  // every listener runs, in order
     test::PointerDriver pointer;
     pointer.PressOn(*node);
     engine_->AdvanceSeconds(0.2);
-    button->OnLongTouch().RemoveAllListeners();
+    button->OnLongTouch().RemoveListener(one);
+    button->OnLongTouch().RemoveListener(ten);
     engine_->AdvanceSeconds(1.0);
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(button->Pressed());

@@ -21,7 +21,7 @@ protected:
         node_->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
         RadarView* chart = node_->AddComponent<RadarView>();
         chart->values = std::move(values);
-        chart->SetAllDirty();
+        chart->SetVerticesDirty();
         return *chart;
     }
     static Vector2 At(const engine::UiMesh& mesh, int i) {
@@ -39,7 +39,7 @@ TEST_F(RadarViewTest, ThreeAxesFromNinetyDegreesInTheirDrawingOrder) {
     RadarView& chart = Chart({1.0f, 0.5f, 1.0f});
     chart.angleOffset = 90.0f;
     chart.lineWidth = 2.0f;
-    chart.SetAllDirty();
+    chart.SetVerticesDirty();
     const engine::UiMesh& mesh = chart.Mesh();
     ASSERT_EQ(mesh.VertexCount(), 24);
     ASSERT_EQ(mesh.TriangleCount(), 12);
@@ -90,7 +90,7 @@ TEST_F(RadarViewTest, CountsAndAxisEndsForFiveAndSixAxes) {
             node_ = engine::Node::Create("Radar");
             RadarView& chart = Chart(std::vector<float>(static_cast<std::size_t>(n), 0.5f));
             chart.useStateLine = lines;
-            chart.SetAllDirty();
+            chart.SetVerticesDirty();
             const engine::UiMesh& mesh = chart.Mesh();
             EXPECT_EQ(mesh.VertexCount(), lines ? 8 * n : 4 * n) << n;
             EXPECT_EQ(mesh.TriangleCount(), lines ? 4 * n : 2 * n) << n;
@@ -118,7 +118,7 @@ TEST_F(RadarViewTest, EdgeShapes) {
     RadarView& band = Chart({1.5f, 1.0f, -1.0f, 1.0f}, {400, 100});
     band.isFill = false;
     band.useStateLine = false;
-    band.SetAllDirty();
+    band.SetVerticesDirty();
     const engine::UiMesh& mesh = band.Mesh();
     ExpectNear(At(mesh, 0), {300, 0}, "past the ellipse on x");
     ExpectNear(At(mesh, 1), {240, 0}, "inner edge at 80 %");
@@ -131,12 +131,12 @@ TEST_F(RadarViewTest, ColoursAndTheRebuildAfterTheDirtyMark) {
     RadarView& chart = Chart({1.0f, 1.0f, 1.0f});
     chart.SetColor({1, 0, 0, 0.5f});
     chart.lineColor = {0, 0, 1, 1};
-    chart.SetAllDirty();
+    chart.SetVerticesDirty();
     const engine::UiMesh& mesh = chart.Mesh();
     EXPECT_EQ(mesh.Vertices()[0].color, (engine::Color32{255, 0, 0, 128}));
     EXPECT_EQ(mesh.Vertices()[8].color, (engine::Color32{0, 0, 255, 255}));  // line 1
     chart.values = {1, 1, 1, 1, 1};
-    chart.SetAllDirty();
+    chart.SetVerticesDirty();
     EXPECT_EQ(chart.Mesh().VertexCount(), 40);
 }
 
