@@ -50,8 +50,6 @@ public:
     R operator()(Args... args) const { return invoke_(receiver_, storage_, std::forward<Args>(args)...); }
 
     explicit operator bool() const { return invoke_ != nullptr; }
-    // The object the handler runs on; null for a free function.
-    const void* Receiver() const { return receiver_; }
 
     bool operator==(const Delegate& other) const {
         return receiver_ == other.receiver_ && invoke_ == other.invoke_ && storage_ == other.storage_;

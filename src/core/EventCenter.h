@@ -242,7 +242,8 @@ public:
     }
     // The same by the key's string, as ListenedKeys names it.
     std::size_t ListenerCount(std::string_view key) const;
-    // Every key that has a handler under it now, sorted.
+    // Every key that has a handler under it now, sorted. A test seam: the screens' lifetime test finds what
+    // the game's screens left listening.
     std::vector<std::string> ListenedKeys() const;
 
 private:

@@ -18,6 +18,7 @@ public:
 
     void Activate() override;
     void Deactivate() override;
+    // Test seam: the skill's tests read the stacks gathered.
     int GetStacks() const { return stacks; }
 
 private:

@@ -19,6 +19,7 @@ public:
 
     void Activate() override;
     void Deactivate() override;
+    // Test seam: the skill's tests read whether it is on.
     bool IsActivated() const { return activated; }
 
 private:

@@ -27,6 +27,7 @@ public:
     void OnAttackPoint() override;
     void Deactivate() override;
 
+    // Test seam: the skill's tests read whether the swap is in force.
     bool IsSwapped() const { return isSwapped; }
 
 private:
