@@ -76,6 +76,17 @@ protected:
         Tap(Screen<StartUI>()->unitsBtn.Get(), 0.5);
         return Screen<RoleDeckUI>();
     }
+    // Units open with the role panel of `key`, shown by a tap on its card; null, with a failure, where not.
+    RoleDeckUI* OpenUnitsOnRole(const std::string& key) {
+        RoleDeckUI* units = OpenUnits();
+        RoleDeckRoleItem* cell = units ? units->ItemOf(key) : nullptr;
+        if (!cell) {
+            ADD_FAILURE() << "Units shows no card of " << key;
+            return nullptr;
+        }
+        Tap(cell->iconBtn.Get());
+        return HasFatalFailure() ? nullptr : units;
+    }
     static RoleCollectionSystem& Roles() { return *LobbySystems::Get<RoleCollectionSystem>(); }
     static PlayerCurrencySystem& Currency() { return *LobbySystems::Get<PlayerCurrencySystem>(); }
 
@@ -94,11 +105,8 @@ TEST_F(UnitsScreenInGameTest, TheRolePanelOpensTheGrowthScreenAndUpgradesThrough
     if (!Currency().HasEnoughGems(price)) Currency().AddGems(price);
     const int gems = Currency().GetGems();
 
-    RoleDeckUI* units = OpenUnits();
+    RoleDeckUI* units = OpenUnitsOnRole(key);
     ASSERT_NE(units, nullptr);
-    RoleDeckRoleItem* cell = units->ItemOf(key);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Tap(cell->iconBtn.Get()));
     RoleDeckSelectGroup* panel = units->selectGroup.Get();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->GetNode().ActiveInHierarchy());
@@ -170,11 +178,8 @@ TEST_F(UnitsScreenInGameTest, TheGladiatorsDetailsMakeItsModelAndShowItsSkillTip
         }
     }
     logs_.Clear();
-    RoleDeckUI* units = OpenUnits();
+    RoleDeckUI* units = OpenUnitsOnRole(key);
     ASSERT_NE(units, nullptr);
-    RoleDeckRoleItem* cell = units->ItemOf(key);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Tap(cell->iconBtn.Get()));
     ASSERT_NO_FATAL_FAILURE(Tap(units->selectGroup->infoBtn.Get(), 0.5));
     auto* growth = Screen<RoleGrowthUI>();
     ASSERT_NE(growth, nullptr);
@@ -205,11 +210,8 @@ TEST_F(UnitsScreenInGameTest, TheGladiatorsDetailsMakeItsModelAndShowItsSkillTip
 TEST_F(UnitsScreenInGameTest, APressOnADeckBesideTheUpgradePopupClosesItAndEditsTheDeck) {
     const std::string key = "Archer";
     Roles().AddRole(key, Roles().GetUpgradeCardCount(key, 1));
-    RoleDeckUI* units = OpenUnits();
+    RoleDeckUI* units = OpenUnitsOnRole(key);
     ASSERT_NE(units, nullptr);
-    RoleDeckRoleItem* cell = units->ItemOf(key);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Tap(cell->iconBtn.Get()));
     RoleDeckSelectGroup* panel = units->selectGroup.Get();
     ASSERT_TRUE(panel->UpgradeShown());
     ASSERT_NO_FATAL_FAILURE(Tap(panel->upgradeBtn.Get(), 0.5));
