@@ -39,9 +39,6 @@ namespace quillfen {
 // The arguments of one publication as the centre carries them between a typed
 // publisher and its typed handlers; nothing outside the centre reads them.
 using EventArgs = std::vector<std::any>;
-// A handler that reads such an array itself. The event centre takes none; the
-// battle's hook lists still carry their arguments this way.
-using EventCallback = Delegate<void(const EventArgs&)>;
 
 // The typed name of one event: its string and its argument types. Declared
 // once, where the event is documented, and named by publisher and listeners.

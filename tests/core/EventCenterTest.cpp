@@ -184,14 +184,15 @@ static_assert(!Subscribable<decltype(kCounted), decltype(&Recorder::OnArray)>);
 // No key is published or listened to without its types: the centre and a
 // listener list take no bare string with an argument array or a raw callback.
 // (The centre is a parameter so that every compiler checks access where it is used.)
+using ArrayCallback = Delegate<void(const EventArgs&)>;
 template <class Key, class Centre = EventCenter>
-concept AddsByString = requires(Centre& c, const Key& k, const EventCallback& f) { c.AddListener(k, f); };
+concept AddsByString = requires(Centre& c, const Key& k, const ArrayCallback& f) { c.AddListener(k, f); };
 template <class Key, class Centre = EventCenter>
-concept RemovesByString = requires(Centre& c, const Key& k, const EventCallback& f) { c.RemoveListener(k, f); };
+concept RemovesByString = requires(Centre& c, const Key& k, const ArrayCallback& f) { c.RemoveListener(k, f); };
 template <class Key, class Centre = EventCenter>
-concept SubscribesByString = requires(Centre& c, const Key& k, const EventCallback& f) { c.Subscribe(k, f); };
+concept SubscribesByString = requires(Centre& c, const Key& k, const ArrayCallback& f) { c.Subscribe(k, f); };
 template <class Key, class List = EventSubscriptions>
-concept KeepsByString = requires(List& list, const Key& k, const EventCallback& f) { list.Add(k, f); };
+concept KeepsByString = requires(List& list, const Key& k, const ArrayCallback& f) { list.Add(k, f); };
 template <class Key, class Centre = EventCenter>
 concept DispatchesByString = requires(Centre& c, const Key& k, const EventArgs& args) { c.Dispatch(k, args); };
 template <class Key, class Centre = EventCenter>
