@@ -112,7 +112,7 @@ void GameBase::Awake() {
     const auto& names = ManagerOrder();
     StartCoreManagers(host, options_.platform, options_.onManagerStarted);
     // A screen that cannot be made from here on is told to the player, with the way back.
-    ScreenTrouble::Install(UIManager::Instance());
+    screenTrouble_ = std::make_unique<ScreenTrouble>(UIManager::Instance());
     MetaSystemHub::Instance().UseAnalytics(options_.analytics);
     StartManager<MetaSystemHub>(host, options_.onManagerStarted, names[8]);
     StartManager<CloudSaveService>(host, options_.onManagerStarted, names[9]);
@@ -149,7 +149,7 @@ void GameBase::OnDestroy() {
     if (!started_) return;
     started_ = false;
     MetaSystemHub::Instance().Release(GetNode());
-    ScreenTrouble::Uninstall(UIManager::Instance());
+    screenTrouble_.reset();
     UIManager::Instance().SetPlatform({});
 }
 

@@ -25,6 +25,7 @@
 #include "core/BuildFlags.h"
 #include "services/FacadeAnalytics.h"
 #include "engine/scene/Component.h"
+#include "app/ScreenTrouble.h"
 #include "ui/framework/DevicePlatform.h"
 
 namespace quillfen {
@@ -72,6 +73,8 @@ private:
     static void GiveServicesTheirScreens();
     Options options_;
     bool started_ = false;
+    // Tells the player of a screen that cannot be made, from the core managers' start to the root's end.
+    std::unique_ptr<ScreenTrouble> screenTrouble_;
 };
 
 }  // namespace quillfen

@@ -25,13 +25,8 @@ std::string ScreenPath(std::string_view name) {
 
 }  // namespace
 
-void ScreenTrouble::Install(UIManager& ui) {
-    UIManager* manager = &ui;
-    ui.SetUnmadeHandler([manager](std::string_view templatePath) { OnUnmade(*manager, templatePath); });
-}
-
-void ScreenTrouble::Uninstall(UIManager& ui) {
-    ui.SetUnmadeHandler({});
+ScreenTrouble::ScreenTrouble(UIManager& ui) : ui_(ui) {
+    subscriptions_.Add(UIManager::ScreenUnmade, this, &ScreenTrouble::OnUnmade);
 }
 
 std::string ScreenTrouble::FileOf(std::string_view templatePath) {
@@ -39,7 +34,8 @@ std::string ScreenTrouble::FileOf(std::string_view templatePath) {
     return (root / engine::BundleNaming::BundleNameOfPath(templatePath)).lexically_normal().string();
 }
 
-void ScreenTrouble::OnUnmade(UIManager& ui, std::string_view templatePath) {
+void ScreenTrouble::OnUnmade(const std::string& templatePath) {
+    UIManager& ui = ui_;
     // The scene change goes on without its cover: nothing the player needs is missing.
     if (templatePath == ScreenPath(LoadUI::ClassName)) return;
     if (ScreenTroubleNotice::Find(ui)) {

@@ -14,12 +14,14 @@
 // is the manager's error line only, so the way back is never blocked by it.
 // One notice at a time: what fails while one is shown is only logged.
 //
-// The game's root installs it in the UI manager when it starts and takes it out
-// when it goes. Main thread only.
+// The game's root holds one while it runs: it listens to the UI manager's
+// ScreenUnmade from its making to its end. Main thread only.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "core/EventCenter.h"
 
 namespace quillfen {
 
@@ -34,13 +36,19 @@ public:
     static constexpr std::string_view kNoLobbyKey = "UI_ScreenTrouble_NoLobby";
     static constexpr std::string_view kQuitButtonKey = "UI_ScreenTrouble_Quit";
 
-    static void Install(UIManager& ui);
-    static void Uninstall(UIManager& ui);
+    // Tells on `ui` every template published as unmade while this lives.
+    explicit ScreenTrouble(UIManager& ui);
+    ScreenTrouble(const ScreenTrouble&) = delete;
+    ScreenTrouble& operator=(const ScreenTrouble&) = delete;
 
-    // What the manager calls with the template that could not be made.
-    static void OnUnmade(UIManager& ui, std::string_view templatePath);
     // The bundle file that holds the template, as the player can find it.
     static std::string FileOf(std::string_view templatePath);
+
+private:
+    void OnUnmade(const std::string& templatePath);
+
+    UIManager& ui_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace quillfen

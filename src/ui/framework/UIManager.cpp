@@ -226,8 +226,7 @@ UIBase* UIManager::LoadScreen(std::string_view name) {
 }
 
 void UIManager::ReportUnmade(std::string_view templatePath) {
-    // A copy: the handler may set another one.
-    if (UnmadeHandler handler = unmadeHandler_) handler(templatePath);
+    EventCenter::Instance().Publish(ScreenUnmade, std::string(templatePath));
 }
 
 void UIManager::OpenInTurn(std::string_view name, std::function<void(UIBase&)> setup) {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/EventCenter.h"
 #include "core/ManagerSingleton.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -102,17 +103,15 @@ public:
     // --- instance operations ---
     // The open screen of the name, or a new one; null (with an error) when the
     // template cannot be copied or carries no screen component. Such a screen
-    // is reported to the unmade-screen handler (below).
+    // is published under ScreenUnmade (below).
     UIBase* Open(std::string_view name);
 
-    // What the game does when a screen, or a template a scene's screens stand on, cannot be made from its
-    // bundle (missing, or damaged while the game runs): the game's root installs it, and it tells the
-    // player and offers the way on (ScreenTroubleNotice). It gets the template's resource path. Without one
-    // (the framework's own tests) the error line the manager logs is all.
-    using UnmadeHandler = std::function<void(std::string_view templatePath)>;
-    void SetUnmadeHandler(UnmadeHandler handler) { unmadeHandler_ = std::move(handler); }
-    bool HasUnmadeHandler() const { return static_cast<bool>(unmadeHandler_); }
-    // Hands the template that could not be made to the handler.
+    // A screen, or a template a scene's screens stand on, that cannot be made from its bundle (missing, or
+    // damaged while the game runs), by its resource path. The game's root listens while it runs and tells
+    // the player, with the way on (ScreenTroubleNotice). With nobody listening (the framework's own tests)
+    // the error line the manager logs is all.
+    static constexpr EventKey<std::string> ScreenUnmade{"5d0fa471a0e371f706f2eb8538194259"};
+    // Publishes the template that could not be made under ScreenUnmade.
     void ReportUnmade(std::string_view templatePath);
     // For a screen that answers one request at a time (the common dialog): opens `name` and runs `setup` on
     // it when it is not open; while it is, the request waits and is opened once it has closed, requests in
@@ -165,7 +164,6 @@ private:
     bool initialized_ = false;
     // The requests of OpenInTurn waiting for their screen to close, by screen name.
     std::map<std::string, std::deque<std::function<void(UIBase&)>>, std::less<>> waiting_;
-    UnmadeHandler unmadeHandler_;
 };
 
 }  // namespace quillfen

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/play/PlaythroughDriver.h"
+#include "core/EventCenter.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
 #include "engine/assets/BundleNaming.h"
@@ -177,10 +178,10 @@ protected:
     std::unique_ptr<PlaythroughDriver> driver_;
 };
 
-// The handler is the game's own: its start from the logo installed it in the UI manager (this fixture installs
-// none), so a screen that cannot be made is told in the game as it is here.
-TEST_F(ScreenTroubleTest, TheGamesOwnStartInstallsTheHandler) {
-    EXPECT_TRUE(UIManager::Current().HasUnmadeHandler());
+// The listener is the game's own: its start from the logo made it (this fixture makes none), so a screen that
+// cannot be made is told in the game as it is here.
+TEST_F(ScreenTroubleTest, TheGamesOwnStartListensForScreensThatCannotBeMade) {
+    EXPECT_EQ(EventCenter::Instance().ListenerCount(UIManager::ScreenUnmade), 1u);
 }
 
 TEST_F(ScreenTroubleTest, ABattleWhoseScreensCannotOpenIsToldAndTheWayBackKeepsTheRun) {
