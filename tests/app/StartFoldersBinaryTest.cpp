@@ -44,11 +44,8 @@ GameRun RunGame(const fs::path& binary, const std::vector<std::string>& args, co
 class StartFoldersBinaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("QUILLFEN_BINARY_DIR");
-        if (!dir) GTEST_SKIP() << "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
-        binary = fs::path(dir) / "quillfen";
-        if (!fs::is_regular_file(binary)) GTEST_SKIP() << binary << " is not built";
-        bundles = fs::path(dir) / "AssetBundles";
+        if (const std::string why = FindGameBinary(binary); !why.empty()) GTEST_SKIP() << why;
+        bundles = binary.parent_path() / "AssetBundles";
         if (!fs::is_directory(bundles)) GTEST_SKIP() << bundles << " is not built";
     }
     fs::path binary;

@@ -15,6 +15,16 @@
 
 namespace quillfen::test {
 
+// The game binary ctest built (QUILLFEN_BINARY_DIR/quillfen) into `binary`; else why a test cannot run it,
+// for its skip.
+inline std::string FindGameBinary(std::filesystem::path& binary) {
+    const char* dir = std::getenv("QUILLFEN_BINARY_DIR");
+    if (!dir) return "QUILLFEN_BINARY_DIR is not set (ctest sets it)";
+    binary = std::filesystem::path(dir) / "quillfen";
+    if (!std::filesystem::is_regular_file(binary)) return binary.string() + " is not built";
+    return {};
+}
+
 struct GameRun {
     int status = 0;
     std::string output;  // stdout and stderr
