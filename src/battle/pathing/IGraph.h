@@ -32,21 +32,25 @@ public:
     // The first stored edge from `from` to `to`, or null.
     virtual const EdgePtr& GetEdge(int from, int to) const = 0;
     virtual void AddEdge(EdgePtr edge) = 0;
+    virtual void RemoveEdge(int from, int to) = 0;
     // Returns the slot count after the addition; the new index is read from the node.
     virtual int AddNode(NodePtr node) = 0;
     virtual void RemoveNode(int index) = 0;
     // Slots, removed nodes and empty slots included.
     virtual int GetNodeCount() const = 0;
-    // Test seam: lets the graph tests count what a build or a removal left.
     virtual int GetEdgeCount() const = 0;
     virtual GraphNodeSequence<N> GetNodes() const = 0;
     virtual GraphEdgeSequence<E> GetEdges() const = 0;
     // The node's own stored list of leaving edges, or null.
     virtual const EdgeList* GetNodeEdges(int index) const = 0;
+    virtual bool IsDigraph() const = 0;
     virtual bool IsEmpty() const = 0;
     virtual bool HasNode(int index) const = 0;
     virtual bool HasEdge(int from, int to) const = 0;
     virtual void Clear() = 0;
+
+    // The board graph's name for HasNode.
+    bool IsNodePresent(int index) const { return HasNode(index); }
 
 protected:
     static inline const NodePtr noNode{};

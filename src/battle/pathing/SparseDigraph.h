@@ -1,6 +1,6 @@
 // Adjacency-list graph of the battle board: node slots addressed by index, each
-// with the list of edges that leave it. Despite the name it runs undirected: every
-// AddEdge also stores the reverse,
+// with the list of edges that leave it. Despite the name it runs undirected unless
+// SetDigraph(true) is called (nothing does): every AddEdge also stores the reverse,
 // cloned from the edge so that it keeps the edge's type. The battlefield graph owns
 // one per battle and builds it once; the searches then only read it.
 //
@@ -38,6 +38,7 @@ public:
             this->outEdges_[Base::Slot(f)].push_back(edge);
             this->Changed();
         }
+        if (isDigraph_) return;
         // An existing reverse edge keeps its own cost.
         if (HasEdge(t, f)) return;
         std::shared_ptr<E> reverse = std::dynamic_pointer_cast<E>(edge->Clone());
@@ -46,6 +47,13 @@ public:
         reverse->SetTo(f);
         this->outEdges_[Base::Slot(t)].push_back(std::move(reverse));
         this->Changed();
+    }
+
+    void RemoveEdge(int from, int to) override {
+        if (!this->InRange(from) || !this->InRange(to)) return;
+        const auto leadsTo = [](int end) { return [end](const EdgePtr& e) { return e->GetTo() == end; }; };
+        if (!isDigraph_) this->EraseFirst(this->outEdges_[Base::Slot(to)], leadsTo(from));
+        this->EraseFirst(this->outEdges_[Base::Slot(from)], leadsTo(to));
     }
 
     int AddNode(NodePtr node) override {
@@ -60,13 +68,19 @@ public:
         // An index outside the slots reads nothing and changes nothing.
         if (!this->InRange(index)) return;
         this->nodes_[Base::Slot(index)]->SetIndex(-1);
-        for (const EdgePtr& e : this->outEdges_[Base::Slot(index)]) {
-            // A loop onto the node itself goes with the node's own list below.
-            if (!this->InRange(e->GetTo()) || e->GetTo() == index) continue;
-            std::erase_if(this->outEdges_[Base::Slot(e->GetTo())],
-                          [index](const EdgePtr& back) { return back->GetTo() == index; });
+        if (isDigraph_) {
+            for (auto& list : this->outEdges_) {
+                std::erase_if(list, [this](const EdgePtr& e) { return EndRemoved(e->GetFrom()) || EndRemoved(e->GetTo()); });
+            }
+        } else {
+            for (const EdgePtr& e : this->outEdges_[Base::Slot(index)]) {
+                // A loop onto the node itself goes with the node's own list below.
+                if (!this->InRange(e->GetTo()) || e->GetTo() == index) continue;
+                std::erase_if(this->outEdges_[Base::Slot(e->GetTo())],
+                              [index](const EdgePtr& back) { return back->GetTo() == index; });
+            }
+            this->outEdges_[Base::Slot(index)].clear();
         }
-        this->outEdges_[Base::Slot(index)].clear();
         this->Changed();
     }
 
@@ -81,11 +95,15 @@ public:
         return this->InRange(index) ? &this->outEdges_[Base::Slot(index)] : nullptr;
     }
 
+    bool IsDigraph() const override { return isDigraph_; }
+    void SetDigraph(bool digraph) { isDigraph_ = digraph; }
     // A range test only: a slot whose node carries -1 still counts.
     bool HasNode(int index) const override { return this->InRange(index); }
     using Base::HasEdge;
 
     void Clear() override { this->ClearSlots(); }
+
+    int GetNextIndex() const { return this->NextIndex(); }
 
     // A node's edges as the searches walk them, flat: each edge's far end, its cost and its
     // far node side by side, in the order of the node's edge list, the edge itself beside them.
@@ -138,6 +156,11 @@ private:
         hopsVersion_ = this->Version();
     }
 
+    bool EndRemoved(int index) const {
+        return !this->InRange(index) || this->nodes_[Base::Slot(index)]->GetIndex() == -1;
+    }
+
+    bool isDigraph_ = false;
     mutable std::vector<Hop> hops_;
     mutable std::vector<NodeHops> nodeHops_;
     mutable std::size_t hopNodes_ = 0;

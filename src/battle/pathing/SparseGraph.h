@@ -39,6 +39,12 @@ public:
         this->Changed();
     }
 
+    void RemoveEdge(int from, int to) override {
+        if (!this->InRange(from) || !this->InRange(to)) return;
+        this->EraseFirst(inEdges_[Base::Slot(to)], [from](const EdgePtr& e) { return e->GetFrom() == from; });
+        this->EraseFirst(this->outEdges_[Base::Slot(from)], [to](const EdgePtr& e) { return e->GetTo() == to; });
+    }
+
     int AddNode(NodePtr node) override {
         if (!node) throw std::invalid_argument("AddNode null node");
         const int index = node->GetIndex();
@@ -76,6 +82,8 @@ public:
     }
 
     const EdgeList* GetNodeInEdges(int index) const { return HasNode(index) ? &inEdges_[Base::Slot(index)] : nullptr; }
+
+    bool IsDigraph() const override { return true; }
 
     bool HasNode(int index) const override {
         return this->InRange(index) && this->nodes_[Base::Slot(index)] &&

@@ -84,6 +84,15 @@ protected:
         return nullptr;
     }
 
+    template <class Pred>
+    void EraseFirst(EdgeList& list, Pred pred) {
+        auto it = std::find_if(list.begin(), list.end(), pred);
+        if (it != list.end()) {
+            list.erase(it);
+            ++version_;
+        }
+    }
+
     // A new last slot with an empty edge list; the numbering follows it.
     void AppendSlot(NodePtr node) {
         nodes_.push_back(std::move(node));

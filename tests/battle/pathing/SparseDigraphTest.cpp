@@ -29,6 +29,7 @@ protected:
 TEST_F(BoardDigraph, HasOneNodePerCellAndEveryNeighbourPairBothWays) {
     EXPECT_EQ(graph->GetNodeCount(), 64);
     EXPECT_EQ(graph->GetEdgeCount(), 420);
+    EXPECT_FALSE(graph->IsDigraph());
     for (int i = 0; i < 64; ++i) EXPECT_EQ(graph->GetNode(i)->GetIndex(), i);
 }
 
@@ -101,6 +102,7 @@ TEST(SparseDigraph, AddNodeAppendsWhateverTheIndexUnlessItNamesASlot) {
         }
     }
     EXPECT_EQ(g->GetNodeCount(), 5);
+    EXPECT_EQ(g->GetNextIndex(), 5);
 }
 
 TEST(SparseDigraph, UndirectedAddEdgeStoresTheEdgeAndOneReverse) {
@@ -113,6 +115,18 @@ TEST(SparseDigraph, UndirectedAddEdgeStoresTheEdgeAndOneReverse) {
     g->AddEdge(std::make_shared<GraphEdge>(2, 5, 9.0f));
     EXPECT_EQ(g->GetEdgeCount(), 2);
     EXPECT_EQ(g->GetEdge(2, 5)->GetCost(), 3.0f);
+}
+
+TEST(SparseDigraph, ExistingReverseKeepsItsCost) {
+    auto g = GraphOf(6);
+    g->SetDigraph(true);
+    g->AddEdge(std::make_shared<GraphEdge>(5, 2, 7.0f));
+    g->AddEdge(std::make_shared<GraphEdge>(2, 3, 1.0f));
+    EXPECT_FALSE(g->HasEdge(3, 2));  // directed: one way only
+    g->SetDigraph(false);
+    g->AddEdge(std::make_shared<GraphEdge>(2, 5, 3.0f));
+    EXPECT_EQ(g->GetEdgeCount(), 3);
+    EXPECT_EQ(g->GetEdge(5, 2)->GetCost(), 7.0f);
 }
 
 TEST(SparseDigraph, BadEdgeEndsFailOrAreIgnored) {
@@ -137,7 +151,7 @@ TEST(SparseDigraph, RemovedNodeKeepsItsSlotAndLosesItsEdges) {
     g->RemoveNode(1);
     EXPECT_EQ(g->GetNodeCount(), 3);
     EXPECT_EQ(g->GetNode(1)->GetIndex(), -1);
-    EXPECT_TRUE(g->HasNode(1));  // a range test only
+    EXPECT_TRUE(g->IsNodePresent(1));  // a range test only
     EXPECT_EQ(g->GetEdgeCount(), 0);
     int walked = 0;
     for (const auto& node : g->GetNodes()) {
@@ -147,6 +161,36 @@ TEST(SparseDigraph, RemovedNodeKeepsItsSlotAndLosesItsEdges) {
     EXPECT_EQ(walked, 2);
     g->RemoveNode(7);  // outside: nothing
     EXPECT_EQ(g->GetNodeCount(), 3);
+}
+
+TEST(SparseDigraph, DirectedRemoveNodeCullsEveryEdgeThatTouchesARemovedNode) {
+    auto g = GraphOf(4);
+    g->SetDigraph(true);
+    EXPECT_TRUE(g->IsDigraph());
+    g->AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
+    g->AddEdge(std::make_shared<GraphEdge>(2, 1, 1.0f));
+    g->AddEdge(std::make_shared<GraphEdge>(1, 3, 1.0f));
+    g->AddEdge(std::make_shared<GraphEdge>(2, 3, 1.0f));
+    // One way only, so the edges into 1 sit in the lists of 0 and 2, not in 1's own.
+    g->RemoveNode(1);
+    EXPECT_EQ(g->GetEdgeCount(), 1);
+    EXPECT_TRUE(g->HasEdge(2, 3));
+    EXPECT_EQ(g->GetNextIndex(), 4);
+}
+
+TEST(SparseDigraph, RemoveEdgeTakesBothDirectionsUnlessDirected) {
+    auto g = GraphOf(3);
+    g->AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
+    g->AddEdge(std::make_shared<GraphEdge>(1, 2, 1.0f));
+    g->RemoveEdge(0, 1);
+    EXPECT_FALSE(g->HasEdge(0, 1));
+    EXPECT_FALSE(g->HasEdge(1, 0));
+    g->SetDigraph(true);
+    g->RemoveEdge(1, 2);
+    EXPECT_FALSE(g->HasEdge(1, 2));
+    EXPECT_TRUE(g->HasEdge(2, 1));
+    g->RemoveEdge(0, 5);  // outside: nothing
+    EXPECT_EQ(g->GetEdgeCount(), 1);
 }
 
 TEST(SparseDigraph, WalkFailsWhenTheGraphChangesUnderIt) {

@@ -78,6 +78,7 @@ TEST_F(ExploreGraph, AddNodeAtLeavesEmptySlotsThatAreNotPresent) {
 
 TEST_F(ExploreGraph, EdgesAreOneWayAndStoredOnce) {
     MakeChain();
+    EXPECT_TRUE(g.IsDigraph());
     try {
         g.AddEdge(NewEdge(3, 0));
         FAIL();
@@ -114,6 +115,15 @@ TEST_F(ExploreGraph, EdgeOntoARemovedNodeIsStoredUntilTheNextCull) {
     EXPECT_EQ(g.GetEdgeCount(), 0);
 }
 
+TEST_F(ExploreGraph, RemoveEdgeTakesTheEdgeOutOfBothLists) {
+    MakeChain();
+    g.RemoveEdge(0, 1);
+    EXPECT_FALSE(g.HasEdge(0, 1));
+    EXPECT_TRUE(g.GetNodeInEdges(1)->empty());
+    g.RemoveEdge(0, 9);  // outside the slots: nothing
+    EXPECT_EQ(g.GetEdgeCount(), 1);
+}
+
 TEST_F(ExploreGraph, AllRemovedIsNotEmptyAndClearStartsAgain) {
     MakeChain();
     for (int i = 0; i < 3; ++i) g.RemoveNode(i);
@@ -143,7 +153,7 @@ TEST_F(ExploreGraph, EdgeWalkIsLiveAndRestartable) {
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 3);
     auto it = edges.begin();
-    g.RemoveNode(2);
+    g.RemoveEdge(2, 0);
     EXPECT_THROW(++it, std::logic_error);
 }
 
