@@ -38,7 +38,8 @@ public:
 
     NearestEnemySearch(std::shared_ptr<const Graph> graph, int source, NavCamp camp, const INavOccupant* searcher,
                        int blockedNode)
-        : source_(source),
+        : GraphSearch<E>(GraphSearchKind::DIJKSTRA),
+          source_(source),
           blockedNode_(blockedNode),
           camp_(camp),
           nodeCount_(static_cast<std::size_t>(std::max(0, graph->GetNodeCount()))),
@@ -89,11 +90,9 @@ public:
         return GraphSearchResult::INCOMPLETE;
     }
 
-    // The cost of the enemy's node after FOUND (the sum of the path's edge costs, 0 when the start is
-    // the target). Before, the cost node 0 has so far: 0 while it is not reached (only a reached
-    // node's cost, and the start node's, is ever written).
-    // Test seam: lets the search tests and bench check a search's answer without a role walking it.
-    float GetCostToTarget() const {
+    // The cost of the enemy's node after FOUND. Before, the cost node 0 has so far: 0 while
+    // it is not reached (only a reached node's cost, and the start node's, is ever written).
+    float GetCostToTarget() const override {
         return target_ == source_ || links_[At(target_)] != 0 ? costToNode_[At(target_)] : 0.0f;
     }
 
@@ -139,9 +138,7 @@ private:
 
 public:
 
-    // Node indices from the target back to the start, both included.
-    // Test seam: lets the search tests compare whole paths.
-    std::vector<int> GetPathToTarget() const {
+    std::vector<int> GetPathToTarget() const override {
         std::vector<int> path;
         int k = target_;
         while (true) {

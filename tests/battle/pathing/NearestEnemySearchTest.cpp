@@ -56,13 +56,16 @@ protected:
 TEST_F(NearestEnemyOnBoard, StraightRowToAnEnemyTwoCellsAway) {
     Put(2, kMonster);
     Search s = Make();
+    // Read through the base, as the planner holds its search.
+    const GraphSearch<BoardGraphEdge>& base = s;
+    EXPECT_EQ(base.GetSearchKind(), GraphSearchKind::DIJKSTRA);
     EXPECT_EQ(RunToEnd(s).steps, 5);  // pops 0, 1, 8, 9, then 2
     EXPECT_EQ(s.GetTarget(), 2);
-    const auto path = s.GetPathAsPathEdges();
+    const auto path = base.GetPathAsPathEdges();
     EXPECT_EQ(CellSteps(path), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
     for (const auto& e : path) EXPECT_EQ(e.GetCost(), 1.0f);
-    EXPECT_EQ(s.GetCostToTarget(), 2.0f);
-    EXPECT_EQ(s.GetPathToTarget(), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(base.GetCostToTarget(), 2.0f);
+    EXPECT_EQ(base.GetPathToTarget(), (std::vector<int>{2, 1, 0}));
 }
 
 TEST_F(NearestEnemyOnBoard, StandingAllyIsWalkedAroundDiagonally) {
