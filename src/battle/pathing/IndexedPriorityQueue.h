@@ -76,6 +76,7 @@ public:
     bool IsEmpty() const { return size_ < 1; }
     int Peek() const;
     int Size() const { return size_; }
+    int Capacity() const { return capacity_; }
     // A position outside the heap, or whose entry holds another index, says "not queued":
     // a popped index keeps its last position, which the heap has since given away or left.
     bool Contains(int index) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/pathing/IndexedPriorityQueue.h"
+#include "battle/pathing/PriorityQueue.h"
 
 namespace quillfen {
 namespace {
@@ -198,6 +199,8 @@ TEST(IndexedPriorityQueue, FullQueueRefusesAndStaysIntact) {
     q.Insert(1);
     EXPECT_THROW(q.Insert(0), std::overflow_error);
     EXPECT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.Size(), 2);
+    EXPECT_EQ(q.Capacity(), 2);
     EXPECT_EQ(Drain(q), (std::vector<int>{0, 1}));
 }
 
@@ -240,6 +243,38 @@ TEST(IndexedPriorityQueue, ReadsKeysInPlaceAndRefusesMisuse) {
     EXPECT_THROW(q.Peek(), std::logic_error);
     q.Insert(0);  // an index may come back after it left
     EXPECT_EQ(q.Pop(), 0);
+}
+
+struct Ranked {
+    int key;
+    int tag;
+    auto operator<=>(const Ranked& o) const { return key <=> o.key; }
+    bool operator==(const Ranked& o) const { return key == o.key; }
+};
+
+TEST(PriorityQueue, OrdersValuesWithTheSameTieRules) {
+    PriorityQueue<Ranked> q(3);
+    q.Insert({1, 0});
+    q.Insert({1, 1});
+    q.Insert({1, 2});
+    try {
+        q.Insert({0, 3});
+        FAIL();
+    } catch (const std::overflow_error& e) {
+        EXPECT_STREQ(e.what(), "Queue is full!!");
+    }
+    EXPECT_EQ(q.Size(), 3);
+    EXPECT_EQ(q.Capacity(), 3);
+    std::vector<int> tags;
+    while (!q.IsEmpty()) tags.push_back(q.Pop().tag);
+    EXPECT_EQ(tags, (std::vector<int>{0, 2, 1}));
+
+    PriorityQueue<int> ints(4);
+    for (int v : {4, 1, 3, 2}) ints.Insert(v);
+    EXPECT_EQ(ints.Peek(), 1);
+    std::vector<int> out;
+    while (!ints.IsEmpty()) out.push_back(ints.Pop());
+    EXPECT_EQ(out, (std::vector<int>{1, 2, 3, 4}));
 }
 
 }  // namespace
