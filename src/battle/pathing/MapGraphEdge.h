@@ -14,6 +14,8 @@ public:
 
     // The edge id (not a node index, despite the name).
     int GetIndex() const { return id_; }
+    // Gives a restored edge the id the saved run stored with it.
+    void SetId(int id) { id_ = id; }
 
     // A copy with the same ends, cost and id.
     std::shared_ptr<GraphEdge> Clone() const override;

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "config/ChapterCfg.h"
 #include "config/DialogGroupCfg.h"
@@ -365,7 +366,9 @@ bool ExploreMap::LoadFromData(const ExploreMapData& data) {
             if (graph->GetNode(record.to)->GetDepth() != graph->GetNode(record.from)->GetDepth() + 1) {
                 return refuse("edge " + std::to_string(record.index) + " does not lead one layer on");
             }
-            graph->AddEdge(std::make_shared<MapGraphEdge>(record.from, record.to, 1.0f, record.index));
+            auto edge = std::make_shared<MapGraphEdge>(record.from, record.to, 1.0f);
+            edge->SetId(record.index);
+            graph->AddEdge(std::move(edge));
             // A saved id is outside input: one at the top of the range leaves the counter where it is.
             if (record.index >= nextEdge && record.index < std::numeric_limits<int>::max()) nextEdge = record.index + 1;
         }

@@ -56,6 +56,11 @@ TEST(MapGraphEdge, KeepsTheIdItsMapGaveAndCopiesItWithTheEdge) {
     EXPECT_EQ(clone->GetIndex(), 7);
     EXPECT_EQ(clone->GetFrom(), 0);
     EXPECT_EQ(clone->GetTo(), 1);
+    // A restored edge is made anew and then given its saved id.
+    MapGraphEdge restored(0, 1, 1.0f);
+    restored.SetId(3);
+    EXPECT_EQ(restored.GetIndex(), 3);
+    EXPECT_EQ(std::dynamic_pointer_cast<MapGraphEdge>(restored.Clone())->GetIndex(), 3);
 }
 
 TEST(NavGraphNode, StartsUnnumberedAndFreeAndDoesNotKeepItsOccupantAlive) {
