@@ -13,7 +13,6 @@ public:
     PathEdge(engine::Vector3 source, engine::Vector3 destination, float cost)
         : source_(source), destination_(destination), cost_(cost) {}
 
-    // Test seam: lets the path tests check where each step starts; a walker needs only the ends.
     engine::Vector3 GetSource() const { return source_; }
     engine::Vector3 GetDestination() const { return destination_; }
     float GetCost() const { return cost_; }
