@@ -71,9 +71,10 @@ TEST(GraphPathFinder, UnreachableOrMissingTargetGivesNoPath) {
     auto g = Line(3);
     g->AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
     GraphPathFinder::Path<NavGraphNode, GraphEdge> path;
+    test::LogCapture log;
     EXPECT_FALSE(GraphPathFinder::FindPath(*g, 0, 2, path));
     EXPECT_FALSE(path.has_value());
-    test::LogCapture log;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);  // unreachable is an answer, not a fault
     EXPECT_FALSE(GraphPathFinder::FindPath(*g, 0, 9, path));
     EXPECT_FALSE(path.has_value());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
