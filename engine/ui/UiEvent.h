@@ -28,6 +28,8 @@ public:
     void RemoveListener(int id) {
         std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
     }
+    // Takes every listener off; ids go on counting, so an id handed out before names none added after.
+    void RemoveAllListeners() { listeners_.clear(); }
     std::size_t Count() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {

@@ -343,13 +343,10 @@ void AssetBundleManager::ReleaseDependencies(std::string_view bundleName, bool u
 
 void AssetBundleManager::InstantiatePathAssetAsync(std::string_view path, std::string_view assetName,
                                                    NodeCallback onDone) {
-    if (!CheckPath(path)) {
-        if (onDone) onDone(nullptr);
-        return;
-    }
+    // A refused path answers at once through the asset step, with none.
     std::string pathText(path);
-    LoadAssetFromBundleAsync(
-        PathBundleName(path), assetName,
+    LoadPathAssetAsync(
+        path, assetName,
         [this, pathText, onDone = std::move(onDone)](std::optional<Asset> asset) {
             engine::Node::Ptr copy;
             if (asset && asset->Kind() == AssetKind::Prefab) {
@@ -360,6 +357,15 @@ void AssetBundleManager::InstantiatePathAssetAsync(std::string_view path, std::s
             if (onDone) onDone(std::move(copy));
         },
         AssetKind::Prefab);
+}
+
+void AssetBundleManager::LoadPathAssetAsync(std::string_view path, std::string_view assetName, AssetCallback onDone,
+                                            Kind kind) {
+    if (!CheckPath(path)) {
+        if (onDone) onDone(std::nullopt);
+        return;
+    }
+    LoadAssetFromBundleAsync(PathBundleName(path), assetName, std::move(onDone), kind);
 }
 
 void AssetBundleManager::LoadAssetFromBundleAsync(std::string_view name, std::string_view assetName,

@@ -119,6 +119,10 @@ public:
 
     // Asynchronous forms: callbacks run on the main thread, from the storage's pump.
     void InstantiatePathAssetAsync(std::string_view path, std::string_view assetName, NodeCallback onDone);
+    // The named asset of the path's bundle ("assets.resources." + path), of any kind unless one is asked for;
+    // onDone gets it, or none (also at once for a path that is refused).
+    void LoadPathAssetAsync(std::string_view path, std::string_view assetName, AssetCallback onDone,
+                            Kind kind = std::nullopt);
     void LoadAssetFromBundleAsync(std::string_view name, std::string_view assetName, AssetCallback onDone,
                                   Kind kind = std::nullopt);
     void LoadBundleAsync(std::string_view name, BundleCallback onDone, Kind kind = std::nullopt);

@@ -38,6 +38,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
 #include "battle/skills/RegisterSkillClasses.h"
+#include "battle/skills/core/MeleeAttack.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleSystemCatalog.h"
@@ -438,9 +439,11 @@ private:
             return role.GetNavigator() ? role.GetNavigator()->GetCellIndex() : -1;
         };
         for (const auto& player : world.playerRoles) {
-            if (!player || player->IsDead() || !IsMeleeRole(player->GetCfg()) || cellOf(*player) < 0) continue;
+            if (!player || player->IsDead() || !MeleeAttack::IsMeleeRole(player->GetCfg()) || cellOf(*player) < 0)
+                continue;
             for (const auto& enemy : world.monsterRoles) {
-                if (!enemy || enemy->IsDead() || !IsMeleeRole(enemy->GetCfg()) || cellOf(*enemy) < 0) continue;
+                if (!enemy || enemy->IsDead() || !MeleeAttack::IsMeleeRole(enemy->GetCfg()) || cellOf(*enemy) < 0)
+                    continue;
                 const int a = cellOf(*player), b = cellOf(*enemy);
                 if (std::abs(a % width - b % width) != 1 || std::abs(a / width - b / width) != 1) continue;
                 const engine::Vector3 d = player->GetPosition() - enemy->GetPosition();

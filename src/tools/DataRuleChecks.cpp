@@ -140,12 +140,6 @@ std::string Decimal(float value) {
     return text;
 }
 
-// Melee: the basic attack is a close strike (its skill row builds a MeleeAttack).
-bool IsMelee(const RoleCfg& role) {
-    const SkillCfg* attack = ConfigTables::Get<SkillCfg>(role.attackSkillId);
-    return attack != nullptr && attack->className == MeleeAttack::ClassName;
-}
-
 std::set<std::string> EnemyGroups() {
     std::set<std::string> groups;
     for (const FightEnemyInfoCfg* row : Rows<FightEnemyInfoCfg>()) {
@@ -265,7 +259,7 @@ void DataRuleChecks::CheckRoles() {
                 }
             }
         }
-        if (IsMelee(*role) && role->attackRange < kMeleeReach) {
+        if (MeleeAttack::IsMeleeRole(*role) && role->attackRange < kMeleeReach) {
             log_.AtRow(t, role, Col<RoleCfg>("attackRange"),
                        std::string("melee role's attackRange ") + Decimal(role->attackRange) +
                            " cannot reach a diagonal neighbour from the fight's first step (needs at least " +

@@ -12,8 +12,6 @@
 #include "app/FightScene.h"
 #include "battle/skills/core/MeleeAttack.h"
 #include "config/RoleCfg.h"
-#include "config/SkillCfg.h"
-#include "core/ConfigTables.h"
 #include "support/HeadlessEngine.h"
 #include "support/ShippedFightTables.h"
 
@@ -34,8 +32,7 @@ constexpr int kLongestGapMs = 5000;
 std::vector<const RoleCfg*> ShippedMeleeRoles() {
     std::vector<const RoleCfg*> melee;
     for (const RoleCfg* row : FightScene::FightableRoles()) {
-        const SkillCfg* attack = ConfigTables::Get<SkillCfg>(row->attackSkillId);
-        if (attack && attack->className == MeleeAttack::ClassName) melee.push_back(row);
+        if (MeleeAttack::IsMeleeRole(*row)) melee.push_back(row);
     }
     return melee;
 }

@@ -169,6 +169,12 @@ TEST_F(Loader, PathsThatCouldLeaveTheBundleFolderAreRefused) {
             EXPECT_FALSE(node);
         });
         EXPECT_TRUE(called) << "answered at once";
+        called = false;
+        loader_->LoadPathAssetAsync(path, "x", [&](std::optional<engine::Asset> asset) {
+            called = true;
+            EXPECT_FALSE(asset);
+        });
+        EXPECT_TRUE(called) << "answered at once";
     }
     EXPECT_EQ(loader_->Storage().PendingCount(), 0u);
     EXPECT_EQ(loader_->LoadedBundleNames(), std::vector<std::string>{"AssetBundles"});
@@ -393,6 +399,37 @@ TEST_F(AsyncLoader, WithoutTheManifestTheBundleAndAssetStillArriveSilently) {
     EXPECT_EQ(results_, std::vector<std::string>{"Prefab/A"});
     EXPECT_EQ(Counts(), (std::map<std::string, int>{{"Prefab/A", 1}}));
     EXPECT_EQ(logs.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(AsyncLoader, APathsAssetOfAnyKindArrivesAfterItsBundleAndDependencies) {
+    Init();
+    using Got = std::pair<std::string, std::optional<engine::AssetKind>>;
+    std::vector<Got> got;
+    const auto keep = [&got](std::string what) {
+        return [&got, what](std::optional<engine::Asset> asset) {
+            got.emplace_back(what, asset ? std::optional(asset->Kind()) : std::nullopt);
+        };
+    };
+    loader_->LoadPathAssetAsync("Config/TestCfg", "TestCfg", keep("table"));
+    loader_->LoadPathAssetAsync("Audio/Click", "Click", keep("clip"));
+    loader_->LoadPathAssetAsync("Prefab/B", "B", keep("prefab"));
+    loader_->Storage().Pump();  // the bundles; B's dependency read starts
+    EXPECT_TRUE(got.empty()) << "every answer waits for its asset read";
+    for (int i = 0; i < 3 && got.size() < 3; ++i) loader_->Storage().Pump();
+    EXPECT_EQ(got, (std::vector<Got>{{"table", engine::AssetKind::Text},
+                                     {"clip", engine::AssetKind::AudioClip},
+                                     {"prefab", engine::AssetKind::Prefab}}));
+    EXPECT_EQ(Counts(), (std::map<std::string, int>{{"Prefab/B", 1},
+                                                    {"Prefab/Shared", 1},
+                                                    {"Prefab/Inner", 1},
+                                                    {"Audio/Click", 1},
+                                                    {"Config/TestCfg", 1}}));
+    // An asset the open bundle does not hold: none, and the bundle keeps its count.
+    got.clear();
+    loader_->LoadPathAssetAsync("Config/TestCfg", "Other", keep("other"));
+    loader_->Storage().Pump();
+    EXPECT_EQ(got, (std::vector<Got>{{"other", std::nullopt}}));
+    EXPECT_EQ(Counts()["Config/TestCfg"], 1);
 }
 
 TEST_F(AsyncLoader, MissingBundleOrNonPrefabGivesNone) {

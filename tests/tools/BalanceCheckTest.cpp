@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/skills/core/MeleeAttack.h"
 #include "config/ConfigRowTypes.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigColumns.h"
@@ -111,7 +112,7 @@ public:
         for (const std::string_view name : {RoleCfg::Name, std::string_view("SkillCfg")})
             ConfigTables::LoadByName(name);
         for (const RoleCfg* row : ConfigTables::GetAll<RoleCfg>()) {
-            if (row && IsMeleeRole(*row) && row->attackRange < 2.0f) melee.insert(row->id);
+            if (row && MeleeAttack::IsMeleeRole(*row) && row->attackRange < 2.0f) melee.insert(row->id);
         }
         ConfigTables::SetSource(nullptr);
         // The range's cell, where the row class declares it.

@@ -11,6 +11,7 @@
 #include "battle/role/EquipmentItem.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
+#include "battle/skills/core/MeleeAttack.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunStats.h"
@@ -530,7 +531,7 @@ void BuilderPlayer::Arrange(BoardSystem& board) {
     if (rows < 1) return;
     std::vector<std::shared_ptr<RoleEntity>> melee, ranged;
     for (const GridCell* cell : cells) {
-        if (const auto role = cell->GetRole()) (IsMeleeRole(role->GetCfg()) ? melee : ranged).push_back(role);
+        if (const auto role = cell->GetRole()) (MeleeAttack::IsMeleeRole(role->GetCfg()) ? melee : ranged).push_back(role);
     }
     auto stronger = [](const std::shared_ptr<RoleEntity>& a, const std::shared_ptr<RoleEntity>& b) {
         return Strength(a.get()) > Strength(b.get());

@@ -7,10 +7,8 @@
 #include "battle/board/GridCell.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/RoleEquipment.h"
-#include "battle/skills/core/MeleeAttack.h"
 #include "battle/world/RunStats.h"
 #include "config/RoleCfg.h"
-#include "config/SkillCfg.h"
 #include "core/ConfigTables.h"
 #include "explore/map/ExploreMapSystem.h"
 #include "explore/trader/TraderSystem.h"
@@ -22,11 +20,6 @@
 #include "tools/players/NewcomerPlayer.h"
 
 namespace quillfen {
-
-bool IsMeleeRole(const RoleCfg& role) {
-    const SkillCfg* attack = ConfigTables::Get<SkillCfg>(role.attackSkillId);
-    return attack != nullptr && attack->className == MeleeAttack::ClassName;
-}
 
 RunModeSystem* RunView::Mode() const {
     return dynamic_cast<RunModeSystem*>(Get<BattleModeSystem>());

@@ -35,9 +35,6 @@ class RunModeSystem;
 class TraderSystem;
 class RoleCfg;
 
-// Melee: the basic attack is a close strike.
-bool IsMeleeRole(const RoleCfg& role);
-
 class RunView {
 public:
     // `result` is the run's record as the runner keeps it (its fights and the fates fielded so far).

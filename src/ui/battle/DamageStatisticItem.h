@@ -32,6 +32,8 @@ public:
     // The total that fills the bar.
     void SetMax(float max);
     void SetData(const std::string& name, float damage, int stars);
+    // The total the row shows, a whole number.
+    float CurValue() const { return curValue; }
     // Stores the index; true when the row already held it.
     bool SetIndex(int index);
     // The bar's fraction: an empty bar while the best total is below one whole

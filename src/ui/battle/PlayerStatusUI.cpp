@@ -322,6 +322,10 @@ void PlayerStatusUI::ShowADGroup() {
     }
 }
 
+void PlayerStatusUI::SetUpPadding(float top) {
+    if (engine::RectTransform* group = upGroup.Get()) group->SetOffsetMax({group->OffsetMin().x, -top});
+}
+
 void PlayerStatusUI::OnClickAddExpBtn() {
     if (BattleModeSystem* mode = BattleRuntime::GetSystem<BattleModeSystem>()) mode->BuyExp();
 }

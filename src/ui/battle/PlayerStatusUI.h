@@ -69,6 +69,9 @@ public:
     void RefreshBoardCount();
     void RefreshSpeedIcon();
     void ShowADGroup() override;
+    // Moves the top edge of `upGroup` `top` units below its anchor: its upper-right corner offset becomes (the x
+    // of its lower-left corner offset, -top). Nothing in the game pads the HUD today.
+    void SetUpPadding(float top);
 
     void OnClickAddExpBtn();
     void OnClickShopBtn();

@@ -39,6 +39,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "explore/map/ExploreMapPainter.h"
+#include "ui/ScreenNames.h"
 #include "ui/explore/ExploreMapEdgeItem.h"
 #include "ui/explore/ExploreMapNodeItem.h"
 #include "ui/framework/ButtonBindings.h"
@@ -52,7 +53,7 @@ class ExploreMapSystem;
 
 class ExploreMapUI : public UIBase {
 public:
-    static constexpr std::string_view ClassName = "ExploreMapUI";
+    static constexpr std::string_view ClassName = ScreenNames::ExploreMapUI;
     // A request to redraw the whole header (nothing in the run sends it on its own).
     static constexpr EventKey<> RefreshAllKey{"be20d8dee85ee1831a9529dc926fd1ec"};
     static constexpr std::string_view SettingScreen = "SettingUI";

@@ -81,6 +81,7 @@ void UIManager::Init(engine::Node& host) {
     }
     engine::Node* placed = host.AddChild(std::move(root));
     uiRoot_ = placed->Handle();
+    uiCamera_ = placed->GetComponentInChildren<engine::Camera>(true);
     if (engine::Canvas* canvas = placed->GetComponentInChildren<engine::Canvas>(true)) {
         rootCanvas_ = canvas;
         canvasRoot_ = canvas->GetNode().Handle();

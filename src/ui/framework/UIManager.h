@@ -24,6 +24,7 @@
 
 #include "core/EventCenter.h"
 #include "core/ManagerSingleton.h"
+#include "engine/physics/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -135,6 +136,10 @@ public:
     engine::Node* UiRoot() const { return uiRoot_.Get(); }
     engine::Node* CanvasRoot() const { return canvasRoot_.Get(); }
     engine::Canvas* RootCanvas() const { return rootCanvas_.Get(); }
+    // The UI camera: the camera found in the UI root at Init, through which screens turn a pointer position into
+    // a local point of their rectangles. The shipped root has none (every canvas is a screen overlay, whose
+    // world points are screen pixels), so this is null and the conversions take no camera.
+    engine::Camera* GetCamera() const { return uiCamera_.Get(); }
     const UIStackLayer& Layer(UIStackLevel level) const { return layers_[static_cast<int>(level)]; }
 
 private:
@@ -152,6 +157,7 @@ private:
 
     engine::NodeHandle uiRoot_;
     engine::ComponentRef<engine::Canvas> rootCanvas_;
+    engine::ComponentRef<engine::Camera> uiCamera_;
     engine::NodeHandle canvasRoot_;
     std::int32_t tipSortingOrder_ = 0;
     UIStackLayer layers_[kLayerCount];

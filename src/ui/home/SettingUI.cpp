@@ -11,9 +11,9 @@
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/LobbySystems.h"
-#include "ui/explore/ExploreMapUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/ScreenNames.h"
 #include "ui/home/HomeServices.h"
 #include "ui/shop/DocumentLinks.h"
 #include "ui/widgets/UiFormat.h"
@@ -156,7 +156,7 @@ void SettingUI::OnClickRestart() {
 void SettingUI::OnClickReturnLobby() {
     // The run is saved where its round began: in a shop phase the player is told that it is lost before
     // leaving; on the explore map there is no shop phase, and the run goes on from the map.
-    const bool onMap = UIManager::Current().IsOpen(ExploreMapUI::ClassName);
+    const bool onMap = UIManager::Current().IsOpen(ScreenNames::ExploreMapUI);
     const char* key = onMap ? MapReturnLobbyKey : ReturnLobbyKey;
     if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
         dialog->Setup2ButtonDialog(

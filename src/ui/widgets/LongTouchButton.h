@@ -30,6 +30,8 @@ public:
 
     // Raised once per held press; screens bind to it through ButtonBindings. The same callback added twice runs twice.
     engine::UiEvent<>& OnLongTouch() { return onLongTouch_; }
+    // Empties the listeners: a press being held then fires nothing until a listener is added again.
+    void RemoveAllListeners() { onLongTouch_.RemoveAllListeners(); }
     std::size_t ListenerCount() const { return onLongTouch_.Count(); }
     bool Pressed() const { return pressed_; }
 

@@ -20,6 +20,10 @@ engine::Vector2 WorldToCanvas::WorldToCanvasPoint(const engine::RectTransform& r
     return local;
 }
 
+bool WorldToCanvas::ContainsScreenPoint(const engine::RectTransform& rect, engine::Vector3 point) {
+    return engine::RectTransform::RectangleContainsScreenPoint(rect, {point.x, point.y});
+}
+
 namespace {
 
 // The view's key written over the one kept, word by word, noting whether any word differs (asked at every

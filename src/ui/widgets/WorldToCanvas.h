@@ -24,6 +24,8 @@ class WorldToCanvas {
 public:
     // The rectangle's local point over the world position (the origin of the screen when there is no main camera).
     static engine::Vector2 WorldToCanvasPoint(const engine::RectTransform& rect, engine::Vector3 world);
+    // The point's x and y, taken as a screen point, lie inside the rectangle (its depth is not looked at).
+    static bool ContainsScreenPoint(const engine::RectTransform& rect, engine::Vector3 point);
 
     // The canvas points over scene objects kept from one question to the next, for a layer that asks the same
     // objects again and again while the frame goes on and from frame to frame (a new pop-up number choosing its

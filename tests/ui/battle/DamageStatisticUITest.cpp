@@ -4,6 +4,7 @@
 // fold choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,10 @@ TEST_F(DamageStatisticUITest, TotalsBelowOneAndLargeTotals) {
         std::vector<std::string> got;
         for (const std::string& line : Shown()) got.push_back(line.substr(line.find('|', line.find('|') + 1) + 1));
         EXPECT_EQ(got, c.bars) << c.best;
+        // Each row holds the whole number it shows.
+        ASSERT_GE(panel->Rows().size(), 2u);
+        EXPECT_EQ(panel->Rows()[0]->CurValue(), std::trunc(c.best)) << c.best;
+        EXPECT_EQ(panel->Rows()[1]->CurValue(), std::trunc(c.other)) << c.best;
     }
 }
 

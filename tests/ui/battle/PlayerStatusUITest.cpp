@@ -14,6 +14,7 @@
 #include "engine/core/MissingHook.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ui/battle/BattleHudFixture.h"
 #include "services/AdOfferScreen.h"
 #include "ui/battle/BattleInfoUI.h"
@@ -267,6 +268,23 @@ TEST_F(PlayerStatusUITest, TheAdOfferIsOwedFromEveryFourthWaveUntilAnAdIsWatched
     EventCenter::Instance().Publish(EventIds::AdRewarded);
     EXPECT_FALSE(data->NeedShowAD);
     EXPECT_FALSE(Shown(hud->showADGroup.Get()));
+}
+
+TEST_F(PlayerStatusUITest, PaddingMovesTheUpperGroupsTopEdgeBelowItsAnchorAndLeavesItsBottom) {
+    PlayerStatusUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    engine::RectTransform* group = hud->upGroup.Get();
+    ASSERT_NE(group, nullptr);
+    const engine::Vector2 lowerLeft = group->OffsetMin();
+    // The group's top and bottom are anchored on one line (the screen's top): its height is the span of the two
+    // corner offsets.
+    ASSERT_EQ(group->AnchorMin().y, group->AnchorMax().y);
+    for (const float top : {40.0f, 0.0f, 12.5f}) {
+        hud->SetUpPadding(top);
+        EXPECT_EQ(group->OffsetMax(), (engine::Vector2{lowerLeft.x, -top})) << top;
+        EXPECT_EQ(group->OffsetMin(), lowerLeft) << top;
+        EXPECT_FLOAT_EQ(group->Height(), -top - lowerLeft.y) << top << " off the top, the bottom kept";
+    }
 }
 
 TEST_F(PlayerStatusUITest, TheDebugButtonListensOnlyInDebugBuilds) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
@@ -211,6 +213,27 @@ TEST_P(UIManagerMatch, WideDisplaysMatchTheHeight) {
 INSTANTIATE_TEST_SUITE_P(Displays, UIManagerMatch,
                          ::testing::Values(MatchCase{1920, 1080, 1}, MatchCase{1024, 768, 0}, MatchCase{1500, 1000, 1},
                                            MatchCase{1280, 960, 0}));
+
+TEST_F(UIManagerTest, TheUiRootHasNoCameraSoAPointerTurnsIntoALocalPointWithoutOne) {
+    Start(1280, 720);
+    // Every canvas is a screen overlay: the root carries no camera, and the UI camera is none.
+    EXPECT_EQ(ui_->UiRoot()->GetComponentInChildren<engine::Camera>(true), nullptr);
+    EXPECT_EQ(ui_->GetCamera(), nullptr);
+    engine::Canvas::UpdateCanvases();
+    // The rectangle every screen is placed in covers the window: a pointer's pixel is its local point from the
+    // window's centre.
+    const auto* rect = engine::RectTransform::Of(ui_->CanvasRoot());
+    ASSERT_NE(rect, nullptr);
+    engine::Vector2 local{-1, -1};
+    const engine::Vector2 ratio{rect->Width() / 1280.0f, rect->Height() / 720.0f};
+    for (const auto& [pointer, expected] : {std::pair{engine::Vector2{640, 360}, engine::Vector2{0, 0}},
+                                            std::pair{engine::Vector2{0, 0}, engine::Vector2{-640, -360}},
+                                            std::pair{engine::Vector2{1280, 540}, engine::Vector2{640, 180}}}) {
+        ASSERT_TRUE(engine::RectTransform::ScreenPointToLocalPointInRectangle(*rect, pointer, local));
+        EXPECT_NEAR(local.x, expected.x * ratio.x, 0.01f) << pointer.x << "," << pointer.y;
+        EXPECT_NEAR(local.y, expected.y * ratio.y, 0.01f) << pointer.x << "," << pointer.y;
+    }
+}
 
 TEST_F(UIManagerTest, LanguageFontSkipsCustomFontTextsAndReachesInactiveOnes) {
     Start();

@@ -159,12 +159,15 @@ TEST_F(Controls, ALongTouchWithoutListenersWaitsForOne) {
     test::PointerDriver pointer;
     pointer.PressOn(*node);
     engine_->AdvanceSeconds(0.2);
-    button->OnLongTouch().RemoveListener(one);
-    button->OnLongTouch().RemoveListener(ten);
+    button->RemoveAllListeners();
+    EXPECT_EQ(button->ListenerCount(), 0u);
     engine_->AdvanceSeconds(1.0);
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(button->Pressed());
     button->OnLongTouch().AddListener([&] { ++fired; });
+    // A binding that still holds the id of a listener the clear took off removes nothing else.
+    button->OnLongTouch().RemoveListener(one);
+    button->OnLongTouch().RemoveListener(ten);
     engine_->AdvanceFrames(1);
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(button->Pressed());

@@ -218,6 +218,8 @@ TEST_F(DisplayFormats, WorldPointsLandOnTheCanvas) {
     // Half the view's height above the centre is the top of the screen: 540 px up.
     const engine::Vector2 top = WorldToCanvas::WorldToCanvasPoint(*rect, {0, 5, 0});
     EXPECT_NEAR(top.y, 540.0f, 0.01f);
+    EXPECT_TRUE(WorldToCanvas::ContainsScreenPoint(*rect, {960, 540, 99}));
+    EXPECT_FALSE(WorldToCanvas::ContainsScreenPoint(*rect, {1200, 540, 0}));
     // The kept points over the life bars' roles give each object the very point a single projection gives,
     // on screen or off it, however often it is asked, with its caller's hint or without, right or stale.
     WorldToCanvas::KeptPoints kept;

@@ -10,9 +10,15 @@
 
 namespace quillfen {
 
+class RoleCfg;
+
 class MeleeAttack : public AttackSkill {
 public:
     static constexpr std::string_view ClassName = "MeleeAttack";
+
+    // The role fights in melee: its row's basic attack skill builds a MeleeAttack (false when the skill row is
+    // missing). The data checks, the scripted players and the reach tests all ask this one question.
+    static bool IsMeleeRole(const RoleCfg& role);
 
     // Target and record first, then onAttack, the strike on a living target, the closing step.
     void OnAttackPoint() override;
