@@ -290,7 +290,7 @@ public:
                 field.ViewTableText(cell);
                 memory_->MarkUsed();
             } else {
-                ConfigParse::ReadString(cell, field, memory_);
+                ConfigParse::ParseString(cell, field, memory_);
             }
         } else if constexpr (std::is_same_v<Field, bool>) {
             static_assert(column.kind == ColumnKind::Bool);
@@ -355,13 +355,13 @@ private:
         if constexpr (IsOptionalVector<Field>::value) {
             using R = typename IsOptionalVector<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
-            ConfigParse::ReadRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, column.recordWidth,
+            ConfigParse::ParseRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, column.recordWidth,
                                         field);
         } else if constexpr (IsOptionalList<Field>::value) {
             using R = typename IsOptionalList<Field>::Record;
             static_assert(column.recordWidth == R::Columns.size && column.place == 0);
             if (!ReadRecordRunInLine<at>(field, i)) {
-                ConfigParse::ReadRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1,
+                ConfigParse::ParseRecords<R>(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1,
                                             column.recordWidth, field, memory_);
             }
         } else {
@@ -375,7 +375,7 @@ private:
 
     // A run of text cells (trailing empty ones dropped) or of records, when all of it
     // lies in a line of the table's text: the same list ConfigParse::ReadStringRange and
-    // ReadRecords make there, taken with the run's size known at compile time and no
+    // ParseRecords make there, taken with the run's size known at compile time and no
     // test of each cell against the text. False, with nothing read, for a run that
     // reaches past the line's cells or a line outside the text.
     template <int at>
@@ -431,7 +431,7 @@ private:
                 return true;
             }
             // In the table's arena, which never destroys what it holds (see
-            // ConfigParse::ReadRecords: such a record owns nothing).
+            // ConfigParse::ParseRecords: such a record owns nothing).
             R* const made = memory_->Allocate<R>(count);
             std::size_t k = 0;
             for (int g = 0; g < groups; ++g) {

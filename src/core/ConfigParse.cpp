@@ -324,7 +324,7 @@ void ConfigParse::ReadStringRange(Cells cells, int first, int last, std::optiona
     }
     ConfigString* const texts = memory->Allocate<ConfigString>(run.size());
     for (std::size_t i = 0; i < run.size(); ++i) {
-        ReadString(run[i], *::new (static_cast<void*>(texts + i)) ConfigString, memory);
+        ParseString(run[i], *::new (static_cast<void*>(texts + i)) ConfigString, memory);
     }
     values.emplace().ViewTableList(texts, run.size());
 }

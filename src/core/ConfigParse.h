@@ -96,12 +96,12 @@ public:
     // multiple of `width`, or when no record results.
     static void ReadStringRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values);
     template <class R>
-    static void ReadRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records);
+    static void ParseRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records);
     // The same into a row's ConfigString and ConfigList fields: made in `memory`
     // (the table being loaded; the text views its cells) when it holds the cells,
     // else owning their contents.
     // Inline, with the copy out of line: a role row reads nine text cells.
-    static void ReadString(std::string_view cell, ConfigString& field, ConfigTableMemory* memory) {
+    static void ParseString(std::string_view cell, ConfigString& field, ConfigTableMemory* memory) {
         if (memory != nullptr && memory->Holds(cell)) [[likely]] {
             field.ViewTableText(cell);
             memory->MarkUsed();
@@ -112,8 +112,8 @@ public:
     static void ReadStringRange(Cells cells, int first, int last, std::optional<ConfigList<ConfigString>>& values,
                                 ConfigTableMemory* memory);
     template <class R>
-    static void ReadRecords(Cells cells, int first, int last, int width, std::optional<ConfigList<R>>& records,
-                            ConfigTableMemory* memory);
+    static void ParseRecords(Cells cells, int first, int last, int width, std::optional<ConfigList<R>>& records,
+                             ConfigTableMemory* memory);
 
 private:
     // ' ' and "\t\n\v\f\r" (9 to 13).
@@ -252,7 +252,7 @@ std::optional<R> ConfigParse::ParseRecord(Cells cells, int first, int last, int 
 }
 
 template <class R>
-void ConfigParse::ReadRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records) {
+void ConfigParse::ParseRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records) {
     records.reset();
     const int count = static_cast<int>(cells.size());
     if (width < 1 || first < 0 || last < 0 || first >= count || last >= count || last < first ||
@@ -274,8 +274,8 @@ void ConfigParse::ReadRecords(Cells cells, int first, int last, int width, std::
 }
 
 template <class R>
-void ConfigParse::ReadRecords(Cells cells, int first, int last, int width, std::optional<ConfigList<R>>& records,
-                              ConfigTableMemory* memory) {
+void ConfigParse::ParseRecords(Cells cells, int first, int last, int width, std::optional<ConfigList<R>>& records,
+                               ConfigTableMemory* memory) {
     records.reset();
     const int count = static_cast<int>(cells.size());
     if (width < 1 || first < 0 || last < 0 || first >= count || last >= count || last < first ||

@@ -54,6 +54,14 @@ void AdRewardSystem::OnShowAdRequested() {
     AdService::Instance().ShowRewardedAd();
 }
 
+void AdRewardSystem::OnAdLoaded() {
+    flags_->adLoaded = true;
+}
+
+void AdRewardSystem::OnAdsFinished(bool hasRewards) {
+    RecordFinish(*flags_, hasRewards);
+}
+
 void AdRewardSystem::RecordFinish(Flags& flags, bool hasRewards) {
     engine::Log::Info(kChannel, std::string("OnAdsFinished hasRewards ") + (hasRewards ? "True" : "False"));
     // A later view without reward never takes back one that earned it.

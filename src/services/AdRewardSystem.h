@@ -56,6 +56,10 @@ public:
     void FrameUpdate();
 
     void OnShowAdRequested();
+    // What the ad service reports, as its loaded and finished callbacks hand it on: each only sets the flags
+    // that the next FrameUpdate consumes.
+    void OnAdLoaded();
+    void OnAdsFinished(bool hasRewards);
 
     // Test seams: the reward tests read the flags and the links the start-up gave.
     bool AdLoaded() const { return flags_->adLoaded; }

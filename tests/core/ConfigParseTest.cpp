@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/ConfigParse.h"
+#include "core/ConfigString.h"
 #include "core/ConfigSubRecord.h"
+#include "core/ConfigTableMemory.h"
 #include "core/RoundHalfEven.h"
 #include "support/DecimalTexts.h"
 
@@ -145,6 +147,29 @@ TEST(ConfigParse, OnlyZeroIsFalse) {
     }
 }
 
+// A text cell is taken as it stands: no trimming, the carriage return of a CRLF line kept. A cell of the
+// table being loaded is viewed there; any other cell is copied, so the field never outlives its characters.
+TEST(ConfigParse, TextCellsAreTakenUnchanged) {
+    ConfigTableMemory memory(std::string("id| two words \r"));
+    const auto cells = Split(memory.Text());
+    ConfigString viewed;
+    ConfigParse::ParseString(cells[1], viewed, &memory);
+    EXPECT_EQ(viewed, " two words \r");
+    EXPECT_TRUE(viewed.ViewsTableText());
+    EXPECT_TRUE(memory.Used());
+
+    std::string elsewhere = " two words \r";
+    ConfigString copied;
+    ConfigParse::ParseString(elsewhere, copied, &memory);
+    ConfigString alone;
+    ConfigParse::ParseString(elsewhere, alone, nullptr);
+    elsewhere.assign(elsewhere.size(), 'x');
+    EXPECT_EQ(copied, " two words \r");
+    EXPECT_EQ(alone, " two words \r");
+    EXPECT_FALSE(copied.ViewsTableText());
+    EXPECT_FALSE(alone.ViewsTableText());
+}
+
 TEST(ConfigParse, StrictIntThrowsWithItsColumn) {
     EXPECT_EQ(ConfigParse::ParseStrictInt(" 4 ", 3), 4);
     try {
@@ -207,7 +232,7 @@ TEST(ConfigParse, RecordNeedsTheWholeRangeInsideTheLine) {
 template <class R>
 std::optional<std::vector<R>> Records(ConfigParse::Cells cells, int first, int last, int width) {
     std::optional<std::vector<R>> records;
-    ConfigParse::ReadRecords<R>(cells, first, last, width, records);
+    ConfigParse::ParseRecords<R>(cells, first, last, width, records);
     return records;
 }
 

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/ChapterInfoCfg.h"
+#include "config/ChapterRewardCondition.h"
+#include "config/ChapterRewardConditionType.h"
 #include "core/SystemContainer.h"
 #include "explore/ExploreFixture.h"
 #include "explore/map/ExploreRecordSystem.h"
@@ -129,6 +133,40 @@ TEST_F(ExploreRecordTest, TheSettlementPaysTheLevelReached) {
         EXPECT_EQ(CardTotal(), c.drawn) << "no honor cards were added";
         for (const auto& [id, n] : Cards()) EXPECT_TRUE(id == "R1" || id == "R2") << id;
         EXPECT_EQ(record->GetChapterInfo(), ConfigTables::Get<ChapterInfoCfg>("CI"));
+    }
+}
+
+// Each condition against the run as it stands: the hit points against both maxima, the map's end whatever the
+// run's result, and a kind the game does not know never.
+TEST_F(ExploreRecordTest, AConditionIsTestedAgainstTheRunAsItStands) {
+    const auto condition = [](int type, std::vector<std::int32_t> params) {
+        ChapterRewardCondition made;
+        made.conditionType = static_cast<ChapterRewardConditionType>(type);
+        made.intParams = std::move(params);
+        return made;
+    };
+    struct Case {
+        const char* name;
+        ChapterRewardCondition condition;
+        int hp;
+        int tempMaxHp;
+        bool atEnd;
+        bool met;
+    };
+    const Case cases[] = {
+        {"at the end", condition(0, {}), 1, 0, true, true},
+        {"on the way", condition(0, {}), 30, 0, false, false},
+        {"half of both maxima", condition(1, {50}), 20, 10, false, true},
+        {"below half of both maxima", condition(1, {50}), 19, 10, true, false},
+        {"a kind the game does not know", condition(7, {0}), 30, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stats().SetMaxHp(30);
+        Stats().SetTempMaxHP(c.tempMaxHp);
+        Stats().SetHp(c.hp);
+        map->atEnd = c.atEnd;
+        EXPECT_EQ(record->IsConditionMet(data, c.condition), c.met);
     }
 }
 

@@ -122,6 +122,13 @@ TEST_F(AdRewardSystemTest, TheRewardIsPaidOnceOnTheNextFrame) {
     }
     EXPECT_TRUE(logs.Contains(LogLevel::Info, "OnAdsFinished hasRewards True"));
     EXPECT_TRUE(logs.Contains(LogLevel::Info, "OnAdsFinished hasRewards False"));
+
+    // The finished report handed straight to the system counts as the service's.
+    system->OnAdsFinished(true);
+    system->OnAdsFinished(false);
+    EXPECT_TRUE(calls.empty());
+    system->FrameUpdate();
+    EXPECT_EQ(calls, CallLog{"event.AdRewarded"});
 }
 
 TEST_F(AdRewardSystemTest, ARunPaysCoinsBeforeTheEventAndTheLobbyOnlyTheEvent) {
@@ -172,6 +179,14 @@ TEST_F(AdRewardSystemTest, ALoadedVideoLetsTheOpenOfferScreensLayOutTheirOffers)
     openScreens["PlayerStatusUI"] = std::make_unique<OfferScreen>(calls, "PlayerStatusUI");
     AdService::Instance().NetworkB().LoadRewardedVideo();
     networkB->AnswerReady();
+    system->FrameUpdate();
+    EXPECT_EQ(calls, (CallLog{"PlayerStatusUI.ShowADGroup", "TraderUI.ShowADGroup"}));
+
+    // The loaded report handed straight to the system does the same on the next frame.
+    calls.clear();
+    system->OnAdLoaded();
+    EXPECT_TRUE(system->AdLoaded());
+    EXPECT_TRUE(calls.empty());
     system->FrameUpdate();
     EXPECT_EQ(calls, (CallLog{"PlayerStatusUI.ShowADGroup", "TraderUI.ShowADGroup"}));
 }

@@ -87,6 +87,10 @@ ChapterRunEnd ExploreRecordSystem::RunEnd() const {
     return end;
 }
 
+bool ExploreRecordSystem::IsConditionMet(const ExploreData&, const ChapterRewardCondition& condition) const {
+    return ChapterRewardRules::IsMet(condition, RunEnd());
+}
+
 void ExploreRecordSystem::Settle(const ExploreData& data, bool won) {
     if (settled_) {
         engine::Log::Warning(Channel, "The explore run was settled already; nothing is paid again");
@@ -97,7 +101,14 @@ void ExploreRecordSystem::Settle(const ExploreData& data, bool won) {
     if (!chapterInfo_)
         engine::Log::Error(Channel, "No ChapterInfoCfg row \"" + data.chapter + "\"; the run pays nothing");
 
-    const std::int32_t level = chapterInfo_ ? ChapterRewardRules::RewardLevel(*chapterInfo_, RunEnd()) : -1;
+    // The conditions in order, up to the first that does not hold; the level is the count met minus one.
+    std::int32_t level = -1;
+    if (chapterInfo_ && chapterInfo_->rewardConditions) {
+        for (const ChapterRewardCondition& condition : *chapterInfo_->rewardConditions) {
+            if (!IsConditionMet(data, condition)) break;
+            ++level;
+        }
+    }
 
     if (level >= 0) {
         const std::string& id = chapterInfo_->id;

@@ -42,6 +42,10 @@ public:
     void AddCount(const std::string& roleId, std::int32_t count) override;
     // Once per run: a second settlement before the next Reset pays nothing (logged).
     void Settle(const ExploreData& data, bool won);
+    // The settlement's test of one reward condition against the run as it stands now: its hit points for
+    // HpLargerThan, its place on the map for BossClean; any other kind never holds. The run record itself is
+    // not read: what the conditions look at lives in the run's systems.
+    bool IsConditionMet(const ExploreData& data, const ChapterRewardCondition& condition) const;
 
     std::int32_t GetExpReward() const { return expReward_; }
     std::int32_t GetGemReward() const { return gemReward_; }

@@ -75,7 +75,10 @@ public:
     // Probe finds a file (a folder in its place is none).
     static bool FileExists(const std::filesystem::path& path);
 
-    // Our text is UTF-8 already: both are the same bytes, U+FEFF included.
+    // The UTF-8 bytes of a save text and the save text of UTF-8 bytes, as the conversions of older saves use
+    // them. Our text is UTF-8 already: both are the same bytes, and neither adds or drops a U+FEFF.
+    static std::string GetUtf8Bytes(std::string_view text) { return std::string(text); }
+    static std::string GetUtf8String(std::string_view bytes) { return std::string(bytes); }
 
 private:
     static pugi::xml_node NewDocument(pugi::xml_document& document, const char* rootName);

@@ -75,6 +75,20 @@ TEST_F(SaveFileCodecTest, FileRoundTripKeepsTheTextAndTheRecord) {
     EXPECT_FALSE(SaveFileCodec::FileExists(folder.Path("p.save.tmp")));
 }
 
+// The text's own U+FEFF is its three bytes EF BB BF both ways: neither conversion adds or drops one, so a
+// save text of an older build turned to bytes and back reads as the same record.
+TEST_F(SaveFileCodecTest, Utf8ConversionsKeepTheByteOrderMarkAsItStands) {
+    const std::string text = codec.Serialize(FilledPlayer());
+    const std::string bytes = SaveFileCodec::GetUtf8Bytes(text);
+    ASSERT_TRUE(bytes.starts_with("\xEF\xBB\xBF<?xml"));
+    EXPECT_EQ(bytes.size(), text.size());
+    EXPECT_EQ(SaveFileCodec::GetUtf8String(bytes), text);
+    EXPECT_EQ(codec.Deserialize<PlayerData>(SaveFileCodec::GetUtf8String(bytes)), FilledPlayer());
+    const std::string withoutMark = "<a>\xC3\xA9</a>";
+    EXPECT_EQ(SaveFileCodec::GetUtf8Bytes(withoutMark), withoutMark);
+    EXPECT_EQ(SaveFileCodec::GetUtf8String(withoutMark), withoutMark);
+}
+
 TEST_F(SaveFileCodecTest, WritesElementsInFieldOrderWithNullsLeftOut) {
     BaseGameData data;
     data.key = "dev-1";

@@ -1,0 +1,422 @@
+// The downloader against small servers of the test's own on 127.0.0.1 (they
+// take no other address and stop by themselves after a bounded time): a body
+// into memory and into a file, a redirect not followed, an error status that
+// leaves the file as it was, a time-out, two downloads at once, a download
+// still waiting when its object goes never calling back; and what outside text
+// cannot make it do: fetch anything but the web, write anywhere but a file in
+// an existing folder, or talk to an HTTPS peer whose certificate does not hold.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/DownLoad.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "support/HeadlessEngine.h"
+#include "support/LogCapture.h"
+
+namespace quillfen::test {
+namespace {
+
+// Listens on 127.0.0.1 at a free port and hands each connection to `serve` on
+// its own thread. It stops when it goes out of scope, and by itself after
+// kLifetime whatever happens, so no test can leave it running; a connection's
+// reads give up after a few seconds.
+class LoopbackServer {
+public:
+    static constexpr std::chrono::seconds kLifetime{30};
+
+    explicit LoopbackServer(std::function<void(int client)> serve) : serve_(std::move(serve)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int on = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 16);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Accept(); });
+    }
+    ~LoopbackServer() {
+        Stop();
+        ::close(listener_);
+    }
+    // No connection is served after this returns.
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    std::string Url(const std::string& scheme, const std::string& path) const {
+        return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int Connections() const { return connections_; }
+
+private:
+    void Accept() {
+        const auto until = std::chrono::steady_clock::now() + kLifetime;
+        while (!stop_ && std::chrono::steady_clock::now() < until) {
+            pollfd waiting{listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 20) <= 0) continue;
+            const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) continue;
+            ++connections_;
+            timeval patience{3, 0};
+            ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            serve_(client);
+        }
+    }
+
+    std::function<void(int)> serve_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> connections_{0};
+    std::thread thread_;
+};
+
+// The request line's path, or empty when no whole request head came.
+std::string ReadRequestPath(const std::function<long(char*, int)>& receive) {
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+        const long n = receive(buffer, sizeof buffer);
+        if (n <= 0) return {};
+        request.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::size_t start = request.find(' ') + 1;
+    return request.substr(start, request.find(' ', start) - start);
+}
+
+// Answers by path: "/hello" 200 "hello world", "/moved" 302 to "/hello",
+// "/missing" 404, "/slow" nothing until the server stops.
+class TinyHttpServer {
+public:
+    TinyHttpServer() : server_([this](int client) { Answer(client); }) {}
+    ~TinyHttpServer() {
+        server_.Stop();
+        for (int held : held_) ::close(held);
+    }
+    std::string Url(const std::string& path) const { return server_.Url("http", path); }
+    int Connections() const { return server_.Connections(); }
+
+private:
+    void Answer(int client) {
+        const std::string path =
+            ReadRequestPath([client](char* buffer, int size) { return ::recv(client, buffer, size, 0); });
+        std::string answer;
+        if (path == "/hello") {
+            answer = "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\nhello world";
+        } else if (path == "/moved") {
+            answer = "HTTP/1.1 302 Found\r\nLocation: /hello\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        } else if (path == "/missing") {
+            answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
+        } else {
+            held_.push_back(client);  // never answered
+            return;
+        }
+        ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(client);
+    }
+
+    std::vector<int> held_;  // only the server's thread adds; read after it stopped
+    LoopbackServer server_;
+};
+
+// An HTTPS server whose certificate is its own (self-signed for 127.0.0.1):
+// no client that checks its peer may finish the handshake with it.
+class SelfSignedHttpsServer {
+public:
+    SelfSignedHttpsServer() : context_(MakeContext()), server_([this](int client) { Answer(client); }) {}
+    ~SelfSignedHttpsServer() = default;
+    std::string Url(const std::string& path) const { return server_.Url("https", path); }
+    bool AnyRequestRead() const { return requestsRead_ > 0; }
+    bool ContextReady() const { return context_ != nullptr; }
+
+private:
+    struct ContextFree {
+        void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+    };
+
+    static std::unique_ptr<SSL_CTX, ContextFree> MakeContext() {
+        std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+        std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+        if (!key || !certificate) return nullptr;
+        X509_set_version(certificate.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        if (X509_sign(certificate.get(), key.get(), EVP_sha256()) <= 0) return nullptr;
+        std::unique_ptr<SSL_CTX, ContextFree> context(SSL_CTX_new(TLS_server_method()));
+        if (!context || SSL_CTX_use_certificate(context.get(), certificate.get()) != 1 ||
+            SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1) {
+            return nullptr;
+        }
+        return context;
+    }
+
+    void Answer(int client) {
+        if (context_) {
+            std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context_.get()), &SSL_free);
+            SSL_set_fd(tls.get(), client);
+            if (SSL_accept(tls.get()) == 1) {
+                SSL* session = tls.get();
+                const std::string path =
+                    ReadRequestPath([session](char* buffer, int size) { return SSL_read(session, buffer, size); });
+                if (!path.empty()) {
+                    ++requestsRead_;
+                    const std::string answer =
+                        "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecret";
+                    SSL_write(session, answer.data(), static_cast<int>(answer.size()));
+                }
+                SSL_shutdown(session);
+            }
+        }
+        ::close(client);
+    }
+
+    std::unique_ptr<SSL_CTX, ContextFree> context_;
+    std::atomic<int> requestsRead_{0};
+    LoopbackServer server_;
+};
+
+class DownLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<HeadlessEngine>();
+        engine_->Scenes().Register("Here", 0, [](engine::Scene& s) { s.CreateRoot("Here"); });
+        engine_->Scenes().Register("There", 1, [](engine::Scene& s) { s.CreateRoot("There"); });
+        ASSERT_TRUE(engine_->Scenes().LoadScene("Here"));
+        std::filesystem::create_directories(Folder());
+    }
+    void TearDown() override { engine_.reset(); }
+
+    using Done = std::vector<std::shared_ptr<DownloadRequest>>;
+    // Frames (with a little real time for the server) until `count` requests are done or 10 s passed.
+    void AwaitAll(const Done& done, std::size_t count) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (done.size() < count && std::chrono::steady_clock::now() < until) {
+            engine_->AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    // The one finished request of a memory download of `url`.
+    std::shared_ptr<DownloadRequest> Fetch(const std::string& url) {
+        Done done;
+        DownLoad::Instance().DownloadFile(url, [&](const auto& r) { done.push_back(r); });
+        AwaitAll(done, 1);
+        return done.size() == 1 ? done[0] : nullptr;
+    }
+    std::filesystem::path Folder() const { return engine_->TempDir() / "downloads"; }
+    std::filesystem::path File(const std::string& name) const { return Folder() / name; }
+    // The names of the entries in the downloads folder.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    LogCapture logs_;
+    TinyHttpServer server_;
+    std::unique_ptr<HeadlessEngine> engine_;
+};
+
+TEST_F(DownLoadTest, AnswersReachTheCallbackAsTheServerGaveThem) {
+    struct Case {
+        const char* path;
+        DownloadRequest::Result result;
+        long status;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/hello", DownloadRequest::Result::Success, 200, "hello world"},
+        // The redirect is handed over as it came, not followed.
+        {"/moved", DownloadRequest::Result::ProtocolError, 302, ""},
+        {"/missing", DownloadRequest::Result::ProtocolError, 404, "not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto request = Fetch(server_.Url(c.path));
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->result, c.result);
+        EXPECT_EQ(request->responseCode, c.status);
+        EXPECT_EQ(request->Text(), c.body);
+        EXPECT_EQ(request->error.empty(), c.result == DownloadRequest::Result::Success);
+    }
+    EXPECT_EQ(server_.Connections(), 3) << "the redirect's target was never asked for";
+}
+
+TEST_F(DownLoadTest, TheFileFormWritesTheGivenPathAndAFailedAnswerLeavesTheFileAlone) {
+    const std::filesystem::path target = File("content.bin");
+    Done done;
+    DownLoad::Instance().DownloadFile(server_.Url("/hello"), target, [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->result, DownloadRequest::Result::Success);
+    EXPECT_EQ(done[0]->path, target);
+    EXPECT_TRUE(done[0]->data.empty()) << "the body went to the file";
+    EXPECT_EQ(Read(target), "hello world");
+
+    DownLoad::Instance().DownloadFile(server_.Url("/missing"), target, [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 2);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[1]->responseCode, 404);
+    EXPECT_EQ(Read(target), "hello world");
+    // Nothing but the file itself is left in its folder.
+    EXPECT_EQ(Entries(), std::vector<std::string>{"content.bin"});
+}
+
+TEST_F(DownLoadTest, TwoDownloadsRunTogetherAndEachCallbackGetsItsOwnRequest) {
+    Done done;
+    DownLoad::Instance().DownloadFile(server_.Url("/hello"), [&](const auto& r) { done.push_back(r); });
+    DownLoad::Instance().DownloadFile(server_.Url("/missing"), [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 2);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_NE(done[0], done[1]);
+    std::vector<long> codes = {done[0]->responseCode, done[1]->responseCode};
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, (std::vector<long>{200, 404}));
+}
+
+TEST_F(DownLoadTest, AServerThatDoesNotAnswerEndsInATimeOut) {
+    Done done;
+    DownLoad& downloader = DownLoad::Instance();
+    downloader.SetTimeoutSeconds(1);
+    downloader.DownloadFile(server_.Url("/slow"), [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done[0]->timedOut);
+    EXPECT_EQ(done[0]->result, DownloadRequest::Result::ConnectionError);
+    EXPECT_FALSE(done[0]->error.empty());
+}
+
+TEST_F(DownLoadTest, ADownloadWaitingWhenTheSceneChangesNeverCallsBack) {
+    bool called = false;
+    DownLoad* first = &DownLoad::Instance();
+    first->DownloadFile(server_.Url("/slow"), File("late.bin"), [&](const auto&) { called = true; });
+    engine_->AdvanceFrames(2);
+    ASSERT_TRUE(engine_->Scenes().LoadScene("There"));
+    engine_->AdvanceFrames(5);
+    EXPECT_FALSE(called);
+    // Nor does it leave a partial file.
+    EXPECT_TRUE(Entries().empty());
+    // The next use makes a downloader of the new scene.
+    EXPECT_EQ(engine_->Scenes().ActiveScene()->Find("DownLoad"), nullptr);
+    DownLoad::Instance();
+    EXPECT_NE(engine_->Scenes().ActiveScene()->Find("DownLoad"), nullptr);
+}
+
+TEST_F(DownLoadTest, OnlyWebAddressesAreFetched) {
+    const std::filesystem::path local = File("secret.txt");
+    std::ofstream(local) << "local";
+    const std::vector<std::string> urls = {"file://" + local.string(), "ftp://127.0.0.1/secret.txt",
+                                           // A line break cannot add a header of its own.
+                                           server_.Url("/hello") + "\r\nX-Injected: 1"};
+    for (const std::string& url : urls) {
+        SCOPED_TRACE(url);
+        const auto request = Fetch(url);
+        ASSERT_NE(request, nullptr);
+        EXPECT_NE(request->result, DownloadRequest::Result::Success);
+        EXPECT_TRUE(request->data.empty());
+        EXPECT_FALSE(request->error.empty());
+    }
+    EXPECT_EQ(server_.Connections(), 0);
+}
+
+TEST_F(DownLoadTest, APathThatIsNoFileInAnExistingFolderIsRefusedBeforeAnythingIsSent) {
+    std::filesystem::create_directories(File("folder"));
+    const std::filesystem::path outside = engine_->TempDir() / "outside.bin";
+    const std::filesystem::path cases[] = {
+        {},
+        Folder() / ".." / "outside.bin",  // climbs out of the folder its caller meant
+        File("folder"),                   // a folder
+        Folder() / "",                    // no file name
+        File("missing") / "content.bin",  // a folder that is not there
+        "/dev/null",                      // a device
+    };
+    for (const std::filesystem::path& path : cases) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(DownLoad::WhyNotATarget(path).empty());
+        Done done;
+        DownLoad::Instance().DownloadFile(server_.Url("/hello"), path, [&](const auto& r) { done.push_back(r); });
+        // Told at once, inside the call.
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0]->result, DownloadRequest::Result::DataProcessingError);
+        EXPECT_FALSE(done[0]->error.empty());
+    }
+    EXPECT_EQ(server_.Connections(), 0);
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
+    EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "a download was refused"));
+    EXPECT_EQ(DownLoad::WhyNotATarget(File("content.bin")), "");
+}
+
+TEST_F(DownLoadTest, ALinkLeftWhereThePartialFileWouldGoIsNeverWrittenThrough) {
+    // Whatever names lie beside the target, the body goes to a file made afresh.
+    const std::filesystem::path victim = engine_->TempDir() / "victim.txt";
+    std::ofstream(victim) << "untouched";
+    std::filesystem::create_symlink(victim, File("content.bin.part"));
+    Done done;
+    DownLoad::Instance().DownloadFile(server_.Url("/hello"), File("content.bin"),
+                                      [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->result, DownloadRequest::Result::Success);
+    EXPECT_EQ(Read(File("content.bin")), "hello world");
+    EXPECT_EQ(Read(victim), "untouched");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"content.bin", "content.bin.part"}));
+}
+
+TEST_F(DownLoadTest, AnHttpsPeerWhoseCertificateDoesNotHoldIsNeverSentTheRequest) {
+    SelfSignedHttpsServer https;
+    ASSERT_TRUE(https.ContextReady());
+    const auto request = Fetch(https.Url("/hello"));
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->result, DownloadRequest::Result::ConnectionError);
+    EXPECT_NE(request->error.find("certificate"), std::string::npos) << request->error;
+    EXPECT_TRUE(request->data.empty());
+    EXPECT_FALSE(https.AnyRequestRead());
+}
+
+}  // namespace
+}  // namespace quillfen::test
