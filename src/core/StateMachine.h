@@ -18,7 +18,7 @@ public:
     // enters the new one (if any). Changing to the current state exits and
     // re-enters it. Enter may itself change state; the inner change then wins.
     void ChangeState(IState<T>* state) {
-        previousState_ = currentState_;
+        SetPreviousState(currentState_);
         if (previousState_) previousState_->Exit(*owner_);
         currentState_ = state;
         if (currentState_) currentState_->Enter(*owner_);
@@ -46,10 +46,13 @@ public:
 
     // Test seam: the state machine tests read the state entered.
     IState<T>* GetCurrentState() const { return currentState_; }
+    IState<T>* GetGlobalState() const { return globalState_; }
     // Sets the global state without entering it.
     void SetGlobalState(IState<T>* state) { globalState_ = state; }
     // Test seam: the state machine tests read the state left.
     IState<T>* GetPreviousState() const { return previousState_; }
+    // Records the state left; ChangeState writes it, and nothing is exited or entered.
+    void SetPreviousState(IState<T>* state) { previousState_ = state; }
 
     // True when the current state is the singleton of class S.
     template <class S>

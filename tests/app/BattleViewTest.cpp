@@ -232,12 +232,11 @@ TEST_F(BattleViewTest, AHitTintsItsRolesSpriteInsteadOfCoveringIt) {
         if (EffectHandler* effect = ref.Get()) effect->remainingLife = 0.0f;
     }
     // A hit effect on the role's foot, and one in the open between the two sides.
-    const auto hit = std::dynamic_pointer_cast<EffectHandler>(
-        effects->SpawnEffect("Prefab/VFX/VFX_HealOnce", hurtNode->Position(), hurtNode->Rotation()));
-    ASSERT_TRUE(hit);
+    EffectSystem::HandlerRef hit = effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *hurtNode);
+    ASSERT_TRUE(hit.Get());
     engine::Node::Ptr open = engine::Node::Create("Open");
     open->SetPosition({-5.0f, 0.0f, -5.0f});
-    ASSERT_TRUE(effects->SpawnEffect("Prefab/VFX/VFX_HealOnce", open->Position(), open->Rotation()));
+    ASSERT_TRUE(effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *open).Get());
 
     const auto spriteOf = [&](const std::vector<WorldPrimitive>& items, const engine::Node* node) {
         const engine::Vector3 at = node->Position();

@@ -8,6 +8,7 @@
 #include "BattleStandIns.h"
 #include "core/BattleEntity.h"
 #include "core/Camp.h"
+#include "core/EntityEvents.h"
 #include "core/EventIds.h"
 #include "core/SystemContainer.h"
 #include "support/LogCapture.h"
@@ -33,8 +34,10 @@ struct Observer {
     std::string name;
     std::vector<std::string>* log;
     std::function<void()> action;
-    void OnEvent(std::int32_t entityId, const std::shared_ptr<GameEntity>&) {
+    std::shared_ptr<GameEntity> about;
+    void OnEvent(std::int32_t entityId, const std::shared_ptr<GameEntity>& entity) {
         log->push_back(name + "@" + std::to_string(entityId));
+        about = entity;
         if (action) action();
     }
     EntityEventHandler Handler() { return {this, &Observer::OnEvent}; }
@@ -57,7 +60,7 @@ protected:
     BattleWorld world;
     MessageDispatcher& dispatcher = world.GetDispatcher();
     Names log;
-    Observer own{"own", &log, {}}, any{"any", &log, {}}, zero{"zero", &log, {}};
+    Observer own{"own", &log, {}, {}}, any{"any", &log, {}, {}}, zero{"zero", &log, {}, {}};
 };
 
 TEST_F(MessageDispatcherTest, PerEntityHandlersRunBeforeAnyEntityHandlers) {
@@ -85,7 +88,7 @@ TEST_F(MessageDispatcherTest, HandlerBuiltAnewIsTheSameForAddingAndRemoving) {
 }
 
 TEST_F(MessageDispatcherTest, ChangesDuringAPostCountFromTheNextPost) {
-    Observer third{"third", &log, {}};
+    Observer third{"third", &log, {}, {}};
     dispatcher.AddHandler(own.Handler(), EventIds::Critical, 1);
     dispatcher.AddHandler(any.Handler(), EventIds::Critical, 1);
     own.action = [&] {
@@ -97,7 +100,7 @@ TEST_F(MessageDispatcherTest, ChangesDuringAPostCountFromTheNextPost) {
 }
 
 TEST_F(MessageDispatcherTest, ANestedPostOfTheSameListKeepsTheOuterPostProtected) {
-    Observer third{"third", &log, {}};
+    Observer third{"third", &log, {}, {}};
     dispatcher.AddHandler(own.Handler(), EventIds::Dodge, 4);
     dispatcher.AddHandler(any.Handler(), EventIds::Dodge, 4);
     bool nested = false;
@@ -164,7 +167,7 @@ TEST_F(MessageDispatcherTest, RegistryKeepsOneEntryPerIdAndNeverReusesIds) {
     EXPECT_EQ(world.GetEntity(goneId), nullptr) << "the registry does not keep entities alive";
 }
 
-TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystems) {
+TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystemsAndDispatcher) {
     TestRole loose;
     EXPECT_EQ(loose.GetSystem<BattleWorld>(), nullptr) << "never spawned";
     auto role = Spawn();
@@ -173,6 +176,25 @@ TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystems) {
     auto worldPtr = std::shared_ptr<BattleWorld>(&world, [](BattleWorld*) {});
     container.Register<BattleWorld>(worldPtr);
     EXPECT_EQ(role->GetSystem<BattleWorld>(), &world);
+
+    EntityEvents::Subscribe(*role, EventIds::Dodge, own.Handler());
+    EntityEvents::SubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
+    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, role->GetId()), 1u);
+    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge), 1u);
+    log.clear();
+    auto dodger = Spawn();
+    EntityEvents::Post(*role, EventIds::Dodge, dodger);
+    EXPECT_EQ(log, (Names{"own@" + std::to_string(role->GetId()), "any@" + std::to_string(role->GetId())}));
+    EXPECT_EQ(own.about, dodger) << "the entity the event is about reaches the handler";
+    EntityEvents::Unsubscribe(*role, EventIds::Dodge, own.Handler());
+    EntityEvents::UnsubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
+    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, role->GetId()) + dispatcher.HandlerCount(EventIds::Dodge), 0u);
+
+    test::LogCapture logs;
+    EntityEvents::Subscribe(loose, EventIds::Dodge, own.Handler());
+    EntityEvents::Post(loose, EventIds::Dodge);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "has no world"));
+    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, loose.GetId()), 0u) << "nothing reaches another world";
 }
 
 }  // namespace

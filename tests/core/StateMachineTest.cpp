@@ -88,9 +88,25 @@ TEST(StateMachine, ChangesTrackPreviousStateAndReenterTheCurrentOne) {
     EXPECT_EQ(u.machine.GetCurrentState(), nullptr);
 }
 
+TEST(StateMachine, SettingThePreviousStateRunsNothingAndTheNextChangeOverwritesIt) {
+    Unit u;
+    u.machine.ChangeState(&IdleState::Instance());
+    u.trace.clear();
+    u.machine.SetPreviousState(&DeadState::Instance());
+    EXPECT_EQ(u.machine.GetPreviousState(), &DeadState::Instance());
+    EXPECT_TRUE(u.trace.empty()) << "recording a state neither exits nor enters it";
+
+    u.machine.ChangeState(&DeadState::Instance());
+    EXPECT_EQ(u.trace, (Trace{"exit idle", "enter dead"})) << "the current state is the one left";
+    EXPECT_EQ(u.machine.GetPreviousState(), &IdleState::Instance());
+}
+
 TEST(StateMachine, AChangeMadeByTheGlobalStateRunsInTheSameStep) {
     Unit u;
+    EXPECT_EQ(u.machine.GetGlobalState(), nullptr);
     u.machine.SetGlobalState(&GlobalState::Instance());
+    EXPECT_EQ(u.machine.GetGlobalState(), &GlobalState::Instance());
+    EXPECT_TRUE(u.trace.empty()) << "a global state is set, never entered";
     u.machine.ChangeState(&IdleState::Instance());
     u.trace.clear();
     u.machine.Tick(33);

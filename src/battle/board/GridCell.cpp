@@ -38,6 +38,11 @@ void GridCell::BindHandler(BaseGridHandler& newHandler) {
     handler = &newHandler;
 }
 
+void GridCell::UnbindHandler(BaseGridHandler& oldHandler) {
+    oldHandler.SetGrid(nullptr);
+    handler = nullptr;
+}
+
 void GridCell::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool /*tryMerge*/) {
     SetRole(newRole);
 }

@@ -44,6 +44,8 @@ public:
     void SetRole(const std::shared_ptr<RoleEntity>& newRole) override;
 
     virtual void BindHandler(BaseGridHandler& newHandler);
+    // Clears the link both ways: the handler forgets the cell and the cell its handler.
+    virtual void UnbindHandler(BaseGridHandler& oldHandler);
     // Puts the role on the cell; with tryMerge the kind may merge three copies afterwards.
     void PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) override;
     // The kind's placement again for the role already here, without a merge.

@@ -78,12 +78,23 @@ void LogicTransformLerp::SnapToLogic() {
     rotationFrame_ = -1;
 }
 
+engine::Node* LogicTransformLerp::GetParent() const {
+    engine::Node* node = owner_.Get();
+    return node ? node->Parent() : nullptr;
+}
+
 void LogicTransformLerp::SetParent(engine::Node* parent) {
     if (engine::Node* node = owner_.Get()) node->SetParent(parent);
 }
 
 void LogicTransformLerp::SetScale(engine::Vector3 scale) {
     if (engine::Node* node = owner_.Get()) node->SetLocalScale(scale);
+}
+
+engine::Node* LogicTransformLerp::GetChild(int index) const {
+    engine::Node* node = owner_.Get();
+    if (!node || index < 0) return nullptr;
+    return node->Child(static_cast<std::size_t>(index));
 }
 
 }  // namespace quillfen

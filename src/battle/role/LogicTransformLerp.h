@@ -39,8 +39,25 @@ public:
     void SnapToLogic() override;
 
     engine::NodeHandle GetLogicGameObject() const { return owner_; }
+    LogicTransformLerp& GetLogicTransform() { return *this; }
+    // The parent of the owner's node; null without an owner or a parent.
+    engine::Node* GetParent() const;
     void SetParent(engine::Node* parent);
     void SetScale(engine::Vector3 scale);
+    // The owner's child at the index; null without an owner or outside its children.
+    engine::Node* GetChild(int index) const;
+    // The component T on the owner's node itself, or null.
+    template <class T>
+    T* GetRootComponent() const {
+        engine::Node* node = owner_.Get();
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+    // The first component T on the owner's node or below it, depth first, on active nodes only; or null.
+    template <class T>
+    T* GetViewComponent() const {
+        engine::Node* node = owner_.Get();
+        return node ? node->GetComponentInChildren<T>() : nullptr;
+    }
 
     // Test seam: lets the view tests read the raw halves the drawing blends.
     engine::Vector3 GetPreviousPosition() const { return previousPosition_; }

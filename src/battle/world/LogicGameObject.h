@@ -23,6 +23,10 @@ public:
     LogicTransformLerp& transform() { return *logicTransform_; }
     // The same, shared, for the role view and the projectiles that keep it weakly.
     const std::shared_ptr<LogicTransformLerp>& sharedTransform() const { return logicTransform_; }
+    // The scene object that carries this component: its node is also its engine transform,
+    // where the logic transform writes the drawn pose.
+    engine::Node& transformSrc() const { return GetNode(); }
+    engine::Node& gameObjectSrc() const { return GetNode(); }
     void SetActive(bool active) { GetNode().SetActive(active); }
 
 private:

@@ -38,6 +38,9 @@ TEST_F(BoardCellsTest, BaseKeepsCellRoleAndHandlerLinked) {
         cell->BindHandler(*handler);
         EXPECT_EQ(cell->GetHandler(), handler);
         EXPECT_EQ(handler->Grid(), cell.get());
+        cell->UnbindHandler(*handler);
+        EXPECT_EQ(cell->GetHandler(), nullptr);
+        EXPECT_EQ(handler->Grid(), nullptr);
     }
     const auto sellCell = std::make_shared<SellSlot>(0);
     GridCell& sell = *sellCell;

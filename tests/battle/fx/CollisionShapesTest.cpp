@@ -7,6 +7,9 @@
 #include "battle/fx/collision/VCollisionBox.h"
 #include "battle/fx/collision/VCollisionCylinderSector.h"
 #include "battle/fx/collision/VCollisionSphere.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/LogicTransformLerp.h"
+#include "core/SystemContainer.h"
 
 namespace quillfen {
 namespace {
@@ -57,6 +60,7 @@ TEST(VCollisionBox, PlacementFromOwner) {
     EXPECT_EQ(cube.AxisZ(), VInt3(0, 0, 1000));
     EXPECT_EQ(cube.WorldExtends(), VInt3::half);
     EXPECT_EQ(cube.WorldRadius(), 500);
+    EXPECT_EQ(cube.AvgCollisionRadius(), 500);
 
     auto turnedOwner = MakeBox(VInt3::one, VInt3::zero, {1000, 0, 0}, {0, 0, 500});
     VCollisionBox& turned = *turnedOwner;
@@ -68,6 +72,7 @@ TEST(VCollisionBox, PlacementFromOwner) {
     VCollisionBox& tall = *tallOwner;
     EXPECT_EQ(tall.WorldExtends(), VInt3(500, 1000, 1500));
     EXPECT_EQ(tall.WorldRadius(), 1500);
+    EXPECT_EQ(tall.AvgCollisionRadius(), 1000);
 }
 
 TEST(VCollisionBox, LengthenedForward) {
@@ -137,16 +142,61 @@ TEST(VCollisionBox, BoxSphereBothOrders) {
     EXPECT_EQ(box.ClosestPoint({100, 200, -300}), VInt3(100, 200, -300));
 }
 
-TEST(VCollisionBox, DisabledShapesNeverMeet) {
+TEST(VCollisionBox, DisabledLeavesScratchAlone) {
     auto boxOwner = MakeBox(VInt3::one, VInt3::zero);
     VCollisionBox& box = *boxOwner;
     auto sphere = MakeSphere(100, {600, 0, 0});
     ASSERT_TRUE(box.Intersects(*sphere));
+    EXPECT_EQ(box.TempDist(), VInt3(-600, 0, 0)) << "the box's centre less the sphere's";
+    EXPECT_EQ(box.TempRadius(), 600);
     sphere->enable = false;
+    auto far = MakeSphere(100, {9000, 0, 0});
+    far->enable = false;
     EXPECT_FALSE(box.Intersects(*sphere));
-    sphere->enable = true;
+    EXPECT_FALSE(box.Intersects(*far));
+    EXPECT_EQ(box.TempDist(), VInt3(-600, 0, 0));
+    EXPECT_EQ(box.TempRadius(), 600);
     box.enable = false;
     EXPECT_FALSE(Both(box, *MakeSphere(100, VInt3::zero)));
+    EXPECT_EQ(box.TempDist(), VInt3(-600, 0, 0));
+}
+
+TEST(VCollisionBox, BoundsAndCorners) {
+    auto boxOwner = MakeBox({1000, 2000, 3000}, {1000, 40, 2000});
+    VCollisionBox& box = *boxOwner;
+    VInt2 min, size;
+    box.GetBounds2D(min, size);
+    EXPECT_EQ(min, VInt2(-500, 500));
+    EXPECT_EQ(size, VInt2(3000, 3000));
+    const auto corners = MakeBox(VInt3::one, VInt3::zero)->GetCorners();
+    EXPECT_EQ(corners[0], engine::Vector3(-0.5f, 0.5f, -0.5f));
+    EXPECT_EQ(corners[6], engine::Vector3(0.5f, -0.5f, 0.5f));
+    EXPECT_EQ(corners[2], engine::Vector3(0.5f, 0.5f, 0.5f)) << "the upper face first";
+    EXPECT_EQ(corners[4], engine::Vector3(-0.5f, -0.5f, -0.5f));
+}
+
+TEST(VCollisionBox, BoundsTakeTheRadiusBeforeTheirRefreshAndTheMeanRadiusAfterIt) {
+    SystemContainer systems;
+    BattleRuntime::Binding running{systems};
+    engine::Node::Ptr node = engine::Node::Create("Owner");
+    LogicTransformLerp owner{node->Handle()};
+    owner.SetPosition({1.0f, 0.0f, 2.0f});
+    auto boxOwner = MakeBox(VInt3::one, VInt3::zero);
+    VCollisionBox& box = *boxOwner;
+    box.SetHandle(&owner);
+    box.SetSize({1000, 2000, 3000});
+
+    VInt2 min, size;
+    box.GetBounds2D(min, size);
+    EXPECT_EQ(min, VInt2(500, 1500)) << "the new centre with the old radius 500";
+    EXPECT_EQ(size, VInt2(1000, 1000));
+    box.GetBounds2D(min, size);
+    EXPECT_EQ(min, VInt2(-500, 500));
+    EXPECT_EQ(size, VInt2(3000, 3000));
+
+    box.SetSize({4000, 1000, 2000});
+    EXPECT_EQ(box.AvgCollisionRadius(), 1500) << "refreshed first: (2000 + 1000) >> 1";
+    box.SetHandle(nullptr);
 }
 
 TEST(VCollisionSphere, SphereSphere) {
@@ -179,7 +229,7 @@ TEST(VCollisionSphere, OutlineCircles) {
     EXPECT_FALSE(CollisionOutline::IntersectsOutline(*big, box));
 }
 
-TEST(VCollisionSphere, Placement) {
+TEST(VCollisionSphere, PlacementAndBounds) {
     EXPECT_EQ(MakeSphere(500, {1000, 0, 2000}, {1000, 0, 0}, {0, 300, 0})->WorldPos(), VInt3(1000, 300, 2000));
     EXPECT_EQ(MakeSphere(500, VInt3::zero, {1000, 0, 0}, {500, 0, 0})->WorldPos(), VInt3(0, 0, -500));
     EXPECT_EQ(MakeSphere(500, VInt3::zero, kFacingZ, {500, 0, 0})->WorldPos(), VInt3(500, 0, 0));
@@ -187,12 +237,25 @@ TEST(VCollisionSphere, Placement) {
     VCollisionSphere fresh;
     fresh.SetRadius(200);
     EXPECT_EQ(fresh.WorldRadius(), 500);
+    EXPECT_EQ(fresh.AvgCollisionRadius(), 500);
     fresh.UpdateTransform(VInt3::zero, kFacingZ);
     EXPECT_EQ(fresh.WorldRadius(), 200);
+    EXPECT_EQ(fresh.AvgCollisionRadius(), 200);
     fresh.SetPos({7, 7, 7});
     fresh.UpdateTransform({5, 5, 5}, kFacingZ, 999);  // ignored
     EXPECT_TRUE(fresh.dirty);
     EXPECT_EQ(fresh.WorldPos(), VInt3::zero);
+
+    VInt2 min, size;
+    auto placed = MakeSphere(500, {1000, 70, 2000});
+    placed->GetBounds2D(min, size);
+    EXPECT_EQ(min, VInt2(500, 1500));
+    EXPECT_EQ(size, VInt2(1000, 1000));
+    placed->SetRadius(300);
+    placed->GetBounds2D(min, size);
+    EXPECT_EQ(min, VInt2(700, 1700)) << "the radius as set, not the placed one";
+    EXPECT_EQ(size, VInt2(600, 600));
+    EXPECT_EQ(placed->AvgCollisionRadius(), 500);
 }
 
 TEST(VCollisionCylinderSector, EdgeDirections) {
@@ -231,6 +294,22 @@ TEST(VCollisionCylinderSector, FanAgainstSpheres) {
             << c.degree << "/" << c.rotation << " at " << c.centre.x << "," << c.centre.y << "," << c.centre.z;
         EXPECT_EQ(CollisionOutline::IntersectsOutline(*sphere, *fan), c.hit);
     }
+}
+
+TEST(VCollisionCylinderSector, ReachAndBoundsReadTheFieldsWithoutARefresh) {
+    VCollisionCylinderSector fan;
+    fan.SetPos({0, 0, 200});
+    fan.UpdateTransform({1000, 0, 1000}, {1000, 0, 0});
+    EXPECT_EQ(fan.AvgCollisionRadius(), 500);
+    VInt2 min, size;
+    fan.GetBounds2D(min, size);
+    EXPECT_EQ(min, VInt2(700, 500)) << "around the apex at (1200, 1000)";
+    EXPECT_EQ(size, VInt2(1000, 1000));
+    fan.SetRadius(800);
+    EXPECT_EQ(fan.AvgCollisionRadius(), 800);
+    fan.GetBounds2D(min, size);
+    EXPECT_EQ(min, VInt2(400, 200)) << "the new reach around the apex last placed";
+    EXPECT_EQ(size, VInt2(1600, 1600));
 }
 
 TEST(VCollisionCylinderSector, SettersAndPlacement) {

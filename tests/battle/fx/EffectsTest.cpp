@@ -90,8 +90,14 @@ TEST_F(EffectsTest, SpawnAtLogicPoseNotTheDrawnOne) {
     test::FakeLogicTransform at;
     at.position = {4, 0, 2};
     at.rotation = engine::Quaternion::Euler(0, 90, 0);
+    auto drawn = engine::Node::Create("Drawn");
+    drawn->SetPosition({3, 0, 2});
     EffectHandler* handler = battle.effects->SpawnEffect(kPlain, at).Get();
     EXPECT_EQ(handler->GetNode().Position(), engine::Vector3(4, 0, 2));
+    EffectHandler* onObject = battle.effects->SpawnAtObject(kPlain, *drawn).Get();
+    ASSERT_NE(onObject, nullptr);
+    EXPECT_EQ(onObject->GetNode().Position(), engine::Vector3(3, 0, 2));
+    EXPECT_EQ(onObject->GetNode().Parent(), battle.effects->EffectParent());
 }
 
 TEST_F(EffectsTest, FullPoolDestroysTheReturnedObject) {

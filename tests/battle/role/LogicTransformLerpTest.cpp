@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "assets/Poolable.h"
+#include "battle/fx/collision/SCollisionComponent.h"
 #include "battle/role/BattleRuntime.h"
 #include "battle/role/LogicTransformLerp.h"
 #include "core/SystemContainer.h"
@@ -84,6 +86,40 @@ TEST_F(LogicTransformLerpTest, TurnTowardFacesTheOtherAndIdentityWhenTogether) {
     EXPECT_EQ(transform.GetRotation(), engine::Quaternion::Identity());
     transform.MoveTo({1.0f, 2.0f, 3.0f}, 99.0f);
     EXPECT_EQ(transform.GetPosition(), (engine::Vector3{1.0f, 2.0f, 3.0f}));
+}
+
+TEST_F(LogicTransformLerpTest, SceneOperationsReachTheOwnersNodeAndItsComponents) {
+    EXPECT_EQ(&transform.GetLogicTransform(), &transform);
+    EXPECT_EQ(transform.GetParent(), nullptr);
+    engine::Node::Ptr units = engine::Node::Create("Units");
+    transform.SetParent(units.get());
+    EXPECT_EQ(transform.GetParent(), units.get());
+
+    engine::Node* model = node->CreateChild("Model");
+    engine::Node* hidden = node->CreateChild("Hidden");
+    EXPECT_EQ(transform.GetChild(0), model);
+    EXPECT_EQ(transform.GetChild(1), hidden);
+    EXPECT_EQ(transform.GetChild(2), nullptr);
+    EXPECT_EQ(transform.GetChild(-1), nullptr);
+
+    EXPECT_EQ(transform.GetRootComponent<Poolable>(), nullptr);
+    Poolable* pooled = node->AddComponent<Poolable>();
+    EXPECT_EQ(transform.GetRootComponent<Poolable>(), pooled);
+
+    hidden->SetActive(false);
+    hidden->AddComponent<SCollisionComponent>();
+    EXPECT_EQ(transform.GetViewComponent<SCollisionComponent>(), nullptr) << "only active objects count";
+    SCollisionComponent* body = model->CreateChild("Body")->AddComponent<SCollisionComponent>();
+    EXPECT_EQ(transform.GetViewComponent<SCollisionComponent>(), body) << "found below the owner's node";
+    EXPECT_EQ(transform.GetRootComponent<SCollisionComponent>(), nullptr) << "the root looks at its own node only";
+    SCollisionComponent* own = node->AddComponent<SCollisionComponent>();
+    EXPECT_EQ(transform.GetViewComponent<SCollisionComponent>(), own) << "the owner's node comes first";
+
+    LogicTransformLerp ownerless{engine::NodeHandle{}};
+    EXPECT_EQ(ownerless.GetParent(), nullptr);
+    EXPECT_EQ(ownerless.GetChild(0), nullptr);
+    EXPECT_EQ(ownerless.GetRootComponent<Poolable>(), nullptr);
+    EXPECT_EQ(ownerless.GetViewComponent<SCollisionComponent>(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/skills/passive/JumpBullet.h"
 #include "battle/skills/passive/LavaOut.h"
 #include "battle/skills/passive/SandStorm.h"
+#include "battle/skills/passive/SharpSheild.h"
 #include "battle/skills/passive/SoulFire.h"
 #include "battle/skills/passive/StoneSkin.h"
 #include "battle/skills/passive/ThunderCall.h"
@@ -195,6 +196,17 @@ TEST_F(PassiveSkillTest, SharpSheildSendsAShareBackOnce) {
     owner->TakeDamage(Hit(target, 5000.0f));
     EXPECT_TRUE(owner->IsDead());
     EXPECT_FLOAT_EQ(Health(target), 970.0f) << "the killing hit is not answered";
+}
+
+TEST_F(PassiveSkillTest, SharpSheildHooksItsOnDamagedOnTheOwner) {
+    auto owner = Owner("Thorns");
+    SharpSheild* thorns = SpecialOf<SharpSheild>(owner);
+    ASSERT_NE(thorns, nullptr);
+    const std::size_t hooked = owner->onDamaged.Count();
+    owner->onDamaged.Remove(DamageHook::Callback(thorns, &SharpSheild::OnDamaged));
+    EXPECT_EQ(owner->onDamaged.Count(), hooked - 1) << "the handler on the role's onDamaged is OnDamaged";
+    owner->TakeDamage(Hit(target, 100.0f));
+    EXPECT_FLOAT_EQ(Health(target), 1000.0f) << "and nothing else answers the hit";
 }
 
 // Reads a role's Health when the hook it sits on runs.

@@ -88,6 +88,8 @@ TEST_F(SceneObjects, LogicGameObjectKeepsItsTransformAcrossReuse) {
     logic->Awake();
     EXPECT_EQ(&logic->transform(), first);
     EXPECT_EQ(first->GetLogicGameObject().Get(), view.get());
+    EXPECT_EQ(&logic->transformSrc(), view.get());
+    EXPECT_EQ(&logic->gameObjectSrc(), view.get());
 }
 
 TEST_F(SceneObjects, PassThroughsCallOnlyWhatIsSet) {

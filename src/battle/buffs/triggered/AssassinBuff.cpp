@@ -10,7 +10,7 @@ namespace quillfen {
 
 void AssassinBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     PropertyChange::OnAdd(role);
-    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &AssassinBuff::HandleHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &AssassinBuff::OnAfterHit));
 }
 
 void AssassinBuff::OnRemove(bool replaced) {

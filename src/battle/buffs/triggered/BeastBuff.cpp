@@ -11,7 +11,7 @@ namespace quillfen {
 
 void BeastBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     PropertyChange::OnAdd(role);
-    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &BeastBuff::HandleHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &BeastBuff::OnAfterHit));
 }
 
 void BeastBuff::OnRemove(bool replaced) {

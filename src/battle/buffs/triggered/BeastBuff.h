@@ -24,7 +24,8 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
 
-    // The attack skill's onAfterHit, with the hit's record.
+    // The attack skill's onAfterHit, with the hit's record: runs HandleHit.
+    void OnAfterHit(const std::shared_ptr<DamageInfo>& hit) { HandleHit(hit); }
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
 protected:

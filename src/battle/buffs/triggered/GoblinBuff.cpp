@@ -37,7 +37,7 @@ GoblinBuffTarget* CountOn(RoleEntity& target) {
 
 void GoblinBuff::OnAdd(const std::shared_ptr<RoleEntity>& role) {
     BuffBase::OnAdd(role);
-    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &GoblinBuff::HandleHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &GoblinBuff::OnAfterHit));
 }
 
 void GoblinBuff::OnRemove(bool /*replaced*/) {

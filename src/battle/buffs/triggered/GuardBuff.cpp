@@ -11,7 +11,7 @@ namespace quillfen {
 namespace {
 
 DamageHook::Callback HitHandler(GuardBuff* guard) {
-    return DamageHook::Callback(guard, &GuardBuff::HandleHit);
+    return DamageHook::Callback(guard, &GuardBuff::OnHit);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
 
-    // The holder's onHit: strikes the attacker of the hit back; a hit without a record or an attacker is ignored.
+    // The holder's onHit, with the hit's record: runs HandleHit.
+    void OnHit(const std::shared_ptr<DamageInfo>& hit) { HandleHit(hit); }
+    // Strikes the attacker of the hit back; a hit without a record or an attacker is ignored.
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
 protected:

@@ -16,7 +16,7 @@ void WeaponPoison::OnAdd(const std::shared_ptr<RoleEntity>& role) {
         engine::Log::Error("Buff", "Buff " + id + " has level " + std::to_string(cfg->level) +
                                        "; WeaponPoison needs 1, 2 or 3 and deals nothing extra");
     }
-    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &WeaponPoison::HandleHit));
+    if (role) hitHandler.Attach(*role, DamageHook::Callback(this, &WeaponPoison::OnAfterHit));
 }
 
 void WeaponPoison::OnRemove(bool /*replaced*/) {

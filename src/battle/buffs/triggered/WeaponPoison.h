@@ -27,7 +27,8 @@ public:
 
     void OnAdd(const std::shared_ptr<RoleEntity>& role) override;
 
-    // The attack skill's onAfterHit, with the hit's record.
+    // The attack skill's onAfterHit, with the hit's record: runs HandleHit.
+    void OnAfterHit(const std::shared_ptr<DamageInfo>& hit) { HandleHit(hit); }
     void HandleHit(const std::shared_ptr<DamageInfo>& hit);
 
     // The share of Attack for the row's level; none outside 1 to 3.

@@ -48,6 +48,11 @@ VInt3 VCollisionBox::WorldExtends() {
     return worldExtends_;
 }
 
+std::int32_t VCollisionBox::AvgCollisionRadius() {
+    ShapeHandleSync::Sync(*this);
+    return W::Add(worldExtends_.x, worldExtends_.z) >> 1;
+}
+
 void VCollisionBox::PlaceAxes(VInt3 forward) {
     axis_[2] = forward;
     axis_[0] = VInt3::Cross(axis_[1], axis_[2]);
@@ -135,8 +140,9 @@ bool VCollisionBox::Intersects(VCollisionSphere& other) {
     ShapeHandleSync::Sync(other);
     const VInt3 centre = other.RawWorldPos();
     const std::int32_t radius = other.RawWorldRadius();
-    const auto reach = static_cast<std::int64_t>(W::Add(worldRadius_, radius));
-    if (W::Mul(reach, reach) < VInt3::Subtract(worldPos_, centre).sqrMagnitudeLong()) return false;
+    _tempRadius = static_cast<std::int64_t>(W::Add(worldRadius_, radius));
+    _tempDist = VInt3::Subtract(worldPos_, centre);
+    if (W::Mul(_tempRadius, _tempRadius) < _tempDist.sqrMagnitudeLong()) return false;
     const VInt3 closest = ClosestPoint(centre);
     const std::int64_t wide = radius;
     return VInt3::Subtract(centre, closest).sqrMagnitudeLong() <= wide * wide;
@@ -158,6 +164,13 @@ bool VCollisionBox::IntersectsOutline(VCollisionCylinderSector& other) {
     return other.IntersectsOutline(*this);
 }
 
+void VCollisionBox::GetBounds2D(VInt2& min, VInt2& size) {
+    const std::int32_t r = worldRadius_;
+    ShapeHandleSync::Sync(*this);
+    min = VInt2(W::Sub(worldPos_.x, r), W::Sub(worldPos_.z, r));
+    size = VInt2(W::Mul(r, 2), W::Mul(r, 2));
+}
+
 VInt3 VCollisionBox::ClosestPoint(VInt3 point) const {
     const VInt3 d = VInt3::Subtract(point, worldPos_);
     VInt3 result = worldPos_;
@@ -169,5 +182,21 @@ VInt3 VCollisionBox::ClosestPoint(VInt3 point) const {
     return result;
 }
 
+std::array<engine::Vector3, 8> VCollisionBox::GetCorners() const {
+    const auto toFloat = [](VInt3 v) {
+        return engine::Vector3(static_cast<float>(v.x) * 0.001f, static_cast<float>(v.y) * 0.001f,
+                               static_cast<float>(v.z) * 0.001f);
+    };
+    const engine::Vector3 ax = toFloat(axis_[0]), ay = toFloat(axis_[1]), az = toFloat(axis_[2]);
+    const engine::Vector3 e = toFloat(worldExtends_);
+    const engine::Vector3 centre = toFloat(worldPos_);
+    static constexpr float signs[8][3] = {{-1, 1, -1},  {1, 1, -1},  {1, 1, 1},  {-1, 1, 1},
+                                          {-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}};
+    std::array<engine::Vector3, 8> corners;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        corners[k] = ax * (e.x * signs[k][0]) + ay * (e.y * signs[k][1]) + az * (e.z * signs[k][2]) + centre;
+    }
+    return corners;
+}
 
 }  // namespace quillfen

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
 #include "engine/math/Vector.h"
 
@@ -34,6 +35,8 @@ public:
     // sphere near a corner can be reported apart although it overlaps.
     std::int32_t WorldRadius() const { return worldRadius_; }
 
+    // The mean of the two ground-plane half lengths.
+    virtual std::int32_t AvgCollisionRadius();
     bool Intersects(VCollisionBox& other) override;
     bool Intersects(VCollisionSphere& other) override;
     bool Intersects(VCollisionCylinderSector& other) override;
@@ -44,9 +47,17 @@ public:
     // Lengthened by `extra` along the facing: the back face stays put.
     virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
     ShapeKind GetShapeKind() const override { return ShapeKind::Box; }
+    // The square of side 2 x worldRadius around the centre, with the radius read before the refresh.
+    virtual void GetBounds2D(VInt2& min, VInt2& size);
 
     // The point of the box nearest to `point`; no refresh first.
     VInt3 ClosestPoint(VInt3 point) const;
+    // The eight corners in world units, upper face first; no refresh first.
+    std::array<engine::Vector3, 8> GetCorners() const;
+
+    // Scratch of the last box-sphere test that got past its switch checks.
+    VInt3 TempDist() const { return _tempDist; }
+    std::int64_t TempRadius() const { return _tempRadius; }
 
 private:
     void PlaceAxes(VInt3 forward);
@@ -57,6 +68,9 @@ private:
     VInt3 worldExtends_ = VInt3::half;
     std::int32_t worldRadius_ = 0;
     std::array<VInt3, 3> axis_{VInt3(1000, 0, 0), VInt3(0, 1000, 0), VInt3(0, 0, 1000)};
+    // Written by every box-sphere test that passes its switch checks.
+    VInt3 _tempDist = VInt3::zero;
+    std::int64_t _tempRadius = 0;
 };
 
 }  // namespace quillfen

@@ -59,6 +59,10 @@ VInt3 VCollisionCylinderSector::WorldPos() {
     return worldPos_;
 }
 
+std::int32_t VCollisionCylinderSector::AvgCollisionRadius() {
+    return radius_;
+}
+
 void VCollisionCylinderSector::UpdateTransform(VInt3 position, VInt3 forward) {
     // The apex is placed with the unturned facing; the rotation only turns the fan.
     VCollisionSphere::LocalToWorld(worldPos_, localPos_, position, forward);
@@ -138,6 +142,11 @@ bool VCollisionCylinderSector::IntersectsOutline(VCollisionSphere& sphere) {
 
 bool VCollisionCylinderSector::IntersectsOutline(VCollisionCylinderSector& /*other*/) {
     return false;
+}
+
+void VCollisionCylinderSector::GetBounds2D(VInt2& min, VInt2& size) {
+    min = VInt2(W::Sub(worldPos_.x, radius_), W::Sub(worldPos_.z, radius_));
+    size = VInt2(W::Mul(radius_, 2), W::Mul(radius_, 2));
 }
 
 VInt3 VCollisionCylinderSector::ClosestPointOnEdge(VInt3 point, VInt3 origin, VInt3 direction, std::int32_t length) {

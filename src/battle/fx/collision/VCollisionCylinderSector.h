@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
 
 namespace quillfen {
@@ -36,6 +37,8 @@ public:
     VInt3 RightDir() const { return rightDir_; }
     VInt3 LeftDir() const { return leftDir_; }
 
+    // The fan's reach; no refresh first.
+    virtual std::int32_t AvgCollisionRadius();
     bool Intersects(VCollisionBox& box) override;
     bool Intersects(VCollisionSphere& sphere) override;
     bool Intersects(VCollisionCylinderSector& other) override;
@@ -46,6 +49,8 @@ public:
     // A fan cannot be lengthened: nothing changes.
     virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
     ShapeKind GetShapeKind() const override { return ShapeKind::CylinderSector; }
+    // The square around the apex that the reach spans; no refresh first.
+    virtual void GetBounds2D(VInt2& min, VInt2& size);
 
     // The point of an edge (from origin along a direction of length 1000, `length`
     // long) nearest to `point` on the ground plane, at the origin's height.

@@ -30,6 +30,11 @@ std::int32_t VCollisionSphere::WorldRadius() {
     return worldRadius_;
 }
 
+std::int32_t VCollisionSphere::AvgCollisionRadius() {
+    ShapeHandleSync::Sync(*this);
+    return worldRadius_;
+}
+
 void VCollisionSphere::LocalToWorld(VInt3& world, VInt3 local, VInt3 position, VInt3 forward) {
     // No sideways or forward offset: the facing does not matter, so skip the frame.
     if (local.x == 0 && local.z == 0) {
@@ -82,6 +87,12 @@ bool VCollisionSphere::IntersectsOutline(VCollisionSphere& other) {
 
 bool VCollisionSphere::IntersectsOutline(VCollisionCylinderSector& sector) {
     return sector.IntersectsOutline(*this);
+}
+
+void VCollisionSphere::GetBounds2D(VInt2& min, VInt2& size) {
+    ShapeHandleSync::Sync(*this);
+    min = VInt2(W::Sub(worldPos_.x, localRadius_), W::Sub(worldPos_.z, localRadius_));
+    size = VInt2(W::Mul(localRadius_, 2), W::Mul(localRadius_, 2));
 }
 
 }  // namespace quillfen

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
 
 namespace quillfen {
@@ -27,6 +28,7 @@ public:
     VInt3 RawWorldPos() const { return worldPos_; }
     std::int32_t RawWorldRadius() const { return worldRadius_; }
 
+    virtual std::int32_t AvgCollisionRadius();
     bool Intersects(VCollisionBox& box) override;
     bool Intersects(VCollisionSphere& other) override;
     bool Intersects(VCollisionCylinderSector& sector) override;
@@ -38,6 +40,8 @@ public:
     // A sphere cannot be lengthened: nothing changes.
     virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
     ShapeKind GetShapeKind() const override { return ShapeKind::Sphere; }
+    // Uses the radius as set, not the placed one.
+    virtual void GetBounds2D(VInt2& min, VInt2& size);
 
     // A local offset (x right, y up, z forward) placed on an owner's position and facing.
     static void LocalToWorld(VInt3& world, VInt3 local, VInt3 position, VInt3 forward);

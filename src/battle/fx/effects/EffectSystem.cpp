@@ -82,6 +82,10 @@ EffectSystem::HandlerRef EffectSystem::SpawnEffect(const std::string& path, cons
     return SpawnAt(path, at.GetPosition(), at.GetRotation());
 }
 
+EffectSystem::HandlerRef EffectSystem::SpawnAtObject(const std::string& path, const engine::Node& at) {
+    return SpawnAt(path, at.Position(), at.Rotation());
+}
+
 void EffectSystem::LogicTick(int ms) {
     const float seconds = static_cast<float>(ms) * 0.001f;
     BattlePoolRegistry* registry = FindRegistry(*this);

@@ -54,6 +54,8 @@ public:
                                                 engine::Quaternion rotation) override;
     // At the logic pose of a battle object (not the pose being drawn).
     HandlerRef SpawnEffect(const std::string& path, const ILogicTransform& at);
+    // At the world pose of any scene object.
+    HandlerRef SpawnAtObject(const std::string& path, const engine::Node& at);
 
     // The live effects, in update order.
     const std::vector<HandlerRef>& Effects() const { return effects_; }

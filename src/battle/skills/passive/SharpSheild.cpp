@@ -8,7 +8,7 @@ namespace quillfen {
 
 void SharpSheild::Activate() {
     PassiveSkill::Activate();
-    damagedCallback = DamageHook::Callback(this, &SharpSheild::Reflect);
+    damagedCallback = DamageHook::Callback(this, &SharpSheild::OnDamaged);
     if (const std::shared_ptr<RoleEntity> owner = GetOwner()) owner->onDamaged.Add(damagedCallback);
 }
 

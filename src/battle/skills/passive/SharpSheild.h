@@ -20,7 +20,9 @@ public:
 
     void Activate() override;
     void Deactivate() override;
-    // The role's onDamaged: sends the share of one taken hit back to its attacker.
+    // The role's onDamaged, with the record of the hit just taken: runs Reflect.
+    void OnDamaged(const std::shared_ptr<DamageInfo>& info) { Reflect(info); }
+    // Sends the share of one taken hit back to its attacker.
     void Reflect(const std::shared_ptr<DamageInfo>& info);
 
 private:
