@@ -102,8 +102,7 @@ std::optional<std::string> LivingOwnerIn(const std::filesystem::path& file) {
     if (owner <= 0 || (::kill(owner, 0) != 0 && errno != EPERM)) return std::nullopt;
     const double written = static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) / 1e9;
     // Two seconds of slack: the boot time the system gives is in whole seconds.
-    if (const std::optional<double> started = StartOf(owner); started && *started > written + 2.0)
-        return std::nullopt;
+    if (const std::optional<double> started = StartOf(owner); started && *started > written + 2.0) return std::nullopt;
     return pid;
 }
 
@@ -165,7 +164,8 @@ DataFolderLock::DataFolderLock(std::filesystem::path folder) : folder_(std::move
             const std::string pid = std::to_string(::getpid()) + "\n";
             if (writable && (::ftruncate(fd_, 0) != 0 ||
                              ::pwrite(fd_, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())))
-                Log::Warning(kChannel, "the lock of " + folder_.string() + " is held, but its process id was not written");
+                Log::Warning(kChannel,
+                             "the lock of " + folder_.string() + " is held, but its process id was not written");
             return;
         } else {
             flockWhy = file.string() + (S_ISREG(info.st_mode) ? " has another name besides" : " is not a regular file");
@@ -218,7 +218,8 @@ void DataFolderLock::TakeOwnerFile(const std::string& flockWhy) {
 void DataFolderLock::Found(State state) {
     state_ = state;
     if (state == State::Unavailable)
-        Log::Warning(kChannel, "no lock on the data folder: " + why_ + "; another copy of the game cannot be ruled out");
+        Log::Warning(kChannel,
+                     "no lock on the data folder: " + why_ + "; another copy of the game cannot be ruled out");
     if (state == State::Owned) return;
     std::lock_guard<std::mutex> guard(g_mutex);
     ++RegistryOf(state)[key_];

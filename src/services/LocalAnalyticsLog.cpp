@@ -68,8 +68,7 @@ std::string LocalAnalyticsLog::Append(const std::string& line) {
     const bool anotherGame = engine::DataFolderLock::IsOwnedByAnotherGame(path_.parent_path());
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Never through a link put in the log's place, and never waiting on a pipe put there.
-        const int fd =
-            ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd < 0) return std::strerror(errno);
         struct stat info {};
         std::string why;

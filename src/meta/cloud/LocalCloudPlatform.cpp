@@ -13,8 +13,8 @@ LocalCloudPlatform::LocalCloudPlatform(std::filesystem::path folder, std::string
     : folder_(std::move(folder)), userName_(std::move(userName)) {
     // What is there at start, links included, is the game's: later writes go there and nowhere else.
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(folder_, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
         Remember(it->path());
     }
 }

@@ -20,7 +20,6 @@
 #include <map>
 
 #include "engine/core/AtomicFile.h"
-
 #include "meta/cloud/IGameServicesPlatform.h"
 
 namespace quillfen {

@@ -332,13 +332,11 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     for (const char* language : {"ChineseSimplified", "English", "Russian", "Vietnamese"}) {
         const Localization texts(language);
-        for (const char* key : {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held",
-                                "UI_SaveTrouble_DeviceIdHeld",
-                                "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld",
-                                "UI_SaveTrouble_SettingsSetAside", "UI_SaveTrouble_NotSaved",
-                                "UI_SaveTrouble_NotSavedDiskFull", "UI_SaveTrouble_NotSavedReadOnly",
-                                "UI_SaveTrouble_NotSavedSizeLimit", "UI_SaveTrouble_OtherGame",
-                                "UI_SaveTrouble_NoLock"}) {
+        for (const char* key :
+             {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held", "UI_SaveTrouble_DeviceIdHeld",
+              "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld", "UI_SaveTrouble_SettingsSetAside",
+              "UI_SaveTrouble_NotSaved", "UI_SaveTrouble_NotSavedDiskFull", "UI_SaveTrouble_NotSavedReadOnly",
+              "UI_SaveTrouble_NotSavedSizeLimit", "UI_SaveTrouble_OtherGame", "UI_SaveTrouble_NoLock"}) {
             const std::string text = texts.Text(key);
             EXPECT_FALSE(text.empty()) << language << " " << key;
             EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;

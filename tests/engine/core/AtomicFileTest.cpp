@@ -13,6 +13,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "support/AssetTestFolder.h"
+#include "support/PlantedInPlace.h"
 
 namespace quillfen::engine {
 namespace {
@@ -209,16 +210,9 @@ TEST(AtomicFile, AChangedTargetIsToldApartFromTheGamesOwnRename) {
 // is never written into: the temporary is made new, so the file a link leads to keeps its bytes, and the
 // save holds what was written.
 TEST(AtomicFile, TheTemporaryIsANewFileWhateverStandsAtItsName) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& notes, const fs::path& temp)> lay;
-    };
-    const Case cases[] = {
-        {"a symbolic link", [](const fs::path& notes, const fs::path& temp) { fs::create_symlink(notes, temp); }},
-        {"a hard link", [](const fs::path& notes, const fs::path& temp) { fs::create_hard_link(notes, temp); }},
-        {"a leftover", [](const fs::path&, const fs::path& temp) { std::ofstream(temp) << "half a save"; }},
-    };
-    for (const Case& c : cases) {
+    const test::PlantedInPlace leftover{
+        "a leftover", [](const fs::path&, const fs::path& temp) { std::ofstream(temp) << "half a save"; }};
+    for (const test::PlantedInPlace& c : {test::kSymbolicLinkInPlace, test::kHardLinkInPlace, leftover}) {
         SCOPED_TRACE(c.name);
         test::AssetTestFolder folder;
         const fs::path save = folder.Path("quillfen.playerdata");

@@ -15,6 +15,7 @@
 
 #include "engine/device/DataFolderLock.h"
 #include "support/AssetTestFolder.h"
+#include "support/PlantedInPlace.h"
 
 namespace quillfen::engine {
 namespace {
@@ -82,16 +83,7 @@ std::string Contents(const fs::path& file) {
 // written nor locked: the owner file made with O_EXCL stands in, naming its process, a second lock meets it
 // as another game's, and it goes with its owner. The file the link leads to keeps its bytes and its one name.
 TEST(DataFolderLock, ALockFileThatIsNotTheGamesOwnIsNeverWrittenAndTheOwnerFileHolds) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& notes, const fs::path& lock)> lay;
-    };
-    const Case cases[] = {
-        {"a hard link", [](const fs::path& notes, const fs::path& lock) { fs::create_hard_link(notes, lock); }},
-        {"a symbolic link", [](const fs::path& notes, const fs::path& lock) { fs::create_symlink(notes, lock); }},
-        {"a folder", [](const fs::path&, const fs::path& lock) { fs::create_directories(lock); }},
-    };
-    for (const Case& c : cases) {
+    for (const test::PlantedInPlace& c : {test::kHardLinkInPlace, test::kSymbolicLinkInPlace, test::kFolderInPlace}) {
         SCOPED_TRACE(c.name);
         test::AssetTestFolder home;
         const fs::path data = home.Path("quillfen");
@@ -164,7 +156,8 @@ TEST(DataFolderLock, ALockFileThatCannotBeWrittenLocksReadOnly) {
     fs::create_directories(data);
     fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     home.Write("quillfen/.lock", "made under sudo");
-    fs::permissions(data / DataFolderLock::kFileName, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(data / DataFolderLock::kFileName,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
