@@ -176,8 +176,14 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         }
     }
     const std::filesystem::path temp = TempPathFor(*target);
-    // A link at the temporary's name is never followed: the write would land wherever it leads.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // The temporary is a new file every time. Whatever stands at its name (a killed write's leftover, or a
+    // link, symbolic or hard, that someone put there) loses only its name here; opened as it was, the write
+    // would land in the file it leads to. O_EXCL refuses a name taken again in between.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        failed(errno);
+        return Fail(error, Errno("cannot remove the leftover " + temp.string()));
+    }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         failed(errno);
         return Fail(error, Errno("cannot open " + temp.string()));
@@ -188,6 +194,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         ::unlink(temp.c_str());
         return Fail(error, what);
     };
+    // A file with another name is some other file's data, whatever made it: never written into.
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return abandon(Errno("cannot look at " + temp.string()));
+    if (!S_ISREG(made.st_mode) || made.st_nlink != 1) {
+        errno = EEXIST;
+        return abandon("cannot write " + temp.string() + ": it has another name besides, so it is not the game's own");
+    }
     std::size_t written = 0;
     while (written < data.size()) {
         const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
@@ -223,6 +236,20 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
                             static_cast<std::uint64_t>(info.st_ino)};
     }
     return true;
+}
+
+bool AtomicFile::WriteKnown(const std::filesystem::path& path, std::string_view data, Identity& known,
+                            std::string* error, int* errorNumber) {
+    if (errorNumber) *errorNumber = 0;
+    if (const std::string why = WhyChanged(path, known); !why.empty()) {
+        if (errorNumber) *errorNumber = EEXIST;
+        return Fail(error, why);
+    }
+    return Write(path, data, error, errorNumber, &known);
+}
+
+AtomicFile::Identity AtomicFile::KnownAt(const std::filesystem::path& path) {
+    return IdentityOf(path).value_or(Identity{Named(path)});
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error,

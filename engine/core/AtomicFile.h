@@ -39,8 +39,19 @@ public:
     // target are never made (a mount that is not there yet stays untouched).
     // `errorNumber` (when given) gets the system's error number of a failure (0 when none applies).
     // `writtenAs` (when given) gets the identity of the file written, on success.
+    // The temporary is made new for each write: whatever stands at its name is removed first (a link there
+    // loses only its name), and a temporary with another name besides is never written into.
     static bool Write(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
                       int* errorNumber = nullptr, Identity* writtenAs = nullptr);
+
+    // The checked write of a file the game keeps writing: refused, with why, when `path` no longer leads to
+    // the file `known` describes (WhyChanged), else Write; `known` becomes the new file's identity.
+    static bool WriteKnown(const std::filesystem::path& path, std::string_view data, Identity& known,
+                           std::string* error = nullptr, int* errorNumber = nullptr);
+
+    // The identity to keep for `path` before the game first writes it: what it leads to now, or, when its
+    // links cannot be followed, nothing there (a file that comes later is then not the game's).
+    static Identity KnownAt(const std::filesystem::path& path);
 
     // What `path` leads to now, or nothing when its links cannot be followed
     // (a loop, a link that cannot be read; `error` says why).

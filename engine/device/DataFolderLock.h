@@ -9,11 +9,24 @@
 // and closing some other descriptor of the file does not drop it. The file is
 // opened close-on-exec, so a program the game starts (the browser) never keeps it.
 //
+// The lock needs no content. It is taken only on a regular file with no other
+// name; where that file cannot be opened for writing (made by a first start
+// under sudo, mode 444) it is taken through a read-only descriptor, and the
+// owner's process id, which only the second game's message uses, is written
+// only into a file the game may write. Where no flock can be had on it (a
+// folder, a link, a file with another name, a file system whose flock fails),
+// the lock is "<folder>/.lock.pid", made with O_EXCL and naming its process,
+// as mail clients do on file systems without locks: it is stale once that
+// process is gone (or its id came back to a later process), and the owner
+// removes it when it ends. A flock owner also meets such a file of a running
+// game, so the two forms never both own one folder.
+//
 // A game that finds the folder owned plays on without writing anything that
 // could undo the owner's: the writers ask IsOwnedByAnotherGame for their folder.
-// A lock that cannot be taken at all (a folder that cannot be made or written,
-// a file system without locks) leaves the game as it was without one: nothing is
-// refused on its account, and the game's own checks tell a folder it cannot write.
+// Where neither form can be had (a folder that cannot be made or written, and
+// no usable lock file), the game plays and saves as it would, and the save
+// file manager tells the player that another copy cannot be ruled out
+// (IsUnguarded).
 #pragma once
 
 #include <filesystem>
@@ -30,6 +43,8 @@ public:
     };
 
     static constexpr const char* kFileName = ".lock";
+    // The lock file of a folder where `kFileName` cannot be locked.
+    static constexpr const char* kOwnerFileName = ".lock.pid";
 
     // Makes the folder when it is missing and takes its lock without waiting.
     explicit DataFolderLock(std::filesystem::path folder);
@@ -46,13 +61,21 @@ public:
 
     // True while a lock of this process found `folder` owned by another game; false when none was taken.
     static bool IsOwnedByAnotherGame(const std::filesystem::path& folder);
+    // True while a lock of this process could take no lock on `folder` at all: another copy of the game
+    // there cannot be ruled out.
+    static bool IsUnguarded(const std::filesystem::path& folder);
 
 private:
+    // The lock through kOwnerFileName, when `flockWhy` says why .lock cannot be had.
+    void TakeOwnerFile(const std::string& flockWhy);
+    void Found(State state);
+
     std::filesystem::path folder_;
     std::string key_;  // the folder as the registry of found-owned folders knows it
     State state_ = State::Unavailable;
     std::string why_;
     int fd_ = -1;
+    bool ownerFile_ = false;  // owned through kOwnerFileName, removed when the lock goes
 };
 
 }  // namespace quillfen::engine

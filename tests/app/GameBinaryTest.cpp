@@ -1,10 +1,11 @@
 // The game binary itself, run as a player runs it: under a file-size limit it
 // goes on (its writes fail and say so) instead of being killed at the first
 // one, a missing data folder is told to a player without a developer's build
-// hint, and a second game on one data folder writes nothing there. Skipped when
-// the binary has not been built.
-#include <gtest/gtest.h>
+// hint, a second game on one data folder writes nothing there whatever stands
+// at its lock file, and links at its temporaries' names are never written
+// into. Skipped when the binary has not been built.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@
 #include "support/AssetTestFolder.h"
 #include "support/FolderContents.h"
 #include "support/GameProcess.h"
+#include "support/PlantedInPlace.h"
 
 namespace quillfen::test {
 namespace {
@@ -120,12 +122,13 @@ TEST_F(GameBinaryTest, ADataFolderBehindADanglingLinkIsHeldAndKept) {
 class RunningGame {
 public:
     RunningGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
-                const fs::path& output) {
+                const fs::path& output, const std::function<void()>& beforeExec = {}) {
         const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(out, 1);
             ::dup2(out, 2);
+            if (beforeExec) beforeExec();
             ExecGame(binary, args, folder, RLIM_INFINITY);
         }
         ::close(out);
@@ -170,6 +173,23 @@ std::string Contents(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Waits until `first` has made its records in `data` and settled (no file written again for a second), and
+// gives the stamps of its files then (the analytics log aside, which both games only append to).
+void AwaitSettled(RunningGame& first, const fs::path& data, const fs::path& output,
+                  std::map<std::string, std::string>& stamps) {
+    for (int wait = 0; wait < 600; ++wait) {
+        ASSERT_TRUE(first.Running()) << Contents(output);
+        ::usleep(100'000);
+        if (!fs::exists(data / "saves/quillfen.playerdata") || !fs::exists(data / "saves/quillfen.basegamedata"))
+            continue;
+        std::map<std::string, std::string> now = StampsUnder(data);
+        now.erase("analytics.jsonl");
+        if (now == stamps) return;
+        stamps = std::move(now);
+        ::usleep(900'000);
+    }
+}
+
 // Two games on one data folder: the second says the folder is in use, plays on and writes nothing there, so
 // every file stays byte for byte as the first wrote it (the analytics log, which both only append to, keeps
 // the first's lines); once the first is killed, the system has dropped its lock and a new start owns the folder.
@@ -177,19 +197,8 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
     const fs::path data = folder.Path("data/quillfen");
     const fs::path analytics = "analytics.jsonl";
     RunningGame first(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("first.txt"));
-    // The first has made its records and settled (no file written again for a second).
     std::map<std::string, std::string> stamps;
-    for (int wait = 0; wait < 600; ++wait) {
-        ASSERT_TRUE(first.Running()) << Contents(folder.Path("first.txt"));
-        ::usleep(100'000);
-        if (!fs::exists(data / "saves/quillfen.playerdata") || !fs::exists(data / "saves/quillfen.basegamedata"))
-            continue;
-        std::map<std::string, std::string> now = StampsUnder(data);
-        now.erase(analytics.string());
-        if (now == stamps) break;
-        stamps = std::move(now);
-        ::usleep(900'000);
-    }
+    ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, folder.Path("first.txt"), stamps));
     std::map<std::string, std::string> before = FilesUnder(data);
     before.erase(analytics.string());
     ASSERT_TRUE(before.contains("saves/quillfen.playerdata")) << Contents(folder.Path("first.txt"));
@@ -223,6 +232,86 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
     EXPECT_EQ(WEXITSTATUS(next.status), 0) << next.output;
     EXPECT_EQ(next.output.find("is in use"), std::string::npos) << next.output;
     EXPECT_NE(Contents(data / ".lock"), std::to_string(firstPid) + "\n") << "the new start took the lock";
+}
+
+// A `.lock` that is not the game's own file, or one it may not write: a hard or symbolic link to the player's
+// file, a folder, a file a first start under sudo left (root's, mode 444). Two games still never share the
+// folder: the first holds it (through a read-only descriptor, or the owner file made with O_EXCL in its
+// stead), the second says the folder is in use and writes nothing there, and the player's file keeps its
+// bytes and its one other name. The game runs as a player (no power over permissions, even as root).
+TEST_F(GameBinaryTest, ALockFileThatIsNotTheGamesOwnStillKeepsASecondGameOut) {
+    const PlantedInPlace readOnly{"read-only", [](const fs::path&, const fs::path& lock) {
+                                      std::ofstream(lock) << "";
+                                      fs::permissions(
+                                          lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                                  }};
+    const auto asAPlayer = [] {
+        if (!DropPermissionOverride()) ::_exit(122);
+    };
+    for (const PlantedInPlace& c : {kHardLinkInPlace, kSymbolicLinkInPlace, kFolderInPlace, readOnly}) {
+        SCOPED_TRACE(c.name);
+        AssetTestFolder home;
+        const fs::path data = home.Path("data/quillfen");
+        fs::create_directories(data);
+        const fs::path notes = home.Path("notes.txt");
+        std::ofstream(notes) << "the player's own notes";
+        c.lay(notes, data / ".lock");
+        const std::uintmax_t names = fs::hard_link_count(notes);
+
+        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"),
+                          asAPlayer);
+        std::map<std::string, std::string> stamps;
+        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+        const GameRun second =
+            RunGameInFolder(binary, {"--headless", "--frames", "300"}, home.Path(), "dummy", asAPlayer);
+        ASSERT_TRUE(WIFEXITED(second.status)) << second.output;
+        EXPECT_EQ(WEXITSTATUS(second.status), 0) << second.output;
+        EXPECT_NE(second.output.find("is in use: another game"), std::string::npos) << second.output;
+        ASSERT_TRUE(first.Running()) << Contents(home.Path("first.txt"));
+        std::map<std::string, std::string> after = StampsUnder(data);
+        after.erase("analytics.jsonl");
+        EXPECT_EQ(after, stamps) << "the second game wrote into the first's data folder";
+        first.Kill();
+        EXPECT_EQ(Contents(notes), "the player's own notes");
+        EXPECT_EQ(fs::hard_link_count(notes), names);
+        EXPECT_EQ(Contents(home.Path("first.txt")).find("no lock on the data folder"), std::string::npos)
+            << Contents(home.Path("first.txt"));
+    }
+}
+
+// Links put at the names of the game's temporaries before it starts (the process id is in `.lock`, so they
+// can be laid for a running game too), hard links to the player's own file: every write (the saves, the
+// device id, the settings) makes its temporary anew, so the player's file keeps its bytes and the game's
+// files are its own.
+TEST_F(GameBinaryTest, HardLinksAtTheTemporariesNamesAreNeverWrittenInto) {
+    const fs::path data = folder.Path("data/quillfen");
+    const fs::path settings = folder.Path("config/quillfen/settings.json");
+    fs::create_directories(data / "saves");
+    fs::create_directories(settings.parent_path());
+    const fs::path notes = folder.Path("notes.txt");
+    std::ofstream(notes) << "the player's own notes";
+    const std::vector<fs::path> written{data / "saves/quillfen.playerdata", data / "saves/quillfen.basegamedata",
+                                        data / "device-id", settings};
+    const GameRun run = RunGameInFolder(binary, {"--headless", "--frames", "300"}, folder.Path(), "dummy", [&] {
+        // This child becomes the game: its process id is the game's.
+        const std::string pid = std::to_string(::getpid());
+        fs::last_write_time(notes, fs::file_time_type::clock::now());  // never taken for a dead writer's
+        for (const fs::path& file : written) {
+            std::error_code ec;
+            fs::create_hard_link(notes, file.string() + "." + pid + ".tmp", ec);
+            if (ec) ::_exit(123);
+        }
+    });
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_EQ(Contents(notes), "the player's own notes");
+    EXPECT_EQ(fs::hard_link_count(notes), 1u) << "a temporary's name still shares the player's file";
+    for (const fs::path& file : written) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << run.output;
+        EXPECT_EQ(fs::hard_link_count(file), 1u);
+        EXPECT_NE(Contents(file), "the player's own notes");
+    }
 }
 
 // The validator on data it cannot read: one message naming the folder and the real reason, exit 2, never

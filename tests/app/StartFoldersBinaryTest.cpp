@@ -5,8 +5,6 @@
 // the data folder, since the fonts are never written there. Skipped when the
 // binary has not been built.
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,11 +31,7 @@ constexpr int kNoCapabilityDrop = 122;
 GameRun RunGame(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
                 bool asAPlayer = false, const char* videoDriver = "dummy") {
     return RunGameInFolder(binary, args, folder, videoDriver, [asAPlayer] {
-        if (!asAPlayer || ::geteuid() != 0) return;
-        // Out of the bounding set, root's binary starts without them.
-        if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
-            ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0)
-            ::_exit(kNoCapabilityDrop);
+        if (asAPlayer && !DropPermissionOverride()) ::_exit(kNoCapabilityDrop);
     });
 }
 

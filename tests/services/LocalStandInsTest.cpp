@@ -3,8 +3,12 @@
 // the way to the ad-reward event; and the analytics event log file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
@@ -132,6 +136,55 @@ TEST(LocalAnalyticsLog, AFileThatCannotBeWrittenIsWarnedAboutOnce) {
     sdk.LogEvent("Battle", "AddRole", "Role_A");
     sdk.LogEvent("Battle", "AddRole", "Role_B");
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
+}
+
+// A link of either kind put in the log's place is never appended through: the player's file it leads to keeps
+// its bytes, and the events are dropped with one warning.
+TEST(LocalAnalyticsLog, ALinkInTheLogsPlaceIsNotAppendedThrough) {
+    HeadlessEngine engine;
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "a hard link" : "a symbolic link");
+        LogCapture logs;
+        const auto folder = engine.TempDir() / (hard ? "hard" : "symbolic");
+        std::filesystem::create_directories(folder);
+        const auto notes = folder / "notes.txt";
+        std::ofstream(notes) << "notes";
+        const auto log = folder / "analytics.jsonl";
+        if (hard) {
+            std::filesystem::create_hard_link(notes, log);
+        } else {
+            std::filesystem::create_symlink(notes, log);
+        }
+        LocalAnalyticsLog sdk(log);
+        sdk.LogEvent("Battle", "AddRole", "Role_A");
+        sdk.LogEvent("Battle", "AddRole", "Role_B");
+        std::ifstream in(notes);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "notes");
+        EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
+    }
+}
+
+// The log stays bounded: past its size a new file starts, the one before is kept as ".1", and the older
+// lines go; every line is whole, and the newest event is in the current file.
+TEST(LocalAnalyticsLog, ALongGameKeepsTheLogBounded) {
+    HeadlessEngine engine;
+    const auto folder = engine.TempDir() / "long";
+    LocalAnalyticsLog sdk(folder / "analytics.jsonl");
+    const std::string value(10'000, 'x');
+    for (int event = 0; event < 400; ++event) sdk.LogEvent("Battle", "AddRole", value + std::to_string(event));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+        EXPECT_LE(entry.file_size(), LocalAnalyticsLog::kMaxFileBytes) << names.back();
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) EXPECT_TRUE(nlohmann::json::accept(line)) << line.substr(0, 80);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "analytics.jsonl.1"}));
+    std::ifstream current(folder / "analytics.jsonl");
+    std::string last;
+    for (std::string line; std::getline(current, line);) last = line;
+    EXPECT_EQ(nlohmann::json::parse(last)["params"]["AddRole"], value + "399");
 }
 
 }  // namespace

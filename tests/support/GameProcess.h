@@ -4,6 +4,8 @@
 // tests share it.
 #pragma once
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,15 @@ struct GameRun {
     int status = 0;
     std::string output;  // stdout and stderr
 };
+
+// In a forked child before exec: when the tests run as root, the game starts without root's power to pass
+// over a file's or folder's permissions (out of the bounding set, root's binary starts without them), as a
+// player's game would. False when the system refuses.
+inline bool DropPermissionOverride() {
+    if (::geteuid() != 0) return true;
+    return ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+           ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
+}
 
 // In a forked child: the game's folders and video driver set, then `beforeExec` (a limit, a dropped
 // capability), then becomes `binary` with `args`. Never returns.

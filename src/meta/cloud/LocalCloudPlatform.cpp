@@ -10,7 +10,27 @@
 namespace quillfen {
 
 LocalCloudPlatform::LocalCloudPlatform(std::filesystem::path folder, std::string userName)
-    : folder_(std::move(folder)), userName_(std::move(userName)) {}
+    : folder_(std::move(folder)), userName_(std::move(userName)) {
+    // What is there at start, links included, is the game's: later writes go there and nowhere else.
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        Remember(it->path());
+    }
+}
+
+void LocalCloudPlatform::Remember(const std::filesystem::path& path) {
+    known_[path] = engine::AtomicFile::KnownAt(path);
+}
+
+bool LocalCloudPlatform::WriteChecked(const std::filesystem::path& path, const std::string& bytes) {
+    // A name not seen yet had nothing there at start: the game makes the file where it stands.
+    auto known = known_.try_emplace(path, engine::AtomicFile::Identity{path.lexically_normal()}).first;
+    std::string error;
+    if (engine::AtomicFile::WriteKnown(path, bytes, known->second, &error)) return true;
+    engine::Log::Error(Channel, "the local cloud does not write " + path.string() + ": " + error);
+    return false;
+}
 
 void LocalCloudPlatform::Pump() {
     std::deque<std::function<void()>> now;
@@ -51,7 +71,9 @@ bool LocalCloudPlatform::ResolveConflicts(const std::string& name) {
     if (std::filesystem::is_regular_file(primary, ec)) versions.push_back(primary);
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && file.starts_with(name + "~")) versions.push_back(entry.path());
+        // Only a file itself: a link moved into the saved game's place would lead its next write elsewhere.
+        if (entry.is_regular_file(ec) && !entry.is_symlink(ec) && file.starts_with(name + "~"))
+            versions.push_back(entry.path());
     }
     if (versions.size() < 2) return true;
     std::filesystem::path newest = versions.front();
@@ -62,6 +84,7 @@ bool LocalCloudPlatform::ResolveConflicts(const std::string& name) {
     if (newest != primary) {
         std::filesystem::rename(newest, primary, ec);
         if (ec) return false;
+        Remember(primary);  // the game put this file there: the next backup replaces it
     }
     for (const auto& version : versions) {
         if (version != newest && version != primary) std::filesystem::remove(version, ec);
@@ -118,11 +141,7 @@ void LocalCloudPlatform::CommitSavedGame(const std::string& name, const std::str
         } else if (RefusedWrite("the saved game " + name)) {
             status = SavedGameStatus::InternalError;
         } else {
-            std::string error;
-            if (!engine::AtomicFile::Write(folder_ / name, bytes, &error)) {
-                engine::Log::Error(Channel, error);
-                status = SavedGameStatus::InternalError;
-            }
+            if (!WriteChecked(folder_ / name, bytes)) status = SavedGameStatus::InternalError;
         }
         if (done) done(status);
     });
@@ -153,10 +172,7 @@ void LocalCloudPlatform::ReportScore(const std::string& leaderboardId, std::int6
     if (score <= PlayerScore(leaderboardId) || RefusedWrite("the score of " + leaderboardId)) return;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    std::string error;
-    if (!engine::AtomicFile::Write(ScoreFile(leaderboardId), std::to_string(score), &error)) {
-        engine::Log::Error(Channel, error);
-    }
+    WriteChecked(ScoreFile(leaderboardId), std::to_string(score));
 }
 
 std::int64_t LocalCloudPlatform::PlayerScore(const std::string& leaderboardId) const {

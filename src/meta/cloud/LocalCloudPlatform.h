@@ -5,6 +5,10 @@
 // game resolves the conflict by keeping the most recently written version. A
 // leaderboard keeps the player's best score in "~leaderboard~<id>", a name no
 // saved game can take.
+// Every file it writes goes through the checked write: only to the file it found
+// at start or wrote itself, never through a link (or another file) put in its
+// place while the game runs; such a write is refused and logged, and the file
+// that name leads to is kept.
 // Every answer is queued and delivered by Pump, which the app calls once per
 // frame, so callers see the platform's later answers as they would for real.
 // Owned by the cloud save service; tests make their own.
@@ -13,7 +17,9 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 
+#include "engine/core/AtomicFile.h"
 #include "meta/cloud/IGameServicesPlatform.h"
 
 namespace quillfen {
@@ -60,6 +66,10 @@ private:
     void Later(std::function<void()> answer) { queue_.push_back(std::move(answer)); }
     bool ResolveConflicts(const std::string& name);
     std::filesystem::path ScoreFile(const std::string& leaderboardId) const;
+    // The checked write of `path` (see the class comment); a refusal or a failure is logged.
+    bool WriteChecked(const std::filesystem::path& path, const std::string& bytes);
+    // Keeps what `path` leads to now, as the game's own file (one it found at start, or moved into place).
+    void Remember(const std::filesystem::path& path);
 
     std::filesystem::path folder_;
     std::string userName_;
@@ -70,6 +80,8 @@ private:
     bool signInAllowed_ = true;
     bool signedIn_ = false;
     std::deque<std::function<void()>> queue_;
+    // What each name of the folder led to when the game found, wrote or moved it.
+    std::map<std::filesystem::path, engine::AtomicFile::Identity> known_;
 };
 
 }  // namespace quillfen

@@ -37,6 +37,11 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
                                         "; this game plays on and saves nothing there");
         Notify({SaveNotice::Kind::OtherGame, dataDirectory_, dataDirectory_});
     } else {
+        if (engine::DataFolderLock::IsUnguarded(dataDirectory_)) {
+            // Saved as ever (most likely no other copy runs), but the player learns that two would undo each
+            // other's progress.
+            Notify({SaveNotice::Kind::NoLock, dataDirectory_, dataDirectory_});
+        }
         // What writers killed mid-save left behind; no save is ever read from these.
         engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), "quillfen.");
     }

@@ -10,16 +10,17 @@ namespace quillfen {
 
 struct SaveNotice {
     enum class Kind {
-        SetAside,     // unreadable; moved to `keptAs`, and the game goes on with a fresh record
-        Held,         // unreadable and it could not be moved: it stays at `file`, nothing is saved over it
-        Unreachable,  // the file or its folder could not be reached: nothing is saved over it
+        SetAside,      // unreadable; moved to `keptAs`, and the game goes on with a fresh record
+        Held,          // unreadable and it could not be moved: it stays at `file`, nothing is saved over it
+        Unreachable,   // the file or its folder could not be reached: nothing is saved over it
         DeviceIdHeld,  // the device-id file `file` could not be read: the device record `keptAs` is held
         // A save `file` could not be written: the player's progress is not being saved, and why.
-        NotSavedDiskFull,     // no space left on the disk
-        NotSavedReadOnly,     // the folder or the file cannot be written to (read-only, no permission)
-        NotSavedSizeLimit,    // the system's limit on a file's size
-        NotSaved,             // another error of the disk
-        OtherGame,  // another game uses the data folder `file`: nothing is saved in this game
+        NotSavedDiskFull,   // no space left on the disk
+        NotSavedReadOnly,   // the folder or the file cannot be written to (read-only, no permission)
+        NotSavedSizeLimit,  // the system's limit on a file's size
+        NotSaved,           // another error of the disk
+        OtherGame,          // another game uses the data folder `file`: nothing is saved in this game
+        NoLock,             // no lock could be had on the data folder `file`: another copy there cannot be ruled out
     };
     Kind kind = Kind::SetAside;
     std::filesystem::path file;

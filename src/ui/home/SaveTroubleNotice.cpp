@@ -47,6 +47,8 @@ std::string_view KeyOf(SaveNotice::Kind kind) {
             return "UI_SaveTrouble_NotSaved";
         case SaveNotice::Kind::OtherGame:
             return "UI_SaveTrouble_OtherGame";
+        case SaveNotice::Kind::NoLock:
+            return "UI_SaveTrouble_NoLock";
     }
     return "UI_SaveTrouble_Held";
 }

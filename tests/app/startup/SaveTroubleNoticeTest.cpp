@@ -276,6 +276,26 @@ TEST_F(SaveTroubleNoticeTest, AFolderAnotherGameOwnsIsToldAndNothingIsWritten) {
     EXPECT_EQ(FilesUnder(data), before) << "the game wrote into another game's data folder";
 }
 
+// No lock of either form can be had on the data folder (its lock file and the owner file that would stand in
+// are folders): the game saves as usual, and the start screen tells the player that another copy cannot be
+// ruled out.
+TEST_F(SaveTroubleNoticeTest, AFolderNoLockCanBeHadOnIsTold) {
+    engine_ = std::make_unique<HeadlessEngine>();
+    const fs::path data = engine_->TempDir() / "data";
+    fs::create_directories(data / engine::DataFolderLock::kFileName);
+    fs::create_directories(data / engine::DataFolderLock::kOwnerFileName);
+    ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+    engine_->AdvanceFrames(2);
+    ASSERT_EQ(Active(), "Lobby");
+
+    const std::string told = Told();
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_NoLock", data)) << told;
+    EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "cannot be ruled out")) << logs_.Errors();
+    EXPECT_FALSE(SaveFileManager::Instance().IsOtherGamesFolder());
+    EXPECT_TRUE(fs::is_regular_file(Saves() / "quillfen.playerdata")) << "saved as usual";
+}
+
 // A link put in place of the player's save while the game runs: the next save is not written through it
 // (the player's own file stays as it was), and the start screen, opened again, tells that the save is kept.
 TEST_F(SaveTroubleNoticeTest, ALinkPutInPlaceOfTheSaveWhileTheGameRunsIsToldNotWrittenThrough) {
@@ -312,12 +332,11 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     for (const char* language : {"ChineseSimplified", "English", "Russian", "Vietnamese"}) {
         const Localization texts(language);
-        for (const char* key : {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held",
-                                "UI_SaveTrouble_DeviceIdHeld",
-                                "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld",
-                                "UI_SaveTrouble_SettingsSetAside", "UI_SaveTrouble_NotSaved",
-                                "UI_SaveTrouble_NotSavedDiskFull", "UI_SaveTrouble_NotSavedReadOnly",
-                                "UI_SaveTrouble_NotSavedSizeLimit", "UI_SaveTrouble_OtherGame"}) {
+        for (const char* key :
+             {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held", "UI_SaveTrouble_DeviceIdHeld",
+              "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld", "UI_SaveTrouble_SettingsSetAside",
+              "UI_SaveTrouble_NotSaved", "UI_SaveTrouble_NotSavedDiskFull", "UI_SaveTrouble_NotSavedReadOnly",
+              "UI_SaveTrouble_NotSavedSizeLimit", "UI_SaveTrouble_OtherGame", "UI_SaveTrouble_NoLock"}) {
             const std::string text = texts.Text(key);
             EXPECT_FALSE(text.empty()) << language << " " << key;
             EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;

@@ -13,6 +13,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "support/AssetTestFolder.h"
+#include "support/PlantedInPlace.h"
 
 namespace quillfen::engine {
 namespace {
@@ -205,18 +206,51 @@ TEST(AtomicFile, AChangedTargetIsToldApartFromTheGamesOwnRename) {
     EXPECT_NE(AtomicFile::WhyChanged(save, none).find("the game did not make"), std::string::npos);
 }
 
-// A link at the temporary's name is not followed: the write fails, and what it leads to is untouched.
-TEST(AtomicFile, ALinkAtTheTemporarysNameIsNotWrittenThrough) {
+// Whatever stands at the temporary's name (a link of either kind put there, a killed write's leftover)
+// is never written into: the temporary is made new, so the file a link leads to keeps its bytes, and the
+// save holds what was written.
+TEST(AtomicFile, TheTemporaryIsANewFileWhateverStandsAtItsName) {
+    const test::PlantedInPlace leftover{
+        "a leftover", [](const fs::path&, const fs::path& temp) { std::ofstream(temp) << "half a save"; }};
+    for (const test::PlantedInPlace& c : {test::kSymbolicLinkInPlace, test::kHardLinkInPlace, leftover}) {
+        SCOPED_TRACE(c.name);
+        test::AssetTestFolder folder;
+        const fs::path save = folder.Path("quillfen.playerdata");
+        const fs::path notes = folder.Path("notes.txt");
+        std::ofstream(notes) << "notes";
+        c.lay(notes, AtomicFile::TempPathFor(save));
+        std::string error;
+        ASSERT_TRUE(AtomicFile::Write(save, "save", &error)) << error;
+        EXPECT_EQ(AtomicFile::Read(notes), "notes");
+        EXPECT_EQ(fs::hard_link_count(notes), 1u);
+        EXPECT_EQ(AtomicFile::Read(save), "save");
+        EXPECT_EQ(fs::hard_link_count(save), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(AtomicFile::TempPathFor(save))));
+    }
+}
+
+// The checked write: a link put in place of a file the game wrote is refused, the file it leads to kept;
+// once the name is free again, the write goes on and keeps the new identity.
+TEST(AtomicFile, TheCheckedWriteGoesOnlyToTheFileTheGameKnows) {
     test::AssetTestFolder folder;
-    const fs::path save = folder.Path("quillfen.playerdata");
-    std::ofstream(folder.Path("notes.txt")) << "notes";
-    fs::create_symlink(folder.Path("notes.txt"), AtomicFile::TempPathFor(save));
+    const fs::path file = folder.Path("cloud/player.data");
+    fs::create_directories(file.parent_path());
+    AtomicFile::Identity known = AtomicFile::KnownAt(file);
     std::string error;
+    ASSERT_TRUE(AtomicFile::WriteKnown(file, "one", known, &error)) << error;
+    ASSERT_TRUE(AtomicFile::WriteKnown(file, "two", known, &error)) << error;
+    const fs::path notes = folder.Path("notes.txt");
+    std::ofstream(notes) << "notes";
+    fs::remove(file);
+    fs::create_symlink(notes, file);
     int number = 0;
-    EXPECT_FALSE(AtomicFile::Write(save, "save", &error, &number));
-    EXPECT_EQ(number, ELOOP) << error;
-    EXPECT_EQ(AtomicFile::Read(folder.Path("notes.txt")), "notes");
-    EXPECT_FALSE(fs::exists(save));
+    EXPECT_FALSE(AtomicFile::WriteKnown(file, "three", known, &error, &number));
+    EXPECT_NE(error.find("leads to"), std::string::npos) << error;
+    EXPECT_NE(number, 0);
+    EXPECT_EQ(AtomicFile::Read(notes), "notes");
+    fs::remove(file);
+    EXPECT_TRUE(AtomicFile::WriteKnown(file, "four", known, &error)) << error;
+    EXPECT_EQ(AtomicFile::Read(file), "four");
 }
 
 }  // namespace

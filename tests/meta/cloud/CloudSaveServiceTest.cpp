@@ -97,6 +97,48 @@ TEST_F(CloudSaveServiceTest, TheLeaderboardKeepsTheBestScoreWhileSignedIn) {
     EXPECT_EQ(service.GetLeaderboardScore(), 12);
 }
 
+// A link (or another file) put in place of the backup or the score file while the game runs is not written
+// through: the backup fails, the score is not kept, and the player's file the link leads to keeps its bytes.
+// Once the name is free again, the next backup is written.
+TEST_F(CloudSaveServiceTest, ALinkPutInPlaceWhileTheGameRunsIsNotWrittenThrough) {
+    Answer first;
+    service.Save(CloudSaveService::SaveGameName, "from A", first.Callback());
+    platform->Pump();
+    platform->Pump();
+    ASSERT_TRUE(first.success);
+    service.ReportLeaderboardScore(7);
+    const auto cloud = folder.Path("cloud");
+    const auto score = cloud / ("~leaderboard~" + service.LeaderboardId());
+    ASSERT_TRUE(std::filesystem::is_regular_file(score));
+
+    const auto notes = folder.Path("notes.txt");
+    std::ofstream(notes) << "the player's own notes";
+    std::filesystem::remove(cloud / "player.data");
+    std::filesystem::create_symlink(notes, cloud / "player.data");
+    std::ofstream(folder.Path("elsewhere.txt")) << "3";
+    std::filesystem::rename(folder.Path("elsewhere.txt"), score);  // another file moved over the score
+    Answer through;
+    service.Save(CloudSaveService::SaveGameName, "from A again", through.Callback());
+    platform->Pump();
+    platform->Pump();
+    service.ReportLeaderboardScore(12);
+    EXPECT_FALSE(through.success);
+    std::ifstream kept(notes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's own notes");
+    EXPECT_TRUE(std::filesystem::is_symlink(cloud / "player.data"));
+    std::ifstream scoreKept(score);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(scoreKept), {}), "3");
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "does not write")) << logs.Errors();
+
+    std::filesystem::remove(cloud / "player.data");
+    Answer again;
+    service.Save(CloudSaveService::SaveGameName, "from A at last", again.Callback());
+    platform->Pump();
+    platform->Pump();
+    EXPECT_TRUE(again.success);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cloud / "player.data")));
+}
+
 TEST_F(CloudSaveServiceTest, ALeaderboardIdThatCouldLeaveTheFolderIsRefused) {
     for (const char* id : {"../escape", "a/b", "", ".."}) {
         SCOPED_TRACE(id);
