@@ -523,11 +523,15 @@ TEST_F(ScreensTellTheRulesTest, TheNewcomerHelpSaysWhatRoleItGaveAndWhereAndTheC
     auto* status = Screen<PlayerStatusUI>();
     ASSERT_TRUE(board && help && status);
     ASSERT_TRUE(help->IsEnabled()) << "a new player's run is helped";
-    // Fights with no role at all are lost at once (nothing to ask about): four in a row bring the help.
+    // Fights with no role at all, asked about first and fought anyway, are lost at once: four in a row bring
+    // the help.
     for (int fight = 0; fight < 2 * NewbieRewardSystem::HelpLosingStreak && !Screen<NewerRewardUI>(); ++fight) {
         ASSERT_TRUE(WaitFor([&] { return status->startFightBtn->GetNode().ActiveInHierarchy(); }, 20.0))
             << logs_.Errors();
         ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.2));
+        auto* question = Screen<CommonDialogUI>();
+        ASSERT_NE(question, nullptr) << "a fight with no role at all is asked about first";
+        ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.2));
         ASSERT_TRUE(WaitFor([&] { return Screen<FightRewardsUI>() || Screen<NewerRewardUI>(); }, 60.0))
             << logs_.Errors();
         if (auto* rewards = Screen<FightRewardsUI>()) {

@@ -286,5 +286,32 @@ TEST_F(BoardAndShopWindowTest, AnOffersBuyAndMergeMergesWithACopyOnTheBoardAndOn
     Look("offer-merged");
 }
 
+// A new player's first shop phase, nothing bought: Fight asks first, says where roles come from, and a cancel
+// keeps the shop phase and the life.
+TEST_F(BoardAndShopWindowTest, AFightWithNoRoleAtAllAsksFirstAndSaysWhereRolesComeFrom) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    ASSERT_TRUE(Taken(board_->PlayerGridCells()).empty());
+    ASSERT_TRUE(Taken(board_->KeepGridCells()).empty());
+    const int life = stats().GetHp();
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(status_->startFightBtn.Get(), 0.5));
+    auto* question = driver_->Screen<CommonDialogUI>();
+    ASSERT_NE(question, nullptr) << "a fight with no role at all is asked about first";
+    const std::string asked = Localization::GetText(PlayerStatusUI::NoRolesKey);
+    EXPECT_EQ(question->contentTxt->GetText(), asked);
+    ExpectDrawn("no-roles-question", asked);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(question->cancelBtn.Get(), 0.5));
+    EXPECT_EQ(driver_->Screen<CommonDialogUI>(), nullptr);
+    AdvanceSeconds(1.0);
+    EXPECT_TRUE(status_->startFightBtn->GetNode().ActiveInHierarchy()) << "still the shop phase";
+    EXPECT_EQ(stats().GetHp(), life);
+
+    // Asked again, the player fights anyway.
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(status_->startFightBtn.Get(), 0.5));
+    question = driver_->Screen<CommonDialogUI>();
+    ASSERT_NE(question, nullptr);
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(question->onBtn.Get(), 0.5));
+    EXPECT_FALSE(status_->startFightBtn->GetNode().ActiveInHierarchy()) << "the fight began";
+}
+
 }  // namespace
 }  // namespace quillfen::test
