@@ -2,8 +2,8 @@
 // mouse, in an Endless run of a new profile: what the board's counters, an
 // offer's combine button and the Fight question tell the player is what the
 // board then holds. Every act is the pointer's on what the frame shows; the
-// frames are kept as "NN-name.png" under the build folder's board-shop-shots
-// (or QUILLFEN_SCREENSHOT_DIR) for a person to look at.
+// frames are kept as "NN-name.png" under the build folder's board-shop-shots,
+// in a folder per test (or QUILLFEN_SCREENSHOT_DIR), for a person to look at.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,7 +41,9 @@ namespace {
 class BoardAndShopWindowTest : public WindowGameHost {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Boot("board-shop-shots"));
+        // A folder of frames for each test.
+        ASSERT_NO_FATAL_FAILURE(
+            Boot("board-shop-shots", ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         if (IsSkipped()) return;
         driver_ = std::make_unique<PlaythroughDriver>(*this);
         // A new player is offered the guide over the start screen, a moment after it opens.

@@ -2,8 +2,7 @@
 // (app/play/PlaythroughHost.h): started from its logo into the lobby, its
 // frames run on the game's frame clock, a quit and a new start over the kept
 // data folder, and a look at a drawn frame that keeps it as "NN-name.png" in a
-// folder for a person to look at (QUILLFEN_SCREENSHOT_DIR, else the given
-// folder under the build folder) and tells the texts and pictures it drew.
+// folder for a person to look at and tells the texts and pictures it drew.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,14 +34,16 @@ protected:
     static constexpr double kWaitFrame = 0.1;
     static constexpr double kSettleFrame = 0.05;
 
-    // The window opened, the game started from its logo into the lobby and the frames' folder emptied of an
-    // earlier run's; call under ASSERT_NO_FATAL_FAILURE and return when IsSkipped().
-    void Boot(const std::string& shotsFolder) {
+    // The window opened, the game started from its logo into the lobby and the frames' folder (`shotsFolder`
+    // under the build folder, or QUILLFEN_SCREENSHOT_DIR; then `subfolder`, where given) emptied of an earlier
+    // run's; call under ASSERT_NO_FATAL_FAILURE and return when IsSkipped().
+    void Boot(const std::string& shotsFolder, const std::string& subfolder = {}) {
         ASSERT_TRUE(StartApp(0.2f, false) || IsSkipped());
         if (IsSkipped()) return;
         const char* shots = std::getenv("QUILLFEN_SCREENSHOT_DIR");
         const char* binary = std::getenv("QUILLFEN_BINARY_DIR");
         shots_ = shots ? std::filesystem::path(shots) : std::filesystem::path(binary ? binary : ".") / shotsFolder;
+        if (!subfolder.empty()) shots_ /= subfolder;
         std::filesystem::create_directories(shots_);
         // The frames of an earlier run go: the folder shows this run's alone.
         for (const auto& entry : std::filesystem::directory_iterator(shots_)) {
