@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/play/BoardPointing.h"
 #include "app/play/PlaythroughDriver.h"
 #include "app/window/WindowGameHost.h"
-#include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
 #include "battle/board/SellGridHandler.h"
@@ -23,10 +23,6 @@
 #include "battle/world/RunStats.h"
 #include "config/RoleCfg.h"
 #include "core/Localization.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Camera.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerEventData.h"
 #include "ui/battle/BattleGroundInfo.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
@@ -78,45 +74,6 @@ protected:
         status_ = driver_->Screen<PlayerStatusUI>();
         ASSERT_TRUE(board_ && mode_ && status_);
     }
-    // A press, the hand moving over frames, and a release, as a player drags; then the card's flight.
-    void Drag(engine::Vector2 from, engine::Vector2 to) {
-        driver_->Layout();
-        driver_->Pointer().Press(from);
-        for (int i = 1; i <= 6; ++i) {
-            driver_->Pointer().Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
-            AdvanceFrame(1.0 / 60.0);
-        }
-        driver_->Pointer().Release(to);
-        AdvanceSeconds(0.8);
-    }
-    static engine::Vector2 CellOf(const GridCell& cell) {
-        const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(cell.GetHandler()->GetNode().Position());
-        return {p.x, p.y};
-    }
-    static engine::Vector2 CardOf(const GridCell& keep) {
-        engine::Node* card = keep.GetRole() ? keep.GetRole()->GetCardObject().Get() : nullptr;
-        return PointerDriver::CenterOf(card ? *card : keep.GetHandler()->GetNode());
-    }
-    // A free board cell that the pointer reaches first at its centre.
-    GridCell* FreeCellInSight() const {
-        for (GridCell* cell : board_->PlayerGridCells()) {
-            if (cell->GetRole()) continue;
-            engine::PointerEventData probe(engine::Input::kMousePointerId);
-            probe.position = CellOf(*cell);
-            std::vector<engine::RaycastResult> hits;
-            engine::EventSystem::Current()->RaycastAll(probe, hits);
-            if (!hits.empty() && hits.front().GetNode() == &cell->GetHandler()->GetNode()) return cell;
-        }
-        return nullptr;
-    }
-    static std::vector<GridCell*> Taken(const std::vector<GridCell*>& cells) {
-        std::vector<GridCell*> taken;
-        for (GridCell* cell : cells) {
-            if (cell->GetRole()) taken.push_back(cell);
-        }
-        return taken;
-    }
-
     // The offers shown now, by slot.
     std::vector<ShopItem*> Offers() {
         std::vector<ShopItem*> offers;
@@ -193,9 +150,9 @@ TEST_F(BoardAndShopWindowTest, TheCountersCountEveryRoleTakenOffTheBoardAtOnce) 
 
     for (int placed = 1; placed <= 3; ++placed) {
         driver_->Layout();
-        GridCell* free = FreeCellInSight();
+        GridCell* free = FreeCellInSight(*board_);
         ASSERT_NE(free, nullptr);
-        ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*free)));
+        ASSERT_NO_FATAL_FAILURE(driver_->Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*free)));
         ASSERT_EQ(static_cast<int>(Taken(board_->PlayerGridCells()).size()), placed) << logs_.Errors();
         ExpectCounted(placed, "placed " + std::to_string(placed));
     }
@@ -206,7 +163,7 @@ TEST_F(BoardAndShopWindowTest, TheCountersCountEveryRoleTakenOffTheBoardAtOnce) 
     GridCell* standing = Taken(board_->PlayerGridCells()).back();
     ASSERT_EQ(Taken(board_->KeepGridCells()).size(), 1u);
     driver_->Layout();
-    ASSERT_NO_FATAL_FAILURE(Drag(CellOf(*standing), CardOf(*Taken(board_->KeepGridCells()).front())));
+    ASSERT_NO_FATAL_FAILURE(driver_->Drag(CellOf(*standing), CardOf(*Taken(board_->KeepGridCells()).front())));
     ASSERT_EQ(Taken(board_->PlayerGridCells()).size(), 2u) << logs_.Errors();
     ExpectCounted(2, "one back to the bench");
     ExpectDrawn("board-one-back", "2/1");
@@ -237,7 +194,7 @@ TEST_F(BoardAndShopWindowTest, TheCountersCountEveryRoleTakenOffTheBoardAtOnce) 
 
     // Over the room again: the fight's trim sends the first back to the bench, and the counter says so in the fight.
     driver_->Layout();
-    ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*FreeCellInSight())));
+    ASSERT_NO_FATAL_FAILURE(driver_->Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*FreeCellInSight(*board_))));
     ExpectCounted(2, "over the room before the fight");
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(status_->startFightBtn.Get(), 0.2));
     ASSERT_TRUE(WaitFor([&] { return Taken(board_->PlayerGridCells()).size() == 1u; }, 5.0)) << logs_.Errors();
@@ -260,7 +217,7 @@ TEST_F(BoardAndShopWindowTest, AnOffersBuyAndMergeMergesWithACopyOnTheBoardAndOn
     const RoleCfg& row = *first->GetRoleCfg();
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(first->buyBtn.Get(), 0.8));
     driver_->Layout();
-    ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*FreeCellInSight())));
+    ASSERT_NO_FATAL_FAILURE(driver_->Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*FreeCellInSight(*board_))));
     const std::vector<GridCell*> onBoard = Taken(board_->PlayerGridCells());
     ASSERT_EQ(onBoard.size(), 1u) << logs_.Errors();
     GridCell* boardCell = onBoard.front();
