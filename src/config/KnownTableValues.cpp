@@ -89,6 +89,7 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_FightEmptyBoard",
         "UI_BoardOverRoom",
         "UI_BoardOverRoomSold",
+        "UI_FightNoRoles",
         "UI_dialog_coinCapKept",
         "UI_ChapterCleared",
         "UI_RunGivenUp",

@@ -114,8 +114,9 @@ void PlayerBoardSlot::RemoveRole() {
     role->Despawn();
     role->onDeath.Invoke();
     if (BattleData* data = BoardLinks::Data()) data->SetPlayerRole(GetIndex(), "");
-    BoardLinks::Post(BoardEventIds::BoardCountChanged);
     GridCell::RemoveRole();
+    // The counters count the roles standing on the cells: the cell is empty before they are told.
+    BoardLinks::Post(BoardEventIds::BoardCountChanged);
 }
 
 void PlayerBoardSlot::OnClicked() {

@@ -342,16 +342,19 @@ void PlayerStatusUI::OnClickShopBtn() {
 void PlayerStatusUI::OnClickStartFightBtn() {
     BattleWorld* world = BattleRuntime::GetSystem<BattleWorld>();
     if (!world) return;
-    // An empty board loses the fight at once, whatever stands on the bench: the player is asked first.
+    // An empty board loses the fight at once, whatever stands on the bench: the player is asked first, and a
+    // player who has no role at all yet is told where roles come from.
     const auto* board = BattleRuntime::GetOptionalSystem<BoardSystem>();
     const int benched = board ? board->GetKeepRoleCount() : 0;
-    if (world->GetBoardRoom().standing > 0 || benched == 0) {
+    if (world->GetBoardRoom().standing > 0) {
         world->StartBattle();
         return;
     }
+    const std::string question = benched > 0 ? LocalizedText::Format(EmptyBoardKey, {std::to_string(benched)})
+                                             : Localization::GetText(NoRolesKey);
     if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
         dialog->Setup2ButtonDialog(
-            Localization::GetText("UI_Prompt"), LocalizedText::Format(EmptyBoardKey, {std::to_string(benched)}),
+            Localization::GetText("UI_Prompt"), question,
             [] {
                 if (BattleWorld* current = BattleRuntime::GetOptionalSystem<BattleWorld>()) current->StartBattle();
                 return true;

@@ -105,6 +105,8 @@ public:
     // The board count over the room ("7/6"), and the question a fight with an empty board asks first.
     static constexpr engine::Color OverRoomColor{1.0f, 0.3f, 0.3f, 1.0f};
     static constexpr std::string_view EmptyBoardKey = "UI_FightEmptyBoard";
+    // The question of a fight with no role on the board nor on the bench.
+    static constexpr std::string_view NoRolesKey = "UI_FightNoRoles";
     // Under the coming pay when a lost fight would pay otherwise: "+{0} if lost".
     static constexpr std::string_view IncomeIfLostKey = "UI_BattleHud_IncomeIfLost";
     engine::ComponentRef<engine::Text> timeTxt;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/gamethrough/GameThrough.h"
+#include "app/play/BoardPointing.h"
 #include "battle/board/BaseGridHandler.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/GridCell.h"
@@ -95,44 +96,8 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ShopUI>(); })) << logs_.Errors();
         AdvanceSeconds(0.5);
     }
-    // A press, a hand moving over frames and a release, as a player drags; `during` looks before the release.
     void Drag(engine::Vector2 from, engine::Vector2 to, const std::function<void()>& during = {}) {
-        driver_->Layout();
-        driver_->Pointer().Press(from);
-        for (int i = 1; i <= 6; ++i) {
-            driver_->Pointer().Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
-            AdvanceFrame(1.0 / 60.0);
-        }
-        if (during) during();
-        driver_->Pointer().Release(to);
-        AdvanceSeconds(0.8);  // the cards fly to their cells
-    }
-    static engine::Vector2 OnScreen(engine::Vector3 world) {
-        const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    static engine::Vector2 CardOf(const GridCell& keep) {
-        engine::Node* card = keep.GetRole() ? keep.GetRole()->GetCardObject().Get() : nullptr;
-        return PointerDriver::CenterOf(card ? *card : keep.GetHandler()->GetNode());
-    }
-    static engine::Vector2 CellOf(const GridCell& cell) { return OnScreen(cell.GetHandler()->GetNode().Position()); }
-    // A free board cell that the pointer reaches first at its centre.
-    static GridCell* FreeCellInSight(BoardSystem& board) {
-        for (GridCell* cell : board.PlayerGridCells()) {
-            if (cell->GetRole()) continue;
-            engine::PointerEventData probe(engine::Input::kMousePointerId);
-            probe.position = CellOf(*cell);
-            std::vector<engine::RaycastResult> hits;
-            engine::EventSystem::Current()->RaycastAll(probe, hits);
-            if (!hits.empty() && hits.front().GetNode() == &cell->GetHandler()->GetNode()) return cell;
-        }
-        return nullptr;
-    }
-    static std::vector<GridCell*> Taken(const std::vector<GridCell*>& cells) {
-        std::vector<GridCell*> taken;
-        for (GridCell* cell : cells)
-            if (cell->GetRole()) taken.push_back(cell);
-        return taken;
+        driver_->Drag(from, to, during);
     }
     // Offers bought through their buy buttons until the bench holds `count` roles.
     void BuyUntilBenched(std::size_t count) {
@@ -523,11 +488,15 @@ TEST_F(ScreensTellTheRulesTest, TheNewcomerHelpSaysWhatRoleItGaveAndWhereAndTheC
     auto* status = Screen<PlayerStatusUI>();
     ASSERT_TRUE(board && help && status);
     ASSERT_TRUE(help->IsEnabled()) << "a new player's run is helped";
-    // Fights with no role at all are lost at once (nothing to ask about): four in a row bring the help.
+    // Fights with no role at all, asked about first and fought anyway, are lost at once: four in a row bring
+    // the help.
     for (int fight = 0; fight < 2 * NewbieRewardSystem::HelpLosingStreak && !Screen<NewerRewardUI>(); ++fight) {
         ASSERT_TRUE(WaitFor([&] { return status->startFightBtn->GetNode().ActiveInHierarchy(); }, 20.0))
             << logs_.Errors();
         ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.2));
+        auto* question = Screen<CommonDialogUI>();
+        ASSERT_NE(question, nullptr) << "a fight with no role at all is asked about first";
+        ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.2));
         ASSERT_TRUE(WaitFor([&] { return Screen<FightRewardsUI>() || Screen<NewerRewardUI>(); }, 60.0))
             << logs_.Errors();
         if (auto* rewards = Screen<FightRewardsUI>()) {

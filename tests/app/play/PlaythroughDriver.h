@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,20 @@ public:
         pointer_.DragOnto(from, to, 6);
         host_.AdvanceFrame(1.0 / 60.0);
         host_.AdvanceFrame(1.0 / 60.0);
+    }
+    // A press, the hand moving over frames and a release, as a player drags; `during` looks before the
+    // release. Then the frames of what the drop started (a card's flight to its cell).
+    void Drag(engine::Vector2 from, engine::Vector2 to, const std::function<void()>& during = {},
+              double settleSeconds = 0.8) {
+        Layout();
+        pointer_.Press(from);
+        for (int i = 1; i <= 6; ++i) {
+            pointer_.Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
+            host_.AdvanceFrame(1.0 / 60.0);
+        }
+        if (during) during();
+        pointer_.Release(to);
+        host_.AdvanceSeconds(settleSeconds);
     }
     // The open screen of that type (null when it is not open).
     template <class T>

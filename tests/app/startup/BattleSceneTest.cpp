@@ -56,6 +56,7 @@
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
+#include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/roles/RoleCardItem.h"
 #include "ui/shop/ShopItem.h"
@@ -154,6 +155,12 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
     engine::Canvas::UpdateCanvases();  // laid out as the next rendered frame would be
     ASSERT_TRUE(status->startFightBtn->GetNode().ActiveInHierarchy());
     pointer.ClickOn(status->startFightBtn->GetNode());
+    // Nothing bought: Fight asks first, and the player fights anyway.
+    auto* question = dynamic_cast<CommonDialogUI*>(ui.Get("CommonDialogUI"));
+    ASSERT_NE(question, nullptr) << logs_.Errors();
+    engine_->AdvanceFrames(1);
+    engine::Canvas::UpdateCanvases();
+    pointer.ClickOn(question->onBtn->GetNode());
     EXPECT_TRUE(world->GetStateMachine().IsInState<RoundCountdownState>()) << logs_.Errors();
     // An empty board's fight is over within a step: its start is heard, not seen.
     EventRecorder fights{RoundEventKeys::FightStarted};
