@@ -1,7 +1,9 @@
 // Every number the game holds to a range when it reads a save, played to the highest value ordinary play
 // reaches with the game's own systems (a role upgraded to MAX, talents to their top, the account to the
-// experience table's top, a run's purse full and its level at the top), then the game quit and started
-// again over its data folder: each reads back as it was left, and no range is below what play reaches.
+// experience table's top, gems, experience and cards at the int limit they stop at, the chapters, ads and
+// purchases as play leaves them; a run's purse full, its level at the top through bought experience, its
+// life filled, what honors and dialogs add), then the game quit and started again over its data folder:
+// each reads back as it was left, and no range is below what play reaches.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,18 +15,23 @@
 #include "app/GameModeFlow.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
+#include "battle/world/RunResource.h"
 #include "config/ChapterCfg.h"
+#include "config/ChapterInfoCfg.h"
 #include "config/GlobalCfg.h"
 #include "config/PlayerExpCfg.h"
 #include "config/RoleUpgradeCfg.h"
 #include "config/TalentCfg.h"
 #include "core/ConfigTables.h"
+#include "core/WallClock.h"
+#include "meta/player/ChapterState.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/LobbySystems.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "meta/progression/TalentSystem.h"
 #include "meta/save/SaveFileManager.h"
+#include "run/modes/ExploreData.h"
 #include "run/modes/ExploreModeSystem.h"
 #include "support/HeadlessGameHost.h"
 
@@ -91,6 +98,14 @@ TEST_F(ReachedNumbersTest, EachHeldNumberAtTheTopPlayReachesSurvivesARestart) {
     currency->AddGems(INT_MAX);
     currency->AddExp(INT_MAX);
     roles->AddRole("Archer", INT_MAX);
+    // The chapters as play leaves them: the first cleared with three stars, the last still locked, the progress
+    // past every chapter; the lobby's ads watched today, a shop item bought again and again.
+    Data().SetChapterState("Chapter_1", static_cast<std::int32_t>(ChapterState::FinishedWith3Star));
+    Data().SetChapterState("Chapter_3", static_cast<std::int32_t>(ChapterState::Locked));
+    Data().SetChapterProgress(static_cast<std::int32_t>(ConfigTables::GetAll<ChapterInfoCfg>().size()));
+    for (int ad = 0; ad < 5; ++ad) Data().SetLobbyAdWatchCount(Profile().WatchLobbyADTimes + 1);
+    Data().SetLastLobbyAdDay(WallClock::Current().LocalNow().Date());
+    for (int bought = 0; bought < 7; ++bought) Data().RecordShopPurchase("ReachedNumbersItem");
     // The device's endless record as endless play leaves it after many runs.
     BaseGameData& device = SaveFileManager::Instance().GetGameData();
     device.endlessMaxLevel = 5'000;
@@ -104,6 +119,11 @@ TEST_F(ReachedNumbersTest, EachHeldNumberAtTheTopPlayReachesSurvivesARestart) {
     run->GainCoin(GlobalCfg::MaxCoin * 3);
     while (run->TryAddExp(GlobalCfg::BuyExpAmount)) {
     }
+    // What honors, fates and dialogs add to a run, then the life filled to its top.
+    for (const RunResource kind : {RunResource::MaxHp, RunResource::BaseIncome, RunResource::BaseInterest,
+                                   RunResource::MaxInterestIncome, RunResource::Income, RunResource::Interest})
+        run->ChangeResource(kind, 12.0f);
+    run->GainHp(1'000);
     for (int round = 0; round < 6; ++round) run->ApplyRoundResult(true, 0);
     run->Save();
 
@@ -115,6 +135,12 @@ TEST_F(ReachedNumbersTest, EachHeldNumberAtTheTopPlayReachesSurvivesARestart) {
         {"SwordMan level", [] { return LobbySystems::Get<RoleCollectionSystem>()->GetRoleLevel("SwordMan"); }},
         {"SwordMan cards", [] { return Data().GetRoleLevels().at("SwordMan")->count; }},
         {"Archer cards", [] { return Data().GetRoleLevels().at("Archer")->count; }},
+        {"chapter states", [] { return (*Profile().chapterStates)[0] * 10 + (*Profile().chapterStates)[2]; }},
+        {"chapter progress", [] { return Profile().chapterProgress; }},
+        {"lobby ads today", [] { return Profile().WatchLobbyADTimes; }},
+        {"lobby ad day", [] { return Profile().lastWatchLobbyADDay; }},
+        {"purchase count", [] { return Profile().shopPurchaseRecords.back()->purchaseCount; }},
+        {"purchase time", [] { return Profile().shopPurchaseRecords.back()->lastPurchaseTime; }},
         {"device endless level", [] { return SaveFileManager::Instance().GetGameData().endlessMaxLevel; }},
         {"device best endless level", [] { return SaveFileManager::Instance().GetGameData().endlessBestLevel; }},
     };
@@ -125,7 +151,13 @@ TEST_F(ReachedNumbersTest, EachHeldNumberAtTheTopPlayReachesSurvivesARestart) {
         {"run experience", [this] { return Run()->GetRunStats().GetExp(); }},
         {"run wave", [this] { return Run()->GetRunStats().GetWave(); }},
         {"run population", [this] { return Run()->GetRunStats().GetPopulation(); }},
-        {"run fights won", [this] { return Run()->GetRunStats().GetAllWinCount(); }},
+        {"run life", [this] { return Run()->GetRunStats().GetHp(); }},
+        {"run maximum life", [this] { return Run()->GetRunStats().GetMaxHp(); }},
+        {"run base income", [this] { return Run()->GetRunStats().GetBaseIncome(); }},
+        {"run base interest", [this] { return Run()->GetRunStats().GetBaseInterest(); }},
+        {"run interest cap", [this] { return Run()->GetRunStats().GetMaxInterestIncome(); }},
+        {"explore income", [this] { return Run()->GetExploreData()->income; }},
+        {"explore interest", [this] { return Run()->GetExploreData()->interest; }},
     };
     for (Held& held : lobby) held.left = held.read();
     for (Held& held : inRun) held.left = held.read();
