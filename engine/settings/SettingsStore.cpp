@@ -145,6 +145,7 @@ std::string WithUnreadableValuesAsNull(std::string_view text, int& replaced) {
             const std::size_t from = ++at;
             while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
             const std::string_view body = text.substr(from, std::min(at, text.size()) - from);
+            const bool closed = at < text.size();  // else the reader refuses the document, as it stands
             at = std::min(at + 1, text.size());
             bool whole = true;
             const std::string mended = MendedString(body, whole);
@@ -157,7 +158,7 @@ std::string WithUnreadableValuesAsNull(std::string_view text, int& replaced) {
             } else {
                 out.push_back('"');
                 out.append(whole ? std::string(body) : mended);
-                out.push_back('"');
+                if (closed) out.push_back('"');
             }
             continue;
         }
