@@ -43,21 +43,130 @@ bool IsJsonNumber(std::string_view token) {
     return at == token.size();
 }
 
-// The JSON reader refuses a whole document for one number a double cannot hold ("1e999"), which would
-// lose every setting for one wrong value. Such a number (outside strings) is read as null: a value of
-// the wrong kind, skipped like any other. Everything else is left as it is, for the reader to judge.
-std::string WithNumbersOutOfRangeAsNull(std::string_view text, int& replaced) {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of the escape at `at` (a backslash, "u" and four hex digits), or -1 when there is none.
+int EscapedUnit(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+    int unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int digit = HexDigit(text[i]);
+        if (digit < 0) return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// The length of the well-formed UTF-8 sequence at `at`; 0 when the bytes there are none.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(at);
+    if (lead < 0x80) return 1;
+    unsigned low = 0x80, high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    return length;
+}
+
+// The body of a JSON string (between its quotes) with what no string can hold (a surrogate escape
+// without its pair, bytes that are not UTF-8) replaced by U+FFFD, as the store writes such text; `whole`
+// false when something was. Other escapes are left for the reader to judge.
+std::string MendedString(std::string_view body, bool& whole) {
+    std::string out;
+    out.reserve(body.size());
+    std::size_t at = 0;
+    while (at < body.size()) {
+        if (body[at] == '\\') {
+            const int unit = EscapedUnit(body, at);
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                const int next = EscapedUnit(body, at + 6);
+                if (next >= 0xDC00 && next <= 0xDFFF) {
+                    out.append(body.substr(at, 12));
+                    at += 12;
+                    continue;
+                }
+            }
+            if (unit >= 0xD800 && unit <= 0xDFFF) {
+                out.append("\\ufffd");
+                whole = false;
+                at += 6;
+                continue;
+            }
+            const std::size_t length = std::min<std::size_t>(unit >= 0 ? 6 : 2, body.size() - at);
+            out.append(body.substr(at, length));
+            at += length;
+            continue;
+        }
+        if (const std::size_t length = Utf8Length(body, at); length > 0) {
+            out.append(body.substr(at, length));
+            at += length;
+            continue;
+        }
+        out.append("\\ufffd");
+        whole = false;
+        ++at;
+    }
+    return out;
+}
+
+// The JSON reader refuses a whole document for one value it cannot hold, which would lose every setting
+// for one wrong value. Such a value is read as null (a value of the wrong kind, skipped like any other):
+// a number a double cannot hold ("1e999"), the non-JSON words NaN, Infinity and -Infinity that other
+// writers leave, and a string with a surrogate escape without its pair or bytes that are not UTF-8. A key
+// with such text is mended as the store writes one (U+FFFD in place of the broken part), so its value is
+// kept. Everything else is left as it is, for the reader to judge. `replaced` counts the values.
+std::string WithUnreadableValuesAsNull(std::string_view text, int& replaced) {
     std::string out;
     out.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
         if (c == '"') {
-            // A string, escapes and all, is copied unread: a number inside it is text.
-            const std::size_t from = at++;
+            const std::size_t from = ++at;
             while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
+            const std::string_view body = text.substr(from, std::min(at, text.size()) - from);
+            const bool closed = at < text.size();  // else the reader refuses the document, as it stands
             at = std::min(at + 1, text.size());
-            out.append(text.substr(from, at - from));
+            bool whole = true;
+            const std::string mended = MendedString(body, whole);
+            std::size_t next = at;
+            while (next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos) ++next;
+            const bool key = next < text.size() && text[next] == ':';
+            if (!whole && !key) {
+                out.append("null");
+                ++replaced;
+            } else {
+                out.push_back('"');
+                out.append(whole ? std::string(body) : mended);
+                if (closed) out.push_back('"');
+            }
+            continue;
+        }
+        if (const std::string_view rest = text.substr(at);
+            rest.starts_with("NaN") || rest.starts_with("Infinity") || rest.starts_with("-Infinity")) {
+            out.append("null");
+            ++replaced;
+            at += rest.starts_with("NaN") ? 3 : rest.starts_with("Infinity") ? 8 : 9;
             continue;
         }
         if (c == '-' || (c >= '0' && c <= '9')) {
@@ -113,9 +222,9 @@ void SettingsStore::Load() {
         return;
     }
     // A file past the bound was never written by the game: it is set aside like a damaged one, unread.
-    int outOfRange = 0;
+    int unreadable = 0;
     nlohmann::json doc = tooLarge ? nlohmann::json()
-                                  : nlohmann::json::parse(WithNumbersOutOfRangeAsNull(*text, outOfRange), nullptr, false);
+                                  : nlohmann::json::parse(WithUnreadableValuesAsNull(*text, unreadable), nullptr, false);
     const bool shaped = !tooLarge && !doc.is_discarded() && doc.is_object() && (!doc.contains("ints") || doc["ints"].is_object()) &&
                         (!doc.contains("floats") || doc["floats"].is_object()) &&
                         (!doc.contains("strings") || doc["strings"].is_object());
@@ -165,8 +274,9 @@ void SettingsStore::Load() {
     if (skipped > 0) {
         Log::Warning(kChannel, std::to_string(skipped) + " settings of the wrong kind in " + path_.string() +
                                    " were skipped" +
-                                   (outOfRange > 0 ? " (" + std::to_string(outOfRange) +
-                                                         " of the file's numbers too large or too small to be read)"
+                                   (unreadable > 0 ? " (" + std::to_string(unreadable) +
+                                                         " of them a number too large or too small, not a number, "
+                                                         "or broken text)"
                                                    : std::string()));
     }
 }
@@ -269,7 +379,17 @@ bool SettingsStore::Save() {
     }
     std::string error;
     // Invalid UTF-8 in a key or string is replaced rather than failing the save.
-    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // Never a file the next start would set aside: past the bound indented, the store is written compact;
+    // past it even so, nothing is written and the file there stays as it is.
+    if (text.size() > MaxFileBytes) text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (text.size() > MaxFileBytes) {
+        errors_.Report(path_.string(), "the settings are not saved: even written compact they pass the " +
+                                           std::to_string(MaxFileBytes) + " bytes a start reads; " + path_.string() +
+                                           " is kept as it is");
+        failedSinceChange_ = true;
+        return false;
+    }
     if (!AtomicFile::Write(path_, text, &error, nullptr, &known_)) {
         errors_.Report(path_.string(), "cannot save the settings: " + error);
         failedSinceChange_ = true;

@@ -7,7 +7,9 @@
 // with a path of their choosing. The file is JSON at
 // $XDG_CONFIG_HOME/quillfen/settings.json (or ~/.config/quillfen/settings.json),
 // written atomically: a write that fails or is cut short leaves the old file
-// whole. A file that is not a settings document is moved aside (".unreadable"),
+// whole. A value the reader cannot hold (a number past a double, NaN or
+// Infinity, text with a broken surrogate or bytes that are not UTF-8) is
+// skipped and the rest kept. A file that is not a settings document is moved aside (".unreadable"),
 // logged, and the store starts empty. A file that cannot be read at all (an I/O
 // error, a folder that cannot be reached, not a plain file), or one that cannot
 // be moved aside, is held: the store plays on with the defaults and writes
@@ -60,6 +62,8 @@ public:
     // Writes the store when it has changed since it was read or last saved;
     // false when the write failed, and the store stays changed. A failure is
     // logged once while it repeats, with how often it came when it ends.
+    // Never past MaxFileBytes: a store that passes it indented is written
+    // compact, and one that passes it even so is refused, the file left as is.
     bool Save();
     // Save, unless the last save failed and nothing changed since (so a
     // read-only disk does not log every frame).

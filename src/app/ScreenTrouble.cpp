@@ -4,12 +4,15 @@
 #include <string>
 
 #include "app/GameModeFlow.h"
+#include "app/GameStart.h"
 #include "app/SceneLoader.h"
 #include "assets/AssetBundleManager.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
 #include "engine/assets/BundleNaming.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "ui/framework/LoadUI.h"
 #include "ui/framework/ScreenTroubleNotice.h"
 #include "ui/framework/UIManager.h"
@@ -21,6 +24,13 @@ namespace {
 
 std::string ScreenPath(std::string_view name) {
     return std::string(UIManager::kScreenFolder) + std::string(name);
+}
+
+// Whether the screen was asked for in the lobby (no run is being played there).
+bool InLobby() {
+    engine::Engine* running = engine::Engine::TryCurrent();
+    const engine::Scene* scene = running ? running->Scenes().ActiveScene() : nullptr;
+    return scene && scene->Name() == GameStart::kLobbyScene;
 }
 
 }  // namespace
@@ -57,7 +67,8 @@ void ScreenTrouble::OnUnmade(const std::string& templatePath) {
             return true;
         };
     } else {
-        content.message = LocalizedText::Format(kBackKey, {file});
+        // In a run, the run save is what the way back keeps; in the lobby there is no run to speak of.
+        content.message = LocalizedText::Format(InLobby() ? kLobbyBackKey : kBackKey, {file});
         content.button = Localization::GetText(kBackButtonKey);
         content.onPress = [] {
             // A change under way (the one this screen came with) would refuse the way back: the notice waits.

@@ -7,6 +7,8 @@
 // - back to the lobby, through the lobby container's home services as the
 //   settings screen's "back to the lobby" goes: the run save stays as the
 //   round's start left it, so the run can be continued once the files are whole;
+//   over a lobby screen the message speaks of the player's saved progress and
+//   of the screen opening again, since no run is being played there;
 // - when the lobby's own home screen is what cannot open, there is no lobby to
 //   go back to: the notice names the file and the way on ends the game
 //   (the device's Quit), which says why as it exits.
@@ -32,6 +34,7 @@ public:
     static constexpr std::string_view kChannel = "ui";
     static constexpr std::string_view kTitleKey = "UI_ScreenTrouble_Title";
     static constexpr std::string_view kBackKey = "UI_ScreenTrouble_Back";
+    static constexpr std::string_view kLobbyBackKey = "UI_ScreenTrouble_LobbyBack";
     static constexpr std::string_view kBackButtonKey = "UI_Setting_ReturnLobby";
     static constexpr std::string_view kNoLobbyKey = "UI_ScreenTrouble_NoLobby";
     static constexpr std::string_view kQuitButtonKey = "UI_ScreenTrouble_Quit";

@@ -110,6 +110,13 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_Talent_Point_Alert",
         "UI_FullGrids",
         "UI_Miss",
+        // The screen-trouble notice: the player's one way on when a screen's file is damaged.
+        "UI_ScreenTrouble_Title",
+        "UI_ScreenTrouble_Back",
+        "UI_ScreenTrouble_LobbyBack",
+        "UI_ScreenTrouble_NoLobby",
+        "UI_ScreenTrouble_Quit",
+        "UI_Setting_ReturnLobby",
     };
     return keys;
 }

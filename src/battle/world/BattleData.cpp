@@ -309,13 +309,11 @@ void BattleData::HoldToRanges() {
     Hold(MaxHp, 0, MaxLife, "MaxHp");
     Hold(Gold, 0, GlobalCfg::MaxCoin, "Gold");
     std::int32_t topLevel = 1;
-    std::int32_t lastNeed = 0;
-    for (const auto& [level, need] : ExpLevels) {
-        topLevel = std::max(topLevel, level);
-        lastNeed = std::max(lastNeed, need);
-    }
+    for (const auto& [level, need] : ExpLevels) topLevel = std::max(topLevel, level);
     Hold(Level, 1, std::min(topLevel, BattleModeSystem::MaxLevel), "Level");
-    Hold(Exp, 0, lastNeed, "Exp");
+    // Not the table's last need: the gain that reaches the top level is kept whole, so a run at its top
+    // stands above that need.
+    Hold(Exp, 0, MaxCount, "Exp");
     Hold(Wave, 1, MaxWave, "Wave");
     Hold(Population, 1, static_cast<std::int32_t>(PlayerRoleSlots), "Population");
     for (auto [field, name] : {std::pair{&BaseInterest, "BaseInterest"}, std::pair{&BaseIncome, "BaseIncome"},

@@ -112,8 +112,8 @@ public:
     void ReadXml(const pugi::xml_node& element);
     // Holds each number to what the run can play, logging every value it changes: life and maximum life
     // 0 to MaxLife (life may stand above the maximum: the talents' temporary maximum is added at the
-    // run's start), coins 0 to the purse's top, level 1 to the level table's top, experience 0 to the
-    // table's last need, the wave 1 to MaxWave, population 1 to the board's cells, incomes, interests,
+    // run's start), coins 0 to the purse's top, level 1 to the level table's top, experience 0 to MaxCount
+    // (a run at the top level keeps the gain past the table's last need), the wave 1 to MaxWave, population 1 to the board's cells, incomes, interests,
     // costs and counts 0 to MaxCount, the gold rate 0 to MaxGoldRate; board and bench lists beyond
     // their cells are cut to them. Seeds are any number.
     void HoldToRanges();

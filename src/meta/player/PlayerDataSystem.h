@@ -121,10 +121,11 @@ public:
     // Holds every number of a record just read (from the file or the cloud) to what the game can use,
     // logging each one it changes: gems, experience, talent points, the chapter progress, the ad count,
     // card counts and purchase counts not below 0; the account level 1 to the experience table's top;
-    // a chapter state outside the states New; role levels 1 to their row's top, talent levels 0 to
-    // theirs; the endless level 0 to the device record's top; times (the lobby ad's day, purchases)
-    // inside the calendar. The damage is clamped, never the record set aside: the rest of the
-    // player's progress stays. True when a value changed.
+    // a chapter state outside the states New; role levels 1 to the top the upgrades reach (one above the
+    // last level they are sold from: maxLevel, or the last level row), talent levels 0 to their row's
+    // maxLevel; the endless level 0 to the device record's top; times (the lobby ad's day, purchases)
+    // inside the calendar. No range is below what play reaches. The damage is clamped, never the record
+    // set aside: the rest of the player's progress stays. True when a value changed.
     static bool HoldToRanges(PlayerData& data);
 
 private:

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "meta/save/SaveFileManager.h"
 #include "run/modes/ExploreData.h"
+#include "support/FolderContents.h"
 #include "support/HeadlessGameHost.h"
 #include "support/ShippedBundlesFolder.h"
 #include "ui/explore/ChapterSelectUI.h"
@@ -217,6 +218,37 @@ TEST_F(ScreenTroubleTest, ABattleWhoseScreensCannotOpenIsToldAndTheWayBackKeepsT
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->exploreBtn.Get()));
     EXPECT_TRUE(WaitFor([&] { return MapShown(); })) << Errors();
     EXPECT_FALSE(Shown());
+}
+
+// A lobby screen that cannot open (here the chapter choice, before any run): the notice says what holds in the
+// lobby (the player's progress kept, the screen opening again once the files are whole), never a run or a round;
+// its button, through the pointer, leads back to the lobby's start screen with the saves as they were.
+TEST_F(ScreenTroubleTest, ALobbyScreenThatCannotOpenIsToldWithoutARun) {
+    ASSERT_NO_FATAL_FAILURE(AtTheStartScreen());
+    AdvanceSeconds(1.0);  // what the start saves, saved
+    const fs::path saves = SaveFileManager::Instance().SaveDirectory();
+    const auto savedBefore = FilesUnder(saves);
+    ASSERT_NO_FATAL_FAILURE(Damage({"Prefab/UI/ChapterSelectUI"}));
+
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(driver_->Screen<StartUI>()->exploreBtn.Get()));
+    ASSERT_TRUE(WaitFor([&] { return Shown().has_value(); })) << Errors();
+    AdvanceSeconds(0.5);
+    const std::optional<Notice> notice = Shown();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_EQ(notice->title, Localization::GetText("UI_ScreenTrouble_Title"));
+    EXPECT_EQ(notice->message,
+              LocalizedText::Format("UI_ScreenTrouble_LobbyBack", {FileOf("Prefab/UI/ChapterSelectUI")}));
+    EXPECT_EQ(notice->message.find("run"), std::string::npos) << notice->message;
+    EXPECT_EQ(notice->message.find("round"), std::string::npos) << notice->message;
+    EXPECT_EQ(notice->button, Localization::GetText("UI_Setting_ReturnLobby"));
+    ASSERT_NE(notice->press, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(notice->press, 0.1));
+    ASSERT_TRUE(WaitFor([&] { return ActiveScene() == "Lobby" && driver_->Screen<StartUI>() && !Shown(); }))
+        << Errors();
+    EXPECT_TRUE(quitReason_.empty());
+    EXPECT_EQ(FilesUnder(saves), savedBefore);
 }
 
 // The home screen's bundle stays open once the lobby has shown it, so it is the next start that finds it

@@ -305,6 +305,67 @@ TEST_F(SettingsStoreTest, ANumberOutOfRangeIsSkippedAndTheRestKept) {
     EXPECT_FALSE(SettingsStore(path).SetAsideTo().empty());
 }
 
+// Words other writers leave for numbers (NaN, Infinity) and strings no text can hold (a surrogate escape
+// without its pair, bytes that are not UTF-8) are each one wrong value, skipped: the rest of the file is
+// kept. A key with such text is mended as the store writes one, its value kept.
+TEST_F(SettingsStoreTest, NotANumberAndBrokenTextAreSkippedAndTheRestKept) {
+    test::LogCapture logs;
+    WriteFile(path, "{\"ints\": {\"MuteMusic\": 1, \"nan\": NaN, \"inf\": Infinity},\n"
+                    " \"floats\": {\"ok\": 0.5, \"neg\": -Infinity},\n"
+                    " \"strings\": {\"lone\": \"a\\ud800b\", \"low\": \"\\udc00\", \"pair\": \"\\ud83d\\ude00\", "
+                    "\"latin1\": \"caf\xe9\", \"fine\": \"NaN\", \"k\\udfff\": \"kept\"}}");
+    SettingsStore store(path);
+    EXPECT_TRUE(store.SetAsideTo().empty()) << logs.Errors();
+    EXPECT_FALSE(store.IsHeld());
+    EXPECT_EQ(store.GetInt("MuteMusic"), 1);
+    EXPECT_FLOAT_EQ(store.GetFloat("ok"), 0.5f);
+    EXPECT_EQ(store.GetString("pair"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(store.GetString("fine"), "NaN");
+    EXPECT_EQ(store.GetString("k\xEF\xBF\xBD"), "kept");
+    for (const char* key : {"nan", "inf", "neg", "lone", "low", "latin1"}) EXPECT_FALSE(store.Has(key)) << key;
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "6 settings of the wrong kind")) << logs.Errors();
+}
+
+// The store is never written larger than a start reads: a store just under the bound compact, which its
+// indentation would take past it, is written compact and read back whole; one past the bound even compact
+// is refused, said once, and the file there is left as it was.
+TEST_F(SettingsStoreTest, ASaveIsNeverLargerThanTheNextStartReads) {
+    test::LogCapture logs;
+    std::string compact = "{\"ints\":{";
+    int keys = 0;
+    while (compact.size() < SettingsStore::MaxFileBytes - 64) {
+        compact += (keys ? ",\"" : "\"") + std::to_string(100000 + keys) + "\":1";
+        ++keys;
+    }
+    compact += "}}";
+    WriteFile(path, compact);
+    {
+        SettingsStore store(path);
+        ASSERT_TRUE(store.Has("100000"));
+        store.SetInt("Seen", 1);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_LE(fs::file_size(path), SettingsStore::MaxFileBytes);
+    {
+        SettingsStore store(path);
+        EXPECT_TRUE(store.SetAsideTo().empty());
+        EXPECT_EQ(store.GetInt("Seen"), 1);
+        EXPECT_EQ(store.GetInt(std::to_string(100000 + keys - 1)), 1);
+
+        const std::string before = ReadFile(path);
+        store.SetString("Long", std::string(128, 'x'));
+        EXPECT_FALSE(store.Save());
+        store.SetString("Long", std::string(129, 'x'));
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(logs.Count(LogLevel::Error), 1u) << logs.Errors();
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "is kept as it is")) << logs.Errors();
+        store.Delete("Long");
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(SettingsStore(path).GetInt("Seen"), 1);
+}
+
 // A save the disk refuses again and again is logged once; how often it came is told when it ends.
 TEST_F(SettingsStoreTest, ARefusedSaveIsLoggedOnceWithItsCount) {
     test::LogCapture logs;

@@ -386,8 +386,11 @@ TEST_F(PlayerDataSystemTest, EachStoredNumberIsHeldToItsRangeWhenRead) {
         {"chapter state 99", [](PlayerData& d) { d.chapterStates = std::vector<std::int32_t>{6, 99, -1}; },
          [](const PlayerData& d) { return (*d.chapterStates)[0] * 100 + (*d.chapterStates)[1] * 10 + (*d.chapterStates)[2]; },
          600},
+        // The upgrades end a role one above maxLevel (10 here)...
         {"role level", [](PlayerData& d) { d.roleLevelData = std::vector<RoleLevelData>{{"Mage", INT32_MAX, 2}}; },
-         [](const PlayerData& d) { return (*d.roleLevelData)[0].level; }, 10},
+         [](const PlayerData& d) { return (*d.roleLevelData)[0].level; }, 11},
+        {"role level at its top", [](PlayerData& d) { d.roleLevelData = std::vector<RoleLevelData>{{"Mage", 11, 2}}; },
+         [](const PlayerData& d) { return (*d.roleLevelData)[0].level; }, 11},
         {"role count", [](PlayerData& d) { d.roleLevelData = std::vector<RoleLevelData>{{"Mage", 2, -9}}; },
          [](const PlayerData& d) { return (*d.roleLevelData)[0].count; }, 0},
         {"talent level", [](PlayerData& d) { d.talentData = std::vector<TalentData>{{"T_A", 99, true}, {"T_B", -4, true}}; },
@@ -412,6 +415,22 @@ TEST_F(PlayerDataSystemTest, EachStoredNumberIsHeldToItsRangeWhenRead) {
             EXPECT_EQ(onDisk.gem, 7) << c.field << ": the rest is kept";
         }
     }
+}
+
+// Fewer level rows than a role's maxLevel: the upgrades stop at the last row, and so does the held level.
+TEST_F(PlayerDataSystemTest, ARoleIsHeldToOneAboveTheLastLevelItsUpgradesAreSoldFrom) {
+    tables.Set("RoleLevelCfg", "1|1|1\n2|1|1\n3|1|1\n4|1|1\n5|1|1\n6|1|1\n7|1|1\n8|1|1");
+    tables.Set("RoleUpgradeCfg", "SwordMan|1|1|10||1\nArcher|1|1|5||2\nMage|2|0|10||3");
+    PlayerData stored;
+    stored.roleLevelData = std::vector<RoleLevelData>{{"SwordMan", 9, 0}, {"Archer", 6, 0}, {"Mage", 10, 0}};
+    WriteRecord(stored);
+    system.Init();
+    system.FrameUpdate();
+    const std::vector<RoleLevelData> roles = *OnDisk().roleLevelData;
+    ASSERT_EQ(roles.size(), 3u);
+    EXPECT_EQ(roles[0].level, 9) << "8 rows: the last upgrade is sold from 8";
+    EXPECT_EQ(roles[1].level, 6) << "maxLevel 5: the last upgrade is sold from 5";
+    EXPECT_EQ(roles[2].level, 9) << "past the rows' top";
 }
 
 // The lobby ad's day stored at the calendar's ends: the start works out its date without overflow.

@@ -49,7 +49,8 @@ TEST_F(StoredNumbersTest, EachRunNumberIsHeldToItsRangeWhenRead) {
         {"Level", &BattleData::Level, 1'000'000'000, 10},
         {"Level", &BattleData::Level, INT_MIN, 1},
         {"Level", &BattleData::Level, 4, 4},
-        {"Exp", &BattleData::Exp, INT_MAX, 161},
+        {"Exp", &BattleData::Exp, INT_MAX, BattleData::MaxCount},
+        {"Exp", &BattleData::Exp, 165, 165},  // a run at the top level, past the last need of 161
         {"Exp", &BattleData::Exp, -3, 0},
         {"Wave", &BattleData::Wave, INT_MAX, BattleData::MaxWave},
         {"Wave", &BattleData::Wave, 0, 1},

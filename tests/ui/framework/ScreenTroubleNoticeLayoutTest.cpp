@@ -31,6 +31,7 @@ TEST_P(ScreenTroubleNoticeLayout, TheWholeNoticeCanBeRead) {
         const char* button;
     };
     for (const Case c : {Case{"UI_ScreenTrouble_Back", "UI_Setting_ReturnLobby"},
+                         Case{"UI_ScreenTrouble_LobbyBack", "UI_Setting_ReturnLobby"},
                          Case{"UI_ScreenTrouble_NoLobby", "UI_ScreenTrouble_Quit"}}) {
         SCOPED_TRACE(c.message);
         // A dialog open beneath: the notice stands over it.
