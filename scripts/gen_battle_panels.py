@@ -95,11 +95,16 @@ def role_detail_ui():
         refs.setdefault("elementValueTxts", []).append("Frame/Elements/Element%d/Value" % i)
     skill, _ = skill_entry("Skill", -390, -95, False)
     fates = [skill_entry("Fate%d" % i, -225 + 215 * i, -95, True)[0] for i in range(FATES)]
+    # The first closed slot of a role of the player's can be bought: its mark, a "+" over the slot's frame, says
+    # so (the frame alone read as one more empty slot).
     slots = [node("Slot%d" % i, [rect(120, 120, -340 + 136 * i, 0), image(INSET, raycast=True),
                                  {"type": "Button", "properties": {}},
                                  {"type": "EquipmentSlotItem", "references": {
-                                     "iconImg": "Frame/Slots/Slot%d/Overlay" % i}}],
-                  [node("Overlay", [rect(64, 64), image(WHITE)])]) for i in range(SLOTS)]
+                                     "iconImg": "Frame/Slots/Slot%d/Overlay" % i,
+                                     "unlockMark": "Frame/Slots/Slot%d/UnlockMark" % i}}],
+                  [node("Overlay", [rect(64, 64), image(WHITE)]),
+                   node("UnlockMark", [rect(64, 64), text("+", 56, color=STAR)], active=False)])
+             for i in range(SLOTS)]
     frame = node("Frame", [rect(1040, 660, -160, 10), image(PANEL, raycast=True)], [
         node("Name", [rect(320, 50, -340, 300), text("", 34, "MiddleLeft")]),
         card,
