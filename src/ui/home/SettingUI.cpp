@@ -153,11 +153,17 @@ void SettingUI::OnClickRestart() {
     Close();
 }
 
+const char* SettingUI::ReturnLobbyQuestion() {
+    // An Endless run is saved where its round began, an Explore run when a node is completed. The Explore map
+    // stays open, hidden, through a fight node's shop phase: only a map in sight has nothing left to lose, and
+    // behind it the shop phase and the stage's income paid on entering the node are undone.
+    const ExploreMapUI* map = UIManager::Get<ExploreMapUI>();
+    if (!map) return ReturnLobbyKey;
+    return map->IsShown() ? MapReturnLobbyKey : ExploreShopReturnLobbyKey;
+}
+
 void SettingUI::OnClickReturnLobby() {
-    // The run is saved where its round began: in a shop phase the player is told that it is lost before
-    // leaving; on the explore map there is no shop phase, and the run goes on from the map.
-    const bool onMap = UIManager::Current().IsOpen(ExploreMapUI::ClassName);
-    const char* key = onMap ? MapReturnLobbyKey : ReturnLobbyKey;
+    const char* key = ReturnLobbyQuestion();
     if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
         dialog->Setup2ButtonDialog(
             Localization::GetText("UI_Prompt"), Localization::GetText(key),
