@@ -103,7 +103,7 @@ def role_detail_ui():
                                      "iconImg": "Frame/Slots/Slot%d/Overlay" % i,
                                      "unlockMark": "Frame/Slots/Slot%d/UnlockMark" % i}}],
                   [node("Overlay", [rect(64, 64), image(WHITE)]),
-                   node("UnlockMark", [rect(64, 64), text("+", 56, color=STAR)], active=False)])
+                   node("UnlockMark", [rect(80, 80), text("+", 56, color=STAR)], active=False)])
              for i in range(SLOTS)]
     frame = node("Frame", [rect(1040, 660, -160, 10), image(PANEL, raycast=True)], [
         node("Name", [rect(320, 50, -340, 300), text("", 34, "MiddleLeft")]),
