@@ -78,24 +78,20 @@ protected:
         engine::Node* card = keep.GetRole() ? keep.GetRole()->GetCardObject().Get() : nullptr;
         return PointerDriver::CenterOf(card ? *card : keep.GetHandler()->GetNode());
     }
-    // The first chapter's run from the start screen, on its map.
-    void IntoAnExploreRun() {
-        ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->exploreBtn.Get(), 0.5));
-        auto* chapters = Screen<ChapterSelectUI>();
-        ASSERT_NE(chapters, nullptr) << logs_.Errors();
-        const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
-        ASSERT_FALSE(cards.empty());
-        ASSERT_NO_FATAL_FAILURE(Tap(cards.front()->itemBtn.Get(), 0.5));
-        if (auto* decks = Screen<DeckSelectUI>()) {
-            ASSERT_NO_FATAL_FAILURE(Tap(decks->startBattleBtn.Get(), 0.5));
+    // The first offer the run can buy, bought with its buy button.
+    void BuyAnOffer() {
+        for (std::size_t i = 0; i < Screen<ShopUI>()->SlotCount(); ++i) {
+            auto* offer = dynamic_cast<ShopItem*>(Screen<ShopUI>()->Slot(i));
+            if (offer && offer->buyBtn->GetNode().ActiveInHierarchy()) {
+                ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.8));
+                return;
+            }
         }
-        ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ExploreMapUI>(); })) << logs_.Errors();
-        AdvanceSeconds(0.5);
     }
 };
 
 TEST_F(RunScreensSayWhatIsKeptTest, AnExploreFightsShopPhaseSaysWhatLeavingUndoesAndWhenACallUpComesAgain) {
-    ASSERT_NO_FATAL_FAILURE(IntoAnExploreRun());
+    ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
     auto* map = Screen<ExploreMapUI>();
     // On the map nothing is lost: the run goes on from there.
     EXPECT_EQ(LeaveQuestion(map->settingBtn.Get()), Localization::GetText(SettingUI::MapReturnLobbyKey));
@@ -119,13 +115,7 @@ TEST_F(RunScreensSayWhatIsKeptTest, AnExploreFightsShopPhaseSaysWhatLeavingUndoe
     auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
     BattleRuntime::GetSystem<BattleModeSystem>()->ChangeResource(RunResource::Coin, 20.0f);
-    for (std::size_t i = 0; i < Screen<ShopUI>()->SlotCount(); ++i) {
-        auto* offer = dynamic_cast<ShopItem*>(Screen<ShopUI>()->Slot(i));
-        if (offer && offer->buyBtn->GetNode().ActiveInHierarchy()) {
-            ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.8));
-            break;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(BuyAnOffer());
     GridCell* benched = nullptr;
     for (GridCell* cell : board->KeepGridCells())
         if (cell->GetRole() && !benched) benched = cell;
@@ -219,13 +209,7 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheEmptyBoardQuestionReadsRightForOneBenched
     AdvanceSeconds(0.5);
     auto* board = BattleRuntime::GetSystem<BoardSystem>();
     ASSERT_NE(board, nullptr);
-    for (std::size_t i = 0; i < Screen<ShopUI>()->SlotCount(); ++i) {
-        auto* offer = dynamic_cast<ShopItem*>(Screen<ShopUI>()->Slot(i));
-        if (offer && offer->buyBtn->GetNode().ActiveInHierarchy()) {
-            ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.8));
-            break;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(BuyAnOffer());
     int benched = 0;
     for (GridCell* cell : board->KeepGridCells()) benched += cell->GetRole() ? 1 : 0;
     ASSERT_EQ(benched, 1) << logs_.Errors();
@@ -242,7 +226,7 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheEmptyBoardQuestionReadsRightForOneBenched
 // still turns the run into a cleared chapter, but no tip that its role joined the board stands over the result,
 // since no round follows.
 TEST_F(RunScreensSayWhatIsKeptTest, TheNewcomersHelpAfterTheLastFightTipsNoRoleOverTheResult) {
-    ASSERT_NO_FATAL_FAILURE(IntoAnExploreRun());
+    ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
     auto* mode = dynamic_cast<ExploreModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
     auto* map = BattleRuntime::GetSystem<ExploreMapSystem>();
     auto* help = BattleRuntime::GetSystem<NewbieRewardSystem>();
