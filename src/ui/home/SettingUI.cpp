@@ -155,11 +155,12 @@ void SettingUI::OnClickRestart() {
 
 const char* SettingUI::ReturnLobbyQuestion() {
     // An Endless run is saved where its round began, an Explore run when a node is completed. The Explore map
-    // stays open, hidden, through a fight node's shop phase: only a map in sight has nothing left to lose, and
-    // behind it the shop phase and the stage's income paid on entering the node are undone.
+    // stays open through the node entered (hidden behind a fight's shop phase, beneath a trader): only a map
+    // in sight with no node under way has nothing left to lose; else what was done at the node and the
+    // stage's income paid on entering it are undone.
     const ExploreMapUI* map = UIManager::Get<ExploreMapUI>();
     if (!map) return ReturnLobbyKey;
-    return map->IsShown() ? MapReturnLobbyKey : ExploreShopReturnLobbyKey;
+    return map->IsShown() && map->TakesMoves() ? MapReturnLobbyKey : ExploreNodeReturnLobbyKey;
 }
 
 void SettingUI::OnClickReturnLobby() {

@@ -108,7 +108,7 @@ TEST_F(RunScreensSayWhatIsKeptTest, AnExploreFightsShopPhaseSaysWhatLeavingUndoe
     // are undone by leaving, as a resumed run shows.
     ASSERT_TRUE(UIManager::Current().IsOpen(ExploreMapUI::ClassName));
     EXPECT_EQ(LeaveQuestion(Screen<PlayerStatusUI>()->settingBtn.Get()),
-              Localization::GetText(SettingUI::ExploreShopReturnLobbyKey));
+              Localization::GetText(SettingUI::ExploreNodeReturnLobbyKey));
 
     // A role bought, its panel opened from its bench card: the Call Up says when it comes again in this run,
     // which counts stages and fights, not waves; and the role's first closed slot says that it can be bought.
