@@ -95,11 +95,16 @@ def role_detail_ui():
         refs.setdefault("elementValueTxts", []).append("Frame/Elements/Element%d/Value" % i)
     skill, _ = skill_entry("Skill", -390, -95, False)
     fates = [skill_entry("Fate%d" % i, -225 + 215 * i, -95, True)[0] for i in range(FATES)]
+    # The first closed slot of a role of the player's can be bought: its mark, a "+" over the slot's frame, says
+    # so (the frame alone read as one more empty slot).
     slots = [node("Slot%d" % i, [rect(120, 120, -340 + 136 * i, 0), image(INSET, raycast=True),
                                  {"type": "Button", "properties": {}},
                                  {"type": "EquipmentSlotItem", "references": {
-                                     "iconImg": "Frame/Slots/Slot%d/Overlay" % i}}],
-                  [node("Overlay", [rect(64, 64), image(WHITE)])]) for i in range(SLOTS)]
+                                     "iconImg": "Frame/Slots/Slot%d/Overlay" % i,
+                                     "unlockMark": "Frame/Slots/Slot%d/UnlockMark" % i}}],
+                  [node("Overlay", [rect(64, 64), image(WHITE)]),
+                   node("UnlockMark", [rect(80, 80), text("+", 56, color=STAR)], active=False)])
+             for i in range(SLOTS)]
     frame = node("Frame", [rect(1040, 660, -160, 10), image(PANEL, raycast=True)], [
         node("Name", [rect(320, 50, -340, 300), text("", 34, "MiddleLeft")]),
         card,
@@ -323,23 +328,26 @@ def offer_button(name, key, w, h, x, y, color, size, label_w, label_h):
 def shop_item():
     """One offer of the battle shop at 300 x 420 (the shop's slots scale it): the role's name and picture, its
     fates, the copies the player holds beside the combine button, the price and the buy button."""
-    fate = node("FateItemTmpl", [rect(280, 46), image([0, 0, 0, 0.3], raycast=True), {"type": "Button"},
+    # A role has up to three fates: three rows of 40 (a line of the offers' text) fill the fates' box between the
+    # picture and the copies held, so a third fate's name no longer lies on "Owned".
+    fate = node("FateItemTmpl", [rect(280, 40), image([0, 0, 0, 0.3], raycast=True), {"type": "Button"},
                                  {"type": "ShopFateItem", "references": {
                                      "icon": "Fates/FateItemTmpl/Icon", "nameTxt": "Fates/FateItemTmpl/Name",
                                      "btn": "Fates/FateItemTmpl"}}], [
-        node("Icon", [rect(44, 44, -116, 0), image(WHITE)]),
-        node("Name", [rect(220, 46, 26, 0), offer_text(OFFER_TEXT, "MiddleLeft")]),
+        node("Icon", [rect(36, 36, -115, 0), image(WHITE)]),
+        node("Name", [rect(220, 40, 26, 0), offer_text(OFFER_TEXT, "MiddleLeft")]),
     ], active=False)
     # Top to bottom: name, picture, fates, the copies held, the combine button (shown for the copy that
     # completes a set), price and buy. Every text is drawn at least 32 high: about 10 px at 960 x 540 in the
     # shop's slots. The held count and the combine button take a row each, so neither cuts the other.
     children = [
         node("NameTxt", [rect(296, 40, 0, 186), offer_text(OFFER_TEXT)]),
-        node("DetailBtn", [rect(128, 128, 0, 98), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}], [
-            node("Head", [rect(116, 116), image(WHITE)]),
+        # The picture leaves the fates the room of three rows.
+        node("DetailBtn", [rect(108, 108, 0, 108), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}], [
+            node("Head", [rect(96, 96), image(WHITE)]),
         ]),
-        node("Fates", [rect(280, 96, 0, -16), {"type": "VerticalLayoutGroup", "properties": {
-            "spacing": 4, "childAlignment": "UpperCenter"}}], [fate]),
+        node("Fates", [rect(280, 120, 0, -6), {"type": "VerticalLayoutGroup", "properties": {
+            "spacing": 0, "childAlignment": "UpperCenter"}}], [fate]),
         node("Owned", [rect(280, 40, 0, -86)], [
             node("NumOwnedTxt", [rect(280, 40), offer_text(OFFER_TEXT, color=OFFER_OWNED)]),
         ], active=False),

@@ -137,8 +137,10 @@ def select_group():
     base = "Frame/SelectGroup/"
     children = [
         node("Bg", [rect(240, 273, 0, 92, pivot=(0.5, 1)), image([0.08, 0.09, 0.12, 1], raycast=True)]),
-        node("IconBtn", [rect(100, 100, 0, 32), image(WHITE, "Role/icon_SwordMan", raycast=True), {"type": "Button"}],
-             [node("Frame", [rect(110, 110), image(WHITE, "Common/scene_card_bottom_level02")])]),
+        # The cost's card frame lies behind the portrait, a rim around it: the frames are filled cards, and one
+        # drawn over the portrait hid it for every role of cost 2 or more.
+        node("Frame", [rect(110, 110, 0, 32), image(WHITE, "Common/scene_card_bottom_level02")]),
+        node("IconBtn", [rect(100, 100, 0, 32), image(WHITE, "Role/icon_SwordMan", raycast=True), {"type": "Button"}]),
         node("Name", [rect(230, 36, 0, -40), text("", 26)]),
         node("Cost", [rect(120, 34, 0, -78)], [
             node("Icon", [rect(30, 30, -30, 0), image(WHITE, "Common/icon_coin")]),
@@ -150,7 +152,7 @@ def select_group():
             node("Price", [rect(60, 50, 66, 0), text("0", 24, "MiddleLeft")])], ),
     ]
     children[-1]["active"] = False
-    refs = {"frameImg": base + "IconBtn/Frame", "iconImg": base + "IconBtn", "nameTxt": base + "Name",
+    refs = {"frameImg": base + "Frame", "iconImg": base + "IconBtn", "nameTxt": base + "Name",
             "iconBtn": base + "IconBtn", "infoBtn": base + "InfoBtn", "upgradeBtn": base + "UpgradeBtn",
             "coinTxt": base + "Cost/Text", "bgRect": base + "Bg", "upgradeCostTxt": base + "UpgradeBtn/Price"}
     return node("SelectGroup", [rect(240, 10), {"type": "RoleDeckSelectGroup", "references": refs}], children)

@@ -92,8 +92,9 @@ def start_ui():
             ]),
             node("Endless", [rect(560, 400, 310, 0), image(HOME_PANEL)], [
                 node("Art", [rect(440, 200, 0, 92), image(WHITE, "Chapter/Chapter_3")]),
-                # A fixed line of the layout's own: the screen never writes it.
+                # The card's motto; a saved run's line takes its place (the endless button resumes that run).
                 node("Wave", [rect(520, 40, 0, -57), text("", 28), binder("UI_Home_EndlessWave")]),
+                node("Run", [rect(540, 40, 0, -57), text("", 28, color=GOLD)], active=False),
                 button("EndlessBtn", "UI_Home_Endless", 400, 100, 0, -130, color=ACCENT, size=44),
                 button("EndlessHelp", "UI_Home_Help", 70, 70, 240, 160, size=40),
             ]),
@@ -126,7 +127,7 @@ def start_ui():
         "rankBtn": "RankBtn", "adBtn": "SideGroup/AdGroup/AdBtn", "playerBtn": "PlayerBtn",
         "playerInfoBtn": "PlayerBtn",
         "endlessWaveText": "ModeGroup/Endless/Wave", "exploreStarText": "StarGroup/Value",
-        "exploreRunText": "ModeGroup/Explore/Run",
+        "exploreRunText": "ModeGroup/Explore/Run", "endlessRunText": "ModeGroup/Endless/Run",
         "endlessHelp": "ModeGroup/Endless/EndlessHelp", "exploreHelp": "ModeGroup/Explore/ExploreHelp",
         "exploreBtn": "ModeGroup/Explore/ExploreBtn", "endlessBtn": "ModeGroup/Endless/EndlessBtn",
         "unitsBtn": "BottomBar/UnitsBtn", "talentsBtn": "BottomBar/TalentsBtn", "storeBtn": "BottomBar/StoreBtn",

@@ -16,6 +16,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool toStderr = true;
+    bool debugToStderr = false;
 };
 
 LogState& State() {
@@ -27,7 +28,7 @@ LogState& State() {
 
 void Log::Write(LogLevel level, std::string_view channel, std::string_view message) {
     LogState& state = State();
-    if (state.toStderr) {
+    if (state.toStderr && (level != LogLevel::Debug || state.debugToStderr)) {
         std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(LevelName(level).size()), LevelName(level).data(),
                      static_cast<int>(channel.size()), channel.data(), static_cast<int>(message.size()), message.data());
     }
@@ -58,6 +59,10 @@ void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
 
 bool Log::StderrEnabled() { return State().toStderr; }
 
+void Log::SetDebugToStderr(bool enabled) { State().debugToStderr = enabled; }
+
+bool Log::DebugToStderr() { return State().debugToStderr; }
+
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
@@ -66,6 +71,8 @@ std::string_view Log::LevelName(LogLevel level) {
             return "warning";
         case LogLevel::Error:
             return "error";
+        case LogLevel::Debug:
+            return "debug";
     }
     return "?";
 }

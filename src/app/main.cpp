@@ -30,6 +30,7 @@
 #include "app/BundleFolder.h"
 #include "app/GameModeFlow.h"
 #include "app/GameLaunch.h"
+#include "core/BuildFlags.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend_sdl/BundleFonts.h"
 #include "engine/backend_sdl/SdlBackend.h"
@@ -55,6 +56,7 @@ struct Options {
     std::string screenshot;
     std::string scene = "Logo";  // the scene the run begins with
     std::optional<std::int32_t> seed;
+    bool debugLog = quillfen::kDevelopmentBuild;  // debug lines on standard error: development builds, or asked for
 };
 
 bool ParseCount(const char* text, long& out) {
@@ -102,9 +104,11 @@ bool ParseArgs(int argc, char** argv, Options& out) {
             }
             ++i;
             out.seed = static_cast<std::int32_t>(seed);
+        } else if (arg == "--debug-log") {
+            out.debugLog = true;
         } else if (arg == "--help") {
             std::cout << "usage: quillfen [--headless] [--frames N] [--until-start-screen] [--screenshot FILE.png]\n"
-                         "                [--scene Simulator [--seed N]]\n"
+                         "                [--scene Simulator [--seed N]] [--debug-log]\n"
                          "  --headless    run without a window\n"
                          "  --frames N    stop after N frames (headless default 60; the window runs until closed)\n"
                          "  --until-start-screen  run headless and stop after the first frame that shows the\n"
@@ -112,7 +116,8 @@ bool ParseArgs(int argc, char** argv, Options& out) {
                          "                when it is not shown within the frames; default 600)\n"
                          "  --screenshot  save the last frame of the window as a PNG\n"
                          "  --scene       open the simulator scene instead of the game's start (a developer's tool)\n"
-                         "  --seed N      the simulator's seed in place of its template's\n";
+                         "  --seed N      the simulator's seed in place of its template's\n"
+                         "  --debug-log   show the debug log's lines too (development builds always do)\n";
             std::exit(0);
         } else {
             std::cerr << "quillfen: unknown argument '" << arg << "' (try --help)\n";
@@ -278,6 +283,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     if (!ParseArgs(argc, argv, options)) return 2;
+    Log::SetDebugToStderr(options.debugLog);
     if (options.headless && !options.screenshot.empty()) {
         // Headless there is no window to read a frame back from: say so rather than ignore the request.
         std::cerr << "quillfen: --screenshot needs the window; it cannot be taken with --headless\n";

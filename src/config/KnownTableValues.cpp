@@ -79,6 +79,8 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_GiveUp",
         "UI_Setting_ReturnLobby_Alert",
         "UI_Setting_ReturnLobby_MapAlert",
+        "UI_Setting_ReturnLobby_ExploreAlert",
+        "UI_Home_EndlessRun",
         "UI_Waiting",
         "UI_Newer_Count",
         "UI_EndlessResult_Title",

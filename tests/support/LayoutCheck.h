@@ -196,6 +196,45 @@ public:
         return faults;
     }
 
+    // Names every visible graphic drawn after `node`'s own that covers the middle of it: what hides it from
+    // the player (a filled frame over a portrait). A node that draws nothing is named as such.
+    static std::vector<std::string> DrawnOverIt(const engine::Node& node) {
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        const std::size_t at = IndexOf(items, node);
+        if (at == items.size()) return {Name(&node) + " draws nothing"};
+        const engine::Rect box = ItemBox(items[at]);
+        const engine::Rect middle{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+        std::vector<std::string> faults;
+        for (std::size_t i = at + 1; i < items.size(); ++i) {
+            if (items[i].color.a < Invisible || !Contains(ItemBox(items[i]), middle)) continue;
+            faults.push_back(Name(items[i].node.Get()) + Where(ItemBox(items[i])) + " is drawn over " + Name(&node));
+        }
+        return faults;
+    }
+
+    // Names every visible text drawn before `node`'s own graphic that meets it where no opaque graphic drawn
+    // between them hides it: words that show through beneath it (a message drawn over another screen's text).
+    static std::vector<std::string> TextsBeneath(const engine::Node& node) {
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        const std::size_t at = IndexOf(items, node);
+        if (at == items.size()) return {Name(&node) + " draws nothing"};
+        const engine::Rect box = ItemBox(items[at]);
+        std::vector<std::string> faults;
+        for (std::size_t i = 0; i < at; ++i) {
+            const engine::DrawItem& item = items[i];
+            if (item.kind != engine::DrawKind::Text || item.color.a < Invisible || !HasWords(item)) continue;
+            const engine::Rect both = engine::Rect::Intersect(ItemBox(item), box);
+            if (both.width <= Slack || both.height <= Slack) continue;
+            bool hidden = false;
+            for (std::size_t j = i + 1; j < at && !hidden; ++j) {
+                hidden = items[j].kind == engine::DrawKind::Image && items[j].color.a >= SeenThrough &&
+                         Contains(ItemBox(items[j]), both);
+            }
+            if (!hidden) faults.push_back(Name(item.node.Get()) + Where(both) + " shows beneath " + Name(&node));
+        }
+        return faults;
+    }
+
     // The faults one to a line, for a test's failure message.
     static std::string Listed(const std::vector<std::string>& faults) {
         std::string all = std::to_string(faults.size()) + " faults:";
@@ -231,6 +270,25 @@ private:
         return both.width > Slack && both.height > Slack;
     }
     static std::string Name(const engine::Node* node) { return node ? node->Path() : "<gone>"; }
+    // Where `node`'s own graphic stands in the draw order; items.size() when it draws nothing.
+    static std::size_t IndexOf(const std::vector<engine::DrawItem>& items, const engine::Node& node) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].node.Get() == &node) return i;
+        }
+        return items.size();
+    }
+    // An item's quad on the screen, clipped by the scroll views around it.
+    static engine::Rect ItemBox(const engine::DrawItem& item) {
+        const engine::Rect& r = item.localRect;
+        const engine::Rect box = Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height});
+        return item.clip ? engine::Rect::Intersect(box, *item.clip) : box;
+    }
+    static bool HasWords(const engine::DrawItem& item) {
+        for (const auto& line : item.lines) {
+            if (line.width >= 0.5f) return true;
+        }
+        return false;
+    }
     // The screen a drawn node belongs to (the nearest screen component above it), null outside every screen.
     static const UIBase* ScreenOf(const engine::Node* node) {
         return node ? node->GetComponentInParent<UIBase>() : nullptr;

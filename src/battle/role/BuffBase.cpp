@@ -84,7 +84,7 @@ void BuffBase::ShowEffects(RoleEntity& role) {
 
     const std::vector<engine::NodeHandle>* points = view->GetEffectPoints();
     if (!points) {
-        engine::Log::Info("Buff", "空的动画对象");
+        engine::Log::Debug("Buff", "空的动画对象");
         return;
     }
     const int index = cfg->effectPointIndex;

@@ -52,7 +52,7 @@ bool TargetSelector::FindTargetInRange() {
         const float distance = SquaredDistance(enemy->GetPosition(), own);
         if (!(distance < rangeSquared)) continue;
         if (enemy->GetProperties().isTaunting) {
-            engine::Log::Info("Role", BattleRuntime::GetText(enemy->GetCfg().name) + "正在嘲讽,直接制定为目标");
+            engine::Log::Debug("Role", BattleRuntime::GetText(enemy->GetCfg().name) + "正在嘲讽,直接制定为目标");
             SetTarget(enemy);
             return true;
         }

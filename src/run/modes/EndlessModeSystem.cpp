@@ -155,6 +155,8 @@ bool EndlessModeSystem::CheckRunOver() {
     return true;
 }
 
+bool EndlessModeSystem::IsLastRound() { return GetRunStats().GetWave() > saves.GameData().endlessMaxLevel; }
+
 void EndlessModeSystem::CompleteRun() {
     const BattleData* data = GetBattleData();
     SettleRound(data && data->LastWin);

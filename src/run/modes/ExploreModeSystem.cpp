@@ -209,6 +209,11 @@ bool ExploreModeSystem::CheckRunOver() {
     return false;
 }
 
+bool ExploreModeSystem::IsLastRound() {
+    IExploreRunMap* map = GetMap();
+    return map && map->IsAtMapEnd();
+}
+
 void ExploreModeSystem::EndRun(bool won) {
     ExploreData* data = GetExploreData();
     if (IExploreEvents* record = GetEvents("ExploreRecordSystem"); record && data) record->SettleRun(*data, won);

@@ -30,6 +30,7 @@ public:
     void Load() override;
     void StartNextRound() override;
     bool CheckRunOver() override;
+    bool IsLastRound() override;
     void EndMode() override;
     void Save() override;
     void ChangeResource(RunResource kind, float value) override;

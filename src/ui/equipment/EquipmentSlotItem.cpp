@@ -23,6 +23,7 @@ namespace quillfen {
 
 void EquipmentSlotItem::BindReferences(engine::PrefabReferences& r) {
     r.Bind("iconImg", iconImg);
+    if (r.Has("unlockMark")) r.Bind("unlockMark", unlockMark);
 }
 
 void EquipmentSlotItem::Awake() {
@@ -73,6 +74,8 @@ void EquipmentSlotItem::Setup(const std::shared_ptr<RoleEntity>& role, int slot)
     engine::Image* overlay = iconImg.Get();
     const int count = role ? role->GetEquipment().GetSlotCount() : 0;
     const bool playerSide = role && OnPlayerSide(*role);
+    const bool forSale = slot == count && playerSide;
+    if (engine::Node* mark = unlockMark.Get()) mark->SetActive(forSale);
     if (slot < count) {
         if (overlay) overlay->GetNode().SetActive(false);
         if (const std::shared_ptr<EquipmentItem> worn = role->GetEquipment().GetEquipmentAt(slot)) {
@@ -97,7 +100,7 @@ void EquipmentSlotItem::Setup(const std::shared_ptr<RoleEntity>& role, int slot)
         }
         if (button) button->SetInteractable(playerSide);
         state_ = SlotState::empty;
-    } else if (slot == count && playerSide) {
+    } else if (forSale) {
         if (button) button->SetInteractable(true);
         if (overlay) overlay->GetNode().SetActive(true);
         equipment_parts::SetSprite(overlay, EquipRoleItem::kUnlockSprite);

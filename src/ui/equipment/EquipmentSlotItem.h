@@ -6,7 +6,8 @@
 // Setup(role, i) on its i-th slot and may set onClickItem.
 //
 // On the slot's node: a Button (its click runs OnClickEquipmentSlot).
-// Template references: "iconImg" (the unlock/lock overlay).
+// Template references: "iconImg" (the unlock/lock overlay), optional "unlockMark" (shown only on the slot
+// to buy, so it does not read as one more empty slot).
 #pragma once
 
 #include <functional>
@@ -52,6 +53,7 @@ public:
     engine::Button* SlotButton() const { return button_.Get(); }
 
     engine::ComponentRef<engine::Image> iconImg;
+    engine::NodeHandle unlockMark;
     std::function<void(engine::Node*)> onClickItem;
 
 private:

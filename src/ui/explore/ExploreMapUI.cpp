@@ -1,7 +1,9 @@
 #include "ui/explore/ExploreMapUI.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleData.h"
@@ -285,10 +287,44 @@ void ExploreMapUI::ShowExploreMap() {
         }
     }
     if (ExploreMapNodeItem* item = NodeItem(current)) item->SetCurrent();
+    FollowPlayer();
+}
+
+void ExploreMapUI::FollowPlayer() {
+    engine::RectTransform* content = mapContent.Get();
+    const engine::RectTransform* view = content ? engine::RectTransform::Of(content->GetNode().Parent()) : nullptr;
+    ExploreMapSystem* system = MapSystem();
+    if (!view || !system) return;
+    const ExploreMapGraph& graph = system->GetMap().GetGraph();
+    std::vector<int> sought = markedNodeIds_;
+    if (graph.HasNode(system->GetCurrentIndex())) sought.push_back(system->GetCurrentIndex());
+    if (sought.empty()) return;
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const int index : sought) {
+        if (!graph.HasNode(index)) continue;
+        const float x = GetNodePosition(*graph.GetNode(index)).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    if (left > right) return;
+    const float width = view->Width();
+    const engine::Vector2 at = content->AnchoredPosition();
+    float x = at.x;
+    // The nodes ahead come in from the right; where the view cannot hold all, the player's own side wins.
+    if (x + right > width - FollowRoom) x = width - FollowRoom - right;
+    if (x + left < FollowRoom) x = FollowRoom - left;
+    // Never past the content's ends, as a drag could not go either.
+    x = std::clamp(x, std::min(0.0f, width - content->Width()), 0.0f);
+    if (x != at.x) content->SetAnchoredPosition({x, at.y});
 }
 
 void ExploreMapUI::HideExploreMap() {
     if (engine::Node* frame = Frame()) frame->SetActive(false);
+}
+
+bool ExploreMapUI::IsShown() const {
+    const engine::Node* frame = Frame();
+    return frame && frame->ActiveSelf();
 }
 
 void ExploreMapUI::OnClickSettingBtn() {

@@ -61,6 +61,9 @@ public:
     static constexpr float LayerSpacing = 250.0f;
     static constexpr float BottomMargin = 150.0f;
     static constexpr float TopMargin = 200.0f;
+    // How far from the view's sides the map keeps the nodes the player looks for when it follows them: a node's
+    // icon and name fit.
+    static constexpr float FollowRoom = 200.0f;
     // From this level on the experience bar is full and its text empty.
     static constexpr int TopLevel = 10;
 
@@ -89,6 +92,9 @@ public:
     void ShowExploreMap();
     // Switches the frame off; items, marks and listeners stay.
     void HideExploreMap();
+    // Whether the map is in sight: shown, not hidden behind an Explore fight's shop phase (the screen stays
+    // open through it).
+    bool IsShown() const;
     void OnClickSettingBtn();
 
     void RefreshHp();
@@ -137,6 +143,9 @@ private:
     void BuildEdgeItems();
     void BuildNodeItems();
     float FrameHeight() const;
+    // Pans the content, when the player's place or a node they can move to lies outside the view (or within
+    // `FollowRoom` of its sides), just far enough to bring them in.
+    void FollowPlayer();
     ExploreMapNodeItem* NodeItem(int index) const;
     ExploreMapEdgeItem* EdgeItem(int id) const;
 

@@ -13,7 +13,7 @@
 #include "meta/progression/LobbySystems.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
-#include "ui/ScreenNames.h"
+#include "ui/explore/ExploreMapUI.h"
 #include "ui/home/HomeServices.h"
 #include "ui/shop/DocumentLinks.h"
 #include "ui/widgets/UiFormat.h"
@@ -153,11 +153,18 @@ void SettingUI::OnClickRestart() {
     Close();
 }
 
+const char* SettingUI::ReturnLobbyQuestion() {
+    // An Endless run is saved where its round began, an Explore run when a node is completed. The Explore map
+    // stays open through the node entered (hidden behind a fight's shop phase, beneath a trader): only a map
+    // in sight with no node under way has nothing left to lose; else what was done at the node and the
+    // stage's income paid on entering it are undone.
+    const ExploreMapUI* map = UIManager::Get<ExploreMapUI>();
+    if (!map) return ReturnLobbyKey;
+    return map->IsShown() && map->TakesMoves() ? MapReturnLobbyKey : ExploreNodeReturnLobbyKey;
+}
+
 void SettingUI::OnClickReturnLobby() {
-    // The run is saved where its round began: in a shop phase the player is told that it is lost before
-    // leaving; on the explore map there is no shop phase, and the run goes on from the map.
-    const bool onMap = UIManager::Current().IsOpen(ScreenNames::ExploreMapUI);
-    const char* key = onMap ? MapReturnLobbyKey : ReturnLobbyKey;
+    const char* key = ReturnLobbyQuestion();
     if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
         dialog->Setup2ButtonDialog(
             Localization::GetText("UI_Prompt"), Localization::GetText(key),

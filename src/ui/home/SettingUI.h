@@ -29,9 +29,14 @@ public:
     static constexpr int kGiftTaps = 11;
     static constexpr float kGiftWindowSeconds = 5.0f;
     static constexpr std::int32_t kGiftGems = 1000;
-    // The return-to-lobby question in a round's shop phase, and on the explore map.
+    // The return-to-lobby question in an Endless round's shop phase, on the explore map, and at an Explore node
+    // being played (a fight's shop phase, the map hidden behind it; a trader): each says what the resumed run
+    // keeps and what it does not.
     static constexpr const char* ReturnLobbyKey = "UI_Setting_ReturnLobby_Alert";
     static constexpr const char* MapReturnLobbyKey = "UI_Setting_ReturnLobby_MapAlert";
+    static constexpr const char* ExploreNodeReturnLobbyKey = "UI_Setting_ReturnLobby_ExploreAlert";
+    // The question's text key for where the player stands now.
+    static const char* ReturnLobbyQuestion();
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "assets/AudioManager.h"
+#include "battle/world/BattleData.h"
 #include "config/ChapterCfg.h"
 #include "core/ConfigTables.h"
 #include "core/DelayedCallScheduler.h"
 #include "core/EventIds.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
@@ -71,6 +73,7 @@ void StartUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("playerBtn", playerBtn);
     r.Bind("playerInfoBtn", playerInfoBtn);
     r.Bind("endlessWaveText", endlessWaveText);
+    if (r.Has("endlessRunText")) r.Bind("endlessRunText", endlessRunText);
     r.Bind("exploreStarText", exploreStarText);
     r.Bind("exploreRunText", exploreRunText);
     r.Bind("endlessHelp", endlessHelp);
@@ -123,6 +126,7 @@ void StartUI::OnOpen() {
 #endif
 
     RefreshExploreRun();
+    RefreshEndlessRun();
     if (engine::Text* stars = exploreStarText.Get()) {
         const auto* chapters = LobbySystems::Get<ChapterProgressSystem>();
         stars->SetText(std::to_string(chapters ? chapters->SumChapterStars() : 0));
@@ -240,6 +244,18 @@ void StartUI::RefreshExploreRun() {
     put("{0}", Localization::GetText(chapter->name));
     put("{1}", std::to_string(saved->exploredNodes.size()));
     line->SetText(text);
+}
+
+void StartUI::RefreshEndlessRun() {
+    engine::Text* line = endlessRunText.Get();
+    if (!line) return;
+    // What the endless button does with it: a saved run resumes, whatever its deck.
+    const std::shared_ptr<EndlessData> saved = ModeSaves(saves).Load<EndlessData>();
+    line->GetNode().SetActive(saved != nullptr);
+    if (engine::Text* motto = endlessWaveText.Get()) motto->GetNode().SetActive(saved == nullptr);
+    if (!saved) return;
+    const int wave = saved->BattleData ? saved->BattleData->Wave : 0;
+    line->SetText(LocalizedText::Format("UI_Home_EndlessRun", {std::to_string(wave)}));
 }
 
 void StartUI::OnClickStartExploreMode() {

@@ -83,6 +83,8 @@ public:
     engine::ComponentRef<engine::Text> exploreStarText;
     // On the Explore card: the saved run's chapter and steps; hidden when no run is saved.
     engine::ComponentRef<engine::Text> exploreRunText;
+    // On the Endless card: the saved run's wave, in the place of the card's motto; hidden when no run is saved.
+    engine::ComponentRef<engine::Text> endlessRunText;
     engine::ComponentRef<engine::Button> endlessHelp;
     engine::ComponentRef<engine::Button> exploreHelp;
     // The buttons the layout binds to the handlers above.
@@ -98,6 +100,8 @@ public:
 
     // Shows the saved Explore run on the Explore card, or hides the line when there is none.
     void RefreshExploreRun();
+    // Shows the saved Endless run on the Endless card (the endless button resumes it), or the card's motto.
+    void RefreshEndlessRun();
 
 private:
     ButtonBindings buttons_;

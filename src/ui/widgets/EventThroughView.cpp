@@ -73,13 +73,13 @@ void EventThroughView::Relay(engine::PointerEventData& data, engine::PointerEven
 }
 
 void EventThroughView::OnPointerDown(engine::PointerEventData& data) {
-    engine::Log::Info(kChannel, "OnPointerDown");
+    engine::Log::Debug(kChannel, "OnPointerDown");
     Relay(data, engine::PointerEventKind::Down, FindTargetBelow(engine::PointerEventKind::Down, data),
           ThroughEventType::OnPointerDown);
 }
 
 void EventThroughView::OnPointerUp(engine::PointerEventData& data) {
-    engine::Log::Info(kChannel, "OnPointerUp");
+    engine::Log::Debug(kChannel, "OnPointerUp");
     Relay(data, engine::PointerEventKind::Up, FindTargetBelow(engine::PointerEventKind::Up, data),
           ThroughEventType::OnPointerUp);
 }
@@ -89,18 +89,18 @@ void EventThroughView::OnPointerClick(engine::PointerEventData& data) {
     if (!PointerClick || PointerClick(target, data)) {
         Relay(data, engine::PointerEventKind::Click, target, ThroughEventType::OnPointerClick);
     }
-    engine::Log::Info(kChannel, "OnPointerClick");
+    engine::Log::Debug(kChannel, "OnPointerClick");
 }
 
 void EventThroughView::OnInitializePotentialDrag(engine::PointerEventData& data) {
-    engine::Log::Info(kChannel, "OnInitializePotentialDrag");
+    engine::Log::Debug(kChannel, "OnInitializePotentialDrag");
     Relay(data, engine::PointerEventKind::InitializePotentialDrag,
           FindTargetBelow(engine::PointerEventKind::InitializePotentialDrag, data),
           ThroughEventType::OnInitializePotentialDrag);
 }
 
 void EventThroughView::OnBeginDrag(engine::PointerEventData& data) {
-    engine::Log::Info(kChannel, "OnBeginDrag");
+    engine::Log::Debug(kChannel, "OnBeginDrag");
     Relay(data, engine::PointerEventKind::BeginDrag, FindTargetBelow(engine::PointerEventKind::BeginDrag, data),
           ThroughEventType::OnBeginDrag);
 }
@@ -111,7 +111,7 @@ void EventThroughView::OnDrag(engine::PointerEventData& data) {
 }
 
 void EventThroughView::OnEndDrag(engine::PointerEventData& data) {
-    engine::Log::Info(kChannel, "OnEndDrag");
+    engine::Log::Debug(kChannel, "OnEndDrag");
     // The drag handler's search, as a drag's end goes where its moves went.
     engine::Node* target = FindTargetBelow(engine::PointerEventKind::Drag, data);
     if (!PointerDrag || PointerDrag(target, data)) {

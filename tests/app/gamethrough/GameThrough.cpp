@@ -16,7 +16,11 @@
 #include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/explore/ChapterSelectUI.h"
+#include "ui/explore/ExploreMapUI.h"
+#include "ui/home/ChapterSelectItem.h"
 #include "ui/home/StartUI.h"
+#include "ui/roles/DeckSelectUI.h"
 
 namespace quillfen::test {
 
@@ -87,6 +91,20 @@ std::vector<std::string> GameThroughTest::Unseen(const std::vector<std::string>&
         if (!seen_.count(name)) unseen.push_back(name);
     }
     return unseen;
+}
+
+void GameThroughTest::IntoTheFirstChapter() {
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->exploreBtn.Get(), 0.5));
+    auto* chapters = Screen<ChapterSelectUI>();
+    ASSERT_NE(chapters, nullptr) << logs_.Errors();
+    const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
+    ASSERT_FALSE(cards.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(cards.front()->itemBtn.Get(), 0.5));
+    if (auto* decks = Screen<DeckSelectUI>()) {
+        ASSERT_NO_FATAL_FAILURE(Tap(decks->startBattleBtn.Get(), 0.5));
+    }
+    ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ExploreMapUI>(); })) << logs_.Errors();
+    AdvanceSeconds(0.5);
 }
 
 void GameThroughTest::Tap(engine::Button* button, double settleSeconds) {

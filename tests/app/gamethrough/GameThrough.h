@@ -50,6 +50,9 @@ protected:
 
     // A tap through the pointer, then frames for what it started.
     void Tap(engine::Button* button, double settleSeconds = 0.3);
+    // From the start screen: the explore button, the first chapter's card (and the deck asked for, where the
+    // player has more than one), to the run's map.
+    void IntoTheFirstChapter();
     // A press held on the node for a second (a long-touch button's hold), then released.
     void Hold(const engine::Node& node);
     // A tap on the modal backdrop beside the open screen's frame (the top left corner).

@@ -273,17 +273,7 @@ TEST_F(ScreensTellTheRulesTest, TheLobbysAndTheRunsButtonsSayWhatTheyDidOrWhyThe
 
     // An Explore run grants honors through its events: in its first fight, before any, the HUD's honors button
     // tips where they come from and opens no empty list.
-    ASSERT_NO_FATAL_FAILURE(Tap(start->exploreBtn.Get(), 0.5));
-    auto* chapters = Screen<ChapterSelectUI>();
-    ASSERT_NE(chapters, nullptr) << logs_.Errors();
-    const auto cards = PlaythroughDriver::Shown<ChapterSelectItem>(chapters->grid.Get());
-    ASSERT_FALSE(cards.empty());
-    ASSERT_NO_FATAL_FAILURE(Tap(cards.front()->itemBtn.Get(), 0.5));
-    if (auto* decks = Screen<DeckSelectUI>()) {
-        ASSERT_NO_FATAL_FAILURE(Tap(decks->startBattleBtn.Get(), 0.5));
-    }
-    ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ExploreMapUI>(); })) << logs_.Errors();
-    AdvanceSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
     ExploreMapNodeItem* fight = nullptr;
     for (ExploreMapNodeItem* item : PlaythroughDriver::Shown<ExploreMapNodeItem>(&Screen<ExploreMapUI>()->GetNode())) {
         if (item->Node()->GetDepth() == 0 && item->Node()->GetEventType() == ExploreEventTypes::Fight) fight = item;

@@ -56,7 +56,7 @@ TEST_F(TargetSelectorTest, TauntingEnemyInRangeIsTakenAtOnce) {
     farTaunt->GetProperties().isTaunting = true;
     ASSERT_TRUE(owner->GetTargetSelector()->FindTargetInRange());
     EXPECT_EQ(owner->GetTargetSelector()->GetTarget(), taunting);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "T(Name_Hero)正在嘲讽,直接制定为目标"));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Debug, "T(Name_Hero)正在嘲讽,直接制定为目标"));
 }
 
 TEST_F(TargetSelectorTest, InRangeIncludesTheRangeItselfButNotTheDead) {

@@ -200,6 +200,36 @@ TEST_F(ExploreMapScreensTest, NodesStandByLayerAndLaneWithTheMapsJitter) {
     EXPECT_EQ(line->EndPos(), screen->GetNodePosition(*explore.GetGraph().GetNode(edge->GetTo())));
 }
 
+// Walked to its end with taps alone, never dragged: after each node the map brings the player's place and the
+// nodes they can enter next into the view, whole.
+TEST_F(ExploreMapScreensTest, TheMapFollowsThePlayerSoTheNextNodesStayInViewWithoutADrag) {
+    StartRun(ChapterId);
+    ASSERT_NE(Map(), nullptr);
+    const auto ScreenRectOf = [](const engine::Node& node) {
+        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    const engine::Rect view = ScreenRectOf(*Map()->mapContent->GetNode().Parent());
+    std::vector<int> next = FirstLayer();
+    for (int step = 0; !next.empty(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Settle();
+        for (const int n : next) {
+            const engine::Rect r = ScreenRectOf(Item(n)->GetNode());
+            EXPECT_TRUE(r.x >= view.x && r.x + r.width <= view.x + view.width)
+                << "node " << n << " at x " << r.x << " to " << r.x + r.width << ", the view " << view.x << " to "
+                << view.x + view.width;
+        }
+        const int to = next.back();
+        pointer->ClickOn(Item(to)->GetNode());
+        Settle();
+        ASSERT_EQ(map->GetCurrentIndex(), to) << "the tap moved nowhere";
+        if (!Play(to)) break;
+        next = Successors(to);
+    }
+    EXPECT_TRUE(map->IsAtMapEnd());
+}
+
 TEST_F(ExploreMapScreensTest, AResumedRunOpensWithItsCurrentNodeNearTheLeft) {
     StartRun(ChapterId);
     // The run saved on its third node comes back in a new battle scene.

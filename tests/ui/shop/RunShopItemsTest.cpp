@@ -205,7 +205,7 @@ TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
 // The offer as the shop shows it (at the scale of the shop's slots, in the game's English texts), holding two
 // copies so the count and the combine button both show: at every display size nothing of it overlaps or is cut,
 // and every text, the held count above all, is drawn at least 10 px high at 960 x 540.
-TEST_F(RunShopItemsTest, AnOfferWithItsCountAndCombineReadsWholeAtEverySize) {
+TEST_F(RunShopItemsTest, AnOfferWithItsFatesCountAndCombineReadsWholeAtEverySize) {
     Localization::UseTextRows<TextCfg>();
     std::ifstream file(SourceDir() / "data" / "Prefab" / "UI" / "ShopUI.prefab.json");
     const nlohmann::json shopUi = nlohmann::json::parse(file, nullptr, false);
@@ -220,27 +220,41 @@ TEST_F(RunShopItemsTest, AnOfferWithItsCountAndCombineReadsWholeAtEverySize) {
     find(shopUi["root"]);
     ASSERT_GT(slotScale, 0.0f) << "the shop's first slot and its scale";
 
-    engine::Node* holder = ui_->CanvasRoot()->AddChild(engine::Node::Create("Slot0"));
-    holder->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 420});
-    holder->SetLocalScale({slotScale, slotScale, 1});
-    SetOffers({"Archer_1", "", "", "", ""});
-    ShopItem* slot = ShopItem::Create(*holder);
-    ASSERT_NE(slot, nullptr);
-    slot->Setup(0, {{"Archer", 2}});
-    ASSERT_TRUE(Shown(slot->numOwnedTxt.Get()));
-    ASSERT_TRUE(Shown(slot->upgradeBtn.Get()));
+    // Two fates and two copies held (the count and the combine button), and a role of three fates with one copy
+    // held and with two: the third fate's name stays off the count.
+    const struct {
+        const char* offer;
+        const char* held;
+        int count;
+        std::size_t fates;
+    } offers[] = {{"Archer_1", "Archer", 2, 2}, {"Harpy_1", "Harpy", 1, 3}, {"Harpy_1", "Harpy", 2, 3}};
     std::vector<std::string> faults;
-    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
-        SetResolution(width, height);
-        engine_->AdvanceFrames(2);
-        engine::Canvas::UpdateCanvases();
-        const std::string where = "offer " + std::to_string(width);
-        for (auto& fault : test::LayoutCheck::Faults(where, static_cast<float>(width), static_cast<float>(height))) {
-            faults.push_back(std::move(fault));
+    for (const auto& o : offers) {
+        engine::Node* holder = ui_->CanvasRoot()->AddChild(engine::Node::Create("Slot0"));
+        holder->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 420});
+        holder->SetLocalScale({slotScale, slotScale, 1});
+        SetOffers({o.offer, "", "", "", ""});
+        ShopItem* slot = ShopItem::Create(*holder);
+        ASSERT_NE(slot, nullptr);
+        slot->Setup(0, {{o.held, o.count}});
+        ASSERT_TRUE(Shown(slot->numOwnedTxt.Get()));
+        ASSERT_EQ(Shown(slot->upgradeBtn.Get()), o.count == 2);
+        ASSERT_EQ(slot->FateItems().size(), o.fates) << o.offer;
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+            SetResolution(width, height);
+            engine_->AdvanceFrames(2);
+            engine::Canvas::UpdateCanvases();
+            const std::string where =
+                std::string(o.offer) + " (" + std::to_string(o.count) + " held) " + std::to_string(width);
+            for (auto& fault :
+                 test::LayoutCheck::Faults(where, static_cast<float>(width), static_cast<float>(height))) {
+                faults.push_back(std::move(fault));
+            }
+            for (auto& fault : test::LayoutCheck::SmallTexts(where, *holder, static_cast<float>(height))) {
+                faults.push_back(std::move(fault));
+            }
         }
-        for (auto& fault : test::LayoutCheck::SmallTexts(where, *holder, static_cast<float>(height))) {
-            faults.push_back(std::move(fault));
-        }
+        holder->DestroyImmediate();
     }
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;

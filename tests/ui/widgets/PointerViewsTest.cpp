@@ -147,7 +147,7 @@ TEST_F(PassThrough, ATapReachesTheButtonBeneath) {
     pointer_.Click({500, 540});
     EXPECT_EQ(log_, (Log{"A:Down", "A:Up", "A:Click"}));
     for (const char* line : {"OnPointerDown", "OnPointerUp", "OnPointerClick"}) {
-        EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, line)) << line;
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Debug, line)) << line;
     }
     EXPECT_EQ(view_->PressTarget(), nullptr);  // the click cleared it
 }

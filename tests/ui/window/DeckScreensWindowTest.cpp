@@ -29,6 +29,8 @@
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "support/ConfigFixture.h"
+#include "support/LayoutCheck.h"
+#include "support/PointerDriver.h"
 #include "support/ScopedLobby.h"
 #include "support/SdlWindowFixture.h"
 #include "ui/framework/UIManager.h"
@@ -162,6 +164,38 @@ TEST_P(DeckScreensWindow, TheUnitsScreenAndTheDeckEditorDrawEveryPart) {
     for (const engine::Node* node : {editor.saveDeckBtn->NodePtr(), editor.deckReturnBtn->NodePtr()}) {
         EXPECT_TRUE(Inside(*node)) << node->Path();
         EXPECT_GT(DrawnOver(*node, kPanel), 3000) << node->Path();
+    }
+}
+
+// A role's cell tapped with the mouse opens its panel with the role's portrait in sight, for an owned role of
+// every cost in view: the cost's card frame is a rim behind the portrait, never a filled card over it.
+TEST_P(DeckScreensWindow, TheSelectPanelShowsThePortraitOfAnOwnedRoleOfEveryCost) {
+    auto* units = dynamic_cast<RoleDeckUI*>(ui_->Open("RoleDeckUI"));
+    ASSERT_NE(units, nullptr);
+    Settle("units-costs");
+    const engine::Rect view = ScreenRect(*units->roleGrid->Parent());
+    std::map<int, RoleDeckRoleItem*> byCost;
+    for (RoleDeckRoleItem* item : units->ShownRoleItems()) {
+        const engine::Rect r = ScreenRect(item->GetNode());
+        if (r.y < view.y || r.y + r.height > view.y + view.height) continue;
+        byCost.emplace(item->GetRoleCfg()->cost, item);
+    }
+    ASSERT_GE(byCost.size(), 3u) << "roles of three costs in view";
+    test::PointerDriver pointer;
+    for (const auto& [cost, item] : byCost) {
+        SCOPED_TRACE("cost " + std::to_string(cost) + ": " + item->GetUpgradeCfg()->id);
+        lobby_->Roles().AddRole(item->GetUpgradeCfg()->id, 1);
+        pointer.ClickOn(*item->iconBtn->NodePtr());
+        Settle("units-select-cost" + std::to_string(cost), 20, &units->selectGroup->GetNode());
+        RoleDeckSelectGroup& panel = *units->selectGroup.Get();
+        ASSERT_TRUE(panel.GetNode().ActiveInHierarchy()) << "the tap opened the role's panel";
+        const std::vector<std::string> over = test::LayoutCheck::DrawnOverIt(*panel.iconImg->NodePtr());
+        EXPECT_TRUE(over.empty()) << test::LayoutCheck::Listed(over);
+        if (cost >= 2) {
+            EXPECT_TRUE(panel.frameImg->Enabled()) << "the cost's frame is shown";
+        }
+        pointer.ClickOn(*panel.iconBtn->NodePtr());
+        Settle("units-select-closed", 5);
     }
 }
 
