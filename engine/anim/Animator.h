@@ -78,12 +78,12 @@ public:
     void SetSpeed(float speed);
 
     AnimatorStateInfo CurrentStateInfo() const;
-    // Test seams: the animation tests read the fade in progress; the game only plays states.
+    // Test seam: the animation tests read the fade in progress; the game only plays states.
     // The state being faded to (empty when no fade runs).
     AnimatorStateInfo NextStateInfo() const;
     bool IsInTransition() const { return fading_; }
 
-    // Test seams: the animation tests listen for clip events here; the game hears them through its receivers.
+    // Test seam: the animation tests listen for clip events here; the game hears them through its receivers.
     int AddEventHandler(std::string name, Handler handler);
     void RemoveEventHandler(int id);
 

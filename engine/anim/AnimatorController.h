@@ -39,6 +39,7 @@ public:
     const AnimationStateData& DefaultState() const { return states_[defaultState_]; }
     // Test seam: the animation tests read a controller's states; the animator starts from the default one.
     const std::vector<AnimationStateData>& States() const { return states_; }
+
     const std::map<std::string, float, std::less<>>& Parameters() const { return parameters_; }
 
 private:

@@ -34,6 +34,7 @@ public:
     bool Contains(std::string_view bundleName) const;
     // Test seam: the packer tests list what a manifest names; the game asks by name.
     std::vector<std::string> BundleNames() const;
+
     // Direct dependencies in the order the packer wrote them; empty when unknown.
     const std::vector<std::string>& DirectDependencies(std::string_view bundleName) const;
     // Direct and indirect dependencies, depth first: each dependency is

@@ -69,6 +69,7 @@ public:
     // Test seam: the storage tests check the order reads start in.
     // Bundle or asset names of the pending reads, in start order.
     std::vector<std::string> PendingNames() const;
+
     // Completes the reads pending now, in start order; returns how many.
     std::size_t Pump();
     // Completes the pending read at `index` of the start order; false when there is none.

@@ -38,6 +38,7 @@ public:
 
     // Test seam: the packer tests read the packed size.
     PngSize TextureSize() const { return textureSize_; }
+
     const std::vector<SpriteRect>& Sprites() const { return sprites_; }
     // The sprite of the name, or null.
     const SpriteRect* Find(std::string_view spriteName) const;

@@ -44,6 +44,7 @@ public:
     void Stop();
     // Test seam: the sound tests check a source plays; the game only starts and stops them.
     bool IsPlaying() const;
+
     // The clip once, over whatever plays, at the source's volume times `volumeScale`.
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
 

@@ -46,6 +46,7 @@ public:
     // Test seam: the sound tests ask what a source was heard playing.
     // Clips started on the source (one-shots and its own clip) that were heard, oldest first.
     std::vector<std::string> Heard(std::string_view source) const;
+
     void Clear() { records_.clear(); }
 
 private:

@@ -27,13 +27,14 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     // Row 0 is the top row; a point outside gives transparent black.
     Rgba8 At(int x, int rowFromTop) const;
-    // Test seams: the window tests' pixel checks.
+    // Test seam: the window tests' pixel checks.
     // At engine screen pixels (origin lower left, y up).
     Rgba8 AtScreen(float x, float y) const;
     // Pixels inside the screen rectangle (y up) whose colour is within `tolerance` of `color` on every channel.
     int CountNear(const Rect& screenRect, Rgba8 color, int tolerance) const;
     // Pixels inside the screen rectangle that differ from `background` by more than `tolerance`.
     int CountDifferent(const Rect& screenRect, Rgba8 background, int tolerance) const;
+
     // Writes a PNG; false (with the reason) when it cannot.
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
 

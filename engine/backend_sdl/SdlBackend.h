@@ -94,7 +94,7 @@ public:
     bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
 
-    // Test seams: the window tests force a frame, count frames and toggle the drawing paths.
+    // Test seam: the window tests force a frame, count frames and toggle the drawing paths.
     // Draws the next frame even when it is the same as the one shown (for a change the draw
     // list does not show, such as a font registered after the frame was drawn).
     void RequestRedraw() { redrawNeeded_ = true; }
@@ -115,9 +115,10 @@ public:
         EglBufferAge,   // EGL_EXT_buffer_age
         GlxBufferAge,   // GLX_EXT_buffer_age
     };
-    // Test seam: the window tests report which buffer-age source the display gave.
+    // Test seam: the window tests report which buffer-age source the display gave, by name.
     BufferAgeSource AgeSource() const { return ageSource_; }
     static const char* NameOf(BufferAgeSource source);
+
     // How many frames ago the frame the window's buffer holds was drawn (1: the last one), 0 when unknown.
     int BufferAge() const;
 
@@ -134,7 +135,7 @@ public:
     // The pixels drawn so far in the current frame.
     RgbaImage ReadPixels() const;
 
-    // Test seams: the window and mixer tests reach the SDL objects and the last frame's figures.
+    // Test seam: the window and mixer tests reach the SDL objects and the last frame's figures.
     bool AudioOpen() const { return audioOpen_; }
     SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }

@@ -60,7 +60,7 @@ public:
     // Drops runs unused for kKeepFrames frames (their space is reused; a page left empty is released) and
     // counts the frame.
     void EndFrame();
-    // Test seams: the text cache tests count what it keeps.
+    // Test seam: the text cache tests count what it keeps.
     // Runs kept, those with nothing to draw included.
     std::size_t RunCount() const { return runs_.size(); }
     std::size_t PageCount() const { return pages_.size(); }

@@ -17,6 +17,7 @@ public:
     // Test seam: tests check which missing hooks were reported.
     // The names reported since the last Clear, in the order first reported.
     static std::vector<std::string> Reported();
+
     static void Clear();
 };
 

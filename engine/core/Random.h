@@ -53,7 +53,7 @@ class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<std::uint32_t> draws) : draws_(std::move(draws)) {}
 
-    // Test seams: tests write the draws they script from the results they want.
+    // Test seam: tests write the draws they script from the results they want.
     // A raw draw that makes Range(min, max) return min + offset.
     static std::uint32_t ForIntOffset(std::uint32_t offset) { return offset; }
     // A raw draw that makes Value() return approximately v (v in [0, 1)).

@@ -43,12 +43,12 @@ public:
     // --- state, as of the last delivery ---
     // The primary pointer: the mouse, or the first finger down.
     static Vector2 MousePosition();
-    // Test seam: the input tests read the held button; the game's presses come through the event system.
+    // Test seam: the input tests read the held button, its release and the finger count.
     static bool GetMouseButton(int button = 0);
-    static bool GetMouseButtonDown(int button = 0);
-    // Test seams: the input tests read the release and the finger count.
     static bool GetMouseButtonUp(int button = 0);
     static int TouchCount();
+
+    static bool GetMouseButtonDown(int button = 0);
     static void SetMultiTouchEnabled(bool enabled);
     // Forgets queue and state (tests).
     static void Reset();

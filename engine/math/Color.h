@@ -15,11 +15,12 @@ struct Color {
     constexpr Color(float rv, float gv, float bv, float av = 1.0f) : r(rv), g(gv), b(bv), a(av) {}
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
-    // Test seams: Black, Red and Green are the drawing tests' reference colours.
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    // Test seam: the drawing tests' reference colours.
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Red() { return {1, 0, 0, 1}; }
     static constexpr Color Green() { return {0, 1, 0, 1}; }
+
     // From 0xRRGGBB or 0xRRGGBBAA bytes.
     static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};

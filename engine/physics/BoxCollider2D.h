@@ -38,9 +38,10 @@ public:
     // Test seam: the collider tests resize a box.
     // Negative extents count as their absolute value.
     void SetSize(Vector2 size) { size_ = size; }
-    // Test seams: the touch zone tests set and read the box's offset.
+    // Test seam: the touch zone tests set and read the box's offset.
     Vector2 Offset() const { return offset_; }
     void SetOffset(Vector2 offset) { offset_ = offset; }
+
     // A trigger reports contacts and blocks nothing; a contact needs a trigger on one side.
     bool IsTrigger() const { return isTrigger_; }
 

@@ -32,12 +32,14 @@ public:
     bool Orthographic() const { return orthographic_; }
     // Test seam: the projection tests look through an orthographic camera; the game keeps the perspective one.
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+
     // Vertical, in degrees; kept within (0, 180).
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
     float OrthographicSize() const { return orthographicSize_; }
-    // Test seam: as SetOrthographic.
+    // Test seam: the projection tests size the orthographic camera's view.
     void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
+
     float NearClipPlane() const { return near_; }
     float FarClipPlane() const { return far_; }
 

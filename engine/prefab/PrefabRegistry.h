@@ -29,6 +29,7 @@ public:
     // Test seam: the registration tests list the known component types.
     // The registered names, sorted.
     static std::vector<std::string> RegisteredTypes();
+
     // The new component, or null for an unknown type. Nothing is logged here.
     static std::shared_ptr<Component> Create(std::string_view typeName, const PrefabProperties& properties);
 };

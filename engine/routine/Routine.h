@@ -140,6 +140,7 @@ public:
 
     // Test seam: the routine tests check a moved-from routine is empty.
     bool Valid() const { return static_cast<bool>(handle_); }
+
     // Hands the coroutine over (to the runner); this object is empty afterwards.
     Handle Release() { return std::exchange(handle_, {}); }
 

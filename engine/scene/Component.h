@@ -71,6 +71,7 @@ public:
 
     // Test seam: the scene tests check when Start ran.
     bool Started() const { return started_; }
+
     bool IsDestroyed() const { return destroyed_; }
 
 private:

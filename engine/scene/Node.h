@@ -153,6 +153,7 @@ public:
     // Test seam: the transform tests check when the world values are kept.
     // Whether the world values are kept now.
     bool WorldKept() const { return worldKept_; }
+
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }

@@ -70,6 +70,7 @@ public:
     void SaveIfChanged();
     // Test seam: the settings tests check a change waits for its write.
     bool IsDirty() const { return dirty_; }
+
     const std::filesystem::path& Path() const { return path_; }
     // True while the file on disk could not be read and nothing is written over it.
     bool IsHeld() const { return held_; }

@@ -31,6 +31,7 @@ public:
 
     // Test seam: the time tests read the scale back.
     static float TimeScale();
+
     // 0 pauses scaled time; negative or non-finite values are refused with a warning.
     static void SetTimeScale(float scale);
 

@@ -26,6 +26,7 @@ public:
     // Test seam: the tween tests run a tween through a paused clock; no game tween asks for it.
     // Counts frame time that ignores the time scale (for menus shown while the game is paused).
     Tween& SetUnscaledTime(bool unscaled = true);
+
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
     // What KillTarget finds the tween by. A node target also ends the tween when the node goes.
@@ -39,6 +40,7 @@ public:
     void Kill(bool complete = false);
     // Test seam: the tween tests check a tween is still running.
     bool IsActive() const;
+
     std::shared_ptr<TweenBase> Get() const { return tween_.lock(); }
 
 protected:

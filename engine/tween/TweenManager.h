@@ -36,7 +36,7 @@ public:
         return KillTarget(static_cast<const void*>(&node), complete);
     }
     int KillAll(bool complete = false);
-    // Test seams: tests check that tweens ended with their targets.
+    // Test seam: tests check that tweens ended with their targets.
     // Tweens running on their own (sequences count as one).
     std::size_t ActiveCount() const;
     bool IsTweening(const void* target) const;

@@ -22,7 +22,6 @@ public:
     float Alpha() const { return alpha_; }
     // Clamped to [0, 1]; a value that is not a number reads 0.
     void SetAlpha(float alpha);
-    // Test seam: the group tests read the switch back.
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }

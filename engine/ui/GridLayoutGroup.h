@@ -26,9 +26,10 @@ public:
     void SetCellSize(Vector2 s) { cellSize_ = s; }
     Vector2 Spacing() const { return spacing_; }
     void SetSpacing(Vector2 s) { spacing_ = s; }
-    // Test seams: the grid tests lay out from other corners and axes than the prefabs use.
+    // Test seam: the grid tests lay out from other corners and axes than the prefabs use.
     void SetStartCorner(Corner c) { startCorner_ = c; }
     void SetStartAxis(Axis a) { startAxis_ = a; }
+
     Constraint GetConstraint() const { return constraint_; }
     void SetConstraint(Constraint c) { constraint_ = c; }
     int ConstraintCount() const { return constraintCount_; }

@@ -24,13 +24,14 @@ public:
         type_ = type;
         SetVerticesDirty();
     }
-    // Test seams: the fill tests draw the fills no prefab asks for.
+    // Test seam: the fill tests draw the fills no prefab asks for.
     void SetFillMethod(FillMethod method) {
         fillMethod_ = method;
         SetVerticesDirty();
     }
     // Test seam: the fill tests read the clamped amount back.
     float FillAmount() const { return fillAmount_; }
+
     // Clamped to [0, 1]; not a number reads 0.
     void SetFillAmount(float amount);
     void SetFillOrigin(int origin) {

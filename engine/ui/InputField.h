@@ -30,7 +30,7 @@ public:
     void SetTextWithoutNotify(std::string text);
     // 0 means no limit.
     void SetCharacterLimit(int limit);
-    // Test seams: the input field tests set the content type and read the field's parts and focus.
+    // Test seam: the input field tests set the content type.
     void SetContentType(ContentType type) { contentType_ = type; }
 
     Text* TextComponent() const { return textComponent_.Get(); }

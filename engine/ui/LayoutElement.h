@@ -18,6 +18,7 @@ public:
     // A change counts as a change of the node for its parent's readers (a layout group keeps its list of
     // the children taking part until the parent's count of changes moves).
     void SetIgnoreLayout(bool v);
+
     float MinWidth() const override { return minWidth_; }
     float PreferredWidth() const override { return preferredWidth_; }
     float FlexibleWidth() const override { return flexibleWidth_; }
@@ -25,7 +26,7 @@ public:
     float PreferredHeight() const override { return preferredHeight_; }
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
-    // Test seams: the layout tests size elements in code.
+    // Test seam: the layout tests size elements in code.
     void SetPreferredWidth(float v) { preferredWidth_ = v; }
     void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
     void SetPreferredHeight(float v) { preferredHeight_ = v; }

@@ -23,6 +23,7 @@ struct Rect {
     Vector2 Size() const { return {width, height}; }
     // Test seam: the window fixture and the playthrough aim at a rectangle's middle.
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+
     // Edges count as inside, so neighbouring cells both take a point on their border.
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     // The overlap of two rectangles; empty (zero size) when they do not meet.

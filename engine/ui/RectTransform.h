@@ -37,9 +37,10 @@ public:
     Vector2 Pivot() const { return pivot_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
     Vector2 AnchoredPosition() const;
-    // Test seams: the rectangle tests move one anchor at a time; the game sets both with SetAnchors.
+    // Test seam: the rectangle tests move one anchor at a time; the game sets both with SetAnchors.
     void SetAnchorMin(Vector2 v);
     void SetAnchorMax(Vector2 v);
+
     void SetAnchors(Vector2 min, Vector2 max);
     // Keeps the anchored position, so the rectangle moves around its new pivot.
     void SetPivot(Vector2 v);

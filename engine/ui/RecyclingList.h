@@ -49,7 +49,7 @@ public:
     int Count() const { return count_; }
     // Fills every visible cell again.
     void RefreshAll() { UpdateVisible(true); }
-    // Test seams: the list tests check which cells show and how many were made.
+    // Test seam: the list tests check which cells show and how many were made.
     // Index to cell of the cells on show now.
     std::map<int, Node*> VisibleCells() const;
     // Cells made so far (shown and pooled).

@@ -40,6 +40,7 @@ public:
     Vector2 NormalizedPosition() const;
     // Test seam: the screen tests scroll a list to its end.
     void SetNormalizedPosition(Vector2 position);
+
     UiEvent<Vector2>& OnValueChanged() { return onValueChanged_; }
     // The content's rectangle in the viewport's local space.
     Rect ContentBounds() const;

@@ -34,9 +34,11 @@ public:
     void SetFontSize(int size);
     // Test seam: the prefab tests read the alignment a prefab gave.
     TextAnchor Alignment() const { return alignment_; }
+
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     // Test seam: the prefab tests read the rich text switch.
     bool RichTextEnabled() const { return richText_; }
+
     void SetRichText(bool value);
     void SetHorizontalOverflow(HorizontalWrapMode mode);
     // Test seam: the layout checks find texts that cut lines off.

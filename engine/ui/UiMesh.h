@@ -38,6 +38,7 @@ public:
     int VertexCount() const { return static_cast<int>(vertices_.size()); }
     // Test seam: the mesh tests count triangles.
     int TriangleCount() const { return static_cast<int>(indices_.size() / 3); }
+
     void AddVert(const UiVertex& v) { vertices_.push_back(v); }
     // Indices must name vertices already added; others are ignored by the backend's check.
     void AddTriangle(int a, int b, int c) {

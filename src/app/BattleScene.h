@@ -84,8 +84,8 @@ public:
 
     BattleMono* Mono() const;
     const BattleView* View() const { return view_.get(); }
-    // The battleground info on the UI canvas (none when its template did not load).
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the scene tests read the battleground info on the UI canvas (none when its template did not
+    // load).
     engine::NodeHandle GroundInfo() const { return groundInfo_; }
 
 private:

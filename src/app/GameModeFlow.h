@@ -57,7 +57,6 @@ public:
     void ReturnToLobby();
 
     GameMode GetMode() const { return mode_; }
-    // For the tests, which look here; no game path calls these.
     const ChapterCfg* GetChapter() const { return chapter_; }
     const EndlessCfg* GetEndless() const { return endless_; }
     const MapCfg* GetMap() const { return map_; }

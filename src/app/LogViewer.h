@@ -22,7 +22,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the log viewer tests read the lines kept.
     const std::deque<std::string>& Lines() const { return lines_; }
 
 private:

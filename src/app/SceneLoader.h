@@ -58,7 +58,7 @@ public:
 
     // Whether a change is running (from ChangeScene until the loading screen starts to fade).
     bool IsBusy() const;
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the loader tests read the progress shown, the cover's timer and the scene asked for.
     float DisplayedProgress() const { return displayedProgress_; }
     float CoverTimer() const { return coverTimer_; }
     int TargetBuildIndex() const { return targetBuildIndex_; }

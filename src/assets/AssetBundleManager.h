@@ -132,7 +132,7 @@ public:
     bool HasManifest() const { return manifest_.has_value(); }
     // The record of the bundle, whether or not its dependencies are loaded.
     const LoadedBundle* Record(std::string_view bundleName) const;
-    // Test seams: the loader tests read the open bundles, their counts, pending reads, the kept cache and the templates made.
+    // Test seam: the loader tests read the open bundles, their counts, pending reads, the kept cache and the templates made.
     // The record's count, or none when the bundle is closed.
     std::optional<std::int32_t> RefCount(std::string_view bundleName) const;
     std::vector<std::string> LoadedBundleNames() const;
@@ -143,6 +143,7 @@ public:
     std::uint64_t KeptBundleBytes() const { return keptBytes_; }
     // Inert templates made (LoadTemplate) since this loader was made or Reset.
     std::size_t TemplatesMade() const { return templatesMade_; }
+
     engine::BundleStorage& Storage() { return *storage_; }
     // Forgets the manifest, every open bundle and every read in flight, and
     // reads from another folder from now on; Init then reads its manifest.

@@ -64,7 +64,7 @@ public:
     // Counts every running cooldown down by the frame time; ends those at or below 0.
     void FrameUpdate(float deltaSeconds);
 
-    // Test seams: the audio tests read the music asked for and the two sources playing.
+    // Test seam: the audio tests read the music asked for and the two sources playing.
     // The music name last asked for (also while muted), or none.
     const std::optional<std::string>& CurrentMusic() const { return currentMusic_; }
     engine::AudioSource* EffectsSource() const { return effectsSource_.Get(); }

@@ -22,6 +22,7 @@ public:
     const std::string& Name() const { return name_; }
     // Test seam: the atlas tests read the texture's size in pixels.
     engine::PngSize TextureSize() const { return data_.TextureSize(); }
+
     // The texture's PNG bytes (for the window backend).
     const std::optional<engine::Asset>& Texture() const { return data_.Texture(); }
 

@@ -53,6 +53,7 @@ public:
     // Test seam: the pool tests count the copies waiting.
     // Copies waiting in the pool (0 for an unknown key).
     std::size_t WaitingCount(std::string_view key) const;
+
     engine::Node* Root() const { return poolRoot_.Get(); }
 
 private:

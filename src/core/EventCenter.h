@@ -239,8 +239,8 @@ public:
     }
     // The same by the key's string, as ListenedKeys names it.
     std::size_t ListenerCount(std::string_view key) const;
-    // Every key that has a handler under it now, sorted. A test seam: the screens' lifetime test finds what
-    // the game's screens left listening.
+    // Test seam: the screens' lifetime test finds what the game's screens left listening.
+    // Every key that has a handler under it now, sorted.
     std::vector<std::string> ListenedKeys() const;
 
 private:

@@ -44,12 +44,10 @@ public:
         return globalState_ ? globalState_->OnMessage(*owner_, telegram) : false;
     }
 
-    // Test seam: the state machine tests read the state entered.
     IState<T>* GetCurrentState() const { return currentState_; }
     IState<T>* GetGlobalState() const { return globalState_; }
     // Sets the global state without entering it.
     void SetGlobalState(IState<T>* state) { globalState_ = state; }
-    // Test seam: the state machine tests read the state left.
     IState<T>* GetPreviousState() const { return previousState_; }
     // Records the state left; ChangeState writes it, and nothing is exited or entered.
     void SetPreviousState(IState<T>* state) { previousState_ = state; }

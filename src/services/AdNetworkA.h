@@ -33,7 +33,7 @@ public:
     // True when an ad of the format was shown (a banner always is).
     static bool Show(AdFormat format);
 
-    // Test seams: the network tests read the rewarded video's state.
+    // Test seam: the network tests read the rewarded video's state.
     static bool RewardedRequestInFlight() { return rewardedRequestInFlight; }
     static bool RewardedLoaded() { return rewardedLoaded; }
 

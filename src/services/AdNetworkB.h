@@ -53,7 +53,7 @@ public:
     void LoadRewardedVideo();
     void ShowRewardedVideo();
 
-    // Test seams: the network tests read the rewarded video's state.
+    // Test seam: the network tests read the rewarded video's state.
     bool IsLoading() const { return loading_; }
     bool HoldsAd() const { return currentAd_ != nullptr; }
 

@@ -61,7 +61,7 @@ public:
     void OnAdLoaded();
     void OnAdsFinished(bool hasRewards);
 
-    // Test seams: the reward tests read the flags and the links the start-up gave.
+    // Test seam: the reward tests read the flags and the links the start-up gave.
     bool AdLoaded() const { return flags_->adLoaded; }
     bool AdFinished() const { return flags_->adFinished; }
     bool RewardPending() const { return flags_->rewardPending; }

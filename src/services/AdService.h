@@ -42,7 +42,7 @@ public:
         onRewardedFinished_ = std::move(callback);
     }
 
-    // Test seams: the ad tests read which networks are ready and drive network B.
+    // Test seam: the ad tests read which networks are ready and drive network B.
     const std::deque<AdNetwork>& ReadyProviders() const { return readyProviders_; }
     AdNetworkB& NetworkB() { return *networkB_; }
 

@@ -232,11 +232,11 @@ TEST_F(BattleViewTest, AHitTintsItsRolesSpriteInsteadOfCoveringIt) {
         if (EffectHandler* effect = ref.Get()) effect->remainingLife = 0.0f;
     }
     // A hit effect on the role's foot, and one in the open between the two sides.
-    EffectSystem::HandlerRef hit = effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *hurtNode);
+    EffectSystem::HandlerRef hit = dynamic_cast<EffectHandler*>(effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *hurtNode).get());
     ASSERT_TRUE(hit.Get());
     engine::Node::Ptr open = engine::Node::Create("Open");
     open->SetPosition({-5.0f, 0.0f, -5.0f});
-    ASSERT_TRUE(effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *open).Get());
+    ASSERT_NE(effects->SpawnAtObject("Prefab/VFX/VFX_HealOnce", *open), nullptr);
 
     const auto spriteOf = [&](const std::vector<WorldPrimitive>& items, const engine::Node* node) {
         const engine::Vector3 at = node->Position();

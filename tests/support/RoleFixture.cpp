@@ -135,6 +135,12 @@ std::shared_ptr<IEffectHandler> StandInEffectSystem::SpawnEffect(std::string_vie
     return handlers.back();
 }
 
+std::shared_ptr<IEffectHandler> StandInEffectSystem::SpawnAtObject(std::string_view path, const engine::Node& at) {
+    std::shared_ptr<IEffectHandler> handler = SpawnEffect(path, at.Position(), at.Rotation());
+    spawned.back()->at = &at;
+    return handler;
+}
+
 // ---------------------------------------------------------------- fixture
 
 RoleFixture::RoleFixture() {

@@ -200,6 +200,8 @@ struct SpawnedEffect {
     engine::Vector3 position;
     bool removed = false;
     engine::NodeHandle follow;
+    // The object it was spawned at (SpawnAtObject), or null (a world pose).
+    const engine::Node* at = nullptr;
 };
 
 class StandInEffect : public IEffectHandler {
@@ -217,6 +219,7 @@ public:
     static constexpr std::string_view ClassName = "StandInEffectSystem";
     std::shared_ptr<IEffectHandler> SpawnEffect(std::string_view path, engine::Vector3 position,
                                                 engine::Quaternion rotation) override;
+    std::shared_ptr<IEffectHandler> SpawnAtObject(std::string_view path, const engine::Node& at) override;
     // Stable addresses: handlers point into it.
     std::vector<std::unique_ptr<SpawnedEffect>> spawned;
     std::vector<std::shared_ptr<IEffectHandler>> handlers;

@@ -50,7 +50,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     // The index offsets of the eight neighbours, in search order.
-    // Test seam: lets the board tests read the table a size change builds.
+    // Test seam: the board tests read the table a size change builds.
     const std::array<int, 8>& NeighbourOffsets() const { return neighbourOffsets_; }
 
     // Takes the board size from the map row of the run start in the container (the run's), then builds.
@@ -61,7 +61,7 @@ public:
     void CreateNodesAndEdges();
 
     std::shared_ptr<const Graph> GetGraph() const override { return graph; }
-    // Test seam: lets the path tests and bench put occupants on the board's own graph.
+    // Test seam: the path tests and bench put occupants on the board's own graph.
     const std::shared_ptr<BoardGraph>& GetBoardGraph() const { return graph; }
 
     // The cell under a board-local position (halves to even, clamped onto the board).

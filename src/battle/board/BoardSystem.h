@@ -63,11 +63,12 @@ public:
     const std::vector<IBoardCell*>& GetKeepCells() const override { return keepBoardCells; }
     // The same cells with their board operations.
     const std::vector<GridCell*>& PlayerGridCells() const { return playerCells; }
-    // Test seam: lets the tests place enemies on a cell without a wave.
-    const std::vector<GridCell*>& EnemyGridCells() const { return enemyCells; }
     const std::vector<GridCell*>& KeepGridCells() const { return keepCells; }
-    // Test seam: lets the board tests drop a role on the sell cell without a drag.
+    // Test seam: the tests place enemies on a cell without a wave.
+    const std::vector<GridCell*>& EnemyGridCells() const { return enemyCells; }
+    // Test seam: the board tests drop a role on the sell cell without a drag.
     GridCell* GetSellCell() const { return sellCell.get(); }
+
     int GetKeepRoleCount() const;
     // Per role base id, the star-1 copies its star-1 and star-2 roles on board and bench amount to.
     std::map<std::string, int> CountPlayerRoles() const;

@@ -34,7 +34,7 @@ public:
     void LogicTick(int ms) override;
     void LateLogicTick() override {}
 
-    // Test seam: lets the queue tests read who waits and where the next tick begins.
+    // Test seam: the queue tests read who waits and where the next tick begins.
     const std::vector<PathPlanner*>& Requests() const { return requests; }
     int Cursor() const { return cursor; }
 

@@ -49,7 +49,7 @@ public:
     // The board cell under a board-local position, or -1 without a board.
     int GetNodeIndexAt(engine::Vector3 local) const;
 
-    // Test seam: lets the planner tests see a request start or end without stepping the queue.
+    // Test seam: the planner tests see a request start or end without stepping the queue.
     bool HasSearch() const { return currentSearch != nullptr; }
 
 private:

@@ -67,10 +67,11 @@ public:
     int GetLevel() const { return level; }
     bool IsRemoved() const { return removed; }
     const std::string& GetId() const { return id; }
-    // Test seam: lets the buff tests read the time left without waiting it out.
+    // Test seam: the buff tests read the time left without waiting it out.
     int GetRemainingMs() const { return remainingMs; }
+
     // The modifier: the buff's own, else the row's (shared by every buff of the row); null when none.
-    // Test seam: lets the talent tests read which modifier a buff carries.
+    // Test seam: the talent tests read which modifier a buff carries.
     const PropertyData* GetPropertyData() const { return propertyData; }
 
 protected:

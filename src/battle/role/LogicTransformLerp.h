@@ -59,7 +59,7 @@ public:
         return node ? node->GetComponentInChildren<T>() : nullptr;
     }
 
-    // Test seam: lets the view tests read the raw halves the drawing blends.
+    // Test seam: the view tests read the raw halves the drawing blends.
     engine::Vector3 GetPreviousPosition() const { return previousPosition_; }
     engine::Quaternion GetPreviousRotation() const { return previousRotation_; }
     int GetPositionFrame() const { return positionFrame_; }

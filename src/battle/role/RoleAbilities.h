@@ -35,7 +35,7 @@ public:
     std::vector<std::string>& GetFateIds() { return fateIds_; }
     // The buffs in list order (a snapshot of pointers).
     std::vector<BuffBase*> GetBuffs() const;
-    // Test seam: lets the skill and buff tests count a role's buffs without copying the list.
+    // Test seam: the skill and buff tests count a role's buffs without copying the list.
     std::size_t GetBuffCount() const { return buffs_.size(); }
 
     // Appends the buff; no other check.

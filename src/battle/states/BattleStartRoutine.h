@@ -30,8 +30,8 @@ public:
 
     bool Advance() override;
 
-    // Resume point: 0 not started, 1 in the order wait, 2 in the blink wait, 3 after the last action; -1 running or
-    // done. A test seam: the routine's tests read where it waits.
+    // Test seam: the routine's tests read where it waits. Resume point: 0 not started, 1 in the order wait, 2 in
+    // the blink wait, 3 after the last action; -1 running or done.
     int GetStep() const { return step; }
 
 private:

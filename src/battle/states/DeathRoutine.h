@@ -23,7 +23,7 @@ public:
 
     bool Advance() override;
 
-    // Resume point: 0 not started, 1 lying, 2 sinking; -1 running or done. A test seam: the routine's tests read it.
+    // Test seam: the routine's tests read it. Resume point: 0 not started, 1 lying, 2 sinking; -1 running or done.
     int GetStep() const { return step; }
 
 private:

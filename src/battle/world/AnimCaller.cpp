@@ -56,7 +56,7 @@ void AnimCaller::EffectPoint(int index) {
     const engine::Node* at = pair.Pos.Get();
     auto* effects = BattleRuntime::GetOptionalSystem<IEffectSystem>(IEffectSystem::SystemKey);
     if (!at || !effects) return;
-    if (const auto handler = effects->SpawnEffect(pair.EffectName, at->Position(), at->Rotation())) {
+    if (const auto handler = effects->SpawnAtObject(pair.EffectName, *at)) {
         handler->SetFollowNode(pair.Pos);
     }
 }

@@ -88,7 +88,7 @@ public:
     int logicFrameCount() const { return logicFrameCount_; }
     float renderUpdateInterpolation() const { return renderUpdateInterpolation_; }
     ISystemContainer& Context() { return context_; }
-    // Test seam: lets the wiring tests check which systems the loop ticks and updates, in order.
+    // Test seam: the wiring tests check which systems the loop ticks and updates, in order.
     const std::vector<ILogicTickSystem*>& LogicTickSystems() const { return logicTickSystems_; }
     const std::vector<IFrameUpdateSystem*>& FrameUpdateSystems() const { return frameUpdateSystems_; }
 

@@ -45,7 +45,7 @@ public:
     engine::Animator* GetAnimator() const override;
     void Release() override;
 
-    // Test seam: lets the view tests reach the model a spawn pooled in.
+    // Test seam: the view tests reach the model a spawn pooled in.
     engine::NodeHandle GetModel() const { return model_; }
 
 private:

@@ -31,8 +31,9 @@ public:
     // The result class of the type; a type without a class of its own gives NoDialogResult. Never null.
     static std::unique_ptr<DialogResultBase> Create(ISystemContainer* context, DialogResTypes type);
 
-    // Test seam: lets the dialog tests tell which result class a row's type made.
+    // Test seam: the dialog tests tell which result class a row's type made.
     virtual std::string_view GetClassName() const = 0;
+
     virtual void Execute(const DialogResultCfg& row) = 0;
     // True ends the dialog step; false keeps the result screen open for another try.
     virtual bool ConfirmSelection(const Selection& /*selection*/) { return true; }

@@ -38,8 +38,9 @@ public:
     // Ignored with no chosen option. A refused selection is logged and changes nothing.
     void ApplyChoice(const DialogResultBase::Selection& selection);
 
-    // Test seam: lets the dialog tests check which row a node's event opened.
+    // Test seam: the dialog tests check which row a node's event opened.
     const DialogInfoCfg* GetDialogCfg() const { return dialogCfg_; }
+
     const std::vector<std::string>& GetOptions() const { return options_; }
     const DialogResultBase* GetPendingResult() const { return pendingResult_.get(); }
 

@@ -59,10 +59,11 @@ public:
     const ExploreMapGraph& GetGraph() const { return *graph_; }
     // The chapter row's lane count (0 with no chapter).
     int GetLaneCount() const;
-    // Test seam: lets the map tests walk every layer and compare the seeds of two maps.
-    int GetLayerCount() const { return layerCount; }
     engine::Vector3 GetOffset() const { return offset; }
+    // Test seam: the map tests walk every layer and compare the seeds of two maps.
+    int GetLayerCount() const { return layerCount; }
     std::int32_t GetSeed() const { return seed; }
+
     // The saved form of the current map.
     ExploreMapData MakeMapData(const std::string& chapterId, std::int64_t mapUid) const;
 

@@ -52,7 +52,7 @@ public:
     std::int32_t GetRewardLevel() const { return rewardLevel_; }
     const ChapterInfoCfg* GetChapterInfo() const { return chapterInfo_; }
     const RoleCards& GetDroppedRoleCards() const { return droppedRoleCards_; }
-    // Test seam: lets the record tests read the bonuses the honours added before a reward uses them.
+    // Test seam: the record tests read the bonuses the honours added before a reward uses them.
     float GetGemBonus() const { return gemBonus_; }
     float GetExpBonus() const { return expBonus_; }
     const RoleCards& GetBonusRoleCards() const { return bonusRoleCards_; }

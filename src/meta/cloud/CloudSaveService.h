@@ -94,7 +94,7 @@ public:
     // refused with a logged error (false).
     bool OpenUrl(const std::string& address);
 
-    // Test seams: the cloud tests read the operation under way and the leaderboard asked for.
+    // Test seam: the cloud tests read the operation under way and the leaderboard asked for.
     CloudOperation GetOperation() const { return operation_; }
     const std::string& LeaderboardId() const { return leaderboardId_; }
 

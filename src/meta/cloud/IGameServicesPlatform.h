@@ -30,9 +30,10 @@ public:
 
     virtual void Authenticate(AuthCallback done) = 0;
     virtual bool IsSignedIn() const = 0;
-    // Test seams: the sign-in tests check the log never names the player; the game shows neither.
+    // Test seam: the sign-in tests check the log never names the player; the game shows neither.
     virtual std::string UserName() const = 0;
     virtual std::string UserId() const = 0;
+
     virtual bool HasSavedGameClient() const = 0;
     // Opens the saved game; on a conflict the most recently saved version is kept.
     virtual void OpenSavedGame(const std::string& name, OpenCallback done) = 0;

@@ -35,10 +35,11 @@ public:
     // Delivers the answers queued so far (and none queued while delivering).
     void Pump();
     // Test seam: the cloud tests refuse the sign-in.
-    // Whether the stand-in lets the player sign in (tests turn it off).
+    // Whether the stand-in lets the player sign in.
     void SetSignInAllowed(bool allowed) { signInAllowed_ = allowed; }
     // Test seam: the cloud tests look into the stand-in's folder.
     const std::filesystem::path& Folder() const { return folder_; }
+
     // From now on nothing is written or removed in the folder (another game owns the data folder it lies in,
     // and a backup of this game's record would replace that game's): commits answer InternalError, deletes
     // and scores are dropped, a conflict is left for the owner to resolve. Said once in the log.

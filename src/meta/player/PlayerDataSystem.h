@@ -70,6 +70,7 @@ public:
     // automatic cloud backup then waits, since the backup may be the only copy of that progress. It goes on
     // once the player backs up by hand (BackedUpByThePlayer) or takes a record from the cloud.
     bool IsAutoBackupWaiting() const { return autoBackupWaits_; }
+
     // The player asked for this profile to be backed up (the cloud screen's button): their yes.
     void BackedUpByThePlayer() { autoBackupWaits_ = false; }
     bool RestoreFromCloudText(const std::string& saveText);

@@ -36,6 +36,7 @@ public:
     const TalentCfg* GetCfg() const { return cfg_; }
     // Test seam: the talent tests check which talents are switched on.
     bool IsActive() const { return active_; }
+
     // Not capped: the caller checks the row's maxLevel.
     void RaiseLevel(std::int32_t levels) { level_ += levels; }
     // Never below 0.

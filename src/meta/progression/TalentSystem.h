@@ -54,7 +54,7 @@ public:
         return tier >= 1 && std::size_t(tier) <= rowThresholds_.size() ? rowThresholds_[std::size_t(tier - 1)] : 0;
     }
 
-    // Test seams: the talent tests read a talent object and the learned list.
+    // Test seam: the talent tests read a talent object and the learned list.
     // The talent object of the id, or null.
     const TalentBase* GetTalent(const std::string& talentId) const;
     const std::vector<TalentBase*>& GetLearnedTalents() const { return learnedTalents_; }

@@ -152,6 +152,7 @@ public:
     // Test seam: the start-up tests check another game's folder was seen.
     // True when another game owned the data folder at Init: nothing is written this session.
     bool IsOtherGamesFolder() const { return otherGame_; }
+
     // True once the file was moved aside since Init (the notice may have been taken already).
     bool WasSetAside(const std::filesystem::path& path) const { return setAside_.contains(path); }
     // The notice kind for a write refused with the system's error `systemError`.

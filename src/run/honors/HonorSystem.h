@@ -40,7 +40,7 @@ public:
     // The live list of gained ids (later gains show through it); null before
     // Restore or Load.
     std::vector<std::string>* GetHonors() { return honorIds ? &*honorIds : nullptr; }
-    // Test seam: lets the honour tests count the handlers a restore made.
+    // Test seam: the honour tests count the handlers a restore made.
     const std::vector<std::unique_ptr<HonorEffectBase>>* GetEffects() const { return effects ? &*effects : nullptr; }
 
     void AddHonor(const std::string& honorId);

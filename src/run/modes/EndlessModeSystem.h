@@ -51,7 +51,7 @@ public:
 
     // Whether finished rounds are posted to the leaderboard: a build setting, off in development
     // builds so that testing never posts scores, on in a release build.
-    // Test seam: lets the tests post scores from a development build and read the setting.
+    // Test seam: the tests post scores from a development build and read the setting.
     void SetScoreReports(bool on) { scoreReports_ = on; }
     bool ScoreReports() const { return scoreReports_; }
 

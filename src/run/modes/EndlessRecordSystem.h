@@ -30,7 +30,7 @@ public:
     int GetGems() const { return gems; }
     float GetGemBonusRate() const { return gemBonusRate; }
     const RoleCards& GetRoleCards() const { return roleCards; }
-    // Test seam: lets the record tests check which reward band a wave settled on.
+    // Test seam: the record tests check which reward band a wave settled on.
     const EndlessRwardsCfg* GetRewardRow() const { return rewardRow; }
 
 private:

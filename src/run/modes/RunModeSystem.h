@@ -33,12 +33,13 @@ public:
     void GainCoin(int amount) override { BattleModeSystem::GainCoin(amount); }
 
     BattleData* GetBattleData() override;
-    // Test seam: lets the mode tests read and hand in the mode's save record.
+    // Test seam: the mode tests read and hand in the mode's save record.
     std::shared_ptr<ModeSaveData> GetSaveData() const { return saveData; }
     void SetSaveData(std::shared_ptr<ModeSaveData> data) { saveData = std::move(data); }
+
     bool IsSettlingRound() const { return isSettlingRound; }
     // The save files the mode keeps its run and records in (by default the app's).
-    // Test seam: lets the mode tests keep their saves in a folder of their own.
+    // Test seam: the mode tests keep their saves in a folder of their own.
     void UseSaveFiles(SaveFileManager& files) { saves.Use(files); }
 
     // --- The battle world's round hooks -------------------------------------

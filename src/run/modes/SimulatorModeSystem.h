@@ -28,7 +28,7 @@ public:
 
     bool IsSimulator() const override { return true; }
     void CountAutoStart() override;
-    // Test seam: lets the simulator tests check the wave the automatic start counted to.
+    // Test seam: the simulator tests check the wave the automatic start counted to.
     int GetAutoWave() const { return autoWave; }
 
     static constexpr int StartLevel = 10;

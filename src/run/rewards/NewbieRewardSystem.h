@@ -47,12 +47,13 @@ public:
     // The help comes at most this many times in one run.
     static constexpr int MaxHelpTimes = 2;
     int GetHelpTimes() const { return helpTimes; }
-    // Test seam: lets the help tests read the streak and whether the help is on or waiting.
+    // Test seam: the help tests read the streak and whether the help is on or waiting.
     int GetLosingStreak() const { return losingStreak; }
     bool IsEnabled() const { return enabled; }
     bool IsPending() const { return pending; }
+
     // The rows the help offers now.
-    // Test seam: lets the tests read what the help gave.
+    // Test seam: the tests read what the help gave.
     const std::vector<const NewerRewardCfg*>& GetRewardRows() const { return rewardRows; }
 
 private:

@@ -95,12 +95,12 @@ public:
     // The cost tier (1 up) a roll of 0 to 99 falls on with the chances of one level.
     static int TierOf(const std::vector<float>& chances, int roll);
 
-    // Test seam: lets the shop tests read and fix the seed, and read the pools and call-up price.
+    int GetCallupWave() const { return callupWave; }
+    // Test seam: the shop tests read and fix the seed, and read the pools and call-up price.
     int GetRandomSeed() const { return randomSeed; }
     void SetRandomSeed(int seed) { randomSeed = seed; }
     const DeckRolePools::Pools& GetRolePools() const { return rolePools; }
     int GetCallupCost() const { return callupCost; }
-    int GetCallupWave() const { return callupWave; }
 
 private:
     // Places a bought offer with `place`; pays and clears the offer when it was taken.

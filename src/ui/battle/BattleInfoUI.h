@@ -55,10 +55,10 @@ public:
     // One pass over the shown widgets: removed ones go back to their pools, the others update.
     void UpdateInfos();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the battle info tests read the widgets on show.
     const std::vector<engine::ComponentRef<BattleInfoBase>>& ActiveInfos() const { return activeInfos; }
-    // How many points over roles choosing the pop-ups' places has projected so far (the rest were kept).
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the battle info tests count the points over roles choosing the pop-ups' places has projected so
+    // far (the rest were kept).
     std::uint64_t PopPointsProjected() const { return keptPoints_.Projected(); }
 
     engine::ComponentRef<engine::RectTransform> infoParent;

@@ -61,10 +61,11 @@ public:
     void ResetStatistics();
     void RefreshItems();
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the statistics tests read the panel's state, whether it wants to open and its rows.
     const std::string& CurrentState() const { return state; }
     bool WantOpen() const { return wantOpen; }
     const std::vector<engine::ComponentRef<DamageStatisticItem>>& Rows() const { return itemList; }
+
     // The frame's height to the rows it shows (none: nothing drawn); the panel calls it whenever its rows change.
     void FitFrame();
 

@@ -38,13 +38,14 @@ public:
     // Hides every pooled row past the shown ones.
     void HideSurplusItems();
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the fate panel tests read the items made, the ones shown and whether the panel is hidden.
     const std::vector<engine::ComponentRef<FateDetailItem>>& ItemPool() const { return itemPool; }
     const std::vector<engine::ComponentRef<FateDetailItem>>& ShownItems() const { return shownItems; }
     bool IsHidden() const { return isHidden; }
-    // The frame's shown x and its x now (anchored x within the screen).
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the fate panel tests read the frame's shown x (anchored x within the screen).
     float ShownX() const { return shownX; }
+
+    // The frame's anchored x within the screen now.
     float FrameX() const;
 
     engine::ComponentRef<engine::CanvasGroup> canvasGroup;

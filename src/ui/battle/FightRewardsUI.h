@@ -64,8 +64,7 @@ public:
     static std::string_view PointName(BattleItemType type);
     static std::string_view EffectName(BattleItemType type);
 
-    // Views not yet collected.
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the reward screen tests count the views not yet collected.
     int ShownRewards() const;
 
     engine::NodeHandle grid;

@@ -92,7 +92,7 @@ public:
     void OnRewardLanded(BattleItemType type, int count);
     void OnSettleStarted();
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the HUD tests check the fight is on and the debug button has its one listener.
     bool IsFighting() const { return isFighting; }
     bool HasDebugListener() const { return debugBtn.Get() && debugBtn->ListenerCount() == 1; }
 

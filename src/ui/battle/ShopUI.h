@@ -55,7 +55,7 @@ public:
     // The slot component on slot object i, or null.
     IShopOfferSlot* Slot(std::size_t index) const;
     std::size_t SlotCount() const { return shopItems.size(); }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the shop tests check the lock shows closed.
     bool ShowsLocked() const;
 
     std::vector<engine::NodeHandle> shopItems;

@@ -54,7 +54,7 @@ public:
     static void ShowSkill(const SkillCfg& skill, engine::Vector3 position, bool fitInFrame);
     static void ShowFate(const FateCfg& fate, engine::Vector3 position, bool fitInFrame);
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the skill detail tests check the panel waits to be placed.
     bool RepositionPending() const { return repositionPending; }
 
     engine::ComponentRef<engine::CanvasGroup> skillCanvasGroup;

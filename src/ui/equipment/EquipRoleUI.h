@@ -41,7 +41,7 @@ public:
 
     // Every row made so far, in creation order.
     const std::vector<engine::ComponentRef<EquipRoleItem>>& Rows() const { return rows_; }
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the equipment tests read the rows used and their height.
     int UsedRows() const { return usedRows_; }
     float RowHeight() const { return rowHeight_; }
 

@@ -53,7 +53,7 @@ public:
     void OnBagItemRemoved(int index);
 
     engine::RecyclingList* List() const { return list_.Get(); }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the equipment tests read the item selected.
     const std::shared_ptr<EquipmentItem>& SelectedItem() const { return selectedItem_; }
 
     engine::NodeHandle itemList;

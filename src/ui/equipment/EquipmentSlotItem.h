@@ -49,7 +49,7 @@ public:
 
     SlotState State() const { return state_; }
     ItemView* View() const;
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the equipment tests press the slot.
     engine::Button* SlotButton() const { return button_.Get(); }
 
     engine::ComponentRef<engine::Image> iconImg;

@@ -38,7 +38,7 @@ public:
     void Setup(const EquipmentCfg& cfg, engine::Vector3 worldPosition) override;
     void OnClickClose();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the tip tests check the tip waits to be placed.
     bool PlacePending() const { return placePending_; }
 
     engine::ComponentRef<engine::CanvasGroup> frameCanvas;

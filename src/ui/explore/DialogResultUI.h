@@ -46,7 +46,7 @@ public:
     // The group template's path for a result type; empty for a type without a group.
     static std::string_view GroupPath(DialogResTypes type);
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the dialog result tests read the group shown.
     ResultBaseGroup* ResultGroup() const { return resultGroup_.Get(); }
 
     engine::ComponentRef<engine::Text> titleTxt;

@@ -35,7 +35,7 @@ public:
     // The gem bonus line's number: the multiplier written as short as it reads exactly (1.2, 1.35, 1).
     static std::string BonusMultiplier(float bonusFraction);
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the result tests read the board's role views.
     const std::vector<RoleStarView*>& BoardViews() const { return boardViews_; }
 
     engine::ComponentRef<engine::Text> waveTxt;

@@ -20,8 +20,7 @@ public:
 
     // Safe to call more than once.
     static void Register();
-    // The names of the component types Register adds.
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the registration tests list the names of the component types Register adds.
     static std::vector<std::string> PrefabTypeNames();
 
     // The explore dialog system of the running battle, or null.

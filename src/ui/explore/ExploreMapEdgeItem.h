@@ -46,11 +46,10 @@ public:
     void SetExplored();
     void ResetIcon();
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the map screen tests read the line's ends.
     engine::Vector3 StartPos() const { return startPos_; }
     engine::Vector3 EndPos() const { return endPos_; }
-    // The item's own material (null before its image is bound).
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the map screen tests read the item's own material (null before its image is bound).
     const std::shared_ptr<engine::Material>& LineMaterial() const { return material_; }
 
     engine::ComponentRef<engine::Image> itemImg;

@@ -113,7 +113,7 @@ public:
     void BeginMove() { moving_ = true; }
     void CancelMove() { moving_ = false; }
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the map screen tests read the lane spacing, the items made and the ones marked.
     float LaneSpacing() const { return laneSpacing_; }
     const std::map<int, engine::ComponentRef<ExploreMapNodeItem>>& NodeItems() const { return nodeItems_; }
     const std::map<int, engine::ComponentRef<ExploreMapEdgeItem>>& EdgeItems() const { return edgeItems_; }

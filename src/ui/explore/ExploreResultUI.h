@@ -41,10 +41,9 @@ public:
     void ShowRewardConditions();
     void PlayResultAnimation();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the result tests read the outcome, the reward level and the wings shown.
     bool IsWin() const { return isWin_; }
     int RewardLevel() const { return rewardLevel_; }
-    // For the tests, which look here; no game path calls it.
     const std::vector<engine::NodeHandle>& ActiveWings() const { return activeWings_; }
 
     // The won run's banner: "Victory!" for a won final fight, "Chapter cleared" for a lost one.

@@ -50,8 +50,7 @@ public:
     // Applies the picking rule to a tap on candidate index, whose view is item.
     Tap OnTap(int index, engine::Node& item, engine::Image* markerTemplate, engine::Node* markerParent);
     std::vector<int> Picked() const;
-    // Every marker made so far (shown or pooled).
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the selection tests count every marker made so far (shown or pooled).
     std::size_t MarkerCount() const { return markers_; }
 
 private:

@@ -57,7 +57,7 @@ public:
     void BindReferences(engine::PrefabReferences& references) override;
     void Setup(const DialogResultInfo& result) override;
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the result tests read the honour shown.
     const HonorCfg* ShownHonor() const { return honorCfg_; }
 
     engine::ComponentRef<engine::Text> desc;

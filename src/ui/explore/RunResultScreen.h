@@ -59,7 +59,7 @@ public:
     // Starts the first particle system under win effects 2, 0 and 1, in that order, with its child effects.
     void PlayWinEffects();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the result tests read the role chips dropped.
     const std::vector<RoleChipView*>& DropChips() const { return dropChips_; }
 
     engine::NodeHandle victoryGroup;

@@ -49,7 +49,7 @@ public:
     void ObserverTraderFinish();
     void ObserverHideADGroup();
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the trader tests check the ad was offered and waits to show.
     bool AdOffered() const { return adOffered_; }
     bool AdShowPending() const { return adShowPending_; }
 

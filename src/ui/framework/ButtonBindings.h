@@ -39,10 +39,11 @@ public:
     void Toggled(engine::Toggle* toggle, std::function<void(bool)> onChanged) {
         On(toggle, &engine::Toggle::OnValueChanged, std::move(onChanged));
     }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the binding tests bind a slider; no screen has one.
     void Slid(engine::Slider* slider, std::function<void(float)> onChanged) {
         On(slider, &engine::Slider::OnValueChanged, std::move(onChanged));
     }
+
     void Scrolled(engine::ScrollRect* scroll, std::function<void(engine::Vector2)> onScrolled) {
         On(scroll, &engine::ScrollRect::OnValueChanged, std::move(onScrolled));
     }

@@ -47,7 +47,7 @@ public:
 
     std::string_view TypeName() const override { return ClassName; }
 
-    // Test seams: the layout tests read the message's fit and press the button through these.
+    // Test seam: the layout tests read the message's fit and press the button through these.
     engine::Text* Message() const { return message_.Get(); }
     engine::Button* ActionButton() const { return button_.Get(); }
 

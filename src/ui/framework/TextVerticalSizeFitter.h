@@ -23,7 +23,7 @@ public:
     void Update(float deltaSeconds) override;
 
     void SetDirty() { dirty_ = true; }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the fitter tests check a change waits for the next layout.
     bool IsDirty() const { return dirty_; }
 
     std::function<void()> onResize;

@@ -40,9 +40,10 @@ public:
     // The automatic-backup warning is shown in this red.
     static constexpr std::string_view kWarningColour = "#EC2738";
 
-    // The cloud service the screen talks to; null (the default) is the app's.
-    // A seam for the tests, which hand the screen a service of their own; no game path calls it.
+    // Test seam: the cloud screen tests hand the screen a service of their own; null (the default) is the app's.
     static void UseService(CloudSaveService* service) { service_ = service; }
+
+    // The cloud service the screen talks to.
     static CloudSaveService& Service();
 
     std::string_view TypeName() const override { return ClassName; }
@@ -58,7 +59,7 @@ public:
     void ChangeAutoBackup();
     void RerverLocalData();
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the cloud screen tests read the confirmation asked for and the record read from the cloud.
     CloudConfirmKind ConfirmKind() const { return confirmKind_; }
     const std::optional<CloudData>& CloudRecord() const { return cloudRecord_; }
 

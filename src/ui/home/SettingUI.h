@@ -52,8 +52,9 @@ public:
     void OpenPrivacyPolicy();
     void OpenTermsOfService();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the settings tests count the taps on the gift code button.
     int GiftTapCount() const { return giftTapCount_; }
+
     // Shows a switch's state: its track's colour and its state text (either may be missing).
     static void ShowSwitchState(SliderButton* slider, engine::Text* state);
     static constexpr engine::Color SwitchOnColor{0.2f, 0.55f, 0.3f, 1.0f};

@@ -66,8 +66,9 @@ public:
     void CheckUserGuide();
     void CheckReviewRequest();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the start screen tests check the screen waits for an ad.
     bool IsWaitingForAd() const { return waitingForAd_; }
+
     // Where the saved runs are read (null: the app's save files).
     SaveFileManager* saves = nullptr;
 

@@ -36,7 +36,6 @@ public:
     ~CustomCardGroup() override;
     void OnDestroy() override;
 
-    // For the tests, which look here; no game path calls it.
     bool IsShowList() const { return listShown_; }
     void HideList();
     void OnDragStarted(bool fromBench, engine::Vector3 from);

@@ -40,8 +40,8 @@ public:
     void OnClickStartBattle();
     void OnClickReturn();
 
-    // -1 while no deck is selected (deck ids start at 0).
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the deck tests read the deck selected and the mode. -1 while no deck is selected (deck ids
+    // start at 0).
     std::int32_t SelectedDeckId() const { return selectedDeckId_; }
     GameMode Mode() const { return mode_; }
 

@@ -52,9 +52,10 @@ public:
     // Fills the deck list and the tier rows; once, when the screen opens.
     void Setup();
     bool IsDeckEdit() const { return isDeckEdit_; }
-    // For the tests, which look here; no game path calls these.
     std::int32_t CurDeck() const { return curDeck_; }
+    // Test seam: the deck edit tests read the rarity row selected.
     int SelectedRare() const { return selectedRare_; }
+
     // Ends editing, asking first whether to save a changed deck; `then` runs
     // once editing has ended (not when the player stays in it).
     void ExitEditCheck(std::function<void()> then);

@@ -50,7 +50,7 @@ public:
 
     std::int32_t ID() const { return deckId_; }
     const std::string& Name() const { return deckName_; }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the deck tests check the item is being renamed.
     bool Renaming() const;
 
     Callback ClickEvent;

@@ -37,7 +37,7 @@ public:
     void OnClickRareBtn();
 
     int Rare() const { return rare_; }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the deck tests read the rarity the row shows.
     int RareNum() const { return rareNum_; }
 
     std::function<void(engine::Node&, RoleDeckRareItem&)> ClickEvent;

@@ -55,7 +55,7 @@ public:
     const RoleUpgradeCfg* GetUpgradeCfg() const { return upgradeCfg_; }
     // The id decks hold: the collection key followed by "_1".
     std::string DeckId() const;
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the deck tests check the role shows as in the deck.
     bool InDeck() const { return inDeck_; }
 
     std::function<void(RoleDeckRoleItem&)> onClickItem;

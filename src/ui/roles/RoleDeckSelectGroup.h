@@ -53,7 +53,7 @@ public:
     void OnClickUpgradeBtn();
 
     const RoleCfg* GetRoleCfg() const { return roleCfg_; }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the deck tests check the upgrade button shows.
     bool UpgradeShown() const;
 
     engine::ComponentRef<engine::Image> frameImg;

@@ -47,10 +47,10 @@ public:
     // Owned before not owned, then by ascending sort value: negative when a comes first.
     static int CompareRoleRows(const RoleUpgradeCfg& a, const RoleUpgradeCfg& b);
 
-    // The cells shown by the last grid build, in grid order.
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the deck tests read the cells shown by the last grid build, in grid order, and the fates.
     std::vector<RoleDeckRoleItem*> ShownRoleItems() const;
     const std::vector<RoleDeckFateItem*>& FateItems() const { return activeFateItems_; }
+
     RoleDeckRoleItem* ItemOf(const std::string& roleKey) const;
 
     engine::ComponentRef<engine::Button> closeBtn;

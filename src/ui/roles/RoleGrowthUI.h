@@ -58,10 +58,10 @@ public:
     static engine::Vector3 SlotPosition(int k);
 
     const RoleCfg* Role() const { return role_; }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the growth tests read the level views and the model shown.
     const std::vector<engine::NodeHandle>& LevelViews() const { return levelViews_; }
     engine::Node* Model() const { return model_.Get(); }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the growth tests check the level-up effects were found.
     bool ShowEffectsFound() const { return effectsFound_; }
 
     engine::ComponentRef<engine::Button> closeBtn;

@@ -43,10 +43,9 @@ public:
     void Setup(const RoleCfg& role, std::int32_t level);
     void OnClickUpgrade();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the upgrade tests read the price shown.
     std::int32_t UpgradePrice() const { return upgradePrice_; }
-    // The properties of the lines shown, in line order.
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the upgrade tests read the properties of the lines shown, in line order.
     const std::vector<PropertyId>& LineProperties() const { return lineProperties_; }
 
     engine::ComponentRef<engine::Button> closeBtn;

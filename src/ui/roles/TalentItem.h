@@ -47,7 +47,7 @@ public:
     void OnClick();
 
     const std::shared_ptr<TalentRecord>& Record() const { return record_; }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the talent tests read the item's row and whether it shows locked.
     const TalentCfg* Cfg() const { return cfg_; }
     bool IsLocked() const;
 

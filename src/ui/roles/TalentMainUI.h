@@ -59,8 +59,8 @@ public:
     // Ascending tier; a record without a talent row sorts last.
     static int CompareTier(const TalentRecord& a, const TalentRecord& b);
 
-    // The dots of row r's connectors (no entry for a row without connectors).
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the talent tree tests read the dots of row r's connectors (no entry for a row without
+    // connectors).
     const std::map<int, std::vector<engine::ComponentRef<engine::Image>>>& RowLinePoints() const {
         return rowLinePoints_;
     }

@@ -45,7 +45,7 @@ public:
     void Setup(const TalentRecord& talent);
     void OnClickUpgrade();
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the talent tests read the row the panel shows.
     const TalentCfg* Cfg() const { return talentCfg_; }
 
     engine::ComponentRef<engine::Text> nameText;

@@ -50,10 +50,11 @@ public:
     void RefreshKeepText();
     void RaiseCardSortingOrder(ShopCardItem& card);
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the unpack tests count the cards dealt.
     int DealtCount() const { return dealtCount_; }
+
     int KeepCount() const;
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the unpack tests read the cards and the pack shown.
     const std::vector<ShopCardItem*>& CardItems() const { return cardItems_; }
     const CardPackRecord& Pack() const { return pack_; }
 

@@ -47,7 +47,7 @@ public:
     void OnClickService();
     static int CompareBySort(const ShopCfg& a, const ShopCfg& b);
 
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the shop tests read the items made.
     const std::vector<HomeShopItem*>& ItemPool() const { return itemPool_; }
 
     engine::ComponentRef<HomeShopItem> shopItemTmpl;

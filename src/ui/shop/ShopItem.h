@@ -95,7 +95,7 @@ public:
     void ObserverEnterFight();
 
     const RoleCfg* GetRoleCfg() const { return roleCfg_; }
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the shop tests read the role offered, the copies owned and the fates shown.
     const std::shared_ptr<RoleEntity>& GetRoleEntity() const { return roleEntity_; }
     int OwnedCount() const { return ownedCount_; }
     const std::vector<ShopFateItem*>& FateItems() const { return fateItems_; }

@@ -45,7 +45,7 @@ public:
     void ObserverRefreshCoin();
 
     int Price() const { return price_; }
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the trader tests read the row the item offers.
     const BattleItemCfg* GetItemCfg() const { return itemCfg_; }
 
     engine::ComponentRef<ItemView> itemView;

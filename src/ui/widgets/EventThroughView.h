@@ -59,7 +59,7 @@ public:
     void Relay(engine::PointerEventData& data, engine::PointerEventKind kind, engine::Node* target,
                ThroughEventType type);
 
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the pass-through tests read where a press and a drag went.
     engine::Node* PressTarget() const { return pressTarget_.Get(); }
     engine::Node* DragTarget() const { return dragTarget_.Get(); }
 

@@ -20,7 +20,6 @@ inline constexpr std::string_view kGrayName = "Gray";
 
 void SetGray(engine::Image& image, bool gray);
 // The image draws with the set's grey material (the same object).
-// For the tests, which look here; no game path calls it.
 bool IsGray(const engine::Image& image);
 // Forgets the loaded set (tests that change the bundles).
 void ResetCache();

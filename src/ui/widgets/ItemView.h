@@ -58,8 +58,7 @@ public:
     void Reset();
     void OnClickItem();
 
-    // The equipment row a click opens the tip for, or null.
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the item tests read the equipment row a click opens the tip for, or null.
     const EquipmentCfg* ShownCfg() const { return shownCfg_; }
 
     std::shared_ptr<EquipmentItem> ExtraInfo;

@@ -28,7 +28,7 @@ public:
     void SetStart(engine::Vector3 point);
     // Stores the point and stretches and turns the arrow from its start to it.
     void SetEnd(engine::Vector3 point);
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the arrow tests read the start point and the material the length goes to.
     engine::Vector3 StartPoint() const { return start_; }
     const std::shared_ptr<engine::Material>& GetMaterial() const { return material_; }
 

@@ -38,7 +38,6 @@ public:
     // The node that carries Components[index] (null for an empty entry).
     engine::Node* GetNode(int index) const;
     // Components[index] as a T: null for an empty entry; an entry of another type throws std::logic_error.
-    // For the tests, which look here; no game path calls it.
     template <class T>
     T* GetComponentByIndex(int index) const {
         engine::Component* entry = Components.at(Index(index)).Get();
@@ -49,10 +48,9 @@ public:
                                    ", not the type asked for");
         return typed;
     }
-    // For the tests, which look here; no game path calls these.
     GameObject_ListGroup& GetListGroup(int index) { return ListGroups.at(Index(index)); }
     engine::Node* GetPrefab(int index) const { return Prefabs.at(Index(index)).Get(); }
-    // A new item of Lists[index]. For the tests, which look here; no game path calls these.
+    // A new item of Lists[index].
     engine::Node* GetListIns(int index) { return Lists.at(Index(index)).AddItem(); }
     void OnMsg(const std::string& message);
 

@@ -94,7 +94,7 @@ TEST_F(EffectsTest, SpawnAtLogicPoseNotTheDrawnOne) {
     drawn->SetPosition({3, 0, 2});
     EffectHandler* handler = battle.effects->SpawnEffect(kPlain, at).Get();
     EXPECT_EQ(handler->GetNode().Position(), engine::Vector3(4, 0, 2));
-    EffectHandler* onObject = battle.effects->SpawnAtObject(kPlain, *drawn).Get();
+    auto* onObject = dynamic_cast<EffectHandler*>(battle.effects->SpawnAtObject(kPlain, *drawn).get());
     ASSERT_NE(onObject, nullptr);
     EXPECT_EQ(onObject->GetNode().Position(), engine::Vector3(3, 0, 2));
     EXPECT_EQ(onObject->GetNode().Parent(), battle.effects->EffectParent());

@@ -71,6 +71,7 @@ TEST_F(SceneObjects, EffectPointStartsTheEffectAtItsNodeAndLetsItFollow) {
     EXPECT_TRUE(caller->OnAnimationEvent(event));
     ASSERT_EQ(effects->spawned.size(), 1u);
     EXPECT_EQ(effects->spawned[0]->path, "Prefab/VFX/Spark");
+    EXPECT_EQ(effects->spawned[0]->at, hand) << "spawned at the pair's object";
     EXPECT_FLOAT_EQ(effects->spawned[0]->position.y, 2.0f);
     EXPECT_EQ(effects->spawned[0]->follow.Get(), hand);
     logs.Clear();

@@ -31,7 +31,7 @@ public:
     // over with the immunity). Hits during the immunity are not counted.
     bool RegisterHit();
 
-    // Test seams: the goblin buff's tests read the count and the immunity between hits.
+    // Test seam: the goblin buff's tests read the count and the immunity between hits.
     int GetHitsLeft() const { return hitsLeft; }
     int GetImmuneMs() const { return immuneMs; }
 

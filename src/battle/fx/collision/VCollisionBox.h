@@ -25,7 +25,6 @@ public:
     // Full edge lengths along the box's own X, Y and Z axes; any values.
     VInt3 Size() const { return size_; }
     void SetSize(VInt3 value);
-    // Test seam: lets the shape tests read the placement a move gives.
     VInt3 WorldPos();
     VInt3 WorldExtends();
     VInt3 AxisX() const { return axis_[0]; }

@@ -25,15 +25,14 @@ public:
     std::int32_t Height() const { return height_; }
     // Never below 0.
     void SetHeight(std::int32_t value);
-    // Test seam: lets the shape tests read the held angle.
     std::int32_t Degree() const { return degree_; }
     // Held within 1..360.
     void SetDegree(std::int32_t value);
     // Positive turns towards the owner's right (clockwise seen from above).
     std::int32_t Rotation() const { return rotation_; }
     void SetRotation(std::int32_t value);
-    // Test seam: lets the shape tests read the placement and the fan's edges a move gives.
     VInt3 WorldPos();
+    // Test seam: the shape tests read the fan's edges a move gives.
     VInt3 RightDir() const { return rightDir_; }
     VInt3 LeftDir() const { return leftDir_; }
 

@@ -21,7 +21,6 @@ public:
     void SetPos(VInt3 value);
     std::int32_t Radius() const { return localRadius_; }
     void SetRadius(std::int32_t value);
-    // Test seam: lets the shape tests read the placement a move gives.
     VInt3 WorldPos();
     std::int32_t WorldRadius();
     // The world values as last placed, without a refresh (for the tests of the other shapes).

@@ -50,7 +50,7 @@ public:
     // Destroys the recorded pools, releases their bundles and forgets the paths.
     void ReleaseAll();
 
-    // Test seam: lets the effect tests see which pools a release left.
+    // Test seam: the effect tests see which pools a release left.
     const std::set<std::string>& PooledPaths() const { return pooledPaths_; }
 
 private:

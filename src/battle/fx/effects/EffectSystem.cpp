@@ -82,8 +82,8 @@ EffectSystem::HandlerRef EffectSystem::SpawnEffect(const std::string& path, cons
     return SpawnAt(path, at.GetPosition(), at.GetRotation());
 }
 
-EffectSystem::HandlerRef EffectSystem::SpawnAtObject(const std::string& path, const engine::Node& at) {
-    return SpawnAt(path, at.Position(), at.Rotation());
+std::shared_ptr<IEffectHandler> EffectSystem::SpawnAtObject(std::string_view path, const engine::Node& at) {
+    return SpawnEffect(path, at.Position(), at.Rotation());
 }
 
 void EffectSystem::LogicTick(int ms) {

@@ -54,12 +54,12 @@ public:
                                                 engine::Quaternion rotation) override;
     // At the logic pose of a battle object (not the pose being drawn).
     HandlerRef SpawnEffect(const std::string& path, const ILogicTransform& at);
-    // At the world pose of any scene object.
-    HandlerRef SpawnAtObject(const std::string& path, const engine::Node& at);
+    // At the world pose of any scene object; also what a model's effect points call through IEffectSystem.
+    std::shared_ptr<IEffectHandler> SpawnAtObject(std::string_view path, const engine::Node& at) override;
 
     // The live effects, in update order.
     const std::vector<HandlerRef>& Effects() const { return effects_; }
-    // Test seam: lets the effect tests check where a spawn is parented.
+    // Test seam: the effect tests check where a spawn is parented.
     engine::Node* EffectParent() const { return effectParent_.Get(); }
 
 private:

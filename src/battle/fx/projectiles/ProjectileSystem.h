@@ -58,7 +58,7 @@ public:
 
     // Every motion made and not yet removed.
     const std::vector<std::shared_ptr<ProjectileMotion>>& Motions() const { return motions_; }
-    // Test seam: lets the projectile tests check the root their views are parented to.
+    // Test seam: the projectile tests check the root their views are parented to.
     engine::Node* SkillParent() const { return skillParent_.Get(); }
 
 private:

@@ -32,7 +32,7 @@ public:
     // One strike of a running sequence.
     void OnPulse();
 
-    // Strikes per role since the last attack point; none before the first. A test seam: the skill's tests read it.
+    // Test seam: the skill's tests read the strikes per role since the last attack point; none before the first.
     const std::optional<HitCounts>& GetHitCounts() const { return hitCounts; }
 
 private:

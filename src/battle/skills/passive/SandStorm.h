@@ -19,7 +19,7 @@ public:
 
     void Activate() override;
     void Deactivate() override;
-    // False only while armed: between an activation and its blast. A test seam: the skill's tests read it.
+    // Test seam: the skill's tests read it. False only while armed: between an activation and its blast.
     bool IsTriggered() const { return triggered; }
 
 private:

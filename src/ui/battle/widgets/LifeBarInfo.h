@@ -52,7 +52,7 @@ public:
     void OnColorAssistChanged();
 
     std::shared_ptr<RoleEntity> Role() const { return role.lock(); }
-    // For the tests, which look here; no game path calls these.
+    // Test seam: the life bar tests read the division marks and whether the cooldown shows.
     const std::vector<engine::ComponentRef<engine::RectTransform>>& DivisionMarks() const { return divisionMarks; }
     bool ShowsCooldown() const { return showCooldown; }
 

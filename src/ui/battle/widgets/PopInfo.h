@@ -50,9 +50,9 @@ public:
     // The place ("row") the text stands in over its role; Setup puts it back in row 0.
     int Row() const { return row_; }
     void SetRow(int row);
-    // The text's own height: the rise of a whole row.
-    // For the tests, which look here; no game path calls it.
+    // Test seam: the pop-up tests read the text's own height: the rise of a whole row.
     float RowHeight() const;
+
     // Where a row puts the text from its place over the role (see the top of this file).
     engine::Vector2 RowOffset(int row) const;
     // Where the text's words would stand in the given row, in the layer's frame (as wide as the words,
