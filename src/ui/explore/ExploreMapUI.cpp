@@ -327,6 +327,10 @@ bool ExploreMapUI::IsShown() const {
     return frame && frame->ActiveSelf();
 }
 
+bool ExploreMapUI::NodeUnderWay() const {
+    return !(IsShown() && TakesMoves());
+}
+
 void ExploreMapUI::OnClickSettingBtn() {
     UIManager::Current().Open(SettingScreen);
 }

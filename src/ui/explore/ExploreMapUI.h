@@ -39,6 +39,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "explore/map/ExploreMapPainter.h"
+#include "ui/IExploreMapScreen.h"
 #include "ui/ScreenNames.h"
 #include "ui/explore/ExploreMapEdgeItem.h"
 #include "ui/explore/ExploreMapNodeItem.h"
@@ -51,7 +52,7 @@ class BattleModeSystem;
 class ExploreMapNode;
 class ExploreMapSystem;
 
-class ExploreMapUI : public UIBase {
+class ExploreMapUI : public UIBase, public IExploreMapScreen {
 public:
     static constexpr std::string_view ClassName = ScreenNames::ExploreMapUI;
     // A request to redraw the whole header (nothing in the run sends it on its own).
@@ -95,6 +96,8 @@ public:
     // Whether the map is in sight: shown, not hidden behind an Explore fight's shop phase (the screen stays
     // open through it).
     bool IsShown() const;
+    // Not shown or taking no moves (see TakesMoves): what the settings' leave question asks.
+    bool NodeUnderWay() const override;
     void OnClickSettingBtn();
 
     void RefreshHp();

@@ -3,6 +3,7 @@
 #include "assets/AudioManager.h"
 #include "assets/ColorAssistSetting.h"
 #include "core/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/runtime/Engine.h"
@@ -11,9 +12,10 @@
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/PlayerDataSystem.h"
 #include "meta/progression/LobbySystems.h"
+#include "ui/IExploreMapScreen.h"
+#include "ui/ScreenNames.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIManager.h"
-#include "ui/explore/ExploreMapUI.h"
 #include "ui/home/HomeServices.h"
 #include "ui/shop/DocumentLinks.h"
 #include "ui/widgets/UiFormat.h"
@@ -155,12 +157,17 @@ void SettingUI::OnClickRestart() {
 
 const char* SettingUI::ReturnLobbyQuestion() {
     // An Endless run is saved where its round began, an Explore run when a node is completed. The Explore map
-    // stays open through the node entered (hidden behind a fight's shop phase, beneath a trader): only a map
-    // in sight with no node under way has nothing left to lose; else what was done at the node and the
+    // stays open through the node entered (hidden behind a fight's shop phase, beneath a trader): only the map
+    // knows when no node is under way and nothing is left to lose; else what was done at the node and the
     // stage's income paid on entering it are undone.
-    const ExploreMapUI* map = UIManager::Get<ExploreMapUI>();
-    if (!map) return ReturnLobbyKey;
-    return map->IsShown() && map->TakesMoves() ? MapReturnLobbyKey : ExploreNodeReturnLobbyKey;
+    const UIBase* open = UIManager::Current().Get(ScreenNames::ExploreMapUI);
+    if (!open) return ReturnLobbyKey;
+    const auto* map = dynamic_cast<const IExploreMapScreen*>(open);
+    if (!map) {
+        engine::Log::Error("settings", "the open explore map screen does not say whether a node is under way");
+        return ExploreNodeReturnLobbyKey;
+    }
+    return map->NodeUnderWay() ? ExploreNodeReturnLobbyKey : MapReturnLobbyKey;
 }
 
 void SettingUI::OnClickReturnLobby() {

@@ -25,6 +25,7 @@
 #include "tests/ui/explore/ExploreMapFixture.h"
 #include "core/Localization.h"
 #include "ui/framework/TipMessageUI.h"
+#include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 
 namespace quillfen::test {
@@ -401,10 +402,13 @@ TEST_F(ExploreMapScreensTest, ATapWhileTheEnteredNodeIsPlayedMovesNowhere) {
     Tap(event);
     ASSERT_EQ(map->GetCurrentIndex(), event);
     ASSERT_TRUE(Map()->Frame()->ActiveSelf());
+    // The map in sight, the node under way: the settings' leave question says that leaving undoes the node.
+    EXPECT_STREQ(SettingUI::ReturnLobbyQuestion(), SettingUI::ExploreNodeReturnLobbyKey);
     const int after = Successors(event).front();
     Tap(after);
     EXPECT_EQ(map->GetCurrentIndex(), event) << "the event was skipped";
     ASSERT_TRUE(Play(event));
+    EXPECT_STREQ(SettingUI::ReturnLobbyQuestion(), SettingUI::MapReturnLobbyKey);
     Tap(after);
     EXPECT_EQ(map->GetCurrentIndex(), after);
 }
