@@ -134,9 +134,17 @@ protected:
         }
     }
 
-    // The cheapest offer's role bought twice through Buy, the first copy dragged onto the board, and the shop
-    // refreshed until it offers the third copy, with its combine button.
-    void OfferTheThirdCopy(const RoleCfg*& row, GridCell*& boardCell, ShopItem*& third) {
+    // The third copy's offer of a role of which one copy stands on the board and one on the bench.
+    struct ThirdCopy {
+        const RoleCfg* row = nullptr;
+        GridCell* boardCell = nullptr;
+        ShopItem* offer = nullptr;
+    };
+    // Into a run with coins to spare: the cheapest offer's role bought twice through Buy, the first copy dragged
+    // onto the board, and the shop refreshed until it offers the third copy, with its combine button.
+    void OfferTheThirdCopy(ThirdCopy& third) {
+        ASSERT_NO_FATAL_FAILURE(IntoARun());
+        mode_->ChangeResource(RunResource::Coin, 90.0f);
         ShopItem* first = nullptr;
         for (ShopItem* offer : Offers()) {
             if (offer && offer->GetRoleCfg() && (!first || offer->GetRoleCfg()->cost < first->GetRoleCfg()->cost)) {
@@ -144,21 +152,21 @@ protected:
             }
         }
         ASSERT_NE(first, nullptr);
-        row = first->GetRoleCfg();
+        const RoleCfg* row = third.row = first->GetRoleCfg();
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(first->buyBtn.Get(), 0.8));
         driver_->Layout();
         ASSERT_NO_FATAL_FAILURE(
             driver_->Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*FreeCellInSight(*board_))));
         const std::vector<GridCell*> onBoard = Taken(board_->PlayerGridCells());
         ASSERT_EQ(onBoard.size(), 1u) << logs_.Errors();
-        boardCell = onBoard.front();
+        third.boardCell = onBoard.front();
         ShopItem* second = RefreshUntilOffered(row->id);
         ASSERT_NE(second, nullptr) << "the shop offered the role again";
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(second->buyBtn.Get(), 0.8));
         ASSERT_EQ(Taken(board_->KeepGridCells()).size(), 1u) << logs_.Errors();
-        third = RefreshUntilOffered(row->id);
-        ASSERT_NE(third, nullptr) << "the shop offered the role a third time";
-        ASSERT_TRUE(third->upgradeBtn->GetNode().ActiveInHierarchy());
+        third.offer = RefreshUntilOffered(row->id);
+        ASSERT_NE(third.offer, nullptr) << "the shop offered the role a third time";
+        ASSERT_TRUE(third.offer->upgradeBtn->GetNode().ActiveInHierarchy());
     }
     // Two more copies of the role through Buy (the shop refreshed until it offers each), and its offer again.
     void BuyTwoMore(const RoleCfg& row, ShopItem*& offer) {
@@ -286,25 +294,22 @@ TEST_F(BoardAndShopWindowTest, TheCountersCountEveryRoleTakenOffTheBoardAtOnce) 
 // A role on the board and a copy on the bench: the third copy's offer shows the copies held and its combine
 // button, and the press of that button merges the three into the next star on the board's cell.
 TEST_F(BoardAndShopWindowTest, AnOffersBuyAndMergeMergesWithACopyOnTheBoardAndOneOnTheBench) {
-    ASSERT_NO_FATAL_FAILURE(IntoARun());
-    mode_->ChangeResource(RunResource::Coin, 90.0f);
-    const RoleCfg* row = nullptr;
-    GridCell* boardCell = nullptr;
-    ShopItem* third = nullptr;
-    ASSERT_NO_FATAL_FAILURE(OfferTheThirdCopy(row, boardCell, third));
+    ThirdCopy third;
+    ASSERT_NO_FATAL_FAILURE(OfferTheThirdCopy(third));
     const std::string held = Localization::GetText("UI_Onwed") + "2";
-    EXPECT_EQ(third->numOwnedTxt->GetText(), held);
+    EXPECT_EQ(third.offer->numOwnedTxt->GetText(), held);
     if (const auto shown = Look("offer-buy-and-merge")) {
         EXPECT_TRUE(shown->HasText(held));
         EXPECT_TRUE(shown->HasText(Localization::GetText("UI_Shop_Upgrade")));
     }
     const int coins = stats().GetCoin();
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(third->upgradeBtn.Get(), 0.8));
-    ASSERT_NE(boardCell->GetRole(), nullptr) << logs_.Errors();
-    EXPECT_EQ(boardCell->GetRole()->GetCfg().id, row->upgradeId.str()) << "the next star stands on the board's cell";
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(third.offer->upgradeBtn.Get(), 0.8));
+    ASSERT_NE(third.boardCell->GetRole(), nullptr) << logs_.Errors();
+    EXPECT_EQ(third.boardCell->GetRole()->GetCfg().id, third.row->upgradeId.str())
+        << "the next star stands on the board's cell";
     EXPECT_TRUE(Taken(board_->KeepGridCells()).empty()) << "the bench copy went into the merge";
     EXPECT_EQ(Taken(board_->PlayerGridCells()).size(), 1u);
-    EXPECT_EQ(stats().GetCoin(), coins - row->cost);
+    EXPECT_EQ(stats().GetCoin(), coins - third.row->cost);
     Look("offer-merged");
 }
 
@@ -313,12 +318,11 @@ TEST_F(BoardAndShopWindowTest, AnOffersBuyAndMergeMergesWithACopyOnTheBoardAndOn
 // Buy and gave a loose third copy), and a press near its lower edge or a lower corner merges: three merges in a
 // row, up to one copy of three stars.
 TEST_F(BoardAndShopWindowTest, AnOffersBuyAndMergeTakesAPressAnywhereOnItAndStandsApartFromBuy) {
-    ASSERT_NO_FATAL_FAILURE(IntoARun());
-    mode_->ChangeResource(RunResource::Coin, 90.0f);
-    const RoleCfg* row = nullptr;
-    GridCell* boardCell = nullptr;
-    ShopItem* offer = nullptr;
-    ASSERT_NO_FATAL_FAILURE(OfferTheThirdCopy(row, boardCell, offer));
+    ThirdCopy third;
+    ASSERT_NO_FATAL_FAILURE(OfferTheThirdCopy(third));
+    const RoleCfg* row = third.row;
+    GridCell* boardCell = third.boardCell;
+    ShopItem* offer = third.offer;
     const std::string copies = row->className.str();
     ASSERT_NO_FATAL_FAILURE(ExpectTheButtonsApart(*offer, 540.0f));
     Look("offer-buttons-apart");
