@@ -326,8 +326,8 @@ def offer_button(name, key, w, h, x, y, color, size, label_w, label_h):
 
 
 def shop_item():
-    """One offer of the battle shop at 300 x 420 (the shop's slots scale it): the role's name and picture, its
-    fates, the copies the player holds beside the combine button, the price and the buy button."""
+    """One offer of the battle shop at 300 x 420 (the shop's slots scale it): the role's name and picture, the
+    copies the player holds, its fates, the combine button, the price and the buy button."""
     # A role has up to three fates: three rows of 40 (a line of the offers' text) fill the fates' box between the
     # picture and the copies held, so a third fate's name no longer lies on "Owned".
     fate = node("FateItemTmpl", [rect(280, 40), image([0, 0, 0, 0.3], raycast=True), {"type": "Button"},
@@ -337,28 +337,31 @@ def shop_item():
         node("Icon", [rect(36, 36, -115, 0), image(WHITE)]),
         node("Name", [rect(220, 40, 26, 0), offer_text(OFFER_TEXT, "MiddleLeft")]),
     ], active=False)
-    # Top to bottom: name, picture, fates, the copies held, the combine button (shown for the copy that
-    # completes a set), price and buy. Every text is drawn at least 32 high: about 10 px at 960 x 540 in the
-    # shop's slots. The held count and the combine button take a row each, so neither cuts the other.
+    # Top to bottom: name; picture with the copies held beside it; fates; the combine button (shown for the copy
+    # that completes a set); price and buy. Every text is drawn at least 32 high: about 10 px at 960 x 540 in the
+    # shop's slots. The combine button has a full-width row of its own, as tall as the buy button and well
+    # apart from it (27 high, about 8 px at 960 x 540), so it reads as a button of its own, not as the buy
+    # button's caption, and a press a little low on it lands in the gap, not on the plain buy. The count sits
+    # beside the picture to leave it that room; it is as wide as "Owned: 12" at the real font.
     children = [
         node("NameTxt", [rect(296, 40, 0, 186), offer_text(OFFER_TEXT)]),
         # The picture leaves the fates the room of three rows.
-        node("DetailBtn", [rect(108, 108, 0, 108), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}], [
-            node("Head", [rect(96, 96), image(WHITE)]),
-        ]),
+        node("DetailBtn", [rect(108, 108, -90, 108), image([0.1, 0.1, 0.14, 1], raycast=True), {"type": "Button"}],
+             [node("Head", [rect(96, 96), image(WHITE)])]),
         node("Fates", [rect(280, 120, 0, -6), {"type": "VerticalLayoutGroup", "properties": {
             "spacing": 0, "childAlignment": "UpperCenter"}}], [fate]),
-        node("Owned", [rect(280, 40, 0, -86)], [
-            node("NumOwnedTxt", [rect(280, 40), offer_text(OFFER_TEXT, color=OFFER_OWNED)]),
+        node("Owned", [rect(176, 40, 60, 108)], [
+            node("NumOwnedTxt", [rect(176, 40), offer_text(OFFER_TEXT, color=OFFER_OWNED)]),
         ], active=False),
+        # Wide enough for "Купить и слить" at the real font.
+        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 280, 56, 0, -104, [0.22, 0.38, 0.62, 1], OFFER_TEXT,
+                     270, 44),
         node("Price", [rect(110, 50, -85, -184)], [
             node("Coin", [rect(40, 40, -30, 0), image(WHITE, "Battle/scene_icon_coin")]),
             node("CoinTxt", [rect(60, 44, 25, 0), offer_text(OFFER_TEXT)]),
         ]),
         # Wide enough for "Купить" at the real font.
         offer_button("BuyBtn", "UI_Shop_Buy", 150, 50, 70, -184, [0.25, 0.55, 0.3, 1], OFFER_TEXT, 142, 44),
-        offer_button("UpgradeBtn", "UI_Shop_Upgrade", 260, 44, 0, -133, [0.22, 0.38, 0.62, 1], OFFER_TEXT,
-                     250, 40),
     ]
     refs = {"nameTxt": "NameTxt", "headImg": "DetailBtn/Head", "coinImg": "Price/Coin", "coinTxt": "Price/CoinTxt",
             "buyBtn": "BuyBtn", "upgradeBtn": "UpgradeBtn", "nodeBtn": "DetailBtn", "skillGroup": "Fates",

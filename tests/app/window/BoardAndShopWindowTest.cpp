@@ -4,8 +4,10 @@
 // board then holds. Every act is the pointer's on what the frame shows; the
 // frames are kept as "NN-name.png" under the build folder's board-shop-shots,
 // in a folder per test (or QUILLFEN_SCREENSHOT_DIR), for a person to look at.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,10 @@
 #include "battle/world/RunResource.h"
 #include "battle/world/RunStats.h"
 #include "config/RoleCfg.h"
+#include "core/ConfigTables.h"
 #include "core/Localization.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/battle/BattleGroundInfo.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
@@ -129,6 +134,89 @@ protected:
         }
     }
 
+    // The third copy's offer of a role of which one copy stands on the board and one on the bench.
+    struct ThirdCopy {
+        const RoleCfg* row = nullptr;
+        GridCell* boardCell = nullptr;
+        ShopItem* offer = nullptr;
+    };
+    // Into a run with coins to spare: the cheapest offer's role bought twice through Buy, the first copy dragged
+    // onto the board, and the shop refreshed until it offers the third copy, with its combine button.
+    void OfferTheThirdCopy(ThirdCopy& third) {
+        ASSERT_NO_FATAL_FAILURE(IntoARun());
+        mode_->ChangeResource(RunResource::Coin, 90.0f);
+        ShopItem* first = nullptr;
+        for (ShopItem* offer : Offers()) {
+            if (offer && offer->GetRoleCfg() && (!first || offer->GetRoleCfg()->cost < first->GetRoleCfg()->cost)) {
+                first = offer;
+            }
+        }
+        ASSERT_NE(first, nullptr);
+        const RoleCfg* row = third.row = first->GetRoleCfg();
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(first->buyBtn.Get(), 0.8));
+        driver_->Layout();
+        ASSERT_NO_FATAL_FAILURE(
+            driver_->Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*FreeCellInSight(*board_))));
+        const std::vector<GridCell*> onBoard = Taken(board_->PlayerGridCells());
+        ASSERT_EQ(onBoard.size(), 1u) << logs_.Errors();
+        third.boardCell = onBoard.front();
+        ShopItem* second = RefreshUntilOffered(row->id);
+        ASSERT_NE(second, nullptr) << "the shop offered the role again";
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(second->buyBtn.Get(), 0.8));
+        ASSERT_EQ(Taken(board_->KeepGridCells()).size(), 1u) << logs_.Errors();
+        third.offer = RefreshUntilOffered(row->id);
+        ASSERT_NE(third.offer, nullptr) << "the shop offered the role a third time";
+        ASSERT_TRUE(third.offer->upgradeBtn->GetNode().ActiveInHierarchy());
+    }
+    // Two more copies of the role through Buy (the shop refreshed until it offers each), and its offer again.
+    void BuyTwoMore(const RoleCfg& row, ShopItem*& offer) {
+        mode_->ChangeResource(RunResource::Coin, 60.0f);
+        for (int i = 0; i < 2; ++i) {
+            ShopItem* again = RefreshUntilOffered(row.id);
+            ASSERT_NE(again, nullptr) << "the shop offered the role again";
+            ASSERT_NO_FATAL_FAILURE(driver_->Tap(again->buyBtn.Get(), 0.8));
+        }
+        offer = RefreshUntilOffered(row.id);
+        ASSERT_NE(offer, nullptr) << "the shop offered the role once more";
+        ASSERT_TRUE(offer->upgradeBtn->GetNode().ActiveInHierarchy());
+    }
+    // A press at a point of the offer's combine button, which must be the button's.
+    void PressCombine(ShopItem& offer, engine::Vector2 at) {
+        driver_->Layout();
+        ASSERT_TRUE(ScreenRect(offer.upgradeBtn->GetNode()).Contains(at));
+        driver_->Pointer().Click(at);
+        AdvanceSeconds(0.8);
+    }
+    // A node's rectangle on the screen (pixels, y up).
+    static engine::Rect ScreenRect(const engine::Node& node) {
+        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        return engine::Rect::FromMinMax({std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)},
+                                        {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)});
+    }
+    // The combine button at least as tall as Buy and apart from it by what a hand tells apart at once: 6 px at
+    // 960 x 540, scaled with the window's height.
+    void ExpectTheButtonsApart(const ShopItem& offer, float windowHeight) {
+        driver_->Layout();
+        const engine::Rect combine = ScreenRect(offer.upgradeBtn->GetNode());
+        const engine::Rect buy = ScreenRect(offer.buyBtn->GetNode());
+        EXPECT_GE(combine.height + 0.01f, buy.height) << "the combine button is as tall as Buy";
+        const float across = std::max(buy.x - (combine.x + combine.width), combine.x - (buy.x + buy.width));
+        const float down = std::max(buy.y - (combine.y + combine.height), combine.y - (buy.y + buy.height));
+        EXPECT_GE(std::max(across, down), kButtonsApart * windowHeight / 540.0f)
+            << "apart by " << std::max(across, down) << " px";
+    }
+    // SDL's window at the size, laid out again by the game.
+    void ResizeWindow(int width, int height) {
+        SDL_SetWindowSize(window_->Window(), width, height);
+        for (int i = 0; i < 40 && window_->GetScreenSize().width != width; ++i) {
+            SDL_Delay(10);
+            AdvanceFrame(kSettleFrame);
+        }
+        ASSERT_EQ(window_->GetScreenSize().width, width);
+        AdvanceSeconds(0.3);
+    }
+    static constexpr float kButtonsApart = 6.0f;
+
     const RunStats& stats() const { return mode_->GetRunStats(); }
 
     std::unique_ptr<PlaythroughDriver> driver_;
@@ -206,43 +294,86 @@ TEST_F(BoardAndShopWindowTest, TheCountersCountEveryRoleTakenOffTheBoardAtOnce) 
 // A role on the board and a copy on the bench: the third copy's offer shows the copies held and its combine
 // button, and the press of that button merges the three into the next star on the board's cell.
 TEST_F(BoardAndShopWindowTest, AnOffersBuyAndMergeMergesWithACopyOnTheBoardAndOneOnTheBench) {
-    ASSERT_NO_FATAL_FAILURE(IntoARun());
-    mode_->ChangeResource(RunResource::Coin, 90.0f);
-    // The cheapest offer's role, bought twice through Buy; the first copy dragged onto the board.
-    ShopItem* first = nullptr;
-    for (ShopItem* offer : Offers()) {
-        if (offer && offer->GetRoleCfg() && (!first || offer->GetRoleCfg()->cost < first->GetRoleCfg()->cost)) first = offer;
-    }
-    ASSERT_NE(first, nullptr);
-    const RoleCfg& row = *first->GetRoleCfg();
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(first->buyBtn.Get(), 0.8));
-    driver_->Layout();
-    ASSERT_NO_FATAL_FAILURE(driver_->Drag(CardOf(*Taken(board_->KeepGridCells()).front()), CellOf(*FreeCellInSight(*board_))));
-    const std::vector<GridCell*> onBoard = Taken(board_->PlayerGridCells());
-    ASSERT_EQ(onBoard.size(), 1u) << logs_.Errors();
-    GridCell* boardCell = onBoard.front();
-    ShopItem* second = RefreshUntilOffered(row.id);
-    ASSERT_NE(second, nullptr) << "the shop offered the role again";
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(second->buyBtn.Get(), 0.8));
-    ASSERT_EQ(Taken(board_->KeepGridCells()).size(), 1u) << logs_.Errors();
-
-    ShopItem* third = RefreshUntilOffered(row.id);
-    ASSERT_NE(third, nullptr) << "the shop offered the role a third time";
-    ASSERT_TRUE(third->upgradeBtn->GetNode().ActiveInHierarchy());
+    ThirdCopy third;
+    ASSERT_NO_FATAL_FAILURE(OfferTheThirdCopy(third));
     const std::string held = Localization::GetText("UI_Onwed") + "2";
-    EXPECT_EQ(third->numOwnedTxt->GetText(), held);
+    EXPECT_EQ(third.offer->numOwnedTxt->GetText(), held);
     if (const auto shown = Look("offer-buy-and-merge")) {
         EXPECT_TRUE(shown->HasText(held));
         EXPECT_TRUE(shown->HasText(Localization::GetText("UI_Shop_Upgrade")));
     }
     const int coins = stats().GetCoin();
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(third->upgradeBtn.Get(), 0.8));
-    ASSERT_NE(boardCell->GetRole(), nullptr) << logs_.Errors();
-    EXPECT_EQ(boardCell->GetRole()->GetCfg().id, row.upgradeId.str()) << "the next star stands on the board's cell";
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(third.offer->upgradeBtn.Get(), 0.8));
+    ASSERT_NE(third.boardCell->GetRole(), nullptr) << logs_.Errors();
+    EXPECT_EQ(third.boardCell->GetRole()->GetCfg().id, third.row->upgradeId.str())
+        << "the next star stands on the board's cell";
     EXPECT_TRUE(Taken(board_->KeepGridCells()).empty()) << "the bench copy went into the merge";
     EXPECT_EQ(Taken(board_->PlayerGridCells()).size(), 1u);
-    EXPECT_EQ(stats().GetCoin(), coins - row.cost);
+    EXPECT_EQ(stats().GetCoin(), coins - third.row->cost);
     Look("offer-merged");
+}
+
+// The combine button is a target of its own: as tall as Buy and well apart from it, at the smallest window and
+// the reference one. A press a little below it buys nothing (on the thin strip it once was, that press landed on
+// Buy and gave a loose third copy), and a press near its lower edge or a lower corner merges: three merges in a
+// row, up to one copy of three stars.
+TEST_F(BoardAndShopWindowTest, AnOffersBuyAndMergeTakesAPressAnywhereOnItAndStandsApartFromBuy) {
+    ThirdCopy third;
+    ASSERT_NO_FATAL_FAILURE(OfferTheThirdCopy(third));
+    const RoleCfg* row = third.row;
+    GridCell* boardCell = third.boardCell;
+    ShopItem* offer = third.offer;
+    const std::string copies = row->className.str();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheButtonsApart(*offer, 540.0f));
+    Look("offer-buttons-apart");
+
+    // Just below the button, where the thin strip's lower edge met Buy: nothing is bought.
+    const int coins = stats().GetCoin();
+    const engine::Rect combine = ScreenRect(offer->upgradeBtn->GetNode());
+    for (const float x : {combine.x + 2.0f, combine.Center().x}) {
+        driver_->Pointer().Click({x, combine.y - 3.0f});
+        AdvanceSeconds(0.5);
+    }
+    EXPECT_EQ(stats().GetCoin(), coins) << "a press in the gap buys nothing";
+    EXPECT_EQ(Taken(board_->KeepGridCells()).size(), 1u);
+    EXPECT_EQ(board_->CountPlayerRoles()[copies], 2);
+
+    // Near the lower left corner: the three make one of two stars on the board's cell.
+    ASSERT_NO_FATAL_FAILURE(PressCombine(*offer, {combine.x + 2.0f, combine.y + 2.0f}));
+    ASSERT_NE(boardCell->GetRole(), nullptr) << logs_.Errors();
+    const RoleCfg* twoStars = ConfigTables::Get<RoleCfg>(row->upgradeId.str());
+    ASSERT_NE(twoStars, nullptr);
+    EXPECT_EQ(boardCell->GetRole()->GetCfg().id, twoStars->id);
+    EXPECT_TRUE(Taken(board_->KeepGridCells()).empty());
+    EXPECT_EQ(board_->CountPlayerRoles()[copies], 3) << "one of two stars";
+    EXPECT_EQ(stats().GetCoin(), coins - row->cost);
+    Look("offer-merged-at-the-corner");
+
+    // Two more bought on the bench (five held), then near the lower right corner: a second copy of two stars.
+    ASSERT_NO_FATAL_FAILURE(BuyTwoMore(*row, offer));
+    EXPECT_EQ(offer->numOwnedTxt->GetText(), Localization::GetText("UI_Onwed") + "5");
+    const engine::Rect right = ScreenRect(offer->upgradeBtn->GetNode());
+    ASSERT_NO_FATAL_FAILURE(PressCombine(*offer, {right.x + right.width - 2.0f, right.y + 2.0f}));
+    std::vector<std::string> ids;
+    for (const auto* cells : {&board_->PlayerGridCells(), &board_->KeepGridCells()}) {
+        for (GridCell* cell : Taken(*cells)) ids.push_back(cell->GetRole()->GetCfg().id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{twoStars->id, twoStars->id})) << "no loose copy of one star";
+    EXPECT_EQ(board_->CountPlayerRoles()[copies], 6);
+
+    // At the reference window, two more and a press near the lower edge: the whole set of three stars.
+    ASSERT_NO_FATAL_FAILURE(ResizeWindow(1920, 1080));
+    ASSERT_NO_FATAL_FAILURE(BuyTwoMore(*row, offer));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheButtonsApart(*offer, 1080.0f));
+    Look("offer-buy-and-merge-1920");
+    const engine::Rect low = ScreenRect(offer->upgradeBtn->GetNode());
+    ASSERT_NO_FATAL_FAILURE(PressCombine(*offer, {low.Center().x, low.y + 2.0f}));
+    std::vector<GridCell*> standing = Taken(board_->PlayerGridCells());
+    for (GridCell* cell : Taken(board_->KeepGridCells())) standing.push_back(cell);
+    ASSERT_EQ(standing.size(), 1u) << logs_.Errors();
+    EXPECT_EQ(standing.front()->GetRole()->GetCfg().id, twoStars->upgradeId.str()) << "three stars";
+    EXPECT_EQ(board_->CountPlayerRoles()[copies], 0) << "the top star completes no set: the shop counts it for none";
+    Look("offer-merged-1920");
 }
 
 // A new player's first shop phase, nothing bought: Fight asks first, says where roles come from, and a cancel

@@ -36,6 +36,7 @@
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
 #include "support/EventRecorder.h"
+#include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
@@ -202,11 +203,12 @@ TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
     EXPECT_FALSE(Shown(slot->upgradeBtn.Get())) << "the fight hides it";
 }
 
-// The offer as the shop shows it (at the scale of the shop's slots, in the game's English texts), holding two
-// copies so the count and the combine button both show: at every display size nothing of it overlaps or is cut,
-// and every text, the held count above all, is drawn at least 10 px high at 960 x 540.
+// The offer as the shop shows it (at the scale of the shop's slots, in the game's texts in the longest languages at
+// the game's fonts), holding two copies so the count and the combine button ("Купить и слить" the longest) both show:
+// at every display size nothing of it overlaps or is cut, and every text, the held count above all, is drawn at
+// least 10 px high at 960 x 540.
 TEST_F(RunShopItemsTest, AnOfferWithItsFatesCountAndCombineReadsWholeAtEverySize) {
-    Localization::UseTextRows<TextCfg>();
+    const test::ScopedGameFonts fonts;
     std::ifstream file(SourceDir() / "data" / "Prefab" / "UI" / "ShopUI.prefab.json");
     const nlohmann::json shopUi = nlohmann::json::parse(file, nullptr, false);
     float slotScale = 0.0f;
@@ -220,41 +222,47 @@ TEST_F(RunShopItemsTest, AnOfferWithItsFatesCountAndCombineReadsWholeAtEverySize
     find(shopUi["root"]);
     ASSERT_GT(slotScale, 0.0f) << "the shop's first slot and its scale";
 
-    // Two fates and two copies held (the count and the combine button), and a role of three fates with one copy
-    // held and with two: the third fate's name stays off the count.
+    // Two fates and two copies held (the count and the combine button), a role of three fates with one copy
+    // held and with two (the third fate's name stays off the count), and the widest count.
     const struct {
         const char* offer;
         const char* held;
         int count;
         std::size_t fates;
-    } offers[] = {{"Archer_1", "Archer", 2, 2}, {"Harpy_1", "Harpy", 1, 3}, {"Harpy_1", "Harpy", 2, 3}};
+    } offers[] = {{"Archer_1", "Archer", 2, 2},
+                  {"Harpy_1", "Harpy", 1, 3},
+                  {"Harpy_1", "Harpy", 2, 3},
+                  {"Archer_1", "Archer", 11, 2}};
     std::vector<std::string> faults;
-    for (const auto& o : offers) {
-        engine::Node* holder = ui_->CanvasRoot()->AddChild(engine::Node::Create("Slot0"));
-        holder->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 420});
-        holder->SetLocalScale({slotScale, slotScale, 1});
-        SetOffers({o.offer, "", "", "", ""});
-        ShopItem* slot = ShopItem::Create(*holder);
-        ASSERT_NE(slot, nullptr);
-        slot->Setup(0, {{o.held, o.count}});
-        ASSERT_TRUE(Shown(slot->numOwnedTxt.Get()));
-        ASSERT_EQ(Shown(slot->upgradeBtn.Get()), o.count == 2);
-        ASSERT_EQ(slot->FateItems().size(), o.fates) << o.offer;
-        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
-            SetResolution(width, height);
-            engine_->AdvanceFrames(2);
-            engine::Canvas::UpdateCanvases();
-            const std::string where =
-                std::string(o.offer) + " (" + std::to_string(o.count) + " held) " + std::to_string(width);
-            for (auto& fault :
-                 test::LayoutCheck::Faults(where, static_cast<float>(width), static_cast<float>(height))) {
-                faults.push_back(std::move(fault));
+    for (const TextLanguage language : test::kLongTextLanguages) {
+        test::UseTextRowsIn<TextCfg>(language);
+        for (const auto& o : offers) {
+            engine::Node* holder = ui_->CanvasRoot()->AddChild(engine::Node::Create("Slot0"));
+            holder->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 420});
+            holder->SetLocalScale({slotScale, slotScale, 1});
+            SetOffers({o.offer, "", "", "", ""});
+            ShopItem* slot = ShopItem::Create(*holder);
+            ASSERT_NE(slot, nullptr);
+            slot->Setup(0, {{o.held, o.count}});
+            ASSERT_TRUE(Shown(slot->numOwnedTxt.Get()));
+            ASSERT_EQ(Shown(slot->upgradeBtn.Get()), (o.count + 1) % 3 == 0);
+            ASSERT_EQ(slot->FateItems().size(), o.fates) << o.offer;
+            for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}}) {
+                SetResolution(width, height);
+                engine_->AdvanceFrames(2);
+                engine::Canvas::UpdateCanvases();
+                const std::string where = std::string(o.offer) + " (" + std::to_string(o.count) + " held) " +
+                                          test::LanguageName(language) + " " + std::to_string(width);
+                for (auto& fault :
+                     test::LayoutCheck::Faults(where, static_cast<float>(width), static_cast<float>(height))) {
+                    faults.push_back(std::move(fault));
+                }
+                for (auto& fault : test::LayoutCheck::SmallTexts(where, *holder, static_cast<float>(height))) {
+                    faults.push_back(std::move(fault));
+                }
             }
-            for (auto& fault : test::LayoutCheck::SmallTexts(where, *holder, static_cast<float>(height))) {
-                faults.push_back(std::move(fault));
-            }
+            holder->DestroyImmediate();
         }
-        holder->DestroyImmediate();
     }
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;

@@ -123,7 +123,9 @@ TEST_F(ShopScreensWindow, TheOffersHeldCountAndCombineButtonReadWholeInEveryLang
         const char* owned;
         const char* combine;
         const char* buy;
-    } words[] = {{"Owned: 2", "Combine", "Buy"}, {"Есть: 2", "Объединить", "Купить"}, {"Đã có: 2", "Ghép", "Mua"}};
+    } words[] = {{"Owned: 2", "Buy & merge", "Buy"},
+                 {"Есть: 2", "Купить и слить", "Купить"},
+                 {"Đã có: 2", "Mua và ghép", "Mua"}};
     for (const auto& w : words) {
         SCOPED_TRACE(w.combine);
         for (int i = 0; i < 3; ++i) RunFrame();
