@@ -288,6 +288,14 @@ std::vector<TextLine> Text::LayoutLines() const {
                 used += lines[fit].height;
             }
         }
+        // A font whose line stands taller than its size (the Chinese font's is near one and a half times it)
+        // would leave a one-row box empty though its letters fit: the first line shows whenever its size fits
+        // the box, placed by the alignment like any line, its leading hanging over the box's edges.
+        if (fit == 0 && !lines.empty()) {
+            int size = fontSize_;
+            for (const TextRun& run : lines.front().runs) size = std::max(size, run.size);
+            if (static_cast<float>(size) <= r.height + 0.001f * lh) fit = 1;
+        }
         if (lines.size() > fit) lines.resize(fit);
     }
     const float total = StackHeight(lines, lines.size(), lh);

@@ -138,6 +138,29 @@ TEST_F(TextMeasure, ChineseCharactersAreFullWidthAndWrapBetweenCharacters) {
     EXPECT_FLOAT_EQ(text->PreferredHeight(), 3 * line);
 }
 
+// The Chinese font's line stands far taller than its size: a one-row box as high as the size shows the line,
+// centred on the box, where it cut only the lines below; a box lower than the size shows nothing.
+TEST_F(TextMeasure, AOneRowBoxShowsTheFirstLineWhereItsSizeFitsThoughTheLineStandsTaller) {
+    text->SetFont("Fonts/font_cn");
+    text->SetFontSize(32);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText("购买并合成\n购买");
+    const float line = text->LineHeight();
+    ASSERT_GT(line, 40.0f) << "the font's line is taller than the game's 40-high rows";
+    const struct {
+        float height;
+        std::size_t shown;
+    } boxes[] = {{31.0f, 0}, {32.0f, 1}, {40.0f, 1}, {line, 1}, {2 * line - 1.0f, 1}, {2 * line, 2}};
+    for (const auto& box : boxes) {
+        text->GetRectTransform().SetSizeDelta({400, box.height});
+        const std::vector<TextLine> lines = text->LayoutLines();
+        ASSERT_EQ(lines.size(), box.shown) << box.height;
+        if (box.shown == 1) {
+            EXPECT_NEAR(lines[0].top - line / 2, 0.0f, 0.01f) << box.height << " centred";
+        }
+    }
+}
+
 TEST_F(TextMeasure, LatinWrapsAtSpacesAndKeepsExplicitBreaks) {
     text->SetFont("Fonts/font_eu");
     text->SetText("alpha beta gamma\nend");
