@@ -8,6 +8,7 @@
 #include <any>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "core/EventIds.h"
 #include "core/Localization.h"
 #include "core/SystemContainer.h"
+#include "engine/ui/Text.h"
 #include "explore/trader/TraderSystem.h"
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/ShopEventKeys.h"
@@ -203,8 +205,8 @@ TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
     EXPECT_FALSE(Shown(slot->upgradeBtn.Get())) << "the fight hides it";
 }
 
-// The offer as the shop shows it (at the scale of the shop's slots, in the game's texts in the longest languages at
-// the game's fonts), holding two copies so the count and the combine button ("Купить и слить" the longest) both show:
+// The offer as the shop shows it (at the scale of the shop's slots, in the game's texts in the longest languages and
+// in Chinese, whose font's lines stand taller than the card's rows, at the game's fonts), holding two copies so the count and the combine button ("Купить и слить" the longest) both show:
 // at every display size nothing of it overlaps or is cut, and every text, the held count above all, is drawn at
 // least 10 px high at 960 x 540.
 TEST_F(RunShopItemsTest, AnOfferWithItsFatesCountAndCombineReadsWholeAtEverySize) {
@@ -234,7 +236,9 @@ TEST_F(RunShopItemsTest, AnOfferWithItsFatesCountAndCombineReadsWholeAtEverySize
                   {"Harpy_1", "Harpy", 2, 3},
                   {"Archer_1", "Archer", 11, 2}};
     std::vector<std::string> faults;
-    for (const TextLanguage language : test::kLongTextLanguages) {
+    std::vector<TextLanguage> languages(std::begin(test::kLongTextLanguages), std::end(test::kLongTextLanguages));
+    languages.push_back(TextLanguage::cn);
+    for (const TextLanguage language : languages) {
         test::UseTextRowsIn<TextCfg>(language);
         for (const auto& o : offers) {
             engine::Node* holder = ui_->CanvasRoot()->AddChild(engine::Node::Create("Slot0"));
@@ -243,6 +247,10 @@ TEST_F(RunShopItemsTest, AnOfferWithItsFatesCountAndCombineReadsWholeAtEverySize
             SetOffers({o.offer, "", "", "", ""});
             ShopItem* slot = ShopItem::Create(*holder);
             ASSERT_NE(slot, nullptr);
+            // The game sets every text of a screen to the language's font as it opens it.
+            for (engine::Text* text : holder->GetComponentsInChildren<engine::Text>(true)) {
+                text->SetFont(language == TextLanguage::cn ? "Fonts/font_cn" : "Fonts/font_eu");
+            }
             slot->Setup(0, {{o.held, o.count}});
             ASSERT_TRUE(Shown(slot->numOwnedTxt.Get()));
             ASSERT_EQ(Shown(slot->upgradeBtn.Get()), (o.count + 1) % 3 == 0);

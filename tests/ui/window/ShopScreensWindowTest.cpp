@@ -104,8 +104,9 @@ TEST_F(ShopScreensWindow, EveryShopScreenDrawsItsTextsAndPictures) {
 }
 
 // The battle shop offer drawn as a 960 x 540 window shows it (the shop's 0.63 slot at half the reference size),
-// with the real font: the held count, the combine and buy buttons, in the European languages' words, neither cut
-// nor on one another, each at least 10 px high.
+// with the real fonts: the held count, the combine and buy buttons, in the European languages' words and in Chinese
+// at its own font (whose lines stand taller than the card's rows), drawn, neither cut nor on one another, each at
+// least 10 px high.
 TEST_F(ShopScreensWindow, TheOffersHeldCountAndCombineButtonReadWholeInEveryLanguage) {
     engine::Node* canvas = scene_->CreateRoot("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -120,21 +121,35 @@ TEST_F(ShopScreensWindow, TheOffersHeldCountAndCombineButtonReadWholeInEveryLang
     ASSERT_NE(owned, nullptr);
     owned->SetActive(true);
     const struct {
+        const char* font;
         const char* owned;
         const char* combine;
         const char* buy;
-    } words[] = {{"Owned: 2", "Buy & merge", "Buy"},
-                 {"Есть: 2", "Купить и слить", "Купить"},
-                 {"Đã có: 2", "Mua và ghép", "Mua"}};
+    } words[] = {{"Fonts/font_eu", "Owned: 2", "Buy & merge", "Buy"},
+                 {"Fonts/font_eu", "Есть: 2", "Купить и слить", "Купить"},
+                 {"Fonts/font_eu", "Đã có: 2", "Mua và ghép", "Mua"},
+                 {"Fonts/font_cn", "已拥有：2", "购买并合成", "购买"}};
+    const char* const labels[] = {"Owned/NumOwnedTxt", "UpgradeBtn/Label", "BuyBtn/Label"};
     for (const auto& w : words) {
         SCOPED_TRACE(w.combine);
         for (int i = 0; i < 3; ++i) RunFrame();
-        offer->Find("Owned/NumOwnedTxt")->GetComponent<engine::Text>()->SetText(w.owned);
-        offer->Find("UpgradeBtn/Label")->GetComponent<engine::Text>()->SetText(w.combine);
-        offer->Find("BuyBtn/Label")->GetComponent<engine::Text>()->SetText(w.buy);
+        // The game sets every text of a screen to the language's font as it opens it.
+        for (engine::Text* text : offer->GetComponentsInChildren<engine::Text>(true)) text->SetFont(w.font);
+        offer->Find(labels[0])->GetComponent<engine::Text>()->SetText(w.owned);
+        offer->Find(labels[1])->GetComponent<engine::Text>()->SetText(w.combine);
+        offer->Find(labels[2])->GetComponent<engine::Text>()->SetText(w.buy);
         for (int i = 0; i < 2; ++i) RunFrame();
+        const engine::RgbaImage frame = RenderFrame();
         if (const char* dir = std::getenv("QUILLFEN_SCREENSHOT_DIR")) {
-            RenderFrame().SavePng(std::string(dir) + "/ShopItem-held-" + std::string(w.buy) + ".png");
+            frame.SavePng(std::string(dir) + "/ShopItem-held-" + std::string(w.buy) + ".png");
+        }
+        // Each label's words are in the frame: without them it looks otherwise.
+        for (const char* label : labels) {
+            engine::Text* text = offer->Find(label)->GetComponent<engine::Text>();
+            const std::string said = text->GetText();
+            text->SetText("");
+            EXPECT_NE(test::PixelDifferences(frame, RenderFrame()), "") << label << " draws nothing of " << said;
+            text->SetText(said);
         }
         std::vector<std::string> faults = test::LayoutCheck::Faults("offer", 1920.0f, 1080.0f);
         for (std::string& fault : test::LayoutCheck::SmallTexts("offer", *offer, 540.0f)) {
