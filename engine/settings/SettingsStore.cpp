@@ -10,6 +10,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/UserDirs.h"
 
 namespace quillfen::engine {
@@ -62,32 +63,6 @@ int EscapedUnit(std::string_view text, std::size_t at) {
     return unit;
 }
 
-// The length of the well-formed UTF-8 sequence at `at`; 0 when the bytes there are none.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-    const unsigned lead = byte(at);
-    if (lead < 0x80) return 1;
-    unsigned low = 0x80, high = 0xBF;
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-    return length;
-}
-
 // The body of a JSON string (between its quotes) with what no string can hold (a surrogate escape
 // without its pair, bytes that are not UTF-8) replaced by U+FFFD, as the store writes such text; `whole`
 // false when something was. Other escapes are left for the reader to judge.
@@ -117,7 +92,7 @@ std::string MendedString(std::string_view body, bool& whole) {
             at += length;
             continue;
         }
-        if (const std::size_t length = Utf8Length(body, at); length > 0) {
+        if (const std::size_t length = Utf8::SequenceLength(body, at); length > 0) {
             out.append(body.substr(at, length));
             at += length;
             continue;
