@@ -1,6 +1,7 @@
 #include "config/RoleLevelRules.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/RoundHalfEven.h"
@@ -35,6 +36,12 @@ bool RoleLevelRules::IsLevelOutOfRange(std::int32_t level, std::size_t levelRowC
         return true;
     }
     return level < 1 || static_cast<std::size_t>(level) > levelRowCount || level > upgrade->maxLevel;
+}
+
+std::int32_t RoleLevelRules::TopLevel(std::size_t levelRowCount, const RoleUpgradeCfg& upgrade) {
+    std::int64_t last = std::max<std::int64_t>(upgrade.maxLevel, 0);
+    if (levelRowCount > 0) last = std::min<std::int64_t>(last, static_cast<std::int64_t>(levelRowCount));
+    return static_cast<std::int32_t>(std::min<std::int64_t>(last + 1, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t RoleLevelRules::UpgradeCost(std::span<RoleLevelCfg* const> levels, const RoleUpgradeCfg* upgrade,

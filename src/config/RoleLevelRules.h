@@ -25,6 +25,10 @@ public:
     // Out of range: level < 1, above the number of level rows, or above maxLevel.
     // A missing upgrade row counts as out of range (logged).
     static bool IsLevelOutOfRange(std::int32_t level, std::size_t levelRowCount, const RoleUpgradeCfg* upgrade);
+    // The level a role ends at: an upgrade is sold from every level that is not out of range, so the top is
+    // one above the last of them (shown as MAX). Without level rows nothing is sold, yet a saved level is not
+    // lowered for a missing table: the top is then one above maxLevel.
+    static std::int32_t TopLevel(std::size_t levelRowCount, const RoleUpgradeCfg& upgrade);
     // Gems of an upgrade from `level`: upgradeCost of row level - 1; 0 when out of range.
     static std::int32_t UpgradeCost(std::span<RoleLevelCfg* const> levels, const RoleUpgradeCfg* upgrade,
                                     std::int32_t level);

@@ -8,6 +8,7 @@
 #include "config/ChapterInfoCfg.h"
 #include "config/PlayerExpCfg.h"
 #include "config/RoleLevelCfg.h"
+#include "config/RoleLevelRules.h"
 #include "config/RoleUpgradeCfg.h"
 #include "config/TalentCfg.h"
 #include "core/ConfigTables.h"
@@ -44,15 +45,6 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t(a) + b, std::numeric_limits<std::int32_t>::min(), kIntMax));
 }
 
-// The level a role ends at: an upgrade is sold from every level up to the row's maxLevel that has a level
-// row, so the top is one above the last of them (shown as MAX). Without level rows nothing is sold, but a
-// record is not lowered for a missing table: it is held to one above maxLevel.
-std::int32_t TopRoleLevel(const RoleUpgradeCfg& row, std::size_t levelRows) {
-    std::int64_t last = std::max<std::int64_t>(row.maxLevel, 0);
-    if (levelRows > 0) last = std::min<std::int64_t>(last, static_cast<std::int64_t>(levelRows));
-    return static_cast<std::int32_t>(std::min<std::int64_t>(last + 1, kIntMax));
-}
-
 }  // namespace
 
 bool PlayerDataSystem::HoldToRanges(PlayerData& data) {
@@ -86,7 +78,7 @@ bool PlayerDataSystem::HoldToRanges(PlayerData& data) {
         for (RoleLevelData& role : *data.roleLevelData) {
             const std::string id = role.roleID.value_or("");
             const RoleUpgradeCfg* row = ConfigTables::Get<RoleUpgradeCfg>(id);
-            changed |= Hold(role.level, 1, row ? TopRoleLevel(*row, levelRows) : kIntMax, "level of " + id);
+            changed |= Hold(role.level, 1, row ? RoleLevelRules::TopLevel(levelRows, *row) : kIntMax, "level of " + id);
             changed |= Hold(role.count, 0, kIntMax, "card count of " + id);
         }
     }
