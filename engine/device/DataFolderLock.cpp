@@ -159,7 +159,8 @@ Judgement Judge(const std::filesystem::path& file) {
     const pid_t pid = static_cast<pid_t>(record->pid);
     if (::kill(pid, 0) != 0 && errno == ESRCH) return {Verdict::Stale, {}, "its process is gone"};
     const std::optional<unsigned long long> started = StartTicksOf(pid);
-    if (!started) return {Verdict::Unchecked, {}, "the system does not say when process " + std::to_string(pid) + " started"};
+    if (!started)
+        return {Verdict::Unchecked, {}, "the system does not say when process " + std::to_string(pid) + " started"};
     if (*started != record->start) return {Verdict::Stale, {}, "its process id now names another process"};
     return {Verdict::Running, std::to_string(record->pid), {}};
 }
@@ -339,7 +340,8 @@ DataFolderLock::Taken DataFolderLock::TakeOwnerFile(std::string& why) {
 void DataFolderLock::Found(State state) {
     state_ = state;
     if (state == State::Unavailable) {
-        Log::Warning(kChannel, "no lock on the data folder: " + why_ + "; another copy of the game cannot be ruled out");
+        Log::Warning(kChannel,
+                     "no lock on the data folder: " + why_ + "; another copy of the game cannot be ruled out");
         Unguarded(why_);
         return;
     }

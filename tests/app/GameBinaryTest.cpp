@@ -237,8 +237,8 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
 // A `.lock` that is not the game's own file, or one it may not write: a hard or symbolic link to the player's
 // file, a folder, a file a first start under sudo left (root's, mode 444). Two games still never share the
 // folder: the first holds it (through a read-only descriptor, or the owner file made with O_EXCL in its
-// stead), the second says the folder is in use, naming the first, and writes nothing there, and the player's file keeps its
-// bytes and its one other name. The game runs as a player (no power over permissions, even as root).
+// stead), the second says the folder is in use, naming the first, and writes nothing there, and the player's file keeps
+// its bytes and its one other name. The game runs as a player (no power over permissions, even as root).
 TEST_F(GameBinaryTest, ALockFileThatIsNotTheGamesOwnStillKeepsASecondGameOut) {
     const PlantedInPlace readOnly{"read-only", [](const fs::path&, const fs::path& lock) {
                                       std::ofstream(lock) << "2263\n";  // a long-gone first start's id

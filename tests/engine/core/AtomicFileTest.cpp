@@ -247,11 +247,10 @@ TEST(AtomicFile, OnAReadOnlyFileSystemTheErrorSaysWhatFailed) {
         // The leftover at this child's own temporary name, laid before the folder turns read-only.
         std::ofstream(AtomicFile::TempPathFor(folder.Path("leftover/quillfen.playerdata"))) << "half a save";
         const std::string root = folder.Path().string();
-        const bool readOnly =
-            (::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount(root.c_str(), root.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-            ::mount(nullptr, root.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        const bool readOnly = (::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                              ::mount(root.c_str(), root.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                              ::mount(nullptr, root.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         if (!readOnly) ::_exit(77);
         std::string clean, leftover;
         AtomicFile::Write(folder.Path("clean/quillfen.playerdata"), "save", &clean);

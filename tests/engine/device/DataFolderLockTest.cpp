@@ -169,8 +169,7 @@ TEST(DataFolderLock, ARunningGamesOwnerFileHoldsTheFolderInEveryOrder) {
             if (std::string_view(change) == ".lock a folder") fs::create_directories(data / DataFolderLock::kFileName);
             DataFolderLock second(data);
             EXPECT_EQ(second.GetState(), DataFolderLock::State::OwnedByAnother) << second.Why();
-            EXPECT_NE(second.Why().find("process " + std::to_string(running.Pid())), std::string::npos)
-                << second.Why();
+            EXPECT_NE(second.Why().find("process " + std::to_string(running.Pid())), std::string::npos) << second.Why();
         }
         EXPECT_TRUE(Contents(owner).starts_with(std::to_string(running.Pid()) + "\n")) << "left to its game";
     }
@@ -229,8 +228,8 @@ TEST(DataFolderLock, AnOwnerFileThatProvesNoRunningGameHereIsStale) {
         }
     }
 
-    const std::string elsewhere = WithLine(WithLine(gone, "boot", "00000000-0000-0000-0000-000000000001"), "host",
-                                           "another-machine");
+    const std::string elsewhere =
+        WithLine(WithLine(gone, "boot", "00000000-0000-0000-0000-000000000001"), "host", "another-machine");
     for (const bool flocked : {true, false}) {
         SCOPED_TRACE(flocked ? "another machine's, flock" : "another machine's, owner file only");
         const fs::path data = home.Path(flocked ? "shared-flocked" : "shared");
