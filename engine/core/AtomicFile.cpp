@@ -180,8 +180,15 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
     // link, symbolic or hard, that someone put there) loses only its name here; opened as it was, the write
     // would land in the file it leads to. O_EXCL refuses a name taken again in between.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-        failed(errno);
-        return Fail(error, Errno("cannot remove the leftover " + temp.string()));
+        const int removeError = errno;
+        struct stat there {};
+        // A read-only file system refuses the removal even where nothing stands: then there is no leftover,
+        // and the open below says what refuses the write.
+        if (::lstat(temp.c_str(), &there) == 0 || errno != ENOENT) {
+            errno = removeError;
+            failed(errno);
+            return Fail(error, Errno("cannot remove the leftover " + temp.string()));
+        }
     }
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {

@@ -11,15 +11,23 @@
 //
 // The lock needs no content. It is taken only on a regular file with no other
 // name; where that file cannot be opened for writing (made by a first start
-// under sudo, mode 444) it is taken through a read-only descriptor, and the
-// owner's process id, which only the second game's message uses, is written
-// only into a file the game may write. Where no flock can be had on it (a
-// folder, a link, a file with another name, a file system whose flock fails),
-// the lock is "<folder>/.lock.pid", made with O_EXCL and naming its process,
-// as mail clients do on file systems without locks: it is stale once that
-// process is gone (or its id came back to a later process), and the owner
-// removes it when it ends. A flock owner also meets such a file of a running
-// game, so the two forms never both own one folder.
+// under sudo, mode 444) it is taken through a read-only descriptor. Where no
+// flock can be had on it (a folder, a link, a file with another name, a file
+// system whose flock fails), the lock is "<folder>/.lock.pid", as mail clients
+// do on file systems without locks.
+//
+// That owner file is held by every owner, the flock's too, so the owner of a
+// folder is one game whichever form it took first, also when .lock is removed
+// or replaced during play. It appears whole or not at all (written to a
+// temporary of its own, then linked into place), and it records the process
+// id, the process's start time and the boot and name of the machine: a later
+// start tells that very process, while it runs, from any other. A file that
+// does not prove a running game on this machine (its process gone or its id
+// come back to another, from before a restart, a bare process id of an
+// earlier build, anything cut or damaged) is stale and removed. One written on
+// another machine cannot be checked: it is left in place and the game saves,
+// telling the player that another copy cannot be ruled out (IsUnguarded).
+// The owner removes its own when it ends.
 //
 // A game that finds the folder owned plays on without writing anything that
 // could undo the owner's: the writers ask IsOwnedByAnotherGame for their folder.
@@ -56,7 +64,8 @@ public:
     State GetState() const { return state_; }
     bool Owns() const { return state_ == State::Owned; }
     const std::filesystem::path& Folder() const { return folder_; }
-    // Why the lock is not this process's: the owner's process id when it is known, or the system's error.
+    // Why the lock is not this process's (the owner's process id when it is known, or the system's error), or
+    // why another copy cannot be ruled out where it is owned (IsUnguarded); empty when simply owned.
     const std::string& Why() const { return why_; }
 
     // True while a lock of this process found `folder` owned by another game; false when none was taken.
@@ -66,16 +75,20 @@ public:
     static bool IsUnguarded(const std::filesystem::path& folder);
 
 private:
-    // The lock through kOwnerFileName, when `flockWhy` says why .lock cannot be had.
-    void TakeOwnerFile(const std::string& flockWhy);
+    enum class Taken { Yes, ByRunningGame, Unchecked, Failed };
+    // Puts this process's owner file in place; `why` says why not (why_ names a running owner).
+    Taken TakeOwnerFile(std::string& why);
     void Found(State state);
+    // Another copy of the game on the folder cannot be ruled out, for `why`.
+    void Unguarded(std::string why);
 
     std::filesystem::path folder_;
     std::string key_;  // the folder as the registry of found-owned folders knows it
     State state_ = State::Unavailable;
     std::string why_;
     int fd_ = -1;
-    bool ownerFile_ = false;  // owned through kOwnerFileName, removed when the lock goes
+    std::string ownerRecord_;  // what this process's owner file holds, removed when the lock goes
+    bool unguarded_ = false;
 };
 
 }  // namespace quillfen::engine

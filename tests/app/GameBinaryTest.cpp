@@ -2,8 +2,8 @@
 // goes on (its writes fail and say so) instead of being killed at the first
 // one, a missing data folder is told to a player without a developer's build
 // hint, a second game on one data folder writes nothing there whatever stands
-// at its lock file, and links at its temporaries' names are never written
-// into. Skipped when the binary has not been built.
+// at its lock file or is left in its owner file, and links at its temporaries'
+// names are never written into. Skipped when the binary has not been built.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -237,11 +237,11 @@ TEST_F(GameBinaryTest, ASecondGameOnOneDataFolderSaysSoAndWritesNothing) {
 // A `.lock` that is not the game's own file, or one it may not write: a hard or symbolic link to the player's
 // file, a folder, a file a first start under sudo left (root's, mode 444). Two games still never share the
 // folder: the first holds it (through a read-only descriptor, or the owner file made with O_EXCL in its
-// stead), the second says the folder is in use and writes nothing there, and the player's file keeps its
-// bytes and its one other name. The game runs as a player (no power over permissions, even as root).
+// stead), the second says the folder is in use, naming the first, and writes nothing there, and the player's file keeps
+// its bytes and its one other name. The game runs as a player (no power over permissions, even as root).
 TEST_F(GameBinaryTest, ALockFileThatIsNotTheGamesOwnStillKeepsASecondGameOut) {
     const PlantedInPlace readOnly{"read-only", [](const fs::path&, const fs::path& lock) {
-                                      std::ofstream(lock) << "";
+                                      std::ofstream(lock) << "2263\n";  // a long-gone first start's id
                                       fs::permissions(
                                           lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
                                   }};
@@ -266,7 +266,10 @@ TEST_F(GameBinaryTest, ALockFileThatIsNotTheGamesOwnStillKeepsASecondGameOut) {
             RunGameInFolder(binary, {"--headless", "--frames", "300"}, home.Path(), "dummy", asAPlayer);
         ASSERT_TRUE(WIFEXITED(second.status)) << second.output;
         EXPECT_EQ(WEXITSTATUS(second.status), 0) << second.output;
-        EXPECT_NE(second.output.find("is in use: another game"), std::string::npos) << second.output;
+        // The running owner, never an id an earlier start left in a `.lock` the owner could not write.
+        EXPECT_NE(second.output.find("is in use: another game (process " + std::to_string(first.Pid()) + ") uses it"),
+                  std::string::npos)
+            << second.output;
         ASSERT_TRUE(first.Running()) << Contents(home.Path("first.txt"));
         std::map<std::string, std::string> after = StampsUnder(data);
         after.erase("analytics.jsonl");
@@ -276,6 +279,122 @@ TEST_F(GameBinaryTest, ALockFileThatIsNotTheGamesOwnStillKeepsASecondGameOut) {
         EXPECT_EQ(fs::hard_link_count(notes), names);
         EXPECT_EQ(Contents(home.Path("first.txt")).find("no lock on the data folder"), std::string::npos)
             << Contents(home.Path("first.txt"));
+    }
+}
+
+// Waits (at most `seconds`) until `done` holds; false when it never did.
+bool AwaitThat(const std::function<bool()>& done, int seconds) {
+    for (int wait = 0; wait < seconds * 20; ++wait) {
+        if (done()) return true;
+        ::usleep(50'000);
+    }
+    return done();
+}
+
+// The second of two games on one data folder says the folder is in use, naming the first, and writes
+// nothing there (the lock files aside, which it looks at).
+void ExpectASecondGameWritesNothing(const fs::path& binary, const fs::path& home, RunningGame& first,
+                                    const std::map<std::string, std::string>& stamps) {
+    const fs::path data = home / "data/quillfen";
+    const GameRun second = RunGameInFolder(binary, {"--headless", "--frames", "300"}, home);
+    ASSERT_TRUE(WIFEXITED(second.status)) << second.output;
+    EXPECT_EQ(WEXITSTATUS(second.status), 0) << second.output;
+    EXPECT_NE(second.output.find("is in use: another game (process " + std::to_string(first.Pid()) + ") uses it"),
+              std::string::npos)
+        << second.output;
+    ASSERT_TRUE(first.Running()) << Contents(home / "first.txt");
+    std::map<std::string, std::string> after = StampsUnder(data);
+    std::map<std::string, std::string> before = stamps;
+    for (auto* files : {&after, &before})
+        for (const char* lock : {"analytics.jsonl", ".lock"}) files->erase(lock);
+    EXPECT_EQ(after, before) << "the second game wrote into the first's data folder";
+}
+
+// A leftover owner file that names a living process (pid 1; a process that started before the file was
+// written) but proves no running game: the game removes it, owns the folder and saves, and a second game
+// is kept out by it.
+TEST_F(GameBinaryTest, ALeftoverOwnerFileNeverKeepsTheGameFromSaving) {
+    const pid_t sleeper = ::fork();  // a live process, started before the file names it
+    if (sleeper == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    for (const pid_t named : {pid_t(1), sleeper}) {
+        SCOPED_TRACE("names process " + std::to_string(named));
+        AssetTestFolder home;
+        const fs::path data = home.Path("data/quillfen");
+        fs::create_directories(data);
+        std::ofstream(data / ".lock.pid") << named << "\n";
+        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"));
+        std::map<std::string, std::string> stamps;
+        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+        const std::string firstOutput = Contents(home.Path("first.txt"));
+        EXPECT_EQ(firstOutput.find("is in use"), std::string::npos) << firstOutput;
+        ASSERT_TRUE(fs::exists(data / "saves/quillfen.playerdata")) << firstOutput;
+        EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(std::to_string(first.Pid()) + "\n"));
+        ASSERT_NO_FATAL_FAILURE(ExpectASecondGameWritesNothing(binary, home.Path(), first, stamps));
+    }
+    ::kill(sleeper, SIGKILL);
+    ::waitpid(sleeper, nullptr, 0);
+}
+
+// A game stalled between writing its owner file and putting it in place (held by the test's hook until a
+// file appears): a second game that comes meanwhile finds no half-made file to judge stale; exactly one of
+// the two owns the folder, and the other says so.
+TEST_F(GameBinaryTest, AGameStalledWhileTakingTheOwnerFileLetsNoSecondOwner) {
+    const fs::path data = folder.Path("data/quillfen");
+    fs::create_directories(data / ".lock");  // no flock there: the owner file is the lock
+    const fs::path go = folder.Path("go");
+    RunningGame slow(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("slow.txt"),
+                     [&go] { ::setenv("QUILLFEN_TEST_LOCK_STALL_UNTIL", go.c_str(), 1); });
+    const auto taking = [&data] {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(data, ec))
+            if (entry.path().filename().string().starts_with(".lock.pid")) return true;
+        return false;
+    };
+    ASSERT_TRUE(AwaitThat([&] { return !slow.Running() || taking(); }, 120)) << Contents(folder.Path("slow.txt"));
+    ASSERT_TRUE(slow.Running()) << Contents(folder.Path("slow.txt"));
+    RunningGame second(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("second.txt"));
+    const std::string named = std::to_string(second.Pid()) + "\n";
+    ASSERT_TRUE(AwaitThat([&] { return !second.Running() || Contents(data / ".lock.pid").starts_with(named); }, 120))
+        << Contents(folder.Path("second.txt"));
+    ASSERT_TRUE(second.Running()) << Contents(folder.Path("second.txt"));
+    std::ofstream(go) << "";
+    const std::string outOf = "is in use: another game (process " + std::to_string(second.Pid()) + ") uses it";
+    EXPECT_TRUE(AwaitThat([&] { return Contents(folder.Path("slow.txt")).find(outOf) != std::string::npos; }, 60))
+        << Contents(folder.Path("slow.txt"));
+    ASSERT_TRUE(slow.Running() && second.Running());
+    EXPECT_EQ(Contents(folder.Path("second.txt")).find("is in use"), std::string::npos)
+        << Contents(folder.Path("second.txt"));
+    EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(named)) << "the owner's file is left to it";
+}
+
+// `.lock` removed, replaced by a new file or by a folder while a game plays (a clean-up tool): a second game
+// still meets the first as the owner, through the owner file the first holds beside its flock.
+TEST_F(GameBinaryTest, ALockFileReplacedOrRemovedDuringPlayLetsNoSecondGameIn) {
+    const std::map<std::string, std::function<void(const fs::path&)>> changes{
+        {"removed", [](const fs::path& lock) { fs::remove(lock); }},
+        {"replaced by a new file",
+         [](const fs::path& lock) {
+             std::ofstream(lock.string() + ".new") << "";
+             fs::rename(lock.string() + ".new", lock);
+         }},
+        {"replaced by a folder",
+         [](const fs::path& lock) {
+             fs::remove(lock);
+             fs::create_directories(lock);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        AssetTestFolder home;
+        const fs::path data = home.Path("data/quillfen");
+        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"));
+        std::map<std::string, std::string> stamps;
+        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+        change(data / ".lock");
+        ASSERT_NO_FATAL_FAILURE(ExpectASecondGameWritesNothing(binary, home.Path(), first, stamps));
     }
 }
 

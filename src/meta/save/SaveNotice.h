@@ -20,7 +20,8 @@ struct SaveNotice {
         NotSavedSizeLimit,  // the system's limit on a file's size
         NotSaved,           // another error of the disk
         OtherGame,          // another game uses the data folder `file`: nothing is saved in this game
-        NoLock,             // no lock could be had on the data folder `file`: another copy there cannot be ruled out
+        NoLock,             // no lock could be had on the data folder `file`, or its owner cannot be checked: another
+                            // copy there cannot be ruled out
     };
     Kind kind = Kind::SetAside;
     std::filesystem::path file;

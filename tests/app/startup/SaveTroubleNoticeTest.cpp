@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -294,6 +295,27 @@ TEST_F(SaveTroubleNoticeTest, AFolderNoLockCanBeHadOnIsTold) {
     EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "cannot be ruled out")) << logs_.Errors();
     EXPECT_FALSE(SaveFileManager::Instance().IsOtherGamesFolder());
     EXPECT_TRUE(fs::is_regular_file(Saves() / "quillfen.playerdata")) << "saved as usual";
+}
+
+// An owner file another machine wrote (a home shared by two): this game cannot check it, leaves it, saves
+// as usual, and the start screen tells the player that another copy cannot be ruled out.
+TEST_F(SaveTroubleNoticeTest, AnOwnerFileFromAnotherMachineIsTold) {
+    engine_ = std::make_unique<HeadlessEngine>();
+    const fs::path data = engine_->TempDir() / "data";
+    fs::create_directories(data);
+    const std::string elsewhere = "4242\nstart 1\nboot 00000000-0000-0000-0000-000000000001\nhost another-machine\n";
+    std::ofstream(data / engine::DataFolderLock::kOwnerFileName) << elsewhere;
+    ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
+    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+    engine_->AdvanceFrames(2);
+    ASSERT_EQ(Active(), "Lobby");
+
+    const std::string told = Told();
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_NoLock", data)) << told;
+    EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "another machine (another-machine)")) << logs_.Errors();
+    EXPECT_TRUE(fs::is_regular_file(Saves() / "quillfen.playerdata")) << "saved as usual";
+    std::ifstream in(data / engine::DataFolderLock::kOwnerFileName);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), elsewhere) << "left for the machine that wrote it";
 }
 
 // A link put in place of the player's save while the game runs: the next save is not written through it

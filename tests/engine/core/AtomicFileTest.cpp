@@ -1,6 +1,9 @@
 // Whole-file writes: what is removed of the temporaries that killed writers left,
-// and a read that cannot even look at its file is an error, not a missing file.
+// a read that cannot even look at its file is an error, not a missing file, and a
+// failed write names the step that failed.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,6 +230,50 @@ TEST(AtomicFile, TheTemporaryIsANewFileWhateverStandsAtItsName) {
         EXPECT_EQ(fs::hard_link_count(save), 1u);
         EXPECT_FALSE(fs::exists(fs::symlink_status(AtomicFile::TempPathFor(save))));
     }
+}
+
+// On a read-only file system (a bind mount of the folder in a mount namespace of a child's own) a write says
+// what refused it: the removal of a leftover only where one stands, else the temporary that cannot be made.
+// Skipped where the system gives the child no mount namespace.
+TEST(AtomicFile, OnAReadOnlyFileSystemTheErrorSaysWhatFailed) {
+    test::AssetTestFolder folder;
+    fs::create_directories(folder.Path("clean"));
+    fs::create_directories(folder.Path("leftover"));
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        // The leftover at this child's own temporary name, laid before the folder turns read-only.
+        std::ofstream(AtomicFile::TempPathFor(folder.Path("leftover/quillfen.playerdata"))) << "half a save";
+        const std::string root = folder.Path().string();
+        const bool readOnly = (::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                              ::mount(root.c_str(), root.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                              ::mount(nullptr, root.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!readOnly) ::_exit(77);
+        std::string clean, leftover;
+        AtomicFile::Write(folder.Path("clean/quillfen.playerdata"), "save", &clean);
+        AtomicFile::Write(folder.Path("leftover/quillfen.playerdata"), "save", &leftover);
+        const std::string both = clean + "\n" + leftover;
+        (void)!::write(said[1], both.data(), both.size());
+        ::_exit(0);
+    }
+    ::close(said[1]);
+    std::string both;
+    char buffer[1024];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) both.append(buffer, std::size_t(n));
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a read-only folder";
+    const std::string clean = both.substr(0, both.find('\n'));
+    const std::string leftover = both.substr(both.find('\n') + 1);
+    EXPECT_EQ(clean.find("leftover"), std::string::npos) << clean;
+    EXPECT_TRUE(clean.starts_with("cannot open " + folder.Path("clean/quillfen.playerdata").string() + ".")) << clean;
+    EXPECT_NE(clean.find("Read-only file system"), std::string::npos) << clean;
+    EXPECT_TRUE(leftover.starts_with("cannot remove the leftover " + folder.Path("leftover").string())) << leftover;
+    EXPECT_NE(leftover.find("Read-only file system"), std::string::npos) << leftover;
 }
 
 // The checked write: a link put in place of a file the game wrote is refused, the file it leads to kept;

@@ -94,7 +94,7 @@ TEST(DataFolderLock, ALockFileThatIsNotTheGamesOwnIsNeverWrittenAndTheOwnerFileH
         {
             DataFolderLock first(data);
             ASSERT_EQ(first.GetState(), DataFolderLock::State::Owned) << first.Why();
-            EXPECT_EQ(Contents(owner), std::to_string(::getpid()) + "\n");
+            EXPECT_TRUE(Contents(owner).starts_with(std::to_string(::getpid()) + "\n")) << Contents(owner);
             DataFolderLock second(data);
             EXPECT_EQ(second.GetState(), DataFolderLock::State::OwnedByAnother);
             EXPECT_NE(second.Why().find("process " + std::to_string(::getpid())), std::string::npos) << second.Why();
@@ -107,81 +107,199 @@ TEST(DataFolderLock, ALockFileThatIsNotTheGamesOwnIsNeverWrittenAndTheOwnerFileH
     }
 }
 
-// The owner file of a game that is gone is stale: one naming a dead process, or none, is taken over; one
-// naming a running game holds the folder for it, and a flock taken meanwhile on a new .lock meets it too.
-TEST(DataFolderLock, AnOwnerFileIsStaleOnceItsProcessIsGone) {
-    test::AssetTestFolder home;
-    const fs::path data = home.Path("quillfen");
-    fs::create_directories(data / DataFolderLock::kFileName);  // no flock there: the owner file is the lock
-    const fs::path owner = data / DataFolderLock::kOwnerFileName;
-    const pid_t dead = ::fork();
-    if (dead == 0) ::_exit(0);
-    ::waitpid(dead, nullptr, 0);
-    for (const std::string& stale : {std::to_string(dead) + "\n", std::string(), std::string("not a process")}) {
-        SCOPED_TRACE(stale);
-        std::ofstream(owner) << stale;
-        DataFolderLock lock(data);
-        EXPECT_EQ(lock.GetState(), DataFolderLock::State::Owned) << lock.Why();
+// A game holding the lock in a child process, as a second game would; killed when it goes.
+class GameInChild {
+public:
+    // `asAPlayer`: when the tests run as root, the child runs as nobody, whose game a permission refuses.
+    explicit GameInChild(const fs::path& data, bool asAPlayer = false) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            if (asAPlayer && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
+            DataFolderLock lock(data);
+            const char state = lock.Owns() ? 'o' : (lock.GetState() == DataFolderLock::State::Unavailable ? 'u' : 'n');
+            (void)!::write(ready[1], &state, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        if (::read(ready[0], &state_, 1) != 1) state_ = '?';
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~GameInChild() { Kill(); }
+    pid_t Pid() const { return pid_; }
+    char State() const { return state_; }  // 'o' owned, 'n' owned by another, 'u' unavailable
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
 
-    const pid_t running = ::fork();
-    if (running == 0) {
+private:
+    pid_t pid_ = -1;
+    char state_ = '?';
+};
+
+// The line of `record` that starts with `key`, replaced by `key` and `value`.
+std::string WithLine(std::string record, const std::string& key, const std::string& value) {
+    const std::size_t at = record.find("\n" + key + " ");
+    if (at == std::string::npos) return record;
+    const std::size_t end = record.find('\n', at + 1);
+    return record.replace(at + 1, end - at - 1, key + " " + value);
+}
+
+// The owner file a running game holds proves that game, whichever form of the lock a later start takes: it
+// holds the folder for it, also after `.lock` is removed or a folder put in its place during play.
+TEST(DataFolderLock, ARunningGamesOwnerFileHoldsTheFolderInEveryOrder) {
+    for (const bool flocked : {true, false}) {
+        SCOPED_TRACE(flocked ? "the game holds the flock" : "the game holds only the owner file");
+        test::AssetTestFolder home;
+        const fs::path data = home.Path("quillfen");
+        fs::create_directories(data);
+        if (!flocked) fs::create_directories(data / DataFolderLock::kFileName);
+        GameInChild running(data);
+        ASSERT_EQ(running.State(), 'o');
+        const fs::path owner = data / DataFolderLock::kOwnerFileName;
+        ASSERT_TRUE(Contents(owner).starts_with(std::to_string(running.Pid()) + "\n")) << Contents(owner);
+        for (const char* change : {"as it is", ".lock removed", ".lock a folder", ".lock removed again"}) {
+            SCOPED_TRACE(change);
+            if (std::string_view(change) != "as it is") fs::remove_all(data / DataFolderLock::kFileName);
+            if (std::string_view(change) == ".lock a folder") fs::create_directories(data / DataFolderLock::kFileName);
+            DataFolderLock second(data);
+            EXPECT_EQ(second.GetState(), DataFolderLock::State::OwnedByAnother) << second.Why();
+            EXPECT_NE(second.Why().find("process " + std::to_string(running.Pid())), std::string::npos) << second.Why();
+        }
+        EXPECT_TRUE(Contents(owner).starts_with(std::to_string(running.Pid()) + "\n")) << "left to its game";
+    }
+}
+
+// A leftover owner file that does not prove a running game on this machine is stale, whatever process its
+// id names now: removed, and the start owns the folder (its own record in the file until it goes). One
+// written on another machine cannot be checked: it is left in place, the game owns what it can and says
+// that another copy cannot be ruled out.
+TEST(DataFolderLock, AnOwnerFileThatProvesNoRunningGameHereIsStale) {
+    test::AssetTestFolder home;
+    std::string gone;  // the record of a game that has ended
+    pid_t gonePid = 0;
+    {
+        fs::create_directories(home.Path("first") / DataFolderLock::kFileName);
+        GameInChild first(home.Path("first"));
+        ASSERT_EQ(first.State(), 'o');
+        gone = Contents(home.Path("first") / DataFolderLock::kOwnerFileName);
+        gonePid = first.Pid();
+    }
+    ASSERT_TRUE(gone.starts_with(std::to_string(gonePid) + "\n")) << gone;
+    const pid_t sleeper = ::fork();  // a live process started before the file
+    if (sleeper == 0) {
         ::pause();
         ::_exit(0);
     }
-    std::ofstream(owner) << running << "\n";
-    {
-        DataFolderLock lock(data);
-        EXPECT_EQ(lock.GetState(), DataFolderLock::State::OwnedByAnother);
-        EXPECT_NE(lock.Why().find("process " + std::to_string(running)), std::string::npos) << lock.Why();
+    const std::string self = std::to_string(::getpid());
+    const struct {
+        const char* name;
+        std::string text;
+    } stale[] = {
+        {"its game ended", gone},
+        {"pid 1, bare", "1\n"},
+        {"a live process started before it, bare", std::to_string(sleeper) + "\n"},
+        {"this process's id, bare", self + "\n"},
+        {"its id now another process's", "1" + gone.substr(gone.find('\n'))},
+        {"from before this machine restarted", WithLine(gone, "boot", "00000000-0000-0000-0000-000000000000")},
+        {"cut short", gone.substr(0, gone.size() / 2)},
+        {"empty", ""},
+        {"no process", "not a process"},
+    };
+    for (const bool flocked : {true, false}) {
+        for (const auto& c : stale) {
+            SCOPED_TRACE(std::string(c.name) + (flocked ? ", flock" : ", owner file only"));
+            const fs::path data = home.Path(flocked ? "flocked" : "unflocked");
+            fs::create_directories(flocked ? data : data / DataFolderLock::kFileName);
+            const fs::path owner = data / DataFolderLock::kOwnerFileName;
+            std::ofstream(owner) << c.text;
+            {
+                DataFolderLock lock(data);
+                EXPECT_EQ(lock.GetState(), DataFolderLock::State::Owned) << lock.Why();
+                EXPECT_FALSE(DataFolderLock::IsUnguarded(data)) << lock.Why();
+                EXPECT_TRUE(Contents(owner).starts_with(self + "\n")) << Contents(owner);
+            }
+            EXPECT_FALSE(fs::exists(owner)) << "removed with its owner";
+        }
     }
-    fs::remove(data / DataFolderLock::kFileName);
-    {
-        DataFolderLock flocked(data);
-        EXPECT_EQ(flocked.GetState(), DataFolderLock::State::OwnedByAnother) << "the owner file's game owns it";
+
+    const std::string elsewhere =
+        WithLine(WithLine(gone, "boot", "00000000-0000-0000-0000-000000000001"), "host", "another-machine");
+    for (const bool flocked : {true, false}) {
+        SCOPED_TRACE(flocked ? "another machine's, flock" : "another machine's, owner file only");
+        const fs::path data = home.Path(flocked ? "shared-flocked" : "shared");
+        fs::create_directories(flocked ? data : data / DataFolderLock::kFileName);
+        std::ofstream(data / DataFolderLock::kOwnerFileName) << elsewhere;
+        {
+            DataFolderLock lock(data);
+            EXPECT_EQ(lock.GetState(), flocked ? DataFolderLock::State::Owned : DataFolderLock::State::Unavailable);
+            EXPECT_FALSE(DataFolderLock::IsOwnedByAnotherGame(data));
+            EXPECT_TRUE(DataFolderLock::IsUnguarded(data)) << "the player is told";
+            EXPECT_NE(lock.Why().find("another machine (another-machine)"), std::string::npos) << lock.Why();
+        }
+        EXPECT_EQ(Contents(data / DataFolderLock::kOwnerFileName), elsewhere) << "left for the machine that wrote it";
+        EXPECT_FALSE(DataFolderLock::IsUnguarded(data));
     }
-    EXPECT_EQ(Contents(owner), std::to_string(running) + "\n") << "a running game's owner file is left alone";
-    ::kill(running, SIGKILL);
-    ::waitpid(running, nullptr, 0);
-    DataFolderLock after(data);
-    EXPECT_EQ(after.GetState(), DataFolderLock::State::Owned) << after.Why();
+    ::kill(sleeper, SIGKILL);
+    ::waitpid(sleeper, nullptr, 0);
 }
 
 // A lock file this game may not write (made by a first start under sudo, or mode 444) is locked through a
-// read-only descriptor and nothing is written into it; a second lock meets it. The first lock is taken in a
-// child that, when the tests run as root, runs as nobody, as a player's game would.
+// read-only descriptor and nothing is written into it; a second lock meets it and names the running owner,
+// not the id a long-gone first start left in the file. The first lock is taken in a child that, when the
+// tests run as root, runs as nobody, as a player's game would.
 TEST(DataFolderLock, ALockFileThatCannotBeWrittenLocksReadOnly) {
     test::AssetTestFolder home;
     const fs::path data = home.Path("quillfen");
     fs::create_directories(data);
     fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    home.Write("quillfen/.lock", "made under sudo");
+    fs::permissions(data, fs::perms::all);
+    home.Write("quillfen/.lock", "2263\n");
     fs::permissions(data / DataFolderLock::kFileName,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    {
+        GameInChild first(data, true);
+        EXPECT_EQ(first.State(), 'o');
+        DataFolderLock meanwhile(data);
+        EXPECT_EQ(meanwhile.GetState(), DataFolderLock::State::OwnedByAnother) << meanwhile.Why();
+        EXPECT_EQ(meanwhile.Why(), "another game (process " + std::to_string(first.Pid()) + ") uses it");
+    }
+    EXPECT_EQ(Contents(data / DataFolderLock::kFileName), "2263\n");
+    EXPECT_TRUE(fs::exists(data / DataFolderLock::kOwnerFileName)) << "a killed owner's file stays, to be judged";
+}
+
+// A data folder the game may not write (mode 555) with no `.lock`: the reason is the refused create, not the
+// read-only look that follows it.
+TEST(DataFolderLock, AFolderThatCannotBeWrittenSaysTheCreateWasRefused) {
+    test::AssetTestFolder home;
+    const fs::path data = home.Path("quillfen");
+    fs::create_directories(data);
+    fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
     const pid_t child = ::fork();
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
         DataFolderLock lock(data);
-        const char state = lock.Owns() ? 'o' : (lock.GetState() == DataFolderLock::State::Unavailable ? 'u' : 'n');
-        (void)!::write(ready[1], &state, 1);
-        ::pause();
+        const std::string why = (lock.GetState() == DataFolderLock::State::Unavailable ? "u:" : "?:") + lock.Why();
+        (void)!::write(said[1], why.data(), why.size());
         ::_exit(0);
     }
-    char state = 0;
-    ASSERT_EQ(::read(ready[0], &state, 1), 1);
-    EXPECT_EQ(state, 'o');
-    {
-        DataFolderLock meanwhile(data);
-        EXPECT_EQ(meanwhile.GetState(), DataFolderLock::State::OwnedByAnother) << meanwhile.Why();
-    }
-    ::kill(child, SIGKILL);
+    ::close(said[1]);
+    std::string why;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) why.append(buffer, std::size_t(n));
+    ::close(said[0]);
     ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    EXPECT_EQ(Contents(data / DataFolderLock::kFileName), "made under sudo");
-    EXPECT_FALSE(fs::exists(data / DataFolderLock::kOwnerFileName));
+    EXPECT_TRUE(why.starts_with("u:" + (data / DataFolderLock::kFileName).string() + ": Permission denied")) << why;
+    EXPECT_EQ(why.find("No such file"), std::string::npos) << why;
 }
 
 // Where no lock of either form can be had (a data folder behind a link whose target is missing; a lock file
