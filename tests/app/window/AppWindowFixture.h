@@ -33,6 +33,7 @@ protected:
         if (!OpenWindow(960, 540)) return false;
         engine::DeviceOverrides overrides;
         overrides.dataDirectory = temp_ / "data";
+        overrides.systemLanguage = systemLanguage_;
         engine::Device::SetOverrides(overrides);
         if (layData) layData(*overrides.dataDirectory);
         app_ = std::make_unique<AppStart>();
@@ -54,6 +55,8 @@ protected:
     static std::string Shown(std::string_view key) { return Squeezed(Localization::GetText(key)); }
 
     std::unique_ptr<AppStart> app_;
+    // The device's language the game starts in (the test machine's when unset), as the localization reads it.
+    std::optional<std::string> systemLanguage_;
 };
 
 }  // namespace quillfen::test

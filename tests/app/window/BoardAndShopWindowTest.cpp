@@ -5,9 +5,11 @@
 // frames are kept as "NN-name.png" under the build folder's board-shop-shots,
 // in a folder per test (or QUILLFEN_SCREENSHOT_DIR), for a person to look at.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/Localization.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/battle/BattleGroundInfo.h"
@@ -401,6 +406,111 @@ TEST_F(BoardAndShopWindowTest, AFightWithNoRoleAtAllAsksFirstAndSaysWhereRolesCo
     ASSERT_NE(question, nullptr);
     ASSERT_NO_FATAL_FAILURE(driver_->Tap(question->onBtn.Get(), 0.5));
     EXPECT_FALSE(status_->startFightBtn->GetNode().ActiveInHierarchy()) << "the fight began";
+}
+
+
+// The game started in Chinese, as a player whose device speaks it starts it. The localization picks its language
+// from the device once per process, when it is first used, and a test before this one in the binary used it: it
+// picks again here as a process on that device would, and the one picked before comes back after.
+class BoardAndShopInChineseWindowTest : public BoardAndShopWindowTest {
+protected:
+    void SetUp() override {
+        picked_ = Localization::Instance().GetLanguage();
+        systemLanguage_ = "ChineseSimplified";
+        Localization::Instance() = Localization(*systemLanguage_);
+        BoardAndShopWindowTest::SetUp();
+    }
+    void TearDown() override {
+        BoardAndShopWindowTest::TearDown();
+        Localization::Instance() = Localization(picked_ == TextLanguage::cn           ? "ChineseSimplified"
+                                                : picked_ == TextLanguage::russian    ? "Russian"
+                                                : picked_ == TextLanguage::vietnamese ? "Vietnamese"
+                                                                                      : "English");
+    }
+    TextLanguage picked_ = TextLanguage::en;
+
+    // The text's code points, its spaces and line feeds left out.
+    static std::vector<char32_t> Characters(const std::string& text) {
+        std::vector<char32_t> points;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t n = std::max<std::size_t>(1, engine::Utf8::SequenceLength(text, i));
+            char32_t c = static_cast<unsigned char>(text[i]);
+            if (n > 1) c &= 0x7F >> n;
+            for (std::size_t k = 1; k < n && i + k < text.size(); ++k) {
+                c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            }
+            if (c > 0x20) points.push_back(c);
+            i += n;
+        }
+        return points;
+    }
+    // How many pixels of the rectangle two frames draw otherwise.
+    static int DifferentIn(const engine::RgbaImage& a, const engine::RgbaImage& b, const engine::Rect& rect) {
+        int count = 0;
+        for (float y = rect.y + 0.5f; y < rect.y + rect.height; y += 1.0f) {
+            for (float x = rect.x + 0.5f; x < rect.x + rect.width; x += 1.0f) {
+                const engine::Rgba8 p = a.AtScreen(x, y);
+                const engine::Rgba8 q = b.AtScreen(x, y);
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48) ++count;
+            }
+        }
+        return count;
+    }
+};
+
+// In Chinese the shop card's name, fates, held count and Buy label are drawn in a font that has each character
+// (SDL_ttf's glyph query through the font the renderer finds for the text), and the frame shows glyphs: what it
+// draws of each label is not what the Latin font draws of the same words, a box per character.
+TEST_F(BoardAndShopInChineseWindowTest, TheShopCardDrawsItsChineseAsGlyphsNotBoxes) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    ASSERT_EQ(Localization::Instance().GetLanguage(), TextLanguage::cn);
+    mode_->ChangeResource(RunResource::Coin, 60.0f);
+    ShopItem* first = nullptr;
+    for (ShopItem* offer : Offers()) {
+        if (offer && offer->GetRoleCfg() && !offer->FateItems().empty()) {
+            first = offer;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr) << "an offer of a role with fates";
+    const std::string roleId = first->GetRoleCfg()->id;
+    ASSERT_NO_FATAL_FAILURE(driver_->Tap(first->buyBtn.Get(), 0.8));
+    // Offered again, the card shows the copy held too.
+    ShopItem* offer = RefreshUntilOffered(roleId);
+    ASSERT_NE(offer, nullptr) << "the shop offered the role again";
+    ASSERT_TRUE(offer->numOwnedTxt->GetNode().ActiveInHierarchy());
+    Look("shop-card-in-chinese");
+
+    engine::Node* buyLabel = offer->buyBtn->GetNode().Find("Label");
+    ASSERT_NE(buyLabel, nullptr);
+    std::vector<engine::Text*> texts{offer->nameTxt.Get(), offer->numOwnedTxt.Get(),
+                                     buyLabel->GetComponent<engine::Text>()};
+    for (ShopFateItem* fate : offer->FateItems()) {
+        if (fate->GetNode().ActiveInHierarchy()) texts.push_back(fate->nameTxt.Get());
+    }
+    ASSERT_GE(texts.size(), 4u) << "a fate row at least";
+    driver_->Layout();
+    const engine::RgbaImage drawn = RenderFrame();
+    for (engine::Text* text : texts) {
+        ASSERT_NE(text, nullptr);
+        const std::string said = text->GetText();
+        SCOPED_TRACE(text->GetNode().Path() + " \"" + said + "\" in " + text->Font());
+        const std::vector<char32_t> characters = Characters(said);
+        EXPECT_TRUE(std::any_of(characters.begin(), characters.end(), [](char32_t c) { return c >= 0x4E00; }))
+            << "Chinese words";
+        const engine::FontRegistry::Entry* font = engine::FontRegistry::Find(text->Font());
+        ASSERT_NE(font, nullptr);
+        const std::shared_ptr<TTF_Font> opened = font->Open(text->FontSize());
+        ASSERT_NE(opened, nullptr);
+        for (char32_t c : characters) {
+            EXPECT_TRUE(TTF_GlyphIsProvided32(opened.get(), static_cast<Uint32>(c))) << "U+" << std::hex << static_cast<unsigned>(c);
+        }
+        const std::string chosen = text->Font();
+        text->SetFont("Fonts/font_eu");
+        const engine::RgbaImage boxes = RenderFrame();
+        text->SetFont(chosen);
+        EXPECT_GT(DifferentIn(drawn, boxes, ScreenRect(text->GetNode())), 20) << "drawn as the Latin font's boxes";
+    }
 }
 
 }  // namespace
