@@ -248,16 +248,17 @@ void RoleDetailUI::OnClickCallup() {
     if (!quote) return;
     ResourceDialogUI* dialog = UIManager::Open<ResourceDialogUI>();
     if (!dialog) return;
-    // The dialog keeps the quote; it finds the shop again when confirmed, so a
-    // dialog left open past the battle calls up nothing.
+    // The dialog keeps the quote: it may outlive the panel.
     dialog->Setup(
         Localization::GetText("UI_Callup"), Localization::GetText("UI_Callup_Content"),
         Localization::GetText("UI_Callup"), quote->price, mode->GetRunStats().GetCoin(),
-        [roleId = quote->roleId, price = quote->price] {
-            if (BattleShopSystem* current = BattleRuntime::GetSystem<BattleShopSystem>()) current->CallUp(roleId, price);
-            return true;
-        },
-        nullptr, CurrencyType::GameGold, false);
+        [roleId = quote->roleId, price = quote->price] { return ConfirmCallup(roleId, price); }, nullptr,
+        CurrencyType::GameGold, false);
+}
+
+bool RoleDetailUI::ConfirmCallup(const std::string& roleId, int price) {
+    if (BattleShopSystem* shop = BattleRuntime::GetSystem<BattleShopSystem>()) shop->CallUp(roleId, price);
+    return true;
 }
 
 }  // namespace quillfen

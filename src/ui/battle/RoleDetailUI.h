@@ -24,6 +24,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     void OnClickSell();
     bool ConfirmSell();
     void OnClickCallup();
+    // The call-up dialog's confirm, with the role id and price the dialog was
+    // opened with; it finds the shop again, so a dialog left open past the
+    // battle calls up nothing. True: the dialog closes whatever the shop did.
+    static bool ConfirmCallup(const std::string& roleId, int price);
     void OnEquipmentChanged(const std::shared_ptr<RoleEntity>& role, int slot);
 
     const std::shared_ptr<RoleEntity>& Role() const { return role; }

@@ -85,7 +85,7 @@ void SkillDetailUI::Place(engine::Vector3 position, bool fit) {
                           1.0f, FadeSeconds)
         .SetTarget(group);
     LayoutBox();
-    repositionPending = true;
+    RequestReposition();
     if (!fit) {
         engine::Node* frame = Frame();
         const engine::Vector3 p = frame ? frame->InverseTransformPoint(position) : position;
@@ -128,6 +128,10 @@ void SkillDetailUI::Reposition() {
     if (size.x > -at.x) x -= size.x;
     group->GetNode().SetLocalPosition({x, y, 0.0f});
     repositionPending = false;
+}
+
+void SkillDetailUI::RequestReposition() {
+    repositionPending = true;
 }
 
 void SkillDetailUI::OnClickClose() {

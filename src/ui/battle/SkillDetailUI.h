@@ -71,6 +71,8 @@ private:
     void Place(engine::Vector3 position, bool fit);
     void LayoutBox();
     void Reposition();
+    // The box is placed with its fitting on the next frame, once its texts have their height.
+    void RequestReposition();
 
     engine::Vector3 anchorPosition{};
     bool fitInFrame = false;

@@ -63,10 +63,8 @@ void EquipRoleUI::Setup(const std::shared_ptr<EquipmentItem>& equipment) {
     equipment_parts::StopFade(frameCanvas.Get());
     equipment_ = equipment;
     usedRows_ = 0;
-    const BoardSystem* board = equipment_parts::Battle<BoardSystem>();
-    static const std::vector<IBoardCell*> none;
-    BuildRows(board ? board->GetPlayerCells() : none, fieldParent.Get(), fieldTitle.Get());
-    BuildRows(board ? board->GetKeepCells() : none, keepParent.Get(), keepTitle.Get());
+    BuildFieldRows();
+    BuildKeepRows();
     // Rows of an earlier, longer list would still show roles that may be gone: they are hidden.
     for (std::size_t i = static_cast<std::size_t>(usedRows_); i < rows_.size(); ++i) {
         if (EquipRoleItem* row = rows_[i].Get()) row->GetNode().SetActive(false);
@@ -106,6 +104,20 @@ EquipRoleItem* EquipRoleUI::NextRow() {
     auto* row = node->GetComponent<EquipRoleItem>();
     rows_.emplace_back(row);
     return row;
+}
+
+namespace {
+const std::vector<IBoardCell*> kNoCells;
+}  // namespace
+
+void EquipRoleUI::BuildFieldRows() {
+    const BoardSystem* board = equipment_parts::Battle<BoardSystem>();
+    BuildRows(board ? board->GetPlayerCells() : kNoCells, fieldParent.Get(), fieldTitle.Get());
+}
+
+void EquipRoleUI::BuildKeepRows() {
+    const BoardSystem* board = equipment_parts::Battle<BoardSystem>();
+    BuildRows(board ? board->GetKeepCells() : kNoCells, keepParent.Get(), keepTitle.Get());
 }
 
 void EquipRoleUI::BuildRows(const std::vector<IBoardCell*>& cells, engine::RectTransform* parent, engine::Node* title) {

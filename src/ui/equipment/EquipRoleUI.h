@@ -54,6 +54,10 @@ public:
 
 private:
     ButtonBindings buttons_;
+    // The board section, then the bench section: the bench's rows follow on from the board's.
+    void BuildFieldRows();
+    void BuildKeepRows();
+    // One section: a row per cell that holds a role, its title shown when it has one, its height fitted.
     void BuildRows(const std::vector<IBoardCell*>& cells, engine::RectTransform* parent, engine::Node* title);
     EquipRoleItem* NextRow();
     void HideAllRowButtons();

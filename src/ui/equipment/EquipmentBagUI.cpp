@@ -19,6 +19,10 @@
 namespace quillfen {
 
 void BagItemSellAction::Sell() const {
+    EquipmentBagUI::SellItem(item);
+}
+
+void EquipmentBagUI::SellItem(const std::shared_ptr<EquipmentItem>& item) {
     EquipmentSystem* system = equipment_parts::Battle<EquipmentSystem>();
     if (system && item && system->RemoveFromBag(item)) {
         if (IModeCoins* coins = equipment_parts::Coins()) coins->GainCoin(item->GetCfg().sellPrice);

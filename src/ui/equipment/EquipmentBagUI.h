@@ -27,8 +27,8 @@ class EquipmentBagShopGroup;
 class EquipmentItem;
 class EquipmentSystem;
 
-// The sell action of one tapped bag item: it takes the item out of the bag and pays for it only when it was
-// still there, so a second tap or a stale popup never pays twice.
+// The sell action of one tapped bag item, kept by the detail popup: it sells that item
+// (EquipmentBagUI::SellItem).
 struct BagItemSellAction {
     std::shared_ptr<EquipmentItem> item;
     void Sell() const;
@@ -53,6 +53,10 @@ public:
     void OnBagItemAdded(int index);
     void OnBagItemRemoved(int index);
     bool OnClickBagItem(engine::Node* cell, const std::shared_ptr<EquipmentItem>& held);
+    // Sells a bag item: it takes the item out of the bag and pays for it only when it was still there, so a
+    // second tap or a stale popup never pays twice; then the role list offers nothing and the detail popup
+    // closes. It needs no bag screen: the popup may outlive it.
+    static void SellItem(const std::shared_ptr<EquipmentItem>& item);
 
     engine::RecyclingList* List() const { return list_.Get(); }
 

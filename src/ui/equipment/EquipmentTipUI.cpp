@@ -31,7 +31,7 @@ void EquipmentTipUI::BindReferences(engine::PrefabReferences& r) {
 }
 
 void EquipmentTipUI::Awake() {
-    if (TextVerticalSizeFitter* fitter = effectFitter.Get()) fitter->onResize = [this] { placePending_ = true; };
+    if (TextVerticalSizeFitter* fitter = effectFitter.Get()) fitter->onResize = [this] { OnEffectResized(); };
     if (EventThroughView* area = closeArea.Get()) {
         engine::ComponentRef<EquipmentTipUI> self(this);
         area->PointerClick = [self](engine::Node*, engine::PointerEventData&) {
@@ -62,6 +62,10 @@ void EquipmentTipUI::ShowAt(engine::Vector3 worldPosition) {
     // A visible panel may be fading out to close: stopping that fade cancels the close too.
     if (group && group->Alpha() >= 0.01f) equipment_parts::StopFade(group);
     equipment_parts::Fade(group, 1.0f);
+}
+
+void EquipmentTipUI::OnEffectResized() {
+    placePending_ = true;
 }
 
 void EquipmentTipUI::PlacePanel() {

@@ -56,6 +56,8 @@ public:
 private:
     void ShowAt(engine::Vector3 worldPosition);
     void PlacePanel();
+    // The effect text took its height: the panel is placed at the next frame.
+    void OnEffectResized();
 
     bool placePending_ = false;
     engine::Vector3 anchorPosition_{};

@@ -10,7 +10,12 @@ void TextVerticalSizeFitter::Update(float /*deltaSeconds*/) {
         return;
     }
     if (!dirty_) return;
+    // Cleared first: an onResize that marks the fitter again gets a resize on the next frame.
     dirty_ = false;
+    Resize();
+}
+
+void TextVerticalSizeFitter::Resize() {
     engine::Text* text = GetNode().GetComponent<engine::Text>();
     engine::RectTransform* rect = engine::RectTransform::Of(NodePtr());
     if (!text || !rect) return;

@@ -23,6 +23,8 @@ public:
     void Update(float deltaSeconds) override;
 
     void SetDirty() { dirty_ = true; }
+    // Sets the rectangle's height to the text's preferred height (the width kept), then runs onResize.
+    void Resize();
     // Test seam: the fitter tests check a change waits for the next layout.
     bool IsDirty() const { return dirty_; }
 

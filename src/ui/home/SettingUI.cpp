@@ -144,15 +144,15 @@ void SettingUI::OnClickRestart() {
     const char* key = mode == GameMode::Explore ? "UI_GameUP_Alert" : "UI_EndlessGiveUp";
     if (auto* dialog = UIManager::Open<CommonDialogUI>()) {
         dialog->Setup2ButtonDialog(
-            Localization::GetText("UI_Prompt"), Localization::GetText(key),
-            [] {
-                if (HomeServices* flow = HomeServices::InLobby("restartRun")) flow->RestartRun();
-                UIManager::Close<SettingUI>();
-                return true;
-            },
-            nullptr);
+            Localization::GetText("UI_Prompt"), Localization::GetText(key), [] { return ConfirmRestart(); }, nullptr);
     }
     Close();
+}
+
+bool SettingUI::ConfirmRestart() {
+    if (HomeServices* flow = HomeServices::InLobby("restartRun")) flow->RestartRun();
+    UIManager::Close<SettingUI>();
+    return true;
 }
 
 const char* SettingUI::ReturnLobbyQuestion() {

@@ -47,6 +47,9 @@ public:
     void OnClickAudioToggle(bool on);
     void OnClickColorToggle(bool on);
     void OnClickRestart();
+    // The give-up dialog's OK: the run is given up and a settings screen still open closes; true closes the
+    // dialog. It reaches no screen of its own, so it holds when the screen has closed before the answer.
+    static bool ConfirmRestart();
     void OnClickReturnLobby();
     void OnGiftTouch();
     void OpenPrivacyPolicy();

@@ -61,7 +61,7 @@ void RoleDeckEditGroup::Create() {
         if (!node.GetComponent<engine::RectMask2D>()) node.AddComponent<engine::RectMask2D>();
         scroll->SetViewport(view);
         scroll->SetContent(deckContent.Get());
-        buttons_.Scrolled(scroll, [this](engine::Vector2) { PlaceAddDeckButton(); });
+        buttons_.Scrolled(scroll, [this](engine::Vector2 position) { OnDeckScrolled(position); });
     }
     // A deck has no upper size: its cards scroll.
     engine::Node* cards = deckCardContent.Get();
@@ -119,7 +119,7 @@ RoleDeckItem* RoleDeckEditGroup::MakeDeckEntry(std::int32_t deckId, const std::s
     RoleDeckItem* entry = MakeFrom(deckItemTmpl, deckContent ? &deckContent->GetNode() : nullptr);
     if (!entry) return nullptr;
     entry->Setup(deckId, name);
-    entry->ClickEvent = [this](engine::Node&, RoleDeckItem& item) { OnDeckItemClicked(item); };
+    entry->ClickEvent = [this](engine::Node& node, RoleDeckItem& item) { OpenDeck(node, item); };
     return entry;
 }
 
@@ -166,6 +166,14 @@ void RoleDeckEditGroup::PlaceAddDeckButton() {
     const float half = buttonRect->SizeDelta().y / 2.0f;
     buttonRect->SetAnchoredPosition(
         {buttonRect->AnchoredPosition().x, std::max(half - height / 2.0f, top - used - half)});
+}
+
+void RoleDeckEditGroup::OnDeckScrolled(engine::Vector2 /*position*/) {
+    PlaceAddDeckButton();
+}
+
+void RoleDeckEditGroup::OpenDeck(engine::Node& /*entryNode*/, RoleDeckItem& entry) {
+    OnDeckItemClicked(entry);
 }
 
 void RoleDeckEditGroup::OnDeckItemClicked(RoleDeckItem& entry) {
@@ -284,32 +292,51 @@ void RoleDeckEditGroup::OnDeckTopClicked() {
 void RoleDeckEditGroup::ExitEditCheck(std::function<void()> then) {
     const DeckSystem* decks = LobbySystems::Get<DeckSystem>();
     if (!decks || !decks->IsEdited()) {
-        ExitDeckEdit();
+        LeaveEdit();
         if (then) then();
         return;
     }
     CommonDialogUI* dialog = UIManager::Open<CommonDialogUI>();
     if (!dialog) return;
-    // The dialog may outlive the panel (the screen closed beneath it): each answer checks first.
+    // The dialog may outlive the panel (the screen closed beneath it): an answer then changes nothing.
     const engine::ComponentRef<RoleDeckEditGroup> self(this);
     dialog->Setup2ButtonDialog(
         Localization::GetText("UI_Prompt"), Localization::GetText("UI_IsSave"),
         [self, then] {
             RoleDeckEditGroup* group = self.Get();
-            DeckSystem* system = LobbySystems::GetSystem<DeckSystem>();
-            if (group && system && system->TrySaveDeck()) {
-                group->ExitDeckEdit();
-                if (then) then();
-            }
-            return true;
+            return !group || group->SaveAndLeave(then);
         },
         [self, then] {
-            if (RoleDeckEditGroup* group = self.Get()) {
-                group->ExitDeckEdit();
-                if (then) then();
-            }
-            return true;
+            RoleDeckEditGroup* group = self.Get();
+            return !group || group->DiscardAndLeave(then);
         });
+}
+
+bool RoleDeckEditGroup::SaveAndLeave(const std::function<void()>& then) {
+    SaveAndExit(then);
+    return true;
+}
+
+bool RoleDeckEditGroup::DiscardAndLeave(const std::function<void()>& then) {
+    DiscardAndExit(then);
+    return true;
+}
+
+void RoleDeckEditGroup::SaveAndExit(const std::function<void()>& then) {
+    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
+    // A deck short of a tier is refused (the deck system's tip): editing goes on.
+    if (!decks || !decks->TrySaveDeck()) return;
+    LeaveEdit();
+    if (then) then();
+}
+
+void RoleDeckEditGroup::DiscardAndExit(const std::function<void()>& then) {
+    LeaveEdit();
+    if (then) then();
+}
+
+void RoleDeckEditGroup::LeaveEdit() {
+    ExitDeckEdit();
 }
 
 void RoleDeckEditGroup::ExitDeckEdit() {
@@ -340,9 +367,13 @@ void RoleDeckEditGroup::OnClickAddDeck() {
         Localization::GetText("UI_Purchase"), decks->GetDeckSlotPrice(), currency->GetGems(),
         [self] {
             RoleDeckEditGroup* group = self.Get();
-            return !group || group->ConfirmBuyDeckSlot();
+            return !group || group->ConfirmBuyDeck();
         },
         {}, CurrencyType::Gem, true);
+}
+
+bool RoleDeckEditGroup::ConfirmBuyDeck() {
+    return ConfirmBuyDeckSlot();
 }
 
 bool RoleDeckEditGroup::ConfirmBuyDeckSlot() {
@@ -366,9 +397,13 @@ bool RoleDeckEditGroup::ConfirmBuyDeckSlot() {
         return false;
     }
     newDeck_.Stop();
-    newDeck_ = engine::StartRoutine(*this, AddNewDeckRoutine(*id));
+    newDeck_ = engine::StartRoutine(*this, NewDeckRoutine(*id));
     if (!decks->CanCreateDeck()) HideAddButton();
     return true;
+}
+
+engine::Routine RoleDeckEditGroup::NewDeckRoutine(std::int32_t deckId) {
+    return AddNewDeckRoutine(deckId);
 }
 
 engine::Routine RoleDeckEditGroup::AddNewDeckRoutine(std::int32_t deckId) {
@@ -377,7 +412,7 @@ engine::Routine RoleDeckEditGroup::AddNewDeckRoutine(std::int32_t deckId) {
     RoleDeckItem* entry = MakeFrom(deckItemTmpl, deckContent ? &deckContent->GetNode() : nullptr);
     if (!entry || !deck) co_return;
     entry->SetupNewDeck(deckId, deck->name);
-    entry->ClickEvent = [this](engine::Node&, RoleDeckItem& item) { OnDeckItemClicked(item); };
+    entry->ClickEvent = [this](engine::Node& node, RoleDeckItem& item) { OpenDeck(node, item); };
     deckviews::FitGridHeight(deckContent.Get(), decks->GetDecks().size());
     PlaceAddDeckButton();
     co_await engine::NextFrame{};

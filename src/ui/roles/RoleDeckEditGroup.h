@@ -59,18 +59,32 @@ public:
     // Ends editing, asking first whether to save a changed deck; `then` runs
     // once editing has ended (not when the player stays in it).
     void ExitEditCheck(std::function<void()> then);
+    // The save prompt's answers, each true (the prompt closes). Save stores a
+    // deck that holds every tier's least and then leaves editing and runs
+    // `then`; a deck short of a tier stays open for editing and `then` does
+    // not run. Discard drops the working copy, leaves editing and runs `then`.
+    bool SaveAndLeave(const std::function<void()>& then);
+    bool DiscardAndLeave(const std::function<void()>& then);
+    // Back to the deck list: the edited deck's cards and header go and the
+    // deck system drops its working copy.
+    void LeaveEdit();
 
     void OnClickSaveDeck();
     void OnClickDeckReturn();
     void OnClickAddDeck();
     // The purchase dialog's confirm: false (the dialog stays) when the gems
     // the player has now fall short of the price.
+    bool ConfirmBuyDeck();
     bool ConfirmBuyDeckSlot();
+    // A deck entry's tap: opens that deck for editing.
+    void OpenDeck(engine::Node& entryNode, RoleDeckItem& entry);
     void OnDeckItemClicked(RoleDeckItem& entry);
     void OnDeckTopClicked();
     void OnDeckCardClicked(RoleDeckCardItem& card);
     void OnRareItemClicked(engine::Node& row, RoleDeckRareItem& item);
     void PlaceAddDeckButton();
+    // The deck list scrolled: the add button follows (the scroll value is not read).
+    void OnDeckScrolled(engine::Vector2 position);
 
     // The header entry of the edited deck (null outside editing).
     RoleDeckItem* CardTop() const { return cardTop_.Get(); }
@@ -103,6 +117,8 @@ private:
     RoleDeckItem* MakeDeckEntry(std::int32_t deckId, const std::string& name);
     void MakeCard(const std::string& roleId);
     void EnterDeckEdit();
+    void SaveAndExit(const std::function<void()>& then);
+    void DiscardAndExit(const std::function<void()>& then);
     void ExitDeckEdit();
     void ShowDeckCardList(bool shown);
     void RefreshCardNum();
@@ -110,6 +126,8 @@ private:
     void HideAddButton();
     void OnDeckRoleAdded(std::int32_t deckId, const std::string& roleId);
     void OnDeckRoleRemoved(std::int32_t deckId, const std::string& roleId);
+    // The bought deck's entry at the end of the list, then, a frame later, the list one row on.
+    engine::Routine NewDeckRoutine(std::int32_t deckId);
     engine::Routine AddNewDeckRoutine(std::int32_t deckId);
 
     engine::ComponentRef<RoleDeckItem> cardTop_;

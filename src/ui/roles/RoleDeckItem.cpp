@@ -92,6 +92,9 @@ void RoleDeckItem::SetupCardTop(const std::string& name) {
 
 void RoleDeckItem::SetupNewDeck(std::int32_t deckId, const std::string& name) {
     Setup(deckId, name);
+    buttons_.Clear();
+    buttons_.Click(renameDeckBtn.Get(), [this] { OnClickRenameBtn(); });
+    buttons_.EndEdit(renameField.Get(), [this](const std::string& text) { OnNewDeckEndEdit(text); });
     OpenField();
 }
 
@@ -125,6 +128,11 @@ void RoleDeckItem::OnClickTopBtn() {
 void RoleDeckItem::OnClickRenameBtn() {
     UIManager::PlaySound("UI_CommonOpen");
     OpenField();
+}
+
+void RoleDeckItem::OnNewDeckEndEdit(const std::string& text) {
+    OnRenameEndEdit(text);
+    Setup(deckId_, deckName_);
 }
 
 void RoleDeckItem::OnRenameEndEdit(const std::string& text) {

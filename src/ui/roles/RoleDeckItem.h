@@ -47,6 +47,10 @@ public:
     void OnClickTopBtn();
     void OnClickRenameBtn();
     void OnRenameEndEdit(const std::string& text);
+    // The bought deck's first name input ends: a blank input keeps the default
+    // name it was bought under, other text renames it; from then on the entry
+    // is a list entry like the others.
+    void OnNewDeckEndEdit(const std::string& text);
 
     std::int32_t ID() const { return deckId_; }
     const std::string& Name() const { return deckName_; }

@@ -185,6 +185,10 @@ void RoleDeckUI::OnAllFatesToggleChanged(bool isOn) {
     if (!isOn) return;
     selectedFates_.clear();
     RefreshRoleGrid();
+    ClearFateToggles();
+}
+
+void RoleDeckUI::ClearFateToggles() {
     clearingFateToggles_ = true;
     for (RoleDeckFateItem* item : activeFateItems_) {
         if (engine::Toggle* toggle = item->toggle.Get()) toggle->SetIsOn(false);

@@ -68,6 +68,8 @@ private:
     void RefreshRoleGrid();
     void OnFateToggleChanged();
     void OnAllFatesToggleChanged(bool isOn);
+    // Switches every fate toggle off; their change handlers stand aside meanwhile.
+    void ClearFateToggles();
     void OnRoleProgressChanged(const std::string& key);
     void OnDeckEditBegan(std::int32_t deckId);
     void HideSelectGroup();

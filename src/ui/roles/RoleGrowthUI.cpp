@@ -91,14 +91,27 @@ void RoleGrowthUI::RefreshRole() {
     if (!role_) return;
     if (RolePropretyGroup* panel = propretyGroup.Get()) panel->Setup(*role_, CollectionLevel(*role_));
     if (RoleSkillGroup* panel = skillGroup.Get()) panel->Setup(*role_);
-    RoleModelLoader::Load(model_, roleModelPoint.Get(), modelRotatiionView.Get(), *role_);
-    RoleModelLoader::ShowPortrait(rolePortrait.Get(), *role_);
+    LoadModel();
     PlayShowEffects();
     if (RadarView* radar = raderView.Get()) {
         const RoleUpgradeCfg* growth = ConfigTables::Get<RoleUpgradeCfg>(role_->className);
         radar->values = growth ? growth->radarValues : std::vector<float>{};
         radar->SetVerticesDirty();
     }
+}
+
+void RoleGrowthUI::LoadModel() {
+    RoleModelLoader::Load(model_, roleModelPoint.Get(), modelRotatiionView.Get(), *role_);
+    if (engine::Node* model = model_.Get()) SetLayerRecursive(*model);
+    RoleModelLoader::ShowPortrait(rolePortrait.Get(), *role_);
+}
+
+void RoleGrowthUI::SetLayerRecursive(engine::Node& /*model*/) {
+    // The engine keeps no render layers: a model draws as the scene draws it, so there is nothing to move.
+}
+
+void RoleGrowthUI::ShowLevelSelect() {
+    if (engine::Node* marker = levelSelect.Get()) marker->SetActive(true);
 }
 
 void RoleGrowthUI::PlayShowEffects() {
@@ -186,15 +199,14 @@ bool RoleGrowthUI::OnLevelViewClicked(engine::Node* node, const RoleCfg* picked)
     if (index == selectedIndex_) return true;
     if (engine::Node* marker = levelSelect.Get()) marker->SetActive(false);
     selectedIndex_ = index;
-    const engine::NodeHandle marker = levelSelect;
+    const engine::ComponentRef<RoleGrowthUI> self(this);
     for (int k = 0; k < count; ++k) {
         engine::Node* view = levelViews_[static_cast<std::size_t>((index + k) % count)].Get();
         if (!view) continue;
         engine::TweenManager::Shared().KillTarget(*view);
-        engine::Tweens::LocalMove(*view, levelSlots_[static_cast<std::size_t>(k)], kStarMoveSeconds)
-            .OnComplete([marker] {
-                if (engine::Node* shown = marker.Get()) shown->SetActive(true);
-            });
+        engine::Tweens::LocalMove(*view, levelSlots_[static_cast<std::size_t>(k)], kStarMoveSeconds).OnComplete([self] {
+            if (RoleGrowthUI* screen = self.Get()) screen->ShowLevelSelect();
+        });
     }
     RefreshRole();
     return true;

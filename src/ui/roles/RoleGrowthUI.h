@@ -79,6 +79,13 @@ public:
 
 private:
     void RefreshRole();
+    // One model of the star on show at the model point (the previous one goes first), bound to the drag
+    // area, with the role's picture over its place.
+    void LoadModel();
+    // Moves a model and its descendants to the UI layer.
+    static void SetLayerRecursive(engine::Node& model);
+    // The centred star's marker comes back once a star's move has ended.
+    void ShowLevelSelect();
     void PlayShowEffects();
     void PlayEffect(engine::Node& effect) const;
     void BuildLevelViews();

@@ -67,7 +67,7 @@ void TalentItem::Setup(std::shared_ptr<TalentRecord> talent) {
     SetUnlocked(talents && talents->GetUnlockedRowCount() >= cfg_->tier);
     if (listeners_.Empty()) {
         listeners_.Add(TalentSystem::TalentChangedEvent, this, &TalentItem::OnTalentLevelChanged);
-        listeners_.Add(TalentSystem::RowsChangedEvent, this, &TalentItem::OnUnlockedTiersChanged);
+        listeners_.Add(TalentSystem::RowsChangedEvent, this, &TalentItem::OnTierChanged);
     }
 }
 
@@ -105,7 +105,7 @@ void TalentItem::OnTalentLevelChanged(const std::string& id, std::int32_t level)
     ShowLevel(level);
 }
 
-void TalentItem::OnUnlockedTiersChanged(std::int32_t now, std::int32_t before) {
+void TalentItem::OnTierChanged(std::int32_t now, std::int32_t before) {
     if (!cfg_) return;
     if (now >= cfg_->tier) {
         if (before < cfg_->tier) {

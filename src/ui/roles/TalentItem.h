@@ -67,7 +67,7 @@ private:
     // The new mark takes the level text's place while shown.
     void ShowNewMark(bool show);
     void OnTalentLevelChanged(const std::string& id, std::int32_t level);
-    void OnUnlockedTiersChanged(std::int32_t now, std::int32_t before);
+    void OnTierChanged(std::int32_t now, std::int32_t before);
     void StopListening();
 
     std::shared_ptr<TalentRecord> record_;

@@ -287,6 +287,89 @@ TEST_F(RoleDeckScreen, LeavingAChangedDeckAsksAndEachAnswerEndsAsThePlayerChose)
     EXPECT_EQ(Decks().FindDeck(id)->ids, stored);
 }
 
+// The save prompt's two answers, as the prompt runs them with the screen's
+// close as follow-up: saving keeps the edit only for a deck that holds every
+// tier's least, and only then leaves editing and runs the follow-up;
+// discarding drops the edit and always leaves. Both close the prompt.
+TEST_F(RoleDeckScreen, SaveAndLeaveKeepsACompleteEditAndDiscardAndLeaveDropsIt) {
+    struct Case {
+        const char* name;
+        bool save;
+        bool complete;  // the edited deck still holds every tier's least
+        bool kept;
+        bool left;
+    };
+    const Case cases[] = {
+        {"save, complete", true, true, true, true},
+        {"save, short of a tier", true, false, false, false},
+        {"discard", false, true, false, true},
+    };
+    const auto required = Decks().GetRequiredTierCounts();
+    for (const Case& c : cases) {
+        OpenUnits();
+        const std::int32_t id = Decks().GetDecks().front()->deckId;
+        const std::vector<std::string> stored = Decks().FindDeck(id)->ids;
+        OpenDeck(id);
+        // Complete: one role out of a tier above its least. Short: the top tier cut below its least.
+        std::map<int, int> tiers = DeckTiers(id);
+        std::vector<std::string> edited;
+        bool cut = false;
+        for (const std::string& roleId : stored) {
+            const int tier = CostOf(roleId);
+            const int least = required[std::size_t(tier - 1)];
+            const bool out = c.complete ? !cut && tiers[tier] > least : tier == 5 && tiers[tier] >= least;
+            if (!out) {
+                edited.push_back(roleId);
+                continue;
+            }
+            Decks().RemoveRole(roleId);
+            --tiers[tier];
+            cut = true;
+        }
+        ASSERT_TRUE(cut) << c.name;
+        ASSERT_TRUE(Decks().IsEdited()) << c.name;
+        lobby_->log.clear();
+        int followed = 0;
+        const auto then = [&followed] { ++followed; };
+        EXPECT_TRUE(c.save ? Editor().SaveAndLeave(then) : Editor().DiscardAndLeave(then)) << c.name;
+        Frame();
+        EXPECT_EQ(Decks().FindDeck(id)->ids, c.kept ? edited : stored) << c.name;
+        EXPECT_EQ(Editor().IsDeckEdit(), !c.left) << c.name;
+        EXPECT_EQ(Decks().IsEditing(), !c.left) << c.name;
+        EXPECT_EQ(followed, c.left ? 1 : 0) << c.name;
+        EXPECT_EQ(Editor().CardTop() == nullptr, c.left) << c.name;
+        if (c.save) {
+            EXPECT_EQ(Tips(), std::vector<std::string>{c.kept ? "tip T(UI_SaveSuc)" : "tip T(UI_Deck_SaveAlert)"})
+                << c.name;
+        }
+        ui_->CloseAll();
+        Frame();
+        Frame();
+    }
+}
+
+// A bought deck whose first name input ends blank keeps its default name and
+// becomes a list entry like the others: its rename button renames it.
+TEST_F(RoleDeckScreen, ABoughtDeckLeftUnnamedKeepsItsDefaultNameAndCanBeRenamedLater) {
+    OpenUnits();
+    SetGems(Decks().GetDeckSlotPrice());
+    Tap(Editor().addDeckBtn.Get());
+    Tap(dynamic_cast<ResourceDialogUI*>(ui_->Get("ResourceDialogUI"))->confirmBtn.Get());
+    const auto bought = Decks().GetDecks().back();
+    RoleDeckItem* entry = EntryOf(bought->deckId);
+    ASSERT_NE(entry, nullptr);
+    engine_->AdvanceSeconds(0.5);  // the dialog's close
+    Type(*entry, "");
+    EXPECT_FALSE(entry->Renaming());
+    EXPECT_EQ(bought->name, "T(UI_Deck_Default)");
+    EXPECT_EQ(TextOf(entry->nameText), "T(UI_Deck_Default)");
+    EXPECT_EQ(bought->ids, GlobalCfg::DefaultDeckRoleList());
+    Tap(entry->renameDeckBtn.Get());
+    Type(*entry, "Later");
+    EXPECT_EQ(bought->name, "Later");
+    EXPECT_EQ(TextOf(entry->nameText), "Later");
+}
+
 TEST_F(RoleDeckScreen, WithNoLobbyRunningItsPressesAreReportedAndOpeningIsNot) {
     // No lobby open: the units screen lays itself out quietly, but a deck press that has nothing to act
     // on is the missing join of the system it needed, never a button that silently does nothing.

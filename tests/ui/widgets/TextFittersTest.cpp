@@ -132,5 +132,24 @@ TEST_F(TextFitters, TheBoxFollowsItsTextAfterEachMark) {
     EXPECT_FLOAT_EQ(rect->Width(), kWidth);
 }
 
+// Resize itself needs no frame: the box takes its text's height at once
+// (width kept) and the callback runs, also when the box is too tall.
+TEST_F(TextFitters, ResizeSetsTheHeightFromTheTextAtOnce) {
+    for (const float start : {10.0f, 400.0f}) {
+        engine::Node* node = Place(Box("Effect", "A line of effect text that the tip shows", start, 24, "Fonts/font_eu",
+                                       ", {\"type\": \"TextVerticalSizeFitter\"}"));
+        auto* fitter = node->GetComponent<TextVerticalSizeFitter>();
+        auto* rect = engine::RectTransform::Of(node);
+        const float needs = node->GetComponent<engine::Text>()->PreferredHeight();
+        ASSERT_NE(needs, start);
+        int resizes = 0;
+        fitter->onResize = [&] { ++resizes; };
+        fitter->Resize();
+        EXPECT_FLOAT_EQ(rect->Height(), needs) << start;
+        EXPECT_FLOAT_EQ(rect->Width(), kWidth) << start;
+        EXPECT_EQ(resizes, 1) << start;
+    }
+}
+
 }  // namespace
 }  // namespace quillfen
