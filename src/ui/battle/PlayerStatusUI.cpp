@@ -159,6 +159,8 @@ void PlayerStatusUI::OnOpen() {
     listeners_.Add(EventIds::AdRewarded, this, &PlayerStatusUI::OnAdRewardPaid);
     listeners_.Add(RewardLandedKey, this, &PlayerStatusUI::OnRewardLanded);
     listeners_.Add(RoundEventKeys::RoundOverEnded, this, &PlayerStatusUI::RefreshWinLoss);
+    // The fight is decided when its rewards are handed out: the counts read it while the rewards are shown.
+    listeners_.Add(RoundEventKeys::RoundOverStarted, this, &PlayerStatusUI::RefreshWinLoss);
     listeners_.Add(BoardEventIds::BoardCountChanged, this, &PlayerStatusUI::RefreshBoardCount);
     listeners_.Add(RoundEventKeys::RoundSettleStarted, this, &PlayerStatusUI::OnSettleStarted);
 #if QUILLFEN_DEBUG_TOOLS
