@@ -161,6 +161,7 @@ void PlayerStatusUI::OnOpen() {
     listeners_.Add(RoundEventKeys::RoundOverEnded, this, &PlayerStatusUI::RefreshWinLoss);
     // The fight is decided when its rewards are handed out: the counts read it while the rewards are shown.
     listeners_.Add(RoundEventKeys::RoundOverStarted, this, &PlayerStatusUI::RefreshWinLoss);
+    listeners_.Add(RoundEventKeys::RoundOverEnded, this, &PlayerStatusUI::RefreshBoardCount);
     listeners_.Add(BoardEventIds::BoardCountChanged, this, &PlayerStatusUI::RefreshBoardCount);
     listeners_.Add(RoundEventKeys::RoundSettleStarted, this, &PlayerStatusUI::OnSettleStarted);
 #if QUILLFEN_DEBUG_TOOLS
@@ -292,6 +293,9 @@ void PlayerStatusUI::RefreshBoardCount() {
     const BattleWorld* world = World();
     engine::Text* text = chessNumTxt.Get();
     if (!world || !text) return;
+    // A level granted with the fight's rewards raises the room before the HUD shows that level: the count
+    // keeps the room of the level shown until the experience lands (or the round ends).
+    if (Settling()) return;
     // What stands on the board against its room, as the fight's trim will count it: over the room in the
     // warning colour.
     const BattleWorld::BoardRoom board = world->GetBoardRoom();
@@ -468,6 +472,7 @@ void PlayerStatusUI::OnRewardLanded(BattleItemType type, int count) {
             } else {
                 ShowExpProgress(shownLevel, shownExp);
             }
+            RefreshBoardCount();
             break;
         }
         case BattleItemType::Coin:

@@ -673,8 +673,8 @@ TEST_F(ScreensTellTheRulesTest, ASaleAtTheCoinCapSaysWhatTheCapKeepsBackBeforeTh
     ASSERT_NO_FATAL_FAILURE(Tap(question->closeBtn.Get(), 0.5));
 }
 
-// While the fight's rewards are shown over the HUD, its won and lost counts and its board count already read
-// the fight just played and the board as it stands, as the board's own counter does.
+// While the fight's rewards are shown over the HUD, its won and lost counts read the fight just played, and its
+// board count the room of the level it shows; in the shop phase the count is the board's own counter's.
 TEST_F(ScreensTellTheRulesTest, TheHudsCountsReadTheFightJustPlayedWhileItsRewardsAreShown) {
     ASSERT_NO_FATAL_FAILURE(IntoARun());
     auto* board = BattleRuntime::GetSystem<BoardSystem>();
@@ -689,6 +689,7 @@ TEST_F(ScreensTellTheRulesTest, TheHudsCountsReadTheFightJustPlayedWhileItsRewar
         const BattleWorld::BoardRoom room = world->GetBoardRoom();
         return std::to_string(room.standing) + "/" + std::to_string(room.room);
     };
+    int levelsGained = 0;
     for (int fight = 0; fight < 3; ++fight) {
         SCOPED_TRACE("fight " + std::to_string(fight + 1));
         // The first fight with an empty board (lost at once); then a role placed for each.
@@ -705,6 +706,8 @@ TEST_F(ScreensTellTheRulesTest, TheHudsCountsReadTheFightJustPlayedWhileItsRewar
         EXPECT_EQ(status->chessNumTxt->GetText(), boardNow()) << "the shop phase";
         EXPECT_EQ(status->chessNumTxt->GetText(),
                   infos.front()->curTxt->GetText() + "/" + infos.front()->maxTxt->GetText());
+        const std::string levelBefore = status->levelTxt->GetText();
+        const std::string boardBefore = status->chessNumTxt->GetText();
         ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.5));
         if (auto* question = Screen<CommonDialogUI>()) {
             ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.5));
@@ -716,7 +719,14 @@ TEST_F(ScreensTellTheRulesTest, TheHudsCountsReadTheFightJustPlayedWhileItsRewar
         const RunStats& stats = mode->GetRunStats();
         EXPECT_EQ(status->lossNumTxt->GetText(), std::to_string(stats.GetAllLoseCount()));
         EXPECT_EQ(status->winNumTxt->GetText(), std::to_string(stats.GetAllWinCount()));
-        EXPECT_EQ(status->chessNumTxt->GetText(), boardNow()) << "the rewards";
+        // A level among the rewards raises the board's room only once its experience has landed on the HUD:
+        // until then the count reads the room of the level the HUD shows.
+        if (status->levelTxt->GetText() == levelBefore) {
+            EXPECT_EQ(status->chessNumTxt->GetText(), boardBefore) << "the rewards, at " << levelBefore;
+        } else {
+            EXPECT_EQ(status->chessNumTxt->GetText(), boardNow()) << "the rewards";
+        }
+        levelsGained += status->levelTxt->GetText() == levelBefore && boardBefore != boardNow() ? 1 : 0;
         engine::Node* mask = Screen<FightRewardsUI>()->GetNode().Find(FightRewardsUI::MaskPath);
         ASSERT_NE(mask, nullptr);
         ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
@@ -728,6 +738,7 @@ TEST_F(ScreensTellTheRulesTest, TheHudsCountsReadTheFightJustPlayedWhileItsRewar
         EXPECT_EQ(status->chessNumTxt->GetText(),
                   infos.front()->curTxt->GetText() + "/" + infos.front()->maxTxt->GetText());
     }
+    EXPECT_GT(levelsGained, 0) << "a fight's rewards raised the level, and with it the board's room";
 }
 
 }  // namespace
