@@ -229,7 +229,8 @@ void RoleDetailUI::OnClickSell() {
     // At the coin cap the question says what of the price the cap keeps back, as the sell area does.
     std::string prompt = Localization::GetText("UI_Sell_Prompt");
     if (BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>()) {
-        const std::string kept = BattleGroundInfo::SaleCapKeptText(mode->GetRunStats().GetCoin(), shop->GetSellPrice(*role));
+        const std::string kept =
+            BattleGroundInfo::SaleCapKeptText(mode->GetRunStats().GetCoin(), shop->GetSellPrice(*role));
         if (!kept.empty()) prompt += "\n" + kept;
     }
     dialog->Setup1ButtonDialog(Localization::GetText("UI_Prompt"), prompt,
