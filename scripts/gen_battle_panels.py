@@ -208,25 +208,27 @@ def damage_row():
     top_left = (0, 1)
     left = (0, 0.5)
     base = "Frame/Row/"
-    stars = [node("Star%d" % i, [rect(14, 14, 170 + 18 * i, 0, amin=left), image(STAR)])
+    # Two lines in the row: the role's own name and its total above, its stars and its bar below, so a long
+    # name reads whole and the bar never runs under the number.
+    stars = [node("Star%d" % i, [rect(12, 12, 18 + 16 * i, -13, amin=left), image(STAR)])
              for i in range(DAMAGE_STARS)]
     refs = {"nameTxt": base + "Name", "slider": base + "Bar", "fillRect": base + "Bar/Fill",
             "valueTxt": base + "Value", "starList": [base + "Stars/Star%d" % i for i in range(DAMAGE_STARS)]}
     return node("Row", [rect(DAMAGE_FRAME_W, DAMAGE_ROW_H, 0, 0, amin=top_left, pivot=top_left),
                         {"type": "DamageStatisticItem", "references": refs}], [
-        node("Name", [rect(150, 34, 18, 0, amin=left, pivot=left), text("", 22, "MiddleLeft")]),
+        node("Name", [rect(252, 24, 12, 5, amin=left, pivot=left), text("", 20, "MiddleLeft")]),
         node("Stars", [stretch()], stars),
         # The fill is stretched along the bar by the slider, from the left end to the fraction.
-        node("Bar", [rect(110, 14, 230, 0, amin=left, pivot=left), image(DAMAGE_TRACK),
+        node("Bar", [rect(304, 8, 64, -13, amin=left, pivot=left), image(DAMAGE_TRACK),
                      {"type": "Slider", "properties": {"minValue": 0, "maxValue": 1, "value": 0,
                                                        "interactable": False}}], [
             node("Fill", [stretch(), image(DAMAGE_FILL)]),
         ]),
-        node("Value", [rect(90, 34, -14, 0, amin=(1, 0.5), pivot=(1, 0.5)), text("", 22, "MiddleRight")]),
+        node("Value", [rect(100, 24, -12, 5, amin=(1, 0.5), pivot=(1, 0.5)), text("", 20, "MiddleRight")]),
     ])
 
 
-DAMAGE_TOP = -105
+DAMAGE_TOP = -125
 
 
 def damage_toggle(name, arrow, x):

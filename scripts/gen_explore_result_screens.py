@@ -298,9 +298,10 @@ def trader():
         ]),
     ], active=False)
     # The trader stands over the explore map, whose header (140 high at the top) keeps the run's income,
-    # interest, level, life and coins in sight: the panel and the screen's dimmed backdrop stay below it, and
-    # a clear frame over the whole window still keeps the player's hand off the map and the header's buttons.
-    panel = node("Panel", [rect(1600, 900, 0, -70), image(PANEL)], [
+    # interest, level, life and coins in sight and its Settings button in reach (to leave the run or give it
+    # up at a trader as elsewhere): the panel, the screen's dimmed backdrop and a clear frame that keeps the
+    # player's hand off the map's nodes all stay below the header.
+    panel = node("Panel", [rect(1600, 900, 0, 0), image(PANEL)], [
         # The title stands high enough that a good's tip, rising from its picture, stays below its words.
         node("Title", [rect(1400, 80, 0, 405), text("", 54, color=GOLD)]),
         node("Desc", [rect(1400, 100, 0, 260), text("", 32)]),
@@ -308,7 +309,8 @@ def trader():
         button("FinishBtn", "UI_Trader_Finish", 360, 100, -300, -370, color=BUTTON, size=38),
         ad,
     ])
-    frame = node("Frame", [stretch(), image(CLEAR, raycast=True)], [panel])
+    below_header = rect(0, -MAP_HEADER, 0, -MAP_HEADER // 2, amin=(0, 0), amax=(1, 1))
+    frame = node("Frame", [below_header, image(CLEAR, raycast=True)], [panel])
     refs = {
         "titleTxt": "Frame/Panel/Title",
         "desTxt": "Frame/Panel/Desc",

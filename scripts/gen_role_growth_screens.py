@@ -148,7 +148,9 @@ def role_growth_ui():
             skill_entry("Fate1", -40, True),
             skill_entry("Fate2", 160, True),
             skill_entry("Fate3", 360, True),
-            node("DetailPoint", [rect(10, 10, 0, 130)]),
+            # A tip grows up and right from here: beside the skill's icon, low under the skill row, so it stays
+            # clear of the properties above the row.
+            node("DetailPoint", [rect(10, 10, -285, -160)]),
         ]),
     ]
     refs = {"closeBtn": "Frame/CloseBtn", "nameTxt": "Frame/Name", "priceTxt": "Frame/Cost/Value",

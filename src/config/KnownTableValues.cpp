@@ -93,6 +93,8 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_BoardOverRoomSold",
         "UI_FightNoRoles",
         "UI_dialog_coinCapKept",
+        "UI_SellArea_CapKept",
+        "UI_Trader_InterestCap",
         "UI_ChapterCleared",
         "UI_RunGivenUp",
         "UI_NewerRoleBoard",

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleGroundInfo.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "battle/world/BattleMono.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/RoundEventKeys.h"
+#include "config/GlobalCfg.h"
 #include "config/RoleCfg.h"
 #include "core/EventIds.h"
 #include "core/Localization.h"
@@ -27,10 +29,24 @@ void BattleGroundInfo::BindReferences(engine::PrefabReferences& r) {
     r.Bind("curTxt", curTxt);
     r.Bind("maxTxt", maxTxt);
     r.Bind("priceTxt", priceTxt);
+    r.Bind("sellTxt", sellTxt);
+}
+
+int BattleGroundInfo::SaleCapKept(int coins, int price) {
+    if (price <= 0) return 0;
+    if (coins > GlobalCfg::MaxCoin - 1) return price;
+    return std::clamp(coins + price - GlobalCfg::MaxCoin, 0, price);
+}
+
+std::string BattleGroundInfo::SaleCapKeptText(int coins, int price) {
+    const int kept = SaleCapKept(coins, price);
+    if (kept <= 0) return {};
+    return LocalizedText::Format(SellCapKeptKey, {std::to_string(GlobalCfg::MaxCoin), std::to_string(kept)});
 }
 
 void BattleGroundInfo::Start() {
     SetSellAreaShown(false);
+    if (engine::Text* text = sellTxt.Get()) text->SetText(Localization::GetText(SellAreaKey));
     if (BoardSystem* board = BattleRuntime::GetOptionalSystem<BoardSystem>(); board && sellGroup) {
         board->RegisterCell(CellKind::sale, *sellGroup.Get(), 0);
     } else {
@@ -102,6 +118,10 @@ void BattleGroundInfo::ShowSellArea(const std::shared_ptr<RoleEntity>& role) {
     const BattleShopSystem* shop = BattleRuntime::GetOptionalSystem<BattleShopSystem>();
     if (role && shop) price = shop->GetSellPrice(*role);
     if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price));
+    // At the coin cap a sale pays less than its price, or nothing: the area says so before the drop.
+    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>();
+    const std::string kept = mode ? SaleCapKeptText(mode->GetRunStats().GetCoin(), price) : std::string{};
+    if (engine::Text* text = sellTxt.Get()) text->SetText(kept.empty() ? Localization::GetText(SellAreaKey) : kept);
 }
 
 void BattleGroundInfo::HideSellArea() {

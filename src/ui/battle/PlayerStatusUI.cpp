@@ -159,6 +159,9 @@ void PlayerStatusUI::OnOpen() {
     listeners_.Add(EventIds::AdRewarded, this, &PlayerStatusUI::OnAdRewardPaid);
     listeners_.Add(RewardLandedKey, this, &PlayerStatusUI::OnRewardLanded);
     listeners_.Add(RoundEventKeys::RoundOverEnded, this, &PlayerStatusUI::RefreshWinLoss);
+    // The fight is decided when its rewards are handed out: the counts read it while the rewards are shown.
+    listeners_.Add(RoundEventKeys::RoundOverStarted, this, &PlayerStatusUI::RefreshWinLoss);
+    listeners_.Add(RoundEventKeys::RoundOverEnded, this, &PlayerStatusUI::RefreshBoardCount);
     listeners_.Add(BoardEventIds::BoardCountChanged, this, &PlayerStatusUI::RefreshBoardCount);
     listeners_.Add(RoundEventKeys::RoundSettleStarted, this, &PlayerStatusUI::OnSettleStarted);
 #if QUILLFEN_DEBUG_TOOLS
@@ -290,6 +293,9 @@ void PlayerStatusUI::RefreshBoardCount() {
     const BattleWorld* world = World();
     engine::Text* text = chessNumTxt.Get();
     if (!world || !text) return;
+    // A level granted with the fight's rewards raises the room before the HUD shows that level: the count
+    // keeps the room of the level shown until the experience lands (or the round ends).
+    if (Settling()) return;
     // What stands on the board against its room, as the fight's trim will count it: over the room in the
     // warning colour.
     const BattleWorld::BoardRoom board = world->GetBoardRoom();
@@ -466,6 +472,7 @@ void PlayerStatusUI::OnRewardLanded(BattleItemType type, int count) {
             } else {
                 ShowExpProgress(shownLevel, shownExp);
             }
+            RefreshBoardCount();
             break;
         }
         case BattleItemType::Coin:

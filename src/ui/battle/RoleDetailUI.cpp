@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "run/equipment/EquipmentEventKeys.h"
 #include "run/shop/BattleShopSystem.h"
+#include "ui/battle/BattleGroundInfo.h"
 #include "ui/equipment/EquipmentChoseUI.h"
 #include "ui/equipment/EquipmentSlotItem.h"
 #include "ui/framework/CommonDialogUI.h"
@@ -225,7 +226,14 @@ void RoleDetailUI::OnClickSell() {
     if (!dialog) return;
     engine::ComponentRef<RoleDetailUI> self(this);
     // A dialog that outlives the panel (the round ended meanwhile) sells nothing.
-    dialog->Setup1ButtonDialog(Localization::GetText("UI_Prompt"), Localization::GetText("UI_Sell_Prompt"),
+    // At the coin cap the question says what of the price the cap keeps back, as the sell area does.
+    std::string prompt = Localization::GetText("UI_Sell_Prompt");
+    if (BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>()) {
+        const std::string kept =
+            BattleGroundInfo::SaleCapKeptText(mode->GetRunStats().GetCoin(), shop->GetSellPrice(*role));
+        if (!kept.empty()) prompt += "\n" + kept;
+    }
+    dialog->Setup1ButtonDialog(Localization::GetText("UI_Prompt"), prompt,
                                Localization::GetText("UI_Confirm"), [self] {
                                    RoleDetailUI* s = self.Get();
                                    return s ? s->ConfirmSell() : true;

@@ -296,23 +296,36 @@ void ExploreMapUI::FollowPlayer() {
     ExploreMapSystem* system = MapSystem();
     if (!view || !system) return;
     const ExploreMapGraph& graph = system->GetMap().GetGraph();
-    std::vector<int> sought = markedNodeIds_;
-    if (graph.HasNode(system->GetCurrentIndex())) sought.push_back(system->GetCurrentIndex());
-    if (sought.empty()) return;
-    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-    for (const int index : sought) {
-        if (!graph.HasNode(index)) continue;
-        const float x = GetNodePosition(*graph.GetNode(index)).x;
-        left = std::min(left, x);
-        right = std::max(right, x);
+    // The player's place and the nodes they can enter next; then also the nodes those lead on to, so the player
+    // sees where a choice goes before making it.
+    std::vector<int> next = markedNodeIds_;
+    if (graph.HasNode(system->GetCurrentIndex())) next.push_back(system->GetCurrentIndex());
+    if (next.empty()) return;
+    std::vector<int> ahead = next;
+    for (const int index : markedNodeIds_) {
+        if (const auto* edges = graph.GetNodeEdges(index)) {
+            for (const auto& edge : *edges) ahead.push_back(edge->GetTo());
+        }
     }
-    if (left > right) return;
     const float width = view->Width();
     const engine::Vector2 at = content->AnchoredPosition();
     float x = at.x;
-    // The nodes ahead come in from the right; where the view cannot hold all, the player's own side wins.
-    if (x + right > width - FollowRoom) x = width - FollowRoom - right;
-    if (x + left < FollowRoom) x = FollowRoom - left;
+    const auto bringIn = [&](const std::vector<int>& sought) {
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (const int index : sought) {
+            if (!graph.HasNode(index)) continue;
+            const float nodeX = GetNodePosition(*graph.GetNode(index)).x;
+            left = std::min(left, nodeX);
+            right = std::max(right, nodeX);
+        }
+        if (left > right) return;
+        // The nodes ahead come in from the right; where the view cannot hold all, the player's own side wins.
+        if (x + right > width - FollowRoom) x = width - FollowRoom - right;
+        if (x + left < FollowRoom) x = FollowRoom - left;
+    };
+    // The wider sight first; the nodes the player can enter next then win over those beyond them.
+    bringIn(ahead);
+    bringIn(next);
     // Never past the content's ends, as a drag could not go either.
     x = std::clamp(x, std::min(0.0f, width - content->Width()), 0.0f);
     if (x != at.x) content->SetAnchoredPosition({x, at.y});

@@ -146,8 +146,9 @@ private:
     void BuildEdgeItems();
     void BuildNodeItems();
     float FrameHeight() const;
-    // Pans the content, when the player's place or a node they can move to lies outside the view (or within
-    // `FollowRoom` of its sides), just far enough to bring them in.
+    // Pans the content, when the player's place, a node they can move to or a node that one leads on to lies
+    // outside the view (or within `FollowRoom` of its sides), just far enough to bring them in; where the view
+    // cannot hold all, the nodes they can move to come first and the player's place before them.
     void FollowPlayer();
     ExploreMapNodeItem* NodeItem(int index) const;
     ExploreMapEdgeItem* EdgeItem(int id) const;

@@ -3,9 +3,13 @@
 #include "battle/role/BattleRuntime.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStats.h"
 #include "config/BattleItemCfg.h"
+#include "config/BattleItemType.h"
 #include "config/TraderRules.h"
 #include "core/ConfigTables.h"
+#include "core/LocalizedText.h"
+#include "core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "explore/trader/TraderSystem.h"
@@ -85,6 +89,7 @@ void TraderItem::Setup(int index, const std::string& battleItemId, float priceFa
             view->SetupEmpty();
         }
     }
+    NameInterestCap();
     // The trader system sells at this same price.
     price_ = itemCfg_ ? TraderRules::SellingPrice(itemCfg_->price, priceFactor) : 0;
     if (engine::Text* text = priceTxt.Get()) text->SetText(std::to_string(price_));
@@ -94,6 +99,18 @@ void TraderItem::Setup(int index, const std::string& battleItemId, float priceFa
         if (TraderSystem* trader = BattleRuntime::GetOptionalSystem<TraderSystem>(TraderSystem::ClassName))
             trader->Buy(index);
     });
+}
+
+void TraderItem::NameInterestCap() {
+    if (!itemCfg_ || itemCfg_->type != BattleItemType::Interest) return;
+    ItemView* view = itemView.Get();
+    engine::Text* name = view ? view->nameTxt.Get() : nullptr;
+    BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>(BattleModeSystem::ClassName);
+    if (!name || !mode) return;
+    // A higher rate pays nothing more once the coins earn the cap: the player reads the cap before paying.
+    const RunStats& stats = mode->GetRunStats();
+    const int cap = Saturating::Add(stats.GetMaxInterestIncome(), stats.GetTempMaxInterestIncome());
+    name->SetText(LocalizedText::Format(InterestCapKey, {std::to_string(itemCfg_->count), std::to_string(cap)}));
 }
 
 void TraderItem::Clear() {

@@ -3,6 +3,8 @@
 // otherwise, following every coin change) and a buy button that asks the
 // trader system to sell it. The trader screen calls Clear on the slot whose
 // good was sold: the slot then shows only the item, dimmed, and a sold-out label.
+// An interest good names the rate it adds and the run's cap on the interest a
+// round pays, which the rate cannot raise.
 //
 // Template references: "itemView", "iconImg", "countTxt", "coinImg",
 // "soldOutTxt", "priceTxt", "buyBtn".
@@ -29,6 +31,8 @@ class ItemView;
 class TraderItem : public engine::Component, public engine::PrefabBindable {
 public:
     static constexpr std::string_view ClassName = "TraderItem";
+    // An interest good's name in place of the plain one: {0} the points of rate it adds, {1} the interest cap.
+    static constexpr std::string_view InterestCapKey = "UI_Trader_InterestCap";
 
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
@@ -61,6 +65,8 @@ private:
     // The event centre's listeners it holds: removed when it closes or goes.
     EventSubscriptions listeners_;
     void SetIconAlpha(float alpha);
+    // What an interest good adds, and where the interest stops, in the item view's name line.
+    void NameInterestCap();
 
     int price_ = 0;
     const BattleItemCfg* itemCfg_ = nullptr;

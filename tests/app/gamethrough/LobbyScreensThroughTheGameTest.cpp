@@ -6,6 +6,7 @@
 // the profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "config/TalentCfg.h"
 #include "core/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSize.h"
 #include "meta/player/DeckRecord.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/player/TalentRecord.h"
@@ -23,6 +26,8 @@
 #include "meta/progression/LobbySystems.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "ui/battle/ShopUI.h"
+#include "ui/battle/SkillDetailUI.h"
+#include "support/LayoutCheck.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/ResourceDialogUI.h"
@@ -38,6 +43,11 @@
 #include "ui/roles/GetNewRoleUI.h"
 #include "ui/roles/RoleDeckEditGroup.h"
 #include "ui/roles/RoleDeckUI.h"
+#include "ui/roles/RoleDeckRoleItem.h"
+#include "ui/roles/RoleDeckSelectGroup.h"
+#include "ui/roles/RoleDetailSkillItem.h"
+#include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleSkillGroup.h"
 #include "ui/roles/TalentItem.h"
 #include "ui/roles/TalentMainUI.h"
 #include "ui/roles/TalentUpgradeUI.h"
@@ -390,6 +400,47 @@ TEST_F(LobbyScreensThroughTheGameTest, TheTalentTreesCellsShowTheirLockTopLevelA
     EXPECT_FALSE(shown(armor->newMark));
     EXPECT_TRUE(armor->levelTxt->GetNode().ActiveSelf());
     EXPECT_EQ(armor->levelTxt->GetText(), "0/5");
+}
+
+// Units > a role > Details: the skill's tip opens beside the skill's icon and leaves the role's properties (its
+// Critical and the others above the skill row) in sight.
+TEST_F(LobbyScreensThroughTheGameTest, TheRoleDetailsSkillTipOpensBesideItsIconClearOfTheProperties) {
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->unitsBtn.Get(), 0.5));
+    auto* units = Screen<RoleDeckUI>();
+    ASSERT_NE(units, nullptr) << logs_.Errors();
+    const auto cells = units->ShownRoleItems();
+    ASSERT_FALSE(cells.empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(cells.front()->iconBtn.Get(), 0.5));
+    ASSERT_NO_FATAL_FAILURE(Tap(units->selectGroup->infoBtn.Get(), 0.5));
+    auto* growth = Screen<RoleGrowthUI>();
+    ASSERT_NE(growth, nullptr) << logs_.Errors();
+    RoleDetailSkillItem* skill = growth->skillGroup->skillItem.Get();
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(skill->GetNode().ActiveInHierarchy()) << "the role has a skill";
+    driver_->Layout();
+    driver_->Pointer().ClickOn(skill->GetNode());
+    AdvanceSeconds(0.5);
+    auto* tip = Screen<SkillDetailUI>();
+    ASSERT_NE(tip, nullptr) << logs_.Errors();
+    driver_->Layout();
+    const engine::Node& box = tip->skillCanvasGroup->GetNode();
+    const std::vector<engine::Rect> properties =
+        LayoutCheck::TextBoxes(*growth->GetNode().Find("Frame/Properties"));
+    ASSERT_FALSE(properties.empty());
+    const std::vector<std::string> covered = LayoutCheck::Covering("skill tip", box, properties);
+    EXPECT_TRUE(covered.empty()) << LayoutCheck::Listed(covered);
+    // Beside its icon: the tip's box begins within a hand's width of the icon's edge.
+    const auto rectOf = [](const engine::Node& node) {
+        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        return engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
+                            std::abs(c[2].y - c[0].y)};
+    };
+    const engine::Rect icon = rectOf(skill->GetNode()), drawn = rectOf(box);
+    const float gapX = std::max({0.0f, drawn.x - (icon.x + icon.width), icon.x - (drawn.x + drawn.width)});
+    const float gapY = std::max({0.0f, drawn.y - (icon.y + icon.height), icon.y - (drawn.y + drawn.height)});
+    const float hand = 0.1f * engine::ScreenSize::Height();
+    EXPECT_LE(gapX, hand) << "the tip opens away from its icon";
+    EXPECT_LE(gapY, hand) << "the tip opens away from its icon";
 }
 
 }  // namespace

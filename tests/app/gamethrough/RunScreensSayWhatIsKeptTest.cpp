@@ -6,6 +6,7 @@
 // role, and the newcomer's help after the run's last fight.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapNodeItem.h"
 #include "ui/explore/ExploreMapUI.h"
+#include "ui/explore/TraderUI.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/ResourceDialogUI.h"
 #include "ui/framework/UIManager.h"
@@ -146,6 +148,69 @@ TEST_F(RunScreensSayWhatIsKeptTest, AnExploreFightsShopPhaseSaysWhatLeavingUndoe
     const std::string says = callUp->contentTxt->GetText();
     EXPECT_EQ(says.find("wave"), std::string::npos) << says;
     EXPECT_NE(says.find("fight"), std::string::npos) << says;
+}
+
+// At a trader the map's header stays in sight above the trader's panel, and its Settings button opens the
+// settings as at any other node: the leave question speaks of the node under way, the give-up question is
+// asked, and both declined leave the trader open.
+TEST_F(RunScreensSayWhatIsKeptTest, TheMapsSettingsOpenAtATraderAndAskTheNodesQuestion) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
+    auto* mode = dynamic_cast<ExploreModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
+    auto* map = BattleRuntime::GetSystem<ExploreMapSystem>();
+    ASSERT_TRUE(mode && map && mode->GetExploreData());
+    // The run stands where a trader is the next step (as a run resumed there would): a way from the map's first
+    // layer to a node joined to a trader.
+    const ExploreMapGraph& graph = map->GetMap().GetGraph();
+    std::map<int, int> cameFrom;
+    std::vector<int> layer;
+    for (const auto& node : graph.GetNodes()) {
+        if (node->GetDepth() == 0) layer.push_back(node->GetIndex());
+    }
+    int before = -1, traderAt = -1;
+    for (std::size_t i = 0; i < layer.size() && traderAt < 0; ++i) {
+        const auto* edges = graph.GetNodeEdges(layer[i]);
+        for (std::size_t e = 0; edges && e < edges->size() && traderAt < 0; ++e) {
+            const int to = (*edges)[e]->GetTo();
+            if (graph.GetNode(to)->GetEventType() == ExploreEventTypes::Trader) {
+                before = layer[i];
+                traderAt = to;
+            } else if (!cameFrom.count(to)) {
+                cameFrom[to] = layer[i];
+                layer.push_back(to);
+            }
+        }
+    }
+    ASSERT_GE(traderAt, 0) << "the map has no trader";
+    std::vector<std::int32_t> path{before};
+    while (cameFrom.count(path.front())) path.insert(path.begin(), cameFrom[path.front()]);
+    ExploreData& data = *mode->GetExploreData();
+    data.curNode = before;
+    data.exploredNodes = path;
+    map->Load(data);
+    ExploreMapUI::ShowOpenMap();
+    AdvanceSeconds(0.5);
+    ExploreMapNodeItem* trader = nullptr;
+    for (ExploreMapNodeItem* item : PlaythroughDriver::Shown<ExploreMapNodeItem>(&Screen<ExploreMapUI>()->GetNode())) {
+        if (item->Node()->GetIndex() == traderAt) trader = item;
+    }
+    ASSERT_NE(trader, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(trader->iconBtn.Get(), 0.5));
+    ASSERT_TRUE(WaitFor([&] { return Screen<TraderUI>() != nullptr; }, 5.0)) << logs_.Errors();
+    AdvanceSeconds(0.5);
+
+    auto* mapScreen = Screen<ExploreMapUI>();
+    ASSERT_NE(mapScreen, nullptr);
+    EXPECT_EQ(LeaveQuestion(mapScreen->settingBtn.Get()), Localization::GetText(SettingUI::ExploreNodeReturnLobbyKey));
+    EXPECT_NE(Screen<TraderUI>(), nullptr) << "the declined question leaves the trader open";
+    ASSERT_NO_FATAL_FAILURE(Tap(mapScreen->settingBtn.Get(), 0.5));
+    auto* settings = Screen<SettingUI>();
+    ASSERT_NE(settings, nullptr) << "the Settings button opens the settings at a trader";
+    ASSERT_NO_FATAL_FAILURE(Tap(settings->restartButton.Get(), 0.5));
+    auto* giveUp = Screen<CommonDialogUI>();
+    ASSERT_NE(giveUp, nullptr) << "giving the run up asks first";
+    ASSERT_NO_FATAL_FAILURE(Tap(giveUp->cancelBtn.Get(), 0.5));
+    EXPECT_NE(Screen<TraderUI>(), nullptr);
+    EXPECT_EQ(Active(), "Battle");
 }
 
 TEST_F(RunScreensSayWhatIsKeptTest, TheWaitingOverlayHidesTheWordsBeneathAndTheFirstUploadClaimsNoCloudSave) {

@@ -30,6 +30,7 @@
 #include "config/GlobalCfg.h"
 #include "config/RoleCfg.h"
 #include "config/ShopCfg.h"
+#include "run/shop/BattleShopSystem.h"
 #include "config/TalentCfg.h"
 #include "core/BuildFlags.h"
 #include "core/ConfigTables.h"
@@ -49,6 +50,7 @@
 #include "support/PointerDriver.h"
 #include "ui/battle/BattleGroundInfo.h"
 #include "ui/battle/PlayerStatusUI.h"
+#include "ui/battle/RoleDetailUI.h"
 #include "ui/battle/ShopUI.h"
 #include "ui/explore/ChapterSelectUI.h"
 #include "ui/explore/ExploreMapNodeItem.h"
@@ -594,6 +596,149 @@ TEST_F(ScreensTellTheRulesTest, TheHudsComingPayIsWhatAWonAndALostEndlessFightPa
             << logs_.Errors();
     }
     EXPECT_TRUE(sawWin && sawLoss) << "a won and a lost fight were played";
+}
+
+// At the coin cap a sale pays less than its price: the sell area says what the cap keeps back while the role is
+// dragged over it, before the drop, and the role panel's sell question says it too.
+TEST_F(ScreensTellTheRulesTest, ASaleAtTheCoinCapSaysWhatTheCapKeepsBackBeforeTheCoinsAreLost) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
+    auto* shopSystem = BattleRuntime::GetSystem<BattleShopSystem>();
+    ASSERT_TRUE(board && mode && shopSystem);
+    const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
+    ASSERT_EQ(infos.size(), 1u);
+    BattleGroundInfo& ground = *infos.front();
+    mode->ChangeResource(RunResource::Coin, 60.0f);
+    ASSERT_NO_FATAL_FAILURE(BuyUntilBenched(2));
+    ASSERT_GE(Taken(board->KeepGridCells()).size(), 2u) << logs_.Errors();
+
+    // Below the cap the area invites the drop, as ever.
+    const auto dragOverTheArea = [&](GridCell& from, bool drop) {
+        driver_->Layout();
+        const engine::Vector2 start = CardOf(from);
+        driver_->Pointer().Press(start);
+        for (int i = 1; i <= 3; ++i) {
+            driver_->Pointer().Move(start + engine::Vector2{0.0f, 8.0f * static_cast<float>(i)});
+            AdvanceFrame(1.0 / 60.0);
+        }
+        driver_->Layout();
+        const engine::Vector2 area = PointerDriver::CenterOf(ground.sellGroup->GetNode());
+        for (int i = 1; i <= 6; ++i) {
+            driver_->Pointer().Move(engine::Vector2::Lerp(start, area, static_cast<float>(i) / 6.0f));
+            AdvanceFrame(1.0 / 60.0);
+        }
+        const std::string said = ground.sellTxt->GetText();
+        driver_->Pointer().Release(drop ? area : start);
+        AdvanceSeconds(0.8);
+        return said;
+    };
+    mode->GetRunStats().SetGold(10);
+    EXPECT_EQ(dragOverTheArea(*Taken(board->KeepGridCells()).front(), false),
+              Localization::GetText(BattleGroundInfo::SellAreaKey));
+
+    // At 100 coins the whole price is kept back, and said so over the area before the drop.
+    mode->ChangeResource(RunResource::Coin, 100.0f);
+    ASSERT_EQ(mode->GetRunStats().GetCoin(), GlobalCfg::MaxCoin);
+    GridCell* sold = Taken(board->KeepGridCells()).front();
+    const int price = shopSystem->GetSellPrice(*sold->GetRole());
+    const std::string kept = LocalizedText::Format(BattleGroundInfo::SellCapKeptKey,
+                                                   {std::to_string(GlobalCfg::MaxCoin), std::to_string(price)});
+    const std::size_t benched = Taken(board->KeepGridCells()).size();
+    EXPECT_EQ(dragOverTheArea(*sold, true), kept);
+    EXPECT_EQ(Taken(board->KeepGridCells()).size(), benched - 1) << "the role was sold" << logs_.Errors();
+    EXPECT_EQ(mode->GetRunStats().GetCoin(), GlobalCfg::MaxCoin);
+
+    // Two coins below the cap a sale of 3 or more keeps back all but two.
+    mode->GetRunStats().SetGold(GlobalCfg::MaxCoin - 2);
+    EXPECT_EQ(BattleGroundInfo::SaleCapKept(GlobalCfg::MaxCoin - 2, 5), 3);
+    EXPECT_EQ(BattleGroundInfo::SaleCapKept(GlobalCfg::MaxCoin - 2, 2), 0);
+
+    // The role panel's sale asks first, and at the cap says what is kept back.
+    mode->ChangeResource(RunResource::Coin, 100.0f);
+    GridCell* other = Taken(board->KeepGridCells()).front();
+    const int otherPrice = shopSystem->GetSellPrice(*other->GetRole());
+    driver_->Layout();
+    driver_->Pointer().Click(CardOf(*other));
+    ASSERT_TRUE(WaitFor([&] { return Screen<RoleDetailUI>() != nullptr; }, 2.0)) << "the card's tap shows the role";
+    AdvanceSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<RoleDetailUI>()->sellBtn.Get(), 0.5));
+    auto* question = Screen<CommonDialogUI>();
+    ASSERT_NE(question, nullptr) << logs_.Errors();
+    const std::string asked = question->contentTxt->GetText();
+    EXPECT_NE(asked.find(LocalizedText::Format(BattleGroundInfo::SellCapKeptKey, {std::to_string(GlobalCfg::MaxCoin),
+                                                                                 std::to_string(otherPrice)})),
+              std::string::npos)
+        << asked;
+    ASSERT_NO_FATAL_FAILURE(Tap(question->closeBtn.Get(), 0.5));
+}
+
+// While the fight's rewards are shown over the HUD, its won and lost counts read the fight just played, and its
+// board count the room of the level it shows; in the shop phase the count is the board's own counter's.
+TEST_F(ScreensTellTheRulesTest, TheHudsCountsReadTheFightJustPlayedWhileItsRewardsAreShown) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    auto* board = BattleRuntime::GetSystem<BoardSystem>();
+    auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
+    auto* world = BattleRuntime::GetSystem<BattleWorld>();
+    auto* status = Screen<PlayerStatusUI>();
+    ASSERT_TRUE(board && mode && world && status);
+    const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
+    ASSERT_EQ(infos.size(), 1u);
+    mode->ChangeResource(RunResource::Coin, 40.0f);
+    const auto boardNow = [&] {
+        const BattleWorld::BoardRoom room = world->GetBoardRoom();
+        return std::to_string(room.standing) + "/" + std::to_string(room.room);
+    };
+    int levelsGained = 0;
+    for (int fight = 0; fight < 3; ++fight) {
+        SCOPED_TRACE("fight " + std::to_string(fight + 1));
+        // The first fight with an empty board (lost at once); then a role placed for each.
+        if (fight > 0) {
+            if (Taken(board->KeepGridCells()).empty()) {
+                ASSERT_NO_FATAL_FAILURE(BuyUntilBenched(1));
+            }
+            GridCell* free = FreeCellInSight(*board);
+            if (free && !Taken(board->KeepGridCells()).empty()) {
+                ASSERT_NO_FATAL_FAILURE(Drag(CardOf(*Taken(board->KeepGridCells()).front()), CellOf(*free)));
+            }
+        }
+        AdvanceSeconds(0.3);
+        EXPECT_EQ(status->chessNumTxt->GetText(), boardNow()) << "the shop phase";
+        EXPECT_EQ(status->chessNumTxt->GetText(),
+                  infos.front()->curTxt->GetText() + "/" + infos.front()->maxTxt->GetText());
+        const std::string levelBefore = status->levelTxt->GetText();
+        const std::string boardBefore = status->chessNumTxt->GetText();
+        ASSERT_NO_FATAL_FAILURE(Tap(status->startFightBtn.Get(), 0.5));
+        if (auto* question = Screen<CommonDialogUI>()) {
+            ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.5));
+        }
+        ASSERT_TRUE(WaitFor([&] { return Screen<FightRewardsUI>() || Screen<EndlessResultUI>(); }, 300.0))
+            << logs_.Errors();
+        if (!Screen<FightRewardsUI>()) break;
+        AdvanceSeconds(0.5);
+        const RunStats& stats = mode->GetRunStats();
+        EXPECT_EQ(status->lossNumTxt->GetText(), std::to_string(stats.GetAllLoseCount()));
+        EXPECT_EQ(status->winNumTxt->GetText(), std::to_string(stats.GetAllWinCount()));
+        // A level among the rewards raises the board's room only once its experience has landed on the HUD:
+        // until then the count reads the room of the level the HUD shows.
+        if (status->levelTxt->GetText() == levelBefore) {
+            EXPECT_EQ(status->chessNumTxt->GetText(), boardBefore) << "the rewards, at " << levelBefore;
+        } else {
+            EXPECT_EQ(status->chessNumTxt->GetText(), boardNow()) << "the rewards";
+        }
+        levelsGained += status->levelTxt->GetText() == levelBefore && boardBefore != boardNow() ? 1 : 0;
+        engine::Node* mask = Screen<FightRewardsUI>()->GetNode().Find(FightRewardsUI::MaskPath);
+        ASSERT_NE(mask, nullptr);
+        ASSERT_NO_FATAL_FAILURE(driver_->Tap(*mask, 1.0));
+        ASSERT_TRUE(WaitFor(
+            [&] { return !Screen<FightRewardsUI>() && status->startFightBtn->GetNode().ActiveInHierarchy(); }))
+            << logs_.Errors();
+        AdvanceSeconds(0.3);
+        EXPECT_EQ(status->chessNumTxt->GetText(), boardNow()) << "the next shop phase";
+        EXPECT_EQ(status->chessNumTxt->GetText(),
+                  infos.front()->curTxt->GetText() + "/" + infos.front()->maxTxt->GetText());
+    }
+    EXPECT_GT(levelsGained, 0) << "a fight's rewards raised the level, and with it the board's room";
 }
 
 }  // namespace

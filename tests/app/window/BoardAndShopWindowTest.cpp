@@ -25,14 +25,17 @@
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/RunResource.h"
 #include "battle/world/RunStats.h"
+#include "config/GlobalCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "run/shop/BattleShopSystem.h"
 #include "ui/battle/BattleGroundInfo.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/battle/ShopUI.h"
@@ -294,6 +297,30 @@ TEST_F(BoardAndShopWindowTest, TheCountersCountEveryRoleTakenOffTheBoardAtOnce) 
     AdvanceSeconds(0.5);
     ExpectCounted(1, "trimmed, in the fight");
     ExpectDrawn("board-trimmed-fight", "1/1");
+}
+
+// At the coin cap the sell area, drawn while a bench role is held over it, says what the cap keeps back of the
+// sale's price; the drop sells the role and the coins stay at the cap.
+TEST_F(BoardAndShopWindowTest, AtTheCoinCapTheSellAreaSaysWhatTheCapKeepsBack) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    mode_->ChangeResource(RunResource::Coin, 60.0f);
+    ASSERT_NO_FATAL_FAILURE(BuyUntilBenched(1));
+    mode_->ChangeResource(RunResource::Coin, 100.0f);
+    ASSERT_EQ(mode_->GetRunStats().GetCoin(), GlobalCfg::MaxCoin);
+    const auto infos = PlaythroughDriver::Shown<BattleGroundInfo>(UIManager::Current().CanvasRoot());
+    ASSERT_EQ(infos.size(), 1u);
+    GridCell* sold = Taken(board_->KeepGridCells()).front();
+    const int price = BattleRuntime::GetSystem<BattleShopSystem>()->GetSellPrice(*sold->GetRole());
+    driver_->Layout();
+    const engine::Vector2 from = CardOf(*sold);
+    const engine::Vector2 area = PointerDriver::CenterOf(infos.front()->sellGroup->GetNode());
+    ASSERT_NO_FATAL_FAILURE(driver_->Drag(from, area, [&] {
+        ExpectDrawn("sell-at-the-coin-cap",
+                    LocalizedText::Format(BattleGroundInfo::SellCapKeptKey,
+                                          {std::to_string(GlobalCfg::MaxCoin), std::to_string(price)}));
+    }));
+    EXPECT_TRUE(Taken(board_->KeepGridCells()).empty()) << "the role was sold" << logs_.Errors();
+    EXPECT_EQ(mode_->GetRunStats().GetCoin(), GlobalCfg::MaxCoin);
 }
 
 // A role on the board and a copy on the bench: the third copy's offer shows the copies held and its combine

@@ -4,7 +4,11 @@
 // fold choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +17,11 @@
 #include "battle/world/RoundEventKeys.h"
 #include "battle/world/RoundWaitState.h"
 #include "core/EventIds.h"
+#include "core/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "support/PointerDriver.h"
 #include "tests/ui/battle/BattleScreensFixture.h"
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
@@ -113,6 +120,72 @@ TEST_F(DamageStatisticUITest, RowsBestFirstTiesInFirstHitOrderBarsAgainstTheBest
     Hit(b, 3.0f);
     Step(20);
     EXPECT_EQ(Shown(), std::vector<std::string>{n + "|1|3|1.00"});
+}
+
+// Every shipped role's name in the long languages, at the game's fonts, nine rows at a time with six-digit
+// totals: each row reads its role's whole name (two Goblin roles are told apart, not both "Goblin"), and its
+// bar stays clear of its number.
+TEST_F(DamageStatisticUITest, EachRowReadsItsRolesWholeNameAndItsBarStaysClearOfItsNumber) {
+    const ScopedGameFonts fonts;
+    const char* source = std::getenv("QUILLFEN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::filesystem::path(source) / "data" / "Config" / "TextCfg.txt");
+    ASSERT_TRUE(in);
+    // The role names of the text table, by language column (English, Russian, Vietnamese).
+    std::vector<std::vector<std::string>> names(3);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        for (std::size_t bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1) {
+            cells.push_back(line.substr(from, bar - from));
+        }
+        cells.push_back(line.substr(from));
+        const std::string& key = cells[0];
+        if (cells.size() < 5 || key.rfind("Role_", 0) != 0 || key.size() < 5 || key.substr(key.size() - 5) != "_Name") {
+            continue;
+        }
+        for (std::size_t column = 0; column < 3; ++column) names[column].push_back(cells[column + 2]);
+    }
+    ASSERT_GT(names[0].size(), 10u);
+    // The name a role gets is read when its first row is made: each role made reads the one set before it.
+    static std::string told;
+    Localization::SetTextRows({[] {}, [](std::string_view, TextLanguage) -> const std::string* { return &told; }});
+    const auto screenRect = [](const engine::Node& node) {
+        const auto c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        return engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
+                            std::abs(c[2].y - c[0].y)};
+    };
+    std::vector<std::string> faults;
+    for (const auto& language : names) {
+        for (std::size_t first = 0; first < language.size(); first += 9) {
+            Countdown();
+            std::vector<std::string> shown;
+            for (std::size_t i = first; i < language.size() && i < first + 9; ++i) {
+                told = language[i];
+                Hit(Role(Camp::Player), 654321.0f - static_cast<float>(i));
+                Step(20);
+                shown.push_back(language[i]);
+            }
+            engine::Canvas::UpdateCanvases();
+            for (std::string& fault : LayoutCheck::Faults("damages", 1920.0f, 1080.0f)) {
+                if (fault.find("DamageStatisticUI") != std::string::npos) faults.push_back(std::move(fault));
+            }
+            std::size_t row = 0;
+            for (const auto& ref : panel->Rows()) {
+                const DamageStatisticItem* item = ref.Get();
+                if (!item || !item->GetNode().ActiveSelf()) continue;
+                EXPECT_EQ(item->nameTxt->GetText(), shown[row]) << "row " << row;
+                ++row;
+                const engine::Rect bar = screenRect(item->slider->GetNode());
+                const engine::Rect value = screenRect(item->valueTxt->GetNode());
+                const bool meet = bar.x < value.x + value.width && value.x < bar.x + bar.width &&
+                                  bar.y < value.y + value.height && value.y < bar.y + bar.height;
+                if (meet) faults.push_back(item->nameTxt->GetText() + ": the bar runs under the number");
+            }
+            EXPECT_EQ(row, shown.size());
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << LayoutCheck::Listed(faults);
 }
 
 TEST_F(DamageStatisticUITest, TotalsBelowOneAndLargeTotals) {

@@ -201,8 +201,8 @@ TEST_F(ExploreMapScreensTest, NodesStandByLayerAndLaneWithTheMapsJitter) {
     EXPECT_EQ(line->EndPos(), screen->GetNodePosition(*explore.GetGraph().GetNode(edge->GetTo())));
 }
 
-// Walked to its end with taps alone, never dragged: after each node the map brings the player's place and the
-// nodes they can enter next into the view, whole.
+// Walked to its end with taps alone, never dragged: after each node the map brings the player's place, the
+// nodes they can enter next and the nodes those lead on to into the view, whole.
 TEST_F(ExploreMapScreensTest, TheMapFollowsThePlayerSoTheNextNodesStayInViewWithoutADrag) {
     StartRun(ChapterId);
     ASSERT_NE(Map(), nullptr);
@@ -220,6 +220,12 @@ TEST_F(ExploreMapScreensTest, TheMapFollowsThePlayerSoTheNextNodesStayInViewWith
             EXPECT_TRUE(r.x >= view.x && r.x + r.width <= view.x + view.width)
                 << "node " << n << " at x " << r.x << " to " << r.x + r.width << ", the view " << view.x << " to "
                 << view.x + view.width;
+            for (const int after : Successors(n)) {
+                const engine::Rect a = ScreenRectOf(Item(after)->GetNode());
+                EXPECT_TRUE(a.x >= view.x && a.x + a.width <= view.x + view.width)
+                    << "node " << after << " after the next at x " << a.x << " to " << a.x + a.width << ", the view "
+                    << view.x << " to " << view.x + view.width;
+            }
         }
         const int to = next.back();
         pointer->ClickOn(Item(to)->GetNode());

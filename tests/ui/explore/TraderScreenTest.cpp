@@ -7,6 +7,10 @@
 #include <algorithm>
 
 #include "battle/world/RunEventKeys.h"
+#include "battle/world/RunStats.h"
+#include "config/BattleItemCfg.h"
+#include "config/BattleItemType.h"
+#include "core/LocalizedText.h"
 #include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigTables.h"
@@ -86,6 +90,36 @@ TEST_F(TraderScreenTest, TheGoodsSellThroughTheTraderSystemAndTheRunsCoins) {
     EXPECT_TRUE(Shown(Slot(*screen, 1).soldOutTxt.Get()));
     EXPECT_FALSE(Shown(Slot(*screen, 2).soldOutTxt.Get()));
     EXPECT_EQ(trader->GetGoods(), (std::vector<std::string>{"", "", "BI_Interest_5"}));
+}
+
+// The interest good says the rate it adds and where the run's interest stops: at the cap a higher rate pays
+// nothing more, and the good, bought there, leaves the next pay as it was.
+TEST_F(TraderScreenTest, TheInterestGoodSaysWhereTheInterestStops) {
+    TraderUI* screen = Visit();
+    ASSERT_NE(screen, nullptr);
+    TraderItem& interest = Slot(*screen, 2);
+    ASSERT_NE(interest.GetItemCfg(), nullptr);
+    ASSERT_EQ(interest.GetItemCfg()->type, BattleItemType::Interest);
+    const RunStats& stats = mode->GetRunStats();
+    const int cap = stats.GetMaxInterestIncome() + stats.GetTempMaxInterestIncome();
+    ASSERT_GT(cap, 0);
+    ASSERT_NE(interest.itemView->nameTxt.Get(), nullptr);
+    EXPECT_TRUE(Shown(interest.itemView->nameTxt.Get()));
+    EXPECT_EQ(TextOf(interest.itemView->nameTxt),
+              LocalizedText::Format(TraderItem::InterestCapKey,
+                                    {std::to_string(interest.GetItemCfg()->count), std::to_string(cap)}));
+    // The other goods keep their plain names.
+    EXPECT_EQ(TextOf(Slot(*screen, 0).itemView->nameTxt).find(std::string(TraderItem::InterestCapKey)),
+              std::string::npos);
+
+    // Bought at the cap, as the player does: paid, and the next pay is what it was.
+    mode->GetRunStats().SetGold(100);
+    EventCenter::Instance().Publish(RunEventKeys::CoinChanged);
+    const int before = mode->GetInterest();
+    ASSERT_EQ(before, cap);
+    pointer->ClickOn(interest.buyBtn->GetNode());
+    EXPECT_LT(mode->GetRunStats().GetCoin(), 100) << "the good was paid";
+    EXPECT_EQ(mode->GetInterest(), before) << "interest stops at the cap, as the good said";
 }
 
 // Every shipped trader with as many of its goods as the screen has slots (the first bought), in the game's own

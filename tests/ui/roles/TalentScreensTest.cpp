@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "config/TalentCfg.h"
 #include "config/TextCfg.h"
 #include "core/EventCenter.h"
 #include "engine/core/MissingHook.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/player/TalentRecord.h"
 #include "support/GameTexts.h"
@@ -18,6 +22,7 @@
 #include "support/PointerDriver.h"
 #include "tests/ui/roles/TalentFixture.h"
 #include "ui/framework/ResourceDialogUI.h"
+#include "ui/framework/TipMessageUI.h"
 #include "ui/roles/TalentItem.h"
 #include "ui/roles/TalentMainUI.h"
 #include "ui/roles/TalentUpgradeUI.h"
@@ -216,6 +221,22 @@ TEST_F(TalentScreens, RefusedUpgradesSayWhyAndChangeNothing) {
         EXPECT_EQ(SoundsSince(heard), (std::vector<std::string>{"UI_Refused"}));
         EXPECT_TRUE(Shows(c.tip));
         EXPECT_EQ(Talents().GetSpentTalentPoints(), spent);
+        // The tip stands clear of the button that was pressed, not on its edge.
+        engine::Canvas::UpdateCanvases();
+        const auto rectOf = [](const engine::Node& node) {
+            const auto corners = engine::RectTransform::Of(&node)->GetWorldCorners();
+            return engine::Rect{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                                std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+        };
+        const engine::Rect button = rectOf(Popup()->upgradeBtn->GetNode());
+        const auto tips = ui_->UiRoot()->GetComponentsInChildren<TipMessageUI>();
+        ASSERT_FALSE(tips.empty());
+        for (const TipMessageUI* tip : tips) {
+            const engine::Rect box = rectOf(tip->GetNode());
+            EXPECT_FALSE(box.x < button.x + button.width && button.x < box.x + box.width &&
+                         box.y < button.y + button.height && button.y < box.y + box.height)
+                << "the tip lies on the Upgrade button";
+        }
         ui_->CloseAll();
         engine_->AdvanceSeconds(2.0);  // the tips fade
     }
