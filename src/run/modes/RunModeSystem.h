@@ -63,9 +63,7 @@ public:
     virtual void StartNextRound();
     virtual void QueueNextWave();
     virtual bool CheckRunOver() { return false; }
-    // Whether the run ends when this round is over, whatever the life left (the map's last node, the last
-    // Endless wave): no round follows to play what the round's end gives.
-    virtual bool IsLastRound() { return false; }
+    bool IsLastRound() override { return false; }
     void EndMode() override {}
     virtual void Save();
     virtual void SettleRound(bool win);
