@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "battle/world/BattleModeSystem.h"
+#include "battle/world/IModeSaveSystem.h"
 #include "battle/world/MonsterSpawn.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 #include "run/modes/ModeSaves.h"
 #include "run/rewards/BattleItemEntry.h"
 #include "run/shop/IModeCoins.h"
@@ -96,8 +97,11 @@ protected:
     ModeSaves saves;
     bool isSettlingRound = false;
 
-private:
     enum class SaveStep { Restore, Load, Save };
+    // One system's save hook of the step, with the mode's save record (nothing when the system is absent).
+    void CallSaveHook(IModeSaveSystem* system, SaveStep step);
+
+private:
     void VisitParticipants(SaveStep step);
 };
 
