@@ -34,8 +34,7 @@ public:
 
     // Adds the entry at the end; false, and nothing changes, when the key is there already.
     bool Add(TKey key, TValue value) {
-        const auto [place, added] = index_.try_emplace(key, entries_.size());
-        if (!added) return false;
+        if (!index_.try_emplace(key, entries_.size()).second) return false;
         entries_.emplace_back(std::move(key), std::move(value));
         return true;
     }
