@@ -26,12 +26,15 @@ bool ChapterRewardRules::IsMet(const ChapterRewardCondition& condition, const Ch
 }
 
 std::int32_t ChapterRewardRules::RewardLevel(const ChapterInfoCfg& chapter, const ChapterRunEnd& end) {
+    return RewardLevel(chapter, [&end](const ChapterRewardCondition& condition) { return IsMet(condition, end); });
+}
+
+std::int32_t ChapterRewardRules::RewardLevel(const ChapterInfoCfg& chapter,
+                                             const std::function<bool(const ChapterRewardCondition&)>& isMet) {
     std::int32_t met = 0;
     if (chapter.rewardConditions) {
         for (const ChapterRewardCondition& condition : *chapter.rewardConditions) {
-            if (!IsMet(condition, end)) {
-                break;
-            }
+            if (!isMet(condition)) break;
             ++met;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "config/ChapterInfoCfg.h"
 
@@ -27,6 +28,9 @@ public:
     // Conditions are tested in order up to the first unmet one; the level is the
     // number met minus 1 (-1 when the first is not met or there are none).
     static std::int32_t RewardLevel(const ChapterInfoCfg& chapter, const ChapterRunEnd& end);
+    // The same count with the test of one condition given: the explore run record counts through its own.
+    static std::int32_t RewardLevel(const ChapterInfoCfg& chapter,
+                                    const std::function<bool(const ChapterRewardCondition&)>& isMet);
 };
 
 }  // namespace quillfen

@@ -33,12 +33,14 @@ AdRewardSystem::~AdRewardSystem() {
 
 void AdRewardSystem::Init() {
     AdService& service = AdService::Instance();
-    std::weak_ptr<Flags> weak = flags_;
-    service.SetRewardedFinishedCallback([weak](bool hasRewards) {
-        if (const auto flags = weak.lock()) RecordFinish(*flags, hasRewards);
+    // The service outlives this system: its callbacks reach OnAdsFinished and OnAdLoaded only while the
+    // flags, which die with the system, are there.
+    std::weak_ptr<Flags> alive = flags_;
+    service.SetRewardedFinishedCallback([alive, this](bool hasRewards) {
+        if (alive.lock()) OnAdsFinished(hasRewards);
     });
-    service.SetRewardedLoadedCallback([weak] {
-        if (const auto flags = weak.lock()) flags->adLoaded = true;
+    service.SetRewardedLoadedCallback([alive, this] {
+        if (alive.lock()) OnAdLoaded();
     });
     service.LoadRewardedVideo();
     EventCenter::Instance().AddListener(EventIds::ShowAdRequested, this, &AdRewardSystem::OnShowAdRequested);
@@ -59,14 +61,10 @@ void AdRewardSystem::OnAdLoaded() {
 }
 
 void AdRewardSystem::OnAdsFinished(bool hasRewards) {
-    RecordFinish(*flags_, hasRewards);
-}
-
-void AdRewardSystem::RecordFinish(Flags& flags, bool hasRewards) {
     engine::Log::Info(kChannel, std::string("OnAdsFinished hasRewards ") + (hasRewards ? "True" : "False"));
     // A later view without reward never takes back one that earned it.
-    if (hasRewards) flags.rewardPending = true;
-    flags.adFinished = true;
+    if (hasRewards) flags_->rewardPending = true;
+    flags_->adFinished = true;
 }
 
 void AdRewardSystem::FrameUpdate() {

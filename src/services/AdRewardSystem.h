@@ -50,6 +50,9 @@ public:
 
     explicit AdRewardSystem(Links links = {});
     ~AdRewardSystem() override;
+    // The callbacks Init gives the ad service name this system, so it stays where it was made.
+    AdRewardSystem(const AdRewardSystem&) = delete;
+    AdRewardSystem& operator=(const AdRewardSystem&) = delete;
 
     void Init() override;
     void Destroy() override;
@@ -74,7 +77,6 @@ private:
         bool rewardPending = false;
     };
 
-    static void RecordFinish(Flags& flags, bool hasRewards);
     void RefreshOffer(std::string_view screenName);
     void PayReward();
     std::string ActiveSceneName() const;
@@ -83,7 +85,8 @@ private:
     Links links_;
 
     // The ad service keeps its callbacks after this system is gone; they hold
-    // the flags weakly, so a late report reaches nothing.
+    // the flags weakly and call the system only while they are there, so a late
+    // report reaches nothing.
     std::shared_ptr<Flags> flags_ = std::make_shared<Flags>();
     bool listening_ = false;
 };

@@ -46,13 +46,13 @@ AdService::~AdService() {
 
 void AdService::LoadRewardedVideoFrom(bool preferred) {
     const bool chinese = AdPlatform::Language() == TextLanguage::cn;
-    const AdNetwork first = chinese ? AdNetwork::B : AdNetwork::A;
-    const AdNetwork other = chinese ? AdNetwork::A : AdNetwork::B;
+    const AdProvider first = chinese ? AdProvider::B : AdProvider::A;
+    const AdProvider other = chinese ? AdProvider::A : AdProvider::B;
     LoadFrom(preferred ? first : other);
 }
 
-void AdService::LoadFrom(AdNetwork network) {
-    if (network == AdNetwork::B) {
+void AdService::LoadFrom(AdProvider network) {
+    if (network == AdProvider::B) {
         networkB_->LoadRewardedVideo();
     } else {
         AdNetworkA::Load(AdFormat::rewardVideo);
@@ -65,9 +65,9 @@ void AdService::ShowRewardedAd() {
         LoadRewardedVideoFrom(true);
         return;
     }
-    const AdNetwork network = readyProviders_.front();
+    const AdProvider network = readyProviders_.front();
     readyProviders_.pop_front();
-    if (network == AdNetwork::B) {
+    if (network == AdProvider::B) {
         networkB_->ShowRewardedVideo();
     } else {
         // A stale entry (network A no longer holds a video) is used up and shows nothing.
@@ -77,7 +77,7 @@ void AdService::ShowRewardedAd() {
 
 void AdService::OnNetworkALoaded(AdFormat format, const std::optional<std::string>& /*rewardType*/, double /*amount*/) {
     if (format != AdFormat::rewardVideo) return;
-    readyProviders_.push_back(AdNetwork::A);
+    readyProviders_.push_back(AdProvider::A);
     if (auto loaded = onRewardedLoaded_) loaded();
 }
 
@@ -89,13 +89,13 @@ void AdService::OnNetworkAFinished(AdFormat format, const std::optional<std::str
 }
 
 void AdService::OnNetworkBLoaded() {
-    readyProviders_.push_back(AdNetwork::B);
+    readyProviders_.push_back(AdProvider::B);
     if (auto loaded = onRewardedLoaded_) loaded();
 }
 
 void AdService::OnNetworkBFinished(bool completed) {
     // On a playback error network B keeps its video, so it can be offered again.
-    if (!completed) readyProviders_.push_back(AdNetwork::B);
+    if (!completed) readyProviders_.push_back(AdProvider::B);
     if (auto finished = onRewardedFinished_) finished(completed);
 }
 

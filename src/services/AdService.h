@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "services/AdFormat.h"
-#include "services/AdNetwork.h"
+#include "services/AdProvider.h"
 
 namespace quillfen {
 
@@ -43,7 +43,7 @@ public:
     }
 
     // Test seam: the ad tests read which networks are ready and drive network B.
-    const std::deque<AdNetwork>& ReadyProviders() const { return readyProviders_; }
+    const std::deque<AdProvider>& ReadyProviders() const { return readyProviders_; }
     AdNetworkB& NetworkB() { return *networkB_; }
 
     AdService(const AdService&) = delete;
@@ -59,10 +59,10 @@ private:
     void OnNetworkAFinished(AdFormat format, const std::optional<std::string>& rewardType, double amount);
     void OnNetworkBLoaded();
     void OnNetworkBFinished(bool completed);
-    void LoadFrom(AdNetwork network);
+    void LoadFrom(AdProvider network);
 
     std::shared_ptr<AdNetworkB> networkB_;
-    std::deque<AdNetwork> readyProviders_;
+    std::deque<AdProvider> readyProviders_;
     std::function<void(bool)> onRewardedFinished_;
     std::function<void()> onRewardedLoaded_;
 };

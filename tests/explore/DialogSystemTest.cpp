@@ -12,7 +12,7 @@
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "run/honors/HonorSystem.h"
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 #include "run/modes/RunModeSystem.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingBattleScreens.h"

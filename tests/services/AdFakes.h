@@ -196,7 +196,7 @@ protected:
     // The ready queue as text, "AB" for network A then B.
     static std::string Queue() {
         std::string out;
-        for (AdNetwork network : AdService::Instance().ReadyProviders()) out += network == AdNetwork::A ? "A" : "B";
+        for (AdProvider network : AdService::Instance().ReadyProviders()) out += network == AdProvider::A ? "A" : "B";
         return out;
     }
 

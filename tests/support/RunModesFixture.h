@@ -23,7 +23,7 @@
 #include "run/equipment/EquipmentShopSystem.h"
 #include "run/equipment/EquipmentSystem.h"
 #include "run/modes/EndlessData.h"
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 #include "run/modes/RunModeSystem.h"
 #include "run/rewards/BattleRewardSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"

@@ -16,6 +16,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/BoardCellCounts.h"
+#include "core/ISystemContainer.h"
 #include "battle/world/IBattleScreens.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
@@ -55,6 +56,16 @@ void SetMarkers(const std::vector<GridCell*>& cells, int node, bool active) {
 }  // namespace
 
 BoardSystem::BoardSystem() = default;
+
+int BoardSystem::PlayerCellCount(const ISystemContainer* battle) {
+    const BoardCellCounts* counts = battle ? battle->Get<BoardCellCounts>() : nullptr;
+    return counts ? counts->playerCells : BoardCellCounts::Default;
+}
+
+int BoardSystem::EnemyCellCount(const ISystemContainer* battle) {
+    const BoardCellCounts* counts = battle ? battle->Get<BoardCellCounts>() : nullptr;
+    return counts ? counts->enemyCells : BoardCellCounts::Default;
+}
 BoardSystem::~BoardSystem() = default;
 
 void BoardSystem::CreateCells() {
@@ -68,8 +79,8 @@ void BoardSystem::CreateCells() {
         seen.push_back(cell.get());
         ownedCells.push_back(std::move(cell));
     };
-    const int players = BoardCellCounts::PlayerCellsOf(GetContext());
-    const int enemies = BoardCellCounts::EnemyCellsOf(GetContext());
+    const int players = PlayerCellCount(GetContext());
+    const int enemies = EnemyCellCount(GetContext());
     for (int i = 0; i < players; ++i) add(std::make_shared<PlayerBoardSlot>(i), playerCells, playerBoardCells);
     for (int i = 0; i < enemies; ++i)
         add(std::make_shared<EnemyBoardSlot>(i), enemyCells, enemyBoardCells);

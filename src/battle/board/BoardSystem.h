@@ -30,14 +30,20 @@ namespace quillfen {
 
 class BaseGridHandler;
 class GridCell;
+class ISystemContainer;
 class RoleEntity;
 class RoleCfg;
 
 class BoardSystem : public GameSystem, public IBoardSystem, public IInitSystem, public IDestroySystem {
 public:
     static constexpr std::string_view ClassName = "BoardSystem";
-    // Bench cells; the player and enemy counts are the container's BoardCellCounts, registered by the scene root.
+    // Bench cells; nothing changes their number.
     static constexpr int KeepCellCount = 8;
+    // The player and enemy board cell counts of the battle of `battle` (its container): the scene root's two
+    // cell groups, set when the scene wakes before any cell is made (BoardCellCounts); 30 each in a battle
+    // built without the root. Per battle, so two battles in one process cannot meet.
+    static int PlayerCellCount(const ISystemContainer* battle);
+    static int EnemyCellCount(const ISystemContainer* battle);
 
     using CellPredicate = std::function<bool(const GridCell&)>;
 

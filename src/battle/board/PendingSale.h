@@ -1,7 +1,7 @@
 // The sale of one role dropped on the sell cell, waiting for the role's card to
 // reach the sell area. It keeps the role alive meanwhile (nothing else refers
 // to it), and the sell cell weakly. Made by SellSlot::MoveFrom; the card-flight
-// listener runs OnCardArrived once.
+// listener runs OnCardArrived once, which ends the sale with SellSlot::CompleteSale.
 #pragma once
 
 #include <memory>

@@ -22,20 +22,16 @@ PlayerBoardSlot::PlayerBoardSlot(int index) : GridCell(index) {
 }
 
 void PlayerBoardSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool tryMerge) {
+    PendingPlacement placement{.slot = weak_from_this(), .tryMerge = tryMerge, .role = {}};
     GridCell::PlaceRole(newRole, tryMerge);
     const std::shared_ptr<RoleEntity> placed = GetRole();
     if (!placed) return;
+    placement.role = placed;
     if (BattleData* data = BoardLinks::Data()) data->SetPlayerRole(GetIndex(), placed->GetCfg().id);
 
     if (engine::Node* card = BoardLinks::LiveCard(*placed)) {
         // The role reaches the battlefield only once its card has flown here.
-        std::weak_ptr<GridCell> slot = weak_from_this();
-        std::weak_ptr<RoleEntity> recorded = placed;
-        CardFlightDone done = [slot, recorded, tryMerge] {
-            const std::shared_ptr<GridCell> cell = slot.lock();
-            const std::shared_ptr<RoleEntity> role = recorded.lock();
-            if (cell && role) static_cast<PlayerBoardSlot&>(*cell).OnCardArrived(role, tryMerge);
-        };
+        CardFlightDone done = [placement] { placement.OnCardArrived(); };
         BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, card->Handle(), static_cast<GridCell*>(this), done);
         return;
     }
@@ -45,15 +41,19 @@ void PlayerBoardSlot::PlaceRole(const std::shared_ptr<RoleEntity>& newRole, bool
     }
 }
 
-void PlayerBoardSlot::OnCardArrived(const std::shared_ptr<RoleEntity>& placed, bool tryMerge) {
+void PendingPlacement::OnCardArrived() const {
+    const std::shared_ptr<GridCell> cell = slot.lock();
+    const std::shared_ptr<RoleEntity> placed = role.lock();
+    if (!cell || !placed) return;
+    auto& target = static_cast<PlayerBoardSlot&>(*cell);
     // The role may have been dragged away or replaced while its card flew: a late
     // arrival must not spawn or withdraw whatever stands here now.
-    if (GetRole() != placed) return;
+    if (target.GetRole() != placed) return;
     if (BoardLinks::Phase() != BattlePhase::Preparing) {
-        if (BattleWorld* world = BoardLinks::World()) world->WithdrawRoleToKeepSlot(*this);
+        if (BattleWorld* world = BoardLinks::World()) world->WithdrawRoleToKeepSlot(target);
         return;
     }
-    SpawnOnBoard();
+    target.SpawnOnBoard();
     if (tryMerge) {
         if (BoardSystem* board = BoardLinks::Board()) board->MergeCopies(CellKind::player, placed);
     }

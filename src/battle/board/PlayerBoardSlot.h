@@ -24,10 +24,21 @@ public:
 
     // Spawns the occupant for the player's side at the cell and announces it.
     void SpawnOnBoard();
+};
 
-private:
-    // The card flight of a placement has ended.
-    void OnCardArrived(const std::shared_ptr<RoleEntity>& placed, bool tryMerge);
+// One placement on a player cell, made by every PlaceRole: the slot, the call's
+// tryMerge and the role placed. A placement that waits for a card flight hands
+// its OnCardArrived to the flight as the completion; otherwise it is dropped at
+// the end of the call. It holds the slot and the role weakly: a board that is
+// gone or a role that is gone leaves nothing to finish.
+struct PendingPlacement {
+    std::weak_ptr<GridCell> slot;
+    bool tryMerge = false;
+    std::weak_ptr<RoleEntity> role;
+
+    // The card has reached the cell: the role is spawned there (and merged when asked), or withdrawn to the
+    // bench when the fight began meanwhile. Nothing happens when the role has left the slot during the flight.
+    void OnCardArrived() const;
 };
 
 }  // namespace quillfen

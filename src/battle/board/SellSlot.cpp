@@ -6,6 +6,8 @@
 #include "battle/board/KeepSlot.h"
 #include "battle/board/PendingSale.h"
 #include "battle/role/RoleEntity.h"
+#include "battle/world/IBattleShop.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace quillfen {
@@ -35,6 +37,19 @@ void SellSlot::MoveFrom(IBoardCell& from) {
     }
     CardFlightDone done = [sale] { sale->OnCardArrived(); };
     BoardLinks::Post(BoardEventIds::RoleCardFlyRequested, card->Handle(), static_cast<GridCell*>(this), done);
+}
+
+void SellSlot::CompleteSale(const std::shared_ptr<RoleEntity>& role, const std::shared_ptr<GridCell>& sellCell) {
+    if (!role) return;
+    if (IBattleShop* shop = BoardLinks::Shop()) {
+        shop->SellRole(role);
+    } else {
+        engine::Log::Error("Board", "A role was dropped on the sell cell with no battle shop to sell it");
+    }
+    const BaseGridHandler* handler = sellCell ? sellCell->GetHandler() : nullptr;
+    if (handler)
+        BoardLinks::SpawnEffect("Prefab/VFX/VFX_BuildMiss", handler->GetNode().Position(),
+                                engine::Quaternion::Identity());
 }
 
 void SellSlot::ShowHighlight() {

@@ -1,6 +1,7 @@
 #include "battle/world/BattleWorld.h"
 
 #include "battle/role/IRoleView.h"
+#include "battle/world/ModeSaveData.h"
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
@@ -407,6 +408,18 @@ void BattleWorld::Destroy() {
     }
     spawnedRoleIds_.clear();
     ResetTimeScale();
+}
+
+void BattleWorld::Save(ModeSaveData& data) {
+    if (data.BattleData) Save(*data.BattleData);
+}
+
+void BattleWorld::Restore(ModeSaveData& data) {
+    Restore(data.BattleData);
+}
+
+void BattleWorld::Load(ModeSaveData& data) {
+    Load(data.BattleData);
 }
 
 void BattleWorld::Restore(std::shared_ptr<BattleData> data) {

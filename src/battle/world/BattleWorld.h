@@ -16,6 +16,7 @@
 
 #include "battle/role/IBattleWorld.h"
 #include "battle/world/BattlePhase.h"
+#include "battle/world/IModeSaveSystem.h"
 #include "battle/world/MonsterSpawn.h"
 #include "core/Camp.h"
 #include "core/EntityManager.h"
@@ -43,7 +44,8 @@ class BattleWorld : public EntityManager,
                     public IBattleWorld,
                     public ILogicTickSystem,
                     public IFrameUpdateSystem,
-                    public IDestroySystem {
+                    public IDestroySystem,
+                    public IModeSaveSystem {
 public:
     static constexpr std::string_view ClassName = "BattleWorld";
     static constexpr float SpeedTimeScale = 1.5f;
@@ -133,11 +135,16 @@ public:
     void FrameUpdate(float dt) override { stateMachine_.FrameUpdate(dt); }
     void Destroy() override;
 
-    // --- run record ---
+    // --- mode save: the run record of the mode's save record ---
     // Nothing to write: the world works on the record itself.
+    void Save(ModeSaveData& data) override;
+    // Takes the run record.
+    void Restore(ModeSaveData& data) override;
+    // Takes the run record and puts its saved roles back on their cells (not spawned).
+    void Load(ModeSaveData& data) override;
+    // The same hooks over the run record alone.
     void Save(BattleData& /*data*/) {}
     void Restore(std::shared_ptr<BattleData> data);
-    // Takes the record and puts its saved roles back on their cells (not spawned).
     void Load(std::shared_ptr<BattleData> data);
 
     // Written and counted down by the round states.

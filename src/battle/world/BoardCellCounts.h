@@ -1,15 +1,15 @@
 // How many player and enemy board cells the battle scene has: the battle root
 // registers them in its container from the scene's cell groups when it wakes,
-// before any other system is built; the board builds its cells from them and
-// the waves hand out enemy cells below the enemy count. Each battle has its own,
-// so two battles in one process cannot meet. A container without them (a board
-// or a run built without the battle root) has the default 30 of each.
+// before any other system is built. They are read as BoardSystem::PlayerCellCount
+// and EnemyCellCount: the board builds its cells from them and the waves hand
+// out enemy cells below the enemy count. Each battle has its own, so two battles
+// in one process cannot meet. A container without them (a board or a run built
+// without the battle root) has the default 30 of each.
 #pragma once
 
 #include <string_view>
 
 #include "core/GameSystem.h"
-#include "core/ISystemContainer.h"
 
 namespace quillfen {
 
@@ -24,14 +24,6 @@ public:
     int playerCells = Default;
     int enemyCells = Default;
 
-    static int PlayerCellsOf(const ISystemContainer* container) {
-        const BoardCellCounts* counts = container ? container->Get<BoardCellCounts>() : nullptr;
-        return counts ? counts->playerCells : Default;
-    }
-    static int EnemyCellsOf(const ISystemContainer* container) {
-        const BoardCellCounts* counts = container ? container->Get<BoardCellCounts>() : nullptr;
-        return counts ? counts->enemyCells : Default;
-    }
 };
 
 }  // namespace quillfen

@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view RegisteredName = "BoardSystem";
 
     virtual ~IBoardSystem() = default;
-    // Makes the cells of every kind from the container's BoardCellCounts (once, when the scene wakes).
+    // Makes the cells of every kind from the battle's cell counts (once, when the scene wakes).
     virtual void CreateCells() = 0;
     // Binds the cell handler found on `node` to the cell of that kind and index.
     virtual void RegisterCell(CellKind kind, engine::Node& node, int index) = 0;

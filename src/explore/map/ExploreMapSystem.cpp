@@ -1,6 +1,6 @@
 #include "explore/map/ExploreMapSystem.h"
 
-#include "battle/world/BoardCellCounts.h"
+#include "battle/board/BoardSystem.h"
 #include "battle/world/BattleModeSystem.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
@@ -26,7 +26,7 @@ ExploreMapSystem::ExploreMapSystem(SaveFileManager* files) : files_(files) {
 
 bool ExploreMapSystem::BuildMap(const std::string& chapterId, std::int64_t mapUid) {
     SaveFileManager& files = files_ ? *files_ : SaveFileManager::Instance();
-    map_.SetEnemyCells(BoardCellCounts::EnemyCellsOf(GetContext()));
+    map_.SetEnemyCells(BoardSystem::EnemyCellCount(GetContext()));
     std::optional<ExploreMapData> saved;
     try {
         saved = files.Load<ExploreMapData>();

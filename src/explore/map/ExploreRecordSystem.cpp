@@ -102,13 +102,12 @@ void ExploreRecordSystem::Settle(const ExploreData& data, bool won) {
         engine::Log::Error(Channel, "No ChapterInfoCfg row \"" + data.chapter + "\"; the run pays nothing");
 
     // The conditions in order, up to the first that does not hold; the level is the count met minus one.
-    std::int32_t level = -1;
-    if (chapterInfo_ && chapterInfo_->rewardConditions) {
-        for (const ChapterRewardCondition& condition : *chapterInfo_->rewardConditions) {
-            if (!IsConditionMet(data, condition)) break;
-            ++level;
-        }
-    }
+    const std::int32_t level =
+        chapterInfo_ ? ChapterRewardRules::RewardLevel(*chapterInfo_,
+                                                       [this, &data](const ChapterRewardCondition& condition) {
+                                                           return IsConditionMet(data, condition);
+                                                       })
+                     : -1;
 
     if (level >= 0) {
         const std::string& id = chapterInfo_->id;

@@ -10,6 +10,7 @@
 #include "battle/role/RoleEquipment.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/IBoardCell.h"
+#include "battle/world/ModeSaveData.h"
 #include "config/EquipmentCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
@@ -69,6 +70,18 @@ EquipmentSystem::ItemPtr EquipmentSystem::MakeItem(const std::string& equipmentI
 }
 
 // --- mode save ---
+
+void EquipmentSystem::Save(ModeSaveData& data) {
+    if (data.BattleData) Save(*data.BattleData);
+}
+
+void EquipmentSystem::Load(ModeSaveData& data) {
+    if (data.BattleData) Load(*data.BattleData);
+}
+
+void EquipmentSystem::Restore(ModeSaveData& data) {
+    if (data.BattleData) Restore(*data.BattleData);
+}
 
 void EquipmentSystem::Restore(BattleData& /*data*/) {
     slotCount = StartSlots;

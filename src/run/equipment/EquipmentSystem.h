@@ -24,6 +24,7 @@
 #include "battle/role/EquipmentItem.h"
 #include "battle/role/IEquipmentSystem.h"
 #include "battle/world/IEquipmentActions.h"
+#include "battle/world/IModeSaveSystem.h"
 #include "core/GameSystem.h"
 
 namespace quillfen {
@@ -37,7 +38,8 @@ class EquipmentSystem : public GameSystem,
                         public IEquipmentSystem,
                         public IBoardEquipment,
                         public IEquipmentActions,
-                        public IEquipmentBag {
+                        public IEquipmentBag,
+                        public IModeSaveSystem {
 public:
     static constexpr std::string_view ClassName = "EquipmentSystem";
     static constexpr int StartSlots = 2;
@@ -48,10 +50,15 @@ public:
 
     EquipmentSystem();
 
-    // --- mode save ---
-    // A new run: 2 slots, an empty bag.
-    void Restore(BattleData& data);
+    // --- mode save: the run record of the mode's save record ---
+    // The bag, the slot count and the worn items into the run record.
+    void Save(ModeSaveData& data) override;
     // A stored run, after the battle world has put the saved roles back on their cells.
+    void Load(ModeSaveData& data) override;
+    // A new run: 2 slots, an empty bag.
+    void Restore(ModeSaveData& data) override;
+    // The same hooks over the run record alone.
+    void Restore(BattleData& data);
     void Load(const BattleData& data);
     void Save(BattleData& data);
 

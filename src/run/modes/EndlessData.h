@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "meta/save/SaveDataVersions.h"
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 
 namespace quillfen {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/world/BoardCellCounts.h"
+#include "battle/board/BoardSystem.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "config/EndlessCfg.h"
@@ -70,7 +70,7 @@ void EndlessModeSystem::StartMode() {
     waveGenerator = std::make_unique<WaveGenerator>();
     const EndlessData* data = GetEndlessData();
     if (const EndlessCfg* cfg = ConfigTables::Get<EndlessCfg>(data->endlessCfgID)) {
-        waveGenerator->Init(cfg->waveCfgId, BoardCellCounts::EnemyCellsOf(GetContext()));
+        waveGenerator->Init(cfg->waveCfgId, BoardSystem::EnemyCellCount(GetContext()));
     } else {
         engine::Log::Error(Channel, "No endless row \"" + data->endlessCfgID + "\": the run has no wave table");
     }

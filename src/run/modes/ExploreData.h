@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "meta/save/SaveDataVersions.h"
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 
 namespace quillfen {
 

@@ -79,14 +79,14 @@ void ExploreModeSystem::ShowMap() {
 void ExploreModeSystem::Restore() {
     RunModeSystem::Restore();
     if (!saveData) return;
-    if (IExploreRunMap* map = GetMap()) map->Restore(*saveData);
+    CallSaveHook(GetMap(), SaveStep::Restore);
     if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Restore(*saveData->BattleData);
 }
 
 void ExploreModeSystem::Load() {
     RunModeSystem::Load();
     if (!saveData) return;
-    if (IExploreRunMap* map = GetMap()) map->Load(*saveData);
+    CallSaveHook(GetMap(), SaveStep::Load);
     if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Load(*saveData->BattleData);
 }
 
@@ -94,7 +94,7 @@ void ExploreModeSystem::Save() {
     RunModeSystem::Save();
     ExploreData* data = GetExploreData();
     if (!data) return;
-    if (IExploreRunMap* map = GetMap()) map->Save(*data);
+    if (IModeSaveSystem* map = GetMap()) map->Save(*data);
     if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Save(*data->BattleData);
     saves.Save(*data);
 }

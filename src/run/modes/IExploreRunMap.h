@@ -1,18 +1,18 @@
 // What the explore controller needs of the explore map (found under
-// "ExploreMapSystem"): its part in the mode save, where the player stands and
-// what the current node holds.
+// "ExploreMapSystem"): its part in the mode save (IModeSaveSystem: a new run,
+// a stored run, writing into the record), where the player stands and what the
+// current node holds.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/world/IModeSaveSystem.h"
 #include "battle/world/MonsterSpawn.h"
 #include "config/ExploreEventTypes.h"
 #include "run/rewards/BattleItemEntry.h"
 
 namespace quillfen {
-
-class ModeSaveData;
 
 // The current node as the controller reads it.
 struct ExploreNodeView {
@@ -24,14 +24,9 @@ struct ExploreNodeView {
     std::vector<BattleItemEntry> rewards;
 };
 
-class IExploreRunMap {
+class IExploreRunMap : public IModeSaveSystem {
 public:
     static constexpr std::string_view ClassName = "IExploreRunMap";
-    virtual ~IExploreRunMap() = default;
-    // Its part in the mode save: a new run, a stored run, writing into the record.
-    virtual void Restore(ModeSaveData& data) = 0;
-    virtual void Load(ModeSaveData& data) = 0;
-    virtual void Save(ModeSaveData& data) = 0;
     // The current node; false when there is none.
     virtual bool GetCurrentNode(ExploreNodeView& node) = 0;
     // The current node's depth from 0; -1 with no current node.

@@ -131,7 +131,7 @@ void RunModeSystem::VisitParticipants(SaveStep step) {
             system->Save(data);
         }
     };
-    visit(FindSystem<EquipmentSystem>());
+    CallSaveHook(FindSystem<EquipmentSystem>(), step);
     visit(FindSystem<EquipmentShopSystem>());
     // The deck goes into a new run's save before the role shop reads its DeckId.
     const std::optional<GameMode> runMode = RunStartSystem::Of(GetContext()).mode;
@@ -142,13 +142,24 @@ void RunModeSystem::VisitParticipants(SaveStep step) {
     visit(FindSystem<NewbieRewardSystem>());
 }
 
+void RunModeSystem::CallSaveHook(IModeSaveSystem* system, SaveStep step) {
+    if (!system) return;
+    if (step == SaveStep::Restore) {
+        system->Restore(*saveData);
+    } else if (step == SaveStep::Load) {
+        system->Load(*saveData);
+    } else {
+        system->Save(*saveData);
+    }
+}
+
 void RunModeSystem::Restore() {
     if (!saveData || !saveData->BattleData) {
         engine::Log::Error(Channel, "A new run needs its save record first");
         return;
     }
     GetRunStats().ReadFrom(*saveData->BattleData);
-    if (BattleWorld* world = GetWorld()) world->Restore(saveData->BattleData);
+    CallSaveHook(GetWorld(), SaveStep::Restore);
     VisitParticipants(SaveStep::Restore);
 }
 
@@ -158,7 +169,7 @@ void RunModeSystem::Load() {
         return;
     }
     GetRunStats().ReadFrom(*saveData->BattleData);
-    if (BattleWorld* world = GetWorld()) world->Load(saveData->BattleData);
+    CallSaveHook(GetWorld(), SaveStep::Load);
     VisitParticipants(SaveStep::Load);
 }
 
@@ -168,7 +179,7 @@ void RunModeSystem::Save() {
         return;
     }
     GetRunStats().WriteTo(*saveData->BattleData);
-    if (BattleWorld* world = GetWorld()) world->Save(*saveData->BattleData);
+    CallSaveHook(GetWorld(), SaveStep::Save);
     VisitParticipants(SaveStep::Save);
 }
 

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "battle/world/BattleModeSystem.h"
+#include "battle/world/IModeSaveSystem.h"
 #include "battle/world/MonsterSpawn.h"
 #include "core/ISystemContainer.h"
 #include "engine/core/Log.h"
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 #include "run/modes/ModeSaves.h"
 #include "run/rewards/BattleItemEntry.h"
 #include "run/shop/IModeCoins.h"
@@ -63,9 +64,7 @@ public:
     virtual void StartNextRound();
     virtual void QueueNextWave();
     virtual bool CheckRunOver() { return false; }
-    // Whether the run ends when this round is over, whatever the life left (the map's last node, the last
-    // Endless wave): no round follows to play what the round's end gives.
-    virtual bool IsLastRound() { return false; }
+    bool IsLastRound() override { return false; }
     void EndMode() override {}
     virtual void Save();
     virtual void SettleRound(bool win);
@@ -98,8 +97,11 @@ protected:
     ModeSaves saves;
     bool isSettlingRound = false;
 
-private:
     enum class SaveStep { Restore, Load, Save };
+    // One system's save hook of the step, with the mode's save record (nothing when the system is absent).
+    void CallSaveHook(IModeSaveSystem* system, SaveStep step);
+
+private:
     void VisitParticipants(SaveStep step);
 };
 

@@ -99,7 +99,7 @@ void SimulatorModeSystem::LoadSimulatorRoles() {
     // entries have no cell and are skipped when the world loads them).
     if (resolved.size() < BattleData::PlayerRoleSlots) resolved.resize(BattleData::PlayerRoleSlots);
     saveData->BattleData->PlayerRoles = std::move(resolved);
-    if (BattleWorld* world = GetWorld()) world->Load(saveData->BattleData);
+    CallSaveHook(GetWorld(), SaveStep::Load);
 }
 
 }  // namespace quillfen

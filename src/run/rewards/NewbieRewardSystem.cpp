@@ -19,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "run/IRunScreens.h"
 #include "run/equipment/IEquipmentBag.h"
-#include "run/modes/RunModeSystem.h"
 
 namespace quillfen {
 namespace {
@@ -152,7 +151,7 @@ void NewbieRewardSystem::GrantRole(const NewerRewardCfg& row) {
     // The help places its role by itself: the player is told which role it gave and where it went.
     const std::string name = Localization::GetText(given->name);
     // After the run's last round the board plays no more: the tip would stand over the run's result.
-    auto* mode = dynamic_cast<RunModeSystem*>(context->Get<BattleModeSystem>());
+    BattleModeSystem* mode = context->Get<BattleModeSystem>();
     const bool roundFollows = !mode || !mode->IsLastRound();
     auto tell = [context, roundFollows](const std::string& text) {
         if (!roundFollows) return;

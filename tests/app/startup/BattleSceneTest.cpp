@@ -101,8 +101,8 @@ TEST_F(BattleSceneTest, AnEndlessRunPlaysOnTheGamesBattleSceneAndLeavesForTheLob
         << "one analytics for the lobby and the battle";
     EXPECT_NE(dynamic_cast<CloudLeaderboard*>(BattleRuntime::GetSystem<ILeaderboard>()), nullptr);
     const ISystemContainer* battle = BattleRuntime::GetSystems();
-    EXPECT_EQ(BoardCellCounts::PlayerCellsOf(battle), map->boardWidth * map->boardHeight / 2);
-    EXPECT_EQ(BoardCellCounts::EnemyCellsOf(battle), BoardCellCounts::PlayerCellsOf(battle));
+    EXPECT_EQ(BoardSystem::PlayerCellCount(battle), map->boardWidth * map->boardHeight / 2);
+    EXPECT_EQ(BoardSystem::EnemyCellCount(battle), BoardSystem::PlayerCellCount(battle));
     engine::Node* root = engine_->Scenes().ActiveScene()->Find("BattleScene");
     ASSERT_NE(root, nullptr);
     auto* scene = root->GetComponent<BattleScene>();

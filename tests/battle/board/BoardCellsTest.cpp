@@ -127,6 +127,24 @@ TEST_F(BoardCellsTest, LateCardArrivalOnACellNowHoldingAnotherRoleDoesNothing) {
     EXPECT_FALSE(BoardLinks::LogicPose(*flying));
 }
 
+// The record of a placement holds its slot and its role weakly: when either is gone by the time the card lands,
+// there is nothing to finish, and whatever stands on the board is left as it is.
+TEST_F(BoardCellsTest, APlacementWhoseSlotOrRoleIsGoneFinishesNothing) {
+    const auto standing = Field(0, "Mage_1");
+    auto lostSlot = std::make_shared<PlayerBoardSlot>(0);
+    auto lostRole = MakeRole("Knight_1");
+    PendingPlacement slotGone{.slot = lostSlot, .tryMerge = true, .role = standing};
+    PendingPlacement roleGone{.slot = PlayerCell(0).weak_from_this(), .tryMerge = true, .role = lostRole};
+    lostSlot.reset();
+    lostRole.reset();
+    events.Clear();
+    slotGone.OnCardArrived();
+    roleGone.OnCardArrived();
+    EXPECT_TRUE(events.entries.empty());
+    EXPECT_EQ(PlayerCell(0).GetRole(), standing);
+    EXPECT_EQ(world->playerRoles, (std::vector<std::shared_ptr<RoleEntity>>{standing}));
+}
+
 TEST_F(BoardCellsTest, SwapOfTwoBoardRolesRespawnsBoth) {
     const auto a = Field(0, "Knight_1");
     const auto b = Field(1, "Mage_1");

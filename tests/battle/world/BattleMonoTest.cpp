@@ -15,6 +15,7 @@
 #include "battle/world/BoardCellCounts.h"
 #include "battle/world/IBattlefieldGraphBuilder.h"
 #include "battle/world/IBoardSystem.h"
+#include "battle/board/BoardSystem.h"
 #include "engine/core/MissingHook.h"
 #include "core/GameSystem.h"
 #include "core/IDestroySystem.h"
@@ -341,7 +342,7 @@ TEST_F(BattleMonoTest, ARootGivenNoSoundsReportsTheMissingJoinByName) {
 TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
     test::LogCapture logs;
     BattleMono& mono = Wake(40, 2);
-    EXPECT_EQ(BoardCellCounts::PlayerCellsOf(&mono.Context()), 32);
+    EXPECT_EQ(BoardSystem::PlayerCellCount(&mono.Context()), 32);
     EXPECT_EQ(Filter("Board.Register1").size(), 32u);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "40 player cells"));
     mono.OnDestroy();
@@ -354,7 +355,7 @@ TEST_F(BattleMonoTest, SceneGroupsTheRecordCannotHoldAreRefusedWithAnError) {
     bare.runStart = RunStart{};
     BattleMono& bareMono = *root_->AddComponent<BattleMono>(std::move(bare));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "needs a player and an enemy cell group"));
-    EXPECT_EQ(BoardCellCounts::EnemyCellsOf(&bareMono.Context()), 0);
+    EXPECT_EQ(BoardSystem::EnemyCellCount(&bareMono.Context()), 0);
 }
 
 // A root given no run start is a fight nobody started: the missing join is reported by name, and the

@@ -7,6 +7,8 @@
 #include "battle/role/LogicTransformLerp.h"
 #include "battle/world/BattleData.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/IModeSaveSystem.h"
+#include "battle/world/ModeSaveData.h"
 #include "config/RoleCfg.h"
 #include "core/EventIds.h"
 #include "engine/anim/Animator.h"
@@ -189,6 +191,37 @@ TEST_F(BattleWorldTest, LoadRebuildsTheSavedCellsAndSkipsWhatTheRecordCannotMean
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "NoSuchRole"));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "index 31"));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "index 2 has no cell"));
+}
+
+// The run controller reaches the world's save hooks through IModeSaveSystem, with the mode's record: the world
+// works on that record's run record itself, so a new run takes it, a stored run also puts its roles back, and a
+// save has nothing left to write.
+TEST_F(BattleWorldTest, TheModeSaveHooksWorkOnTheRunRecordOfTheModesRecord) {
+    // A mode's record as the battle layer sees it (the modes' own records live above it).
+    struct RunSave final : ModeSaveData {
+        std::int32_t CurVersion() const override { return 0; }
+        bool DeleteWhileVersionNotCorrect() const override { return false; }
+    };
+    RunSave record;
+    record.BattleData->PlayerRoles[1] = "Hero";
+    IModeSaveSystem& hooks = *battleWorld;
+
+    hooks.Restore(record);
+    EXPECT_EQ(battleWorld->GetBattleData(), record.BattleData) << "the very record, not a copy";
+    EXPECT_FALSE(board->GetPlayerCells()[1]->GetRole()) << "a new run places nothing";
+
+    RunSave stored;
+    stored.BattleData->PlayerRoles[1] = "Hero";
+    stored.BattleData->Gold = 17;
+    hooks.Load(stored);
+    EXPECT_EQ(battleWorld->GetBattleData(), stored.BattleData);
+    ASSERT_TRUE(board->GetPlayerCells()[1]->GetRole());
+    EXPECT_EQ(board->GetPlayerCells()[1]->GetRole()->GetCfg().id, "Hero");
+
+    hooks.Save(stored);
+    EXPECT_EQ(battleWorld->GetBattleData(), stored.BattleData);
+    EXPECT_EQ(stored.BattleData->Gold, 17);
+    EXPECT_EQ(stored.BattleData->PlayerRoles[1], "Hero");
 }
 
 TEST_F(BattleWorldTest, SetupSkipsWaveEntriesTheTablesOrTheBoardDoNotHave) {

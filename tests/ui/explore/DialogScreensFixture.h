@@ -22,7 +22,7 @@
 #include "explore/dialog/DialogResultInfo.h"
 #include "explore/dialog/ExploreDialogSystem.h"
 #include "run/honors/HonorSystem.h"
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 #include "run/modes/RunModeSystem.h"
 #include "support/ExploreBattle.h"
 #include "support/PointerDriver.h"

@@ -1,4 +1,4 @@
-#include "run/modes/ModeSaveData.h"
+#include "battle/world/ModeSaveData.h"
 
 namespace quillfen {
 

@@ -6,7 +6,7 @@
 
 namespace quillfen {
 
-enum class AdNetwork : std::uint8_t {
+enum class AdProvider : std::uint8_t {
     A = 0,  // served by AdNetworkA
     B = 1,  // served by AdNetworkB
 };

@@ -1,7 +1,8 @@
 // The save record of a running mode: the deck the run uses and its run record.
 // The run controller holds one and hands it to every system that takes part in
-// the mode save; the endless and explore records derive from it and add their
-// own fields. The save file manager writes and reads it like every other save
+// the mode save (IModeSaveSystem: the battle world, the equipment, the explore
+// map), so it lives beside the battle world; the endless and explore records
+// derive from it and add their own fields. The save file manager writes and reads it like every other save
 // record (its fields listed once in Fields, base fields first).
 #pragma once
 #include <cstdint>
