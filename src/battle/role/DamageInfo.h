@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "battle/role/CallbackList.h"
+#include "core/CallbackList.h"
 #include "battle/role/DamageType.h"
 
 namespace quillfen {

@@ -21,7 +21,7 @@
 #include "battle/pathing/IPathOwner.h"
 #include "battle/pathing/ISteeringBody.h"
 #include "battle/role/AnimEventHandler.h"
-#include "battle/role/CallbackList.h"
+#include "core/CallbackList.h"
 #include "battle/role/DamageInfo.h"
 #include "battle/role/DamageResult.h"
 #include "battle/role/PropertyId.h"

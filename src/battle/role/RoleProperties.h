@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <map>
 
-#include "battle/role/CallbackList.h"
+#include "core/CallbackList.h"
 #include "battle/role/PropertyId.h"
 #include "core/Delegate.h"
 

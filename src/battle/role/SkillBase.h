@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/role/CallbackList.h"
+#include "core/CallbackList.h"
 #include "battle/role/ClassFactory.h"
 #include "battle/role/DamageInfo.h"
 #include "battle/role/SkillKind.h"

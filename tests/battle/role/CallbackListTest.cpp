@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/fx/projectiles/ProjectileMotion.h"
-#include "battle/role/CallbackList.h"
+#include "core/CallbackList.h"
 #include "battle/role/DamageInfo.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/SkillBase.h"

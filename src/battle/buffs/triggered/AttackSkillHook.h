@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "battle/role/CallbackList.h"
+#include "core/CallbackList.h"
 #include "battle/role/RoleAbilities.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/SkillBase.h"
