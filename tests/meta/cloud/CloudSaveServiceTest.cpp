@@ -164,32 +164,36 @@ TEST_F(CloudSaveServiceTest, AFaithfulCopyOfTheBackupIsTheGamesAndOtherBytesAreN
         ::lstat(path.c_str(), &info);
         return info.st_ino;
     };
+    auto dataIn = [&](const std::filesystem::path& path) {
+        const std::optional<CloudData> record = CloudSaveService::ParseCloudData(bytesOf(path));
+        return record ? record->data : std::string("(no cloud record)");
+    };
     ASSERT_TRUE(backup("first", CloudWrite::automatic));
-    const std::string written = bytesOf(file);
-
-    // A copy moved over the game's file: same bytes, another inode, one name.
-    std::ofstream(folder.Path("copy"), std::ios::binary) << written;
-    const auto before = inodeOf(file);
-    std::filesystem::rename(folder.Path("copy"), file);
-    ASSERT_NE(inodeOf(file), before);
-    EXPECT_TRUE(backup("second", CloudWrite::automatic)) << logs.Errors();
-    EXPECT_NE(bytesOf(file), written);
-    EXPECT_TRUE(backup("third", CloudWrite::automatic)) << "and every backup after it";
 
     // Other bytes on the game's own inode: the automatic backup refuses them and they stay.
     const auto inode = inodeOf(file);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "someone else's file";
     ASSERT_EQ(inodeOf(file), inode);
-    EXPECT_FALSE(backup("fourth", CloudWrite::automatic));
+    EXPECT_FALSE(backup("second", CloudWrite::automatic));
     EXPECT_EQ(bytesOf(file), "someone else's file");
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "holds other data than the game last wrote")) << logs.Errors();
 
     // The player's confirmed backup replaces a regular file with no other name there, and the file is the
     // game's again for the automatic backups after it.
-    EXPECT_TRUE(backup("fifth", CloudWrite::confirmed));
-    EXPECT_EQ(CloudSaveService::ParseCloudData(bytesOf(file))->data, "fifth");
-    EXPECT_TRUE(backup("sixth", CloudWrite::automatic));
-    EXPECT_EQ(CloudSaveService::ParseCloudData(bytesOf(file))->data, "sixth");
+    EXPECT_TRUE(backup("third", CloudWrite::confirmed));
+    EXPECT_EQ(dataIn(file), "third");
+    EXPECT_TRUE(backup("fourth", CloudWrite::automatic));
+    EXPECT_EQ(dataIn(file), "fourth");
+
+    // A copy moved over the game's file: same bytes, another inode, one name.
+    std::ofstream(folder.Path("copy"), std::ios::binary) << bytesOf(file);
+    const auto before = inodeOf(file);
+    std::filesystem::rename(folder.Path("copy"), file);
+    ASSERT_NE(inodeOf(file), before);
+    EXPECT_TRUE(backup("fifth", CloudWrite::automatic)) << logs.Errors();
+    EXPECT_EQ(dataIn(file), "fifth");
+    EXPECT_TRUE(backup("sixth", CloudWrite::automatic)) << "and every backup after it";
+    EXPECT_EQ(dataIn(file), "sixth");
 }
 
 // A link put at the backup's name is refused by both kinds of backup, even when what it leads to holds the

@@ -176,8 +176,9 @@ TEST_F(CloudSaveUITest, TheConfirmedBackupReplacesAnotherFileAtItsNameButNeverAL
     };
     ASSERT_EQ(backUp(), "T(UI_CloudSaveSucc)");
 
-    std::filesystem::remove(file);
-    WriteCloud("another file");
+    // Another file moved over the backup (made beside it first, so it has an inode of its own).
+    std::ofstream(folder_.Path("cloud") / "another", std::ios::binary) << "another file";
+    std::filesystem::rename(folder_.Path("cloud") / "another", file);
     EXPECT_EQ(backUp(), "T(UI_CloudSaveSucc)");
     const auto record = CloudSaveService::ParseCloudData(bytesOf(file));
     ASSERT_TRUE(record.has_value());
