@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -55,8 +55,9 @@ struct Sink {
     std::vector<std::uint8_t>* body = nullptr;
     std::uint64_t maxBytes = 0;
     bool tooLarge = false;
-    // Why the body could not be kept (an allocation that failed), or empty.
-    std::string failure;
+    // Why the body could not be kept (an allocation that failed), or none. A fixed text: the callback
+    // allocates nothing to say it.
+    const char* failure = nullptr;
 };
 
 // Called by libcurl: nothing may be thrown through it, so every failure is an
@@ -70,8 +71,8 @@ size_t Write(char* data, size_t size, size_t count, void* user) noexcept {
     }
     try {
         sink->body->insert(sink->body->end(), data, data + bytes);
-    } catch (const std::exception& e) {
-        sink->failure = std::string("the answer could not be kept: ") + e.what();
+    } catch (const std::bad_alloc&) {
+        sink->failure = "the answer could not be kept: out of memory";
         return CURL_WRITEFUNC_ERROR;
     } catch (...) {
         sink->failure = "the answer could not be kept";
@@ -256,7 +257,7 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
         Fail(*request, DownloadRequest::Result::DataProcessingError,
              "the answer is larger than " + std::to_string(request->maxBytes) +
                  " bytes, the most this download takes; it was stopped there");
-    } else if (!sink.failure.empty()) {
+    } else if (sink.failure) {
         Fail(*request, DownloadRequest::Result::DataProcessingError, sink.failure);
     } else if (code != CURLE_OK) {
         request->timedOut = code == CURLE_OPERATION_TIMEDOUT;
@@ -267,7 +268,7 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
     } else {
         request->result = DownloadRequest::Result::Success;
     }
-    if (request->tooLarge || !sink.failure.empty()) {
+    if (request->tooLarge || sink.failure) {
         // What came before the stop is no answer: its memory goes at once.
         std::vector<std::uint8_t>().swap(request->data);
     }

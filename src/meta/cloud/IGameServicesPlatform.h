@@ -43,9 +43,8 @@ public:
                                  const std::string& description, WriteCallback done) = 0;
     // A commit the player confirmed (the cloud save screen's backup, whose question says the saved game is
     // replaced): a platform that guards its files may replace one it cannot tell for its own, never a link.
-    virtual void CommitConfirmedSavedGame(const std::string& name, const std::string& bytes,
-                                          std::int64_t playedSeconds, const std::string& description,
-                                          WriteCallback done) {
+    virtual void CommitConfirmedSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
+                                          const std::string& description, WriteCallback done) {
         CommitSavedGame(name, bytes, playedSeconds, description, std::move(done));
     }
     virtual void DeleteSavedGame(const std::string& name) = 0;

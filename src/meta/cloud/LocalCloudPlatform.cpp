@@ -66,8 +66,8 @@ std::string LocalCloudPlatform::WhyNotTheGames(const std::filesystem::path& path
 
 bool LocalCloudPlatform::WriteChecked(const std::filesystem::path& path, const std::string& bytes, bool confirmed) {
     // A name not seen yet had nothing there at start: the game makes the file where it stands.
-    Known& known = known_.try_emplace(path, Known{engine::AtomicFile::Identity{path.lexically_normal()}, {}})
-                       .first->second;
+    Known& known =
+        known_.try_emplace(path, Known{engine::AtomicFile::Identity{path.lexically_normal()}, {}}).first->second;
     std::string error = WhyNotTheGames(path, known, confirmed);
     if (error.empty() && engine::AtomicFile::Write(path, bytes, &error, nullptr, &known.identity)) {
         known.digest = DigestOf(bytes);
@@ -188,8 +188,7 @@ void LocalCloudPlatform::CommitConfirmedSavedGame(const std::string& name, const
     Commit(name, bytes, true, std::move(done));
 }
 
-void LocalCloudPlatform::Commit(const std::string& name, const std::string& bytes, bool confirmed,
-                                WriteCallback done) {
+void LocalCloudPlatform::Commit(const std::string& name, const std::string& bytes, bool confirmed, WriteCallback done) {
     Later([this, name, bytes, confirmed, done = std::move(done)] {
         SavedGameStatus status = SavedGameStatus::Success;
         if (!signedIn_ || !IsSafeName(name) || bytes.size() > MaxSavedGameBytes) {

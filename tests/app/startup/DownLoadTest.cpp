@@ -454,8 +454,8 @@ TEST_F(DownLoadTest, AnAnswerPastTheSizeBoundStopsThereWithAClearErrorIntoMemory
         const char* path;
         bool toFile;
     };
-    const Case cases[] = {{"/endless", false}, {"/endless", true}, {"/announced-large", false},
-                          {"/announced-large", true}};
+    const Case cases[] = {
+        {"/endless", false}, {"/endless", true}, {"/announced-large", false}, {"/announced-large", true}};
     constexpr std::uint64_t kBound = 64 * 1024;
     const std::filesystem::path target = File("content.bin");
     std::ofstream(target) << "kept";
@@ -532,7 +532,8 @@ TEST_F(DownLoadTest, ALinkAtThePathIsWrittenThroughAsTheSavesDo) {
 TEST_F(DownLoadTest, NothingOfAKilledDownloadStaysForGood) {
     // While a file download waits, nothing of it is on the disk: a kill then leaves nothing behind.
     Done done;
-    DownLoad::Instance().DownloadFile(server_.Url("/slow"), File("late.bin"), [&](const auto& r) { done.push_back(r); });
+    DownLoad::Instance().DownloadFile(server_.Url("/slow"), File("late.bin"),
+                                      [&](const auto& r) { done.push_back(r); });
     engine_->AdvanceFrames(3);
     EXPECT_TRUE(Entries().empty());
     EXPECT_TRUE(done.empty());
