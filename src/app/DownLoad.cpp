@@ -1,13 +1,15 @@
 #include "app/DownLoad.h"
 
 #include <curl/curl.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <cctype>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/runtime/Engine.h"
@@ -47,66 +49,68 @@ struct Transfer {
     }
 };
 
-// The temporary file a file download writes into, made afresh beside the
-// target; removed unless it became the target.
-struct PartialFile {
-    std::filesystem::path path;
-    std::FILE* file = nullptr;
-
-    PartialFile() = default;
-    PartialFile(const PartialFile&) = delete;
-    PartialFile& operator=(const PartialFile&) = delete;
-    ~PartialFile() {
-        Close();
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove(path, ec);
-    }
-    // A new file of a name nobody held before (never one already there, so
-    // never through a link someone put in its place).
-    bool Open(const std::filesystem::path& target) {
-        std::string name = target.string() + ".part-XXXXXX";
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0) return false;
-        path = name;
-        file = ::fdopen(fd, "wb");
-        if (!file) {
-            ::close(fd);
-            return false;
-        }
-        return true;
-    }
-    // Flushed to the disk and closed; false when any of it failed.
-    bool Finish() {
-        const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-        const bool closed = std::fclose(file) == 0;
-        file = nullptr;
-        return flushed && closed;
-    }
-    void Close() {
-        if (file) std::fclose(file);
-        file = nullptr;
-    }
-};
-
-// What the transfer writes into: memory, or the temporary file beside the target.
+// What the transfer writes into: the request's memory, or the body held for
+// the file, within the request's bound.
 struct Sink {
-    std::vector<std::uint8_t>* memory = nullptr;
-    std::FILE* file = nullptr;
-    bool failed = false;
+    std::vector<std::uint8_t>* body = nullptr;
+    std::uint64_t maxBytes = 0;
+    bool tooLarge = false;
+    // Why the body could not be kept (an allocation that failed), or none. A fixed text: the callback
+    // allocates nothing to say it.
+    const char* failure = nullptr;
 };
 
-size_t Write(char* data, size_t size, size_t count, void* user) {
+// Called by libcurl: nothing may be thrown through it, so every failure is an
+// error value that stops the transfer.
+size_t Write(char* data, size_t size, size_t count, void* user) noexcept {
     auto* sink = static_cast<Sink*>(user);
     const size_t bytes = size * count;
-    if (sink->memory) {
-        sink->memory->insert(sink->memory->end(), data, data + bytes);
-    } else if (sink->file) {
-        if (std::fwrite(data, 1, bytes, sink->file) != bytes) {
-            sink->failed = true;
-            return 0;  // stops the transfer
-        }
+    if (bytes > sink->maxBytes - sink->body->size()) {
+        sink->tooLarge = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    try {
+        sink->body->insert(sink->body->end(), data, data + bytes);
+    } catch (const std::bad_alloc&) {
+        sink->failure = "the answer could not be kept: out of memory";
+        return CURL_WRITEFUNC_ERROR;
+    } catch (...) {
+        sink->failure = "the answer could not be kept";
+        return CURL_WRITEFUNC_ERROR;
     }
     return bytes;
+}
+
+// "<name>.part-XXXXXX": the temporary an earlier downloader made beside the target with mkstemp.
+bool IsEarlierPartialFile(const std::string& entry, const std::string& name) {
+    const std::string stem = name + ".part-";
+    if (entry.size() != stem.size() + 6 || !entry.starts_with(stem)) return false;
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(stem.size()), entry.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Removes what killed downloads to `path` left: the temporaries of writers
+// that are gone (as the saves' start does), and the partial files the
+// earlier downloader made. Returns how many went.
+int RemoveLeftovers(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    int removed = 0;
+    // The temporary of a write lies beside the file it replaces: the link's target, for a link.
+    if (const std::optional<engine::AtomicFile::Identity> target = engine::AtomicFile::IdentityOf(path)) {
+        const std::filesystem::path targetFolder =
+            target->target.has_parent_path() ? target->target.parent_path() : std::filesystem::path(".");
+        removed += engine::AtomicFile::RemoveStaleTemporaries(targetFolder, target->target.filename().string());
+    }
+    const std::string name = path.filename().string();
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::error_code fileEc;
+        if (!IsEarlierPartialFile(it->path().filename().string(), name)) continue;
+        if (!std::filesystem::is_regular_file(it->symlink_status(fileEc)) || fileEc) continue;
+        if (std::filesystem::remove(it->path(), fileEc)) ++removed;
+    }
+    return removed;
 }
 
 // The outcome is the callback's to judge; nothing is logged here (a URL may carry a token).
@@ -115,16 +119,28 @@ void Fail(DownloadRequest& request, DownloadRequest::Result result, std::string 
     request.error = std::move(error);
 }
 
+engine::ComponentRef<DownLoad>& Current() {
+    // Never destroyed: at exit statics reach one another in no fixed order.
+    static auto* current = new engine::ComponentRef<DownLoad>();
+    return *current;
+}
+
 }  // namespace
 
+void DownLoad::Awake() {
+    Current() = engine::ComponentRef<DownLoad>(this);
+}
+
+void DownLoad::OnDestroy() {
+    if (Current().Get() == this) Current() = {};
+}
+
 DownLoad& DownLoad::Instance() {
-    if (DownLoad* current = instance_.Get()) return *current;
+    if (DownLoad* current = Current().Get()) return *current;
     engine::Scene* scene = engine::Engine::Current().Scenes().ActiveScene();
     engine::Node* node = scene ? scene->CreateRoot("DownLoad") : nullptr;
     if (!node) throw std::logic_error("DownLoad needs a loaded scene to live in");
-    DownLoad* made = node->AddComponent<DownLoad>();
-    instance_ = made;
-    return *made;
+    return *node->AddComponent<DownLoad>();
 }
 
 std::string DownLoad::WhyNotATarget(const std::filesystem::path& path) {
@@ -142,18 +158,29 @@ std::string DownLoad::WhyNotATarget(const std::filesystem::path& path) {
         !std::filesystem::is_symlink(status)) {
         return "the path " + path.string() + " is not a file";
     }
+    if (std::filesystem::is_symlink(status)) {
+        // A link is written through, as the saves are: only to a file, or to a name where none is yet.
+        const std::filesystem::file_status leadsTo = std::filesystem::status(path, ec);
+        if (std::filesystem::exists(leadsTo) && !std::filesystem::is_regular_file(leadsTo)) {
+            return "the path " + path.string() + " is a link to something that is not a file";
+        }
+    }
     return {};
 }
 
-void DownLoad::DownloadFile(const std::string& url, Callback onDone) {
+std::shared_ptr<DownloadRequest> DownLoad::MakeRequest(const std::string& url) const {
     auto request = std::make_shared<DownloadRequest>();
     request->url = url;
-    engine::StartRoutine(*this, Run(std::move(request), std::move(onDone), timeoutSeconds_));
+    request->maxBytes = maxBytes_;
+    return request;
+}
+
+void DownLoad::DownloadFile(const std::string& url, Callback onDone) {
+    engine::StartRoutine(*this, Run(MakeRequest(url), std::move(onDone), timeoutSeconds_));
 }
 
 void DownLoad::DownloadFile(const std::string& url, const std::filesystem::path& path, Callback onDone) {
-    auto request = std::make_shared<DownloadRequest>();
-    request->url = url;
+    auto request = MakeRequest(url);
     request->path = path;
     engine::StartRoutine(*this, Run(std::move(request), std::move(onDone), timeoutSeconds_));
 }
@@ -166,8 +193,10 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
         if (onDone) onDone(request);
         co_return;
     }
+    // The file's body is held here until the answer is known to be good.
+    std::vector<std::uint8_t> fileBody;
     Sink sink;
-    PartialFile partial;
+    sink.maxBytes = request->maxBytes;
     if (request->path) {
         if (const std::string why = WhyNotATarget(*request->path); !why.empty()) {
             engine::Log::Warning(kChannel, "a download was refused: " + why);
@@ -175,15 +204,13 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
             if (onDone) onDone(request);
             co_return;
         }
-        if (!partial.Open(*request->path)) {
-            Fail(*request, DownloadRequest::Result::DataProcessingError,
-                 "cannot write beside " + request->path->string());
-            if (onDone) onDone(request);
-            co_return;
+        if (const int removed = RemoveLeftovers(*request->path); removed > 0) {
+            engine::Log::Info(kChannel, "removed " + std::to_string(removed) + " leftover(s) of earlier downloads to " +
+                                            request->path->string());
         }
-        sink.file = partial.file;
+        sink.body = &fileBody;
     } else {
-        sink.memory = &request->data;
+        sink.body = &request->data;
     }
 
     // An empty "Expect:" header keeps the client from asking for a 100-continue.
@@ -195,6 +222,8 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 0L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds);
+    // An announced length past the bound is refused before the body comes; the write callback holds the rest.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBytes));
     // A URL from outside text reaches the web only: no local files, no other protocols.
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -223,32 +252,35 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
     }
 
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &request->responseCode);
-    if (code != CURLE_OK) {
+    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        request->tooLarge = true;
+        Fail(*request, DownloadRequest::Result::DataProcessingError,
+             "the answer is larger than " + std::to_string(request->maxBytes) +
+                 " bytes, the most this download takes; it was stopped there");
+    } else if (sink.failure) {
+        Fail(*request, DownloadRequest::Result::DataProcessingError, sink.failure);
+    } else if (code != CURLE_OK) {
         request->timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        Fail(*request,
-             sink.failed ? DownloadRequest::Result::DataProcessingError : DownloadRequest::Result::ConnectionError,
+        Fail(*request, DownloadRequest::Result::ConnectionError,
              errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
     } else if (request->responseCode < 200 || request->responseCode > 299) {
         Fail(*request, DownloadRequest::Result::ProtocolError, "HTTP " + std::to_string(request->responseCode));
     } else {
         request->result = DownloadRequest::Result::Success;
     }
+    if (request->tooLarge || sink.failure) {
+        // What came before the stop is no answer: its memory goes at once.
+        std::vector<std::uint8_t>().swap(request->data);
+    }
     if (request->path && request->result == DownloadRequest::Result::Success) {
-        // A failed answer leaves the file as it was: the partial file goes with its guard.
-        std::error_code ec;
-        if (!partial.Finish()) {
-            Fail(*request, DownloadRequest::Result::DataProcessingError,
-                 "cannot write beside " + request->path->string());
-        } else {
-            std::filesystem::rename(partial.path, *request->path, ec);
-            if (ec) {
-                Fail(*request, DownloadRequest::Result::DataProcessingError,
-                     "cannot replace " + request->path->string() + ": " + ec.message());
-            } else {
-                partial.path.clear();
-            }
+        // Written as the saves are; a failed answer never reaches here and leaves the file as it was.
+        std::string error;
+        const std::string_view body(reinterpret_cast<const char*>(fileBody.data()), fileBody.size());
+        if (!engine::AtomicFile::Write(*request->path, body, &error)) {
+            Fail(*request, DownloadRequest::Result::DataProcessingError, error);
         }
     }
+    std::vector<std::uint8_t>().swap(fileBody);
     if (onDone) onDone(request);
 }
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "battle/role/CallbackList.h"
 #include "battle/role/DamageType.h"
+#include "core/CallbackList.h"
 
 namespace quillfen {
 

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <map>
 
-#include "battle/role/CallbackList.h"
 #include "battle/role/PropertyId.h"
+#include "core/CallbackList.h"
 #include "core/Delegate.h"
 
 namespace quillfen {

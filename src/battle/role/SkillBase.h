@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/role/CallbackList.h"
 #include "battle/role/ClassFactory.h"
 #include "battle/role/DamageInfo.h"
 #include "battle/role/SkillKind.h"
+#include "core/CallbackList.h"
 
 namespace quillfen {
 

@@ -133,13 +133,15 @@ bool CloudSaveService::Begin(CloudOperation operation, std::string_view name, Cl
 void CloudSaveService::Finish(bool success, const std::optional<std::string>& data) {
     operation_ = CloudOperation::none;
     pendingData_.clear();
+    pendingWrite_ = CloudWrite::automatic;
     // The callback may start the next request, so it is taken out first.
     CloudSaveCallback callback = std::move(callback_);
     callback_ = nullptr;
     if (callback) callback(success, data);
 }
 
-void CloudSaveService::Save(std::string_view name, const std::string& data, CloudSaveCallback callback) {
+void CloudSaveService::Save(std::string_view name, const std::string& data, CloudSaveCallback callback,
+                            CloudWrite kind) {
     CloudData record;
     record.data = data;
     record.saveName = std::string(SaveGameName);
@@ -151,7 +153,10 @@ void CloudSaveService::Save(std::string_view name, const std::string& data, Clou
     engine::Log::Info(Channel, "存档大小:" + std::to_string(record.data.size()));
     std::string bytes = record.ToBytes();
     const bool started = operation_ == CloudOperation::none && platform_ && platform_->IsSignedIn();
-    if (started) pendingData_ = std::move(bytes);
+    if (started) {
+        pendingData_ = std::move(bytes);
+        pendingWrite_ = kind;
+    }
     Begin(CloudOperation::write, name, callback, "SaveToCloud");
 }
 
@@ -167,6 +172,7 @@ void CloudSaveService::CancelOperation() {
     callback_ = nullptr;
     operation_ = CloudOperation::none;
     pendingData_.clear();
+    pendingWrite_ = CloudWrite::automatic;
     ++requestTag_;
 }
 
@@ -191,7 +197,7 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
             CloudData now;
             now.saveTime = CloudData::ToSaveTime(WallClock::Current().UtcNow());
             const std::string description = "Saved game at " + DateText(now.lastSaveTime());
-            platform_->CommitSavedGame(fileName, pendingData_, played, description, [this, alive, tag](SavedGameStatus s) {
+            IGameServicesPlatform::WriteCallback written = [this, alive, tag](SavedGameStatus s) {
                 if (alive.expired() || !IsCurrent(tag)) return;
                 if (s == SavedGameStatus::Success) {
                     engine::Log::Info(Channel, "********** OnSavedGameWritten: Success");
@@ -201,7 +207,12 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
                                        "********** OnSavedGameWritten: Error :" + std::string(SavedGameStatusName(s)));
                     Finish(false);
                 }
-            });
+            };
+            if (pendingWrite_ == CloudWrite::confirmed) {
+                platform_->CommitConfirmedSavedGame(fileName, pendingData_, played, description, std::move(written));
+            } else {
+                platform_->CommitSavedGame(fileName, pendingData_, played, description, std::move(written));
+            }
             return;
         }
         case CloudOperation::read:

@@ -28,6 +28,10 @@ class SettingsStore;
 
 enum class CloudOperation { none = 0, read = 1, write = 2, remove = 3 };
 
+// Who asks for a backup: the automatic one after a local save goes only over the game's own file; the player's,
+// confirmed on the cloud save screen ("the cloud copy will be overwritten"), replaces a regular file there too.
+enum class CloudWrite { automatic, confirmed };
+
 class CloudSaveService : public ManagerSingleton<CloudSaveService>, public ICloudBackup {
 public:
     static constexpr std::string_view ClassName = "CloudSaveService";
@@ -69,7 +73,8 @@ public:
 
     bool IsCloudAvailable() const;
     void SignIn();
-    void Save(std::string_view name, const std::string& data, CloudSaveCallback callback);
+    void Save(std::string_view name, const std::string& data, CloudSaveCallback callback,
+              CloudWrite kind = CloudWrite::automatic);
     void Load(std::string_view name, CloudSaveCallback callback);
     void Delete(std::string_view name, CloudSaveCallback callback);
     void CancelOperation();
@@ -120,6 +125,7 @@ private:
     CloudSaveCallback callback_;
     std::string pendingData_;
     std::string pendingName_;
+    CloudWrite pendingWrite_ = CloudWrite::automatic;
     std::uint64_t requestTag_ = 0;  // raised by every request and by a cancel
     // Platform answers hold this weakly, so an answer after the service is gone does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

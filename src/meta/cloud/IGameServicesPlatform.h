@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quillfen {
 
@@ -40,6 +41,12 @@ public:
     virtual void ReadSavedGame(const std::string& name, ReadCallback done) = 0;
     virtual void CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
                                  const std::string& description, WriteCallback done) = 0;
+    // A commit the player confirmed (the cloud save screen's backup, whose question says the saved game is
+    // replaced): a platform that guards its files may replace one it cannot tell for its own, never a link.
+    virtual void CommitConfirmedSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
+                                          const std::string& description, WriteCallback done) {
+        CommitSavedGame(name, bytes, playedSeconds, description, std::move(done));
+    }
     virtual void DeleteSavedGame(const std::string& name) = 0;
     // Shows the leaderboard's screen; false when the platform has none to show.
     virtual bool ShowLeaderboard(const std::string& leaderboardId) = 0;

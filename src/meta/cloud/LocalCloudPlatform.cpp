@@ -1,5 +1,8 @@
 #include "meta/cloud/LocalCloudPlatform.h"
 
+#include <openssl/evp.h>
+#include <sys/stat.h>
+
 #include <charconv>
 #include <system_error>
 #include <vector>
@@ -19,15 +22,57 @@ LocalCloudPlatform::LocalCloudPlatform(std::filesystem::path folder, std::string
     }
 }
 
-void LocalCloudPlatform::Remember(const std::filesystem::path& path) {
-    known_[path] = engine::AtomicFile::KnownAt(path);
+LocalCloudPlatform::Digest LocalCloudPlatform::DigestOf(std::string_view bytes) {
+    Digest digest{};
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    return digest;
 }
 
-bool LocalCloudPlatform::WriteChecked(const std::filesystem::path& path, const std::string& bytes) {
+std::optional<LocalCloudPlatform::Digest> LocalCloudPlatform::DigestOfFile(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = engine::AtomicFile::Read(path, nullptr, MaxSavedGameBytes);
+    if (!bytes) return std::nullopt;
+    return DigestOf(*bytes);
+}
+
+void LocalCloudPlatform::Remember(const std::filesystem::path& path) {
+    known_[path] = Known{engine::AtomicFile::KnownAt(path), DigestOfFile(path)};
+}
+
+std::string LocalCloudPlatform::WhyNotTheGames(const std::filesystem::path& path, const Known& known, bool confirmed) {
+    struct stat info {};
+    // Nothing there covers nothing; a name that cannot be looked at is refused by the write itself, with why.
+    if (::lstat(path.c_str(), &info) != 0) return {};
+    if (S_ISLNK(info.st_mode)) {
+        // Only a link found at start, still leading to the place and file it did.
+        if (std::string why = engine::AtomicFile::WhyChanged(path, known.identity); !why.empty()) return why;
+        std::error_code ec;
+        if (confirmed || !std::filesystem::exists(path, ec)) return {};
+        if (known.digest && DigestOfFile(path) == known.digest) return {};
+        return path.string() + " leads to a file that holds other data than the game last wrote there";
+    }
+    // A folder is never replaced by the rename: the write fails on it and says so.
+    if (S_ISDIR(info.st_mode)) return {};
+    if (!S_ISREG(info.st_mode)) return path.string() + " is not a regular file";
+    if (info.st_nlink > 1) {
+        return path.string() + " has another name besides (" + std::to_string(info.st_nlink) +
+               " links), so it is not the game's own";
+    }
+    if (confirmed) return {};
+    if (known.digest && DigestOfFile(path) == known.digest) return {};
+    return known.digest ? path.string() + " holds other data than the game last wrote there"
+                        : path.string() + " is a file the game did not make";
+}
+
+bool LocalCloudPlatform::WriteChecked(const std::filesystem::path& path, const std::string& bytes, bool confirmed) {
     // A name not seen yet had nothing there at start: the game makes the file where it stands.
-    auto known = known_.try_emplace(path, engine::AtomicFile::Identity{path.lexically_normal()}).first;
-    std::string error;
-    if (engine::AtomicFile::WriteKnown(path, bytes, known->second, &error)) return true;
+    Known& known =
+        known_.try_emplace(path, Known{engine::AtomicFile::Identity{path.lexically_normal()}, {}}).first->second;
+    std::string error = WhyNotTheGames(path, known, confirmed);
+    if (error.empty() && engine::AtomicFile::Write(path, bytes, &error, nullptr, &known.identity)) {
+        known.digest = DigestOf(bytes);
+        return true;
+    }
     engine::Log::Error(Channel, "the local cloud does not write " + path.string() + ": " + error);
     return false;
 }
@@ -134,14 +179,24 @@ void LocalCloudPlatform::ReadSavedGame(const std::string& name, ReadCallback don
 void LocalCloudPlatform::CommitSavedGame(const std::string& name, const std::string& bytes,
                                          std::int64_t /*playedSeconds*/, const std::string& /*description*/,
                                          WriteCallback done) {
-    Later([this, name, bytes, done = std::move(done)] {
+    Commit(name, bytes, false, std::move(done));
+}
+
+void LocalCloudPlatform::CommitConfirmedSavedGame(const std::string& name, const std::string& bytes,
+                                                  std::int64_t /*playedSeconds*/, const std::string& /*description*/,
+                                                  WriteCallback done) {
+    Commit(name, bytes, true, std::move(done));
+}
+
+void LocalCloudPlatform::Commit(const std::string& name, const std::string& bytes, bool confirmed, WriteCallback done) {
+    Later([this, name, bytes, confirmed, done = std::move(done)] {
         SavedGameStatus status = SavedGameStatus::Success;
         if (!signedIn_ || !IsSafeName(name) || bytes.size() > MaxSavedGameBytes) {
             status = SavedGameStatus::BadInputError;
         } else if (RefusedWrite("the saved game " + name)) {
             status = SavedGameStatus::InternalError;
         } else {
-            if (!WriteChecked(folder_ / name, bytes)) status = SavedGameStatus::InternalError;
+            if (!WriteChecked(folder_ / name, bytes, confirmed)) status = SavedGameStatus::InternalError;
         }
         if (done) done(status);
     });

@@ -8,16 +8,26 @@
 // Every file it writes goes through the checked write: only to the file it found
 // at start or wrote itself, never through a link (or another file) put in its
 // place while the game runs; such a write is refused and logged, and the file
-// that name leads to is kept.
+// that name leads to is kept. The game's file is told by what it holds, not by
+// where it lies on the disk: a regular file with no other name, at the game's
+// own name, holding what the game last wrote (or found there at start) is the
+// game's, so a faithful copy put in its place (a sync tool, a restore by hand)
+// is backed up over, and another file is not, even on the inode the game's
+// file had. A commit the player confirmed replaces any regular file with no
+// other name at that name. A link put there (symbolic, or a file with another
+// name besides) is refused either way; a link found at start stays the game's
+// while it leads where it did.
 // Every answer is queued and delivered by Pump, which the app calls once per
 // frame, so callers see the platform's later answers as they would for real.
 // Owned by the cloud save service; tests make their own.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/core/AtomicFile.h"
 #include "meta/cloud/IGameServicesPlatform.h"
@@ -55,6 +65,8 @@ public:
     void ReadSavedGame(const std::string& name, ReadCallback done) override;
     void CommitSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
                          const std::string& description, WriteCallback done) override;
+    void CommitConfirmedSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
+                                  const std::string& description, WriteCallback done) override;
     void DeleteSavedGame(const std::string& name) override;
     bool ShowLeaderboard(const std::string& leaderboardId) override;
     void ReportScore(const std::string& leaderboardId, std::int64_t score) override;
@@ -67,8 +79,24 @@ private:
     void Later(std::function<void()> answer) { queue_.push_back(std::move(answer)); }
     bool ResolveConflicts(const std::string& name);
     std::filesystem::path ScoreFile(const std::string& leaderboardId) const;
+    // SHA-256 of a file's bytes: what the game last wrote to (or found at) a name.
+    using Digest = std::array<unsigned char, 32>;
+    // What the game knows of one name of the folder.
+    struct Known {
+        // Where the name led and the file there, for a link found at start.
+        engine::AtomicFile::Identity identity;
+        // What the file there held; none when nothing was or it could not be read.
+        std::optional<Digest> digest;
+    };
+    static Digest DigestOf(std::string_view bytes);
+    // The digest of what `path` holds now, or none when it cannot be read.
+    static std::optional<Digest> DigestOfFile(const std::filesystem::path& path);
+    // Why the file at `path` is not the game's to replace (see the class comment), or empty when it is or
+    // nothing is there; `confirmed`: the player asked for this write.
+    static std::string WhyNotTheGames(const std::filesystem::path& path, const Known& known, bool confirmed);
     // The checked write of `path` (see the class comment); a refusal or a failure is logged.
-    bool WriteChecked(const std::filesystem::path& path, const std::string& bytes);
+    bool WriteChecked(const std::filesystem::path& path, const std::string& bytes, bool confirmed = false);
+    void Commit(const std::string& name, const std::string& bytes, bool confirmed, WriteCallback done);
     // Keeps what `path` leads to now, as the game's own file (one it found at start, or moved into place).
     void Remember(const std::filesystem::path& path);
 
@@ -82,7 +110,7 @@ private:
     bool signedIn_ = false;
     std::deque<std::function<void()>> queue_;
     // What each name of the folder led to when the game found, wrote or moved it.
-    std::map<std::filesystem::path, engine::AtomicFile::Identity> known_;
+    std::map<std::filesystem::path, Known> known_;
 };
 
 }  // namespace quillfen

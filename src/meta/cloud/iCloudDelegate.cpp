@@ -9,24 +9,25 @@
 namespace quillfen {
 namespace {
 
-engine::ComponentRef<iCloudDelegate>& Registered() {
-    static engine::ComponentRef<iCloudDelegate> instance;
-    return instance;
+engine::ComponentRef<iCloudDelegate>& Current() {
+    // Never destroyed: at exit statics reach one another in no fixed order.
+    static auto* current = new engine::ComponentRef<iCloudDelegate>();
+    return *current;
 }
 
 }  // namespace
 
 void iCloudDelegate::Awake() {
     GetNode().SetName(std::string(kNodeName));
-    Registered() = this;
+    Current() = engine::ComponentRef<iCloudDelegate>(this);
 }
 
 void iCloudDelegate::OnDestroy() {
-    if (Registered().Get() == this) Registered() = {};
+    if (Current().Get() == this) Current() = {};
 }
 
 iCloudDelegate* iCloudDelegate::Instance() {
-    return Registered().Get();
+    return Current().Get();
 }
 
 void iCloudDelegate::Init(engine::Node& host, std::filesystem::path localDataPath) {
@@ -114,7 +115,7 @@ void iCloudDelegate::OnReadSuccess(const std::string& file) {
 }
 
 void iCloudDelegate::Finished(bool success, const std::string& file) const {
-    if (oniCloudFinished) oniCloudFinished(success, file);
+    oniCloudFinished.Invoke(success, file);
 }
 
 }  // namespace quillfen

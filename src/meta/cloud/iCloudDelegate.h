@@ -12,11 +12,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CallbackList.h"
 #include "engine/scene/Component.h"
 
 namespace quillfen {
@@ -35,7 +35,8 @@ public:
     static constexpr char kPathSeparator = '|';
 
     // (success, the file read or an empty text): a finished native request.
-    using FinishedCallback = std::function<void(bool success, const std::string& file)>;
+    using FinishedHook = CallbackList<void(bool success, const std::string& file)>;
+    using FinishedCallback = FinishedHook::Callback;
 
     std::string_view TypeName() const override { return ClassName; }
     void Awake() override;
@@ -74,8 +75,8 @@ public:
     void OnSaveSuccess(const std::string& file);
     void OnReadSuccess(const std::string& file);
 
-    // Told of every finished native request; empty: nobody listens.
-    FinishedCallback oniCloudFinished;
+    // Told of every finished native request, each listener in the order it was added; none: nobody listens.
+    FinishedHook oniCloudFinished;
 
 private:
     void Finished(bool success, const std::string& file) const;

@@ -223,7 +223,8 @@ void CloudSaveUI::SaveToCloud() {
         return;
     }
     data->BackedUpByThePlayer();
-    Service().Save(CloudSaveService::SaveGameName, data->GetSaveText(), &OnCloudSaved);
+    // The player confirmed that the cloud copy is replaced: a file there the game cannot tell for its own is too.
+    Service().Save(CloudSaveService::SaveGameName, data->GetSaveText(), &OnCloudSaved, CloudWrite::confirmed);
 }
 
 void CloudSaveUI::ApplyCloudRecord() {

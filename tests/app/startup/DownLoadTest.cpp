@@ -4,7 +4,10 @@
 // leaves the file as it was, a time-out, two downloads at once, a download
 // still waiting when its object goes never calling back; and what outside text
 // cannot make it do: fetch anything but the web, write anywhere but a file in
-// an existing folder, or talk to an HTTPS peer whose certificate does not hold.
+// an existing folder, or talk to an HTTPS peer whose certificate does not hold;
+// an answer without end stopped at the size bound; the file written as the
+// saves write theirs (the umask's mode, a link written through), and no
+// leftover of a killed download kept.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -13,6 +16,7 @@
 #include <openssl/x509.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -115,7 +119,9 @@ std::string ReadRequestPath(const std::function<long(char*, int)>& receive) {
 }
 
 // Answers by path: "/hello" 200 "hello world", "/moved" 302 to "/hello",
-// "/missing" 404, "/slow" nothing until the server stops.
+// "/missing" 404, "/endless" 200 with a body that goes on until the client
+// stops reading (or kEndlessFor passed), "/announced-large" 200 announcing a
+// megabyte, "/slow" nothing until the server stops.
 class TinyHttpServer {
 public:
     TinyHttpServer() : server_([this](int client) { Answer(client); }) {}
@@ -123,10 +129,29 @@ public:
         server_.Stop();
         for (int held : held_) ::close(held);
     }
+    static constexpr std::chrono::seconds kEndlessFor{10};
+
     std::string Url(const std::string& path) const { return server_.Url("http", path); }
     int Connections() const { return server_.Connections(); }
+    // Bytes the endless answers sent so far.
+    long long EndlessSent() const { return endlessSent_; }
 
 private:
+    void SendEndless(int client) {
+        const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+        ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+        timeval patience{3, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        const std::string chunk(16 * 1024, 'x');
+        const auto until = std::chrono::steady_clock::now() + kEndlessFor;
+        while (std::chrono::steady_clock::now() < until) {
+            const long sent = ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (sent <= 0) break;  // the client stopped reading and closed
+            endlessSent_ += sent;
+        }
+        ::close(client);
+    }
+
     void Answer(int client) {
         const std::string path =
             ReadRequestPath([client](char* buffer, int size) { return ::recv(client, buffer, size, 0); });
@@ -137,6 +162,11 @@ private:
             answer = "HTTP/1.1 302 Found\r\nLocation: /hello\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         } else if (path == "/missing") {
             answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
+        } else if (path == "/endless") {
+            SendEndless(client);
+            return;
+        } else if (path == "/announced-large") {
+            answer = "HTTP/1.1 200 OK\r\nContent-Length: 1048576\r\nConnection: close\r\n\r\n" + std::string(4096, 'y');
         } else {
             held_.push_back(client);  // never answered
             return;
@@ -146,6 +176,7 @@ private:
     }
 
     std::vector<int> held_;  // only the server's thread adds; read after it stopped
+    std::atomic<long long> endlessSent_{0};
     LoopbackServer server_;
 };
 
@@ -416,6 +447,113 @@ TEST_F(DownLoadTest, AnHttpsPeerWhoseCertificateDoesNotHoldIsNeverSentTheRequest
     EXPECT_NE(request->error.find("certificate"), std::string::npos) << request->error;
     EXPECT_TRUE(request->data.empty());
     EXPECT_FALSE(https.AnyRequestRead());
+}
+
+TEST_F(DownLoadTest, AnAnswerPastTheSizeBoundStopsThereWithAClearErrorIntoMemoryAndFileAlike) {
+    struct Case {
+        const char* path;
+        bool toFile;
+    };
+    const Case cases[] = {
+        {"/endless", false}, {"/endless", true}, {"/announced-large", false}, {"/announced-large", true}};
+    constexpr std::uint64_t kBound = 64 * 1024;
+    const std::filesystem::path target = File("content.bin");
+    std::ofstream(target) << "kept";
+    DownLoad& downloader = DownLoad::Instance();
+    EXPECT_EQ(Fetch(server_.Url("/hello"))->maxBytes, DownLoad::kDefaultMaxBytes);
+    downloader.SetMaxBytes(kBound);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.toFile ? " into a file" : " into memory"));
+        const auto started = std::chrono::steady_clock::now();
+        Done done;
+        auto keep = [&](const auto& r) { done.push_back(r); };
+        if (c.toFile) {
+            downloader.DownloadFile(server_.Url(c.path), target, keep);
+        } else {
+            downloader.DownloadFile(server_.Url(c.path), keep);
+        }
+        AwaitAll(done, 1);
+        // The callback comes, well before the server would have given up.
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, TinyHttpServer::kEndlessFor / 2);
+        EXPECT_EQ(done[0]->result, DownloadRequest::Result::DataProcessingError);
+        EXPECT_TRUE(done[0]->tooLarge);
+        EXPECT_EQ(done[0]->maxBytes, kBound);
+        EXPECT_NE(done[0]->error.find("larger than 65536 bytes"), std::string::npos) << done[0]->error;
+        EXPECT_TRUE(done[0]->data.empty());
+        EXPECT_EQ(done[0]->data.capacity(), 0u) << "what came before the stop is let go";
+        EXPECT_EQ(Read(target), "kept");
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"content.bin"});
+    // The endless answers were stopped near the bound (a socket's buffers more), not run to the server's end.
+    EXPECT_LT(server_.EndlessSent(), 2 * 16 * 1024 * 1024);
+    // An answer within the bound still comes whole.
+    EXPECT_EQ(Fetch(server_.Url("/hello"))->Text(), "hello world");
+}
+
+TEST_F(DownLoadTest, TheFileTakesTheModeTheUmaskGivesAsASaveDoes) {
+    const ::mode_t before = ::umask(0);
+    for (const ::mode_t mask : {::mode_t{022}, ::mode_t{077}, ::mode_t{002}}) {
+        SCOPED_TRACE(mask);
+        ::umask(mask);
+        Done done;
+        DownLoad::Instance().DownloadFile(server_.Url("/hello"), File("content.bin"),
+                                          [&](const auto& r) { done.push_back(r); });
+        AwaitAll(done, 1);
+        ASSERT_EQ(done.size(), 1u);
+        ASSERT_EQ(done[0]->result, DownloadRequest::Result::Success) << done[0]->error;
+        struct stat info {};
+        ASSERT_EQ(::stat(File("content.bin").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask) << std::oct << (info.st_mode & 0777);
+    }
+    ::umask(before);
+}
+
+TEST_F(DownLoadTest, ALinkAtThePathIsWrittenThroughAsTheSavesDo) {
+    const std::filesystem::path real = File("real.bin");
+    std::ofstream(real) << "old";
+    std::filesystem::create_symlink("real.bin", File("content.bin"));
+    Done done;
+    DownLoad::Instance().DownloadFile(server_.Url("/hello"), File("content.bin"),
+                                      [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->result, DownloadRequest::Result::Success) << done[0]->error;
+    EXPECT_TRUE(std::filesystem::is_symlink(File("content.bin"))) << "the link stays";
+    EXPECT_EQ(Read(real), "hello world");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"content.bin", "real.bin"}));
+
+    // A link to something that is no file is refused before anything is sent.
+    std::filesystem::create_directories(File("folder"));
+    std::filesystem::create_symlink("folder", File("to-folder"));
+    EXPECT_FALSE(DownLoad::WhyNotATarget(File("to-folder")).empty());
+}
+
+TEST_F(DownLoadTest, NothingOfAKilledDownloadStaysForGood) {
+    // While a file download waits, nothing of it is on the disk: a kill then leaves nothing behind.
+    Done done;
+    DownLoad::Instance().DownloadFile(server_.Url("/slow"), File("late.bin"),
+                                      [&](const auto& r) { done.push_back(r); });
+    engine_->AdvanceFrames(3);
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(done.empty());
+
+    // What killed downloads to a path left there goes at the next download to it: the earlier
+    // downloader's partial files and the temporaries of writers that are gone. Others' files stay.
+    const std::vector<std::string> leftovers = {"content.bin.part-Ab12Cd", "content.bin.part-000000",
+                                                "content.bin.999999999.tmp"};
+    const std::vector<std::string> others = {"content.bin.part-toolong1", "other.bin.part-Ab12Cd", "notes.txt"};
+    for (const std::string& name : leftovers) std::ofstream(File(name)) << "partial";
+    for (const std::string& name : others) std::ofstream(File(name)) << "someone's";
+    DownLoad::Instance().DownloadFile(server_.Url("/missing"), File("content.bin"),
+                                      [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->responseCode, 404);
+    std::vector<std::string> expected = others;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_TRUE(logs_.Contains(engine::LogLevel::Info, "removed 3 leftover(s) of earlier downloads"));
 }
 
 }  // namespace

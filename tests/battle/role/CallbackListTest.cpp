@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "battle/fx/projectiles/ProjectileMotion.h"
-#include "battle/role/CallbackList.h"
 #include "battle/role/DamageInfo.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/SkillBase.h"
 #include "battle/world/UnitTrigger.h"
+#include "core/CallbackList.h"
 #include "core/MessageDispatcher.h"
 
 namespace quillfen {

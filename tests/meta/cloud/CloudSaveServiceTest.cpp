@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/settings/SettingsStore.h"
 #include "meta/cloud/CloudSaveService.h"
@@ -137,6 +139,105 @@ TEST_F(CloudSaveServiceTest, ALinkPutInPlaceWhileTheGameRunsIsNotWrittenThrough)
     platform->Pump();
     EXPECT_TRUE(again.success);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cloud / "player.data")));
+}
+
+// The backup's file is told by what it holds, not by its inode. A byte-identical copy put in its place (a
+// sync tool, a restore by hand: a new inode, one name) is the game's, and the backups go on; a file with other
+// bytes is not, even on the inode the game's file had (written in place here, as a file that reuses the freed
+// number would stand), and the automatic backup leaves it alone; the player's confirmed backup replaces it.
+TEST_F(CloudSaveServiceTest, AFaithfulCopyOfTheBackupIsTheGamesAndOtherBytesAreNotWhateverTheirInode) {
+    const auto file = folder.Path("cloud") / "player.data";
+    auto backup = [&](const std::string& text, CloudWrite kind) {
+        Answer answer;
+        service.Save(CloudSaveService::SaveGameName, text, answer.Callback(), kind);
+        for (int i = 0; i < 3; ++i) platform->Pump();
+        EXPECT_EQ(answer.calls, 1);
+        return answer.success;
+    };
+    auto bytesOf = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto inodeOf = [](const std::filesystem::path& path) {
+        struct stat info {};
+        ::lstat(path.c_str(), &info);
+        return info.st_ino;
+    };
+    auto dataIn = [&](const std::filesystem::path& path) {
+        const std::optional<CloudData> record = CloudSaveService::ParseCloudData(bytesOf(path));
+        return record ? record->data : std::string("(no cloud record)");
+    };
+    ASSERT_TRUE(backup("first", CloudWrite::automatic));
+
+    // Other bytes on the game's own inode: the automatic backup refuses them and they stay.
+    const auto inode = inodeOf(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "someone else's file";
+    ASSERT_EQ(inodeOf(file), inode);
+    EXPECT_FALSE(backup("second", CloudWrite::automatic));
+    EXPECT_EQ(bytesOf(file), "someone else's file");
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "holds other data than the game last wrote")) << logs.Errors();
+
+    // The player's confirmed backup replaces a regular file with no other name there, and the file is the
+    // game's again for the automatic backups after it.
+    EXPECT_TRUE(backup("third", CloudWrite::confirmed));
+    EXPECT_EQ(dataIn(file), "third");
+    EXPECT_TRUE(backup("fourth", CloudWrite::automatic));
+    EXPECT_EQ(dataIn(file), "fourth");
+
+    // A copy moved over the game's file: same bytes, another inode, one name.
+    std::ofstream(folder.Path("copy"), std::ios::binary) << bytesOf(file);
+    const auto before = inodeOf(file);
+    std::filesystem::rename(folder.Path("copy"), file);
+    ASSERT_NE(inodeOf(file), before);
+    EXPECT_TRUE(backup("fifth", CloudWrite::automatic)) << logs.Errors();
+    EXPECT_EQ(dataIn(file), "fifth");
+    EXPECT_TRUE(backup("sixth", CloudWrite::automatic)) << "and every backup after it";
+    EXPECT_EQ(dataIn(file), "sixth");
+}
+
+// A link put at the backup's name is refused by both kinds of backup, even when what it leads to holds the
+// game's very bytes: a symbolic link, or a file with another name besides (a hard link). The file it leads to
+// keeps its bytes.
+TEST_F(CloudSaveServiceTest, ALinkAtTheBackupsNameIsRefusedEvenWhenConfirmed) {
+    const auto cloud = folder.Path("cloud");
+    const auto file = cloud / "player.data";
+    Answer first;
+    service.Save(CloudSaveService::SaveGameName, "first", first.Callback());
+    for (int i = 0; i < 3; ++i) platform->Pump();
+    ASSERT_TRUE(first.success);
+    std::ifstream in(file, std::ios::binary);
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& player, const std::filesystem::path& file);
+        CloudWrite kind;
+    };
+    const auto symbolic = [](const std::filesystem::path& player, const std::filesystem::path& at) {
+        std::filesystem::create_symlink(player, at);
+    };
+    const auto hard = [](const std::filesystem::path& player, const std::filesystem::path& at) {
+        std::filesystem::create_hard_link(player, at);
+    };
+    const Case cases[] = {{"symbolic link, automatic", symbolic, CloudWrite::automatic},
+                          {"symbolic link, confirmed", symbolic, CloudWrite::confirmed},
+                          {"hard link, automatic", hard, CloudWrite::automatic},
+                          {"hard link, confirmed", hard, CloudWrite::confirmed}};
+    const auto players = folder.Path("players-file");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        std::filesystem::remove(players);
+        std::ofstream(players, std::ios::binary) << written;
+        c.make(players, file);
+        Answer answer;
+        service.Save(CloudSaveService::SaveGameName, "over the link", answer.Callback(), c.kind);
+        for (int i = 0; i < 3; ++i) platform->Pump();
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_FALSE(answer.success);
+        std::ifstream kept(players, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), written);
+    }
 }
 
 TEST_F(CloudSaveServiceTest, ALeaderboardIdThatCouldLeaveTheFolderIsRefused) {

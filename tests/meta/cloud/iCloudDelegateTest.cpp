@@ -85,16 +85,31 @@ TEST_F(ICloudDelegateTest, SaveAllListsTheLocalFilesAndJoinsThemWithThePath) {
     EXPECT_FALSE(bridge->SaveAll());
 }
 
-TEST_F(ICloudDelegateTest, TheNativeAnswersAreLoggedAndPassedOn) {
-    std::vector<std::pair<bool, std::string>> finished;
+// A listener of the finished hook, as a screen or service would add one.
+struct FinishedListener {
+    std::vector<std::pair<bool, std::string>> heard;
+    void OnFinished(bool ok, const std::string& file) { heard.emplace_back(ok, file); }
+};
+
+TEST_F(ICloudDelegateTest, TheNativeAnswersAreLoggedAndPassedOnToEveryListener) {
+    FinishedListener first;
+    FinishedListener second;
     LogCapture log;
     bridge->OnSaveSuccess("player.data");  // nobody listens yet: only the log line
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "OnSaveSuccess"));
-    bridge->oniCloudFinished = [&finished](bool ok, const std::string& file) { finished.emplace_back(ok, file); };
+    bridge->oniCloudFinished.Add({&first, &FinishedListener::OnFinished});
+    bridge->oniCloudFinished.Add({&second, &FinishedListener::OnFinished});
     bridge->OnSaveSuccess("player.data");
     bridge->OnReadSuccess("player.data");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "OnReadSuccess file=player.data"));
-    EXPECT_EQ(finished, (std::vector<std::pair<bool, std::string>>{{true, ""}, {true, "player.data"}}));
+    const std::vector<std::pair<bool, std::string>> both = {{true, ""}, {true, "player.data"}};
+    EXPECT_EQ(first.heard, both);
+    EXPECT_EQ(second.heard, both);
+    // A listener removed with a delegate made anew hears nothing more.
+    bridge->oniCloudFinished.Remove({&first, &FinishedListener::OnFinished});
+    bridge->OnReadSuccess("other.data");
+    EXPECT_EQ(first.heard.size(), 2u);
+    EXPECT_EQ(second.heard.back(), (std::pair<bool, std::string>{true, "other.data"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/MissingHook.h"
 #include "engine/device/Device.h"
@@ -155,6 +156,40 @@ TEST_F(CloudSaveUITest, ABackupAndARestoreGoThroughTheConfirmPanelAndCanBeUndone
     EXPECT_EQ(Tips(), std::vector<std::string>{"T(UI_RevokeSucc)"});
     engine_->AdvanceFrames(1);
     EXPECT_FALSE(screen->revertBtn->GetNode().ActiveSelf());
+}
+
+// The player's backup, whose question says the cloud copy is replaced, goes over a regular file at the
+// backup's name that the game cannot tell for its own (another file put there); a link there it leaves alone.
+TEST_F(CloudSaveUITest, TheConfirmedBackupReplacesAnotherFileAtItsNameButNeverALink) {
+    CloudSaveUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto backUp = [&] {
+        pointer_->ClickOn(screen->saveBtn->GetNode());
+        ConfirmYes(*screen);
+        Answer();
+        return TakeDialog();
+    };
+    const auto file = folder_.Path("cloud") / "player.data";
+    auto bytesOf = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(backUp(), "T(UI_CloudSaveSucc)");
+
+    // Another file moved over the backup (made beside it first, so it has an inode of its own).
+    std::ofstream(folder_.Path("cloud") / "another", std::ios::binary) << "another file";
+    std::filesystem::rename(folder_.Path("cloud") / "another", file);
+    EXPECT_EQ(backUp(), "T(UI_CloudSaveSucc)");
+    const auto record = CloudSaveService::ParseCloudData(bytesOf(file));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->data, lobby_->Data().GetSaveText());
+
+    const auto notes = folder_.Path("notes.txt");
+    std::ofstream(notes) << "the player's notes";
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(notes, file);
+    EXPECT_EQ(backUp(), "T(UI_CloudSaveFailed)");
+    EXPECT_EQ(bytesOf(notes), "the player's notes");
 }
 
 TEST_F(CloudSaveUITest, WithNoLobbyRunningBackupAndRestoreAreReportedAndOpeningIsNot) {

@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "battle/role/CallbackList.h"
 #include "battle/role/RoleAbilities.h"
 #include "battle/role/RoleEntity.h"
 #include "battle/role/SkillBase.h"
+#include "core/CallbackList.h"
 
 namespace quillfen {
 

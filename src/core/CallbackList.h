@@ -1,7 +1,8 @@
-// CallbackList: the hook lists of roles and skills (death, damage, hit, the
-// animation-event table, the property-change listeners). Subscribing appends a
-// delegate, unsubscribing removes the last equal entry (a delegate built anew
-// for the same receiver and handler is equal), invoking calls every entry in
+// CallbackList: the game's hook lists (a role's death, damage and hit, the
+// animation-event table, the property-change listeners, the iOS cloud bridge's
+// finished hook). Subscribing appends a delegate, unsubscribing removes the
+// last equal entry (a delegate built anew for the same receiver and handler is
+// equal), invoking calls every entry in
 // subscription order over a snapshot, so a callback may subscribe or
 // unsubscribe while the list runs; such a change counts from the next call.
 // Owned by the object that offers the hook; it does not own the receivers.
