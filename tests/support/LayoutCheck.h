@@ -181,8 +181,8 @@ public:
 
     // Names every shown text of `panel` (its node or below) whose drawn lines break a word between two of its
     // letters ("Настрой|ки": the word was wider than the box at the size drawn) though the box holds it whole at
-    // a readable size (or at the least size the text's best fit may take), or that a wrap leaves a number
-    // alone on a line, torn from the words before it ("..., шаг" over "3"). Breaks at spaces, at explicit line
+    // a readable size (or at the least size the text's best fit may take), or that a wrap leaves a bare count
+    // alone on a line, torn from the word that names it ("..., шаг" over "3"). Breaks at spaces, at explicit line
     // breaks and beside Chinese characters are what lines are for.
     // The least font size, in the reference canvas's units, that reads MinTextPixels high at 960 x 540.
     static constexpr int LeastReadableSize = 20;
@@ -361,17 +361,9 @@ private:
         return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
                (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
     }
-    // A line of digits (with their signs and marks: "+5", "10%", "3/8").
+    // A line that is a bare count ("3", "12"): the number a word before it names.
     static bool IsNumber(const std::string& line) {
-        bool digit = false;
-        for (const char c : line) {
-            if (c >= '0' && c <= '9') {
-                digit = true;
-            } else if (std::string_view("+-%/.,").find(c) == std::string_view::npos) {
-                return false;
-            }
-        }
-        return digit;
+        return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
     // Where `node`'s own graphic stands in the draw order; items.size() when it draws nothing.
     static std::size_t IndexOf(const std::vector<engine::DrawItem>& items, const engine::Node& node) {

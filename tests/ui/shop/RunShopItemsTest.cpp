@@ -217,7 +217,7 @@ TEST_F(RunShopItemsTest, TheHeldCountSaysItCountsCopies) {
     } languages[] = {{TextLanguage::en, "Copies: 3"},
                      {TextLanguage::russian, "Копий: 3"},
                      {TextLanguage::vietnamese, "Số bản: 3"},
-                     {TextLanguage::cn, "已有份数：3"}};
+                     {TextLanguage::cn, "份数：3"}};
     for (const auto& l : languages) {
         test::UseTextRowsIn<TextCfg>(l.language);
         slot->Setup(0, {{"Archer", 3}});
