@@ -47,8 +47,8 @@ void ShopCardItem::Setup(int index, const std::string& roleId) {
     buttons_.Clear();
     buttons_.Click(itemBtn.Get(), [this] { OnItemClicked(); });
     buttons_.On(infoBtn.Get(), &LongTouchButton::OnLongTouch, [this] { OnInfoLongPressed(); });
-    // The info badge is a button too: a tap on it opens the role as a held press does, where a tap on the
-    // badge of the card face did nothing at all (the badge takes the press, so the face's button gets no click).
+    // The info badge is a button too: a tap on it opens the role as a held press does. The badge takes the
+    // press, so without it a tap there reached neither the badge nor the card face.
     if (LongTouchButton* info = infoBtn.Get()) {
         buttons_.Click(info->GetNode().GetComponent<engine::Button>(), [this] { OnInfoLongPressed(); });
     }
