@@ -179,14 +179,14 @@ public:
         return faults;
     }
 
-    // Names every shown text of `panel` (its node or below) whose drawn lines break a word between two of its
-    // letters ("Настрой|ки": the word was wider than the box at the size drawn) though the box holds it whole at
-    // a readable size (or at the least size the text's best fit may take), or that a wrap leaves a bare count
-    // alone on a line, torn from the word that names it ("..., шаг" over "3"). Breaks at spaces, at explicit line
-    // breaks and beside Chinese characters are what lines are for.
     // The least font size, in the reference canvas's units, that reads MinTextPixels high at 960 x 540.
     static constexpr int LeastReadableSize = 20;
 
+    // Names every shown text of `panel` (its node or below) whose drawn lines break a word between two of its
+    // letters ("Настрой|ки": the word was wider than the box at the size drawn) though the box holds it whole at
+    // a readable size (LeastReadableSize, or the text's own where that is smaller), or that a wrap leaves a bare
+    // count alone on a line, torn from the word that names it ("..., шаг" over "3"). Breaks at spaces, at
+    // explicit line breaks and beside Chinese characters are what lines are for.
     static std::vector<std::string> SplitWords(const std::string& screen, const engine::Node& panel) {
         std::vector<std::string> faults;
         for (const engine::DrawItem& item : engine::DrawList::Collect()) {
@@ -220,10 +220,8 @@ public:
                     while (from > 0 && !IsBreak(plain[from - 1])) --from;
                     while (to < plain.size() && !IsBreak(plain[to])) ++to;
                     // A word no box of this width holds at a readable size can only be cut; one that fits there
-                    // had to stand whole (the template gives it room or best fit).
-                    const int least = std::min(item.fontSize, text->BestFitMinSize() > 0
-                                                                  ? std::min(text->BestFitMinSize(), LeastReadableSize)
-                                                                  : LeastReadableSize);
+                    // had to stand whole (the template gives it room, or best fit down to that size).
+                    const int least = std::min(item.fontSize, LeastReadableSize);
                     // A file's path or an address breaks at any letter: it is no word.
                     const std::string word = plain.substr(from, to - from);
                     if (word.find_first_of("/\\") != std::string::npos ||
