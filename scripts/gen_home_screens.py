@@ -6,7 +6,7 @@ Run it after changing a layout here and commit what it writes. Layouts are at th
 """
 import os
 
-from prefab_json import rect, stretch, image, binder, node, write_prefab
+from prefab_json import rect, stretch, image, binder, node, write_prefab, fit_min
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Prefab", "UI")
 
@@ -21,8 +21,12 @@ GOLD = [1, 0.82, 0.3, 1]
 
 
 def text(value="", size=36, align="MiddleCenter", color=WHITE):
-    return {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": align,
-                                           "color": color, "raycastTarget": False}}
+    # Best fit: where a language's word is wider than the box at this size (Russian "Настройки" in the
+    # currency bar's button), the text shrinks until the word stands whole on a line.
+    props = {"text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
+    if fit_min(size) < size:
+        props["bestFitMinSize"] = fit_min(size)
+    return {"type": "Text", "properties": props}
 
 
 def label(key, w, h, size=36, x=0, y=0, align="MiddleCenter"):
@@ -294,6 +298,10 @@ def cloud_save_ui():
         button("RevertBtn", "UI_Revoke", 440, 90, 0, -100, size=34),
         check,
     ])
+    # The countdown stands on the yes button it unlocks, right of the label ("OK 3", "OK 2", "OK 1", then
+    # "OK"): beside the button a bare number told the player nothing.
+    yes_button = button("YesBtn", "UI_Confirm", 320, 90, 200, -225, color=ACCENT)
+    yes_button["children"] = [label("UI_Confirm", 200, 90), node("TimeLeft", [rect(60, 80, 120, 0), text("", 36)])]
     confirm = node("WarringNode", [stretch()], [
         node("FromIcon", [rect(150, 150, -250, 170), image(WHITE)]),
         # The arrow from the save that is read to the one it replaces: a drawn arrow, not a bar and a box.
@@ -303,8 +311,7 @@ def cloud_save_ui():
         node("Warning", [rect(940, 90, 0, -40), text("", 30, color=[1, 0.55, 0.5, 1])]),
         node("SaveTime", [rect(940, 50, 0, -115), text("", 28, color=[0.8, 0.8, 0.85, 1])]),
         button("CancelBtn", "UI_Cancel", 320, 90, -200, -225),
-        button("YesBtn", "UI_Confirm", 320, 90, 200, -225, color=ACCENT),
-        node("TimeLeft", [rect(80, 80, 410, -225), text("", 44)]),
+        yes_button,
     ], active=False)
     frame = node("Frame", [rect(1100, 720), image(PANEL, raycast=True), {"type": "CanvasGroup", "properties": {}}], [
         node("Title", [rect(800, 80, 0, 305), text("", 44), binder("UI_Cloud_Title")]),
@@ -315,7 +322,7 @@ def cloud_save_ui():
     refs = {
         "warringText1": "Frame/WarringNode/Question", "warringText2": "Frame/WarringNode/Warning",
         "arrow_cloud_to_local": "Frame/WarringNode/Arrow", "commonNode": "Frame/CommonNode",
-        "warringNode": "Frame/WarringNode", "timeLeft": "Frame/WarringNode/TimeLeft",
+        "warringNode": "Frame/WarringNode", "timeLeft": "Frame/WarringNode/YesBtn/TimeLeft",
         "cloudDataSaveTime": "Frame/WarringNode/SaveTime", "revertBtn": "Frame/CommonNode/RevertBtn",
         "saveBtn": "Frame/CommonNode/SaveBtn", "readBtn": "Frame/CommonNode/ReadBtn", "closeBtn": "Frame/CloseBtn",
         "cancelBtn": "Frame/WarringNode/CancelBtn", "yesBtn": "Frame/WarringNode/YesBtn",

@@ -26,6 +26,12 @@ def image(color, sprite=None, raycast=False):
     return {"type": "Image", "properties": p}
 
 
+def fit_min(size):
+    """The least size best fit may shrink a text of `size` to, so that its longest word stays whole on a line:
+    two thirds of it, never under 20 (10 px in the smallest window, 960 x 540)."""
+    return max(20, size * 2 // 3)
+
+
 def binder(key):
     return {"type": "UITextBinder", "properties": {"textID": key}}
 

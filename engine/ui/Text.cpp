@@ -60,6 +60,20 @@ bool IsSpace(std::uint32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000;
 }
 
+// Lines all of the text's own height stack by multiplying, so texts without size tags place their lines exactly
+// as a plain multiple of the line height.
+bool Uniform(const std::vector<TextLine>& lines, float lineHeight) {
+    return std::all_of(lines.begin(), lines.end(), [&](const TextLine& l) { return l.height == lineHeight; });
+}
+
+float StackHeight(const std::vector<TextLine>& lines, std::size_t count, float lineHeight) {
+    if (Uniform(lines, lineHeight)) return static_cast<float>(count) * lineHeight;
+    float h = 0.0f;
+    for (std::size_t i = 0; i < count && i < lines.size(); ++i) h += lines[i].height;
+    return h;
+}
+
+
 }  // namespace
 
 std::shared_ptr<Component> Text::Clone() const {
@@ -73,6 +87,7 @@ std::shared_ptr<Component> Text::Clone() const {
     c->lineSpacing_ = lineSpacing_;
     c->horizontalOverflow_ = horizontalOverflow_;
     c->verticalOverflow_ = verticalOverflow_;
+    c->bestFitMinSize_ = bestFitMinSize_;
     return c;
 }
 
@@ -112,16 +127,27 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 }
 
 float Text::LineHeight() const {
-    return TextMeasurer::LineHeight(font_, fontSize_) * lineSpacing_;
+    return TextMeasurer::LineHeight(font_, DrawnFontSize()) * lineSpacing_;
 }
 
-const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
-    Layout& cache = wrap ? wrapped_ : unwrapped_;
-    if (cache.valid && (!wrap || cache.width == width)) return cache;
-    cache = Layout{};
-    cache.valid = true;
-    cache.width = width;
-    cache.wrap = wrap;
+void Text::SetBestFitMinSize(int size) {
+    size = std::max(0, size);
+    if (size == bestFitMinSize_) return;
+    bestFitMinSize_ = size;
+    Invalidate();
+}
+
+int Text::DrawnFontSize() const {
+    if (horizontalOverflow_ != HorizontalWrapMode::Wrap || bestFitMinSize_ <= 0) return fontSize_;
+    return LayoutFor(GetRectTransform().GetRect().width, true).size;
+}
+
+Text::Layout Text::Build(float width, bool wrap, int size) const {
+    Layout layout;
+    layout.valid = true;
+    layout.width = width;
+    layout.wrap = wrap;
+    layout.size = size;
 
     const std::vector<TextRun> runs = RichText::Parse(text_, richText_);
     std::string plain;
@@ -137,9 +163,11 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
         const std::size_t end = cps[b - 1].start + cps[b - 1].length;
         return std::string_view(plain).substr(start, end - start);
     };
+    // A size tag scales with the text where best fit draws it smaller than its own size.
+    auto tagged = [&](std::size_t run) { return ScaledTag(runs[run].size, size); };
     auto sizeOf = [&](std::size_t cp) {
-        const int tagged = runs[cps[cp].run].size;
-        return tagged > 0 ? tagged : fontSize_;
+        const int t = tagged(cps[cp].run);
+        return t > 0 ? t : size;
     };
     // Each stretch of one size is measured at its size; a text of one size is measured in one piece, as
     // the font kerns it.
@@ -196,6 +224,7 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
             // A unit wider than the whole line is cut between characters (at least one per line).
             std::size_t cut = i + 1;
             while (cut < end && measure(lineStart, cut + 1) <= width + 0.01f) ++cut;
+            if (cut < end) layout.cutWord = true;
             finishLine(cut);
             lineStart = cut;
             i = cut;
@@ -205,6 +234,7 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
         i = end;
     }
 
+    const float ownLine = TextMeasurer::LineHeight(font_, size) * lineSpacing_;
     for (const auto& [a, b0] : lines) {
         std::size_t b = b0;
         while (wrap && b > a && IsSpace(cps[b - 1].value)) --b;
@@ -217,7 +247,7 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
                     TextRun run;
                     run.text = std::string(bytes(runStart, k));
                     run.color = runs[cps[runStart].run].color;
-                    run.size = runs[cps[runStart].run].size;
+                    run.size = tagged(cps[runStart].run);
                     run.x = measure(a, runStart);
                     run.width = measure(runStart, k);
                     line.runs.push_back(std::move(run));
@@ -226,20 +256,38 @@ const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
             }
         }
         // The line is as high as its largest run; an empty line takes the size of the break that ends it.
-        int largest = b > a ? 0 : (b0 < cps.size() ? sizeOf(b0) : fontSize_);
+        int largest = b > a ? 0 : (b0 < cps.size() ? sizeOf(b0) : size);
         for (std::size_t k = a; k < b; ++k) largest = std::max(largest, sizeOf(k));
-        line.height = largest == fontSize_ ? LineHeight() : TextMeasurer::LineHeight(font_, largest) * lineSpacing_;
+        line.height = largest == size ? ownLine : TextMeasurer::LineHeight(font_, largest) * lineSpacing_;
         const float ascent = TextMeasurer::Ascent(font_, largest);
         for (TextRun& run : line.runs) {
-            const int size = run.size > 0 ? run.size : fontSize_;
-            if (size != largest) run.drop = ascent - TextMeasurer::Ascent(font_, size);
+            const int runSize = run.size > 0 ? run.size : size;
+            if (runSize != largest) run.drop = ascent - TextMeasurer::Ascent(font_, runSize);
         }
-        cache.lines.push_back(std::move(line));
+        layout.lines.push_back(std::move(line));
     }
     // A text that is empty has no lines at all (its preferred height is 0).
-    if (text_.empty()) cache.lines.clear();
-    for (const TextLine& l : cache.lines) cache.widest = std::max(cache.widest, l.width);
+    if (text_.empty()) layout.lines.clear();
+    for (const TextLine& l : layout.lines) layout.widest = std::max(layout.widest, l.width);
+    return layout;
+}
+
+const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
+    Layout& cache = wrap ? wrapped_ : unwrapped_;
+    if (cache.valid && (!wrap || cache.width == width)) return cache;
+    cache = Build(width, wrap, fontSize_);
+    // Best fit: the largest size, from the text's own down to the least it may take, at which no word is cut
+    // between characters; where none is, the least size. Only the width decides, so a box whose height
+    // follows the text (a size fitter) settles at once.
+    if (wrap && bestFitMinSize_ > 0) {
+        for (int size = fontSize_ - 1; size >= bestFitMinSize_ && cache.cutWord; --size) cache = Build(width, true, size);
+    }
     return cache;
+}
+
+int Text::ScaledTag(int tag, int size) const {
+    if (tag <= 0 || size == fontSize_) return tag;
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(tag) * size / fontSize_)));
 }
 
 float Text::PreferredWidth() const {
@@ -249,55 +297,43 @@ float Text::PreferredWidth() const {
     return LayoutFor(0.0f, false).widest;
 }
 
-namespace {
-
-// Lines all of the text's own height stack by multiplying, so texts without size tags place their lines exactly
-// as a plain multiple of the line height.
-bool Uniform(const std::vector<TextLine>& lines, float lineHeight) {
-    return std::all_of(lines.begin(), lines.end(), [&](const TextLine& l) { return l.height == lineHeight; });
-}
-
-float StackHeight(const std::vector<TextLine>& lines, std::size_t count, float lineHeight) {
-    if (Uniform(lines, lineHeight)) return static_cast<float>(count) * lineHeight;
-    float h = 0.0f;
-    for (std::size_t i = 0; i < count && i < lines.size(); ++i) h += lines[i].height;
-    return h;
-}
-
-}  // namespace
-
 float Text::PreferredHeight() const {
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-    const float width = wrap ? GetRectTransform().GetRect().width : 0.0f;
-    const std::vector<TextLine>& lines = LayoutFor(width, wrap).lines;
-    return StackHeight(lines, lines.size(), LineHeight());
+    const Layout& layout = LayoutFor(wrap ? GetRectTransform().GetRect().width : 0.0f, wrap);
+    return StackHeight(layout.lines, layout.lines.size(), TextMeasurer::LineHeight(font_, layout.size) * lineSpacing_);
+}
+
+std::size_t Text::LinesShown(const Layout& layout, float height) const {
+    const std::vector<TextLine>& lines = layout.lines;
+    const float lh = TextMeasurer::LineHeight(font_, layout.size) * lineSpacing_;
+    if (verticalOverflow_ != VerticalWrapMode::Truncate || lh <= 0.0f) return lines.size();
+    std::size_t fit = 0;
+    if (Uniform(lines, lh)) {
+        fit = static_cast<std::size_t>(std::max(0.0f, std::floor(height / lh + 0.001f)));
+    } else {
+        for (float used = 0.0f; fit < lines.size() && used + lines[fit].height <= height + 0.001f * lh; ++fit) {
+            used += lines[fit].height;
+        }
+    }
+    // A font whose line stands taller than its size (the Chinese font's is near one and a half times it)
+    // would leave a one-row box empty though its letters fit: the first line shows whenever its size fits
+    // the box, placed by the alignment like any line, its leading hanging over the box's edges.
+    if (fit == 0 && !lines.empty()) {
+        int size = layout.size;
+        for (const TextRun& run : lines.front().runs) size = std::max(size, run.size);
+        if (static_cast<float>(size) <= height + 0.001f * lh) fit = 1;
+    }
+    return std::min(fit, lines.size());
 }
 
 std::vector<TextLine> Text::LayoutLines() const {
     const Rect r = GetRectTransform().GetRect();
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-    std::vector<TextLine> lines = LayoutFor(wrap ? r.width : 0.0f, wrap).lines;
-    const float lh = LineHeight();
+    const Layout& layout = LayoutFor(wrap ? r.width : 0.0f, wrap);
+    std::vector<TextLine> lines = layout.lines;
+    lines.resize(LinesShown(layout, r.height));
+    const float lh = TextMeasurer::LineHeight(font_, layout.size) * lineSpacing_;
     const bool uniform = Uniform(lines, lh);
-    if (verticalOverflow_ == VerticalWrapMode::Truncate && lh > 0.0f) {
-        std::size_t fit = 0;
-        if (uniform) {
-            fit = static_cast<std::size_t>(std::max(0.0f, std::floor(r.height / lh + 0.001f)));
-        } else {
-            for (float used = 0.0f; fit < lines.size() && used + lines[fit].height <= r.height + 0.001f * lh; ++fit) {
-                used += lines[fit].height;
-            }
-        }
-        // A font whose line stands taller than its size (the Chinese font's is near one and a half times it)
-        // would leave a one-row box empty though its letters fit: the first line shows whenever its size fits
-        // the box, placed by the alignment like any line, its leading hanging over the box's edges.
-        if (fit == 0 && !lines.empty()) {
-            int size = fontSize_;
-            for (const TextRun& run : lines.front().runs) size = std::max(size, run.size);
-            if (static_cast<float>(size) <= r.height + 0.001f * lh) fit = 1;
-        }
-        if (lines.size() > fit) lines.resize(fit);
-    }
     const float total = StackHeight(lines, lines.size(), lh);
     const float ay = AlignmentOnAxis(alignment_, 1);
     const float ax = AlignmentOnAxis(alignment_, 0);
@@ -315,7 +351,7 @@ void Text::FillDrawItem(DrawItem& item) const {
     item.kind = DrawKind::Text;
     item.lines = LayoutLines();
     item.font = font_;
-    item.fontSize = fontSize_;
+    item.fontSize = DrawnFontSize();
     item.lineHeight = LineHeight();
 }
 

@@ -44,11 +44,20 @@ public:
     // Test seam: the layout checks find texts that cut lines off.
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
 
-    // Height of one line at the present font, size and spacing (a line with a larger size tag is higher).
+    // Best fit: a wrapping text with a word wider than its rectangle at its size (which would be cut between
+    // characters) is laid out and drawn at the largest smaller size, down to this one, at which every word
+    // stands whole on a line; where none does, at this size. Size tags scale with it. 0 (the default), or a
+    // size not below the text's own, keeps the text at its size.
+    void SetBestFitMinSize(int size);
+    int BestFitMinSize() const { return bestFitMinSize_; }
+    // The size the text is laid out and drawn at now: its own, or a smaller one that best fit chose.
+    int DrawnFontSize() const;
+
+    // Height of one line at the present font, drawn size and spacing (a line with a larger size tag is higher).
     float LineHeight() const;
-    // The widest line when nothing wraps.
+    // The widest line when nothing wraps, at the text's own size.
     float PreferredWidth() const override;
-    // All lines, wrapped at the rectangle's present width when wrapping is on.
+    // All lines, wrapped at the rectangle's present width when wrapping is on, at the drawn size.
     float PreferredHeight() const override;
     float MinWidth() const override { return 0.0f; }
     float MinHeight() const override { return 0.0f; }
@@ -63,10 +72,17 @@ private:
         bool valid = false;
         float width = -1.0f;
         bool wrap = false;
+        int size = 0;                 // the size the lines are laid out at
+        bool cutWord = false;         // a word wider than a line was cut between characters
         std::vector<TextLine> lines;  // x and top still 0: placement happens later
         float widest = 0.0f;          // the widest line, kept with the lines (asked for far more often)
     };
+    Layout Build(float width, bool wrap, int size) const;
     const Layout& LayoutFor(float width, bool wrap) const;
+    // How many of the layout's lines a rectangle `height` high shows (all, unless the vertical overflow truncates).
+    std::size_t LinesShown(const Layout& layout, float height) const;
+    // A size tag's size where the text is laid out at `size` instead of its own.
+    int ScaledTag(int tag, int size) const;
     void Invalidate();
 
     std::string text_;
@@ -77,6 +93,7 @@ private:
     float lineSpacing_ = 1.0f;
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+    int bestFitMinSize_ = 0;
     mutable Layout unwrapped_;
     mutable Layout wrapped_;
 };

@@ -108,6 +108,7 @@ void UiPrefabTypes::Register() {
         t.SetAlignment(AnchorOf(p));
         t.SetRichText(p.GetBool("richText", true));
         if (p.GetString("overflow", "Wrap") == "Overflow") t.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+        t.SetBestFitMinSize(p.GetInt("bestFitMinSize", 0));
     });
     Add<Button>("Button",
                 [](Button& b, const PrefabProperties& p) { b.SetInteractable(p.GetBool("interactable", true)); });

@@ -12,7 +12,8 @@
 //   Image          color ([r, g, b, a]), sprite ("Atlas/sprite"), raycastTarget, type
 //                  ("Simple", "Sliced", "Tiled", "Filled"), fillAmount
 //   Text           text, fontSize, font, color, alignment ("UpperLeft" .. "LowerRight"),
-//                  richText, raycastTarget, overflow ("Wrap", "Overflow")
+//                  richText, raycastTarget, overflow ("Wrap", "Overflow"),
+//                  bestFitMinSize (0: off; else the least size best fit may shrink the text to)
 //   Button         interactable
 //   Slider         minValue, maxValue, value, wholeNumbers, interactable
 //   GraphicRaycaster, EventSystem  (none)

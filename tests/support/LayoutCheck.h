@@ -24,9 +24,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -35,8 +37,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
 #include "ui/battle/widgets/PopInfo.h"
 #include "ui/framework/UIBase.h"
@@ -175,6 +179,69 @@ public:
         return faults;
     }
 
+    // The least font size, in the reference canvas's units, that reads MinTextPixels high at 960 x 540.
+    static constexpr int LeastReadableSize = 20;
+
+    // Names every shown text of `panel` (its node or below) whose drawn lines break a word between two of its
+    // letters ("Настрой|ки": the word was wider than the box at the size drawn) though the box holds it whole at
+    // a readable size (LeastReadableSize, or the text's own where that is smaller), or that a wrap leaves a bare
+    // count alone on a line, torn from the word that names it ("..., шаг" over "3"). Breaks at spaces, at
+    // explicit line breaks and beside Chinese characters are what lines are for.
+    static std::vector<std::string> SplitWords(const std::string& screen, const engine::Node& panel) {
+        std::vector<std::string> faults;
+        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || item.lines.size() < 2 ||
+                !Within(node, &panel)) {
+                continue;
+            }
+            const auto* text = node->GetComponent<engine::Text>();
+            if (!text) continue;
+            std::string plain;
+            for (const engine::TextRun& run : engine::RichText::Parse(text->GetText(), text->RichTextEnabled())) {
+                plain += run.text;
+            }
+            std::vector<std::string> lines;
+            for (const engine::TextLine& line : item.lines) {
+                std::string drawn;
+                for (const engine::TextRun& run : line.runs) drawn += run.text;
+                lines.push_back(std::move(drawn));
+            }
+            const Shown s{&item, node, {}, true, 0, false};
+            std::size_t at = plain.find(lines[0]);
+            for (std::size_t k = 0; k + 1 < lines.size() && at != std::string::npos; ++k) {
+                const std::size_t end = at + lines[k].size();
+                const std::size_t next = plain.find(lines[k + 1], end);
+                if (next == std::string::npos) break;
+                const std::string between = plain.substr(end, next - end);
+                if (between.empty() && !lines[k].empty() && !lines[k + 1].empty() &&
+                    !IsWideLetter(LastCodePoint(lines[k])) && !IsWideLetter(FirstCodePoint(lines[k + 1]))) {
+                    std::size_t from = end, to = end;
+                    while (from > 0 && !IsBreak(plain[from - 1])) --from;
+                    while (to < plain.size() && !IsBreak(plain[to])) ++to;
+                    // A word no box of this width holds at a readable size can only be cut; one that fits there
+                    // had to stand whole (the template gives it room, or best fit down to that size).
+                    const int least = std::min(item.fontSize, LeastReadableSize);
+                    // A file's path or an address breaks at any letter: it is no word.
+                    const std::string word = plain.substr(from, to - from);
+                    if (word.find_first_of("/\\") != std::string::npos ||
+                        engine::TextMeasurer::Width(item.font, least, word) > item.localRect.width + Slack) {
+                        at = next;
+                        continue;
+                    }
+                    faults.push_back(screen + ": text " + Name(node) + Says(s) + " breaks the word \"" +
+                                     plain.substr(from, end - from) + "|" + plain.substr(end, to - end) +
+                                     "\" across lines");
+                } else if (between.find('\n') == std::string::npos && IsNumber(lines[k + 1])) {
+                    faults.push_back(screen + ": text " + Name(node) + Says(s) + " leaves the number \"" +
+                                     lines[k + 1] + "\" alone on a line");
+                }
+                at = next;
+            }
+        }
+        return faults;
+    }
+
     // The three window sizes the screens are laid out for: the reference, a common laptop's, the smallest.
     struct Size {
         int width, height;
@@ -192,6 +259,7 @@ public:
             const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
             for (std::string& fault : Faults(where, width, height)) faults.push_back(std::move(fault));
             for (std::string& fault : SmallTexts(where, panel, height)) faults.push_back(std::move(fault));
+            for (std::string& fault : SplitWords(where, panel)) faults.push_back(std::move(fault));
         }
         return faults;
     }
@@ -270,6 +338,31 @@ private:
         return both.width > Slack && both.height > Slack;
     }
     static std::string Name(const engine::Node* node) { return node ? node->Path() : "<gone>"; }
+    // A byte where a line may break: a space or a line break.
+    static bool IsBreak(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+    static std::uint32_t Decoded(std::string_view s) {
+        if (s.empty()) return 0;
+        const auto c = static_cast<unsigned char>(s[0]);
+        const std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+        std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (std::size_t k = 1; k < len && k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+        return cp;
+    }
+    static std::uint32_t FirstCodePoint(const std::string& s) { return Decoded(s); }
+    static std::uint32_t LastCodePoint(const std::string& s) {
+        std::size_t start = s.size();
+        while (start > 0 && (static_cast<unsigned char>(s[start - 1]) & 0xC0) == 0x80) --start;
+        return Decoded(std::string_view(s).substr(start > 0 ? start - 1 : 0));
+    }
+    // Chinese (and the other scripts written without spaces) break between any two characters.
+    static bool IsWideLetter(std::uint32_t cp) {
+        return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+               (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+    }
+    // A line that is a bare count ("3", "12"): the number a word before it names.
+    static bool IsNumber(const std::string& line) {
+        return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
     // Where `node`'s own graphic stands in the draw order; items.size() when it draws nothing.
     static std::size_t IndexOf(const std::vector<engine::DrawItem>& items, const engine::Node& node) {
         for (std::size_t i = 0; i < items.size(); ++i) {

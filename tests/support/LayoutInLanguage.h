@@ -54,10 +54,11 @@ protected:
         fonts_.emplace();
     }
 
-    // LayoutCheck's faults of the window, and its small texts of `panel`, each naming `what`.
+    // LayoutCheck's faults of the window, and its small texts and split words of `panel`, each naming `what`.
     std::vector<std::string> Faults(const std::string& what, const engine::Node& panel) const {
         std::vector<std::string> faults = LayoutCheck::Faults(what, Width(), Height());
         for (std::string& fault : LayoutCheck::SmallTexts(what, panel, Height())) faults.push_back(std::move(fault));
+        for (std::string& fault : LayoutCheck::SplitWords(what, panel)) faults.push_back(std::move(fault));
         return faults;
     }
 

@@ -47,6 +47,11 @@ void ShopCardItem::Setup(int index, const std::string& roleId) {
     buttons_.Clear();
     buttons_.Click(itemBtn.Get(), [this] { OnItemClicked(); });
     buttons_.On(infoBtn.Get(), &LongTouchButton::OnLongTouch, [this] { OnInfoLongPressed(); });
+    // The info badge is a button too: a tap on it opens the role as a held press does. The badge takes the
+    // press, so without it a tap there reached neither the badge nor the card face.
+    if (LongTouchButton* info = infoBtn.Get()) {
+        buttons_.Click(info->GetNode().GetComponent<engine::Button>(), [this] { OnInfoLongPressed(); });
+    }
     index_ = index;
 }
 

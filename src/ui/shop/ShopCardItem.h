@@ -1,7 +1,7 @@
 // ShopCardItem: one role card of the card-pack unpacking screen: the icon of
 // the role's base star row on a frame of its rarity. A tap on the face tells
-// the owner (onClickAction); a long press on the info button opens the role
-// growth view. The card remembers the row that holds it (see ShopCardGroup).
+// the owner (onClickAction); a tap on the info button, or a long press on it,
+// opens the role growth view. The card remembers the row that holds it (see ShopCardGroup).
 //
 // Template references: "itemBtn", "frameImg", "iconImg", "infoBtn".
 #pragma once

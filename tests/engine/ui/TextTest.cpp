@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -18,6 +20,18 @@ namespace {
 
 constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kChineseFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+// The words of a line, split at spaces.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t from = 0;
+    while (from < line.size()) {
+        const std::size_t to = std::min(line.find(' ', from), line.size());
+        if (to > from) words.push_back(line.substr(from, to - from));
+        from = to + 1;
+    }
+    return words;
+}
 
 class TextMeasure : public ::testing::Test {
 protected:
@@ -186,6 +200,68 @@ TEST_F(TextMeasure, AWordWiderThanTheLineIsCutBetweenCharacters) {
     EXPECT_EQ(lines[2].runs[0].text, "c");
     text->SetText("abc\n");
     EXPECT_EQ(text->LayoutLines().size(), 4u) << "a final line break starts an empty line";
+}
+
+// Best fit shrinks a text whose word is wider than its box to the largest size at which every word stands whole
+// on a line, never below its least size; a text whose words fit keeps its size, and so does one without best fit.
+TEST_F(TextMeasure, BestFitShrinksUntilEveryWordStandsWholeOnALine) {
+    const std::string_view font = "Fonts/font_eu";
+    text->SetFont(std::string(font));
+    text->SetFontSize(32);
+    const std::string word = "Настройки";
+    // The widest box in which the word is whole at 26 but not at 27.
+    const float box = TextMeasurer::Width(font, 26, word) + 0.5f;
+    ASSERT_GT(TextMeasurer::Width(font, 27, word), box);
+    const struct {
+        std::string shown;
+        int least;     // 0: no best fit
+        int drawn;     // the size it is laid out and drawn at
+        bool whole;    // every word on one line
+    } cases[] = {
+        {word, 0, 32, false},                // cut between characters, as before
+        {word, 20, 26, true},                // the largest size at which it stands whole
+        {"Мой " + word, 20, 26, true},       // two words: the longer decides; they take a line each
+        {word, 28, 28, false},               // the least size still cuts it: drawn at the least
+        {"ok ok", 20, 32, true},             // short words keep the text's size
+        {"<size=16>" + word + "</size> x", 10, 32, true},  // a tagged run is measured at its own size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown + " least " + std::to_string(c.least));
+        text->SetBestFitMinSize(c.least);
+        text->SetText(c.shown);
+        text->GetRectTransform().SetSizeDelta({box, 500});
+        EXPECT_EQ(text->DrawnFontSize(), c.drawn);
+        EXPECT_FLOAT_EQ(text->LineHeight(), TextMeasurer::LineHeight(font, c.drawn));
+        std::string plain;
+        for (const TextRun& run : RichText::Parse(c.shown)) plain += run.text;
+        const std::vector<std::string> words = Words(plain);
+        bool whole = true;
+        for (const TextLine& line : text->LayoutLines()) {
+            std::string drawn;
+            for (const TextRun& run : line.runs) drawn += run.text;
+            for (const std::string& piece : Words(drawn)) {
+                whole = whole && std::find(words.begin(), words.end(), piece) != words.end();
+            }
+        }
+        EXPECT_EQ(whole, c.whole);
+        DrawItem item;
+        text->FillDrawItem(item);
+        EXPECT_EQ(item.fontSize, c.drawn) << "the window draws the glyphs at the size the lines were laid out at";
+    }
+
+    // A size tag scales with the text: at 26 of 32, a run tagged 64 is laid out at 52.
+    text->SetBestFitMinSize(20);
+    text->SetText("<size=64>W</size> " + word);
+    text->GetRectTransform().SetSizeDelta({box, 500});
+    ASSERT_EQ(text->DrawnFontSize(), 26);
+    const auto lines = text->LayoutLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].runs[0].size, 52);
+
+    // A wider box gives the text its size back.
+    text->SetText(word);
+    text->GetRectTransform().SetSizeDelta({TextMeasurer::Width(font, 32, word) + 1, 500});
+    EXPECT_EQ(text->DrawnFontSize(), 32);
 }
 
 TEST_F(TextMeasure, ColourTagsAreNotMeasured) {

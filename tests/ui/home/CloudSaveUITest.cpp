@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 
 #include "engine/core/MissingHook.h"
 #include "engine/device/Device.h"
@@ -322,6 +326,52 @@ TEST_F(CloudSaveUITest, ABusyServiceOrALateAnswerEndsInItsOwnDialog) {
     EXPECT_EQ(service_->GetOperation(), CloudOperation::none);
     Answer();
     EXPECT_EQ(UIManager::Get<CommonDialogUI>(), nullptr);
+}
+
+// The countdown is drawn on the yes button it unlocks, beside its label, in both directions: beside the button a
+// bare "2" told the player nothing.
+TEST_F(CloudSaveUITest, TheCountdownStandsOnTheYesButtonItUnlocks) {
+    CloudSaveUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto drawnBox = [](const engine::Node& node) -> std::optional<engine::Rect> {
+        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+            if (item.node.Get() != &node || item.color.a <= 0.0f) continue;
+            if (item.kind != engine::DrawKind::Text) {
+                return engine::Rect{item.corners[0].x, item.corners[0].y, item.corners[2].x - item.corners[0].x,
+                                    item.corners[2].y - item.corners[0].y};
+            }
+            if (item.lines.empty()) return std::nullopt;
+            const engine::TextLine& line = item.lines.front();
+            const engine::Vector2 a = item.LocalToScreen({line.x, line.top - item.lineHeight});
+            const engine::Vector2 b = item.LocalToScreen({line.x + line.width, line.top});
+            return engine::Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        }
+        return std::nullopt;
+    };
+    for (engine::Button* direction : {screen->saveBtn.Get(), screen->readBtn.Get()}) {
+        if (direction == screen->readBtn.Get()) {
+            // A restore asks once the cloud holds a backup.
+            pointer_->ClickOn(screen->saveBtn->GetNode());
+            ConfirmYes(*screen);
+            Answer();
+            TakeDialog();
+        }
+        pointer_->ClickOn(direction->GetNode());
+        Answer();
+        engine_->AdvanceSeconds(1.1);
+        engine::Canvas::UpdateCanvases();
+        ASSERT_EQ(screen->timeLeft->GetText(), "2");
+        const std::optional<engine::Rect> number = drawnBox(screen->timeLeft->GetNode());
+        const std::optional<engine::Rect> yes = drawnBox(screen->yesBtn->GetNode());
+        const std::optional<engine::Rect> label = drawnBox(*screen->yesBtn->GetNode().Find("Label"));
+        ASSERT_TRUE(number && yes && label);
+        EXPECT_GE(number->x, yes->x);
+        EXPECT_LE(number->x + number->width, yes->x + yes->width) << "the number lies inside the yes button";
+        EXPECT_GE(number->y, yes->y);
+        EXPECT_LE(number->y + number->height, yes->y + yes->height);
+        EXPECT_GE(number->x, label->x + label->width) << "right of the button's label";
+        pointer_->ClickOn(screen->cancelBtn->GetNode());
+    }
 }
 
 TEST_F(CloudSaveUITest, LeavingTheConfirmPanelStopsTheCountdownAndTheNextStartsAgainAtThree) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "battle/world/BattleData.h"
+#include "config/TextCfg.h"
 #include "core/EventCenter.h"
 #include "core/EventIds.h"
 #include "engine/core/MissingHook.h"
@@ -17,6 +19,8 @@
 #include "run/modes/EndlessData.h"
 #include "run/modes/ExploreData.h"
 #include "support/EventRecorder.h"
+#include "support/GameTexts.h"
+#include "support/LayoutCheck.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/framework/CommonDialogUI.h"
 #include "ui/home/GameGuideUI.h"
@@ -36,6 +40,8 @@ bool Shows(const engine::Node& node, const std::string& text) {
 
 class StartUITest : public HomeFixture {
 protected:
+    // The game's texts, for the screen read in its languages (the other tests read the keys).
+    void AddTables(ScopedConfigTables& tables) override { tables.Set("TextCfg", ShippedRows("TextCfg", "")); }
     StartUI* OpenStart() {
         auto* start = UIManager::Open<StartUI>();
         EXPECT_NE(start, nullptr);
@@ -162,6 +168,45 @@ TEST_F(StartUITest, ExploreResumesASavedRunOrOpensTheChapterSelection) {
         EXPECT_EQ(logs_.Contains(engine::LogLevel::Error, "names no chapter row"), c.errorLogged);
         ui_->CloseAllScreens();
     }
+}
+
+// The home screen with a saved run on each card, in the game's English and in its longest languages at the game's
+// fonts, at every window size: every label reads whole and large enough, no word broken between its letters (the
+// bottom bar's "Таланты", "Магазин", "Самоцветы", the currency bar's "Настройки", the free pack's "Бесплатный
+// набор") and no number torn from its word (the Explore card's step).
+TEST_F(StartUITest, ReadsWholeWithItsWordsWholeInEveryLongLanguageAtEverySize) {
+    QuietChecks();
+    const ScopedGameFonts fonts;
+    ExploreData explore;
+    explore.chapter = "C1";
+    explore.DeckId = -1;
+    explore.exploredNodes = {1, 4, 9};
+    saves_->Save(explore);
+    EndlessData endless;
+    endless.BattleData = std::make_shared<BattleData>();
+    endless.BattleData->Wave = 12;
+    saves_->Save(endless);
+    std::vector<std::string> faults;
+    for (const TextLanguage language : kLongTextLanguages) {
+        UseTextRowsIn<TextCfg>(language);
+        StartUI* start = OpenStart();
+        ASSERT_NE(start, nullptr);
+        start->RefreshExploreRun();
+        start->RefreshEndlessRun();
+        ASSERT_TRUE(start->exploreRunText->GetNode().ActiveInHierarchy());
+        ASSERT_TRUE(start->endlessRunText->GetNode().ActiveInHierarchy());
+        for (std::string& fault : LayoutCheck::AtEverySize("home " + LanguageName(language), start->GetNode(),
+                                                           [this](int width, int height) {
+                                                               SetResolution(width, height);
+                                                               engine_->AdvanceSeconds(0.3);
+                                                               engine::Canvas::UpdateCanvases();
+                                                           })) {
+            faults.push_back(std::move(fault));
+        }
+        ui_->CloseAllScreens();
+        engine_->AdvanceSeconds(0.5);
+    }
+    EXPECT_TRUE(faults.empty()) << LayoutCheck::Listed(faults);
 }
 
 TEST_F(StartUITest, EndlessResumesStartsWithTheOnlyDeckOrAsksForOne) {

@@ -13,15 +13,26 @@
 #include "support/GameTexts.h"
 #include "support/LayoutCheck.h"
 #include "support/ScopedDevicePlatform.h"
+#include "battle/world/WorldPrefabTypes.h"
+#include "config/RoleCfg.h"
+#include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleScreenPrefabTypes.h"
 #include "ui/shop/CardUnpackUI.h"
 #include "ui/shop/ShopCardGroup.h"
 #include "ui/shop/ShopCardItem.h"
+#include "ui/widgets/LongTouchButton.h"
 
 namespace quillfen {
 namespace {
 
 class CardUnpackTest : public test::ShopFixture {
 protected:
+    // The role growth view a card's info badge opens.
+    void AddScreens() override {
+        test::ShopFixture::AddScreens();
+        WorldPrefabTypes::Register();
+        RoleScreenPrefabTypes::Register();
+    }
     // CardPack_Middle keeps 3 cards, CardPack_Small 2 (the shipped rows).
     std::int64_t AddPack(const std::string& packId, std::vector<std::string> items) {
         auto pack = std::make_shared<CardPackRecord>();
@@ -103,6 +114,40 @@ TEST_F(CardUnpackTest, DealsAfterTheBoxAndGrantsTheKeptCardsInKeepingOrder) {
     EXPECT_EQ(lobby_->Packs().GetNewestPackUid(), -1);
     engine_->AdvanceSeconds(0.5);
     EXPECT_FALSE(UIManager::IsOpen<CardUnpackUI>()) << "the last pack closes the screen";
+}
+
+// The "i" badge of a dealt card: a tap on it opens that role's growth view, as a held press does, and leaves the
+// card in its row (the badge is not the card face); a held press opens it once, its release adding nothing.
+TEST_F(CardUnpackTest, ATapOnACardsBadgeOpensItsRoleAsAHeldPressDoes) {
+    CardUnpackUI* screen = Open(AddPack("CardPack_Middle", {"Archer", "Gumiho", "Wolf", "Bat", "Fairy"}));
+    ASSERT_NE(screen, nullptr);
+    Deal();
+    std::vector<ShopCardItem*> pack = Row(screen->packGroup, *screen);
+    ASSERT_EQ(pack.size(), 5u);
+    ASSERT_TRUE(pack[1]->infoBtn);
+
+    Tap(pack[1]->infoBtn.Get());
+    auto* growth = dynamic_cast<RoleGrowthUI*>(ui_->Get("RoleGrowthUI"));
+    ASSERT_NE(growth, nullptr) << "a tap on the badge opens the role";
+    ASSERT_NE(growth->Role(), nullptr);
+    EXPECT_EQ(growth->Role()->id, "Gumiho_1");
+    EXPECT_EQ(pack[1]->Group(), screen->packGroup.Get()) << "the card stays in the pack row";
+    EXPECT_EQ(screen->keepGroup->Count(), 0);
+    growth->Close();
+    engine_->AdvanceSeconds(0.5);
+    ASSERT_FALSE(ui_->IsOpen("RoleGrowthUI"));
+
+    engine::Canvas::UpdateCanvases();
+    pointer_->PressOn(*pack[3]->infoBtn->NodePtr());
+    engine_->AdvanceSeconds(0.7);
+    growth = dynamic_cast<RoleGrowthUI*>(ui_->Get("RoleGrowthUI"));
+    ASSERT_NE(growth, nullptr) << "the held press opens the role";
+    ASSERT_NE(growth->Role(), nullptr);
+    EXPECT_EQ(growth->Role()->id, "Bat_1");
+    pointer_->ReleaseOn(*pack[3]->infoBtn->NodePtr());
+    engine_->AdvanceSeconds(0.2);
+    EXPECT_EQ(ui_->Get("RoleGrowthUI"), growth) << "the release leaves the one growth view";
+    EXPECT_EQ(pack[3]->Group(), screen->packGroup.Get());
 }
 
 // A dealt pack, with no card kept and with the row of kept cards full, in the game's own texts in English and in

@@ -205,6 +205,26 @@ TEST_F(RunShopItemsTest, OwnedCountDecidesTheUpgradeButton) {
     EXPECT_FALSE(Shown(slot->upgradeBtn.Get())) << "the fight hides it";
 }
 
+// The held count counts copies: a two-star role stands for the three it was merged from (and a fourth copy
+// makes the next merge possible), so one two-star role on the bench reads as three copies, never as three roles
+// owned, in every language.
+TEST_F(RunShopItemsTest, TheHeldCountSaysItCountsCopies) {
+    SetOffers({"Archer_1", "", "", "", ""});
+    ShopItem* slot = Slot();
+    const struct {
+        TextLanguage language;
+        const char* shown;
+    } languages[] = {{TextLanguage::en, "Copies: 3"},
+                     {TextLanguage::russian, "Копий: 3"},
+                     {TextLanguage::vietnamese, "Số bản: 3"},
+                     {TextLanguage::cn, "份数：3"}};
+    for (const auto& l : languages) {
+        test::UseTextRowsIn<TextCfg>(l.language);
+        slot->Setup(0, {{"Archer", 3}});
+        EXPECT_EQ(TextOf(slot->numOwnedTxt), l.shown);
+    }
+}
+
 // The offer as the shop shows it (at the scale of the shop's slots, in the game's texts in the longest languages and
 // in Chinese, whose font's lines stand taller than the card's rows, at the game's fonts), holding two copies so the count and the combine button ("Купить и слить" the longest) both show:
 // at every display size nothing of it overlaps or is cut, and every text, the held count above all, is drawn at

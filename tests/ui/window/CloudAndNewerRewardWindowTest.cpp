@@ -108,7 +108,7 @@ TEST_P(CloudAndNewerRewardWindow, TheCloudScreenDrawsItsMainViewAndItsConfirmPan
     ExpectDrawn(screen->from_icon->NodePtr(), kPanel, 1500);
     ExpectDrawn(screen->to_icon->NodePtr(), kPanel, 1500);
     ExpectDrawn(screen->arrow_cloud_to_local.Get(), kPanel, 500);
-    ExpectDrawn(screen->timeLeft->NodePtr(), kPanel, 20);
+    ExpectDrawn(screen->timeLeft->NodePtr(), kAccent, 20);  // on the yes button it unlocks
     ExpectDrawn(screen->yesBtn->GetNode().Find("Label"), kAccent, 30);
     ExpectDrawn(screen->cancelBtn->GetNode().Find("Label"), kButton, 30);
     EXPECT_FALSE(screen->saveBtn->GetNode().ActiveInHierarchy());
