@@ -34,6 +34,13 @@ std::map<std::string, int>& FoundUnguarded() {
     static std::map<std::string, int> folders;
     return folders;
 }
+// Owner files that a lock of this process put in place and holds, with how many such locks live: a record
+// naming this very process is its own only while it is one of these (a copy of the folder made while the
+// game ran and put back later names this process too, and owns nothing).
+std::map<std::string, int>& HeldOwnerFiles() {
+    static std::map<std::string, int> files;
+    return files;
+}
 std::string KeyOf(const std::filesystem::path& folder) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
@@ -157,6 +164,12 @@ Judgement Judge(const std::filesystem::path& file) {
         return {Verdict::Unchecked, {}, "it was written on another machine (" + record->host + ")"};
     }
     const pid_t pid = static_cast<pid_t>(record->pid);
+    if (pid == ::getpid()) {
+        std::lock_guard<std::mutex> guard(g_mutex);
+        if (!HeldOwnerFiles().contains(KeyOf(file)))
+            return {Verdict::Stale, {}, "it names this game, which holds no lock there (the folder was put back)"};
+        return {Verdict::Running, std::to_string(record->pid), {}};
+    }
     if (::kill(pid, 0) != 0 && errno == ESRCH) return {Verdict::Stale, {}, "its process is gone"};
     const std::optional<unsigned long long> started = StartTicksOf(pid);
     if (!started)
@@ -308,6 +321,10 @@ DataFolderLock::Taken DataFolderLock::TakeOwnerFile(std::string& why) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (::link(temp.c_str(), file.c_str()) == 0) {
             ownerRecord_ = text;
+            {
+                std::lock_guard<std::mutex> guard(g_mutex);
+                ++HeldOwnerFiles()[KeyOf(file)];
+            }
             // The records of starts killed before they put theirs in place.
             AtomicFile::RemoveStaleTemporaries(folder_, kOwnerFileName);
             return done(Taken::Yes);
@@ -365,9 +382,11 @@ DataFolderLock::~DataFolderLock() {
         if (Head(file, ownerRecord_.size() + 1) == ownerRecord_) ::unlink(file.c_str());
     }
     std::lock_guard<std::mutex> guard(g_mutex);
-    const auto forget = [this](std::map<std::string, int>& folders) {
-        if (const auto found = folders.find(key_); found != folders.end() && --found->second <= 0) folders.erase(found);
+    const auto forgetKey = [](std::map<std::string, int>& folders, const std::string& key) {
+        if (const auto found = folders.find(key); found != folders.end() && --found->second <= 0) folders.erase(found);
     };
+    const auto forget = [this, &forgetKey](std::map<std::string, int>& folders) { forgetKey(folders, key_); };
+    if (!ownerRecord_.empty()) forgetKey(HeldOwnerFiles(), KeyOf(folder_ / kOwnerFileName));
     if (state_ == State::OwnedByAnother) forget(FoundOwned());
     if (unguarded_) forget(FoundUnguarded());
 }

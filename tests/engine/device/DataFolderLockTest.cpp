@@ -46,6 +46,33 @@ TEST(DataFolderLock, OneOwnerAtATimeAndTheFolderIsFreeOnceItGoes) {
     EXPECT_EQ(next.GetState(), DataFolderLock::State::Owned) << next.Why();
 }
 
+// A copy of the folder made while this game held it names this very process; put back after the game let
+// go (a restore by hand, a sync, a quit and a new start in one process), it owns nothing and is taken again.
+TEST(DataFolderLock, ACopyOfTheFolderPutBackAfterItsOwnerLetGoIsTakenAgain) {
+    test::AssetTestFolder home;
+    const fs::path data = home.Path("data");
+    const fs::path kept = home.Path("kept");
+    auto first = std::make_unique<DataFolderLock>(data);
+    ASSERT_EQ(first->GetState(), DataFolderLock::State::Owned) << first->Why();
+    ASSERT_TRUE(fs::is_regular_file(data / DataFolderLock::kOwnerFileName));
+    fs::copy(data, kept, fs::copy_options::recursive);
+    first.reset();
+    fs::remove_all(data);
+    fs::copy(kept, data, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::is_regular_file(data / DataFolderLock::kOwnerFileName)) << "the copy holds this game's record";
+
+    auto again = std::make_unique<DataFolderLock>(data);
+    EXPECT_EQ(again->GetState(), DataFolderLock::State::Owned) << again->Why();
+    EXPECT_FALSE(DataFolderLock::IsOwnedByAnotherGame(data));
+    {
+        // While it holds the folder, its own record still keeps a second lock out.
+        DataFolderLock second(data);
+        EXPECT_EQ(second.GetState(), DataFolderLock::State::OwnedByAnother);
+    }
+    again.reset();
+    EXPECT_FALSE(fs::exists(data / DataFolderLock::kOwnerFileName)) << "its record goes with it";
+}
+
 TEST(DataFolderLock, AKilledOwnerLeavesNoStaleLock) {
     test::AssetTestFolder home;
     int ready[2];
