@@ -59,13 +59,14 @@ public:
     // overlaps nothing.
     template <class Box = VCollisionBox, class Sphere = VCollisionSphere, class Sector = VCollisionCylinderSector>
     bool Intersects(VCollisionShape& other) {
-        return Dispatch<Box, Sphere, Sector>(other, [this](auto& concrete) { return Intersects(concrete); });
+        return Dispatch<Box, Sphere, Sector>(other, [this](auto& concrete) { return this->Intersects(concrete); });
     }
     // The outline test between two shapes of any kinds, routed the same way.
     // Nothing in the battle asks it.
     template <class Box = VCollisionBox, class Sphere = VCollisionSphere, class Sector = VCollisionCylinderSector>
     bool IntersectsOutline(VCollisionShape& other) {
-        return Dispatch<Box, Sphere, Sector>(other, [this](auto& concrete) { return IntersectsOutline(concrete); });
+        return Dispatch<Box, Sphere, Sector>(other,
+                                             [this](auto& concrete) { return this->IntersectsOutline(concrete); });
     }
 
     // Brings the placement up to date from the handle when it is dirty and has one.

@@ -52,7 +52,9 @@ bool Both(VCollisionShape& a, VCollisionShape& b) {
 }
 
 // The outline test through the base, as a caller holding two shapes of any kinds asks it.
-bool Outline(VCollisionShape& a, VCollisionShape& b) { return a.IntersectsOutline(b); }
+bool Outline(VCollisionShape& a, VCollisionShape& b) {
+    return a.IntersectsOutline(b);
+}
 
 TEST(VCollisionBox, PlacementFromOwner) {
     auto cubeOwner = MakeBox(VInt3::one, VInt3::zero);

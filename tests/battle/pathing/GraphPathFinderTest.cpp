@@ -89,7 +89,6 @@ TEST(GraphPathFinder, BuiltInHeuristicsReadNodePositions) {
     GraphPathFinder::Path<NavGraphNode, BoardGraphEdge> path;
     ASSERT_TRUE(GraphPathFinder::FindPath(*board, 0, 18, path));
     EXPECT_EQ(Indices(path), (std::vector<int>{18, 9, 0}));
-
 }
 
 // Whether the built-in estimate (and the query that uses it) takes a graph of these nodes.
@@ -100,7 +99,8 @@ constexpr bool kBuiltInsTake = requires(const IGraph<N, GraphEdge>& graph, Graph
     GraphPathFinder::FindPath(graph, 0, 1, path);
 };
 template <class N>
-constexpr bool kOwnEstimateTakes = requires(const IGraph<N, GraphEdge>& graph, GraphPathFinder::Path<N, GraphEdge>& path,
+constexpr bool kOwnEstimateTakes = requires(const IGraph<N, GraphEdge>& graph,
+                                            GraphPathFinder::Path<N, GraphEdge>& path,
                                             const GraphPathFinder::PathHeuristic<N, GraphEdge>& estimate) {
     GraphPathFinder::FindPath(graph, 0, 1, estimate, path);
 };

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/VInt2.h"
 #include "core/VCollisionShape.h"
+#include "core/VInt2.h"
 #include "engine/math/Vector.h"
 
 namespace quillfen {

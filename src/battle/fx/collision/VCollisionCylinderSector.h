@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "core/VInt2.h"
 #include "core/VCollisionShape.h"
+#include "core/VInt2.h"
 
 namespace quillfen {
 

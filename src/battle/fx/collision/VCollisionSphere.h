@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/VInt2.h"
 #include "core/VCollisionShape.h"
+#include "core/VInt2.h"
 
 namespace quillfen {
 
