@@ -1,6 +1,9 @@
 // An entity of a fight: it knows the battle world it was spawned into and its
 // side. The battle world's fight state calls UpdateView every rendered frame
 // and Tick every logic step. The only concrete kind is the role (RoleEntity).
+// The world is kept twice over: as the concrete world (the container's, for the
+// systems) and as the port an entity works through (IBattleWorld: the camp lists,
+// the dispatcher, the board), which stand-in worlds of the tests provide too.
 #pragma once
 
 #include "core/Camp.h"
@@ -10,12 +13,16 @@
 namespace quillfen {
 
 class BattleWorld;
+class IBattleWorld;
 
 class BattleEntity : public GameEntity {
 public:
     // The world of the first spawn on; null before. Never cleared.
     BattleWorld* GetWorld() const { return world_; }
     void SetWorld(BattleWorld* world) { world_ = world; }
+    // The world as its port, from the first spawn on; null before. Never cleared.
+    IBattleWorld* GetBattleWorld() const { return battleWorld_; }
+    void SetBattleWorld(IBattleWorld* world) { battleWorld_ = world; }
     Camp GetCamp() const { return camp_; }
     void SetCamp(Camp camp) { camp_ = camp; }
 
@@ -37,6 +44,7 @@ public:
 
 private:
     BattleWorld* world_ = nullptr;
+    IBattleWorld* battleWorld_ = nullptr;
     Camp camp_ = Camp::None;
 };
 

@@ -22,7 +22,7 @@ class CallbackList;
 template <class... Args>
 class CallbackList<void(Args...)> {
 public:
-    using Callback = Delegate<void(Args...)>;
+    using Callback = EventCallback<Args...>;
 
     void Add(const Callback& callback) {
         if (!callback) return;

@@ -305,25 +305,24 @@ public:
             field = static_cast<Field>(value);
         } else if constexpr (std::is_same_v<Field, std::vector<std::int32_t>>) {
             static_assert(column.kind == ColumnKind::IntList);
-            field = ConfigParse::ParseIntArray(cell);
+            ConfigParse::ParseArray(cell, field);
         } else if constexpr (std::is_same_v<Field, std::vector<float>>) {
             static_assert(column.kind == ColumnKind::FloatList);
-            field = ConfigParse::ParseFloatArray(cell);
+            ConfigParse::ParseArray(cell, field);
         } else if constexpr (std::is_same_v<Field, std::vector<std::string>>) {
             static_assert(column.kind == ColumnKind::TextList);
-            field = ConfigParse::ParseStringArray(cell);
+            ConfigParse::ParseArray(cell, field);
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
-            ConfigParse::ReadStringRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field);
+            ConfigParse::ParseRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field);
         } else if constexpr (std::is_same_v<Field, std::optional<ConfigList<ConfigString>>>) {
             static_assert(column.kind == ColumnKind::Text && column.place == 0);
             if (!ReadTextRunInLine<at>(field, i)) {
-                ConfigParse::ReadStringRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field,
-                                             memory_);
+                ConfigParse::ParseRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field, memory_);
             }
         } else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::int32_t>>>) {
             static_assert(column.kind == ColumnKind::Int && column.place == 0);
-            field = ConfigParse::ParseIntRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1);
+            ConfigParse::ParseRange(CellsThrough(i + SpanOf<at> - 1), i, i + SpanOf<at> - 1, field);
         } else {
             ReadRecords<at>(field, i);
         }
@@ -374,7 +373,7 @@ private:
     }
 
     // A run of text cells (trailing empty ones dropped) or of records, when all of it
-    // lies in a line of the table's text: the same list ConfigParse::ReadStringRange and
+    // lies in a line of the table's text: the same list ConfigParse::ParseRange and
     // ParseRecords make there, taken with the run's size known at compile time and no
     // test of each cell against the text. False, with nothing read, for a run that
     // reaches past the line's cells or a line outside the text.

@@ -235,31 +235,28 @@ std::int32_t ConfigParse::ParseStrictInt(std::string_view cell, int column) {
                                   std::string(cell) + "\"");
 }
 
-std::vector<std::int32_t> ConfigParse::ParseIntArray(std::string_view cell) {
-    std::vector<std::int32_t> values;
+void ConfigParse::ParseArray(std::string_view cell, std::vector<std::int32_t>& values) {
+    values.clear();
     if (IsBlank(cell)) {
-        return values;
+        return;
     }
     ForEachPart(cell, [&](std::string_view part) { values.push_back(ParseInt(part)); });
-    return values;
 }
 
-std::vector<float> ConfigParse::ParseFloatArray(std::string_view cell) {
-    std::vector<float> values;
+void ConfigParse::ParseArray(std::string_view cell, std::vector<float>& values) {
+    values.clear();
     if (IsBlank(cell)) {
-        return values;
+        return;
     }
     ForEachPart(cell, [&](std::string_view part) { values.push_back(ParseFloat(part)); });
-    return values;
 }
 
-std::vector<std::string> ConfigParse::ParseStringArray(std::string_view cell) {
-    std::vector<std::string> values;
+void ConfigParse::ParseArray(std::string_view cell, std::vector<std::string>& values) {
+    values.clear();
     if (IsBlank(cell)) {
-        return values;
+        return;
     }
     ForEachPart(cell, [&](std::string_view part) { values.emplace_back(part); });
-    return values;
 }
 
 int ConfigParse::FilledRangeEnd(Cells cells, int first, int last) {
@@ -276,20 +273,20 @@ int ConfigParse::FilledRangeEnd(Cells cells, int first, int last) {
     return -1;
 }
 
-std::optional<std::vector<std::int32_t>> ConfigParse::ParseIntRange(Cells cells, int first, int last) {
+void ConfigParse::ParseRange(Cells cells, int first, int last, std::optional<std::vector<std::int32_t>>& values) {
+    values.reset();
     const int end = FilledRangeEnd(cells, first, last);
     if (end < 0) {
-        return std::nullopt;
+        return;
     }
-    std::vector<std::int32_t> values;
-    values.reserve(static_cast<std::size_t>(end - first + 1));
+    std::vector<std::int32_t>& list = values.emplace();
+    list.reserve(static_cast<std::size_t>(end - first + 1));
     for (int i = first; i <= end; ++i) {
-        values.push_back(ParseInt(cells[static_cast<std::size_t>(i)]));
+        list.push_back(ParseInt(cells[static_cast<std::size_t>(i)]));
     }
-    return values;
 }
 
-void ConfigParse::ReadStringRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values) {
+void ConfigParse::ParseRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values) {
     values.reset();
     const int end = FilledRangeEnd(cells, first, last);
     if (end < 0) {
@@ -306,8 +303,8 @@ void ConfigParse::CopyString(std::string_view cell, ConfigString& field) {
     field = ConfigString(cell);
 }
 
-void ConfigParse::ReadStringRange(Cells cells, int first, int last, std::optional<ConfigList<ConfigString>>& values,
-                                  ConfigTableMemory* memory) {
+void ConfigParse::ParseRange(Cells cells, int first, int last, std::optional<ConfigList<ConfigString>>& values,
+                             ConfigTableMemory* memory) {
     values.reset();
     const int end = FilledRangeEnd(cells, first, last);
     if (end < 0) {

@@ -77,24 +77,40 @@ public:
     static std::optional<std::int32_t> TryParseInt(std::string_view cell);
     static std::optional<float> TryParseFloat(std::string_view cell);
 
-    // A list cell: empty or blank gives an empty list, else one entry per ","-part.
-    static std::vector<std::int32_t> ParseIntArray(std::string_view cell);
-    static std::vector<float> ParseFloatArray(std::string_view cell);
-    static std::vector<std::string> ParseStringArray(std::string_view cell);
+    // A list cell into `values`: empty or blank gives an empty list, else one entry
+    // per ","-part (a bad number part reads 0; texts stay as written).
+    static void ParseArray(std::string_view cell, std::vector<std::int32_t>& values);
+    static void ParseArray(std::string_view cell, std::vector<float>& values);
+    static void ParseArray(std::string_view cell, std::vector<std::string>& values);
+    // The same as a value: ParseArray<std::int32_t>(cell), <float> or <std::string>.
+    template <class T>
+    static std::vector<T> ParseArray(std::string_view cell) {
+        std::vector<T> values;
+        ParseArray(cell, values);
+        return values;
+    }
 
-    // Cells first..last as one list, trailing empty cells dropped; missing cells
-    // count as empty. None when `first` is beyond the line or no cell is filled.
-    static std::optional<std::vector<std::int32_t>> ParseIntRange(Cells cells, int first, int last);
+    // A column range into `values`: cells first..last as one list, trailing empty
+    // cells dropped; missing cells count as empty. None when `first` is beyond the
+    // line or no cell is filled. Made afresh in the field (a row parse fills its
+    // fields in place rather than moving a list into them).
+    static void ParseRange(Cells cells, int first, int last, std::optional<std::vector<std::int32_t>>& values);
+    static void ParseRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values);
+    // The same as a value: ParseRange<std::int32_t>(...) or <std::string>.
+    template <class T>
+    static std::optional<std::vector<T>> ParseRange(Cells cells, int first, int last) {
+        std::optional<std::vector<T>> values;
+        ParseRange(cells, first, last, values);
+        return values;
+    }
 
     // One record of exactly `width` cells; none when the run is not wholly inside
     // the line, has another width, or is blank throughout.
     template <class R>
     static std::optional<R> ParseRecord(Cells cells, int first, int last, int width);
-    // Into a row's own field, made afresh there (a row parse fills its fields in place rather than moving
-    // a list into them): the cells first..last as one list, as ParseIntRange; and records of `width` cells
-    // each over first..last, blank groups left out, none when the run is not inside the line or not a
-    // multiple of `width`, or when no record results.
-    static void ReadStringRange(Cells cells, int first, int last, std::optional<std::vector<std::string>>& values);
+    // Into a row's own field, made afresh there: records of `width` cells each over first..last, blank
+    // groups left out, none when the run is not inside the line or not a multiple of `width`, or when no
+    // record results.
     template <class R>
     static void ParseRecords(Cells cells, int first, int last, int width, std::optional<std::vector<R>>& records);
     // The same into a row's ConfigString and ConfigList fields: made in `memory`
@@ -109,8 +125,8 @@ public:
             CopyString(cell, field);
         }
     }
-    static void ReadStringRange(Cells cells, int first, int last, std::optional<ConfigList<ConfigString>>& values,
-                                ConfigTableMemory* memory);
+    static void ParseRange(Cells cells, int first, int last, std::optional<ConfigList<ConfigString>>& values,
+                           ConfigTableMemory* memory);
     template <class R>
     static void ParseRecords(Cells cells, int first, int last, int width, std::optional<ConfigList<R>>& records,
                              ConfigTableMemory* memory);

@@ -91,4 +91,10 @@ private:
     Storage storage_{};
 };
 
+// The game's callback with typed arguments: what a listener of an event key
+// (EventKey<Args...>) hands the event centre, and what the dispatcher's event
+// handlers and the battle's hook lists hold. Comparable like every delegate.
+template <class... Args>
+using EventCallback = Delegate<void(Args...)>;
+
 }  // namespace quillfen

@@ -4,7 +4,8 @@
 // key's arguments to Publish; a listener names a handler whose parameters are
 // the key's types (each by value or by const reference). A publisher or a
 // listener that disagrees with the key does not compile, and the centre alone
-// turns the carried arguments back into the handler's types.
+// turns the carried arguments back into the handler's types. A handler is
+// kept as the typed callback it names (EventCallback<P...>).
 //
 // A process-wide manager singleton (EventCenter::Instance()), created on first
 // use. A listener is a value its owner holds: Subscribe hands back an
@@ -82,7 +83,7 @@ public:
     EventHandler() = default;
 
     template <class... P>
-    static EventHandler Of(const Delegate<void(P...)>& handler) {
+    static EventHandler Of(const EventCallback<P...>& handler) {
         return Wrap<P...>(handler, &CallTyped<P...>);
     }
 
@@ -94,13 +95,13 @@ public:
     void operator()(std::string_view key, const EventArgs& args) const { call_(storage_, key, args); }
 
 private:
-    using Storage = std::array<unsigned char, sizeof(Delegate<void()>)>;
+    using Storage = std::array<unsigned char, sizeof(EventCallback<>)>;
     using Call = void (*)(const Storage&, std::string_view, const EventArgs&);
     using Equal = bool (*)(const Storage&, const Storage&);
 
     template <class... P>
-    static EventHandler Wrap(const Delegate<void(P...)>& handler, Call call) {
-        using D = Delegate<void(P...)>;
+    static EventHandler Wrap(const EventCallback<P...>& handler, Call call) {
+        using D = EventCallback<P...>;
         static_assert(sizeof(D) == sizeof(Storage) && std::is_trivially_copyable_v<D>);
         EventHandler wrapped;
         if (!handler) return wrapped;
@@ -130,7 +131,7 @@ private:
         const std::tuple<const std::remove_cvref_t<P>*...> unpacked{
             std::any_cast<std::remove_cvref_t<P>>(&args[I])...};
         if (((std::get<I>(unpacked) == nullptr) || ...)) return Mismatch(key, args.size(), sizeof...(P));
-        Load<Delegate<void(P...)>>(storage)(*std::get<I>(unpacked)...);
+        Load<EventCallback<P...>>(storage)(*std::get<I>(unpacked)...);
     }
     // Two keys of one string with different argument types reach a handler
     // that cannot take what was published: an error, logged, never a silent skip.
@@ -178,12 +179,12 @@ public:
     template <class... Args, class Obj, class C, class... P>
     requires std::is_base_of_v<C, Obj> && kListensTo<EventKey<Args...>, P...>
     void Add(const EventKey<Args...>& key, Obj* receiver, void (C::*handler)(P...)) {
-        Keep(key.Name(), EventHandler::Of(Delegate<void(P...)>(receiver, handler)));
+        Keep(key.Name(), EventHandler::Of(EventCallback<P...>(receiver, handler)));
     }
     template <class... Args, class... P>
     requires kListensTo<EventKey<Args...>, P...>
     void Add(const EventKey<Args...>& key, void (*handler)(P...)) {
-        Keep(key.Name(), EventHandler::Of(Delegate<void(P...)>(handler)));
+        Keep(key.Name(), EventHandler::Of(EventCallback<P...>(handler)));
     }
     void Clear() { held_.clear(); }
     bool Empty() const { return held_.empty(); }
@@ -210,12 +211,12 @@ public:
     template <class... Args, class Obj, class C, class... P>
     requires std::is_base_of_v<C, Obj> && kListensTo<EventKey<Args...>, P...>
     EventSubscription Subscribe(const EventKey<Args...>& key, Obj* receiver, void (C::*handler)(P...)) {
-        return SubscribeHandler(key.Name(), EventHandler::Of(Delegate<void(P...)>(receiver, handler)));
+        return SubscribeHandler(key.Name(), EventHandler::Of(EventCallback<P...>(receiver, handler)));
     }
     template <class... Args, class... P>
     requires kListensTo<EventKey<Args...>, P...>
     EventSubscription Subscribe(const EventKey<Args...>& key, void (*handler)(P...)) {
-        return SubscribeHandler(key.Name(), EventHandler::Of(Delegate<void(P...)>(handler)));
+        return SubscribeHandler(key.Name(), EventHandler::Of(EventCallback<P...>(handler)));
     }
 
     // Adds and removes a handler by hand, for an owner that pairs the two itself.
@@ -224,12 +225,12 @@ public:
     template <class... Args, class Obj, class C, class... P>
     requires std::is_base_of_v<C, Obj> && kListensTo<EventKey<Args...>, P...>
     void AddListener(const EventKey<Args...>& key, Obj* receiver, void (C::*handler)(P...)) {
-        AddHandler(key.Name(), EventHandler::Of(Delegate<void(P...)>(receiver, handler)));
+        AddHandler(key.Name(), EventHandler::Of(EventCallback<P...>(receiver, handler)));
     }
     template <class... Args, class Obj, class C, class... P>
     requires std::is_base_of_v<C, Obj> && kListensTo<EventKey<Args...>, P...>
     void RemoveListener(const EventKey<Args...>& key, Obj* receiver, void (C::*handler)(P...)) {
-        RemoveHandler(key.Name(), EventHandler::Of(Delegate<void(P...)>(receiver, handler)));
+        RemoveHandler(key.Name(), EventHandler::Of(EventCallback<P...>(receiver, handler)));
     }
 
     // How many handlers are under the key (0 for an unknown key).

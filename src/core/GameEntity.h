@@ -15,11 +15,18 @@ namespace quillfen {
 
 class GameEntity {
 public:
-    virtual ~GameEntity() = default;
+    // Runs the disposal hook as the entity goes.
+    virtual ~GameEntity() { GameEntity::Cleanup(); }
     GameEntity(const GameEntity&) = delete;
     GameEntity& operator=(const GameEntity&) = delete;
 
     std::int32_t GetId() const { return id_; }
+
+    // The disposal hook, run when the entity object is destroyed; empty here, and
+    // no entity kind has anything to dispose of. (By the time the base's destructor
+    // runs the kind's own part is gone, so a kind that ever needs one runs it from
+    // its own destructor.)
+    virtual void Cleanup() {}
 
     // A telegram addressed to this entity; true when it was consumed.
     virtual bool HandleMessage(const Telegram& /*telegram*/) { return false; }

@@ -90,8 +90,8 @@ void MessageDispatcher::Deliver(GameEntity& entity, const Telegram& telegram) {
 }
 
 void MessageDispatcher::DispatchTelegram(std::int32_t sender, std::int32_t receiver, std::int32_t message,
-                                         std::optional<Camp> winner) {
-    const Telegram telegram{sender, receiver, message, winner};
+                                         std::optional<Camp> extraInfo) {
+    const Telegram telegram{sender, receiver, message, extraInfo};
     if (receiver != AnyEntity) {
         const std::shared_ptr<GameEntity> entity = entities_.GetEntity(receiver);
         if (!entity) {

@@ -26,7 +26,7 @@ namespace quillfen {
 
 // (entity id the event was posted under, the entity the event is about or null:
 // the role a critical struck, the role that dodged)
-using EntityEventHandler = Delegate<void(std::int32_t, const std::shared_ptr<GameEntity>&)>;
+using EntityEventHandler = EventCallback<std::int32_t, const std::shared_ptr<GameEntity>&>;
 
 class MessageDispatcher {
 public:
@@ -46,9 +46,9 @@ public:
     void PostEvent(std::int32_t code, std::int32_t entityId, const std::shared_ptr<GameEntity>& about = nullptr);
     // Hands a telegram to the receiver, or to every registered entity for AnyEntity.
     // A receiver that is not registered gets nothing; a warning is logged.
-    // Only BattleOver names a winner.
+    // Only BattleOver carries an argument, the winning camp.
     void DispatchTelegram(std::int32_t sender, std::int32_t receiver, std::int32_t message,
-                          std::optional<Camp> winner = std::nullopt);
+                          std::optional<Camp> extraInfo = std::nullopt);
 
     // Test seam: tests check that handlers leave with their owners.
     // How many handlers the code has for the id (0 when none).

@@ -14,7 +14,8 @@ struct Telegram {
     std::int32_t sender = -1;    // the sending entity's id, or NoSender (-1)
     std::int32_t receiver = -1;  // the receiving entity's id, or AnyEntity (-1)
     std::int32_t message = 0;    // a code of EventIds
-    std::optional<Camp> winner;  // the winning camp of BattleOver; empty for every other code
+    // The telegram's argument: the winning camp of BattleOver; empty for every other code.
+    std::optional<Camp> extraInfo;
 };
 
 }  // namespace quillfen

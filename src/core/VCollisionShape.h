@@ -10,11 +10,13 @@
 // (The concrete shapes and the logic transform are only declared here; the
 // templates below compile where they are complete. A concrete shape that
 // overrides the kind-specific tests adds `using VCollisionShape::Intersects;`
-// so that the general test stays visible on it.)
+// and `using VCollisionShape::IntersectsOutline;` so that the general tests
+// stay visible on it.)
 #pragma once
 
 #include <cstdint>
 
+#include "core/VInt2.h"
 #include "core/VInt3.h"
 
 namespace quillfen {
@@ -32,13 +34,24 @@ public:
     VCollisionShape(const VCollisionShape&) = delete;
     VCollisionShape& operator=(const VCollisionShape&) = delete;
 
-    // The kind-specific tests, implemented by each shape.
+    // The operations every shape provides, implemented by each shape.
+    // A typical radius of the shape, in fixed units.
+    virtual std::int32_t AvgCollisionRadius() = 0;
+    // The kind-specific tests: true when the two touch or overlap.
     virtual bool Intersects(VCollisionBox& other) = 0;
     virtual bool Intersects(VCollisionSphere& other) = 0;
     virtual bool Intersects(VCollisionCylinderSector& other) = 0;
+    // The kind-specific outline tests; only sphere-sphere and sphere-sector pairs can be true.
+    virtual bool IntersectsOutline(VCollisionBox& other) = 0;
+    virtual bool IntersectsOutline(VCollisionSphere& other) = 0;
+    virtual bool IntersectsOutline(VCollisionCylinderSector& other) = 0;
     // Places the shape from its owner's position and facing; clears dirty.
     virtual void UpdateTransform(VInt3 position, VInt3 forward) = 0;
+    // The same, lengthened by `extra` along the facing (only a box can be).
+    virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra) = 0;
     virtual ShapeKind GetShapeKind() const = 0;
+    // A square in the ground plane around the shape: its low corner (x, z) and its side lengths.
+    virtual void GetBounds2D(VInt2& min, VInt2& size) = 0;
 
     // The test between two shapes of any kinds: false when either is switched
     // off, otherwise this shape's test for the other's kind (a shape of kind
@@ -46,15 +59,14 @@ public:
     // overlaps nothing.
     template <class Box = VCollisionBox, class Sphere = VCollisionSphere, class Sector = VCollisionCylinderSector>
     bool Intersects(VCollisionShape& other) {
-        if (!enable || !other.enable) return false;
-        switch (other.GetShapeKind()) {
-            case ShapeKind::Box:
-                return Route(dynamic_cast<Box*>(&other));
-            case ShapeKind::CylinderSector:
-                return Route(dynamic_cast<Sector*>(&other));
-            default:
-                return Route(dynamic_cast<Sphere*>(&other));
-        }
+        return Dispatch<Box, Sphere, Sector>(other, [this](auto& concrete) { return this->Intersects(concrete); });
+    }
+    // The outline test between two shapes of any kinds, routed the same way.
+    // Nothing in the battle asks it.
+    template <class Box = VCollisionBox, class Sphere = VCollisionSphere, class Sector = VCollisionCylinderSector>
+    bool IntersectsOutline(VCollisionShape& other) {
+        return Dispatch<Box, Sphere, Sector>(other,
+                                             [this](auto& concrete) { return this->IntersectsOutline(concrete); });
     }
 
     // Brings the placement up to date from the handle when it is dirty and has one.
@@ -65,9 +77,8 @@ public:
         UpdateTransform(VInt3::FromVector3(followed->GetPosition()), VInt3::FromVector3(followed->GetForward()));
     }
 
-    // Test seam: the shape tests give it a transform to follow; no game shape has one.
     // The logic transform to follow, or null; not owned, and cleared by the
-    // owner before the transform goes away.
+    // owner before the transform goes away. No shape of the battle follows one.
     void SetHandle(LogicTransformLerp* handle) { handle_ = handle; }
 
     // The world placement must be recomputed; every UpdateTransform clears it.
@@ -79,9 +90,22 @@ protected:
     VCollisionShape() = default;
 
 private:
-    template <class Concrete>
-    bool Route(Concrete* other) {
-        return other ? Intersects(*other) : false;
+    // Both switches on, then `test` on the other shape as its kind's class.
+    template <class Box, class Sphere, class Sector, class Test>
+    bool Dispatch(VCollisionShape& other, Test test) {
+        if (!enable || !other.enable) return false;
+        switch (other.GetShapeKind()) {
+            case ShapeKind::Box:
+                return Route(dynamic_cast<Box*>(&other), test);
+            case ShapeKind::CylinderSector:
+                return Route(dynamic_cast<Sector*>(&other), test);
+            default:
+                return Route(dynamic_cast<Sphere*>(&other), test);
+        }
+    }
+    template <class Concrete, class Test>
+    static bool Route(Concrete* other, Test& test) {
+        return other ? test(*other) : false;
     }
 
     LogicTransformLerp* handle_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/VInt2.h"
 #include "engine/math/Vector.h"
 
 namespace quillfen {
@@ -45,6 +46,8 @@ struct VInt3 {
     std::int64_t sqrMagnitudeLong2D() const;
     double sqrMagnitude() const;
     VInt3 abs() const;
+    // The vector on the ground plane: (x, z), height dropped.
+    constexpr VInt2 xz() const { return {x, z}; }
 
     // Rescales to length 1000 in place; returns the former length (rounded
     // down). A zero vector stays zero and gives 0.

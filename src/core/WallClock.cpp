@@ -9,7 +9,7 @@ namespace {
 
 class DeviceClock final : public WallClock {
 public:
-    DateTime UtcNow() const override {
+    DateTime GetUtcNow() const override {
         using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
         const auto now = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
         return DateTime::FromTicks(now.count() + DateTime::UnixEpochTicks);
@@ -29,7 +29,7 @@ const WallClock* gReplacement = nullptr;
 }  // namespace
 
 DateTime WallClock::LocalNow() const {
-    return ToLocal(UtcNow());
+    return ToLocal(GetUtcNow());
 }
 
 DateTime WallClock::ToLocal(DateTime utc) const {

@@ -17,11 +17,11 @@ public:
     virtual ~WallClock() = default;
 
     // The current date and time in UTC.
-    virtual DateTime UtcNow() const = 0;
+    virtual DateTime GetUtcNow() const = 0;
     // How many seconds the device's local time is ahead of UTC at that moment (negative west of Greenwich).
     virtual std::int64_t LocalOffsetSeconds(DateTime utc) const = 0;
 
-    // The local date and time now: one reading of UtcNow, moved by the offset then.
+    // The local date and time now: one reading of GetUtcNow, moved by the offset then.
     DateTime LocalNow() const;
     // A UTC time as the device's local time of that moment.
     DateTime ToLocal(DateTime utc) const;

@@ -47,7 +47,7 @@ void LocalAnalyticsLog::LogEvent(std::string_view name, std::string_view paramet
                                  std::string_view parameterValue) {
     std::lock_guard<std::mutex> lock(mutex_);
     // Milliseconds of Unix time.
-    const std::int64_t ms = (WallClock::Current().UtcNow().Ticks() - DateTime::UnixEpochTicks) / 10'000;
+    const std::int64_t ms = (WallClock::Current().GetUtcNow().Ticks() - DateTime::UnixEpochTicks) / 10'000;
     nlohmann::json line;
     line["timeMs"] = ms;
     line["userId"] = userId_;

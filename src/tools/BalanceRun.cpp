@@ -300,7 +300,7 @@ namespace {
 class SteppingClock final : public WallClock {
 public:
     explicit SteppingClock(std::function<std::int64_t()> next) : next_(std::move(next)) {}
-    DateTime UtcNow() const override { return DateTime::FromTicks(next_()); }
+    DateTime GetUtcNow() const override { return DateTime::FromTicks(next_()); }
     std::int64_t LocalOffsetSeconds(DateTime /*utc*/) const override { return 0; }
 
 private:

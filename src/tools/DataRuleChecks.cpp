@@ -694,7 +694,7 @@ void DataRuleChecks::CheckFates() {
                                std::string("buff step parameter ") + Q(step.param) + " has no BuffCfg row");
                 }
             } else {
-                const std::vector<std::string> parts = ConfigParse::ParseStringArray(step.param);
+                const std::vector<std::string> parts = ConfigParse::ParseArray<std::string>(step.param);
                 const bool magic = step.effectType == FateEffectType::MaigcEffect;
                 const bool sizeOk = magic ? parts.size() == 2 : (parts.size() == 2 || parts.size() == 3);
                 const bool numbersOk =

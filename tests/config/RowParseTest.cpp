@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/BattleItemCfg.h"
 #include "config/BuffCfg.h"
@@ -9,6 +12,7 @@
 #include "config/ChapterInfoCfg.h"
 #include "config/ConfigRowTypes.h"
 #include "config/DialogResultCfg.h"
+#include "config/ExploreDialogChoice.h"
 #include "config/FateCfg.h"
 #include "config/FightGroupCfg.h"
 #include "config/NewerRewardCfg.h"
@@ -20,6 +24,7 @@
 #include "config/TextCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "core/ConfigError.h"
+#include "core/ConfigParse.h"
 #include "core/ConfigRowRegistry.h"
 #include "core/ConfigTables.h"
 #include "support/ConfigFixture.h"
@@ -175,6 +180,19 @@ TEST(ConfigRows, ChapterPools) {
     ASSERT_EQ(info.rewardConditions->size(), 2u);
     EXPECT_EQ((*info.rewardConditions)[1].conditionType, ChapterRewardConditionType::HpLargerThan);
     EXPECT_EQ((*info.rewardConditions)[1].intParams, (std::vector<std::int32_t>{80}));
+}
+
+TEST(ConfigRows, DialogChoicesAreTheFilledOptionCells) {
+    const std::vector<std::string_view> cells{"d1", "r1", "", " ", "r4 "};
+    std::optional<std::vector<ExploreDialogChoice>> choices;
+    ConfigParse::ParseRecords(cells, 1, 4, ExploreDialogChoice::Width, choices);
+    ASSERT_TRUE(choices.has_value());
+    ASSERT_EQ(choices->size(), 2u) << "an empty or blank option cell is no choice";
+    EXPECT_EQ((*choices)[0].resultId, "r1");
+    EXPECT_EQ((*choices)[1].resultId, "r4 ") << "the id as written";
+    EXPECT_FALSE(ConfigParse::ParseRecord<ExploreDialogChoice>(cells, 3, 3, ExploreDialogChoice::Width).has_value());
+    ConfigParse::ParseRecords(cells, 2, 3, ExploreDialogChoice::Width, choices);
+    EXPECT_FALSE(choices.has_value());
 }
 
 struct StrictCase {

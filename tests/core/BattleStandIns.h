@@ -1,5 +1,5 @@
 // Small stand-ins for the battle classes that the core only declares (the
-// battle world, the logic transform and the three collision shapes), so the
+// battle world and its port, the logic transform and the three collision shapes), so the
 // core's templates can be tested without the battle layer. They do just
 // enough to observe what the core asks of them.
 #pragma once
@@ -15,11 +15,18 @@
 
 namespace quillfen {
 
+// The port an entity reaches its world through: here only the dispatcher.
+class IBattleWorld {
+public:
+    virtual ~IBattleWorld() = default;
+    virtual MessageDispatcher& GetDispatcher() = 0;
+};
+
 // The battle world: an entity registry that is itself a system with a dispatcher.
-class BattleWorld : public EntityManager, public GameSystem {
+class BattleWorld : public EntityManager, public GameSystem, public IBattleWorld {
 public:
     static constexpr std::string_view ClassName = "BattleWorld";
-    MessageDispatcher& GetDispatcher() { return dispatcher_; }
+    MessageDispatcher& GetDispatcher() override { return dispatcher_; }
 
 private:
     MessageDispatcher dispatcher_{*this};
@@ -33,18 +40,26 @@ public:
     engine::Vector3 forward{0, 0, 1};
 };
 
-// Each shape records which kind-specific test ran on it, as "<self>-<other>".
+// Each shape records which kind-specific test ran on it, as "<self>-<other>"
+// ("<self>-<other> outline" for the outline tests).
 class StandInShape : public VCollisionShape {
 public:
     using VCollisionShape::Intersects;
+    using VCollisionShape::IntersectsOutline;
     bool Intersects(VCollisionBox& /*other*/) override { return Record("box"); }
     bool Intersects(VCollisionSphere& /*other*/) override { return Record("sphere"); }
     bool Intersects(VCollisionCylinderSector& /*other*/) override { return Record("sector"); }
+    bool IntersectsOutline(VCollisionBox& /*other*/) override { return Record("box outline"); }
+    bool IntersectsOutline(VCollisionSphere& /*other*/) override { return Record("sphere outline"); }
+    bool IntersectsOutline(VCollisionCylinderSector& /*other*/) override { return Record("sector outline"); }
+    std::int32_t AvgCollisionRadius() override { return 0; }
     void UpdateTransform(VInt3 p, VInt3 f) override {
         position = p;
         facing = f;
         dirty = false;
     }
+    void UpdateTransform(VInt3 p, VInt3 f, std::int32_t /*extra*/) override { UpdateTransform(p, f); }
+    void GetBounds2D(VInt2& /*min*/, VInt2& /*size*/) override {}
     VInt3 position{};
     VInt3 facing{};
     std::vector<std::string>* log = nullptr;

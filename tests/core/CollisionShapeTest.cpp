@@ -51,9 +51,13 @@ TEST_F(CollisionShapeTest, GeneralTestRunsTheReceiversTestForTheOthersKind) {
         log.clear();
         EXPECT_TRUE(c.self->Intersects(*c.other)) << c.ran;
         EXPECT_EQ(log, std::vector<std::string>{c.ran});
+        log.clear();
+        EXPECT_TRUE(c.self->IntersectsOutline(*c.other)) << c.ran;
+        EXPECT_EQ(log, std::vector<std::string>{c.ran + " outline"}) << "the outline test routes the same way";
     }
     log.clear();
     EXPECT_FALSE(box.Intersects(static_cast<VCollisionShape&>(mislabelled))) << "kind and class disagree";
+    EXPECT_FALSE(box.IntersectsOutline(static_cast<VCollisionShape&>(mislabelled)));
     EXPECT_TRUE(log.empty());
 }
 
@@ -64,6 +68,8 @@ TEST_F(CollisionShapeTest, ASwitchedOffShapeOverlapsNothingOnEitherSide) {
     fresh.log = &log;
     EXPECT_FALSE(fresh.Intersects(static_cast<VCollisionShape&>(sphere)));
     EXPECT_FALSE(sphere.Intersects(static_cast<VCollisionShape&>(fresh)));
+    EXPECT_FALSE(fresh.IntersectsOutline(static_cast<VCollisionShape&>(sphere)));
+    EXPECT_FALSE(sphere.IntersectsOutline(static_cast<VCollisionShape&>(fresh)));
     EXPECT_TRUE(log.empty()) << "no geometry is looked at";
 }
 

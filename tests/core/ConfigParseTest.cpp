@@ -182,32 +182,35 @@ TEST(ConfigParse, StrictIntThrowsWithItsColumn) {
 }
 
 TEST(ConfigParse, Lists) {
-    EXPECT_TRUE(ConfigParse::ParseIntArray("").empty());
-    EXPECT_TRUE(ConfigParse::ParseIntArray("  ").empty());
-    EXPECT_EQ(ConfigParse::ParseIntArray("1,x,3"), (std::vector<std::int32_t>{1, 0, 3}));
-    EXPECT_EQ(ConfigParse::ParseIntArray("1,,3"), (std::vector<std::int32_t>{1, 0, 3}));
-    EXPECT_EQ(ConfigParse::ParseFloatArray("10,0.5"), (std::vector<float>{10.0f, 0.5f}));
-    EXPECT_EQ(ConfigParse::ParseStringArray("a, b"), (std::vector<std::string>{"a", " b"}));
-    EXPECT_EQ(ConfigParse::ParseStringArray("fx,"), (std::vector<std::string>{"fx", ""}));
-}
-
-std::optional<std::vector<std::string>> StringRange(ConfigParse::Cells cells, int first, int last) {
-    std::optional<std::vector<std::string>> values;
-    ConfigParse::ReadStringRange(cells, first, last, values);
-    return values;
+    EXPECT_TRUE(ConfigParse::ParseArray<std::int32_t>("").empty());
+    EXPECT_TRUE(ConfigParse::ParseArray<std::int32_t>("  ").empty());
+    EXPECT_EQ(ConfigParse::ParseArray<std::int32_t>("1,x,3"), (std::vector<std::int32_t>{1, 0, 3}));
+    EXPECT_EQ(ConfigParse::ParseArray<std::int32_t>("1,,3"), (std::vector<std::int32_t>{1, 0, 3}));
+    EXPECT_EQ(ConfigParse::ParseArray<float>("10,0.5"), (std::vector<float>{10.0f, 0.5f}));
+    EXPECT_EQ(ConfigParse::ParseArray<std::string>("a, b"), (std::vector<std::string>{"a", " b"}));
+    EXPECT_EQ(ConfigParse::ParseArray<std::string>("fx,"), (std::vector<std::string>{"fx", ""}));
+    // Into a field, what it held before is replaced, also by an empty list.
+    std::vector<std::int32_t> field{9, 9};
+    ConfigParse::ParseArray("4", field);
+    EXPECT_EQ(field, (std::vector<std::int32_t>{4}));
+    ConfigParse::ParseArray(" ", field);
+    EXPECT_TRUE(field.empty());
 }
 
 TEST(ConfigParse, ColumnRanges) {
     const auto cells = Split("0|1|2|3|5||");
-    EXPECT_EQ(ConfigParse::ParseIntRange(cells, 4, 6), (std::vector<std::int32_t>{5}));
-    EXPECT_FALSE(ConfigParse::ParseIntRange(cells, 5, 6).has_value());
+    EXPECT_EQ(ConfigParse::ParseRange<std::int32_t>(cells, 4, 6), (std::vector<std::int32_t>{5}));
+    EXPECT_FALSE(ConfigParse::ParseRange<std::int32_t>(cells, 5, 6).has_value());
     // Cells past the end of the line count as empty.
-    EXPECT_EQ(ConfigParse::ParseIntRange(cells, 3, 9), (std::vector<std::int32_t>{3, 5}));
-    EXPECT_FALSE(ConfigParse::ParseIntRange(cells, 7, 9).has_value());
+    EXPECT_EQ(ConfigParse::ParseRange<std::int32_t>(cells, 3, 9), (std::vector<std::int32_t>{3, 5}));
+    EXPECT_FALSE(ConfigParse::ParseRange<std::int32_t>(cells, 7, 9).has_value());
+    std::optional<std::vector<std::int32_t>> field = std::vector<std::int32_t>{9};
+    ConfigParse::ParseRange(cells, 5, 6, field);
+    EXPECT_FALSE(field.has_value()) << "an empty range leaves no list behind in the field";
     const auto fates = Split("|second|");
-    EXPECT_EQ(StringRange(fates, 0, 2), (std::vector<std::string>{"", "second"}));
+    EXPECT_EQ(ConfigParse::ParseRange<std::string>(fates, 0, 2), (std::vector<std::string>{"", "second"}));
     // White space is a filled cell for a range.
-    EXPECT_EQ(StringRange(Split(" ||"), 0, 2), (std::vector<std::string>{" "}));
+    EXPECT_EQ(ConfigParse::ParseRange<std::string>(Split(" ||"), 0, 2), (std::vector<std::string>{" "}));
 }
 
 class PairRecord : public ConfigSubRecord {

@@ -157,6 +157,7 @@ TEST(VInt3, ArithmeticWrapsIn32BitsAndWidensWhereSaid) {
     EXPECT_EQ(VInt3::DotXZ({100000, 9, 100000}, {100000, 9, 100000}), 20000000000);
     EXPECT_EQ(VInt3(100000, 100000, 0).sqrMagnitudeLong(), 20000000000);
     EXPECT_EQ(VInt3(3, 100, 4).sqrMagnitudeLong2D(), 25);
+    EXPECT_EQ(VInt3(3, 100, -4).xz(), VInt2(3, -4)) << "the ground plane keeps x and takes z as its y";
     EXPECT_DOUBLE_EQ(VInt3(100000, 100000, 100000).sqrMagnitude(), 3e10);
     EXPECT_EQ(VInt3::Cross(VInt3::up, VInt3::forward), VInt3::right);
     EXPECT_EQ(VInt3::Cross(VInt3::forward, VInt3::up), VInt3(-1000, 0, 0));

@@ -54,6 +54,7 @@ protected:
     std::shared_ptr<TestRole> Spawn() {
         auto role = std::make_shared<TestRole>();
         role->SetWorld(&world);
+        role->SetBattleWorld(&world);
         world.RegisterEntity(role);
         return role;
     }
@@ -142,7 +143,7 @@ TEST_F(MessageDispatcherTest, TelegramsReachOneEntityOrEveryRegisteredOne) {
     for (const auto& role : {first, dead}) {
         ASSERT_EQ(role->received.size(), 1u);
         EXPECT_EQ(role->received[0].receiver, MessageDispatcher::AnyEntity);
-        EXPECT_EQ(role->received[0].winner, Camp::Monster);
+        EXPECT_EQ(role->received[0].extraInfo, Camp::Monster);
     }
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "role failed"))
         << "a failing receiver does not stop the broadcast";
@@ -186,6 +187,12 @@ TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystemsAndDispatcher) {
     EntityEvents::Post(*role, EventIds::Dodge, dodger);
     EXPECT_EQ(log, (Names{"own@" + std::to_string(role->GetId()), "any@" + std::to_string(role->GetId())}));
     EXPECT_EQ(own.about, dodger) << "the entity the event is about reaches the handler";
+    // The port alone is enough: an entity that sees its world only as the port still posts there.
+    TestRole portOnly;
+    portOnly.SetBattleWorld(&world);
+    log.clear();
+    EntityEvents::Post(portOnly, EventIds::Dodge);
+    EXPECT_EQ(log, (Names{"any@" + std::to_string(portOnly.GetId())}));
     EntityEvents::Unsubscribe(*role, EventIds::Dodge, own.Handler());
     EntityEvents::UnsubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
     EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, role->GetId()) + dispatcher.HandlerCount(EventIds::Dodge), 0u);

@@ -7,21 +7,21 @@ namespace quillfen {
 namespace {
 
 TEST(WallClock, IsTheDevicesUnlessReplacedAndComesBackAfterTheGuard) {
-    const DateTime before = WallClock::Current().UtcNow();
+    const DateTime before = WallClock::Current().GetUtcNow();
     EXPECT_GT(before.Year(), 2020);
     {
         test::ScopedWallClock outer(DateTime::FromCalendar(2030, 5, 6));
-        EXPECT_EQ(WallClock::Current().UtcNow(), DateTime::FromCalendar(2030, 5, 6));
+        EXPECT_EQ(WallClock::Current().GetUtcNow(), DateTime::FromCalendar(2030, 5, 6));
         {
             test::ScopedWallClock inner(DateTime::FromCalendar(2031, 1, 1));
-            EXPECT_EQ(WallClock::Current().UtcNow(), DateTime::FromCalendar(2031, 1, 1));
+            EXPECT_EQ(WallClock::Current().GetUtcNow(), DateTime::FromCalendar(2031, 1, 1));
         }
-        EXPECT_EQ(WallClock::Current().UtcNow(), DateTime::FromCalendar(2030, 5, 6)) << "the outer one again";
+        EXPECT_EQ(WallClock::Current().GetUtcNow(), DateTime::FromCalendar(2030, 5, 6)) << "the outer one again";
         outer.Set(DateTime::FromCalendar(2030, 5, 7));
-        EXPECT_EQ(WallClock::Current().UtcNow(), DateTime::FromCalendar(2030, 5, 7));
+        EXPECT_EQ(WallClock::Current().GetUtcNow(), DateTime::FromCalendar(2030, 5, 7));
     }
     EXPECT_EQ(&WallClock::Current(), &WallClock::Device());
-    EXPECT_GE(WallClock::Current().UtcNow(), before);
+    EXPECT_GE(WallClock::Current().GetUtcNow(), before);
 }
 
 TEST(WallClock, LocalTimeIsUtcMovedByTheOffsetOfThatMoment) {
@@ -47,7 +47,7 @@ TEST(WallClock, LocalNowReadsTheClockOnce) {
 }
 
 TEST(WallClock, TheDevicesLocalOffsetIsWithinADay) {
-    const std::int64_t offset = WallClock::Device().LocalOffsetSeconds(WallClock::Device().UtcNow());
+    const std::int64_t offset = WallClock::Device().LocalOffsetSeconds(WallClock::Device().GetUtcNow());
     EXPECT_LE(offset, 14 * 3600);
     EXPECT_GE(offset, -12 * 3600);
 }

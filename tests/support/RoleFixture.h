@@ -143,11 +143,17 @@ public:
     bool Intersects(VCollisionBox&) override { return false; }
     bool Intersects(VCollisionSphere&) override { return false; }
     bool Intersects(VCollisionCylinderSector&) override { return false; }
+    std::int32_t AvgCollisionRadius() override { return 0; }
+    bool IntersectsOutline(VCollisionBox&) override { return false; }
+    bool IntersectsOutline(VCollisionSphere&) override { return false; }
+    bool IntersectsOutline(VCollisionCylinderSector&) override { return false; }
     void UpdateTransform(VInt3 p, VInt3 f) override {
         position = p;
         forward = f;
     }
+    void UpdateTransform(VInt3, VInt3, std::int32_t) override {}
     ShapeKind GetShapeKind() const override { return ShapeKind::Sphere; }
+    void GetBounds2D(VInt2&, VInt2&) override {}
     VInt3 position{};
     VInt3 forward{};
 };

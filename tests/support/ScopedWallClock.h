@@ -26,7 +26,7 @@ public:
     void Set(DateTime utc) { utc_ = utc; }
     void SetOffset(std::int64_t seconds) { offsetSeconds_ = seconds; }
 
-    DateTime UtcNow() const override { return source_ ? source_() : utc_; }
+    DateTime GetUtcNow() const override { return source_ ? source_() : utc_; }
     std::int64_t LocalOffsetSeconds(DateTime /*utc*/) const override { return offsetSeconds_; }
 
 private:

@@ -1,12 +1,13 @@
 // One-shot A* path query over any IGraph: from a source node to a target node in a
 // single call, with the remaining cost estimated by a heuristic the caller passes,
 // or by default by the straight-line distance between the two nodes' positions.
-// The built-in heuristics read node positions, so they serve graphs of NavGraphNode;
-// a graph of other nodes needs a heuristic of its own. A static utility with no
+// The built-in heuristics read node positions, so they serve graphs of NavGraphNode
+// (a graph of other nodes does not compile with them and needs a heuristic of its own). A static utility with no
 // state between calls; the battle's roles use the time-sliced search instead.
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,16 +30,22 @@ public:
     template <class N, class E>
     using Path = std::optional<std::vector<std::shared_ptr<N>>>;
 
+    // The nodes the built-in heuristics can read a position of.
+    template <class N>
+    static constexpr bool PositionedNode = std::derived_from<N, NavGraphNode>;
+
     GraphPathFinder() = delete;
 
     // Distance between the two nodes' positions.
     template <class N, class E>
+    requires PositionedNode<N>
     static float Euclidean(const IGraph<N, E>& graph, int nodeA, int nodeB) {
         return engine::Vector3::Distance(PositionOf(graph, nodeA), PositionOf(graph, nodeB));
     }
 
     // |xA - xB| + |yA - yB|; z is not used.
     template <class N, class E>
+    requires PositionedNode<N>
     static float Manhattan(const IGraph<N, E>& graph, int nodeA, int nodeB) {
         const engine::Vector3 a = PositionOf(graph, nodeA);
         const engine::Vector3 b = PositionOf(graph, nodeB);
@@ -46,6 +53,7 @@ public:
     }
 
     template <class N, class E>
+    requires PositionedNode<N>
     static bool FindPath(const IGraph<N, E>& graph, int source, int target, Path<N, E>& path) {
         return FindPath<N, E>(graph, source, target, &GraphPathFinder::Euclidean<N, E>, path);
     }
@@ -108,8 +116,9 @@ public:
 private:
     template <class N, class E>
     static engine::Vector3 PositionOf(const IGraph<N, E>& graph, int index) {
-        const auto* node = dynamic_cast<const NavGraphNode*>(graph.GetNode(index).get());
-        if (!node) throw std::logic_error("GraphPathFinder: the built-in heuristics need navigation nodes");
+        // An edge may still lead to a node removed since; there is no position to read there.
+        const auto& node = graph.GetNode(index);
+        if (!node) throw std::logic_error("GraphPathFinder: the estimate reached a node that is not in the graph");
         return node->GetPosition();
     }
 };

@@ -59,8 +59,11 @@ public:
     int AddNode(NodePtr node) override {
         if (!node) throw std::invalid_argument("AddNode null node");
         if (HasNode(node->GetIndex())) throw std::invalid_argument("Attempting to add a node with a duplicate ID");
-        node->SetIndex(this->NextIndex());
+        const int index = this->NextIndex();
+        SetNextIndex(index + 1);
+        node->SetIndex(index);
         this->AppendSlot(std::move(node));
+        // The slot count now; the new node's own index is on the node.
         return this->NextIndex();
     }
 
@@ -133,6 +136,10 @@ public:
         if (static_cast<std::size_t>(index) >= hopNodes_) throw std::out_of_range("invalid index");
         return nodeHops_[static_cast<std::size_t>(index)];
     }
+
+protected:
+    // Writes the numbering of new slots; AddNode is its only writer.
+    void SetNextIndex(int value) { this->nextIndex_ = value; }
 
 private:
     // Every change of the slots moves the version on, so the version alone says the table is current.

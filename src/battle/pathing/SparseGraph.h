@@ -101,6 +101,7 @@ private:
     bool EndRemoved(int index) const { return !HasNode(index); }
 
     void Append(NodePtr node) {
+        ++this->nextIndex_;
         this->AppendSlot(std::move(node));
         inEdges_.emplace_back();
     }

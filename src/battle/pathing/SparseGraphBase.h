@@ -93,11 +93,11 @@ protected:
         }
     }
 
-    // A new last slot with an empty edge list; the numbering follows it.
+    // A new last slot with an empty edge list. The graph that appends it moves
+    // the numbering on itself, before it appends.
     void AppendSlot(NodePtr node) {
         nodes_.push_back(std::move(node));
         outEdges_.emplace_back();
-        nextIndex_ = GetNodeCount();
         ++version_;
     }
 
@@ -116,9 +116,11 @@ protected:
 
     std::vector<NodePtr> nodes_;
     std::vector<EdgeList> outEdges_;
+    // The next free node index: always the slot count, as every slot is appended
+    // with the numbering moved on by one.
+    int nextIndex_ = 0;
 
 private:
-    int nextIndex_ = 0;
     std::uint64_t version_ = 0;
 };
 

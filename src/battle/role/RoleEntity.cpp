@@ -31,6 +31,7 @@
 #include "config/GlobalCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
+#include "core/EntityEvents.h"
 #include "core/EventIds.h"
 #include "core/FloatRounding.h"
 #include "core/PseudoRandomRegistry.h"
@@ -82,7 +83,7 @@ void RoleEntity::Build() {
 // ---------------------------------------------------------------- spawn and view
 
 void RoleEntity::Spawn(IBattleWorld& world, engine::Vector3 position, engine::Quaternion rotation) {
-    battleWorld_ = &world;
+    SetBattleWorld(&world);
     SetWorld(world.AsBattleWorld());
     onDeath.Invoke();
     if (!hasSpawned) {
@@ -334,9 +335,8 @@ std::shared_ptr<DamageInfo> RoleEntity::TakeDamage(const std::shared_ptr<DamageI
         DispatchPopup(static_cast<int>(info->isCritical ? HudItemKind::Critical : HudItemKind::Damage),
                       [&] { return SignedWholeNumber('-', info->amount); });
         if (info->isCritical && attacker && !attacker->IsDead()) {
-            if (IBattleWorld* world = attacker->GetBattleWorld()) {
-                world->GetDispatcher().PostEvent(EventIds::Critical, attacker->GetId(), shared_from_this());
-            }
+            // An attacker outside any fight has nobody to tell.
+            if (attacker->GetBattleWorld()) EntityEvents::Post(*attacker, EventIds::Critical, shared_from_this());
         }
     }
     if (!info->suppressDamagedCallback) onDamaged.Invoke(info);
@@ -382,8 +382,9 @@ std::optional<engine::Vector3> RoleEntity::TryGetLogicPosition() const {
 }
 
 bool RoleEntity::SendPathTelegram(int message) {
-    if (!battleWorld_) return false;
-    battleWorld_->GetDispatcher().DispatchTelegram(MessageDispatcher::NoSender, GetId(), message);
+    IBattleWorld* world = GetBattleWorld();
+    if (!world) return false;
+    world->GetDispatcher().DispatchTelegram(MessageDispatcher::NoSender, GetId(), message);
     return true;
 }
 

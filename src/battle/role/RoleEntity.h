@@ -123,8 +123,6 @@ public:
     TargetSelector* GetTargetSelector() const { return targetSelector.get(); }
     RoleNavigator* GetNavigator() const { return navigator.get(); }
     StateMachine<RoleEntity>* GetStateMachine() const { return stateMachine.get(); }
-    // The world of the first spawn on; null before.
-    IBattleWorld* GetBattleWorld() const { return battleWorld_; }
     // The view; null before the first spawn and after Despawn.
     IRoleView* GetLogicGameObject() const { return logicObject.get(); }
     // The body shape of the current (or last) view; null before the first spawn.
@@ -186,7 +184,6 @@ private:
     engine::NodeHandle cardObject;
     const RoleCfg* cfg_;
     IGridCell* gridCell = nullptr;
-    IBattleWorld* battleWorld_ = nullptr;
     bool isMoving = false;
     bool isDead = false;
     bool dying_ = false;  // inside onHealthDepleted: a hit from there must not kill the role a second time

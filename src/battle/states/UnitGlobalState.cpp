@@ -44,7 +44,7 @@ bool UnitGlobalState::OnMessage(RoleEntity& role, const Telegram& telegram) {
         case EventIds::BattleOver: {
             if (IBattlefieldNodes* board = RoleStateSupport::Board()) board->ReleaseRoleNode(role);
             role.GetStateMachine()->ChangeState(&UnitIdleState::Instance());
-            const std::optional<Camp>& winner = telegram.winner;
+            const std::optional<Camp>& winner = telegram.extraInfo;
             if (!winner) {
                 engine::Log::Warning("RoleStates", "Battle-over telegram without a winning camp; nobody cheers");
             } else if (role.GetCamp() == *winner) {

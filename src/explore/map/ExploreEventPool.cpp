@@ -76,8 +76,8 @@ const FightGroupCfg* ExploreEventPool::GetFightGroup(int depth) const {
 }
 
 MonsterWave ExploreEventPool::GetMonsterGroup(int depth) {
-    auto seed = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(WallClock::Current().UtcNow().Ticks() & 0xffffffffLL));
+    auto seed =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(WallClock::Current().GetUtcNow().Ticks() & 0xffffffffLL));
     return waveGenerator_.GenerateWave(depth + 1, seed);
 }
 

@@ -145,7 +145,7 @@ void CloudSaveService::Save(std::string_view name, const std::string& data, Clou
     CloudData record;
     record.data = data;
     record.saveName = std::string(SaveGameName);
-    record.saveTime = CloudData::ToSaveTime(WallClock::Current().UtcNow());
+    record.saveTime = CloudData::ToSaveTime(WallClock::Current().GetUtcNow());
     record.deviceName = deviceName_;
     engine::Log::Info(Channel, "存档名称:" + record.saveName);
     engine::Log::Info(Channel, "存档时间:" + DateText(record.lastSaveTime()));
@@ -195,7 +195,7 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
             engine::Log::Info(Channel, "SaveGame:" + fileName);
             const auto played = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - kAppStart).count();
             CloudData now;
-            now.saveTime = CloudData::ToSaveTime(WallClock::Current().UtcNow());
+            now.saveTime = CloudData::ToSaveTime(WallClock::Current().GetUtcNow());
             const std::string description = "Saved game at " + DateText(now.lastSaveTime());
             IGameServicesPlatform::WriteCallback written = [this, alive, tag](SavedGameStatus s) {
                 if (alive.expired() || !IsCurrent(tag)) return;

@@ -432,7 +432,7 @@ void PlayerDataSystem::RemoveCardPack(const CardPackRecord& pack) {
 }
 
 void PlayerDataSystem::RecordShopPurchase(const std::string& itemId) {
-    const std::int64_t now = WallClock::Current().UtcNow().Ticks();
+    const std::int64_t now = WallClock::Current().GetUtcNow().Ticks();
     auto& purchases = profile_.shopPurchaseRecords;
     const auto found =
         std::find_if(purchases.begin(), purchases.end(), [&](const auto& p) { return p->itemID == itemId; });

@@ -58,7 +58,7 @@ void CardPackSystem::OnDataRestored() {
 
 std::shared_ptr<CardPackRecord> CardPackSystem::RollPack(const CardPackCfg& row) const {
     auto pack = std::make_shared<CardPackRecord>();
-    pack->uid = WallClock::Current().UtcNow().Ticks();
+    pack->uid = WallClock::Current().GetUtcNow().Ticks();
     // Two packs dealt within one clock tick (or with the clock set back) would share a uid.
     while (packsByUid_.contains(pack->uid)) ++pack->uid;
     pack->cardPackID = row.id;
@@ -111,7 +111,7 @@ void CardPackSystem::GrantPackRoles(const std::vector<std::int32_t>& picks) {
 bool CardPackSystem::CanWatchLobbyAd() {
     const PlayerProfile& profile = Data().GetProfile();
     const DateTime last = DateTime::FromTicks(profile.lastWatchLobbyADDay);
-    const DateTime now = WallClock::Current().UtcNow();
+    const DateTime now = WallClock::Current().GetUtcNow();
     engine::Log::Info(Channel, "lastWatchTime = " + std::to_string(last.Day()) + " now = " + std::to_string(now.Day()));
     // Whole UTC dates: the 3rd of March and the 3rd of April are two days. A
     // last reward in the future (the clock was set back) starts no new day.
@@ -120,7 +120,7 @@ bool CardPackSystem::CanWatchLobbyAd() {
 }
 
 void CardPackSystem::GrantMiddlePack() {
-    Data().SetLastLobbyAdDay(WallClock::Current().UtcNow());
+    Data().SetLastLobbyAdDay(WallClock::Current().GetUtcNow());
     const CardPackCfg* row = ConfigTables::Get<CardPackCfg>(GlobalCfg::LobbyAdCardPack);
     if (!row) {
         engine::Log::Error(Channel, "the lobby ad pack " + std::string(GlobalCfg::LobbyAdCardPack) + " has no row");

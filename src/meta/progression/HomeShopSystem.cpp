@@ -52,7 +52,7 @@ float HomeShopSystem::GetPrice(const ShopCfg* good) {
         std::find_if(records.begin(), records.end(), [&](const auto& record) { return record->itemID == good->id; });
     if (found == records.end()) return float(HomeShopRules::DailyPrice(*good, 0));
     const DateTime last = DateTime::FromTicks((*found)->lastPurchaseTime);
-    if (last.Date() != WallClock::Current().UtcNow().Date()) {
+    if (last.Date() != WallClock::Current().GetUtcNow().Date()) {
         Data().RemoveShopPurchase(good->id);
         return float(HomeShopRules::DailyPrice(*good, 0));
     }

@@ -5,6 +5,6 @@
 namespace quillfen {
 
 // The game keeps one clock for lasting data (universal time), so the uid comes from it too.
-CardPackData::CardPackData() : uid(WallClock::Current().UtcNow().Ticks()) {}
+CardPackData::CardPackData() : uid(WallClock::Current().GetUtcNow().Ticks()) {}
 
 }  // namespace quillfen

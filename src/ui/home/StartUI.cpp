@@ -367,7 +367,7 @@ void StartUI::CheckUserGuide() {
 void StartUI::CheckReviewRequest() {
     const std::int32_t first = Settings().GetInt(kFirstDayKey, kNoFirstDay);
     if (first == kReviewAsked) return;
-    const int today = WallClock::Current().UtcNow().DayOfYear();
+    const int today = WallClock::Current().GetUtcNow().DayOfYear();
     if (first == kNoFirstDay) {
         Settings().SetInt(kFirstDayKey, today);
         return;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "battle/fx/collision/CollisionOutline.h"
 #include "battle/fx/collision/SCollisionComponent.h"
 #include "battle/fx/collision/VCollisionBox.h"
 #include "battle/fx/collision/VCollisionCylinderSector.h"
@@ -50,6 +49,11 @@ bool Both(VCollisionShape& a, VCollisionShape& b) {
     const bool ba = b.Intersects(a);
     EXPECT_EQ(ab, ba);
     return ab;
+}
+
+// The outline test through the base, as a caller holding two shapes of any kinds asks it.
+bool Outline(VCollisionShape& a, VCollisionShape& b) {
+    return a.IntersectsOutline(b);
 }
 
 TEST(VCollisionBox, PlacementFromOwner) {
@@ -212,7 +216,7 @@ TEST(VCollisionSphere, SphereSphere) {
     }
     auto a = MakeSphere(500, VInt3::zero);
     auto above = MakeSphere(500, {0, 1001, 0});
-    EXPECT_TRUE(CollisionOutline::IntersectsOutline(*a, *above));  // the outline ignores height
+    EXPECT_TRUE(Outline(*a, *above));  // the outline ignores height
     above->enable = false;
     EXPECT_FALSE(Both(*a, *above));
 }
@@ -225,8 +229,8 @@ TEST(VCollisionSphere, OutlineCircles) {
     EXPECT_FALSE(big->IntersectsOutline(*MakeSphere(500, {1001, 0, 0})));
     auto boxOwner = MakeBox(VInt3::one, VInt3::zero);
     VCollisionBox& box = *boxOwner;
-    EXPECT_FALSE(CollisionOutline::IntersectsOutline(box, *big));
-    EXPECT_FALSE(CollisionOutline::IntersectsOutline(*big, box));
+    EXPECT_FALSE(Outline(box, *big));
+    EXPECT_FALSE(Outline(*big, box));
 }
 
 TEST(VCollisionSphere, PlacementAndBounds) {
@@ -292,7 +296,7 @@ TEST(VCollisionCylinderSector, FanAgainstSpheres) {
         auto sphere = MakeSphere(c.radius, c.centre);
         EXPECT_EQ(Both(*fan, *sphere), c.hit)
             << c.degree << "/" << c.rotation << " at " << c.centre.x << "," << c.centre.y << "," << c.centre.z;
-        EXPECT_EQ(CollisionOutline::IntersectsOutline(*sphere, *fan), c.hit);
+        EXPECT_EQ(Outline(*sphere, *fan), c.hit);
     }
 }
 
@@ -345,11 +349,11 @@ TEST(CollisionShapes, BoxAndFanNeverMeet) {
     auto fan2 = MakeFan(360);
     EXPECT_FALSE(Both(box, *fan));
     EXPECT_FALSE(Both(*fan, *fan2));
-    EXPECT_FALSE(CollisionOutline::IntersectsOutline(box, *fan));
-    EXPECT_FALSE(CollisionOutline::IntersectsOutline(*fan, box));
+    EXPECT_FALSE(Outline(box, *fan));
+    EXPECT_FALSE(Outline(*fan, box));
     auto box2Owner = MakeBox(VInt3::one, VInt3::zero);
     VCollisionBox& box2 = *box2Owner;
-    EXPECT_FALSE(CollisionOutline::IntersectsOutline(box, box2));
+    EXPECT_FALSE(Outline(box, box2));
 }
 
 TEST(SCollisionComponent, BuildsTheDescribedShape) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "battle/pathing/GraphEdge.h"
@@ -88,13 +89,47 @@ TEST(GraphPathFinder, BuiltInHeuristicsReadNodePositions) {
     GraphPathFinder::Path<NavGraphNode, BoardGraphEdge> path;
     ASSERT_TRUE(GraphPathFinder::FindPath(*board, 0, 18, path));
     EXPECT_EQ(Indices(path), (std::vector<int>{18, 9, 0}));
+}
+
+// Whether the built-in estimate (and the query that uses it) takes a graph of these nodes.
+template <class N>
+constexpr bool kBuiltInsTake = requires(const IGraph<N, GraphEdge>& graph, GraphPathFinder::Path<N, GraphEdge>& path) {
+    GraphPathFinder::Euclidean(graph, 0, 1);
+    GraphPathFinder::Manhattan(graph, 0, 1);
+    GraphPathFinder::FindPath(graph, 0, 1, path);
+};
+template <class N>
+constexpr bool kOwnEstimateTakes = requires(const IGraph<N, GraphEdge>& graph,
+                                            GraphPathFinder::Path<N, GraphEdge>& path,
+                                            const GraphPathFinder::PathHeuristic<N, GraphEdge>& estimate) {
+    GraphPathFinder::FindPath(graph, 0, 1, estimate, path);
+};
+
+TEST(GraphPathFinder, BuiltInHeuristicsRefuseNodesWithoutAPositionWhenTheCodeCompiles) {
+    static_assert(kBuiltInsTake<NavGraphNode>);
+    static_assert(!kBuiltInsTake<GraphNode>, "a plain node has no position to estimate from");
+    static_assert(kOwnEstimateTakes<GraphNode>, "a graph of other nodes brings its own estimate");
 
     SparseGraph<GraphNode, GraphEdge> plain;
     plain.AddNode(std::make_shared<GraphNode>(-1));
     plain.AddNode(std::make_shared<GraphNode>(-1));
     plain.AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
     GraphPathFinder::Path<GraphNode, GraphEdge> plainPath;
-    EXPECT_THROW(GraphPathFinder::FindPath(plain, 0, 1, plainPath), std::logic_error);
+    const auto noEstimate = [](const IGraph<GraphNode, GraphEdge>&, int, int) { return 0.0f; };
+    ASSERT_TRUE((GraphPathFinder::FindPath<GraphNode, GraphEdge>(plain, 0, 1, noEstimate, plainPath)));
+    EXPECT_EQ(Indices(plainPath), (std::vector<int>{1, 0}));
+}
+
+TEST(GraphPathFinder, AnEstimateThatReachesARemovedNodeFailsLoudly) {
+    auto g = Line(3);
+    g->AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
+    g->AddEdge(std::make_shared<GraphEdge>(0, 2, 5.0f));
+    g->RemoveNode(1);
+    // The map's graph culls the removed node's edges; one added to it afterwards stays until the next removal.
+    g->AddEdge(std::make_shared<GraphEdge>(0, 1, 1.0f));
+    test::LogCapture log;
+    GraphPathFinder::Path<NavGraphNode, GraphEdge> path;
+    EXPECT_THROW(GraphPathFinder::FindPath(*g, 0, 2, path), std::logic_error);
 }
 
 }  // namespace

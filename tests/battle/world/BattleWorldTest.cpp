@@ -27,7 +27,7 @@ using test::Log;
 class TelegramProbe : public GameEntity {
 public:
     bool HandleMessage(const Telegram& telegram) override {
-        if (telegram.message == EventIds::BattleOver) winners.push_back(telegram.winner.value());
+        if (telegram.message == EventIds::BattleOver) winners.push_back(telegram.extraInfo.value());
         return true;
     }
     std::vector<Camp> winners;

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
+#include "core/VInt2.h"
 #include "engine/math/Vector.h"
 
 namespace quillfen {
@@ -17,6 +17,7 @@ namespace quillfen {
 class VCollisionBox : public VCollisionShape {
 public:
     using VCollisionShape::Intersects;
+    using VCollisionShape::IntersectsOutline;
 
     VCollisionBox() = default;
 
@@ -35,19 +36,19 @@ public:
     std::int32_t WorldRadius() const { return worldRadius_; }
 
     // The mean of the two ground-plane half lengths.
-    virtual std::int32_t AvgCollisionRadius();
+    std::int32_t AvgCollisionRadius() override;
     bool Intersects(VCollisionBox& other) override;
     bool Intersects(VCollisionSphere& other) override;
     bool Intersects(VCollisionCylinderSector& other) override;
-    virtual bool IntersectsOutline(VCollisionBox& other);
-    virtual bool IntersectsOutline(VCollisionSphere& other);
-    virtual bool IntersectsOutline(VCollisionCylinderSector& other);
+    bool IntersectsOutline(VCollisionBox& other) override;
+    bool IntersectsOutline(VCollisionSphere& other) override;
+    bool IntersectsOutline(VCollisionCylinderSector& other) override;
     void UpdateTransform(VInt3 position, VInt3 forward) override;
     // Lengthened by `extra` along the facing: the back face stays put.
-    virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
+    void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra) override;
     ShapeKind GetShapeKind() const override { return ShapeKind::Box; }
     // The square of side 2 x worldRadius around the centre, with the radius read before the refresh.
-    virtual void GetBounds2D(VInt2& min, VInt2& size);
+    void GetBounds2D(VInt2& min, VInt2& size) override;
 
     // The point of the box nearest to `point`; no refresh first.
     VInt3 ClosestPoint(VInt3 point) const;

@@ -7,14 +7,15 @@
 
 #include <cstdint>
 
-#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
+#include "core/VInt2.h"
 
 namespace quillfen {
 
 class VCollisionCylinderSector : public VCollisionShape {
 public:
     using VCollisionShape::Intersects;
+    using VCollisionShape::IntersectsOutline;
 
     VCollisionCylinderSector() = default;
 
@@ -37,19 +38,19 @@ public:
     VInt3 LeftDir() const { return leftDir_; }
 
     // The fan's reach; no refresh first.
-    virtual std::int32_t AvgCollisionRadius();
+    std::int32_t AvgCollisionRadius() override;
     bool Intersects(VCollisionBox& box) override;
     bool Intersects(VCollisionSphere& sphere) override;
     bool Intersects(VCollisionCylinderSector& other) override;
-    virtual bool IntersectsOutline(VCollisionBox& box);
-    virtual bool IntersectsOutline(VCollisionSphere& sphere);
-    virtual bool IntersectsOutline(VCollisionCylinderSector& other);
+    bool IntersectsOutline(VCollisionBox& box) override;
+    bool IntersectsOutline(VCollisionSphere& sphere) override;
+    bool IntersectsOutline(VCollisionCylinderSector& other) override;
     void UpdateTransform(VInt3 position, VInt3 forward) override;
     // A fan cannot be lengthened: nothing changes.
-    virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
+    void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra) override;
     ShapeKind GetShapeKind() const override { return ShapeKind::CylinderSector; }
     // The square around the apex that the reach spans; no refresh first.
-    virtual void GetBounds2D(VInt2& min, VInt2& size);
+    void GetBounds2D(VInt2& min, VInt2& size) override;
 
     // The point of an edge (from origin along a direction of length 1000, `length`
     // long) nearest to `point` on the ground plane, at the origin's height.

@@ -6,14 +6,15 @@
 
 #include <cstdint>
 
-#include "battle/fx/collision/VInt2.h"
 #include "core/VCollisionShape.h"
+#include "core/VInt2.h"
 
 namespace quillfen {
 
 class VCollisionSphere : public VCollisionShape {
 public:
     using VCollisionShape::Intersects;
+    using VCollisionShape::IntersectsOutline;
 
     VCollisionSphere() = default;
 
@@ -27,20 +28,20 @@ public:
     VInt3 RawWorldPos() const { return worldPos_; }
     std::int32_t RawWorldRadius() const { return worldRadius_; }
 
-    virtual std::int32_t AvgCollisionRadius();
+    std::int32_t AvgCollisionRadius() override;
     bool Intersects(VCollisionBox& box) override;
     bool Intersects(VCollisionSphere& other) override;
     bool Intersects(VCollisionCylinderSector& sector) override;
-    virtual bool IntersectsOutline(VCollisionBox& box);
+    bool IntersectsOutline(VCollisionBox& box) override;
     // The ground-plane circles cross or touch (height ignored).
-    virtual bool IntersectsOutline(VCollisionSphere& other);
-    virtual bool IntersectsOutline(VCollisionCylinderSector& sector);
+    bool IntersectsOutline(VCollisionSphere& other) override;
+    bool IntersectsOutline(VCollisionCylinderSector& sector) override;
     void UpdateTransform(VInt3 position, VInt3 forward) override;
     // A sphere cannot be lengthened: nothing changes.
-    virtual void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra);
+    void UpdateTransform(VInt3 position, VInt3 forward, std::int32_t extra) override;
     ShapeKind GetShapeKind() const override { return ShapeKind::Sphere; }
     // Uses the radius as set, not the placed one.
-    virtual void GetBounds2D(VInt2& min, VInt2& size);
+    void GetBounds2D(VInt2& min, VInt2& size) override;
 
     // A local offset (x right, y up, z forward) placed on an owner's position and facing.
     static void LocalToWorld(VInt3& world, VInt3 local, VInt3 position, VInt3 forward);

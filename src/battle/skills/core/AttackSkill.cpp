@@ -12,6 +12,7 @@
 #include "battle/role/RoleProperties.h"
 #include "battle/role/TargetSelector.h"
 #include "battle/skills/core/SkillQueries.h"
+#include "core/EntityEvents.h"
 #include "core/EventIds.h"
 #include "core/FloatRounding.h"
 
@@ -99,9 +100,8 @@ void AttackSkill::ResolveHit(const std::shared_ptr<DamageInfo>& info, const std:
     switch (target->CheckHit(info)) {
         case DamageResult::Dodge:
             if (attacker) {
-                if (IBattleWorld* world = attacker->GetBattleWorld()) {
-                    world->GetDispatcher().PostEvent(EventIds::Dodge, attacker->GetId(), target);
-                }
+                // An attacker outside any fight has nobody to tell.
+                if (attacker->GetBattleWorld()) EntityEvents::Post(*attacker, EventIds::Dodge, target);
                 attacker->GetProperties().AddCurrentValue(PropertyId::Power, PowerGain(*attacker) * DodgePowerShare);
             }
             info->isDodged = true;

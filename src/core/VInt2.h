@@ -1,5 +1,6 @@
 // A fixed-point point or extent on the ground plane, 1000 units per world
-// unit: x is world x and y is world z. The shapes' 2D bounds use it.
+// unit: x is world x and y is world z. The ground-plane view of a VInt3
+// (VInt3::xz) and the collision shapes' 2D bounds use it.
 #pragma once
 
 #include <cstdint>
