@@ -1,8 +1,8 @@
 // The battle info panels in a real window (a private X server) at the
 // reference size and two others: the damage panel draws its frame, a row's
-// name, stars, bar and total, and its fold button (no golden image: the
-// regions are read back and must not be blank); the tooltip draws its box
-// and texts.
+// name and total, its stars and bar (filled to its fraction), and its fold
+// button (no golden image: the regions are read back and must not be blank);
+// the tooltip draws its box and texts.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,11 @@ struct Size {
     int width, height;
 };
 
+// The damage panel template's colours: its frame, a row's stars and its bar's fill.
+constexpr engine::Rgba8 kDamageFrame{41, 46, 66, 255};
+constexpr engine::Rgba8 kDamageStar{255, 209, 64, 255};
+constexpr engine::Rgba8 kDamageFill{242, 115, 64, 255};
+
 class BattleInfoPanelsWindow : public test::ScreenWindowFixture, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
@@ -52,7 +57,7 @@ TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {
     for (int i = 0; i < 3; ++i) RunFrame();
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -298, 300, 300)), 1500) << "no frame without a row";
+    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -318, 300, 300)), 1500) << "no frame without a row";
     row->GetNode().SetActive(true);
     row->SetMax(200.0f);
     row->SetData("Archer", 150.0f, 3);
@@ -60,20 +65,27 @@ TEST_P(BattleInfoPanelsWindow, TheDamagePanelDrawsItsRowsAndButtons) {
     for (int i = 0; i < 3; ++i) RunFrame();
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 210, -130, 360, 44)), 5000) << "the frame, as tall as its one row";
-    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -330, 300, 300)), 1500) << "and no taller";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 100, -124, 120, 30)), 60) << "the row's name";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 226, -124, 50, 14)), 60) << "the stars";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 270, -124, 70, 10)), 300) << "the bar's fill";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 350, -124, 60, 30)), 60) << "the total";
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 428, -153, 40, 80)), 600) << "the fold button";
+    // The frame hangs from 125 below the middle at the left edge; its one row has two lines: the name and
+    // the total above, the stars and the bar (three quarters full) below. The row's parts are told apart
+    // from the frame's own colour, so a frame with nothing drawn in it fails them.
+    const auto onFrame = [&](const engine::Rect& r) { return frame_.CountDifferent(r, kDamageFrame, 24); };
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 210, -150, 360, 44)), 5000) << "the frame, as tall as its one row";
+    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -350, 300, 300)), 1500) << "and no taller";
+    EXPECT_GT(onFrame(Region(0.0f, 0.5f, 70, -139, 80, 24)), 60) << "the row's name";
+    EXPECT_GT(onFrame(Region(0.0f, 0.5f, 355, -139, 70, 24)), 60) << "the total";
+    EXPECT_GT(frame_.CountNear(Region(0.0f, 0.5f, 54, -157, 48, 12), kDamageStar, 40), 60) << "the stars";
+    EXPECT_GT(frame_.CountNear(Region(0.0f, 0.5f, 190, -157, 200, 8), kDamageFill, 40), 300) << "the bar's fill";
+    const engine::Rect pastFill = Region(0.0f, 0.5f, 350, -157, 60, 8);
+    EXPECT_GT(onFrame(pastFill), 100) << "the bar runs on past the fill";
+    EXPECT_LT(frame_.CountNear(pastFill, kDamageFill, 40), 20) << "the fill stops at its fraction";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 428, -173, 40, 80)), 600) << "the fold button";
 
     panel->BtnClickFade();
     RunFrame();
     engine::Canvas::UpdateCanvases();
     frame_ = RenderFrame();
-    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, -153, 40, 80)), 600) << "the open button of the folded panel";
-    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -298, 300, 300)), 1500) << "the folded frame is gone";
+    EXPECT_GT(Drawn(Region(0.0f, 0.5f, 24, -173, 40, 80)), 600) << "the open button of the folded panel";
+    EXPECT_LT(Drawn(Region(0.0f, 0.5f, 210, -318, 300, 300)), 1500) << "the folded frame is gone";
 }
 TEST_P(BattleInfoPanelsWindow, TheTooltipDrawsItsBoxAndTexts) {
     SkillCfg skill;
