@@ -2,6 +2,14 @@
 // screen (a fixture's ScopedPrefabTypes unregisters them again).
 #pragma once
 
+#include "battle/board/BoardPrefabTypes.h"
+#include "battle/fx/FxPrefabTypes.h"
+#include "battle/world/WorldPrefabTypes.h"
+#include "engine/audio/AudioPrefabTypes.h"
+#include "engine/ui/UiPrefabTypes.h"
+#include "ui/framework/UIFrameworkPrefabTypes.h"
+#include "ui/widgets/WidgetPrefabTypes.h"
+
 #include "ui/battle/BattleInfoPanelPrefabTypes.h"
 #include "ui/battle/BattleRoundPrefabTypes.h"
 #include "ui/battle/BattleStatusPrefabTypes.h"
@@ -36,6 +44,18 @@ inline void RegisterScreenAreas() {
 #if QUILLFEN_DEBUG_TOOLS
     DebugPrefabTypes::Register();
 #endif
+}
+
+// The game's component types of every area, the engine's own included.
+inline void RegisterAllTypes() {
+    engine::UiPrefabTypes::Register();
+    engine::AudioPrefabTypes::Register();
+    UIFrameworkPrefabTypes::Register();
+    FxPrefabTypes::Register();
+    WidgetPrefabTypes::Register();
+    BoardPrefabTypes::Register();
+    WorldPrefabTypes::Register();
+    RegisterScreenAreas();
 }
 
 }  // namespace quillfen::test

@@ -58,19 +58,9 @@ namespace {
 struct Resolution {
     int width, height;
 };
+using test::RegisterAllTypes;
 using test::RegisterScreenAreas;
 
-// The game's component types of every area, the engine's own included.
-void RegisterAllTypes() {
-    engine::UiPrefabTypes::Register();
-    engine::AudioPrefabTypes::Register();
-    UIFrameworkPrefabTypes::Register();
-    FxPrefabTypes::Register();
-    WidgetPrefabTypes::Register();
-    BoardPrefabTypes::Register();
-    WorldPrefabTypes::Register();
-    RegisterScreenAreas();
-}
 
 // A prefab as the build packed it into the bundles under `binary`.
 std::optional<engine::Prefab> ShippedPrefab(const char* binary, const std::string& path) {

@@ -189,14 +189,7 @@ engine::Node* PlacedByTheGame(const std::string& path, engine::Node& parent) {
 class TemplateGlyphs : public test::UiFrameworkFixture {
 protected:
     void SetUp() override {
-        test::RegisterScreenAreas();
-        engine::UiPrefabTypes::Register();
-        engine::AudioPrefabTypes::Register();
-        UIFrameworkPrefabTypes::Register();
-        FxPrefabTypes::Register();
-        WidgetPrefabTypes::Register();
-        BoardPrefabTypes::Register();
-        WorldPrefabTypes::Register();
+        test::RegisterAllTypes();
         Start();
         engine_->Scenes().Register("Screens", 1, [](engine::Scene&) {});
         ASSERT_TRUE(engine_->Scenes().LoadScene("Screens"));
