@@ -316,6 +316,7 @@ TEST_F(RoleDeckScreen, SaveAndLeaveKeepsACompleteEditAndDiscardAndLeaveDropsIt) 
         bool cut = false;
         for (const std::string& roleId : stored) {
             const int tier = CostOf(roleId);
+            ASSERT_TRUE(tier >= 1 && std::size_t(tier) <= required.size()) << roleId << " costs " << tier;
             const int least = required[std::size_t(tier - 1)];
             const bool out = c.complete ? !cut && tiers[tier] > least : tier == 5 && tiers[tier] >= least;
             if (!out) {
