@@ -83,7 +83,7 @@ private:
     // area, with the role's picture over its place.
     void LoadModel();
     // Moves a model and its descendants to the UI layer.
-    static void SetLayerRecursive(engine::Node& model);
+    void SetLayerRecursive(engine::Node& model) const;
     // The centred star's marker comes back once a star's move has ended.
     void ShowLevelSelect();
     void PlayShowEffects();
