@@ -245,16 +245,6 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
     return true;
 }
 
-bool AtomicFile::WriteKnown(const std::filesystem::path& path, std::string_view data, Identity& known,
-                            std::string* error, int* errorNumber) {
-    if (errorNumber) *errorNumber = 0;
-    if (const std::string why = WhyChanged(path, known); !why.empty()) {
-        if (errorNumber) *errorNumber = EEXIST;
-        return Fail(error, why);
-    }
-    return Write(path, data, error, errorNumber, &known);
-}
-
 AtomicFile::Identity AtomicFile::KnownAt(const std::filesystem::path& path) {
     return IdentityOf(path).value_or(Identity{Named(path)});
 }

@@ -44,11 +44,6 @@ public:
     static bool Write(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
                       int* errorNumber = nullptr, Identity* writtenAs = nullptr);
 
-    // The checked write of a file the game keeps writing: refused, with why, when `path` no longer leads to
-    // the file `known` describes (WhyChanged), else Write; `known` becomes the new file's identity.
-    static bool WriteKnown(const std::filesystem::path& path, std::string_view data, Identity& known,
-                           std::string* error = nullptr, int* errorNumber = nullptr);
-
     // The identity to keep for `path` before the game first writes it: what it leads to now, or, when its
     // links cannot be followed, nothing there (a file that comes later is then not the game's).
     static Identity KnownAt(const std::filesystem::path& path);

@@ -276,29 +276,5 @@ TEST(AtomicFile, OnAReadOnlyFileSystemTheErrorSaysWhatFailed) {
     EXPECT_NE(leftover.find("Read-only file system"), std::string::npos) << leftover;
 }
 
-// The checked write: a link put in place of a file the game wrote is refused, the file it leads to kept;
-// once the name is free again, the write goes on and keeps the new identity.
-TEST(AtomicFile, TheCheckedWriteGoesOnlyToTheFileTheGameKnows) {
-    test::AssetTestFolder folder;
-    const fs::path file = folder.Path("cloud/player.data");
-    fs::create_directories(file.parent_path());
-    AtomicFile::Identity known = AtomicFile::KnownAt(file);
-    std::string error;
-    ASSERT_TRUE(AtomicFile::WriteKnown(file, "one", known, &error)) << error;
-    ASSERT_TRUE(AtomicFile::WriteKnown(file, "two", known, &error)) << error;
-    const fs::path notes = folder.Path("notes.txt");
-    std::ofstream(notes) << "notes";
-    fs::remove(file);
-    fs::create_symlink(notes, file);
-    int number = 0;
-    EXPECT_FALSE(AtomicFile::WriteKnown(file, "three", known, &error, &number));
-    EXPECT_NE(error.find("leads to"), std::string::npos) << error;
-    EXPECT_NE(number, 0);
-    EXPECT_EQ(AtomicFile::Read(notes), "notes");
-    fs::remove(file);
-    EXPECT_TRUE(AtomicFile::WriteKnown(file, "four", known, &error)) << error;
-    EXPECT_EQ(AtomicFile::Read(file), "four");
-}
-
 }  // namespace
 }  // namespace quillfen::engine
