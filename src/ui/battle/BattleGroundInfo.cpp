@@ -17,6 +17,7 @@
 #include "core/EventIds.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
+#include "core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "run/shop/BattleShopSystem.h"
@@ -34,8 +35,8 @@ void BattleGroundInfo::BindReferences(engine::PrefabReferences& r) {
 
 int BattleGroundInfo::SaleCapKept(int coins, int price) {
     if (price <= 0) return 0;
-    if (coins > GlobalCfg::MaxCoin - 1) return price;
-    return std::clamp(coins + price - GlobalCfg::MaxCoin, 0, price);
+    // What the sale would carry the coins past the cap by: the sale's own add stops at the cap.
+    return std::clamp(Saturating::Add(coins, price) - GlobalCfg::MaxCoin, 0, price);
 }
 
 std::string BattleGroundInfo::SaleCapKeptText(int coins, int price) {
