@@ -61,7 +61,7 @@ void RoleDeckEditGroup::Create() {
         if (!node.GetComponent<engine::RectMask2D>()) node.AddComponent<engine::RectMask2D>();
         scroll->SetViewport(view);
         scroll->SetContent(deckContent.Get());
-        buttons_.Scrolled(scroll, [this](engine::Vector2 position) { OnDeckScrolled(position); });
+        buttons_.Scrolled(scroll, [this](engine::Vector2) { OnDeckScrolled(); });
     }
     // A deck has no upper size: its cards scroll.
     engine::Node* cards = deckCardContent.Get();
@@ -119,7 +119,7 @@ RoleDeckItem* RoleDeckEditGroup::MakeDeckEntry(std::int32_t deckId, const std::s
     RoleDeckItem* entry = MakeFrom(deckItemTmpl, deckContent ? &deckContent->GetNode() : nullptr);
     if (!entry) return nullptr;
     entry->Setup(deckId, name);
-    entry->ClickEvent = [this](engine::Node& node, RoleDeckItem& item) { OpenDeck(node, item); };
+    entry->ClickEvent = [this](engine::Node&, RoleDeckItem& item) { OnDeckItemClicked(item); };
     return entry;
 }
 
@@ -168,12 +168,8 @@ void RoleDeckEditGroup::PlaceAddDeckButton() {
         {buttonRect->AnchoredPosition().x, std::max(half - height / 2.0f, top - used - half)});
 }
 
-void RoleDeckEditGroup::OnDeckScrolled(engine::Vector2 /*position*/) {
+void RoleDeckEditGroup::OnDeckScrolled() {
     PlaceAddDeckButton();
-}
-
-void RoleDeckEditGroup::OpenDeck(engine::Node& /*entryNode*/, RoleDeckItem& entry) {
-    OnDeckItemClicked(entry);
 }
 
 void RoleDeckEditGroup::OnDeckItemClicked(RoleDeckItem& entry) {
@@ -292,7 +288,7 @@ void RoleDeckEditGroup::OnDeckTopClicked() {
 void RoleDeckEditGroup::ExitEditCheck(std::function<void()> then) {
     const DeckSystem* decks = LobbySystems::Get<DeckSystem>();
     if (!decks || !decks->IsEdited()) {
-        LeaveEdit();
+        ExitDeckEdit();
         if (then) then();
         return;
     }
@@ -304,39 +300,35 @@ void RoleDeckEditGroup::ExitEditCheck(std::function<void()> then) {
         Localization::GetText("UI_Prompt"), Localization::GetText("UI_IsSave"),
         [self, then] {
             RoleDeckEditGroup* group = self.Get();
-            return !group || group->SaveAndLeave(then);
+            return !group || group->SaveAndExit(then);
         },
         [self, then] {
             RoleDeckEditGroup* group = self.Get();
-            return !group || group->DiscardAndLeave(then);
+            return !group || group->DiscardAndExit(then);
         });
 }
 
+bool RoleDeckEditGroup::SaveAndExit(const std::function<void()>& then) {
+    return SaveAndLeave(then);
+}
+
+bool RoleDeckEditGroup::DiscardAndExit(const std::function<void()>& then) {
+    return DiscardAndLeave(then);
+}
+
 bool RoleDeckEditGroup::SaveAndLeave(const std::function<void()>& then) {
-    SaveAndExit(then);
+    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
+    // A deck short of a tier is refused (the deck system's tip): editing goes on.
+    if (!decks || !decks->TrySaveDeck()) return true;
+    ExitDeckEdit();
+    if (then) then();
     return true;
 }
 
 bool RoleDeckEditGroup::DiscardAndLeave(const std::function<void()>& then) {
-    DiscardAndExit(then);
-    return true;
-}
-
-void RoleDeckEditGroup::SaveAndExit(const std::function<void()>& then) {
-    DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
-    // A deck short of a tier is refused (the deck system's tip): editing goes on.
-    if (!decks || !decks->TrySaveDeck()) return;
-    LeaveEdit();
-    if (then) then();
-}
-
-void RoleDeckEditGroup::DiscardAndExit(const std::function<void()>& then) {
-    LeaveEdit();
-    if (then) then();
-}
-
-void RoleDeckEditGroup::LeaveEdit() {
     ExitDeckEdit();
+    if (then) then();
+    return true;
 }
 
 void RoleDeckEditGroup::ExitDeckEdit() {
@@ -367,16 +359,16 @@ void RoleDeckEditGroup::OnClickAddDeck() {
         Localization::GetText("UI_Purchase"), decks->GetDeckSlotPrice(), currency->GetGems(),
         [self] {
             RoleDeckEditGroup* group = self.Get();
-            return !group || group->ConfirmBuyDeck();
+            return !group || group->ConfirmBuyDeckSlot();
         },
         {}, CurrencyType::Gem, true);
 }
 
-bool RoleDeckEditGroup::ConfirmBuyDeck() {
-    return ConfirmBuyDeckSlot();
+bool RoleDeckEditGroup::ConfirmBuyDeckSlot() {
+    return ConfirmBuyDeck();
 }
 
-bool RoleDeckEditGroup::ConfirmBuyDeckSlot() {
+bool RoleDeckEditGroup::ConfirmBuyDeck() {
     DeckSystem* decks = LobbySystems::GetSystem<DeckSystem>();
     const PlayerCurrencySystem* currency = LobbySystems::GetSystem<PlayerCurrencySystem>();
     if (!decks || !currency) return true;
@@ -397,13 +389,9 @@ bool RoleDeckEditGroup::ConfirmBuyDeckSlot() {
         return false;
     }
     newDeck_.Stop();
-    newDeck_ = engine::StartRoutine(*this, NewDeckRoutine(*id));
+    newDeck_ = engine::StartRoutine(*this, AddNewDeckRoutine(*id));
     if (!decks->CanCreateDeck()) HideAddButton();
     return true;
-}
-
-engine::Routine RoleDeckEditGroup::NewDeckRoutine(std::int32_t deckId) {
-    return AddNewDeckRoutine(deckId);
 }
 
 engine::Routine RoleDeckEditGroup::AddNewDeckRoutine(std::int32_t deckId) {
@@ -412,7 +400,7 @@ engine::Routine RoleDeckEditGroup::AddNewDeckRoutine(std::int32_t deckId) {
     RoleDeckItem* entry = MakeFrom(deckItemTmpl, deckContent ? &deckContent->GetNode() : nullptr);
     if (!entry || !deck) co_return;
     entry->SetupNewDeck(deckId, deck->name);
-    entry->ClickEvent = [this](engine::Node& node, RoleDeckItem& item) { OpenDeck(node, item); };
+    entry->ClickEvent = [this](engine::Node&, RoleDeckItem& item) { OnDeckItemClicked(item); };
     deckviews::FitGridHeight(deckContent.Get(), decks->GetDecks().size());
     PlaceAddDeckButton();
     co_await engine::NextFrame{};

@@ -65,9 +65,6 @@ public:
     // not run. Discard drops the working copy, leaves editing and runs `then`.
     bool SaveAndLeave(const std::function<void()>& then);
     bool DiscardAndLeave(const std::function<void()>& then);
-    // Back to the deck list: the edited deck's cards and header go and the
-    // deck system drops its working copy.
-    void LeaveEdit();
 
     void OnClickSaveDeck();
     void OnClickDeckReturn();
@@ -75,16 +72,14 @@ public:
     // The purchase dialog's confirm: false (the dialog stays) when the gems
     // the player has now fall short of the price.
     bool ConfirmBuyDeck();
-    bool ConfirmBuyDeckSlot();
     // A deck entry's tap: opens that deck for editing.
-    void OpenDeck(engine::Node& entryNode, RoleDeckItem& entry);
     void OnDeckItemClicked(RoleDeckItem& entry);
     void OnDeckTopClicked();
     void OnDeckCardClicked(RoleDeckCardItem& card);
     void OnRareItemClicked(engine::Node& row, RoleDeckRareItem& item);
     void PlaceAddDeckButton();
-    // The deck list scrolled: the add button follows (the scroll value is not read).
-    void OnDeckScrolled(engine::Vector2 position);
+    // The deck list scrolled: the add button follows wherever the list stands.
+    void OnDeckScrolled();
 
     // The header entry of the edited deck (null outside editing).
     RoleDeckItem* CardTop() const { return cardTop_.Get(); }
@@ -117,8 +112,13 @@ private:
     RoleDeckItem* MakeDeckEntry(std::int32_t deckId, const std::string& name);
     void MakeCard(const std::string& roleId);
     void EnterDeckEdit();
-    void SaveAndExit(const std::function<void()>& then);
-    void DiscardAndExit(const std::function<void()>& then);
+    // The prompt's and the purchase dialog's callbacks as the panel binds
+    // them; each is the public answer of the same step.
+    bool SaveAndExit(const std::function<void()>& then);
+    bool DiscardAndExit(const std::function<void()>& then);
+    bool ConfirmBuyDeckSlot();
+    // Back to the deck list: the edited deck's cards and header go and the
+    // deck system drops its working copy.
     void ExitDeckEdit();
     void ShowDeckCardList(bool shown);
     void RefreshCardNum();
@@ -127,7 +127,6 @@ private:
     void OnDeckRoleAdded(std::int32_t deckId, const std::string& roleId);
     void OnDeckRoleRemoved(std::int32_t deckId, const std::string& roleId);
     // The bought deck's entry at the end of the list, then, a frame later, the list one row on.
-    engine::Routine NewDeckRoutine(std::int32_t deckId);
     engine::Routine AddNewDeckRoutine(std::int32_t deckId);
 
     engine::ComponentRef<RoleDeckItem> cardTop_;
