@@ -78,24 +78,22 @@ void ExploreModeSystem::ShowMap() {
 
 void ExploreModeSystem::Restore() {
     RunModeSystem::Restore();
-    if (!saveData) return;
     CallSaveHook(GetMap(), SaveStep::Restore);
-    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Restore(*saveData->BattleData);
+    CallSaveHook(FindSystem<HonorSystem>(), SaveStep::Restore);
 }
 
 void ExploreModeSystem::Load() {
     RunModeSystem::Load();
-    if (!saveData) return;
     CallSaveHook(GetMap(), SaveStep::Load);
-    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Load(*saveData->BattleData);
+    CallSaveHook(FindSystem<HonorSystem>(), SaveStep::Load);
 }
 
 void ExploreModeSystem::Save() {
     RunModeSystem::Save();
     ExploreData* data = GetExploreData();
     if (!data) return;
-    if (IModeSaveSystem* map = GetMap()) map->Save(*data);
-    if (HonorSystem* honors = FindSystem<HonorSystem>()) honors->Save(*data->BattleData);
+    CallSaveHook(GetMap(), SaveStep::Save);
+    CallSaveHook(FindSystem<HonorSystem>(), SaveStep::Save);
     saves.Save(*data);
 }
 

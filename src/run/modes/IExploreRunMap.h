@@ -1,7 +1,8 @@
 // What the explore controller needs of the explore map (found under
-// "ExploreMapSystem"): its part in the mode save (IModeSaveSystem: a new run,
-// a stored run, writing into the record), where the player stands and what the
-// current node holds.
+// "ExploreMapSystem"): its part in the mode save (IModeSaveHandler, the name
+// the explore map gives the mode save interface: a new run, a stored run,
+// writing into the record), where the player stands and what the current node
+// holds.
 #pragma once
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ struct ExploreNodeView {
     std::vector<BattleItemEntry> rewards;
 };
 
-class IExploreRunMap : public IModeSaveSystem {
+class IExploreRunMap : public IModeSaveHandler {
 public:
     static constexpr std::string_view ClassName = "IExploreRunMap";
     // The current node; false when there is none.

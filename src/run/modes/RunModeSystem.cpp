@@ -119,38 +119,15 @@ void RunModeSystem::FinishRun() {
 }
 
 void RunModeSystem::VisitParticipants(SaveStep step) {
-    quillfen::BattleData& data = *saveData->BattleData;
-    // One system's part of the step; the role shop also takes the run's deck.
-    const auto visit = [&](auto* system, auto... deck) {
-        if (!system) return;
-        if (step == SaveStep::Restore) {
-            system->Restore(data, deck...);
-        } else if (step == SaveStep::Load) {
-            system->Load(data, deck...);
-        } else {
-            system->Save(data);
-        }
-    };
     CallSaveHook(FindSystem<EquipmentSystem>(), step);
-    visit(FindSystem<EquipmentShopSystem>());
+    CallSaveHook(FindSystem<EquipmentShopSystem>(), step);
     // The deck goes into a new run's save before the role shop reads its DeckId.
     const std::optional<GameMode> runMode = RunStartSystem::Of(GetContext()).mode;
     if (step == SaveStep::Restore && runMode && *runMode != GameMode::Simulator) {
         if (DeckSystem* decks = LobbySystems::Get<DeckSystem>()) decks->ApplyDeckToSave(*runMode, saveData->DeckId);
     }
-    visit(FindSystem<BattleShopSystem>(), saveData->DeckId);
-    visit(FindSystem<NewbieRewardSystem>());
-}
-
-void RunModeSystem::CallSaveHook(IModeSaveSystem* system, SaveStep step) {
-    if (!system) return;
-    if (step == SaveStep::Restore) {
-        system->Restore(*saveData);
-    } else if (step == SaveStep::Load) {
-        system->Load(*saveData);
-    } else {
-        system->Save(*saveData);
-    }
+    CallSaveHook(FindSystem<BattleShopSystem>(), step, saveData->DeckId);
+    CallSaveHook(FindSystem<NewbieRewardSystem>(), step);
 }
 
 void RunModeSystem::Restore() {

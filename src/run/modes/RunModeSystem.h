@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "battle/world/BattleModeSystem.h"
@@ -98,11 +99,35 @@ protected:
     bool isSettlingRound = false;
 
     enum class SaveStep { Restore, Load, Save };
-    // One system's save hook of the step, with the mode's save record (nothing when the system is absent).
-    void CallSaveHook(IModeSaveSystem* system, SaveStep step);
+    // One system's save hook of the step (nothing when the system is absent), the one way every hook of the
+    // run is called. A mode save system takes the mode's whole record; the run's other systems take its
+    // battle record, and the role shop also the run's deck when a run starts or resumes.
+    template <class System, class... Deck>
+    void CallSaveHook(System* system, SaveStep step, Deck... deck) {
+        if (!system || !saveData) return;
+        if constexpr (std::is_base_of_v<IModeSaveSystem, System>) {
+            RunSaveStep(static_cast<IModeSaveSystem&>(*system), *saveData, step, deck...);
+        } else if (saveData->BattleData) {
+            RunSaveStep(*system, *saveData->BattleData, step, deck...);
+        }
+    }
 
 private:
     void VisitParticipants(SaveStep step);
+    template <class System, class Record, class... Deck>
+    static void RunSaveStep(System& system, Record& record, SaveStep step, Deck... deck) {
+        switch (step) {
+            case SaveStep::Restore:
+                system.Restore(record, deck...);
+                break;
+            case SaveStep::Load:
+                system.Load(record, deck...);
+                break;
+            case SaveStep::Save:
+                system.Save(record);
+                break;
+        }
+    }
 };
 
 }  // namespace quillfen
