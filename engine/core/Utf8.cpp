@@ -5,12 +5,13 @@
 
 namespace quillfen::engine {
 
-std::size_t Utf8::SequenceLength(std::string_view text, std::size_t i) {
+Utf8::Decoded Utf8::Decode(std::string_view text, std::size_t i) {
+    static constexpr Decoded kMalformed{kReplacement, 1, false};
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t extra = 0;
     std::uint32_t cp = 0;
     if (lead < 0x80) {
-        return 1;
+        return {lead, 1, true};
     } else if ((lead & 0xE0) == 0xC0) {
         extra = 1;
         cp = lead & 0x1F;
@@ -21,17 +22,22 @@ std::size_t Utf8::SequenceLength(std::string_view text, std::size_t i) {
         extra = 3;
         cp = lead & 0x07;
     } else {
-        return 0;
+        return kMalformed;
     }
-    if (text.size() - i <= extra) return 0;
+    if (text.size() - i <= extra) return kMalformed;
     for (std::size_t k = 1; k <= extra; ++k) {
         const auto cc = static_cast<unsigned char>(text[i + k]);
-        if ((cc & 0xC0) != 0x80) return 0;
+        if ((cc & 0xC0) != 0x80) return kMalformed;
         cp = (cp << 6) | (cc & 0x3F);
     }
     static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return extra + 1;
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kMalformed;
+    return {static_cast<char32_t>(cp), extra + 1, true};
+}
+
+std::size_t Utf8::SequenceLength(std::string_view text, std::size_t i) {
+    const Decoded step = Decode(text, i);
+    return step.wellFormed ? step.length : 0;
 }
 
 std::size_t Utf8::FirstInvalid(std::string_view text) {

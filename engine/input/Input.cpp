@@ -8,6 +8,7 @@
 
 #include "engine/core/FrameTasks.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace quillfen::engine {
 namespace {
@@ -40,18 +41,11 @@ State& S() {
 // Keeps whole, valid UTF-8 sequences and drops every other byte.
 std::string ValidUtf8(std::string_view in) {
     std::string out;
-    std::size_t i = 0;
-    while (i < in.size()) {
-        const auto c = static_cast<unsigned char>(in[i]);
-        std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool ok = len > 0 && i + len <= in.size() && !(len == 2 && c < 0xC2);
-        for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80;
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        if (c >= 0x20 || len > 1) out.append(in.substr(i, len));  // control characters are not text
-        i += len;
+    for (std::size_t i = 0; i < in.size();) {
+        const Utf8::Decoded step = Utf8::Decode(in, i);
+        // Control characters are not text.
+        if (step.wellFormed && step.codePoint >= 0x20) out.append(in.substr(i, step.length));
+        i += step.length;
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -21,32 +22,10 @@ struct CodePoint {
 // Decodes UTF-8; a malformed byte becomes one code point of its own (U+FFFD) so nothing is lost or overread.
 std::vector<CodePoint> Decode(const std::string& s, const std::vector<std::size_t>& runOfByte) {
     std::vector<CodePoint> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = 1;
-        std::uint32_t cp = 0xFFFD;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-        }
-        if (len > 1) {
-            bool ok = i + len <= s.size();
-            for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-            if (ok) {
-                cp = c & (0x7F >> len);
-                for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-            } else {
-                len = 1;
-            }
-        }
-        out.push_back({i, len, cp, runOfByte[i]});
-        i += len;
+    for (std::size_t i = 0; i < s.size();) {
+        const Utf8::Decoded step = Utf8::Decode(s, i);
+        out.push_back({i, step.length, step.codePoint, runOfByte[i]});
+        i += step.length;
     }
     return out;
 }

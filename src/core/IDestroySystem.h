@@ -1,5 +1,5 @@
 // Lifecycle interface of a system: tear-down when the container's owner goes away.
-// Driven by the container's owner (MetaSystemHub in the lobby, BattleMono in a battle).
+// Driven by the container's owner (MetaSystemHub in the lobby, the battle root in a battle).
 #pragma once
 
 namespace quillfen {

@@ -1,6 +1,6 @@
 // Lifecycle interface of a system that runs on the fixed logic step: LogicTick
 // with the step in milliseconds (33 in battles), then LateLogicTick once every
-// ticker of the same step has run. Driven by BattleMono.
+// ticker of the same step has run. Driven by the battle root.
 #pragma once
 
 namespace quillfen {

@@ -1,6 +1,6 @@
 // The container of systems: systems are registered under a name (by default
 // their class name, see SystemName.h) and handed out by type. The lobby's
-// container belongs to MetaSystemHub and the battle's to BattleMono; systems
+// container belongs to MetaSystemHub and the battle's to the battle root; systems
 // reach their siblings through GetContext()->Get<T>().
 #pragma once
 
@@ -58,7 +58,7 @@ public:
         if constexpr (requires { static_cast<T*>(entry); }) {
             if (typeid(*entry) == typeid(T)) return static_cast<T*>(entry);
         }
-        // An interface of the entry (the board is asked for as IBattlefieldNodes every step): the
+        // An interface of the entry (the board is asked for as its node query every step): the
         // cast's offset depends on the entry's class alone, so the last class seen is remembered.
         CastMemo& memo = LastCast<T>();
         const std::type_info* type = &typeid(*entry);

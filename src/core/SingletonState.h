@@ -1,6 +1,6 @@
 // Base of every state: one instance per state class for the whole process
 // (TSelf::Instance()), with every operation doing nothing until overridden.
-// Use: class UnitIdleState : public SingletonState<RoleEntity, UnitIdleState>.
+// Use: class IdleState : public SingletonState<Owner, IdleState>.
 #pragma once
 
 #include "core/IState.h"

@@ -1,25 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "BattleStandIns.h"
-#include "core/BattleEntity.h"
 #include "core/Camp.h"
-#include "core/EntityEvents.h"
+#include "core/EntityManager.h"
 #include "core/EventIds.h"
-#include "core/SystemContainer.h"
+#include "core/GameEntity.h"
+#include "core/MessageDispatcher.h"
 #include "support/LogCapture.h"
 
 namespace quillfen {
 namespace {
 
-class TestRole : public BattleEntity {
+// A registry of entities with its dispatcher, as a fight's world is one.
+class EntityWorld : public EntityManager {
 public:
-    void UpdateView(float) override {}
-    void Tick(int) override {}
+    MessageDispatcher& GetDispatcher() { return dispatcher_; }
+
+private:
+    MessageDispatcher dispatcher_{*this};
+};
+
+class TestRole : public GameEntity {
+public:
     bool HandleMessage(const Telegram& telegram) override {
         if (throws) throw std::runtime_error("role failed");
         received.push_back(telegram);
@@ -53,12 +60,10 @@ protected:
     }
     std::shared_ptr<TestRole> Spawn() {
         auto role = std::make_shared<TestRole>();
-        role->SetWorld(&world);
-        role->SetBattleWorld(&world);
         world.RegisterEntity(role);
         return role;
     }
-    BattleWorld world;
+    EntityWorld world;
     MessageDispatcher& dispatcher = world.GetDispatcher();
     Names log;
     Observer own{"own", &log, {}, {}}, any{"any", &log, {}, {}}, zero{"zero", &log, {}, {}};
@@ -166,42 +171,6 @@ TEST_F(MessageDispatcherTest, RegistryKeepsOneEntryPerIdAndNeverReusesIds) {
     const auto goneId = gone->GetId();
     gone.reset();
     EXPECT_EQ(world.GetEntity(goneId), nullptr) << "the registry does not keep entities alive";
-}
-
-TEST_F(MessageDispatcherTest, EntitiesReachTheirWorldsSystemsAndDispatcher) {
-    TestRole loose;
-    EXPECT_EQ(loose.GetSystem<BattleWorld>(), nullptr) << "never spawned";
-    auto role = Spawn();
-    EXPECT_EQ(role->GetSystem<BattleWorld>(), nullptr) << "world not yet in a container";
-    SystemContainer container;
-    auto worldPtr = std::shared_ptr<BattleWorld>(&world, [](BattleWorld*) {});
-    container.Register<BattleWorld>(worldPtr);
-    EXPECT_EQ(role->GetSystem<BattleWorld>(), &world);
-
-    EntityEvents::Subscribe(*role, EventIds::Dodge, own.Handler());
-    EntityEvents::SubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
-    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, role->GetId()), 1u);
-    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge), 1u);
-    log.clear();
-    auto dodger = Spawn();
-    EntityEvents::Post(*role, EventIds::Dodge, dodger);
-    EXPECT_EQ(log, (Names{"own@" + std::to_string(role->GetId()), "any@" + std::to_string(role->GetId())}));
-    EXPECT_EQ(own.about, dodger) << "the entity the event is about reaches the handler";
-    // The port alone is enough: an entity that sees its world only as the port still posts there.
-    TestRole portOnly;
-    portOnly.SetBattleWorld(&world);
-    log.clear();
-    EntityEvents::Post(portOnly, EventIds::Dodge);
-    EXPECT_EQ(log, (Names{"any@" + std::to_string(portOnly.GetId())}));
-    EntityEvents::Unsubscribe(*role, EventIds::Dodge, own.Handler());
-    EntityEvents::UnsubscribeAnyEntity(*role, EventIds::Dodge, any.Handler());
-    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, role->GetId()) + dispatcher.HandlerCount(EventIds::Dodge), 0u);
-
-    test::LogCapture logs;
-    EntityEvents::Subscribe(loose, EventIds::Dodge, own.Handler());
-    EntityEvents::Post(loose, EventIds::Dodge);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "has no world"));
-    EXPECT_EQ(dispatcher.HandlerCount(EventIds::Dodge, loose.GetId()), 0u) << "nothing reaches another world";
 }
 
 }  // namespace

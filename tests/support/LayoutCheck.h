@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/DrawList.h"
@@ -340,14 +341,7 @@ private:
     static std::string Name(const engine::Node* node) { return node ? node->Path() : "<gone>"; }
     // A byte where a line may break: a space or a line break.
     static bool IsBreak(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-    static std::uint32_t Decoded(std::string_view s) {
-        if (s.empty()) return 0;
-        const auto c = static_cast<unsigned char>(s[0]);
-        const std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-        std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (std::size_t k = 1; k < len && k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
-        return cp;
-    }
+    static std::uint32_t Decoded(std::string_view s) { return s.empty() ? 0 : engine::Utf8::Decode(s, 0).codePoint; }
     static std::uint32_t FirstCodePoint(const std::string& s) { return Decoded(s); }
     static std::uint32_t LastCodePoint(const std::string& s) {
         std::size_t start = s.size();

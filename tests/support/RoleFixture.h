@@ -49,7 +49,7 @@
 #include "core/GameSystem.h"
 #include "core/MessageDispatcher.h"
 #include "core/SystemContainer.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "support/ConfigFixture.h"
 #include "support/LogCapture.h"
 #include "support/RecordingBattleSounds.h"

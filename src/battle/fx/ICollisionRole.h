@@ -3,7 +3,7 @@
 // std::shared_ptr<ICollisionRole>) to the launcher's contact handlers.
 #pragma once
 
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 
 namespace quillfen {
 

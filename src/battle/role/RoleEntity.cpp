@@ -31,11 +31,11 @@
 #include "config/GlobalCfg.h"
 #include "config/RoleCfg.h"
 #include "core/ConfigTables.h"
-#include "core/EntityEvents.h"
+#include "battle/role/EntityEvents.h"
 #include "core/EventIds.h"
 #include "core/FloatRounding.h"
 #include "core/PseudoRandomRegistry.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "core/VInt3.h"
 #include "engine/core/Log.h"
 

@@ -24,7 +24,7 @@
 #include "battle/role/DamageInfo.h"
 #include "battle/role/DamageResult.h"
 #include "battle/role/PropertyId.h"
-#include "core/BattleEntity.h"
+#include "battle/role/BattleEntity.h"
 #include "core/CallbackList.h"
 #include "core/StateMachine.h"
 #include "engine/math/Quaternion.h"

@@ -9,7 +9,7 @@
 #include "battle/states/DeathRoutine.h"
 #include "battle/states/IBattlefieldNodes.h"
 #include "battle/states/RoleStateSupport.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 
 namespace quillfen {
 

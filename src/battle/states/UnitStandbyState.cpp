@@ -3,7 +3,7 @@
 #include "battle/role/RoleEntity.h"
 #include "battle/states/IBattlefieldNodes.h"
 #include "battle/states/RoleStateSupport.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 
 namespace quillfen {
 

@@ -460,14 +460,9 @@ protected:
     static std::vector<char32_t> Characters(const std::string& text) {
         std::vector<char32_t> points;
         for (std::size_t i = 0; i < text.size();) {
-            const std::size_t n = std::max<std::size_t>(1, engine::Utf8::SequenceLength(text, i));
-            char32_t c = static_cast<unsigned char>(text[i]);
-            if (n > 1) c &= 0x7F >> n;
-            for (std::size_t k = 1; k < n && i + k < text.size(); ++k) {
-                c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            }
-            if (c > 0x20) points.push_back(c);
-            i += n;
+            const engine::Utf8::Decoded step = engine::Utf8::Decode(text, i);
+            if (step.codePoint > 0x20) points.push_back(step.codePoint);
+            i += step.length;
         }
         return points;
     }

@@ -7,7 +7,7 @@
 #include "battle/role/StateRoutine.h"
 #include "battle/states/DeathRoutine.h"
 #include "battle/states/UnitDeadState.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "support/StatesFixture.h"
 
 namespace quillfen::test {

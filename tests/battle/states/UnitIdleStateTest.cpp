@@ -12,7 +12,7 @@
 #include "battle/states/UnitFindPathState.h"
 #include "battle/states/UnitIdleState.h"
 #include "battle/states/UnitStandbyState.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "support/StatesFixture.h"
 
 namespace quillfen::test {

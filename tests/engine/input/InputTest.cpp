@@ -61,8 +61,14 @@ TEST_F(InputQueue, RefusesBadInputWithoutLosingTheRest) {
     Input::PushTouch(-4, TouchPhase::Began, {0, 0});
     Input::PushText("ok\xc0\xafyes\x01");  // an overlong encoding and a control character
     Input::PushText("\xff");
+    // A three-byte over-long form, a surrogate, a value past U+10FFFF, a sequence cut short: no byte of them is text.
+    Input::PushText(
+        "a\xe0\x80\xaf"
+        "b\xed\xa0\x80"
+        "c\xf4\x90\x80\x80"
+        "d\xe4\xbd");
     RunPhase(FramePhase::Input);
-    EXPECT_EQ(receiver.seen, (std::vector<std::string>{"frame", "text:okyes"}));
+    EXPECT_EQ(receiver.seen, (std::vector<std::string>{"frame", "text:okyes", "text:abcd"}));
     EXPECT_EQ(logs.Count(LogLevel::Warning), 2u);
 }
 

@@ -72,16 +72,10 @@ constexpr Language kLanguages[] = {{TextLanguage::cn, "ChineseSimplified"},
 std::vector<char32_t> CodePoints(std::string_view text) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = engine::Utf8::SequenceLength(text, i);
-        if (n == 0) {
-            ++i;
-            continue;
-        }
-        const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
-        char32_t c = n == 1 ? byte(0) : n == 2 ? byte(0) & 0x1F : n == 3 ? byte(0) & 0x0F : byte(0) & 0x07;
-        for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (byte(k) & 0x3F);
-        if (c >= 0x20 && c != 0x7F) points.push_back(c);
-        i += n;
+        const engine::Utf8::Decoded step = engine::Utf8::Decode(text, i);
+        const char32_t c = step.codePoint;
+        if (step.wellFormed && c >= 0x20 && c != 0x7F) points.push_back(c);
+        i += step.length;
     }
     return points;
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "engine/scene/Component.h"
 
 namespace quillfen::engine {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/fx/collision/ShapeHandleSync.h"
 #include "battle/fx/collision/VCollisionCylinderSector.h"
 #include "battle/fx/collision/VCollisionSphere.h"
 #include "core/IntMath.h"
@@ -39,17 +38,17 @@ void VCollisionBox::SetSize(VInt3 value) {
 }
 
 VInt3 VCollisionBox::WorldPos() {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     return worldPos_;
 }
 
 VInt3 VCollisionBox::WorldExtends() {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     return worldExtends_;
 }
 
 std::int32_t VCollisionBox::AvgCollisionRadius() {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     return W::Add(worldExtends_.x, worldExtends_.z) >> 1;
 }
 
@@ -78,8 +77,8 @@ void VCollisionBox::UpdateTransform(VInt3 position, VInt3 forward, std::int32_t 
 
 bool VCollisionBox::Intersects(VCollisionBox& other) {
     if (!enable || !other.enable) return false;
-    ShapeHandleSync::Sync(*this);
-    ShapeHandleSync::Sync(other);
+    SyncFromHandle();
+    other.SyncFromHandle();
 
     const std::int64_t reach = static_cast<std::int64_t>(W::Add(worldRadius_, other.worldRadius_));
     if (reach * reach < VInt3::Subtract(worldPos_, other.worldPos_).sqrMagnitudeLong()) return false;
@@ -136,8 +135,8 @@ bool VCollisionBox::Intersects(VCollisionBox& other) {
 
 bool VCollisionBox::Intersects(VCollisionSphere& other) {
     if (!enable || !other.enable) return false;
-    ShapeHandleSync::Sync(*this);
-    ShapeHandleSync::Sync(other);
+    SyncFromHandle();
+    other.SyncFromHandle();
     const VInt3 centre = other.RawWorldPos();
     const std::int32_t radius = other.RawWorldRadius();
     _tempRadius = static_cast<std::int64_t>(W::Add(worldRadius_, radius));
@@ -166,7 +165,7 @@ bool VCollisionBox::IntersectsOutline(VCollisionCylinderSector& other) {
 
 void VCollisionBox::GetBounds2D(VInt2& min, VInt2& size) {
     const std::int32_t r = worldRadius_;
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     min = VInt2(W::Sub(worldPos_.x, r), W::Sub(worldPos_.z, r));
     size = VInt2(W::Mul(r, 2), W::Mul(r, 2));
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "core/VInt2.h"
 #include "engine/math/Vector.h"
 

@@ -1,6 +1,5 @@
 #include "battle/fx/collision/VCollisionCylinderSector.h"
 
-#include "battle/fx/collision/ShapeHandleSync.h"
 #include "battle/fx/collision/VCollisionBox.h"
 #include "battle/fx/collision/VCollisionSphere.h"
 #include "core/IntMath.h"
@@ -55,7 +54,7 @@ void VCollisionCylinderSector::SetRotation(std::int32_t value) {
 }
 
 VInt3 VCollisionCylinderSector::WorldPos() {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     return worldPos_;
 }
 
@@ -86,8 +85,8 @@ bool VCollisionCylinderSector::Intersects(VCollisionBox& /*box*/) {
 
 bool VCollisionCylinderSector::Intersects(VCollisionSphere& sphere) {
     if (!enable || !sphere.enable) return false;
-    ShapeHandleSync::Sync(*this);
-    ShapeHandleSync::Sync(sphere);
+    SyncFromHandle();
+    sphere.SyncFromHandle();
     const VInt3 centre = sphere.RawWorldPos();
     const std::int32_t r = sphere.RawWorldRadius();
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "core/VInt2.h"
 
 namespace quillfen {

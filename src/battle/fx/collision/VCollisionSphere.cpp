@@ -1,6 +1,5 @@
 #include "battle/fx/collision/VCollisionSphere.h"
 
-#include "battle/fx/collision/ShapeHandleSync.h"
 #include "battle/fx/collision/VCollisionBox.h"
 #include "battle/fx/collision/VCollisionCylinderSector.h"
 #include "core/IntMath.h"
@@ -21,17 +20,17 @@ void VCollisionSphere::SetRadius(std::int32_t value) {
 }
 
 VInt3 VCollisionSphere::WorldPos() {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     return worldPos_;
 }
 
 std::int32_t VCollisionSphere::WorldRadius() {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     return worldRadius_;
 }
 
 std::int32_t VCollisionSphere::AvgCollisionRadius() {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     return worldRadius_;
 }
 
@@ -60,8 +59,8 @@ bool VCollisionSphere::Intersects(VCollisionBox& box) {
 
 bool VCollisionSphere::Intersects(VCollisionSphere& other) {
     if (!enable || !other.enable) return false;
-    ShapeHandleSync::Sync(*this);
-    ShapeHandleSync::Sync(other);
+    SyncFromHandle();
+    other.SyncFromHandle();
     const VInt3 d = VInt3::Subtract(worldPos_, other.worldPos_);
     const std::int64_t s = W::Add(worldRadius_, other.worldRadius_);
     return d.sqrMagnitude() <= static_cast<double>(W::Mul(s, s));
@@ -77,8 +76,8 @@ bool VCollisionSphere::IntersectsOutline(VCollisionBox& /*box*/) {
 
 bool VCollisionSphere::IntersectsOutline(VCollisionSphere& other) {
     if (!enable || !other.enable) return false;
-    ShapeHandleSync::Sync(*this);
-    ShapeHandleSync::Sync(other);
+    SyncFromHandle();
+    other.SyncFromHandle();
     const std::int64_t q = VInt3::Subtract(worldPos_, other.worldPos_).sqrMagnitudeLong2D();
     const std::int64_t rs = W::Add(worldRadius_, other.worldRadius_);
     const std::int64_t rd = W::Sub(worldRadius_, other.worldRadius_);
@@ -90,7 +89,7 @@ bool VCollisionSphere::IntersectsOutline(VCollisionCylinderSector& sector) {
 }
 
 void VCollisionSphere::GetBounds2D(VInt2& min, VInt2& size) {
-    ShapeHandleSync::Sync(*this);
+    SyncFromHandle();
     min = VInt2(W::Sub(worldPos_.x, localRadius_), W::Sub(worldPos_.z, localRadius_));
     size = VInt2(W::Mul(localRadius_, 2), W::Mul(localRadius_, 2));
 }

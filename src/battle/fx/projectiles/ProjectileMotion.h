@@ -14,7 +14,7 @@
 
 #include "battle/fx/ILogicTransform.h"
 #include "battle/fx/projectiles/MulticastCallback.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionShape.h"
 #include "engine/scene/Node.h"
 
 namespace quillfen {

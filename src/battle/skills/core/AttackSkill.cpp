@@ -12,7 +12,7 @@
 #include "battle/role/RoleProperties.h"
 #include "battle/role/TargetSelector.h"
 #include "battle/skills/core/SkillQueries.h"
-#include "core/EntityEvents.h"
+#include "battle/role/EntityEvents.h"
 #include "core/EventIds.h"
 #include "core/FloatRounding.h"
 

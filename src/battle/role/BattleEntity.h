@@ -33,16 +33,18 @@ public:
 
     // The battle system T of the world's container under T's own name; null
     // without a world, or when the world is not registered or has no T.
-    // (The world is only declared here; this compiles where BattleWorld is complete.)
-    template <NamedSystem T, class World = BattleWorld>
+    template <NamedSystem T>
     T* GetSystem() const {
-        const World* world = world_;
-        if (!world) return nullptr;
-        const ISystemContainer* context = world->GetContext();
+        const ISystemContainer* context = WorldContext();
         return context ? context->template Get<T>() : nullptr;
     }
 
 private:
+    // The container of the concrete world, or null without a world or before the
+    // world's registration. Defined in BattleEntity.cpp, so that every includer of
+    // a role does not take in the whole battle world's header.
+    const ISystemContainer* WorldContext() const;
+
     BattleWorld* world_ = nullptr;
     IBattleWorld* battleWorld_ = nullptr;
     Camp camp_ = Camp::None;

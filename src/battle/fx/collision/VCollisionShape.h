@@ -1,17 +1,16 @@
 // Base of the fixed-point collision shapes of battle hit tests (the box, the
-// sphere and the cylinder sector, which live with the projectiles and
-// effects). It holds the switch that takes a shape in or out of hit tests, the
+// sphere and the cylinder sector beside it). It holds the switch that takes a shape in or out of hit tests, the
 // flag that says its world placement is stale, and an optional logic transform
 // to follow; it routes a test between two shapes of any kinds to the right
 // kind-specific test.
 //
 // A shape is owned by its role or projectile, which places it with
 // UpdateTransform on every logic step.
-// (The concrete shapes and the logic transform are only declared here; the
-// templates below compile where they are complete. A concrete shape that
-// overrides the kind-specific tests adds `using VCollisionShape::Intersects;`
-// and `using VCollisionShape::IntersectsOutline;` so that the general tests
-// stay visible on it.)
+// (The general tests and the sync need the concrete shapes and the role's
+// logic transform whole, so they are defined in VCollisionShape.cpp, beside
+// the shapes. A concrete shape that overrides the kind-specific tests adds
+// `using VCollisionShape::Intersects;` and `using VCollisionShape::IntersectsOutline;`
+// so that the general tests stay visible on it.)
 #pragma once
 
 #include <cstdint>
@@ -57,25 +56,14 @@ public:
     // off, otherwise this shape's test for the other's kind (a shape of kind
     // None is tested as a sphere). A shape whose class does not match its kind
     // overlaps nothing.
-    template <class Box = VCollisionBox, class Sphere = VCollisionSphere, class Sector = VCollisionCylinderSector>
-    bool Intersects(VCollisionShape& other) {
-        return Dispatch<Box, Sphere, Sector>(other, [this](auto& concrete) { return this->Intersects(concrete); });
-    }
+    bool Intersects(VCollisionShape& other);
     // The outline test between two shapes of any kinds, routed the same way.
     // Nothing in the battle asks it.
-    template <class Box = VCollisionBox, class Sphere = VCollisionSphere, class Sector = VCollisionCylinderSector>
-    bool IntersectsOutline(VCollisionShape& other) {
-        return Dispatch<Box, Sphere, Sector>(other,
-                                             [this](auto& concrete) { return this->IntersectsOutline(concrete); });
-    }
+    bool IntersectsOutline(VCollisionShape& other);
 
-    // Brings the placement up to date from the handle when it is dirty and has one.
-    template <class Handle = LogicTransformLerp>
-    void SyncFromHandle() {
-        Handle* followed = handle_;
-        if (!dirty || !followed) return;
-        UpdateTransform(VInt3::FromVector3(followed->GetPosition()), VInt3::FromVector3(followed->GetForward()));
-    }
+    // Brings the placement up to date from the handle when it is dirty and has
+    // one; the shapes call it before every world-space read and overlap test.
+    void SyncFromHandle();
 
     // The logic transform to follow, or null; not owned, and cleared by the
     // owner before the transform goes away. No shape of the battle follows one.
@@ -90,24 +78,6 @@ protected:
     VCollisionShape() = default;
 
 private:
-    // Both switches on, then `test` on the other shape as its kind's class.
-    template <class Box, class Sphere, class Sector, class Test>
-    bool Dispatch(VCollisionShape& other, Test test) {
-        if (!enable || !other.enable) return false;
-        switch (other.GetShapeKind()) {
-            case ShapeKind::Box:
-                return Route(dynamic_cast<Box*>(&other), test);
-            case ShapeKind::CylinderSector:
-                return Route(dynamic_cast<Sector*>(&other), test);
-            default:
-                return Route(dynamic_cast<Sphere*>(&other), test);
-        }
-    }
-    template <class Concrete, class Test>
-    static bool Route(Concrete* other, Test& test) {
-        return other ? test(*other) : false;
-    }
-
     LogicTransformLerp* handle_ = nullptr;
 };
 

@@ -3,35 +3,74 @@
 #include <string>
 #include <vector>
 
-#include "BattleStandIns.h"
-#include "core/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionBox.h"
+#include "battle/fx/collision/VCollisionCylinderSector.h"
+#include "battle/fx/collision/VCollisionShape.h"
+#include "battle/fx/collision/VCollisionSphere.h"
+#include "battle/role/BattleRuntime.h"
+#include "battle/role/LogicTransformLerp.h"
+#include "core/SystemContainer.h"
 
 namespace quillfen {
 namespace {
 
-// A sphere that reports no kind: still tested as a sphere.
-class KindlessSphere : public VCollisionSphere {
+// A shape of the battle whose kind-specific tests record which one ran on it, as
+// "<self>-<other>" ("<self>-<other> outline" for the outline tests), and whose
+// placement records what it was given, so the base's routing and sync are seen alone.
+template <class Shape>
+class Recording : public Shape {
 public:
+    using VCollisionShape::Intersects;
+    using VCollisionShape::IntersectsOutline;
+    explicit Recording(std::string self) : self_(std::move(self)) {}
+    bool Intersects(VCollisionBox& /*other*/) override { return Record("box"); }
+    bool Intersects(VCollisionSphere& /*other*/) override { return Record("sphere"); }
+    bool Intersects(VCollisionCylinderSector& /*other*/) override { return Record("sector"); }
+    bool IntersectsOutline(VCollisionBox& /*other*/) override { return Record("box outline"); }
+    bool IntersectsOutline(VCollisionSphere& /*other*/) override { return Record("sphere outline"); }
+    bool IntersectsOutline(VCollisionCylinderSector& /*other*/) override { return Record("sector outline"); }
+    void UpdateTransform(VInt3 p, VInt3 f) override {
+        position = p;
+        facing = f;
+        this->dirty = false;
+    }
+    VInt3 position{};
+    VInt3 facing{};
+    std::vector<std::string>* log = nullptr;
+
+private:
+    bool Record(const std::string& other) {
+        if (log) log->push_back(self_ + "-" + other);
+        return true;
+    }
+    std::string self_;
+};
+
+// A sphere that reports no kind: still tested as a sphere.
+class KindlessSphere : public Recording<VCollisionSphere> {
+public:
+    KindlessSphere() : Recording("sphere") {}
     ShapeKind GetShapeKind() const override { return ShapeKind::None; }
 };
 // A shape that claims a kind its class does not have.
-class MislabelledSphere : public VCollisionSphere {
+class MislabelledSphere : public Recording<VCollisionSphere> {
 public:
+    MislabelledSphere() : Recording("sphere") {}
     ShapeKind GetShapeKind() const override { return ShapeKind::Box; }
 };
 
 class CollisionShapeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (StandInShape* s : std::initializer_list<StandInShape*>{&box, &sphere, &sector, &kindless, &mislabelled}) {
-            s->log = &log;
+        for (VCollisionShape* s :
+             std::initializer_list<VCollisionShape*>{&box, &sphere, &sector, &kindless, &mislabelled})
             s->enable = true;
-        }
+        box.log = sphere.log = sector.log = kindless.log = mislabelled.log = &log;
     }
     std::vector<std::string> log;
-    VCollisionBox box;
-    VCollisionSphere sphere;
-    VCollisionCylinderSector sector;
+    Recording<VCollisionBox> box{"box"};
+    Recording<VCollisionSphere> sphere{"sphere"};
+    Recording<VCollisionCylinderSector> sector{"sector"};
     KindlessSphere kindless;
     MislabelledSphere mislabelled;
 };
@@ -62,7 +101,7 @@ TEST_F(CollisionShapeTest, GeneralTestRunsTheReceiversTestForTheOthersKind) {
 }
 
 TEST_F(CollisionShapeTest, ASwitchedOffShapeOverlapsNothingOnEitherSide) {
-    VCollisionBox fresh;
+    Recording<VCollisionBox> fresh{"fresh"};
     EXPECT_FALSE(fresh.enable) << "a new shape starts switched off";
     EXPECT_TRUE(fresh.dirty);
     fresh.log = &log;
@@ -77,18 +116,23 @@ TEST_F(CollisionShapeTest, SyncFromHandleFollowsTheHandleOnlyWhenDirty) {
     box.SyncFromHandle();
     EXPECT_TRUE(box.dirty) << "no handle: nothing changes";
 
-    LogicTransformLerp transform;
-    transform.position = {1.5f, 0.0f, -2.0f};
-    transform.forward = {1.0f, 0.0f, 0.0f};
+    // A battle with no systems, for the logic transform's clock.
+    SystemContainer systems;
+    BattleRuntime::Binding running{systems};
+    engine::Node::Ptr node = engine::Node::Create("View");
+    LogicTransformLerp transform{node->Handle()};
+    transform.SetPosition({1.5f, 0.0f, -2.0f});
+    transform.SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));  // facing +x
     box.SetHandle(&transform);
     box.SyncFromHandle();
     EXPECT_FALSE(box.dirty);
     EXPECT_EQ(box.position, VInt3(1500, 0, -2000));
     EXPECT_EQ(box.facing, VInt3::right);
 
-    transform.position = {9.0f, 9.0f, 9.0f};
+    transform.SetPosition({9.0f, 9.0f, 9.0f});
     box.SyncFromHandle();
     EXPECT_EQ(box.position, VInt3(1500, 0, -2000)) << "clean: the handle is not read again";
+    box.SetHandle(nullptr);
 }
 
 }  // namespace
