@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,18 +33,25 @@ std::string Errno(const std::string& what) {
 const std::filesystem::file_time_type kProcessStart =
     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
 
-// The writer's process id of "<stem>.<pid>.tmp", or none for any other name.
-std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix) {
+// A temporary's name "<target>.<pid>.tmp" taken apart: the name of the file it was written for and its
+// writer's process id, the id as TempPathFor writes it (digits with no leading zero); none for any other name.
+struct TemporaryName {
+    std::string_view target;
+    pid_t writer = 0;
+};
+
+std::optional<TemporaryName> TemporaryOf(std::string_view name) {
     constexpr std::string_view kTmp = ".tmp";
-    if (!name.starts_with(prefix) || !name.ends_with(kTmp)) return std::nullopt;
+    if (!name.ends_with(kTmp)) return std::nullopt;
     name.remove_suffix(kTmp.size());
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 >= name.size() || dot < prefix.size()) return std::nullopt;
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
     const std::string_view digits = name.substr(dot + 1);
-    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    const long pid = std::stol(std::string(digits));
-    if (pid <= 0) return std::nullopt;
-    return static_cast<pid_t>(pid);
+    if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return TemporaryName{name.substr(0, dot), static_cast<pid_t>(std::stol(std::string(digits)))};
 }
 
 bool Runs(pid_t pid) {
@@ -151,31 +159,42 @@ std::string AtomicFile::WhyChanged(const std::filesystem::path& path, const Iden
                          : now->target.string() + " is a file the game did not make";
 }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data, std::string* error,
-                       int* errorNumber, Identity* writtenAs) {
-    if (errorNumber) *errorNumber = 0;
-    // The system's error of the step that failed, for callers that tell the player why.
-    const auto failed = [errorNumber](int number) {
-        if (errorNumber) *errorNumber = number;
-    };
+namespace {
+
+// A temporary made for a write: where the write lands, and the open temporary beside it.
+struct OpenedTemporary {
+    std::filesystem::path target;
+    std::filesystem::path parent;
+    std::filesystem::path temp;
+    int fd = -1;
+};
+
+// The steps of a write before its data: follows the links of `path`, makes its folders (never those of a
+// link's target), frees the temporary's name and makes the temporary anew, with the mode of the file it
+// replaces. `failed` gets the system's error of the step that failed.
+std::optional<OpenedTemporary> OpenTemporary(const std::filesystem::path& path, std::string* error,
+                                             const std::function<void(int)>& failed) {
     std::error_code ec;
     const std::optional<std::filesystem::path> target = WriteTarget(path, error);
-    if (!target) return false;
-    const std::filesystem::path parent = target->parent_path();
+    if (!target) return std::nullopt;
+    OpenedTemporary opened{*target, target->parent_path(), AtomicFile::TempPathFor(*target)};
+    const std::filesystem::path& parent = opened.parent;
     if (!parent.empty()) {
         if (*target == path) {
             std::filesystem::create_directories(parent, ec);
             if (ec) {
                 failed(ec.value());
-                const std::string why = WhyUnreachable(parent, ec);
-                return Fail(error, why.empty() ? "cannot create folder " + parent.string() + ": " + ec.message() : why);
+                const std::string why = AtomicFile::WhyUnreachable(parent, ec);
+                Fail(error, why.empty() ? "cannot create folder " + parent.string() + ": " + ec.message() : why);
+                return std::nullopt;
             }
         } else if (!std::filesystem::is_directory(parent, ec)) {
-            return Fail(error, "cannot write " + path.string() + ": it is a link to " + target->string() +
-                                   ", whose folder is not there");
+            Fail(error, "cannot write " + path.string() + ": it is a link to " + target->string() +
+                            ", whose folder is not there");
+            return std::nullopt;
         }
     }
-    const std::filesystem::path temp = TempPathFor(*target);
+    const std::filesystem::path& temp = opened.temp;
     // The temporary is a new file every time. Whatever stands at its name (a killed write's leftover, or a
     // link, symbolic or hard, that someone put there) loses only its name here; opened as it was, the write
     // would land in the file it leads to. O_EXCL refuses a name taken again in between.
@@ -187,14 +206,51 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         if (::lstat(temp.c_str(), &there) == 0 || errno != ENOENT) {
             errno = removeError;
             failed(errno);
-            return Fail(error, Errno("cannot remove the leftover " + temp.string()));
+            Fail(error, Errno("cannot remove the leftover " + temp.string()));
+            return std::nullopt;
         }
     }
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
+    // The file replaced keeps its permission bits (a save the player made private stays so). The temporary
+    // starts private and is given them once it is made, so it is never wider than either.
+    struct stat replaced {};
+    const bool replacing = ::lstat(target->c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    opened.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, replacing ? 0600 : 0644);
+    if (opened.fd < 0) {
         failed(errno);
-        return Fail(error, Errno("cannot open " + temp.string()));
+        Fail(error, Errno("cannot open " + temp.string()));
+        return std::nullopt;
     }
+    // Where the file system keeps no modes of its own the temporary stays private: narrower, never wider.
+    if (replacing) (void)::fchmod(opened.fd, replaced.st_mode & 0777);
+    return opened;
+}
+
+}  // namespace
+
+bool AtomicFile::CanWrite(const std::filesystem::path& path, std::string* error, int* errorNumber) {
+    if (errorNumber) *errorNumber = 0;
+    const std::optional<OpenedTemporary> opened = OpenTemporary(path, error, [errorNumber](int number) {
+        if (errorNumber) *errorNumber = number;
+    });
+    if (!opened) return false;
+    ::close(opened->fd);
+    ::unlink(opened->temp.c_str());
+    return true;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data, std::string* error,
+                       int* errorNumber, Identity* writtenAs) {
+    if (errorNumber) *errorNumber = 0;
+    // The system's error of the step that failed, for callers that tell the player why.
+    const auto failed = [errorNumber](int number) {
+        if (errorNumber) *errorNumber = number;
+    };
+    const std::optional<OpenedTemporary> opened = OpenTemporary(path, error, failed);
+    if (!opened) return false;
+    const std::filesystem::path& target = opened->target;
+    const std::filesystem::path& parent = opened->parent;
+    const std::filesystem::path& temp = opened->temp;
+    const int fd = opened->fd;
     auto abandon = [&](const std::string& what) {
         failed(errno);
         ::close(fd);
@@ -226,9 +282,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         ::unlink(temp.c_str());
         return Fail(error, Errno("cannot close " + temp.string()));
     }
-    if (::rename(temp.c_str(), target->c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         failed(errno);
-        const std::string why = Errno("cannot replace " + target->string());
+        const std::string why = Errno("cannot replace " + target.string());
         ::unlink(temp.c_str());
         return Fail(error, why);
     }
@@ -239,8 +295,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         ::close(dir);
     }
     if (writtenAs) {
-        *writtenAs = Identity{Named(*target), true, static_cast<std::uint64_t>(info.st_dev),
-                            static_cast<std::uint64_t>(info.st_ino)};
+        *writtenAs = Identity{Named(target), true, static_cast<std::uint64_t>(info.st_dev),
+                              static_cast<std::uint64_t>(info.st_ino)};
     }
     return true;
 }
@@ -320,23 +376,31 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     return std::nullopt;
 }
 
-int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view prefix) {
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view name) {
+    return RemoveStaleTemporaries(folder, [name](std::string_view target) { return target == name; });
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                       const std::function<bool(std::string_view name)>& isWritten) {
     int removed = 0;
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const std::optional<pid_t> writer = WriterOf(name, prefix);
-        if (!writer) continue;
-        std::error_code fileEc;
-        if (!it->is_regular_file(fileEc) || fileEc) continue;
-        if (*writer == ::getpid()) {
-            const auto written = it->last_write_time(fileEc);
+        const std::optional<TemporaryName> temporary = TemporaryOf(name);
+        if (!temporary || !isWritten(temporary->target)) continue;
+        // The game's temporary is a regular file of one name (a write refuses any other): a link or a folder
+        // at such a name is someone else's.
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) continue;
+        if (temporary->writer == ::getpid()) {
+            std::error_code fileEc;
+            const auto written = std::filesystem::last_write_time(it->path(), fileEc);
             if (fileEc || written >= kProcessStart) continue;
-        } else if (Runs(*writer)) {
+        } else if (Runs(temporary->writer)) {
             continue;
         }
-        if (std::filesystem::remove(it->path(), fileEc)) ++removed;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     return removed;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,18 @@ public:
     // `writtenAs` (when given) gets the identity of the file written, on success.
     // The temporary is made new for each write: whatever stands at its name is removed first (a link there
     // loses only its name), and a temporary with another name besides is never written into.
+    // A write that replaces a regular file gives the new file that file's
+    // permission bits (a save the player made 0600 stays 0600; set-id bits are
+    // not carried); a new file takes 0644 less the umask.
     static bool Write(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
                       int* errorNumber = nullptr, Identity* writtenAs = nullptr);
+
+    // Whether a write of `path` could make its temporary now: the steps a write
+    // takes before its data (the link followed, the folder there, the
+    // temporary's name freed, the temporary made), undone at once. `error` and
+    // `errorNumber` as for Write. For a caller that must learn before long work
+    // (a download) that its write cannot land.
+    static bool CanWrite(const std::filesystem::path& path, std::string* error = nullptr, int* errorNumber = nullptr);
 
     // The identity to keep for `path` before the game first writes it: what it leads to now, or, when its
     // links cannot be followed, nothing there (a file that comes later is then not the game's).
@@ -85,13 +96,20 @@ public:
     // name is taken). Returns the new path, or nothing when the rename failed.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
 
-    // Removes the temporaries ("<name>.<pid>.tmp", name starting with `prefix`)
-    // that earlier writers left in `folder` when they died mid-write: those of
-    // processes that no longer run, and this process's own from before it
-    // started (a process id comes back after a restart). A temporary of a
-    // process that still runs is left alone: it may be writing it now. Returns
-    // how many went.
-    static int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view prefix);
+    // Removes the temporaries that earlier writes of `folder / name` left in
+    // `folder` when their writers died mid-write: exactly "<name>.<pid>.tmp"
+    // (the process id as TempPathFor writes it), a regular file with no other
+    // name, of a process that no longer runs, or this process's own from before
+    // it started (a process id comes back after a restart). A temporary of a
+    // process that still runs is left alone: it may be writing it now. Nothing
+    // else is touched, whatever its name starts with ("<name>.bak.1.tmp",
+    // "<name>-old.1.tmp" are someone else's), and nothing outside `folder`.
+    // Returns how many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view name);
+    // The same for the writes of every name in `folder` that `isWritten` takes
+    // (the saves: one file per record type, not all known in advance).
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                      const std::function<bool(std::string_view name)>& isWritten);
 };
 
 }  // namespace quillfen::engine

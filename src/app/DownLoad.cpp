@@ -89,20 +89,25 @@ bool IsEarlierPartialFile(const std::string& entry, const std::string& name) {
                        [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-// Removes what killed downloads to `path` left: the temporaries of writers
-// that are gone (as the saves' start does), and the partial files the
-// earlier downloader made. Returns how many went.
+// Removes what killed downloads to `path` left in its folder, the one its
+// caller named: the temporaries of writers that are gone (as the saves' start
+// does) of that very name, and of the file a link there leads to when that file
+// lies in the same folder; and the partial files the earlier downloader made.
+// A folder a link leads out to is never swept. Returns how many went.
 int RemoveLeftovers(const std::filesystem::path& path) {
     std::error_code ec;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    int removed = 0;
+    const std::string name = path.filename().string();
+    int removed = engine::AtomicFile::RemoveStaleTemporaries(folder, name);
     // The temporary of a write lies beside the file it replaces: the link's target, for a link.
     if (const std::optional<engine::AtomicFile::Identity> target = engine::AtomicFile::IdentityOf(path)) {
         const std::filesystem::path targetFolder =
             target->target.has_parent_path() ? target->target.parent_path() : std::filesystem::path(".");
-        removed += engine::AtomicFile::RemoveStaleTemporaries(targetFolder, target->target.filename().string());
+        const std::string targetName = target->target.filename().string();
+        if (targetName != name && std::filesystem::equivalent(targetFolder, folder, ec) && !ec) {
+            removed += engine::AtomicFile::RemoveStaleTemporaries(folder, targetName);
+        }
     }
-    const std::string name = path.filename().string();
     for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         std::error_code fileEc;
@@ -168,6 +173,15 @@ std::string DownLoad::WhyNotATarget(const std::filesystem::path& path) {
     return {};
 }
 
+std::string DownLoad::WhyNotATarget(const std::filesystem::path& folder, const std::filesystem::path& name) {
+    if (name.empty()) return "no file name was given";
+    // Joined to the folder, a rooted name ("/etc/x", or a drive's root elsewhere) replaces the folder.
+    if (name.has_root_path() || name.is_absolute()) {
+        return "the name " + name.string() + " is rooted, so it would leave the folder " + folder.string();
+    }
+    return WhyNotATarget(folder / name);
+}
+
 std::shared_ptr<DownloadRequest> DownLoad::MakeRequest(const std::string& url) const {
     auto request = std::make_shared<DownloadRequest>();
     request->url = url;
@@ -176,16 +190,26 @@ std::shared_ptr<DownloadRequest> DownLoad::MakeRequest(const std::string& url) c
 }
 
 void DownLoad::DownloadFile(const std::string& url, Callback onDone) {
-    engine::StartRoutine(*this, Run(MakeRequest(url), std::move(onDone), timeoutSeconds_));
+    engine::StartRoutine(*this, Run(MakeRequest(url), std::move(onDone), timeoutSeconds_, {}));
 }
 
 void DownLoad::DownloadFile(const std::string& url, const std::filesystem::path& path, Callback onDone) {
     auto request = MakeRequest(url);
     request->path = path;
-    engine::StartRoutine(*this, Run(std::move(request), std::move(onDone), timeoutSeconds_));
+    std::string refused = WhyNotATarget(path);
+    engine::StartRoutine(*this, Run(std::move(request), std::move(onDone), timeoutSeconds_, std::move(refused)));
 }
 
-engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback onDone, long timeoutSeconds) {
+void DownLoad::DownloadFile(const std::string& url, const std::filesystem::path& folder,
+                            const std::filesystem::path& name, Callback onDone) {
+    auto request = MakeRequest(url);
+    request->path = folder / name;
+    std::string refused = WhyNotATarget(folder, name);
+    engine::StartRoutine(*this, Run(std::move(request), std::move(onDone), timeoutSeconds_, std::move(refused)));
+}
+
+engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback onDone, long timeoutSeconds,
+                              std::string refused) {
     EnsureCurl();
     Transfer transfer;
     if (!transfer.easy || !transfer.multi) {
@@ -198,15 +222,19 @@ engine::Routine DownLoad::Run(std::shared_ptr<DownloadRequest> request, Callback
     Sink sink;
     sink.maxBytes = request->maxBytes;
     if (request->path) {
-        if (const std::string why = WhyNotATarget(*request->path); !why.empty()) {
-            engine::Log::Warning(kChannel, "a download was refused: " + why);
-            Fail(*request, DownloadRequest::Result::DataProcessingError, why);
+        if (refused.empty()) {
+            if (const int removed = RemoveLeftovers(*request->path); removed > 0) {
+                engine::Log::Info(kChannel, "removed " + std::to_string(removed) +
+                                                " leftover(s) of earlier downloads to " + request->path->string());
+            }
+            // Whether the file can be written is known now, not only once the whole body came.
+            if (std::string why; !engine::AtomicFile::CanWrite(*request->path, &why)) refused = std::move(why);
+        }
+        if (!refused.empty()) {
+            engine::Log::Warning(kChannel, "a download was refused: " + refused);
+            Fail(*request, DownloadRequest::Result::DataProcessingError, std::move(refused));
             if (onDone) onDone(request);
             co_return;
-        }
-        if (const int removed = RemoveLeftovers(*request->path); removed > 0) {
-            engine::Log::Info(kChannel, "removed " + std::to_string(removed) + " leftover(s) of earlier downloads to " +
-                                            request->path->string());
         }
         sink.body = &fileBody;
     } else {

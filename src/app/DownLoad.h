@@ -19,14 +19,20 @@
 // The file form writes the body to the path its caller gives, never to a name
 // from the URL or the answer. The path is checked before anything is sent: it
 // must name a file (not a folder or a device) in a folder that exists, with no
-// ".." on the way, so a name built from outside text cannot climb out of the
-// folder its caller meant. The body is held (within the bound) until a
-// successful answer (status 200 to 299) and then written the way the saves
-// are (engine::AtomicFile::Write): through a temporary made afresh beside the
-// target and renamed over it, with the mode the user's umask gives, and
-// through a symbolic link at the path to the file it leads to. A failed answer
-// leaves the file as it was. Leftovers of earlier downloads to the same path
-// (temporaries of writers that are gone) are removed when a download starts.
+// ".." on the way. A caller whose file name comes from outside text gives the
+// folder and the name apart: a rooted or absolute name, which joined to the
+// folder would replace it, is refused too, so such a name cannot leave the
+// folder its caller meant. Before anything is sent the temporary is made beside
+// the target and removed again, so a file the game cannot write is refused at
+// once, not after the whole body came. The body is held (within the bound)
+// until a successful answer (status 200 to 299) and then written the way the
+// saves are (engine::AtomicFile::Write): through a temporary made afresh beside
+// the target and renamed over it, a new file with the mode the user's umask
+// gives and a replaced one with the mode it had, and through a symbolic link at
+// the path to the file it leads to. A failed answer leaves the file as it was.
+// Leftovers of earlier downloads to the same path (temporaries of that name of
+// writers that are gone, in the path's own folder) are removed when a download
+// starts.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +92,10 @@ public:
 
     void DownloadFile(const std::string& url, Callback onDone);
     void DownloadFile(const std::string& url, const std::filesystem::path& path, Callback onDone);
+    // The file form for a name from outside text: written to `folder / name` only when the name stays in
+    // `folder` (see WhyNotATarget).
+    void DownloadFile(const std::string& url, const std::filesystem::path& folder, const std::filesystem::path& name,
+                      Callback onDone);
 
     // The time-out of later downloads (a setting; the game keeps 60 s).
     void SetTimeoutSeconds(long seconds) { timeoutSeconds_ = seconds; }
@@ -94,9 +104,14 @@ public:
 
     // Why the file form refuses to write `path`, or empty when it may.
     static std::string WhyNotATarget(const std::filesystem::path& path);
+    // Why the file form refuses to write `name` in `folder`, or empty when it may: a rooted or absolute
+    // name, then whatever the path form refuses of `folder / name`.
+    static std::string WhyNotATarget(const std::filesystem::path& folder, const std::filesystem::path& name);
 
 private:
-    engine::Routine Run(std::shared_ptr<DownloadRequest> request, Callback onDone, long timeoutSeconds);
+    // `refused`: why the file form's target was refused when the call was made, or empty.
+    engine::Routine Run(std::shared_ptr<DownloadRequest> request, Callback onDone, long timeoutSeconds,
+                        std::string refused);
     std::shared_ptr<DownloadRequest> MakeRequest(const std::string& url) const;
 
     long timeoutSeconds_ = kTimeoutSeconds;

@@ -108,6 +108,8 @@ void CloudSaveService::SignIn() {
 bool CloudSaveService::Begin(CloudOperation operation, std::string_view name, CloudSaveCallback& callback,
                              std::string_view what) {
     const bool signedIn = platform_ && platform_->IsSignedIn();
+    // A refusal below is no earlier write's obstacle.
+    writeObstacle_.reset();
     if (signedIn && operation_ == CloudOperation::none) {
         callback_ = std::move(callback);
         operation_ = operation;
@@ -205,6 +207,7 @@ void CloudSaveService::Opened(SavedGameStatus status, const std::string& fileNam
                 } else {
                     engine::Log::Error(Channel,
                                        "********** OnSavedGameWritten: Error :" + std::string(SavedGameStatusName(s)));
+                    writeObstacle_ = platform_->LastCommitObstacle();
                     Finish(false);
                 }
             };

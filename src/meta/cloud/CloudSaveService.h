@@ -78,6 +78,9 @@ public:
     void Load(std::string_view name, CloudSaveCallback callback);
     void Delete(std::string_view name, CloudSaveCallback callback);
     void CancelOperation();
+    // What stood in the way of the last write to the cloud when it failed for something at the saved game's
+    // name (SavedGameObstacle: no retry helps until it is gone); none after any other outcome.
+    const std::optional<SavedGameObstacle>& WriteObstacle() const { return writeObstacle_; }
     static std::optional<CloudData> ParseCloudData(const std::string& bytes);
 
     bool IsAutoBackupOn() const override;
@@ -127,6 +130,7 @@ private:
     std::string pendingName_;
     CloudWrite pendingWrite_ = CloudWrite::automatic;
     std::uint64_t requestTag_ = 0;  // raised by every request and by a cancel
+    std::optional<SavedGameObstacle> writeObstacle_;
     // Platform answers hold this weakly, so an answer after the service is gone does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

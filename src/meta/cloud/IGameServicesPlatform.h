@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,16 @@
 namespace quillfen {
 
 enum class SavedGameStatus { Success, BadInputError, InternalError, TimeoutError, AuthenticationError };
+
+// What stands at a saved game's name in place of its file (a link, a folder, something that is no file), so
+// that no commit can land there, however often it is tried, until it is gone.
+struct SavedGameObstacle {
+    enum class Kind { Link, Folder, NotAFile };
+    Kind kind = Kind::Link;
+    // Where it stands, as the player finds it.
+    std::string path;
+    bool operator==(const SavedGameObstacle&) const = default;
+};
 
 class IGameServicesPlatform {
 public:
@@ -47,6 +58,9 @@ public:
                                           const std::string& description, WriteCallback done) {
         CommitSavedGame(name, bytes, playedSeconds, description, std::move(done));
     }
+    // What stood in the way of the last commit when it failed for something at the saved game's name (see
+    // SavedGameObstacle); none after a success or any other failure, and on a platform that cannot tell.
+    virtual std::optional<SavedGameObstacle> LastCommitObstacle() const { return std::nullopt; }
     virtual void DeleteSavedGame(const std::string& name) = 0;
     // Shows the leaderboard's screen; false when the platform has none to show.
     virtual bool ShowLeaderboard(const std::string& leaderboardId) = 0;

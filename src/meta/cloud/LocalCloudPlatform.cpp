@@ -64,16 +64,34 @@ std::string LocalCloudPlatform::WhyNotTheGames(const std::filesystem::path& path
                         : path.string() + " is a file the game did not make";
 }
 
-bool LocalCloudPlatform::WriteChecked(const std::filesystem::path& path, const std::string& bytes, bool confirmed) {
+std::optional<SavedGameObstacle> LocalCloudPlatform::ObstacleAt(const std::filesystem::path& path, bool refused) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return SavedGameObstacle{SavedGameObstacle::Kind::Folder, path.string()};
+    // A link found at start that still leads where it did is the game's: a failed write through it is no link's.
+    if (S_ISLNK(info.st_mode)) {
+        if (!refused) return std::nullopt;
+        return SavedGameObstacle{SavedGameObstacle::Kind::Link, path.string()};
+    }
+    if (!S_ISREG(info.st_mode)) return SavedGameObstacle{SavedGameObstacle::Kind::NotAFile, path.string()};
+    // A file with another name besides is a hard link: never the game's to replace.
+    if (info.st_nlink > 1) return SavedGameObstacle{SavedGameObstacle::Kind::Link, path.string()};
+    return std::nullopt;
+}
+
+bool LocalCloudPlatform::WriteChecked(const std::filesystem::path& path, const std::string& bytes, bool confirmed,
+                                      std::optional<SavedGameObstacle>* obstacle) {
     // A name not seen yet had nothing there at start: the game makes the file where it stands.
     Known& known =
         known_.try_emplace(path, Known{engine::AtomicFile::Identity{path.lexically_normal()}, {}}).first->second;
     std::string error = WhyNotTheGames(path, known, confirmed);
-    if (error.empty() && engine::AtomicFile::Write(path, bytes, &error, nullptr, &known.identity)) {
+    const bool refused = !error.empty();
+    if (!refused && engine::AtomicFile::Write(path, bytes, &error, nullptr, &known.identity)) {
         known.digest = DigestOf(bytes);
         return true;
     }
     engine::Log::Error(Channel, "the local cloud does not write " + path.string() + ": " + error);
+    if (obstacle) *obstacle = ObstacleAt(path, refused);
     return false;
 }
 
@@ -191,12 +209,14 @@ void LocalCloudPlatform::CommitConfirmedSavedGame(const std::string& name, const
 void LocalCloudPlatform::Commit(const std::string& name, const std::string& bytes, bool confirmed, WriteCallback done) {
     Later([this, name, bytes, confirmed, done = std::move(done)] {
         SavedGameStatus status = SavedGameStatus::Success;
+        lastObstacle_.reset();
         if (!signedIn_ || !IsSafeName(name) || bytes.size() > MaxSavedGameBytes) {
             status = SavedGameStatus::BadInputError;
         } else if (RefusedWrite("the saved game " + name)) {
             status = SavedGameStatus::InternalError;
         } else {
-            if (!WriteChecked(folder_ / name, bytes, confirmed)) status = SavedGameStatus::InternalError;
+            if (!WriteChecked(folder_ / name, bytes, confirmed, &lastObstacle_))
+                status = SavedGameStatus::InternalError;
         }
         if (done) done(status);
     });

@@ -16,7 +16,8 @@
 // file had. A commit the player confirmed replaces any regular file with no
 // other name at that name. A link put there (symbolic, or a file with another
 // name besides) is refused either way; a link found at start stays the game's
-// while it leads where it did.
+// while it leads where it did. A commit refused for what stands at its name (a
+// link, a folder, something that is no file) says so (LastCommitObstacle).
 // Every answer is queued and delivered by Pump, which the app calls once per
 // frame, so callers see the platform's later answers as they would for real.
 // Owned by the cloud save service; tests make their own.
@@ -67,6 +68,7 @@ public:
                          const std::string& description, WriteCallback done) override;
     void CommitConfirmedSavedGame(const std::string& name, const std::string& bytes, std::int64_t playedSeconds,
                                   const std::string& description, WriteCallback done) override;
+    std::optional<SavedGameObstacle> LastCommitObstacle() const override { return lastObstacle_; }
     void DeleteSavedGame(const std::string& name) override;
     bool ShowLeaderboard(const std::string& leaderboardId) override;
     void ReportScore(const std::string& leaderboardId, std::int64_t score) override;
@@ -94,8 +96,13 @@ private:
     // Why the file at `path` is not the game's to replace (see the class comment), or empty when it is or
     // nothing is there; `confirmed`: the player asked for this write.
     static std::string WhyNotTheGames(const std::filesystem::path& path, const Known& known, bool confirmed);
-    // The checked write of `path` (see the class comment); a refusal or a failure is logged.
-    bool WriteChecked(const std::filesystem::path& path, const std::string& bytes, bool confirmed = false);
+    // The checked write of `path` (see the class comment); a refusal or a failure is logged. `obstacle` (when
+    // given) gets what stands at `path` in the way of every write, when that is why it failed.
+    bool WriteChecked(const std::filesystem::path& path, const std::string& bytes, bool confirmed = false,
+                      std::optional<SavedGameObstacle>* obstacle = nullptr);
+    // What stands at `path` that no write gets past, after a write there failed; `refused`: the write was
+    // refused as not the game's file (a link there is in the way only then).
+    static std::optional<SavedGameObstacle> ObstacleAt(const std::filesystem::path& path, bool refused);
     void Commit(const std::string& name, const std::string& bytes, bool confirmed, WriteCallback done);
     // Keeps what `path` leads to now, as the game's own file (one it found at start, or moved into place).
     void Remember(const std::filesystem::path& path);
@@ -109,6 +116,7 @@ private:
     bool signInAllowed_ = true;
     bool signedIn_ = false;
     std::deque<std::function<void()>> queue_;
+    std::optional<SavedGameObstacle> lastObstacle_;
     // What each name of the folder led to when the game found, wrote or moved it.
     std::map<std::filesystem::path, Known> known_;
 };

@@ -1,7 +1,9 @@
 #include "meta/save/SaveFileManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -9,6 +11,17 @@
 #include "engine/device/Device.h"
 
 namespace quillfen {
+namespace {
+
+// A name PathOf gives: "quillfen." and a type's class name in lower case (letters, digits, underscores).
+bool IsSaveFileName(std::string_view name) {
+    constexpr std::string_view kPrefix = "quillfen.";
+    if (!name.starts_with(kPrefix) || name.size() == kPrefix.size()) return false;
+    return std::all_of(name.begin() + kPrefix.size(), name.end(),
+                       [](unsigned char c) { return std::islower(c) != 0 || std::isdigit(c) != 0 || c == '_'; });
+}
+
+}  // namespace
 
 SaveFileManager::SaveFileManager(SaveFileCodec codec) : codec_(std::move(codec)) {}
 
@@ -42,8 +55,9 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
             // other's progress.
             Notify({SaveNotice::Kind::NoLock, dataDirectory_, dataDirectory_});
         }
-        // What writers killed mid-save left behind; no save is ever read from these.
-        engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), "quillfen.");
+        // What writers killed mid-save left behind; no save is ever read from these. Only the temporaries of a
+        // save's own name: "quillfen.playerdata.bak.<pid>.tmp" is no save's and stays.
+        engine::AtomicFile::RemoveStaleTemporaries(SaveDirectory(), &IsSaveFileName);
     }
     // What each save's name leads to at start, links included: a later write goes there and nowhere else.
     std::error_code ec;

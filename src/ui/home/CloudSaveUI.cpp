@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/prefab/PrefabReferences.h"
@@ -20,10 +21,26 @@ namespace {
 constexpr std::string_view kChannel = "CloudSaveUI";
 
 // A one-button notice titled "UI_Cloud_Title"; its OK only closes it.
-void Notice(std::string_view contentKey) {
+void NoticeText(const std::string& content) {
     if (CommonDialogUI* dialog = UIManager::Open<CommonDialogUI>())
-        dialog->Setup1ButtonDialog(Localization::GetText("UI_Cloud_Title"), Localization::GetText(contentKey),
-                                   CommonDialogUI::ButtonCallback{});
+        dialog->Setup1ButtonDialog(Localization::GetText("UI_Cloud_Title"), content, CommonDialogUI::ButtonCallback{});
+}
+
+void Notice(std::string_view contentKey) {
+    NoticeText(Localization::GetText(contentKey));
+}
+
+// The text key that says what stands at the cloud file's place and that a retry cannot get past it.
+std::string_view ObstacleKey(SavedGameObstacle::Kind kind) {
+    switch (kind) {
+        case SavedGameObstacle::Kind::Link:
+            return CloudSaveUI::kSaveBlockedByLinkKey;
+        case SavedGameObstacle::Kind::Folder:
+            return CloudSaveUI::kSaveBlockedByFolderKey;
+        case SavedGameObstacle::Kind::NotAFile:
+            return CloudSaveUI::kSaveBlockedByNotAFileKey;
+    }
+    return CloudSaveUI::kSaveBlockedByNotAFileKey;
 }
 
 // The waiting overlay ran out: the request is given up, so a late answer reaches nobody.
@@ -33,8 +50,15 @@ void OnCloudTimeout() {
 }
 
 // Holds nothing of the screen: the outcome is told even when the screen has closed meanwhile.
+// A failure for what stands at the cloud file's place names it: asked to try again later, the player would
+// retry in vain.
 void OnCloudSaved(bool success, const std::optional<std::string>& /*data*/) {
     UIManager::HideWaiting();
+    const std::optional<SavedGameObstacle>& obstacle = CloudSaveUI::Service().WriteObstacle();
+    if (!success && obstacle) {
+        NoticeText(LocalizedText::Format(ObstacleKey(obstacle->kind), {obstacle->path}));
+        return;
+    }
     Notice(success ? "UI_CloudSaveSucc" : "UI_CloudSaveFailed");
 }
 

@@ -3,7 +3,8 @@
 // backup. Both directions first check that the cloud can be used, then show a
 // confirm panel whose yes button unlocks after a 3 s countdown. Every request
 // shows the waiting overlay with a 30 s time-out, and its outcome is told in
-// the common dialog.
+// the common dialog; a backup refused for what stands at the cloud file's
+// place (a link, a folder) says what it is and that a retry will not help.
 //
 // The cloud record is outside input: it is parsed as a cloud record, and its
 // save text only at the confirmed restore, through the player data system,
@@ -39,6 +40,11 @@ public:
     static constexpr int kConfirmSeconds = 3;
     // The automatic-backup warning is shown in this red.
     static constexpr std::string_view kWarningColour = "#EC2738";
+    // A backup refused for what stands at the cloud file's place ("{0}" is that place): what it is, and that
+    // trying again will not help until it is gone.
+    static constexpr std::string_view kSaveBlockedByLinkKey = "UI_CloudSaveBlocked_Link";
+    static constexpr std::string_view kSaveBlockedByFolderKey = "UI_CloudSaveBlocked_Folder";
+    static constexpr std::string_view kSaveBlockedByNotAFileKey = "UI_CloudSaveBlocked_NotAFile";
 
     // Test seam: the cloud screen tests hand the screen a service of their own; null (the default) is the app's.
     static void UseService(CloudSaveService* service) { service_ = service; }

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,8 @@
 #include "config/RoleCfg.h"
 #include "config/TalentCfg.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
@@ -441,6 +447,68 @@ TEST_F(LobbyScreensThroughTheGameTest, TheRoleDetailsSkillTipOpensBesideItsIconC
     const float hand = 0.1f * engine::ScreenSize::Height();
     EXPECT_LE(gapX, hand) << "the tip opens away from its icon";
     EXPECT_LE(gapY, hand) << "the tip opens away from its icon";
+}
+
+// The player's upload refused for what stands at the local cloud's file (a folder, a link): the dialog says
+// what it is and where, and that trying again will not help until it is gone, never "try again later".
+TEST_F(LobbyScreensThroughTheGameTest, AnUploadBlockedAtTheCloudFileSaysWhatStandsThereNotTryLater) {
+    const std::filesystem::path file = engine::Device::DataDirectory() / "cloud" / "player.data";
+    const std::filesystem::path notes = engine::Device::DataDirectory() / "notes.txt";
+    std::ofstream(notes) << "the player's notes";
+    auto upload = [&]() -> std::string {
+        auto* bar = Bar();
+        if (!bar) return "no currency bar";
+        Tap(bar->cloudBtn.Get(), 0.5);
+        auto* cloud = Screen<CloudSaveUI>();
+        if (!cloud) return "no cloud screen";
+        Tap(cloud->saveBtn.Get(), 0.5);
+        if (auto* signIn = Screen<CommonDialogUI>()) {
+            Tap(signIn->onBtn.Get(), 0.5);
+            Tap(cloud->saveBtn.Get(), 0.5);
+        }
+        if (cloud->ConfirmKind() != CloudConfirmKind::save) return "no confirm panel";
+        AdvanceSeconds(3.2);
+        Tap(cloud->yesBtn.Get(), 1.0);
+        auto* told = Screen<CommonDialogUI>();
+        const std::string text = told && told->contentTxt.Get() ? told->contentTxt->GetText() : "no dialog";
+        if (told) Tap(told->onBtn.Get(), 0.5);
+        if (auto* still = Screen<CloudSaveUI>()) Tap(still->closeBtn.Get(), 0.5);
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> lay;
+        std::string_view key;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); },
+         CloudSaveUI::kSaveBlockedByFolderKey},
+        {"a link", [&] { std::filesystem::create_symlink(notes, file); }, CloudSaveUI::kSaveBlockedByLinkKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::remove_all(file);
+        c.lay();
+        const std::string told = upload();
+        EXPECT_EQ(told, LocalizedText::Format(c.key, {file.string()})) << logs_.Errors();
+        EXPECT_NE(told.find("will not help"), std::string::npos) << told;
+        EXPECT_EQ(told.find("try again later"), std::string::npos) << told;
+        std::filesystem::remove_all(file);
+    }
+    EXPECT_EQ(upload(), Localization::GetText("UI_CloudSaveSucc")) << logs_.Errors();
+    std::ifstream kept(notes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's notes");
+    // Each text is there in the game's four languages, with its place for the path.
+    for (const char* language : {"ChineseSimplified", "English", "Russian", "Vietnamese"}) {
+        const Localization texts(language);
+        for (const std::string_view key : {CloudSaveUI::kSaveBlockedByLinkKey, CloudSaveUI::kSaveBlockedByFolderKey,
+                                           CloudSaveUI::kSaveBlockedByNotAFileKey}) {
+            const std::string text = texts.Text(key);
+            EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;
+            EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
+        }
+    }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 // cannot make it do: fetch anything but the web, write anywhere but a file in
 // an existing folder, or talk to an HTTPS peer whose certificate does not hold;
 // an answer without end stopped at the size bound; the file written as the
-// saves write theirs (the umask's mode, a link written through), and no
-// leftover of a killed download kept.
+// saves write theirs (the umask's mode, a replaced file's own mode, a link
+// written through), no leftover of a killed download kept and nothing else
+// swept, a rooted name refused, and a target that cannot be written refused
+// before the transfer.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "app/DownLoad.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "support/HeadlessEngine.h"
@@ -491,20 +494,36 @@ TEST_F(DownLoadTest, AnAnswerPastTheSizeBoundStopsThereWithAClearErrorIntoMemory
     EXPECT_EQ(Fetch(server_.Url("/hello"))->Text(), "hello world");
 }
 
-TEST_F(DownLoadTest, TheFileTakesTheModeTheUmaskGivesAsASaveDoes) {
+// A new file takes the umask's mode; a file the download replaces keeps the mode it had (one the player made
+// private stays private), whatever the umask.
+TEST_F(DownLoadTest, TheFileTakesTheModeTheUmaskGivesAsASaveDoesAndAReplacedOneKeepsItsOwn) {
     const ::mode_t before = ::umask(0);
-    for (const ::mode_t mask : {::mode_t{022}, ::mode_t{077}, ::mode_t{002}}) {
-        SCOPED_TRACE(mask);
-        ::umask(mask);
+    auto download = [&] {
         Done done;
         DownLoad::Instance().DownloadFile(server_.Url("/hello"), File("content.bin"),
                                           [&](const auto& r) { done.push_back(r); });
         AwaitAll(done, 1);
         ASSERT_EQ(done.size(), 1u);
         ASSERT_EQ(done[0]->result, DownloadRequest::Result::Success) << done[0]->error;
+    };
+    auto modeOf = [](const std::filesystem::path& path) {
         struct stat info {};
-        ASSERT_EQ(::stat(File("content.bin").c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask) << std::oct << (info.st_mode & 0777);
+        EXPECT_EQ(::stat(path.c_str(), &info), 0);
+        return info.st_mode & 0777;
+    };
+    for (const ::mode_t mask : {::mode_t{022}, ::mode_t{077}, ::mode_t{002}}) {
+        SCOPED_TRACE(mask);
+        ::umask(mask);
+        std::filesystem::remove(File("content.bin"));
+        download();
+        EXPECT_EQ(modeOf(File("content.bin")), 0644 & ~mask) << std::oct << modeOf(File("content.bin"));
+    }
+    ::umask(022);
+    for (const ::mode_t mode : {::mode_t{0640}, ::mode_t{0600}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(File("content.bin").c_str(), mode), 0);
+        download();
+        EXPECT_EQ(modeOf(File("content.bin")), mode) << std::oct << modeOf(File("content.bin"));
     }
     ::umask(before);
 }
@@ -542,7 +561,11 @@ TEST_F(DownLoadTest, NothingOfAKilledDownloadStaysForGood) {
     // downloader's partial files and the temporaries of writers that are gone. Others' files stay.
     const std::vector<std::string> leftovers = {"content.bin.part-Ab12Cd", "content.bin.part-000000",
                                                 "content.bin.999999999.tmp"};
-    const std::vector<std::string> others = {"content.bin.part-toolong1", "other.bin.part-Ab12Cd", "notes.txt"};
+    // Other programs' files whose names only start alike.
+    const std::vector<std::string> others = {
+        "content.bin.part-toolong1",    "other.bin.part-Ab12Cd",        "notes.txt",
+        "content.binary.88888.tmp",     "content.bin-backup.77777.tmp", "content.bin.12ab.tmp",
+        "content.bin.bak.999999999.tmp"};
     for (const std::string& name : leftovers) std::ofstream(File(name)) << "partial";
     for (const std::string& name : others) std::ofstream(File(name)) << "someone's";
     DownLoad::Instance().DownloadFile(server_.Url("/missing"), File("content.bin"),
@@ -554,6 +577,107 @@ TEST_F(DownLoadTest, NothingOfAKilledDownloadStaysForGood) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
     EXPECT_TRUE(logs_.Contains(engine::LogLevel::Info, "removed 3 leftover(s) of earlier downloads"));
+}
+
+// The sweep stays in the folder the caller named: a link at the path to a file elsewhere never leads it there
+// (that folder's look-alike temporaries are another program's), while the temporaries of a link's target in
+// the caller's own folder are the game's writes of that very file.
+TEST_F(DownLoadTest, ALinkAtThePathNeverLeadsTheSweepOutOfItsFolder) {
+    const std::filesystem::path elsewhere = engine_->TempDir() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::ofstream(elsewhere / "content.bin") << "another program's";
+    std::ofstream(elsewhere / "content.bin.999999999.tmp") << "another program's";
+    std::filesystem::create_symlink(elsewhere / "content.bin", File("content.bin"));
+    std::ofstream(File("real.bin")) << "old";
+    std::ofstream(File("real.bin.999999999.tmp")) << "half a download";
+    std::filesystem::create_symlink("real.bin", File("same-folder.bin"));
+    for (const char* name : {"content.bin", "same-folder.bin"}) {
+        SCOPED_TRACE(name);
+        Done done;
+        DownLoad::Instance().DownloadFile(server_.Url("/missing"), File(name),
+                                          [&](const auto& r) { done.push_back(r); });
+        AwaitAll(done, 1);
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0]->responseCode, 404);
+    }
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "content.bin.999999999.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(File("real.bin.999999999.tmp")));
+}
+
+// A file name from outside text, given apart from its folder, cannot leave that folder by being rooted:
+// joined, "/x" would replace the folder. Refused at once, before anything is sent; a plain name is written.
+TEST_F(DownLoadTest, ARootedOrAbsoluteNameIsRefusedAsAClimbOutIs) {
+    const std::filesystem::path outside = engine_->TempDir() / "outside.bin";
+    const std::filesystem::path names[] = {
+        outside,                                 // absolute
+        "/" + outside.relative_path().string(),  // rooted
+        "//" + outside.relative_path().string(),
+        "../outside.bin",
+        "sub/../../outside.bin",
+        {},
+    };
+    for (const std::filesystem::path& name : names) {
+        SCOPED_TRACE(name.string());
+        EXPECT_FALSE(DownLoad::WhyNotATarget(Folder(), name).empty());
+        Done done;
+        DownLoad::Instance().DownloadFile(server_.Url("/hello"), Folder(), name,
+                                          [&](const auto& r) { done.push_back(r); });
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0]->result, DownloadRequest::Result::DataProcessingError);
+        EXPECT_FALSE(done[0]->error.empty());
+    }
+    EXPECT_NE(DownLoad::WhyNotATarget(Folder(), outside).find("is rooted"), std::string::npos);
+    EXPECT_EQ(server_.Connections(), 0);
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_TRUE(Entries().empty());
+
+    EXPECT_EQ(DownLoad::WhyNotATarget(Folder(), "content.bin"), "");
+    Done done;
+    DownLoad::Instance().DownloadFile(server_.Url("/hello"), Folder(), "content.bin",
+                                      [&](const auto& r) { done.push_back(r); });
+    AwaitAll(done, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->result, DownloadRequest::Result::Success) << done[0]->error;
+    EXPECT_EQ(done[0]->path, File("content.bin"));
+    EXPECT_EQ(Read(File("content.bin")), "hello world");
+}
+
+// Whether the file can be written is known before the transfer: its temporary is made beside the target (and
+// removed) first, so a target the game cannot write is refused at once, with why, and nothing is fetched. Root
+// writes any folder, so the cases are ones no permission lifts: a folder that is not empty where the
+// temporary goes, a link at the path into a folder that is not there.
+TEST_F(DownLoadTest, ATargetThatCannotBeWrittenIsRefusedBeforeTheTransfer) {
+    struct Case {
+        const char* name;
+        const char* why;
+        std::function<void(const std::filesystem::path& target)> lay;
+    };
+    const Case cases[] = {
+        {"the temporary's name taken by a folder", "cannot remove the leftover",
+         [](const std::filesystem::path& target) {
+             const std::filesystem::path temp = engine::AtomicFile::TempPathFor(target);
+             std::filesystem::create_directories(temp);
+             std::ofstream(temp / "someone's") << "kept";
+         }},
+        {"a link into a folder that is not there", "whose folder is not there",
+         [this](const std::filesystem::path& target) {
+             std::filesystem::create_symlink(engine_->TempDir() / "not-mounted" / "content.bin", target);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path target = File(std::string("target-") + std::to_string(&c - cases));
+        c.lay(target);
+        Done done;
+        DownLoad::Instance().DownloadFile(server_.Url("/endless"), target, [&](const auto& r) { done.push_back(r); });
+        // Told at once, inside the call, not once the bound's worth of body came.
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0]->result, DownloadRequest::Result::DataProcessingError);
+        EXPECT_NE(done[0]->error.find(c.why), std::string::npos) << done[0]->error;
+    }
+    EXPECT_EQ(server_.Connections(), 0);
+    EXPECT_EQ(server_.EndlessSent(), 0);
+    EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "a download was refused"));
 }
 
 }  // namespace

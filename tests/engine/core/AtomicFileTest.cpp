@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +31,9 @@ pid_t DeadProcess() {
     return child;
 }
 
-TEST(AtomicFile, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
+// Only the game's own temporaries of the very name the caller gives ("<name>.<pid>.tmp", a regular file of one
+// name, its writer gone) go; whatever else merely looks alike stays.
+TEST(AtomicFile, RemovesOnlyTheTemporariesOfThatNameWhoseWritersAreGone) {
     test::AssetTestFolder folder;
     const std::string dead = std::to_string(DeadProcess());
     const std::string running = std::to_string(::getppid());
@@ -39,24 +42,43 @@ TEST(AtomicFile, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
         std::string name;
         bool removed;
     } cases[] = {
-        {"quillfen.playerdata." + dead + ".tmp", true},
-        {"quillfen.playerdata." + running + ".tmp", false},  // its writer may be writing it now
-        {"quillfen.playerdata." + own + ".tmp", false},      // this process's own, written just now
-        {"quillfen.old." + own + ".tmp", true},              // this process id's, from before it started
-        {"other." + dead + ".tmp", false},                   // not a file of the prefix
-        {"quillfen.playerdata.tmp", false},
-        {"quillfen.playerdata.12x.tmp", false},
-        {"quillfen.playerdata." + dead, false},
+        {"content.bin." + dead + ".tmp", true},
+        {"content.bin." + running + ".tmp", false},  // its writer may be writing it now
+        {"content.bin." + own + ".tmp", false},      // this process's own, written just now
+        {"content.bin.88888888.tmp", true},          // no such process (above the system's largest id)
+        {"content.binary." + dead + ".tmp", false},  // another file's name that starts alike
+        {"content.binary.88888888.tmp", false},
+        {"content.bin-backup.77777777.tmp", false},
+        {"content.bin.bak." + dead + ".tmp", false},  // a temporary of "content.bin.bak"
+        {"old.content.bin." + dead + ".tmp", false},
+        {"content.bin.12ab.tmp", false},
+        {"content.bin.0" + dead + ".tmp", false},  // no id TempPathFor writes
+        {"content.bin..tmp", false},
+        {"content.bin.tmp", false},
+        {"content.bin." + dead, false},
+        {"content.bin." + dead + ".tmp.keep", false},
+        {"notes.txt", false},
     };
     for (const auto& c : cases) folder.Write(c.name, "partial");
-    fs::last_write_time(folder.Path("quillfen.old." + own + ".tmp"),
-                        fs::file_time_type::clock::now() - std::chrono::hours(1));
-    fs::create_directories(folder.Path("quillfen.folder." + dead + ".tmp"));
+    // No regular file of one name: not the game's, whatever its name.
+    const std::string folderThere = "content.bin.99999991.tmp";
+    const std::string linkThere = "content.bin.99999992.tmp";
+    const std::string hardLinkThere = "content.bin.99999993.tmp";
+    fs::create_directories(folder.Path(folderThere));
+    fs::create_symlink(folder.Path("notes.txt"), folder.Path(linkThere));
+    fs::create_hard_link(folder.Path("notes.txt"), folder.Path(hardLinkThere));
 
-    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path(), "quillfen."), 2);
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path(), "content.bin"), 2);
     for (const auto& c : cases) EXPECT_EQ(folder.Exists(c.name), !c.removed) << c.name;
-    EXPECT_TRUE(folder.Exists("quillfen.folder." + dead + ".tmp"));
-    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path("none"), "quillfen."), 0);
+    for (const std::string& name : {folderThere, linkThere, hardLinkThere}) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path(name)))) << name;
+    }
+    // This process id's from before it started: an earlier process had the id.
+    const std::string ownEarlier = "content.bin." + own + ".tmp";
+    fs::last_write_time(folder.Path(ownEarlier), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path(), "content.bin"), 1);
+    EXPECT_FALSE(folder.Exists(ownEarlier));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path("none"), "content.bin"), 0);
 }
 
 TEST(AtomicFile, AReadThatCannotLookAtTheFileSaysWhy) {
@@ -209,6 +231,41 @@ TEST(AtomicFile, AChangedTargetIsToldApartFromTheGamesOwnRename) {
     EXPECT_NE(AtomicFile::WhyChanged(save, none).find("the game did not make"), std::string::npos);
 }
 
+// A write that replaces a file keeps that file's permission bits, whatever the umask: a save the player made
+// private stays private. Through a link, the mode is the target's. A new file takes the umask's.
+TEST(AtomicFile, AReplacedFileKeepsItsMode) {
+    test::AssetTestFolder folder;
+    const ::mode_t before = ::umask(022);
+    auto modeOf = [](const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    };
+    const fs::path save = folder.Path("quillfen.playerdata");
+    ASSERT_TRUE(AtomicFile::Write(save, "first"));
+    EXPECT_EQ(modeOf(save), 0644u);
+    for (const ::mode_t mode : {::mode_t{0600}, ::mode_t{0640}, ::mode_t{0400}, ::mode_t{0664}, ::mode_t{0755}}) {
+        SCOPED_TRACE(std::to_string(mode));
+        ASSERT_EQ(::chmod(save.c_str(), mode), 0);
+        std::string error;
+        ASSERT_TRUE(AtomicFile::Write(save, "again", &error)) << error;
+        EXPECT_EQ(modeOf(save), mode);
+        EXPECT_EQ(AtomicFile::Read(save), "again");
+    }
+    // Set-id bits are a program's, never a data file's: not carried.
+    ASSERT_EQ(::chmod(save.c_str(), 04750), 0);
+    ASSERT_TRUE(AtomicFile::Write(save, "again"));
+    EXPECT_EQ(modeOf(save), 0750u);
+    // Through a link: the file it leads to keeps its mode.
+    const fs::path real = folder.Path("real.bin");
+    ASSERT_TRUE(AtomicFile::Write(real, "old"));
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    fs::create_symlink("real.bin", folder.Path("link.bin"));
+    ASSERT_TRUE(AtomicFile::Write(folder.Path("link.bin"), "new"));
+    EXPECT_EQ(modeOf(real), 0600u);
+    ::umask(before);
+}
+
 // Whatever stands at the temporary's name (a link of either kind put there, a killed write's leftover)
 // is never written into: the temporary is made new, so the file a link leads to keeps its bytes, and the
 // save holds what was written.
@@ -252,9 +309,11 @@ TEST(AtomicFile, OnAReadOnlyFileSystemTheErrorSaysWhatFailed) {
                               ::mount(root.c_str(), root.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
                               ::mount(nullptr, root.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         if (!readOnly) ::_exit(77);
-        std::string clean, leftover;
+        std::string clean, leftover, probe;
         AtomicFile::Write(folder.Path("clean/quillfen.playerdata"), "save", &clean);
         AtomicFile::Write(folder.Path("leftover/quillfen.playerdata"), "save", &leftover);
+        // The probe a download makes before its transfer meets the same refusal.
+        if (AtomicFile::CanWrite(folder.Path("clean/quillfen.playerdata"), &probe) || probe != clean) ::_exit(3);
         const std::string both = clean + "\n" + leftover;
         (void)!::write(said[1], both.data(), both.size());
         ::_exit(0);
@@ -267,6 +326,7 @@ TEST(AtomicFile, OnAReadOnlyFileSystemTheErrorSaysWhatFailed) {
     int status = 0;
     ::waitpid(child, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a read-only folder";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the probe said what the write says";
     const std::string clean = both.substr(0, both.find('\n'));
     const std::string leftover = both.substr(both.find('\n') + 1);
     EXPECT_EQ(clean.find("leftover"), std::string::npos) << clean;

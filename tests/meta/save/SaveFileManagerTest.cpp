@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/device/DataFolderLock.h"
@@ -633,19 +635,28 @@ TEST_F(SaveFileManagerTest, WithAnIdForThisSessionOnlyTheDeviceRecordIsHeldAndTo
     EXPECT_FALSE(fs::exists(record));
 }
 
-// Temporaries that killed writers left are gone after a start; no save is read from them.
+// Temporaries that killed writers left of a save's own name are gone after a start; no save is read from
+// them. Files that only start like a save's temporary are someone else's and stay.
 TEST_F(SaveFileManagerTest, StartRemovesTheTemporariesOfDeadWriters) {
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     ASSERT_GT(child, 0);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    const std::string dead = "data/saves/quillfen.playerdata." + std::to_string(child) + ".tmp";
-    const std::string live = "data/saves/quillfen.playerdata." + std::to_string(::getppid()) + ".tmp";
-    folder.Write(dead, "half a save");
-    folder.Write(live, "a save being written");
+    const std::string pid = std::to_string(child);
+    const std::vector<std::string> gone = {"quillfen.playerdata." + pid + ".tmp",
+                                           "quillfen.basegamedata." + pid + ".tmp", "quillfen.run_2." + pid + ".tmp"};
+    const std::vector<std::string> kept = {
+        "quillfen.playerdata." + std::to_string(::getppid()) + ".tmp",  // its writer may be writing it now
+        "quillfen.playerdata.bak." + pid + ".tmp",
+        "quillfen.playerdata-old." + pid + ".tmp",
+        "quillfen.PlayerData." + pid + ".tmp",
+        "quillfen.." + pid + ".tmp",
+        "notes." + pid + ".tmp"};
+    for (const std::string& name : gone) folder.Write("data/saves/" + name, "half a save");
+    for (const std::string& name : kept) folder.Write("data/saves/" + name, "someone's");
     Start();
-    EXPECT_FALSE(folder.Exists(dead));
-    EXPECT_TRUE(folder.Exists(live));
+    for (const std::string& name : gone) EXPECT_FALSE(folder.Exists("data/saves/" + name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(folder.Exists("data/saves/" + name)) << name;
 }
 
 }  // namespace

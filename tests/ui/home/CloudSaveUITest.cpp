@@ -4,9 +4,11 @@
 // stays as it was), sign-in by platform, a busy service, the time-out, and
 // the automatic-backup switch.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -81,6 +83,14 @@ protected:
             out.push_back(tip->msgTxt->GetText());
         return out;
     }
+    // The player's backup from the open screen, confirmed, answered: the dialog that tells its outcome.
+    std::string BackUp(CloudSaveUI& screen) {
+        pointer_->ClickOn(screen.saveBtn->GetNode());
+        ConfirmYes(screen);
+        Answer();
+        return TakeDialog();
+    }
+    std::filesystem::path CloudFile() const { return folder_.Path("cloud") / "player.data"; }
     void WriteCloud(const std::string& bytes) {
         std::filesystem::create_directories(folder_.Path("cloud"));
         std::ofstream(folder_.Path("cloud") / "player.data", std::ios::binary) << bytes;
@@ -167,13 +177,8 @@ TEST_F(CloudSaveUITest, ABackupAndARestoreGoThroughTheConfirmPanelAndCanBeUndone
 TEST_F(CloudSaveUITest, TheConfirmedBackupReplacesAnotherFileAtItsNameButNeverALink) {
     CloudSaveUI* screen = Open();
     ASSERT_NE(screen, nullptr);
-    auto backUp = [&] {
-        pointer_->ClickOn(screen->saveBtn->GetNode());
-        ConfirmYes(*screen);
-        Answer();
-        return TakeDialog();
-    };
-    const auto file = folder_.Path("cloud") / "player.data";
+    auto backUp = [&] { return BackUp(*screen); };
+    const auto file = CloudFile();
     auto bytesOf = [](const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -192,8 +197,44 @@ TEST_F(CloudSaveUITest, TheConfirmedBackupReplacesAnotherFileAtItsNameButNeverAL
     std::ofstream(notes) << "the player's notes";
     std::filesystem::remove(file);
     std::filesystem::create_symlink(notes, file);
-    EXPECT_EQ(backUp(), "T(UI_CloudSaveFailed)");
+    EXPECT_EQ(backUp(), "T(UI_CloudSaveBlocked_Link)");
     EXPECT_EQ(bytesOf(notes), "the player's notes");
+}
+
+// A backup that cannot succeed later, for what stands at the cloud file's place, says what it is and that a
+// retry will not help until it is gone (never "try again later"); once it is gone the backup goes through.
+TEST_F(CloudSaveUITest, ABackupBlockedByWhatStandsAtTheCloudFileSaysSoAndNotTryLater) {
+    CloudSaveUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto backUp = [&] { return BackUp(*screen); };
+    const auto file = CloudFile();
+    const auto notes = folder_.Path("notes.txt");
+    std::ofstream(notes) << "the player's notes";
+    struct Case {
+        const char* name;
+        std::function<void()> lay;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); }, "T(UI_CloudSaveBlocked_Folder)"},
+        {"a symbolic link", [&] { std::filesystem::create_symlink(notes, file); }, "T(UI_CloudSaveBlocked_Link)"},
+        {"a hard link", [&] { std::filesystem::create_hard_link(notes, file); }, "T(UI_CloudSaveBlocked_Link)"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "T(UI_CloudSaveBlocked_NotAFile)"},
+    };
+    std::filesystem::create_directories(folder_.Path("cloud"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.lay();
+        EXPECT_EQ(backUp(), c.shown);
+        EXPECT_EQ(service_->WriteObstacle()->path, file.string());
+        // Trying again meets the same.
+        EXPECT_EQ(backUp(), c.shown);
+        std::filesystem::remove_all(file);
+        EXPECT_EQ(backUp(), "T(UI_CloudSaveSucc)");
+        EXPECT_FALSE(service_->WriteObstacle());
+        std::filesystem::remove(file);
+    }
+    EXPECT_EQ(service_->WriteObstacle(), std::nullopt);
 }
 
 TEST_F(CloudSaveUITest, WithNoLobbyRunningBackupAndRestoreAreReportedAndOpeningIsNot) {
