@@ -125,7 +125,7 @@ TEST_F(BattleInfoUITest, APopUpInChineseDrawsInTheChineseFontWithoutBeingReFonte
     for (const auto& shown : layer->ActiveInfos()) {
         auto* pop = dynamic_cast<PopInfo*>(shown.Get());
         ASSERT_TRUE(pop && pop->infoTxt.Get());
-        const engine::Text& text = *pop->infoTxt;
+        const engine::Text& text = *pop->infoTxt.Get();
         SCOPED_TRACE(text.GetText());
         EXPECT_EQ(text.Font(), "Fonts/font_eu") << "the template's font, not re-fonted";
         engine::DrawItem item;

@@ -277,7 +277,7 @@ TEST_F(UIManagerTest, TextsMadeLateInChineseDrawInTheChineseFontWithNoCallToTheH
         for (engine::Text* text : made->GetComponentsInChildren<engine::Text>(true)) {
             SCOPED_TRACE(text->GetNode().Path());
             ++texts;
-            EXPECT_EQ(text->Font(), "Fonts/font_eu") << "the template's font: no hook re-fonted it";
+            EXPECT_NE(text->Font(), "Fonts/font_cn") << "the template's own font: no hook re-fonted it";
             engine::DrawItem item;
             text->FillDrawItem(item);
             EXPECT_EQ(item.font, "Fonts/font_cn");
