@@ -12,7 +12,7 @@ QUILLFEN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libpugixml-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
+  libpugixml-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth libboost-graph-dev python3 clang libclang-rt-14-dev
 )

@@ -6,12 +6,18 @@
 // its managers, and the start screen. The peer in the same run is spawning /bin/true
 // (what any process start costs here). Counters: game_ms, true_ms, and the game's time
 // over the 200 ms aim ("of_target", at most 1 is the aim).
+// BM_StartInChineseAndEnglish: the same start in Chinese (whose font bundle is the
+// largest the start reads and checks) and in English, side by side in each iteration,
+// the first language alternating (Chinese first in even iterations, English first in
+// odd ones). Counters: cn_ms, en_ms (means), their fastest and slowest, and Chinese's
+// time over the 50 ms aim ("cn_of_target").
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +33,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetMs = 200.0;
 
-// The game's settings and saves go to a folder of the bench's own, never the user's.
+constexpr double kLanguageTargetMs = 50.0;
+
+// The game's settings and saves go to a folder of the bench's own, never the user's; the device's language is
+// the caller's, else the bench's.
 const std::vector<std::string>& GameEnvironment() {
     static const std::vector<std::string> env = [] {
         const std::filesystem::path home = std::filesystem::temp_directory_path() / "quillfen_startup_bench";
@@ -46,7 +55,8 @@ const std::vector<std::string>& GameEnvironment() {
 
 // Spawns the program with its output on a pipe; answers the seconds until its first
 // line arrived (or it ended), and that line. -1 when it could not be spawned.
-double TimeToFirstLine(const std::vector<std::string>& args, std::string& line) {
+double TimeToFirstLine(const std::vector<std::string>& args, std::string& line,
+                       const std::vector<std::string>& extraEnvironment = {}) {
     int out[2];
     if (pipe(out) != 0) return -1.0;
     posix_spawn_file_actions_t actions;
@@ -58,6 +68,7 @@ double TimeToFirstLine(const std::vector<std::string>& args, std::string& line) 
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    for (const std::string& v : extraEnvironment) envp.push_back(const_cast<char*>(v.c_str()));
     for (const std::string& v : GameEnvironment()) envp.push_back(const_cast<char*>(v.c_str()));
     envp.push_back(nullptr);
 
@@ -108,5 +119,43 @@ void BM_StartToStartScreen(benchmark::State& state) {
     state.SetLabel(line);
 }
 BENCHMARK(BM_StartToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartInChineseAndEnglish(benchmark::State& state) {
+    const std::vector<std::string> game = {QUILLFEN_GAME_BINARY, "--until-start-screen"};
+    // LC_ALL stands before the rest of the environment, so it is the one the game reads.
+    const std::vector<std::string> languages[] = {{"LC_ALL=zh_CN.UTF-8"}, {"LC_ALL=en_US.UTF-8"}};
+    struct Times {
+        double sum = 0.0;
+        double fastest = 1e9;
+        double slowest = 0.0;
+    } times[2];
+    long iteration = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const int language = (k + iteration) % 2;
+            std::string line;
+            const double ms = TimeToFirstLine(game, line, languages[language]) * 1e3;
+            if (ms < 0.0 || line.rfind("start screen shown", 0) != 0) {
+                state.SkipWithError(("the game did not show its start screen: " + line).c_str());
+                return;
+            }
+            Times& t = times[language];
+            t.sum += ms;
+            t.fastest = std::min(t.fastest, ms);
+            t.slowest = std::max(t.slowest, ms);
+        }
+        ++iteration;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    const char* const names[] = {"cn", "en"};
+    for (int language = 0; language < 2; ++language) {
+        const std::string name = names[language];
+        state.counters[name + "_ms"] = times[language].sum / runs;
+        state.counters[name + "_fastest_ms"] = times[language].fastest;
+        state.counters[name + "_slowest_ms"] = times[language].slowest;
+    }
+    state.counters["cn_of_target"] = times[0].sum / runs / kLanguageTargetMs;
+}
+BENCHMARK(BM_StartInChineseAndEnglish)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -1,30 +1,16 @@
 #include "engine/assets/BundleFormat.h"
 
-#include <array>
+#include <zlib.h>
 
 namespace quillfen::engine {
-namespace {
 
-// The reflected IEEE polynomial, as zip and PNG use it.
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
-    }
-    return table;
-}
-constexpr auto kCrcTable = MakeCrcTable();
-
-}  // namespace
-
+// zlib's CRC-32: the reflected IEEE polynomial, as zip and PNG use it, so the bundles packed before it came in
+// still pass; it reads several bytes a step where a table walk reads one (the Chinese font's bundle is about
+// 19 MiB, checked at every start in Chinese).
 std::uint32_t BundleFormat::Crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : bytes) {
-        crc = kCrcTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFu;
+    uLong crc = crc32_z(0L, Z_NULL, 0);
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    return static_cast<std::uint32_t>(crc);
 }
 
 void BundleFormat::PutU16(std::string& out, std::uint16_t v) {

@@ -12,6 +12,7 @@ namespace {
 struct Registry {
     std::map<std::string, FontRegistry::Entry, std::less<>> fonts;
     std::string fallback;
+    std::string languageFont;
     unsigned generation = 0;
 };
 Registry& State() {
@@ -80,9 +81,20 @@ void FontRegistry::SetFallback(const std::string& name) {
     ++State().generation;
 }
 
+void FontRegistry::SetLanguageFont(const std::string& name) {
+    if (State().languageFont == name) return;
+    State().languageFont = name;
+    ++State().generation;
+}
+
+const std::string& FontRegistry::LanguageFont() {
+    return State().languageFont;
+}
+
 void FontRegistry::Clear() {
     State().fonts.clear();
     State().fallback.clear();
+    State().languageFont.clear();
     ++State().generation;
 }
 

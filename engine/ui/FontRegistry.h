@@ -4,6 +4,11 @@
 // written); a face index picks one face of a .ttc collection. Start-up code
 // registers the fonts it ships; texts name fonts only by these names. An
 // unknown name falls back to the fallback font, when one is set.
+//
+// The language font: the one font every text is drawn in, whatever font it
+// names, unless its node carries the tag kOwnFontTag (a text that keeps its own
+// special font). It is chosen where a text's font is resolved
+// (Text::ResolvedFont), so a text made at any time, by any code, takes it.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -40,6 +45,13 @@ public:
     // The entry for the name, else the fallback's, else null.
     static const Entry* Find(std::string_view name);
     static void SetFallback(const std::string& name);
+    // The text tag of a text that keeps the font it names in every language.
+    static constexpr std::string_view kOwnFontTag = "CustomFont";
+    // The font every text without kOwnFontTag is drawn in; empty (the start, and after Clear): each text in
+    // the font it names.
+    static void SetLanguageFont(const std::string& name);
+    static const std::string& LanguageFont();
+    // Forgets the fonts, the fallback and the language font.
     static void Clear();
     // Moves at every change of the names, files or fallback: a reader that keeps what it found checks it.
     static unsigned Generation();

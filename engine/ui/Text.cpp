@@ -5,6 +5,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/ui/DrawItem.h"
+#include "engine/ui/FontRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextMeasurer.h"
@@ -88,6 +89,18 @@ void Text::SetFont(std::string font) {
     Invalidate();
 }
 
+const std::string& Text::ResolvedFont() const {
+    const std::string& language = FontRegistry::LanguageFont();
+    if (language.empty()) return font_;
+    const Node* node = NodePtr();
+    if (node && node->Tag() == FontRegistry::kOwnFontTag) return font_;
+    return language;
+}
+
+bool Text::Current(const Layout& layout) const {
+    return layout.valid && layout.generation == FontRegistry::Generation() && layout.font == &ResolvedFont();
+}
+
 void Text::SetFontSize(int size) {
     size = std::max(1, size);
     if (size == fontSize_) return;
@@ -106,7 +119,7 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 }
 
 float Text::LineHeight() const {
-    return TextMeasurer::LineHeight(font_, DrawnFontSize()) * lineSpacing_;
+    return TextMeasurer::LineHeight(ResolvedFont(), DrawnFontSize()) * lineSpacing_;
 }
 
 void Text::SetBestFitMinSize(int size) {
@@ -127,6 +140,9 @@ Text::Layout Text::Build(float width, bool wrap, int size) const {
     layout.width = width;
     layout.wrap = wrap;
     layout.size = size;
+    layout.font = &ResolvedFont();
+    layout.generation = FontRegistry::Generation();
+    const std::string& font = *layout.font;
 
     const std::vector<TextRun> runs = RichText::Parse(text_, richText_);
     std::string plain;
@@ -155,7 +171,7 @@ Text::Layout Text::Build(float width, bool wrap, int size) const {
         std::size_t from = a;
         for (std::size_t k = a; a < b && k <= b; ++k) {
             if (k == b || sizeOf(k) != sizeOf(from)) {
-                w += TextMeasurer::Width(font_, sizeOf(from), bytes(from, k));
+                w += TextMeasurer::Width(font, sizeOf(from), bytes(from, k));
                 from = k;
             }
         }
@@ -213,7 +229,7 @@ Text::Layout Text::Build(float width, bool wrap, int size) const {
         i = end;
     }
 
-    const float ownLine = TextMeasurer::LineHeight(font_, size) * lineSpacing_;
+    const float ownLine = TextMeasurer::LineHeight(font, size) * lineSpacing_;
     for (const auto& [a, b0] : lines) {
         std::size_t b = b0;
         while (wrap && b > a && IsSpace(cps[b - 1].value)) --b;
@@ -237,11 +253,11 @@ Text::Layout Text::Build(float width, bool wrap, int size) const {
         // The line is as high as its largest run; an empty line takes the size of the break that ends it.
         int largest = b > a ? 0 : (b0 < cps.size() ? sizeOf(b0) : size);
         for (std::size_t k = a; k < b; ++k) largest = std::max(largest, sizeOf(k));
-        line.height = largest == size ? ownLine : TextMeasurer::LineHeight(font_, largest) * lineSpacing_;
-        const float ascent = TextMeasurer::Ascent(font_, largest);
+        line.height = largest == size ? ownLine : TextMeasurer::LineHeight(font, largest) * lineSpacing_;
+        const float ascent = TextMeasurer::Ascent(font, largest);
         for (TextRun& run : line.runs) {
             const int runSize = run.size > 0 ? run.size : size;
-            if (runSize != largest) run.drop = ascent - TextMeasurer::Ascent(font_, runSize);
+            if (runSize != largest) run.drop = ascent - TextMeasurer::Ascent(font, runSize);
         }
         layout.lines.push_back(std::move(line));
     }
@@ -253,7 +269,7 @@ Text::Layout Text::Build(float width, bool wrap, int size) const {
 
 const Text::Layout& Text::LayoutFor(float width, bool wrap) const {
     Layout& cache = wrap ? wrapped_ : unwrapped_;
-    if (cache.valid && (!wrap || cache.width == width)) return cache;
+    if (Current(cache) && (!wrap || cache.width == width)) return cache;
     cache = Build(width, wrap, fontSize_);
     // Best fit: the largest size, from the text's own down to the least it may take, at which no word is cut
     // between characters; where none is, the least size. Only the width decides, so a box whose height
@@ -272,19 +288,19 @@ int Text::ScaledTag(int tag, int size) const {
 float Text::PreferredWidth() const {
     // Read for every other number's box each time a number is shown: the widest line is kept with the lines,
     // so it is forgotten with them whenever the text, font, size or anything else the lines depend on changes.
-    if (unwrapped_.valid) return unwrapped_.widest;
+    if (Current(unwrapped_)) return unwrapped_.widest;
     return LayoutFor(0.0f, false).widest;
 }
 
 float Text::PreferredHeight() const {
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
     const Layout& layout = LayoutFor(wrap ? GetRectTransform().GetRect().width : 0.0f, wrap);
-    return StackHeight(layout.lines, layout.lines.size(), TextMeasurer::LineHeight(font_, layout.size) * lineSpacing_);
+    return StackHeight(layout.lines, layout.lines.size(), TextMeasurer::LineHeight(*layout.font, layout.size) * lineSpacing_);
 }
 
 std::size_t Text::LinesShown(const Layout& layout, float height) const {
     const std::vector<TextLine>& lines = layout.lines;
-    const float lh = TextMeasurer::LineHeight(font_, layout.size) * lineSpacing_;
+    const float lh = TextMeasurer::LineHeight(*layout.font, layout.size) * lineSpacing_;
     if (verticalOverflow_ != VerticalWrapMode::Truncate || lh <= 0.0f) return lines.size();
     std::size_t fit = 0;
     if (Uniform(lines, lh)) {
@@ -311,7 +327,7 @@ std::vector<TextLine> Text::LayoutLines() const {
     const Layout& layout = LayoutFor(wrap ? r.width : 0.0f, wrap);
     std::vector<TextLine> lines = layout.lines;
     lines.resize(LinesShown(layout, r.height));
-    const float lh = TextMeasurer::LineHeight(font_, layout.size) * lineSpacing_;
+    const float lh = TextMeasurer::LineHeight(*layout.font, layout.size) * lineSpacing_;
     const bool uniform = Uniform(lines, lh);
     const float total = StackHeight(lines, lines.size(), lh);
     const float ay = AlignmentOnAxis(alignment_, 1);
@@ -329,7 +345,7 @@ std::vector<TextLine> Text::LayoutLines() const {
 void Text::FillDrawItem(DrawItem& item) const {
     item.kind = DrawKind::Text;
     item.lines = LayoutLines();
-    item.font = font_;
+    item.font = ResolvedFont();
     item.fontSize = DrawnFontSize();
     item.lineHeight = LineHeight();
 }

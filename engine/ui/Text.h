@@ -27,8 +27,12 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
+    // The font the text names (a template's, or what code set).
     const std::string& Font() const { return font_; }
     void SetFont(std::string font);
+    // The font it is measured and drawn in: the language font (FontRegistry::LanguageFont) when one is set
+    // and the text's node does not carry FontRegistry::kOwnFontTag, else the font it names.
+    const std::string& ResolvedFont() const;
     int FontSize() const { return fontSize_; }
     // Sizes below 1 are raised to 1.
     void SetFontSize(int size);
@@ -49,7 +53,6 @@ public:
     // stands whole on a line; where none does, at this size. Size tags scale with it. 0 (the default), or a
     // size not below the text's own, keeps the text at its size.
     void SetBestFitMinSize(int size);
-    int BestFitMinSize() const { return bestFitMinSize_; }
     // The size the text is laid out and drawn at now: its own, or a smaller one that best fit chose.
     int DrawnFontSize() const;
 
@@ -70,6 +73,9 @@ public:
 private:
     struct Layout {
         bool valid = false;
+        // What the lines were measured with: the font chosen and the font registry's generation then.
+        const std::string* font = nullptr;
+        unsigned generation = 0;
         float width = -1.0f;
         bool wrap = false;
         int size = 0;                 // the size the lines are laid out at
@@ -78,6 +84,8 @@ private:
         float widest = 0.0f;          // the widest line, kept with the lines (asked for far more often)
     };
     Layout Build(float width, bool wrap, int size) const;
+    // Whether a kept layout was measured in the font the text resolves to now.
+    bool Current(const Layout& layout) const;
     const Layout& LayoutFor(float width, bool wrap) const;
     // How many of the layout's lines a rectangle `height` high shows (all, unless the vertical overflow truncates).
     std::size_t LinesShown(const Layout& layout, float height) const;

@@ -17,16 +17,16 @@ struct Cache {
     // key: the font's key|size; null when the open failed. A font from memory holds its bytes.
     std::map<std::string, std::shared_ptr<TTF_Font>> fonts;
     std::set<std::string, std::less<>> reported;
-    // The last few names and sizes asked for and what they gave (a font, or null for the fixed metrics),
-    // while the registry stays as it was: a text is measured at one or two sizes of one or two fonts, three
-    // questions a line, and each would otherwise build the file's key and search the open fonts (or build
-    // and look up the message of a name not registered).
+    // What each name and size asked for gave (a font, or null for the fixed metrics), while the registry
+    // stays as it was: a text is measured three questions a line, and each would otherwise build the file's
+    // key and search the open fonts (or build and look up the message of a name not registered). Kept by
+    // size, every size below kKeptSizes, so the sizes a screen uses stay (best fit settles each text at a
+    // size of its own, and tries every size from the text's down to its least); a size holds few names.
     struct Asked {
         std::string name;
-        int size;
         TTF_Font* font;
     };
-    std::vector<Asked> asked;
+    std::vector<std::vector<Asked>> asked;
     unsigned askedGeneration = 0;
 };
 Cache& State() {
@@ -56,7 +56,8 @@ TTF_Font* OpenAfresh(std::string_view name, int size) {
     return (fonts[key] = std::move(f)).get();
 }
 
-constexpr std::size_t kMostAsked = 8;
+// Sizes above it are rare (no template asks for one): they are looked up afresh each time.
+constexpr int kKeptSizes = 512;
 
 TTF_Font* Open(std::string_view name, int size) {
     if (size <= 0) return nullptr;
@@ -66,14 +67,18 @@ TTF_Font* Open(std::string_view name, int size) {
         c.asked.clear();
         c.askedGeneration = generation;
     }
-    for (const Cache::Asked& a : c.asked) {
-        if (a.size == size && a.name == name) return a.font;
+    std::vector<Cache::Asked>* kept = nullptr;
+    if (size < kKeptSizes) {
+        if (c.asked.size() <= static_cast<std::size_t>(size)) c.asked.resize(static_cast<std::size_t>(size) + 1);
+        kept = &c.asked[static_cast<std::size_t>(size)];
+        for (const Cache::Asked& a : *kept) {
+            if (a.name == name) return a.font;
+        }
     }
     TTF_Font* font = OpenAfresh(name, size);
     // TTF not started is not kept: the next question tries again, as it did.
     if (!font && TTF_WasInit() == 0 && FontRegistry::Find(name)) return font;
-    if (c.asked.size() >= kMostAsked) c.asked.erase(c.asked.begin());
-    c.asked.push_back({std::string(name), size, font});
+    if (kept) kept->push_back({std::string(name), font});
     return font;
 }
 

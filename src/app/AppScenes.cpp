@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FontRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,7 +46,10 @@ void BuildLogoPicture(engine::Node& root) {
         {std::string(AppScenes::kLogoAtlas), "logo_medal"});
     engine::Node* band = LogoPart(root, "Band", {0.2f, 0.25f}, {0.8f, 0.37f});
     band->AddComponent<engine::Image>()->SetColor(AppScenes::kLogoBandColor);
-    auto* name = LogoPart(*band, "Title", {0, 0}, {1, 1})->AddComponent<engine::Text>();
+    engine::Node* title = LogoPart(*band, "Title", {0, 0}, {1, 1});
+    // The game's name is drawn in its Latin font in every language.
+    title->SetTag(std::string(engine::FontRegistry::kOwnFontTag));
+    auto* name = title->AddComponent<engine::Text>();
     name->SetFont(std::string(AppScenes::kLogoFont));
     name->SetFontSize(80);
     name->SetAlignment(engine::TextAnchor::MiddleCenter);

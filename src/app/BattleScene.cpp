@@ -146,8 +146,6 @@ void BattleScene::BuildBattle() {
     // board's drags hit, once the root has woken.
     if (engine::Node* canvas = UIManager::Current().CanvasRoot()) {
         if (engine::Node::Ptr info = AssetBundleManager::InstantiateAsset(kGroundInfoPath)) {
-            // No screen, so no screen's creation gives it the language font: the sell area names roles.
-            UIManager::ApplyLanguageFont(*info);
             groundInfo_ = canvas->AddChild(std::move(info))->Handle();
         } else {
             engine::Log::Error(kChannel, "the battleground info " + std::string(kGroundInfoPath) + " did not load");

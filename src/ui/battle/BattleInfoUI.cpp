@@ -14,7 +14,6 @@
 #include "engine/prefab/PrefabReferences.h"
 #include "ui/battle/widgets/BattleInfoBase.h"
 #include "ui/battle/widgets/PopInfo.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -95,8 +94,6 @@ void BattleInfoUI::OnShowInfo(HudItemKind kind, LogicTransformLerp* transform, c
         ObjectPool::Instance().Enqueue(copy);
         return;
     }
-    // The pools' copies are made outside any screen: a pop-up's word ("UI_Miss") takes the language font.
-    UIManager::ApplyLanguageFont(object);
     object.SetActive(true);
     object.SetParent(frame, true);
     object.SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/equipment/EquipRoleItem.h"
 #include "ui/equipment/EquipmentScreenParts.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -98,8 +97,6 @@ EquipRoleItem* EquipRoleUI::NextRow() {
         engine::Log::Error("ui", "EquipRoleUI: the role row template cannot be made");
         return nullptr;
     }
-    // Made after the screen took the language font: the row takes it itself.
-    UIManager::ApplyLanguageFont(*copy);
     engine::Node* node = GetNode().AddChild(std::move(copy));
     auto* row = node->GetComponent<EquipRoleItem>();
     rows_.emplace_back(row);

@@ -100,7 +100,6 @@ void DialogResultUI::BuildResultGroup(const DialogResultInfo& result) {
     engine::Node* placed = point->AddChild(std::move(copy), true);
     placed->SetLocalPosition({0.0f, 0.0f, 0.0f});
     placed->SetLocalScale({1.0f, 1.0f, 1.0f});
-    UIManager::ApplyLanguageFont(*placed);
     group->Setup(result);
 }
 

@@ -94,8 +94,6 @@ ScreenTroubleNotice* ScreenTroubleNotice::Show(UIManager& ui, Content content) {
     notice->bindings_.Click(notice->button_.Get(), [self] {
         if (ScreenTroubleNotice* shown = self.Get()) shown->Press();
     });
-    // The language font the manager loaded at start and keeps: no bundle is read for it now.
-    ui.ApplyFont(*root);
     return notice;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSize.h"
@@ -26,6 +27,9 @@
 namespace quillfen {
 
 using engine::Log;
+
+// One tag marks a text that keeps its own font, for the language font's hook as for the toolkit's resolution.
+static_assert(UIManager::kCustomFontTag == engine::FontRegistry::kOwnFontTag);
 
 namespace {
 
@@ -57,7 +61,11 @@ UIManager::UIManager(AssetBundleManager& loader, AudioManager& audio, const Loca
     : loader_(&loader), audio_(&audio), localization_(&localization) {}
 
 UIManager::~UIManager() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+        // Its language goes with it: a later manager of another language sets its own.
+        engine::FontRegistry::SetLanguageFont("");
+    }
     if (engine::Node* root = uiRoot_.Get()) root->DestroyImmediate();
 }
 
@@ -69,6 +77,9 @@ void UIManager::Init(engine::Node& host) {
     engine::UiPrefabTypes::Register();
     UIFrameworkPrefabTypes::Register();
     gCurrent = this;
+    // Every text is drawn in the language's font wherever and whenever it is made (a widget placed late, a
+    // pooled pop-up, a tip), unless it keeps its own: the toolkit resolves each text's font to it.
+    engine::FontRegistry::SetLanguageFont(std::string(LanguageFontPath()));
     for (int i = 0; i < kLayerCount; ++i) {
         layers_[i] = UIStackLayer{1000 * (i + 1), {}, {}};
     }
@@ -366,10 +377,13 @@ void UIManager::CloseAll() {
     for (auto& layer : layers_) layer.screenIds.clear();
 }
 
+std::string_view UIManager::LanguageFontPath() const {
+    return localization_->GetLanguage() == TextLanguage::cn ? kCnFontPath : kEuFontPath;
+}
+
 void UIManager::ApplyFont(engine::Node& object) {
-    const bool chinese = localization_->GetLanguage() == TextLanguage::cn;
-    const std::string_view path = chinese ? kCnFontPath : kEuFontPath;
-    bool& loaded = chinese ? cnFontLoaded_ : euFontLoaded_;
+    const std::string_view path = LanguageFontPath();
+    bool& loaded = path == kCnFontPath ? cnFontLoaded_ : euFontLoaded_;
     if (!loaded) {
         // Held for the life of the app: the bundle stays open from here on.
         loader_->LoadPathAsset(path, engine::BundleNaming::AssetNameOfPath(path));
@@ -392,8 +406,6 @@ TipMessageUI* UIManager::MakeTip(std::string_view message) {
         return nullptr;
     }
     parent->AddChild(std::move(object), false);
-    // Tips are made outside any screen, so they take the language's font themselves.
-    ApplyFont(tip->GetNode());
     if (engine::Text* text = tip->msgTxt.Get()) text->SetText(std::string(message));
     if (engine::Canvas* canvas = tip->GetNode().GetComponent<engine::Canvas>()) {
         canvas->SetOverrideSorting(true);

@@ -67,7 +67,8 @@ public:
     UIManager& operator=(const UIManager&) = delete;
 
     // Builds the UI root under the host, sets the scaler's match from the
-    // display's aspect, makes the four layers; this manager becomes Current().
+    // display's aspect, makes the four layers; this manager becomes Current()
+    // and its language's font the one every text is drawn in (engine::FontRegistry).
     void Init(engine::Node& host) override;
     static UIManager& Current();
 
@@ -125,6 +126,8 @@ public:
     bool IsOpen(std::string_view name) const;
     void CloseAll();
     void ApplyFont(engine::Node& object);
+    // The font of the manager's language: "Fonts/font_cn" in Chinese, else "Fonts/font_eu".
+    std::string_view LanguageFontPath() const;
     TipMessageUI* MakeTip(std::string_view message);
 
     // The audio manager the screens play their own sounds on.

@@ -5,7 +5,6 @@
 
 #include "core/Localization.h"
 #include "engine/prefab/PrefabReferences.h"
-#include "ui/framework/UIManager.h"
 
 namespace quillfen {
 
@@ -15,10 +14,7 @@ void WaittingUI::BindReferences(engine::PrefabReferences& r) {
 
 void WaittingUI::OnOpen() {
     UIBase::OnOpen();
-    if (engine::Text* text = waitTxt.Get()) {
-        text->SetText(Localization::GetText(WaitTextKey));
-        UIManager::ApplyLanguageFont(text->GetNode());
-    }
+    if (engine::Text* text = waitTxt.Get()) text->SetText(Localization::GetText(WaitTextKey));
 }
 
 void WaittingUI::Setup(float seconds, std::function<void()> action) {

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/ui/Button.h"
-#include "ui/framework/UIManager.h"
 #include "ui/widgets/GrayMaterial.h"
 
 namespace quillfen {
@@ -63,10 +62,7 @@ void FateDetailItem::Setup(const FateCfg& fate, int count, int level) {
         const AtlasSprite* sprite = AtlasCache::GetSprite(fate.icon);
         image->SetSprite(sprite ? sprite->Ref() : engine::SpriteRef{});
     }
-    if (engine::Text* name = nameTxt.Get()) {
-        name->SetText(Localization::GetText(fate.name));
-        UIManager::ApplyLanguageFont(name->GetNode());
-    }
+    if (engine::Text* name = nameTxt.Get()) name->SetText(Localization::GetText(fate.name));
     const int steps = fate.effects ? static_cast<int>(fate.effects->size()) : 0;
     if (level >= steps) {
         engine::Log::Warning("ui", "FateDetailItem: fate " + fate.id + " has no step " + std::to_string(level));

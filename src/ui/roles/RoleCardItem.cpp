@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/tween/TweenManager.h"
-#include "ui/framework/UIManager.h"
 #include "ui/roles/RoleStars.h"
 
 namespace quillfen {
@@ -29,8 +28,6 @@ RoleCardItem* RoleCardItem::Create(RoleEntity& role, engine::Node& parent, engin
         engine::Log::Error("ui", "No role card at " + std::string(TemplatePath));
         return nullptr;
     }
-    // Made outside any screen: the card's mark takes the language font as the bench's other texts do.
-    UIManager::ApplyLanguageFont(*copy);
     engine::Node* node = parent.AddChild(std::move(copy));
     node->SetPosition(worldPosition);
     card->Setup(role);

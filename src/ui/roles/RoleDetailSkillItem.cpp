@@ -35,10 +35,7 @@ void RoleDetailSkillItem::Setup(const SkillCfg& skill) {
 void RoleDetailSkillItem::Setup(const FateCfg& fate) {
     m_curCfg = &fate;
     ShowIcon(fate.icon);
-    if (engine::Text* name = nameTxt.Get()) {
-        name->SetText(Localization::GetText(fate.name));
-        UIManager::ApplyLanguageFont(name->GetNode());
-    }
+    if (engine::Text* name = nameTxt.Get()) name->SetText(Localization::GetText(fate.name));
 }
 
 void RoleDetailSkillItem::Clear() {

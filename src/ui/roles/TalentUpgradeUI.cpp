@@ -87,7 +87,6 @@ void TalentUpgradeUI::Setup(const TalentRecord& talent) {
             auto* text = line->GetComponent<engine::Text>();
             if (!text) continue;
             text->SetText(views::FillFirst("Lv" + std::to_string(i) + " " + effect, UiFormat::Plain(value)));
-            UIManager::ApplyLanguageFont(*line);
             const bool current = i == currentLevel_;
             text->SetColor(current ? kCurrentColor : kDimColor);
             if (current && grid) {

@@ -19,7 +19,6 @@
 #include "run/shop/BattleShopSystem.h"
 #include "run/shop/ShopEventKeys.h"
 #include "run/uievents/BattleUiEventSystem.h"
-#include "ui/framework/UIManager.h"
 #include "ui/shop/CloneRefs.h"
 #include "ui/widgets/UiFormat.h"
 
@@ -148,9 +147,6 @@ ShopItem* ShopItem::Create(engine::Node& parent) {
         engine::Log::Error("ui", "No shop offer slot at " + std::string(TemplatePath));
         return nullptr;
     }
-    // Placed after its screen took the language font: the card takes it itself, or a Chinese name, fate or
-    // label draws in the Latin font, one box per character.
-    UIManager::ApplyLanguageFont(*copy);
     parent.AddChild(std::move(copy), false);
     return item;
 }

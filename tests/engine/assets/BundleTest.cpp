@@ -105,6 +105,56 @@ TEST_F(BundleFile, CorruptFilesAreRefused) {
     }
 }
 
+// The checksum the bundles were packed with before the library's came in: one table step a byte.
+std::uint32_t ByteTableCrc32(std::string_view bytes) {
+    std::uint32_t table[256];
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// Bundles packed before keep passing: the checksum is the one they were sealed with, at every length (the
+// library reads several bytes a step, and the tail that is left over one at a time).
+TEST(BundleChecksum, IsTheChecksumTheBundlesWereSealedWith) {
+    EXPECT_EQ(BundleFormat::Crc32(""), 0u);
+    EXPECT_EQ(BundleFormat::Crc32("123456789"), 0xCBF43926u);  // the check value of CRC-32 (IEEE)
+    std::string bytes;
+    std::uint32_t state = 0x12345678u;
+    for (int i = 0; i < (1 << 20) + 13; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes.push_back(static_cast<char>(state >> 24));
+    }
+    for (const std::size_t length : {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{31}, std::size_t{4096},
+                                     std::size_t{65537}, bytes.size()}) {
+        const std::string_view part = std::string_view(bytes).substr(0, length);
+        EXPECT_EQ(BundleFormat::Crc32(part), ByteTableCrc32(part)) << length << " bytes";
+    }
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+    EXPECT_EQ(BundleFormat::Crc32(everyByte), ByteTableCrc32(everyByte));
+}
+
+// A large bundle (a font's size) damaged by one bit anywhere is refused, the middle of its data included.
+TEST_F(BundleFile, ALargeBundleWithOneBitFlippedIsRefused) {
+    std::string data(3 * 1024 * 1024 + 5, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>((i * 131) ^ (i >> 9));
+    BundleWriter w;
+    w.Add("font", AssetKind::Font, data);
+    const std::string valid = w.Serialize();
+    folder_.Write("b.ab", valid);
+    ASSERT_NE(Bundle::Open(folder_.Str("b.ab")), nullptr);
+    for (const std::size_t at : {BundleFormat::kHeaderSize + 40, valid.size() / 2, valid.size() - 1}) {
+        std::string bytes = valid;
+        bytes[at] ^= 0x08;
+        ExpectRefused(bytes, "checksum", "bit flipped at " + std::to_string(at));
+    }
+}
+
 TEST_F(BundleFile, MissingFileIsAnErrorNamingIt) {
     LogCapture log;
     EXPECT_EQ(Bundle::Open(folder_.Str("none.ab")), nullptr);

@@ -97,7 +97,7 @@ TEST_F(TextMeasure, TheKeptPreferredWidthFollowsEveryChangeOfWhatItIsMeasuredFro
     }
 }
 
-// The measurer keeps what the last names and sizes asked for gave: after each change of the registry the
+// The measurer keeps what the names and sizes asked for gave: after each change of the registry the
 // metrics must be those a measurer with nothing kept gives, and each change here does move them.
 TEST_F(TextMeasure, TheKeptFontOfANameFollowsEveryChangeOfTheRegistry) {
     FontRegistry::Clear();
@@ -313,6 +313,52 @@ TEST_F(TextMeasure, SizedRunsAreMeasuredWrappedAndStackedAtTheirSize) {
     EXPECT_EQ(text->LayoutLines().size(), 2u);
     text->GetRectTransform().SetSizeDelta({500, both - 1});
     EXPECT_EQ(text->LayoutLines().size(), 1u);
+}
+
+// The language font is chosen where a text's font is resolved: every text, whatever font it names and whenever it
+// was made, measures and draws in it, unless its node is tagged to keep its own; a text laid out before the
+// language font was chosen is laid out again in it.
+TEST_F(TextMeasure, EveryTextResolvesToTheLanguageFontUnlessItKeepsItsOwn) {
+    const std::string chinese = "购买并合成";
+    text->SetFont("Fonts/font_eu");
+    text->SetText(chinese);
+    const float inLatin = text->PreferredWidth();
+    FontRegistry::SetLanguageFont("Fonts/font_cn");
+    const float wide = TextMeasurer::Width("Fonts/font_cn", 20, chinese);
+    struct Case {
+        const char* what;
+        const char* names;
+        const char* tag;
+        const char* resolved;
+    };
+    for (const Case& c : {Case{"a template's Latin font", "Fonts/font_eu", "Untagged", "Fonts/font_cn"},
+                          Case{"no font named", "Default", "Untagged", "Fonts/font_cn"},
+                          Case{"a text that keeps its own font", "Fonts/font_eu", "CustomFont", "Fonts/font_eu"}}) {
+        SCOPED_TRACE(c.what);
+        Node::Ptr late = Node::Create("Late");
+        late->SetTag(c.tag);
+        Text* made = late->AddComponent<Text>();
+        made->SetFontSize(20);
+        made->SetFont(c.names);
+        made->SetText(chinese);
+        EXPECT_EQ(made->Font(), c.names) << "the name it gives is its own";
+        EXPECT_EQ(made->ResolvedFont(), c.resolved);
+        DrawItem item;
+        made->FillDrawItem(item);
+        EXPECT_EQ(item.font, c.resolved);
+        EXPECT_FLOAT_EQ(made->PreferredWidth(), TextMeasurer::Width(c.resolved, 20, chinese));
+    }
+    // The text measured before the language font was chosen.
+    EXPECT_NE(inLatin, wide);
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), wide);
+    EXPECT_FLOAT_EQ(text->LineHeight(), TextMeasurer::LineHeight("Fonts/font_cn", 20));
+    FontRegistry::SetLanguageFont("");
+    EXPECT_EQ(text->ResolvedFont(), "Fonts/font_eu");
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), inLatin);
+    // Clearing the registry forgets the language font too.
+    FontRegistry::SetLanguageFont("Fonts/font_cn");
+    FontRegistry::Clear();
+    EXPECT_EQ(FontRegistry::LanguageFont(), "");
 }
 
 TEST_F(TextMeasure, UnknownFontIsReportedAndStillMeasured) {

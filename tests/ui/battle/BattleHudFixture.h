@@ -52,6 +52,13 @@ public:
     void Begin(int width, int height) { Start(width, height); }
     void End() { TearDown(); }
     UIManager& Ui() { return *ui_; }
+    // The UI manager of a game started in another language, over the same loader and sounds: Current() and its
+    // language's font the one texts draw in, until it goes.
+    std::unique_ptr<UIManager> ManagerIn(const Localization& language) {
+        auto manager = std::make_unique<UIManager>(*loader_, *audio_, language);
+        manager->Init(*host_);
+        return manager;
+    }
     HeadlessEngine& Engine() { return *engine_; }
     engine::Node& Host() { return *host_; }
     std::vector<std::string> Sounds() const { return Effects(); }

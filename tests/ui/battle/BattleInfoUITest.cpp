@@ -19,9 +19,12 @@
 #include "battle/role/RoleProperties.h"
 #include "core/EventCenter.h"
 #include "core/FrameClock.h"
+#include "core/Localization.h"
 #include "engine/physics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawItem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/battle/BattleHudFixture.h"
 #include "ui/battle/BattleInfoUI.h"
@@ -106,6 +109,30 @@ TEST_F(BattleInfoUITest, WidgetsComeFromThePoolsAndGoBackWhenRemoved) {
     ui.Engine().AdvanceSeconds(0.3);
     ASSERT_NE(OpenLayer(), nullptr);
     EXPECT_EQ(Waiting(static_cast<int>(HudItemKind::Damage)), 5u);
+}
+
+// In Chinese every pop-up number and word draws in the Chinese font as the pool hands it out: the toolkit resolves
+// the language's font, so nothing re-fonts a pop-up as it is shown (its text keeps the template's font name).
+TEST_F(BattleInfoUITest, APopUpInChineseDrawsInTheChineseFontWithoutBeingReFonted) {
+    const Localization chinese("ChineseSimplified");
+    const std::unique_ptr<UIManager> game = ui.ManagerIn(chinese);
+    auto* layer = dynamic_cast<BattleInfoUI*>(game->Open(BattleInfoUI::ClassName));
+    ASSERT_NE(layer, nullptr);
+    std::shared_ptr<RoleEntity> role = SpawnRole(Camp::Player, {}, "Pup_1");
+    Show(HudItemKind::Miss, role, std::string("闪避"));
+    Show(HudItemKind::Damage, role, std::string("-12"));
+    ASSERT_EQ(layer->ActiveInfos().size(), 2u);
+    for (const auto& shown : layer->ActiveInfos()) {
+        auto* pop = dynamic_cast<PopInfo*>(shown.Get());
+        ASSERT_TRUE(pop && pop->infoTxt.Get());
+        const engine::Text& text = *pop->infoTxt.Get();
+        SCOPED_TRACE(text.GetText());
+        EXPECT_EQ(text.Font(), "Fonts/font_eu") << "the template's font, not re-fonted";
+        engine::DrawItem item;
+        text.FillDrawItem(item);
+        EXPECT_EQ(item.font, "Fonts/font_cn");
+    }
+    game->CloseAll();
 }
 
 TEST_F(BattleInfoUITest, APopUpLivesTwoSecondsOfFrameTimeAndStandsOverItsRole) {

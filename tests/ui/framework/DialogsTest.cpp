@@ -189,7 +189,7 @@ TEST_F(DialogsTest, ToastTipsDrawAboveScreensAndOutliveCloseAll) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->msgTxt->GetText(), "No gold");
     EXPECT_EQ(first->GetNode().GetComponent<engine::Canvas>()->SortingOrder(), 5000);
-    EXPECT_EQ(first->msgTxt->Font(), "Fonts/font_eu");
+    EXPECT_EQ(first->msgTxt->ResolvedFont(), "Fonts/font_eu");  // the language font, as it is drawn
     engine::NodeHandle a = first->GetNode().Handle();
     engine_->AdvanceSeconds(1.0);
     engine::NodeHandle b = UIManager::ShowTip("Full")->GetNode().Handle();

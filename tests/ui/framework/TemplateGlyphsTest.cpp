@@ -3,12 +3,13 @@
 // without a character's glyph shows a box in its place.
 //
 // Each template under data/Prefab is brought to the screen as the game brings
-// it in that language: a screen through its creation step (the language font),
-// the battle shop's offer card through the shop's own placing of it, the
-// widgets that code places into a screen with the language font as that code
-// gives it, and any other template as its file has it; a frame runs, so the
+// it in that language, by the game's own code and nothing of the test's: a
+// screen through its creation step, the battle shop's offer card through the
+// shop's own placing of it, a tip through the UI manager's, and any other
+// template copied as the code that places it copies it; a frame runs, so the
 // parts that fill or set their texts when they start have done so. Then every
-// text's font, as the renderer finds it by name, is asked through SDL_ttf for
+// text's font, as its draw item hands it to the renderer (the toolkit's
+// resolution of the language's font), is asked through SDL_ttf for
 // each character of the text it shows, of every text of the text table in that
 // language (any of them may be set on a text) and of the signs the game writes
 // itself (digits, "+", "%", "/", ...).
@@ -41,6 +42,7 @@
 #include "engine/audio/AudioPrefabTypes.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPrefabTypes.h"
@@ -151,8 +153,8 @@ bool HoldsAText(const nlohmann::json& node) {
 }
 
 // The game's own ways to bring a template that is no screen onto one: the shop's placing of its offer card and the
-// UI manager's of a tip (run here as the game runs them), and the widgets that code copies into a screen and gives
-// the language font as it places them (given it here as that code does).
+// UI manager's of a tip (run here as the game runs them); any other template is copied as the code that places it
+// copies it. No font is given here: each text draws in the font the toolkit resolves for it, as in the game.
 engine::Node* PlacedByTheGame(const std::string& path, engine::Node& parent) {
     if (path == ShopItem::TemplatePath) {
         ShopItem* item = ShopItem::Create(parent);
@@ -162,22 +164,15 @@ engine::Node* PlacedByTheGame(const std::string& path, engine::Node& parent) {
         TipMessageUI* tip = UIManager::ShowTip("");
         return tip ? &tip->GetNode() : nullptr;
     }
-    // Where the code that places each one lies.
-    static const char* const kGivenTheLanguageFont[] = {
-        "Prefab/UI/EquipRoleItem",     // the equipment screen's role rows
-        "Prefab/UI/BattleGroundInfo",  // the battle scene's board counter and sell area
-        "Prefab/UI/Info_",             // the battle info layer, as it shows a pop-up
-        "Prefab/UI/GameGuideSubPage",  // the game guide's pages
-        "Prefab/UI/Result",            // the dialog result screen's result groups
-        "Prefab/UI/TraderItem",        // copied into the trader screen's template by its generator
-        "Prefab/UI/Role_Card",         // the bench's role cards
-    };
     engine::Node::Ptr copy = AssetBundleManager::InstantiateAsset(path);
-    if (!copy) return nullptr;
-    for (const char* prefix : kGivenTheLanguageFont) {
-        if (path.rfind(prefix, 0) == 0) UIManager::ApplyLanguageFont(*copy);
-    }
-    return parent.AddChild(std::move(copy), false);
+    return copy ? parent.AddChild(std::move(copy), false) : nullptr;
+}
+
+// The font the renderer is handed for the text: its draw item's.
+std::string DrawnFont(const engine::Text& text) {
+    engine::DrawItem item;
+    text.FillDrawItem(item);
+    return item.font;
 }
 
 class TemplateGlyphs : public test::UiFrameworkFixture {
@@ -311,14 +306,15 @@ TEST_F(TemplateGlyphs, EveryTemplateDrawsEveryTextOfEachLanguageInAFontWithItsGl
             for (engine::Text* text : placed->GetComponentsInChildren<engine::Text>(true)) {
                 ++texts;
                 const std::string name = text->GetNode().Path().substr(placed->Path().size());
-                const engine::FontRegistry::Entry* entry = glyphs_.Entry(text->Font());
+                const std::string font = DrawnFont(*text);
+                const engine::FontRegistry::Entry* entry = glyphs_.Entry(font);
                 if (!entry) {
-                    faults.push_back(path + name + in + ": its font \"" + text->Font() + "\" is no font");
+                    faults.push_back(path + name + in + ": its font \"" + font + "\" is no font");
                     continue;
                 }
-                textsIn[text->Font()].push_back(name.empty() ? "/" : name);
+                textsIn[font].push_back(name.empty() ? "/" : name);
                 for (char32_t c : CodePoints(text->GetText())) {
-                    if (!glyphs_.Provides(*entry, c)) ownLacks[text->Font()].push_back({c, "its own text" + name});
+                    if (!glyphs_.Provides(*entry, c)) ownLacks[font].push_back({c, "its own text" + name});
                 }
             }
             for (const auto& [font, names] : textsIn) {

@@ -9,11 +9,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/IEffectPoint.h"
+#include "ui/framework/ScreenAreas.h"
+#include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIModelBG.h"
+#include "ui/shop/ShopItem.h"
 
 namespace quillfen {
 namespace {
@@ -253,6 +257,33 @@ TEST_F(UIManagerTest, LanguageFontSkipsCustomFontTextsAndReachesInactiveOnes) {
     EXPECT_EQ(plain->Font(), "Fonts/font_cn");
     EXPECT_EQ(inactive->Font(), "Fonts/font_cn");
     EXPECT_EQ(kept->Font(), "Special");
+}
+
+// In Chinese the texts the game makes after a screen was created (a tip, the battle shop's offer card placed into
+// its screen) draw in the Chinese font with no call to the language font's hook: each keeps the template's font
+// name, and the toolkit resolves the language's font where it measures and draws.
+TEST_F(UIManagerTest, TextsMadeLateInChineseDrawInTheChineseFontWithNoCallToTheHook) {
+    test::RegisterAllTypes();
+    Start();
+    Localization chinese("ChineseSimplified");
+    UIManager manager(*loader_, *audio_, chinese);
+    manager.Init(*host_);
+    TipMessageUI* tip = UIManager::ShowTip("购买");
+    ASSERT_NE(tip, nullptr);
+    ShopItem* card = ShopItem::Create(*manager.CanvasRoot());
+    ASSERT_NE(card, nullptr);
+    int texts = 0;
+    for (engine::Node* made : {&tip->GetNode(), &card->GetNode()}) {
+        for (engine::Text* text : made->GetComponentsInChildren<engine::Text>(true)) {
+            SCOPED_TRACE(text->GetNode().Path());
+            ++texts;
+            EXPECT_NE(text->Font(), "Fonts/font_cn") << "the template's own font: no hook re-fonted it";
+            engine::DrawItem item;
+            text->FillDrawItem(item);
+            EXPECT_EQ(item.font, "Fonts/font_cn");
+        }
+    }
+    EXPECT_GE(texts, 4);
 }
 
 }  // namespace
