@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -189,18 +190,10 @@ public:
     // explicit line breaks and beside Chinese characters are what lines are for.
     static std::vector<std::string> SplitWords(const std::string& screen, const engine::Node& panel) {
         std::vector<std::string> faults;
-        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        for (const auto& [shown, plain] : Wrapped(items, panel)) {
+            const engine::DrawItem& item = *shown;
             const engine::Node* node = item.node.Get();
-            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || item.lines.size() < 2 ||
-                !Within(node, &panel)) {
-                continue;
-            }
-            const auto* text = node->GetComponent<engine::Text>();
-            if (!text) continue;
-            std::string plain;
-            for (const engine::TextRun& run : engine::RichText::Parse(text->GetText(), text->RichTextEnabled())) {
-                plain += run.text;
-            }
             std::vector<std::string> lines;
             for (const engine::TextLine& line : item.lines) {
                 std::string drawn;
@@ -264,18 +257,10 @@ public:
     // Breaks at line feeds are the text's own.
     static std::vector<std::string> LoneSyllables(const std::string& screen, const engine::Node& panel) {
         std::vector<std::string> faults;
-        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        for (const auto& [shown, plain] : Wrapped(items, panel)) {
+            const engine::DrawItem& item = *shown;
             const engine::Node* node = item.node.Get();
-            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || item.lines.size() < 2 ||
-                !Within(node, &panel)) {
-                continue;
-            }
-            const auto* text = node->GetComponent<engine::Text>();
-            if (!text) continue;
-            std::string plain;
-            for (const engine::TextRun& run : engine::RichText::Parse(text->GetText(), text->RichTextEnabled())) {
-                plain += run.text;
-            }
             std::string last, before;
             for (const engine::TextRun& run : item.lines.back().runs) last += run.text;
             for (const engine::TextRun& run : item.lines[item.lines.size() - 2].runs) before += run.text;
@@ -484,6 +469,27 @@ private:
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
         return engine::Rect::FromMinMax(lo, hi);
+    }
+    // Every shown text of `panel` (its node or below) that the draw list shows on two lines or more, with the
+    // letters of its text (its size and colour tags left out).
+    static std::vector<std::pair<const engine::DrawItem*, std::string>> Wrapped(
+        const std::vector<engine::DrawItem>& items, const engine::Node& panel) {
+        std::vector<std::pair<const engine::DrawItem*, std::string>> wrapped;
+        for (const engine::DrawItem& item : items) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || item.lines.size() < 2 ||
+                !Within(node, &panel)) {
+                continue;
+            }
+            const auto* text = node->GetComponent<engine::Text>();
+            if (!text) continue;
+            std::string plain;
+            for (const engine::TextRun& run : engine::RichText::Parse(text->GetText(), text->RichTextEnabled())) {
+                plain += run.text;
+            }
+            wrapped.emplace_back(&item, std::move(plain));
+        }
+        return wrapped;
     }
     // What a shown text's rectangle does to its lines: lines a too-low rectangle leaves out (a cut text too) and
     // lines drawn past its edges, each a fault "text <path> ...". `glyphs` gets the box the lines' letters take in
