@@ -155,12 +155,13 @@ def fate_item():
             "levelListFull": [base + "Full/Full%d" % i for i in range(PIPS)]}
     return node("Item", [rect(ITEM_W, ITEM_H), image(INSET, raycast=True), {"type": "Button", "properties": {}},
                          {"type": "FateDetailItem", "references": refs}], [
-        node("Icon", [rect(46, 46, -70, 0), image(WHITE)]),
-        # 20: 10 px in a 960 x 540 window.
-        node("Name", [rect(100, 26, 2, 11), text("", 20, "MiddleLeft")]),
-        node("Count", [rect(48, 26, 68, 11), text("", 20, "MiddleRight")]),
-        node("Pips", [rect(0, 0, 10, 0)], pips),
-        node("Full", [rect(0, 0, 10, 0)], full),
+        node("Icon", [rect(44, 44, -72, 0), image(WHITE)]),
+        # 20: 10 px in a 960 x 540 window. The name has the whole upper row, 4 past the icon ("Chiến Binh" on
+        # one line); the count stands right of the pips below it.
+        node("Name", [rect(142, 26, 23, 11), text("", 20, "MiddleLeft")]),
+        node("Count", [rect(54, 26, 67, -14), text("", 20, "MiddleRight")]),
+        node("Pips", [rect(0, 0, -4, 0)], pips),
+        node("Full", [rect(0, 0, -4, 0)], full),
     ])
 
 

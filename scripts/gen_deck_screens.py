@@ -36,6 +36,12 @@ def text(value="", size=30, align="MiddleCenter", color=WHITE, rich=False):
                                            "raycastTarget": False, "font": FONT, "richText": rich}}
 
 
+def fitted(component, least):
+    """A text component that best fit may shrink down to `least` where a word is wider than its box."""
+    component["properties"]["bestFitMinSize"] = least
+    return component
+
+
 def label(key, w, h, size=30, x=0, y=0):
     return node("Label", [rect(w, h, x, y), text("", size), binder(key)])
 
@@ -146,10 +152,11 @@ def select_group():
             node("Icon", [rect(30, 30, -30, 0), image(WHITE, "Common/icon_coin")]),
             node("Text", [rect(60, 34, 20, 0), text("1", 24, "MiddleLeft")])]),
         button("InfoBtn", "UI_Deck_Info", 200, 50, 0, -125, size=26),
+        # The label 3 before the gem, best fit holding "Улучшить" whole (at 20); the price ("2000" at 22) 4 past it.
         button("UpgradeBtn", None, 200, 50, 0, -205, color=ACCENT, children=[
-            node("Label", [rect(104, 50, -46, 0), text("", 22), binder("UI_Deck_Upgrade")]),
-            node("Gem", [rect(26, 26, 20, 0), image(WHITE, "Common/icon_gem")]),
-            node("Price", [rect(60, 50, 66, 0), text("0", 24, "MiddleLeft")])], ),
+            node("Label", [rect(108, 50, -46, 0), fitted(text("", 22), 20), binder("UI_Deck_Upgrade")]),
+            node("Gem", [rect(22, 22, 25, 0), image(WHITE, "Common/icon_gem")]),
+            node("Price", [rect(58, 50, 69, 0), text("0", 22, "MiddleLeft")])], ),
     ]
     children[-1]["active"] = False
     refs = {"frameImg": base + "Frame", "iconImg": base + "IconBtn", "nameTxt": base + "Name",

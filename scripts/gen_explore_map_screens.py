@@ -83,8 +83,9 @@ def explore_map_ui():
                               "references": {"iconImg": CONTENT + "/NodeTmpl/Icon", "iconBtn": CONTENT + "/NodeTmpl",
                                              "iconName": CONTENT + "/NodeTmpl/Name"}}], [
         node("Icon", [rect(100, 100), image([1, 1, 1, 0.5], "Explore/level_map_icon_enemy")]),
-        # Over the lower edge of its own node, so it stays clear of the legend and of the next lane.
-        node("Name", [rect(240, 36, 0, -60), text("", 24, color=GOLD)], active=False),
+        # Over the lower edge of its own node, so it stays clear of the legend and of the next lane; two lines
+        # where a trader's name needs them ("Торговец снаряжением"), its top where the one line's was.
+        node("Name", [rect(240, 60, 0, -72), text("", 24, color=GOLD)], active=False),
     ], active=False)
     current = node("CurrentItem", [rect(170, 170, amin=corner), image([1, 0.9, 0.4, 0.35])], active=False)
     content = node("MapContent", [rect(0, 0, amin=(0, 0), amax=(0, 1), pivot=(0, 0))], [edge, item, current])

@@ -294,7 +294,7 @@ def trader():
     ad = node("ShowADGroup", [rect(420, 100, 420, -370)], [
         node("ShowRewardAdsBtn", [rect(420, 100), image(ACCENT, raycast=True), {"type": "Button", "properties": {}}], [
             node("Icon", [rect(56, 56, -160, 0), image(WHITE, "Battle/scene_icon_coin")]),
-            label("Label", "UI_Trader_AdOffer", 320, 90, 30, 0, size=30),
+            label("Label", "UI_Trader_AdOffer", 316, 90, 34, 0, size=30),
         ]),
     ], active=False)
     # The trader stands over the explore map, whose header (140 high at the top) keeps the run's income,

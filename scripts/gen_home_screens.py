@@ -37,11 +37,16 @@ def label(key, w, h, size=36, x=0, y=0, align="MiddleCenter"):
 CLOSE_W = 180
 
 
-def button(name, key, w, h, x, y, anchor=(0.5, 0.5), color=BUTTON, icon=None, size=36, kind="Button"):
+def button(name, key, w, h, x, y, anchor=(0.5, 0.5), color=BUTTON, icon=None, size=36, kind="Button",
+           icon_size=None):
     children = []
     if icon:
-        children.append(node("Icon", [rect(h - 24, h - 24, -w / 2 + h / 2, 0), image(WHITE, icon)]))
-        children.append(label(key, w - h, h, size, h / 2 - 12))
+        # The icon 12 in from the left edge, the label from 6 past it to 6 before the right edge: letters that
+        # fill the label's box stay clear of the picture.
+        side = icon_size or h - 24
+        left = -w / 2 + 12 + side + 6
+        children.append(node("Icon", [rect(side, side, -w / 2 + 12 + side / 2, 0), image(WHITE, icon)]))
+        children.append(label(key, w / 2 - 6 - left, h, size, (left + w / 2 - 6) / 2))
     elif key:
         children.append(label(key, w, h, size))
     comp = {"type": kind, "properties": {}}
@@ -51,6 +56,10 @@ def button(name, key, w, h, x, y, anchor=(0.5, 0.5), color=BUTTON, icon=None, si
 def screen(name, props, refs, children, components=None):
     comps = [stretch(), {"type": name, "properties": props, "references": refs}] + (components or [])
     return {"format": 1, "root": node(name, comps, children)}
+
+
+# The lobby's bottom row: its labels' one size and its icons' side.
+BAR, BAR_ICON = 26, 70
 
 
 def start_ui():
@@ -110,14 +119,20 @@ def start_ui():
                        size=32),
             ]),
         ]),
+        # One size for the whole row in every language, so no label stands smaller than its neighbours: 26
+        # holds the longest word ("Самоцветы") whole beside a 70 px icon.
         node("BottomBar", [rect(0, 150, 0, 75, amin=(0, 0), amax=(1, 0)), image(HOME_PANEL)], [
-            button("UnitsBtn", "UI_Home_Units", 250, 110, -675, 0, bottom, icon="Role/icon_SwordMan", size=32),
+            button("UnitsBtn", "UI_Home_Units", 250, 110, -675, 0, bottom, icon="Role/icon_SwordMan", size=BAR,
+                   icon_size=BAR_ICON),
             button("TalentsBtn", "UI_Home_Talents", 250, 110, -405, 0, bottom, icon="Talent/icon_Talent_Attack",
-                   size=32),
-            button("StoreBtn", "UI_Home_Store", 250, 110, -135, 0, bottom, icon="Shop/icon_Shop_Coin_Large", size=32),
-            button("BackpackBtn", "UI_Home_Backpack", 250, 110, 135, 0, bottom, size=32),
-            button("CoinBtn", "UI_Home_Coin", 250, 110, 405, 0, bottom, icon="Common/icon_coin", size=32),
-            button("GemBtn", "UI_Home_Gem", 250, 110, 675, 0, bottom, icon="Common/icon_gem", size=32),
+                   size=BAR, icon_size=BAR_ICON),
+            button("StoreBtn", "UI_Home_Store", 250, 110, -135, 0, bottom, icon="Shop/icon_Shop_Coin_Large",
+                   size=BAR, icon_size=BAR_ICON),
+            button("BackpackBtn", "UI_Home_Backpack", 250, 110, 135, 0, bottom, size=BAR),
+            button("CoinBtn", "UI_Home_Coin", 250, 110, 405, 0, bottom, icon="Common/icon_coin", size=BAR,
+                   icon_size=BAR_ICON),
+            button("GemBtn", "UI_Home_Gem", 250, 110, 675, 0, bottom, icon="Common/icon_gem", size=BAR,
+                   icon_size=BAR_ICON),
         ]),
         button("RuneBtn", "UI_Home_Rune", 220, 90, -800, -90, top_right),
         currency_bar(),
@@ -144,8 +159,10 @@ def start_ui():
 def tab(name, key, w, h, x, y, icon=None):
     inner = [node("Back", [stretch(), image(PANEL)]), label(key, w - 20, h, 32)]
     if icon:
+        # The label from 6 past the icon to 6 before the right edge ("Бесконечный" clear of its picture).
         inner.append(node("Icon", [rect(48, 48, -w / 2 + 36, 0), image(WHITE, icon)]))
-        inner[1]["components"][0]["properties"]["anchoredPosition"] = [24, 0]
+        inner[1]["components"][0]["properties"]["sizeDelta"] = [w - 72, h]
+        inner[1]["components"][0]["properties"]["anchoredPosition"] = [30, 0]
     return node(name, [rect(w, h, x, y), image([0, 0, 0, 0], raycast=True), {"type": "Toggle", "properties": {}}],
                 [node("Inner", [stretch()], inner)])
 
@@ -274,9 +291,10 @@ def currency_bar():
             node("Icon", [rect(56, 56, -55, 0), image(WHITE, "Common/icon_gem")]),
             node("Value", [rect(110, 70, 35, 0), text("0", 34, "MiddleLeft")]),
         ]),
-        button("SettingBtn", "UI_Home_Settings", 130, 70, -35, 0, size=28),
-        button("CloudBtn", "UI_Home_Cloud", 130, 70, 105, 0, size=28),
-        button("GuideBtn", "UI_Home_Guide", 130, 70, 240, 0, size=28),
+        # One size for the three in every language: 22 holds "Настройки" and "Hướng dẫn" whole on a line.
+        button("SettingBtn", "UI_Home_Settings", 130, 70, -35, 0, size=22),
+        button("CloudBtn", "UI_Home_Cloud", 130, 70, 105, 0, size=22),
+        button("GuideBtn", "UI_Home_Guide", 130, 70, 240, 0, size=22),
         # Under the guide button, its right edge on the bar's, so it stays in the window; two lines of room.
         node("GuidePop", [rect(320, 84, 150, -92), image(ACCENT)], [
             node("Label", [rect(308, 78), text("", 24), binder("UI_Home_GuidePop")]),

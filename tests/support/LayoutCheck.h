@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Utf8.h"
@@ -190,18 +191,10 @@ public:
     // explicit line breaks and beside Chinese characters are what lines are for.
     static std::vector<std::string> SplitWords(const std::string& screen, const engine::Node& panel) {
         std::vector<std::string> faults;
-        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        for (const auto& [shown, plain] : Wrapped(items, panel)) {
+            const engine::DrawItem& item = *shown;
             const engine::Node* node = item.node.Get();
-            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || item.lines.size() < 2 ||
-                !Within(node, &panel)) {
-                continue;
-            }
-            const auto* text = node->GetComponent<engine::Text>();
-            if (!text) continue;
-            std::string plain;
-            for (const engine::TextRun& run : engine::RichText::Parse(text->GetText(), text->RichTextEnabled())) {
-                plain += run.text;
-            }
             std::vector<std::string> lines;
             for (const engine::TextLine& line : item.lines) {
                 std::string drawn;
@@ -239,6 +232,150 @@ public:
                 }
                 at = next;
             }
+        }
+        return faults;
+    }
+
+    // Names every shown text of `panel` (its node or below) that its rectangle cuts: lines the rectangle leaves
+    // out ("Chiến" shown of "Chiến Binh" in a one-line box) or lines drawn past its edges.
+    static std::vector<std::string> CutTexts(const std::string& screen, const engine::Node& panel) {
+        std::vector<std::string> faults;
+        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || !Within(node, &panel)) {
+                continue;
+            }
+            std::optional<engine::Rect> glyphs;
+            for (std::string& cut : CutLines(item, *node, glyphs)) faults.push_back(screen + ": " + std::move(cut));
+        }
+        return faults;
+    }
+
+    // Vietnamese writes each syllable apart, and most of its words are two syllables ("Cửa hàng", "Hướng dẫn"):
+    // a wrapped text whose last line is one syllable alone has torn it from the word it ends ("Cửa" over "hàng",
+    // "... nhận" over "xu"). Names every shown text of `panel` that does so where its box holds that syllable
+    // with the one before it on a line at a readable size (LeastReadableSize, or the text's own where smaller).
+    // Breaks at line feeds are the text's own.
+    static std::vector<std::string> LoneSyllables(const std::string& screen, const engine::Node& panel) {
+        std::vector<std::string> faults;
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        for (const auto& [shown, plain] : Wrapped(items, panel)) {
+            const engine::DrawItem& item = *shown;
+            const engine::Node* node = item.node.Get();
+            std::string last, before;
+            for (const engine::TextRun& run : item.lines.back().runs) last += run.text;
+            for (const engine::TextRun& run : item.lines[item.lines.size() - 2].runs) before += run.text;
+            const std::size_t at = plain.rfind(last);
+            // A last line of more syllables (joined by spaces or no-break spaces) holds a word whole.
+            if (last.empty() || before.empty() || last.find(' ') != std::string::npos ||
+                last.find("\u00A0") != std::string::npos || at == std::string::npos ||
+                at == 0 || plain[at - 1] != ' ' || IsWideLetter(FirstCodePoint(last))) {
+                continue;
+            }
+            const std::string pair = before.substr(before.rfind(' ') == std::string::npos ? 0 : before.rfind(' ') + 1) +
+                                     " " + last;
+            const int least = std::min(item.fontSize, LeastReadableSize);
+            if (engine::TextMeasurer::Width(item.font, least, pair) > item.localRect.width + Slack) continue;
+            const Shown s{&item, node, {}, true, 0, false};
+            faults.push_back(screen + ": text " + Name(node) + Says(s) + " leaves the syllable \"" + last +
+                             "\" alone on its last line");
+        }
+        return faults;
+    }
+
+    // Least room between a text's letters and an icon beside it, in the reference canvas's units.
+    static constexpr float IconGap = 2.0f;
+
+    // Names every shown text of `panel` (its node or below) whose letters run under, or touch, an icon beside
+    // it: a picture of a sibling of the text's node, no higher than three of the text's lines, that is no panel
+    // the letters stand on (it does not hold them), such as a button's gem over the last letter of its label.
+    static std::vector<std::string> TextsOnIcons(const std::string& screen, const engine::Node& panel) {
+        std::vector<std::string> faults;
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        for (const engine::DrawItem& item : items) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || !node->Parent() || item.color.a < Invisible ||
+                !Within(node, &panel)) {
+                continue;
+            }
+            std::optional<engine::Rect> glyphs;
+            CutLines(item, *node, glyphs);
+            if (!glyphs) continue;
+            const engine::Rect letters =
+                Bounds(item, {glyphs->x, glyphs->y}, {glyphs->x + glyphs->width, glyphs->y + glyphs->height});
+            const float scale = std::sqrt(item.axisY.x * item.axisY.x + item.axisY.y * item.axisY.y);
+            const float gap = IconGap * scale;
+            for (const engine::DrawItem& icon : items) {
+                const engine::Node* other = icon.node.Get();
+                if (icon.kind != engine::DrawKind::Image || !other || other == node || icon.color.a < Invisible ||
+                    other->Parent() != node->Parent()) {
+                    continue;
+                }
+                const engine::Rect box = ItemBox(icon);
+                if (box.width <= 0.5f || box.height <= 0.5f || box.height > 3.0f * item.lineHeight * scale ||
+                    Contains(box, letters)) {
+                    continue;
+                }
+                const engine::Rect near{box.x - gap, box.y - gap, box.width + 2 * gap, box.height + 2 * gap};
+                const engine::Rect both = engine::Rect::Intersect(near, letters);
+                if (both.width <= 0.0f || both.height <= 0.0f) continue;
+                const Shown s{&item, node, {}, true, 0, false};
+                faults.push_back(screen + ": text " + Name(node) + Says(s) + Where(letters) + " runs under the icon " +
+                                 Name(other) + Where(box));
+            }
+        }
+        return faults;
+    }
+
+    // Names every row of `panel` (its node or below) whose labels are drawn at more than one size: the texts of
+    // one name under sibling nodes (the lobby's bar of buttons, each with its "Label"), given one size by their
+    // template and standing on one line across, where best fit drew one smaller than its neighbours.
+    static std::vector<std::string> MixedRowSizes(const std::string& screen, const engine::Node& panel) {
+        struct Label {
+            const engine::DrawItem* item;
+            const engine::Node* node;
+            int own;
+            float middle;
+        };
+        std::vector<Label> labels;
+        const std::vector<engine::DrawItem> items = engine::DrawList::Collect();
+        for (const engine::DrawItem& item : items) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || !HasWords(item) ||
+                !node->Parent() || !node->Parent()->Parent() || !Within(node, &panel)) {
+                continue;
+            }
+            const auto* text = node->GetComponent<engine::Text>();
+            if (!text) continue;
+            labels.push_back({&item, node, text->FontSize(), ItemBox(item).y + ItemBox(item).height / 2});
+        }
+        std::vector<std::string> faults;
+        std::vector<bool> named(labels.size(), false);
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            if (named[a]) continue;
+            std::vector<std::size_t> row{a};
+            for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                const Label &x = labels[a], &y = labels[b];
+                if (y.node->Name() == x.node->Name() && y.node->Parent() != x.node->Parent() &&
+                    y.node->Parent()->Parent() == x.node->Parent()->Parent() && y.own == x.own &&
+                    std::abs(y.middle - x.middle) <= Slack) {
+                    row.push_back(b);
+                }
+            }
+            int least = labels[a].item->fontSize, most = least;
+            for (std::size_t k : row) {
+                named[k] = true;
+                least = std::min(least, labels[k].item->fontSize);
+                most = std::max(most, labels[k].item->fontSize);
+            }
+            if (least == most) continue;
+            std::string sizes;
+            for (std::size_t k : row) {
+                const Shown s{labels[k].item, labels[k].node, {}, true, 0, false};
+                sizes += (sizes.empty() ? "" : ", ") + labels[k].node->Parent()->Name() + Says(s) + " at " +
+                         std::to_string(labels[k].item->fontSize);
+            }
+            faults.push_back(screen + ": the row of labels \"" + labels[a].node->Name() + "\" mixes sizes: " + sizes);
         }
         return faults;
     }
@@ -333,6 +470,65 @@ private:
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
         return engine::Rect::FromMinMax(lo, hi);
+    }
+    // Every shown text of `panel` (its node or below) that the draw list shows on two lines or more, with the
+    // letters of its text (its size and colour tags left out).
+    static std::vector<std::pair<const engine::DrawItem*, std::string>> Wrapped(
+        const std::vector<engine::DrawItem>& items, const engine::Node& panel) {
+        std::vector<std::pair<const engine::DrawItem*, std::string>> wrapped;
+        for (const engine::DrawItem& item : items) {
+            const engine::Node* node = item.node.Get();
+            if (item.kind != engine::DrawKind::Text || !node || item.color.a < Invisible || item.lines.size() < 2 ||
+                !Within(node, &panel)) {
+                continue;
+            }
+            const auto* text = node->GetComponent<engine::Text>();
+            if (!text) continue;
+            std::string plain;
+            for (const engine::TextRun& run : engine::RichText::Parse(text->GetText(), text->RichTextEnabled())) {
+                plain += run.text;
+            }
+            wrapped.emplace_back(&item, std::move(plain));
+        }
+        return wrapped;
+    }
+    // What a shown text's rectangle does to its lines: lines a too-low rectangle leaves out (a cut text too) and
+    // lines drawn past its edges, each a fault "text <path> ...". `glyphs` gets the box the lines' letters take in
+    // the text's own space, or nothing where no line draws a letter.
+    static std::vector<std::string> CutLines(const engine::DrawItem& item, const engine::Node& node,
+                                             std::optional<engine::Rect>& glyphs) {
+        std::vector<std::string> faults;
+        const Shown s{&item, &node, {}, true, 0, false};
+        const engine::Rect& r = item.localRect;
+        if (const auto* text = node.GetComponent<engine::Text>();
+            text && text->VerticalOverflow() == engine::VerticalWrapMode::Truncate && text->LineHeight() > 0.0f) {
+            const auto wanted = static_cast<std::size_t>(text->PreferredHeight() / text->LineHeight() + 0.5f);
+            if (wanted > item.lines.size()) {
+                faults.push_back("text " + Name(&node) + Says(s) + " shows " + std::to_string(item.lines.size()) +
+                                 " of its " + std::to_string(wanted) + " lines (\"" + text->GetText().substr(0, 40) +
+                                 "\")");
+            }
+        }
+        glyphs.reset();
+        if (item.lines.empty()) return faults;
+        float left = item.lines.front().x, right = left;
+        for (const auto& line : item.lines) {
+            left = std::min(left, line.x);
+            right = std::max(right, line.x + line.width);
+        }
+        const float top = item.lines.front().top;
+        const float bottom = item.lines.back().top - item.lineHeight;
+        if (right - left < 0.5f) return faults;
+        // Glyph boxes carry the font's own line gap; allow it before calling the text too tall.
+        const float gap = item.lineHeight * 0.2f;
+        if (left < r.x - Slack || right > r.x + r.width + Slack || bottom < r.y - gap - Slack ||
+            top > r.y + r.height + gap + Slack) {
+            faults.push_back("text " + Name(&node) + Says(s) + " is " + std::to_string(static_cast<int>(right - left)) +
+                             "x" + std::to_string(static_cast<int>(top - bottom)) + ", its rectangle " +
+                             std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)));
+        }
+        glyphs = engine::Rect::FromMinMax({left, bottom + gap}, {right, top - gap});
+        return faults;
     }
     static bool Meets(const engine::Rect& a, const engine::Rect& b) {
         const engine::Rect both = engine::Rect::Intersect(a, b);
@@ -448,33 +644,10 @@ private:
             Shown s{&item, node, {}, item.kind == engine::DrawKind::Text, i, follows};
             const engine::Rect& r = item.localRect;
             if (s.text) {
-                // Lines a too-low rectangle leaves out are a cut text too.
-                if (const auto* text = node->GetComponent<engine::Text>();
-                    text && text->VerticalOverflow() == engine::VerticalWrapMode::Truncate && text->LineHeight() > 0.0f) {
-                    const auto wanted = static_cast<std::size_t>(text->PreferredHeight() / text->LineHeight() + 0.5f);
-                    if (wanted > item.lines.size()) {
-                        Fault("text " + Name(node) + Says(s) + " shows " + std::to_string(item.lines.size()) + " of its " +
-                              std::to_string(wanted) + " lines (\"" + text->GetText().substr(0, 40) + "\")");
-                    }
-                }
-                if (item.lines.empty()) continue;
-                float left = item.lines.front().x, right = left;
-                for (const auto& line : item.lines) {
-                    left = std::min(left, line.x);
-                    right = std::max(right, line.x + line.width);
-                }
-                const float top = item.lines.front().top;
-                const float bottom = item.lines.back().top - item.lineHeight;
-                if (right - left < 0.5f) continue;
-                // Glyph boxes carry the font's own line gap; allow it before calling the text too tall.
-                const float gap = item.lineHeight * 0.2f;
-                if (left < r.x - Slack || right > r.x + r.width + Slack || bottom < r.y - gap - Slack ||
-                    top > r.y + r.height + gap + Slack) {
-                    Fault("text " + Name(node) + Says(s) + " is " + std::to_string(static_cast<int>(right - left)) +
-                          "x" + std::to_string(static_cast<int>(top - bottom)) + ", its rectangle " +
-                          std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)));
-                }
-                s.box = Bounds(item, {left, bottom + gap}, {right, top - gap});
+                std::optional<engine::Rect> glyphs;
+                for (const std::string& cut : CutLines(item, *node, glyphs)) Fault(cut);
+                if (!glyphs) continue;
+                s.box = Bounds(item, {glyphs->x, glyphs->y}, {glyphs->x + glyphs->width, glyphs->y + glyphs->height});
             } else {
                 if (r.width <= 0.5f || r.height <= 0.5f) continue;
                 s.box = Bounds(item, {r.x, r.y}, {r.x + r.width, r.y + r.height});
