@@ -310,6 +310,27 @@ void ExpectASecondGameWritesNothing(const fs::path& binary, const fs::path& home
     EXPECT_EQ(after, before) << "the second game wrote into the first's data folder";
 }
 
+// With `slow` held by a test hook until `go` exists, a second game starts in `home` and owns the folder; once
+// `slow` goes on, it meets the second's record and says the folder is in use, the second says nothing of the
+// kind, and the second's record is left to it.
+void ExpectAGameStartedMeanwhileOwns(const fs::path& binary, const fs::path& home, RunningGame& slow,
+                                     const fs::path& go) {
+    const fs::path data = home / "data/quillfen";
+    ASSERT_TRUE(slow.Running()) << Contents(home / "slow.txt");
+    RunningGame second(binary, {"--headless", "--frames", "1000000000"}, home, home / "second.txt");
+    const std::string named = std::to_string(second.Pid()) + "\n";
+    ASSERT_TRUE(AwaitThat([&] { return !second.Running() || Contents(data / ".lock.pid").starts_with(named); }, 120))
+        << Contents(home / "second.txt");
+    ASSERT_TRUE(second.Running()) << Contents(home / "second.txt");
+    std::ofstream(go) << "";
+    const std::string outOf = "is in use: another game (process " + std::to_string(second.Pid()) + ") uses it";
+    EXPECT_TRUE(AwaitThat([&] { return Contents(home / "slow.txt").find(outOf) != std::string::npos; }, 60))
+        << Contents(home / "slow.txt");
+    ASSERT_TRUE(slow.Running() && second.Running());
+    EXPECT_EQ(Contents(home / "second.txt").find("is in use"), std::string::npos) << Contents(home / "second.txt");
+    EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(named)) << "the owner's record is left to it";
+}
+
 // A leftover owner file that names a living process (pid 1; a process that started before the file was
 // written) but proves no running game: the game removes it, owns the folder and saves, and a second game
 // is kept out by it.
@@ -355,20 +376,7 @@ TEST_F(GameBinaryTest, AGameStalledWhileTakingTheOwnerFileLetsNoSecondOwner) {
         return false;
     };
     ASSERT_TRUE(AwaitThat([&] { return !slow.Running() || taking(); }, 120)) << Contents(folder.Path("slow.txt"));
-    ASSERT_TRUE(slow.Running()) << Contents(folder.Path("slow.txt"));
-    RunningGame second(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("second.txt"));
-    const std::string named = std::to_string(second.Pid()) + "\n";
-    ASSERT_TRUE(AwaitThat([&] { return !second.Running() || Contents(data / ".lock.pid").starts_with(named); }, 120))
-        << Contents(folder.Path("second.txt"));
-    ASSERT_TRUE(second.Running()) << Contents(folder.Path("second.txt"));
-    std::ofstream(go) << "";
-    const std::string outOf = "is in use: another game (process " + std::to_string(second.Pid()) + ") uses it";
-    EXPECT_TRUE(AwaitThat([&] { return Contents(folder.Path("slow.txt")).find(outOf) != std::string::npos; }, 60))
-        << Contents(folder.Path("slow.txt"));
-    ASSERT_TRUE(slow.Running() && second.Running());
-    EXPECT_EQ(Contents(folder.Path("second.txt")).find("is in use"), std::string::npos)
-        << Contents(folder.Path("second.txt"));
-    EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(named)) << "the owner's file is left to it";
+    ASSERT_NO_FATAL_FAILURE(ExpectAGameStartedMeanwhileOwns(binary, folder.Path(), slow, go));
 }
 
 // A game killed while its parent has not yet waited on it (a zombie: its id and start time still answer):
@@ -406,7 +414,7 @@ TEST_F(GameBinaryTest, AGameKilledAndNotYetReapedNeverKeepsTheNextFromSaving) {
 TEST_F(GameBinaryTest, AStartHeldBetweenJudgingAndRemovingAStaleFileRemovesOnlyThatFile) {
     if (!QUILLFEN_DEBUG_TOOLS) GTEST_SKIP() << "the stall hook is in debug builds only";
     const fs::path data = folder.Path("data/quillfen");
-    fs::create_directories(data / ".lock");  // no flock there: the owner file is the lock
+    fs::create_directories(data / ".lock");      // no flock there: the owner file is the lock
     std::ofstream(data / ".lock.pid") << "1\n";  // stale: a bare id of an earlier build
     const fs::path go = folder.Path("go");
     RunningGame slow(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("slow.txt"),
@@ -415,19 +423,7 @@ TEST_F(GameBinaryTest, AStartHeldBetweenJudgingAndRemovingAStaleFileRemovesOnlyT
     ASSERT_TRUE(AwaitThat(
         [&] { return !slow.Running() || Contents(folder.Path("slow.txt")).find(held) != std::string::npos; }, 120))
         << Contents(folder.Path("slow.txt"));
-    ASSERT_TRUE(slow.Running()) << Contents(folder.Path("slow.txt"));
-    RunningGame second(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("second.txt"));
-    const std::string named = std::to_string(second.Pid()) + "\n";
-    ASSERT_TRUE(AwaitThat([&] { return !second.Running() || Contents(data / ".lock.pid").starts_with(named); }, 120))
-        << Contents(folder.Path("second.txt"));
-    std::ofstream(go) << "";
-    const std::string outOf = "is in use: another game (process " + std::to_string(second.Pid()) + ") uses it";
-    EXPECT_TRUE(AwaitThat([&] { return Contents(folder.Path("slow.txt")).find(outOf) != std::string::npos; }, 60))
-        << Contents(folder.Path("slow.txt"));
-    ASSERT_TRUE(slow.Running() && second.Running());
-    EXPECT_EQ(Contents(folder.Path("second.txt")).find("is in use"), std::string::npos)
-        << Contents(folder.Path("second.txt"));
-    EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(named)) << "the owner's record is left to it";
+    ASSERT_NO_FATAL_FAILURE(ExpectAGameStartedMeanwhileOwns(binary, folder.Path(), slow, go));
 }
 
 // An owner file another machine wrote (a home restored from an older computer): the game saves, leaves it,
@@ -487,8 +483,9 @@ TEST_F(GameBinaryTest, AFolderAtTheOwnerFilesNameIsLeftAndSaid) {
     const GameRun run = RunGameInFolder(binary, {"--headless", "--frames", "120"}, folder.Path());
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-    EXPECT_NE(run.output.find("a folder stands at its name (left as it is); another copy of the game cannot be ruled out"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("a folder stands at its name (left as it is); another copy of the game cannot be ruled out"),
+        std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("removed"), std::string::npos) << run.output;
     EXPECT_EQ(Contents(data / ".lock.pid/notes.txt"), "the player's own notes");

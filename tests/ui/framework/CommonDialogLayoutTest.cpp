@@ -119,9 +119,9 @@ TEST_P(CommonDialogLayout, TheOwnerFileNoticeAndItsWayOutAreDrawnWhole) {
         SaveTroubleNotice::Describe({{SaveNotice::Kind::OwnerElsewhere, data, data / ".lock.pid"}}, nullptr);
     auto* dialog = dynamic_cast<CommonDialogUI*>(ui_->Open(CommonDialogUI::ClassName));
     ASSERT_NE(dialog, nullptr);
-    dialog->Setup2ButtonDialog(Localization::GetText("UI_SaveTrouble_Title"), text,
-                               Localization::GetText("UI_SaveTrouble_UseThisFolder"), Localization::GetText("UI_Close"),
-                               [] { return true; }, [] { return true; });
+    dialog->Setup2ButtonDialog(
+        Localization::GetText("UI_SaveTrouble_Title"), text, Localization::GetText("UI_SaveTrouble_UseThisFolder"),
+        Localization::GetText("UI_Close"), [] { return true; }, [] { return true; });
     engine_->AdvanceSeconds(0.5);
     engine::Canvas::UpdateCanvases();
     EXPECT_EQ(dialog->okBtnTxt.Get()->GetText(), Localization::GetText("UI_SaveTrouble_UseThisFolder"));
