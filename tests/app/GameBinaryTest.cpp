@@ -331,6 +331,26 @@ void ExpectAGameStartedMeanwhileOwns(const fs::path& binary, const fs::path& hom
     EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(named)) << "the owner's record is left to it";
 }
 
+// A first game in a fresh home, settled there, for each form of the lock: the flock, and the owner file alone
+// (`.lock` a folder). `lay` puts what the case needs into the data folder before the game starts; `check`
+// gets the home, the data folder, the game and the stamps of its files.
+using SettledCheck = std::function<void(bool flocked, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                        const std::map<std::string, std::string>& stamps)>;
+void InEachLockForm(const fs::path& binary, const std::function<void(const fs::path& data)>& lay,
+                    const SettledCheck& check) {
+    for (const bool flocked : {true, false}) {
+        SCOPED_TRACE(flocked ? "flock" : "owner file only");
+        AssetTestFolder home;
+        const fs::path data = home.Path("data/quillfen");
+        fs::create_directories(flocked ? data : data / ".lock");
+        if (lay) lay(data);
+        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"));
+        std::map<std::string, std::string> stamps;
+        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+        check(flocked, home, data, first, stamps);
+    }
+}
+
 // A leftover owner file that names a living process (pid 1; a process that started before the file was
 // written) but proves no running game: the game removes it, owns the folder and saves, and a second game
 // is kept out by it.
@@ -382,14 +402,8 @@ TEST_F(GameBinaryTest, AGameStalledWhileTakingTheOwnerFileLetsNoSecondOwner) {
 // A game killed while its parent has not yet waited on it (a zombie: its id and start time still answer):
 // the next start owns the folder and saves, with the flock and with the owner file alone.
 TEST_F(GameBinaryTest, AGameKilledAndNotYetReapedNeverKeepsTheNextFromSaving) {
-    for (const bool flocked : {true, false}) {
-        SCOPED_TRACE(flocked ? "flock" : "owner file only");
-        AssetTestFolder home;
-        const fs::path data = home.Path("data/quillfen");
-        fs::create_directories(flocked ? data : data / ".lock");
-        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"));
-        std::map<std::string, std::string> stamps;
-        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+    InEachLockForm(binary, {}, [&](bool, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                   const std::map<std::string, std::string>&) {
         ASSERT_TRUE(Contents(data / ".lock.pid").starts_with(std::to_string(first.Pid()) + "\n"));
         ::kill(first.Pid(), SIGKILL);  // not waited on: a zombie until the test reaps it
         const auto zombie = [&first] {
@@ -405,7 +419,7 @@ TEST_F(GameBinaryTest, AGameKilledAndNotYetReapedNeverKeepsTheNextFromSaving) {
         EXPECT_EQ(next.output.find("is in use"), std::string::npos) << next.output;
         EXPECT_NE(next.output.find("not yet waited on it"), std::string::npos) << next.output;
         EXPECT_TRUE(fs::is_regular_file(data / "saves/quillfen.playerdata")) << next.output;
-    }
+    });
 }
 
 // A start held (by the test's hook) between judging a stale owner file and removing it, while a second game
@@ -431,35 +445,23 @@ TEST_F(GameBinaryTest, AStartHeldBetweenJudgingAndRemovingAStaleFileRemovesOnlyT
 // `.lock` went during play.
 TEST_F(GameBinaryTest, AnOwnerFileFromAnotherMachineLetsTheGameSaveAndKeepsASecondOut) {
     const std::string elsewhere = "4242\nstart 1\nboot 00000000-0000-0000-0000-000000000001\nhost another-machine\n";
-    for (const bool flocked : {true, false}) {
-        SCOPED_TRACE(flocked ? "flock, .lock removed during play" : "owner file only");
-        AssetTestFolder home;
-        const fs::path data = home.Path("data/quillfen");
-        fs::create_directories(flocked ? data : data / ".lock");
-        std::ofstream(data / ".lock.pid") << elsewhere;
-        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"));
-        std::map<std::string, std::string> stamps;
-        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+    const auto lay = [&elsewhere](const fs::path& data) { std::ofstream(data / ".lock.pid") << elsewhere; };
+    InEachLockForm(binary, lay, [&](bool flocked, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                    const std::map<std::string, std::string>& stamps) {
         const std::string firstOutput = Contents(home.Path("first.txt"));
         EXPECT_NE(firstOutput.find("another machine (another-machine)"), std::string::npos) << firstOutput;
         EXPECT_TRUE(Contents(data / ".lock.pid.here").starts_with(std::to_string(first.Pid()) + "\n"));
         EXPECT_EQ(Contents(data / ".lock.pid"), elsewhere);
         if (flocked) fs::remove(data / ".lock");
         ASSERT_NO_FATAL_FAILURE(ExpectASecondGameWritesNothing(binary, home.Path(), first, stamps));
-    }
+    });
 }
 
 // A data folder copied while its game runs (a second profile): a game on the copy owns the copy and saves,
 // while the original stays its game's.
 TEST_F(GameBinaryTest, ACopyOfTheDataFolderMadeWhileItsGameRunsSaves) {
-    for (const bool flocked : {true, false}) {
-        SCOPED_TRACE(flocked ? "flock" : "owner file only");
-        AssetTestFolder home;
-        const fs::path data = home.Path("data/quillfen");
-        fs::create_directories(flocked ? data : data / ".lock");
-        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"));
-        std::map<std::string, std::string> stamps;
-        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+    InEachLockForm(binary, {}, [&](bool, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                   const std::map<std::string, std::string>& stamps) {
         AssetTestFolder other;
         fs::create_directories(other.Path("data"));
         fs::copy(data, other.Path("data/quillfen"), fs::copy_options::recursive);
@@ -471,7 +473,7 @@ TEST_F(GameBinaryTest, ACopyOfTheDataFolderMadeWhileItsGameRunsSaves) {
         EXPECT_EQ(copy.output.find("is in use"), std::string::npos) << copy.output;
         EXPECT_TRUE(fs::is_regular_file(other.Path("data/quillfen/saves/quillfen.playerdata"))) << copy.output;
         ASSERT_NO_FATAL_FAILURE(ExpectASecondGameWritesNothing(binary, home.Path(), first, stamps));
-    }
+    });
 }
 
 // A folder at `.lock.pid` beside the flock: left as it is; the log says so, then that another copy cannot be
