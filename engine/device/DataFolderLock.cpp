@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -85,19 +87,38 @@ std::string HostName() {
     return name;
 }
 
-// When process `pid` started, in clock ticks since this boot (field 22 of its stat), or none when the system
-// does not say (no such process, or no /proc).
-std::optional<unsigned long long> StartTicksOf(pid_t pid) {
+// What the system says of process `pid` (its stat): whether it still runs, and when it started, in clock
+// ticks since this boot (field 22); none when the system does not say (no such process, or no /proc).
+struct ProcessStat {
+    bool ended = false;  // a zombie its parent has not waited on yet (state Z), or one being reaped (X)
+    unsigned long long start = 0;
+};
+
+std::optional<ProcessStat> StatOf(pid_t pid) {
     const std::optional<std::string> text = Head("/proc/" + std::to_string(pid) + "/stat", 1024);
     if (!text) return std::nullopt;
     const std::size_t close = text->rfind(')');  // the name before it may hold spaces and parentheses
     if (close == std::string::npos) return std::nullopt;
     std::istringstream fields(text->substr(close + 1));
+    std::string state;
+    if (!(fields >> state)) return std::nullopt;  // field 3
     std::string field;
-    for (int number = 3; number < 22; ++number) fields >> field;  // up to the start time, field 22
-    unsigned long long ticks = 0;
-    if (!(fields >> ticks)) return std::nullopt;
-    return ticks;
+    for (int number = 4; number < 22; ++number) fields >> field;  // up to the start time, field 22
+    ProcessStat stat;
+    stat.ended = state == "Z" || state == "X" || state == "x";
+    if (!(fields >> stat.start)) return std::nullopt;
+    return stat;
+}
+
+FileStamp StampOf(const struct stat& info) {
+    return FileStamp{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
+
+// The data folder a record locks, which a copy or a restore of the folder does not keep.
+std::optional<FileStamp> FolderStampOf(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return StampOf(info);
 }
 
 // What an owner file records of its game: enough for a later start to tell that very process, while it
@@ -108,35 +129,52 @@ struct OwnerRecord {
     unsigned long long start = 0;
     std::string boot;
     std::string host;
+    std::optional<FileStamp> folder;  // none in a record of an earlier build, which is judged without it
 };
 
 std::string RecordText(const OwnerRecord& record) {
-    return std::to_string(record.pid) + "\nstart " + std::to_string(record.start) + "\nboot " + record.boot +
-           "\nhost " + record.host + "\n";
+    std::string text = std::to_string(record.pid) + "\nstart " + std::to_string(record.start) + "\nboot " +
+                       record.boot + "\nhost " + record.host + "\n";
+    if (record.folder)
+        text += "folder " + std::to_string(record.folder->device) + " " + std::to_string(record.folder->inode) + "\n";
+    return text;
 }
 
-// This process's record, or none when the system does not give what a later start would check.
-std::optional<OwnerRecord> OwnRecord() {
-    const std::optional<unsigned long long> start = StartTicksOf(::getpid());
-    if (!start || BootId().empty()) return std::nullopt;
-    return OwnerRecord{static_cast<long>(::getpid()), *start, BootId(), HostName()};
+// This process's record for `folder`, or none when the system does not give what a later start would check.
+std::optional<OwnerRecord> OwnRecord(const std::optional<FileStamp>& folder) {
+    const std::optional<ProcessStat> self = StatOf(::getpid());
+    if (!self || BootId().empty()) return std::nullopt;
+    return OwnerRecord{static_cast<long>(::getpid()), self->start, BootId(), HostName(), folder};
 }
 
-// A whole record, or none (an earlier game's bare process id, an empty or cut file, anything else).
+bool IsNumber(const std::string& digits, std::size_t most) {
+    return !digits.empty() && digits.size() <= most && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A whole record, or none (an earlier game's bare process id, an empty or cut file, anything else). A record
+// of an earlier build has no folder line; lines after the ones known here are left to later builds.
 std::optional<OwnerRecord> ParseRecord(const std::string& text) {
     std::istringstream lines(text);
-    std::string pid, start, boot, host;
+    std::string pid, start, boot, host, folder;
     if (!std::getline(lines, pid) || !std::getline(lines, start) || !std::getline(lines, boot) ||
         !std::getline(lines, host) || !start.starts_with("start ") || !boot.starts_with("boot ") ||
         !host.starts_with("host ") || text.back() != '\n')
         return std::nullopt;
-    const auto number = [](const std::string& digits, std::size_t most) {
-        return !digits.empty() && digits.size() <= most && digits.find_first_not_of("0123456789") == std::string::npos;
-    };
     start = start.substr(6);
-    if (!number(pid, 9) || !number(start, 19)) return std::nullopt;
-    OwnerRecord record{std::stol(pid), std::stoull(start), boot.substr(5), host.substr(5)};
+    if (!IsNumber(pid, 9) || !IsNumber(start, 19)) return std::nullopt;
+    OwnerRecord record{std::stol(pid), std::stoull(start), boot.substr(5), host.substr(5), std::nullopt};
     if (record.pid <= 0 || record.boot.empty()) return std::nullopt;
+    if (std::getline(lines, folder) && folder.starts_with("folder ")) {
+        std::istringstream numbers(folder.substr(7));
+        std::string device, inode, more;
+        if (!(numbers >> device >> inode) || (numbers >> more) || !IsNumber(device, 20) || !IsNumber(inode, 20))
+            return std::nullopt;
+        errno = 0;
+        const unsigned long long deviceNumber = std::strtoull(device.c_str(), nullptr, 10);
+        const unsigned long long inodeNumber = std::strtoull(inode.c_str(), nullptr, 10);
+        if (errno == ERANGE) return std::nullopt;
+        record.folder = FileStamp{deviceNumber, inodeNumber};
+    }
     return record;
 }
 
@@ -148,21 +186,57 @@ enum class Verdict {
 
 struct Judgement {
     Verdict verdict = Verdict::Stale;
-    std::string owner;  // the running game's process id
-    std::string why;    // why it is stale or unchecked
+    std::string owner;            // the running game's process id
+    std::string why;              // why it is stale or unchecked
+    bool anotherMachine = false;  // unchecked because another machine wrote it
 };
 
-Judgement Judge(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Head(file, 512);
-    if (!text) return {Verdict::Stale, {}, "it is no regular file the game can read"};
-    const std::optional<OwnerRecord> record = ParseRecord(*text);
+// What stood at a name when it was looked at: the file and its type, and what a regular file the game can
+// read held, read through the very descriptor whose stamp this is.
+struct Seen {
+    FileStamp stamp;
+    mode_t type = 0;
+    std::optional<std::string> text;
+};
+
+// What stands at `file`, or none (`error` says why; ENOENT: nothing).
+std::optional<Seen> Look(const std::filesystem::path& file, int& error) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    Seen seen{StampOf(info), static_cast<mode_t>(info.st_mode & S_IFMT), std::nullopt};
+    if (!S_ISREG(info.st_mode)) return seen;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return seen;  // a file the game may not read (mode 000): judged by what its name led to
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::string read(512, '\0');
+        const ssize_t got = ::pread(fd, read.data(), read.size(), 0);
+        seen = Seen{StampOf(info), S_IFREG, std::nullopt};
+        if (got >= 0) seen.text = read.substr(0, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return seen;
+}
+
+// Whether `seen`, at `file` of the data folder stamped `folder`, proves a running game on this machine.
+Judgement Judge(const Seen& seen, const std::filesystem::path& file, const std::optional<FileStamp>& folder) {
+    if (seen.type == S_IFDIR) return {Verdict::Stale, {}, "it is a folder"};
+    if (!seen.text) return {Verdict::Stale, {}, "it is no regular file the game can read"};
+    const std::optional<OwnerRecord> record = ParseRecord(*seen.text);
     // An earlier game's bare process id proves nothing: the id may have come back to any process since.
     if (!record) return {Verdict::Stale, {}, "it holds no whole record of a game"};
     if (BootId().empty()) return {Verdict::Unchecked, {}, "this system does not say which boot it is"};
     if (record->boot != BootId()) {
         if (record->host == HostName()) return {Verdict::Stale, {}, "it is from before this machine restarted"};
-        return {Verdict::Unchecked, {}, "it was written on another machine (" + record->host + ")"};
+        return {Verdict::Unchecked, {}, "it was written on another machine (" + record->host + ")", true};
     }
+    // A folder copied while its game ran (a second profile, a restored backup) holds the record of the game
+    // that locks the original. On this machine the folder's stamp tells them apart; a record of an earlier
+    // build has none and is judged as before.
+    if (record->folder && folder && *record->folder != *folder)
+        return {Verdict::Stale, {}, "it locks another folder (this one is a copy or a restore of that)"};
     const pid_t pid = static_cast<pid_t>(record->pid);
     if (pid == ::getpid()) {
         std::lock_guard<std::mutex> guard(g_mutex);
@@ -171,19 +245,76 @@ Judgement Judge(const std::filesystem::path& file) {
         return {Verdict::Running, std::to_string(record->pid), {}};
     }
     if (::kill(pid, 0) != 0 && errno == ESRCH) return {Verdict::Stale, {}, "its process is gone"};
-    const std::optional<unsigned long long> started = StartTicksOf(pid);
-    if (!started)
+    const std::optional<ProcessStat> process = StatOf(pid);
+    if (!process)
         return {Verdict::Unchecked, {}, "the system does not say when process " + std::to_string(pid) + " started"};
-    if (*started != record->start) return {Verdict::Stale, {}, "its process id now names another process"};
+    // A game that crashed or was killed stays a zombie until its parent waits on it: it owns nothing.
+    if (process->ended) return {Verdict::Stale, {}, "its process has ended (its parent has not yet waited on it)"};
+    if (process->start != record->start) return {Verdict::Stale, {}, "its process id now names another process"};
     return {Verdict::Running, std::to_string(record->pid), {}};
 }
 
-// Between writing the owner record and putting it in place, the game waits until the file the environment
-// names there exists (at most a minute), so that a test can start a second game inside that moment.
-void StallBeforeTakingForTests() {
-    const char* until = std::getenv("QUILLFEN_TEST_LOCK_STALL_UNTIL");
+Judgement JudgeAt(const std::filesystem::path& file, const std::optional<FileStamp>& folder) {
+    int error = 0;
+    const std::optional<Seen> seen = Look(file, error);
+    if (!seen) return {Verdict::Stale, {}, std::strerror(error)};
+    return Judge(*seen, file, folder);
+}
+
+#if QUILLFEN_DEBUG_TOOLS
+// Test seam, in debug builds only (as the developer panels are): at this step the game waits until the file
+// that the environment variable `name` names exists (at most a minute), so that a test can start a second game
+// inside that moment. A release build reads no such variable.
+void StallForTests(const char* name) {
+    const char* until = std::getenv(name);
     if (!until || !*until) return;
+    Log::Info(kChannel, std::string("held for a test (") + name + ") until " + until + " exists");
     for (int wait = 0; wait < 6000 && ::access(until, F_OK) != 0; ++wait) ::usleep(10'000);
+}
+#else
+void StallForTests(const char*) {}
+#endif
+
+// Where a stale file is moved aside to be removed: a name of this process's, which the sweep of dead writers'
+// temporaries removes should the game be killed before it does.
+constexpr const char* kAsideName = ".lock.pid.stale";
+
+std::filesystem::path TempOf(const std::filesystem::path& name) {
+    return name.string() + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+enum class Removal { Removed, Changed, Failed };
+
+// Removes the file `judged` describes from `file`, and only that file: the name is moved aside to `aside`,
+// and what was moved is removed only where it is the file judged. Another (a game's fresh record that came
+// to the name after the look) is put back as it was: Changed, to be looked at again.
+Removal RemoveJudged(const std::filesystem::path& file, const Seen& judged, const std::filesystem::path& aside,
+                     std::string& why) {
+    if (judged.type == S_IFDIR) {
+        why = "it is a folder, left as it is";
+        return Removal::Failed;
+    }
+    ::unlink(aside.c_str());  // a killed start's leftover, or a link someone put there: only the name goes
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        if (errno == ENOENT) return Removal::Changed;
+        why = std::string("it cannot be removed: ") + std::strerror(errno);
+        return Removal::Failed;
+    }
+    struct stat moved {};
+    if (::lstat(aside.c_str(), &moved) == 0 && StampOf(moved) == judged.stamp) {
+        if (::unlink(aside.c_str()) != 0)
+            Log::Warning(kChannel,
+                         "the stale lock moved to " + aside.string() + " cannot be removed: " + std::strerror(errno));
+        return Removal::Removed;
+    }
+    if (::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return Removal::Changed;
+    if ((errno == EINVAL || errno == ENOSYS) && ::link(aside.c_str(), file.c_str()) == 0) {
+        ::unlink(aside.c_str());
+        return Removal::Changed;
+    }
+    why = "another file that came to its name could not be put back (it lies at " + aside.string() + ": " +
+          std::strerror(errno) + ")";
+    return Removal::Failed;
 }
 
 int LockOnce(int fd) {
@@ -192,6 +323,12 @@ int LockOnce(int fd) {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     return result;
+}
+
+// The locks of this process that left another machine's record in place, by folder: the notice's way out.
+std::map<std::string, DataFolderLock*>& LeftForAnotherMachine() {
+    static std::map<std::string, DataFolderLock*> locks;
+    return locks;
 }
 
 }  // namespace
@@ -206,6 +343,7 @@ DataFolderLock::DataFolderLock(std::filesystem::path folder) : folder_(std::move
         Found(State::Unavailable);
         return;
     }
+    folderStamp_ = FolderStampOf(folder_);
     const std::filesystem::path file = folder_ / kFileName;
     // Never through a link put in its place; never kept by a program the game starts.
     bool writable = true;
@@ -226,9 +364,10 @@ DataFolderLock::DataFolderLock(std::filesystem::path folder) : folder_(std::move
         const bool own = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
         if (LockOnce(fd) != 0) {
             if (errno == EWOULDBLOCK) {
-                // Held, whatever the file: a game took it there. Its owner file names it; what .lock holds
-                // may be an earlier start's id, in a file the owner could not write.
-                const Judgement owner = Judge(folder_ / kOwnerFileName);
+                // Held, whatever the file: a game took it there. Its owner file (or the stand-in) names it;
+                // what .lock holds may be an earlier start's id, in a file the owner could not write.
+                Judgement owner = JudgeAt(folder_ / kOwnerFileName, folderStamp_);
+                if (owner.verdict != Verdict::Running) owner = JudgeAt(folder_ / kStandInFileName, folderStamp_);
                 why_ = Message(owner.verdict == Verdict::Running ? owner.owner : std::string());
                 ::close(fd);
                 Found(State::OwnedByAnother);
@@ -253,8 +392,11 @@ DataFolderLock::DataFolderLock(std::filesystem::path folder) : folder_(std::move
                                            "; another copy of the game cannot be ruled out");
                 Unguarded(why);
             } else if (taken == Taken::Failed) {
+                // A game that could not flock .lock (replaced during play) would not meet this one.
                 Log::Warning(kChannel, "the lock of " + folder_.string() + " is held, but its owner file " +
-                                           (folder_ / kOwnerFileName).string() + " could not be made: " + why);
+                                           (folder_ / kOwnerFileName).string() + " could not be made: " + why +
+                                           "; another copy of the game cannot be ruled out");
+                Unguarded(why);
             }
             // Only for a person who looks; the lock is the flock and the owner file, not this text.
             const std::string pid = std::to_string(::getpid()) + "\n";
@@ -279,6 +421,16 @@ DataFolderLock::DataFolderLock(std::filesystem::path folder) : folder_(std::move
             Found(State::OwnedByAnother);
             return;
         case Taken::Unchecked:
+            if (!held_.empty()) {
+                // Owned here through the stand-in; the machine that wrote the owner file cannot be ruled out.
+                state_ = State::Owned;
+                Log::Warning(kChannel, "the data folder " + folder_.string() + " is locked by " +
+                                           (folder_ / kStandInFileName).string() + ", but " + why +
+                                           "; another copy of the game cannot be ruled out");
+                Unguarded(flockWhy + "; " + (folder_ / kOwnerFileName).string() + ": " + why);
+                return;
+            }
+            [[fallthrough]];
         case Taken::Failed:
             why_ = flockWhy + "; " + (folder_ / kOwnerFileName).string() + ": " + why;
             Found(State::Unavailable);
@@ -286,22 +438,19 @@ DataFolderLock::DataFolderLock(std::filesystem::path folder) : folder_(std::move
     }
 }
 
-DataFolderLock::Taken DataFolderLock::TakeOwnerFile(std::string& why) {
-    const std::filesystem::path file = folder_ / kOwnerFileName;
-    const std::optional<OwnerRecord> record = OwnRecord();
+std::filesystem::path DataFolderLock::WriteRecord(std::string& text, std::string& why) {
+    const std::optional<OwnerRecord> record = OwnRecord(folderStamp_);
     if (!record) {
         why = "the system does not say when this process started or which boot it is";
-        return Taken::Failed;
+        return {};
     }
-    // Whole or not at all: the record goes to a temporary of its own, and a link puts it in place only
-    // where no owner file stands, so a present owner file always names its owner.
-    const std::string text = RecordText(*record);
-    const std::filesystem::path temp = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+    text = RecordText(*record);
+    const std::filesystem::path temp = TempOf(folder_ / kOwnerFileName);
     ::unlink(temp.c_str());  // a killed start's leftover, or a link someone put there: only the name goes
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         why = std::string("its record cannot be made: ") + std::strerror(errno);
-        return Taken::Failed;
+        return {};
     }
     const ssize_t written = ::write(fd, text.data(), text.size());
     const int writeError = errno;
@@ -310,48 +459,154 @@ DataFolderLock::Taken DataFolderLock::TakeOwnerFile(std::string& why) {
         ::unlink(temp.c_str());
         why = written < 0 ? std::string("its record cannot be written: ") + std::strerror(writeError)
                           : "its record could not be written whole";
-        return Taken::Failed;
+        return {};
     }
-    StallBeforeTakingForTests();
-    const auto done = [&temp](Taken taken) {
-        ::unlink(temp.c_str());
-        return taken;
-    };
+    return temp;
+}
+
+DataFolderLock::Taken DataFolderLock::TakeOwnerFile(std::string& why) {
+    // Whole or not at all: the record goes to a temporary of its own, and a link puts it in place only
+    // where no owner file stands, so a present owner file always names its owner.
+    std::string text;
+    const std::filesystem::path temp = WriteRecord(text, why);
+    if (temp.empty()) return Taken::Failed;
+    StallForTests("QUILLFEN_TEST_LOCK_STALL_UNTIL");
+    Taken taken = Place(folder_ / kOwnerFileName, temp, text, std::nullopt, why);
+    if (taken == Taken::Unchecked) {
+        // The owner file is left to the machine that wrote it; this game's guard here is the stand-in.
+        std::string standIn;
+        const Taken meanwhile = Place(folder_ / kStandInFileName, temp, text, std::nullopt, standIn);
+        if (meanwhile == Taken::ByRunningGame) taken = meanwhile;
+        if (meanwhile == Taken::Unchecked || meanwhile == Taken::Failed)
+            Log::Warning(kChannel, "no stand-in lock " + (folder_ / kStandInFileName).string() + " either: " + standIn);
+    } else if (taken == Taken::Yes) {
+        ClearStaleStandIn();
+    }
+    ::unlink(temp.c_str());
+    if (!held_.empty()) {
+        // The records of starts killed before they put theirs in place, or while one moved a stale file aside.
+        AtomicFile::RemoveStaleTemporaries(folder_, kOwnerFileName);
+        AtomicFile::RemoveStaleTemporaries(folder_, kAsideName);
+    }
+    return taken;
+}
+
+DataFolderLock::Taken DataFolderLock::Place(const std::filesystem::path& file, const std::filesystem::path& temp,
+                                            const std::string& text, const std::optional<FileStamp>& accepted,
+                                            std::string& why) {
     why = "it is taken again and again";
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         if (::link(temp.c_str(), file.c_str()) == 0) {
             ownerRecord_ = text;
-            {
-                std::lock_guard<std::mutex> guard(g_mutex);
-                ++HeldOwnerFiles()[KeyOf(file)];
-            }
-            // The records of starts killed before they put theirs in place.
-            AtomicFile::RemoveStaleTemporaries(folder_, kOwnerFileName);
-            return done(Taken::Yes);
+            held_.push_back(file);
+            std::lock_guard<std::mutex> guard(g_mutex);
+            ++HeldOwnerFiles()[KeyOf(file)];
+            return Taken::Yes;
         }
         if (errno != EEXIST) {
             why = std::strerror(errno);
-            return done(Taken::Failed);
+            return Taken::Failed;
         }
-        const Judgement there = Judge(file);
+        int error = 0;
+        const std::optional<Seen> seen = Look(file, error);
+        if (!seen) {
+            if (error == ENOENT) continue;  // gone since the link: tried again
+            why = std::string("it cannot be looked at: ") + std::strerror(error);
+            return Taken::Failed;
+        }
+        const Judgement there = accepted && seen->stamp == *accepted
+                                    ? Judgement{Verdict::Stale, {}, "the player says no other copy runs"}
+                                    : Judge(*seen, file, folderStamp_);
         if (there.verdict == Verdict::Running) {
             why_ = Message(there.owner);
-            return done(Taken::ByRunningGame);
+            return Taken::ByRunningGame;
         }
         if (there.verdict == Verdict::Unchecked) {
             // Neither proven nor stale: left where it is, and the player is told that another copy cannot be
-            // ruled out.
+            // ruled out (and, for another machine's, offered to replace it).
             why = "its owner cannot be checked: " + there.why;
-            return done(Taken::Unchecked);
+            if (file == folder_ / kOwnerFileName)
+                unchecked_ = there.anotherMachine ? std::optional(seen->stamp) : std::nullopt;
+            return Taken::Unchecked;
         }
-        // Stale: only its name goes (a link there leaves what it leads to as it was).
-        Log::Info(kChannel, "the lock " + file.string() + " names no running game (" + there.why + ") and is removed");
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
-            why = std::string("it cannot be removed: ") + std::strerror(errno);
-            return done(Taken::Failed);
+        if (seen->type == S_IFDIR) {
+            // Never removed: it may hold anything of the player's. The caller tells the player.
+            why = "a folder stands at its name (left as it is)";
+            return Taken::Failed;
+        }
+        StallForTests("QUILLFEN_TEST_LOCK_STALL_JUDGED_UNTIL");
+        std::string removal;
+        switch (RemoveJudged(file, *seen, folder_ / TempOf(kAsideName), removal)) {
+            case Removal::Removed:
+                Log::Info(kChannel,
+                          "the lock " + file.string() + " named no running game (" + there.why + "); it was removed");
+                break;
+            case Removal::Changed:
+                break;
+            case Removal::Failed:
+                Log::Warning(kChannel, "the lock " + file.string() + " names no running game (" + there.why +
+                                           "), but " + removal);
+                why = there.why + ", " + removal;
+                return Taken::Failed;
         }
     }
-    return done(Taken::Failed);
+    return Taken::Failed;
+}
+
+void DataFolderLock::ClearStaleStandIn() {
+    const std::filesystem::path file = folder_ / kStandInFileName;
+    int error = 0;
+    const std::optional<Seen> seen = Look(file, error);
+    if (!seen || seen->type == S_IFDIR) return;
+    const Judgement there = Judge(*seen, file, folderStamp_);
+    std::string why;
+    if (there.verdict == Verdict::Stale &&
+        RemoveJudged(file, *seen, folder_ / TempOf(kAsideName), why) == Removal::Removed)
+        Log::Info(kChannel,
+                  "the stand-in lock " + file.string() + " named no running game (" + there.why + "); it was removed");
+}
+
+bool DataFolderLock::TakeOver(std::string& why) {
+    const std::filesystem::path owner = folder_ / kOwnerFileName;
+    std::string text;
+    const std::filesystem::path temp = WriteRecord(text, why);
+    if (temp.empty()) return false;
+    const Taken taken = Place(owner, temp, text, unchecked_, why);
+    ::unlink(temp.c_str());
+    if (taken != Taken::Yes) {
+        if (taken == Taken::ByRunningGame) why = why_;
+        Log::Warning(kChannel, "the owner file " + owner.string() + " was not replaced: " + why);
+        return false;
+    }
+    Log::Info(kChannel, "the player says no other copy of the game uses " + folder_.string() +
+                            "; the owner file of another machine is replaced by this game's");
+    Release(folder_ / kStandInFileName);
+    AtomicFile::RemoveStaleTemporaries(folder_, kOwnerFileName);
+    AtomicFile::RemoveStaleTemporaries(folder_, kAsideName);
+    unchecked_.reset();
+    why_.clear();
+    state_ = State::Owned;
+    std::lock_guard<std::mutex> guard(g_mutex);
+    if (const auto found = LeftForAnotherMachine().find(key_);
+        found != LeftForAnotherMachine().end() && found->second == this)
+        LeftForAnotherMachine().erase(found);
+    if (unguarded_) {
+        unguarded_ = false;
+        if (const auto found = FoundUnguarded().find(key_); found != FoundUnguarded().end() && --found->second <= 0)
+            FoundUnguarded().erase(found);
+    }
+    return true;
+}
+
+void DataFolderLock::Release(std::filesystem::path file) {
+    const auto at = std::find(held_.begin(), held_.end(), file);
+    if (at == held_.end()) return;
+    held_.erase(at);
+    // Removed only while it still holds this process's record: what stands there else is not this lock's.
+    if (Head(file, ownerRecord_.size() + 1) == ownerRecord_) ::unlink(file.c_str());
+    std::lock_guard<std::mutex> guard(g_mutex);
+    if (const auto found = HeldOwnerFiles().find(KeyOf(file)); found != HeldOwnerFiles().end() && --found->second <= 0)
+        HeldOwnerFiles().erase(found);
 }
 
 void DataFolderLock::Found(State state) {
@@ -372,23 +627,21 @@ void DataFolderLock::Unguarded(std::string why) {
     unguarded_ = true;
     std::lock_guard<std::mutex> guard(g_mutex);
     ++FoundUnguarded()[key_];
+    if (unchecked_) LeftForAnotherMachine()[key_] = this;
 }
 
 DataFolderLock::~DataFolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing the only descriptor drops the flock
-    if (!ownerRecord_.empty()) {
-        // Removed only while it still holds this process's record: what stands there else is not this lock's.
-        const std::filesystem::path file = folder_ / kOwnerFileName;
-        if (Head(file, ownerRecord_.size() + 1) == ownerRecord_) ::unlink(file.c_str());
-    }
+    while (!held_.empty()) Release(held_.back());
     std::lock_guard<std::mutex> guard(g_mutex);
-    const auto forgetKey = [](std::map<std::string, int>& folders, const std::string& key) {
-        if (const auto found = folders.find(key); found != folders.end() && --found->second <= 0) folders.erase(found);
+    const auto forget = [this](std::map<std::string, int>& folders) {
+        if (const auto found = folders.find(key_); found != folders.end() && --found->second <= 0) folders.erase(found);
     };
-    const auto forget = [this, &forgetKey](std::map<std::string, int>& folders) { forgetKey(folders, key_); };
-    if (!ownerRecord_.empty()) forgetKey(HeldOwnerFiles(), KeyOf(folder_ / kOwnerFileName));
     if (state_ == State::OwnedByAnother) forget(FoundOwned());
     if (unguarded_) forget(FoundUnguarded());
+    if (const auto found = LeftForAnotherMachine().find(key_);
+        found != LeftForAnotherMachine().end() && found->second == this)
+        LeftForAnotherMachine().erase(found);
 }
 
 bool DataFolderLock::IsOwnedByAnotherGame(const std::filesystem::path& folder) {
@@ -401,6 +654,28 @@ bool DataFolderLock::IsUnguarded(const std::filesystem::path& folder) {
     const std::string key = KeyOf(folder);
     std::lock_guard<std::mutex> guard(g_mutex);
     return FoundUnguarded().contains(key);
+}
+
+std::optional<std::filesystem::path> DataFolderLock::OwnerFileFromAnotherMachine(const std::filesystem::path& folder) {
+    const std::string key = KeyOf(folder);
+    std::lock_guard<std::mutex> guard(g_mutex);
+    const auto found = LeftForAnotherMachine().find(key);
+    if (found == LeftForAnotherMachine().end()) return std::nullopt;
+    return found->second->folder_ / kOwnerFileName;
+}
+
+bool DataFolderLock::TakeOverFromAnotherMachine(const std::filesystem::path& folder, std::string& why) {
+    DataFolderLock* lock = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(g_mutex);
+        const auto found = LeftForAnotherMachine().find(KeyOf(folder));
+        if (found != LeftForAnotherMachine().end()) lock = found->second;
+    }
+    if (!lock) {
+        why = "no lock of this game left another machine's record in " + folder.string();
+        return false;
+    }
+    return lock->TakeOver(why);
 }
 
 }  // namespace quillfen::engine

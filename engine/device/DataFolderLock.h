@@ -20,14 +20,23 @@
 // folder is one game whichever form it took first, also when .lock is removed
 // or replaced during play. It appears whole or not at all (written to a
 // temporary of its own, then linked into place), and it records the process
-// id, the process's start time and the boot and name of the machine: a later
-// start tells that very process, while it runs, from any other. A file that
-// does not prove a running game on this machine (its process gone or its id
-// come back to another, from before a restart, a bare process id of an
-// earlier build, anything cut or damaged) is stale and removed. One written on
-// another machine cannot be checked: it is left in place and the game saves,
-// telling the player that another copy cannot be ruled out (IsUnguarded).
-// The owner removes its own when it ends.
+// id, the process's start time, the boot and name of the machine and the
+// folder it locks (its device and inode): a later start tells that very
+// process, while it runs on this very folder, from any other. A file that
+// does not prove a running game on this machine (its process gone, ended and
+// not yet reaped, or its id come back to another; from before a restart; the
+// record of another folder, of which this one is a copy; a bare process id of
+// an earlier build; anything cut or damaged) is stale and removed: the file
+// removed is the one judged, never one that came to the name meanwhile. A
+// record of an earlier build, without the folder, is judged without it. A
+// folder at the owner file's name is left as it is, and the player told.
+//
+// One written on another machine cannot be checked: it is left in place, and
+// meanwhile this game holds "<folder>/.lock.pid.here" (the same record, judged
+// the same way), so a second game here still meets it. The game saves, the
+// player is told that another copy cannot be ruled out (IsUnguarded), and the
+// notice names the record and offers to replace it with this game's
+// (TakeOverFromAnotherMachine). The owner removes its own files when it ends.
 //
 // A game that finds the folder owned plays on without writing anything that
 // could undo the owner's: the writers ask IsOwnedByAnotherGame for their folder.
@@ -38,9 +47,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quillfen::engine {
+
+// A file or folder as the system knows it, whatever its name: its device and inode.
+struct FileStamp {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
 class DataFolderLock {
 public:
@@ -53,6 +71,8 @@ public:
     static constexpr const char* kFileName = ".lock";
     // The lock file of a folder where `kFileName` cannot be locked.
     static constexpr const char* kOwnerFileName = ".lock.pid";
+    // This game's owner file while `kOwnerFileName` holds another machine's record, which cannot be checked.
+    static constexpr const char* kStandInFileName = ".lock.pid.here";
 
     // Makes the folder when it is missing and takes its lock without waiting.
     explicit DataFolderLock(std::filesystem::path folder);
@@ -73,11 +93,29 @@ public:
     // True while a lock of this process could take no lock on `folder` at all: another copy of the game
     // there cannot be ruled out.
     static bool IsUnguarded(const std::filesystem::path& folder);
+    // The owner file a lock of this process found holding another machine's record and left in place (the
+    // cause of IsUnguarded), or none.
+    static std::optional<std::filesystem::path> OwnerFileFromAnotherMachine(const std::filesystem::path& folder);
+    // The player's word that no other copy runs: the record OwnerFileFromAnotherMachine names is replaced by
+    // this game's (only that very file; what came in its place is judged as ever), and the folder is guarded
+    // as any other. False, with why, when it could not be.
+    static bool TakeOverFromAnotherMachine(const std::filesystem::path& folder, std::string& why);
 
 private:
     enum class Taken { Yes, ByRunningGame, Unchecked, Failed };
-    // Puts this process's owner file in place; `why` says why not (why_ names a running owner).
+    // Puts this process's owner file in place, or its stand-in where the owner file cannot be checked; `why`
+    // says why not (why_ names a running owner).
     Taken TakeOwnerFile(std::string& why);
+    // Links the temporary `temp` holding `text` at `file` once no record of a running game stands there; a
+    // file of the stamp `accepted` is taken for stale.
+    Taken Place(const std::filesystem::path& file, const std::filesystem::path& temp, const std::string& text,
+                const std::optional<FileStamp>& accepted, std::string& why);
+    // This process's record, written to its temporary; empty, with why, when it cannot be.
+    std::filesystem::path WriteRecord(std::string& text, std::string& why);
+    bool TakeOver(std::string& why);
+    // Removes a stand-in that no running game holds any more (the owner file is the lock again).
+    void ClearStaleStandIn();
+    void Release(std::filesystem::path file);
     void Found(State state);
     // Another copy of the game on the folder cannot be ruled out, for `why`.
     void Unguarded(std::string why);
@@ -87,7 +125,10 @@ private:
     State state_ = State::Unavailable;
     std::string why_;
     int fd_ = -1;
-    std::string ownerRecord_;  // what this process's owner file holds, removed when the lock goes
+    std::optional<FileStamp> folderStamp_;     // the folder as this lock found it, for its record
+    std::vector<std::filesystem::path> held_;  // the owner files this lock put in place, removed when it goes
+    std::string ownerRecord_;                  // what they hold
+    std::optional<FileStamp> unchecked_;       // the owner file found holding another machine's record
     bool unguarded_ = false;
 };
 

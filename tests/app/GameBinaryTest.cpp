@@ -310,6 +310,47 @@ void ExpectASecondGameWritesNothing(const fs::path& binary, const fs::path& home
     EXPECT_EQ(after, before) << "the second game wrote into the first's data folder";
 }
 
+// With `slow` held by a test hook until `go` exists, a second game starts in `home` and owns the folder; once
+// `slow` goes on, it meets the second's record and says the folder is in use, the second says nothing of the
+// kind, and the second's record is left to it.
+void ExpectAGameStartedMeanwhileOwns(const fs::path& binary, const fs::path& home, RunningGame& slow,
+                                     const fs::path& go) {
+    const fs::path data = home / "data/quillfen";
+    ASSERT_TRUE(slow.Running()) << Contents(home / "slow.txt");
+    RunningGame second(binary, {"--headless", "--frames", "1000000000"}, home, home / "second.txt");
+    const std::string named = std::to_string(second.Pid()) + "\n";
+    ASSERT_TRUE(AwaitThat([&] { return !second.Running() || Contents(data / ".lock.pid").starts_with(named); }, 120))
+        << Contents(home / "second.txt");
+    ASSERT_TRUE(second.Running()) << Contents(home / "second.txt");
+    std::ofstream(go) << "";
+    const std::string outOf = "is in use: another game (process " + std::to_string(second.Pid()) + ") uses it";
+    EXPECT_TRUE(AwaitThat([&] { return Contents(home / "slow.txt").find(outOf) != std::string::npos; }, 60))
+        << Contents(home / "slow.txt");
+    ASSERT_TRUE(slow.Running() && second.Running());
+    EXPECT_EQ(Contents(home / "second.txt").find("is in use"), std::string::npos) << Contents(home / "second.txt");
+    EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(named)) << "the owner's record is left to it";
+}
+
+// A first game in a fresh home, settled there, for each form of the lock: the flock, and the owner file alone
+// (`.lock` a folder). `lay` puts what the case needs into the data folder before the game starts; `check`
+// gets the home, the data folder, the game and the stamps of its files.
+using SettledCheck = std::function<void(bool flocked, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                        const std::map<std::string, std::string>& stamps)>;
+void InEachLockForm(const fs::path& binary, const std::function<void(const fs::path& data)>& lay,
+                    const SettledCheck& check) {
+    for (const bool flocked : {true, false}) {
+        SCOPED_TRACE(flocked ? "flock" : "owner file only");
+        AssetTestFolder home;
+        const fs::path data = home.Path("data/quillfen");
+        fs::create_directories(flocked ? data : data / ".lock");
+        if (lay) lay(data);
+        RunningGame first(binary, {"--headless", "--frames", "1000000000"}, home.Path(), home.Path("first.txt"));
+        std::map<std::string, std::string> stamps;
+        ASSERT_NO_FATAL_FAILURE(AwaitSettled(first, data, home.Path("first.txt"), stamps));
+        check(flocked, home, data, first, stamps);
+    }
+}
+
 // A leftover owner file that names a living process (pid 1; a process that started before the file was
 // written) but proves no running game: the game removes it, owns the folder and saves, and a second game
 // is kept out by it.
@@ -342,6 +383,7 @@ TEST_F(GameBinaryTest, ALeftoverOwnerFileNeverKeepsTheGameFromSaving) {
 // file appears): a second game that comes meanwhile finds no half-made file to judge stale; exactly one of
 // the two owns the folder, and the other says so.
 TEST_F(GameBinaryTest, AGameStalledWhileTakingTheOwnerFileLetsNoSecondOwner) {
+    if (!QUILLFEN_DEBUG_TOOLS) GTEST_SKIP() << "the stall hook is in debug builds only";
     const fs::path data = folder.Path("data/quillfen");
     fs::create_directories(data / ".lock");  // no flock there: the owner file is the lock
     const fs::path go = folder.Path("go");
@@ -354,20 +396,101 @@ TEST_F(GameBinaryTest, AGameStalledWhileTakingTheOwnerFileLetsNoSecondOwner) {
         return false;
     };
     ASSERT_TRUE(AwaitThat([&] { return !slow.Running() || taking(); }, 120)) << Contents(folder.Path("slow.txt"));
-    ASSERT_TRUE(slow.Running()) << Contents(folder.Path("slow.txt"));
-    RunningGame second(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("second.txt"));
-    const std::string named = std::to_string(second.Pid()) + "\n";
-    ASSERT_TRUE(AwaitThat([&] { return !second.Running() || Contents(data / ".lock.pid").starts_with(named); }, 120))
-        << Contents(folder.Path("second.txt"));
-    ASSERT_TRUE(second.Running()) << Contents(folder.Path("second.txt"));
-    std::ofstream(go) << "";
-    const std::string outOf = "is in use: another game (process " + std::to_string(second.Pid()) + ") uses it";
-    EXPECT_TRUE(AwaitThat([&] { return Contents(folder.Path("slow.txt")).find(outOf) != std::string::npos; }, 60))
+    ASSERT_NO_FATAL_FAILURE(ExpectAGameStartedMeanwhileOwns(binary, folder.Path(), slow, go));
+}
+
+// A game killed while its parent has not yet waited on it (a zombie: its id and start time still answer):
+// the next start owns the folder and saves, with the flock and with the owner file alone.
+TEST_F(GameBinaryTest, AGameKilledAndNotYetReapedNeverKeepsTheNextFromSaving) {
+    InEachLockForm(binary, {}, [&](bool, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                   const std::map<std::string, std::string>&) {
+        ASSERT_TRUE(Contents(data / ".lock.pid").starts_with(std::to_string(first.Pid()) + "\n"));
+        ::kill(first.Pid(), SIGKILL);  // not waited on: a zombie until the test reaps it
+        const auto zombie = [&first] {
+            const std::string stat = Contents("/proc/" + std::to_string(first.Pid()) + "/stat");
+            const std::size_t close = stat.rfind(')');
+            return close != std::string::npos && stat.substr(close, 4) == ") Z ";
+        };
+        ASSERT_TRUE(AwaitThat(zombie, 10));
+        fs::remove_all(data / "saves");
+        const GameRun next = RunGameInFolder(binary, {"--headless", "--frames", "300"}, home.Path());
+        ASSERT_TRUE(WIFEXITED(next.status)) << next.output;
+        EXPECT_EQ(WEXITSTATUS(next.status), 0) << next.output;
+        EXPECT_EQ(next.output.find("is in use"), std::string::npos) << next.output;
+        EXPECT_NE(next.output.find("not yet waited on it"), std::string::npos) << next.output;
+        EXPECT_TRUE(fs::is_regular_file(data / "saves/quillfen.playerdata")) << next.output;
+    });
+}
+
+// A start held (by the test's hook) between judging a stale owner file and removing it, while a second game
+// removes that file and puts its own record there: the held start removes only the file it judged, puts the
+// second's record back, finds it and saves nothing. Exactly one of the two owns the folder.
+TEST_F(GameBinaryTest, AStartHeldBetweenJudgingAndRemovingAStaleFileRemovesOnlyThatFile) {
+    if (!QUILLFEN_DEBUG_TOOLS) GTEST_SKIP() << "the stall hook is in debug builds only";
+    const fs::path data = folder.Path("data/quillfen");
+    fs::create_directories(data / ".lock");      // no flock there: the owner file is the lock
+    std::ofstream(data / ".lock.pid") << "1\n";  // stale: a bare id of an earlier build
+    const fs::path go = folder.Path("go");
+    RunningGame slow(binary, {"--headless", "--frames", "1000000000"}, folder.Path(), folder.Path("slow.txt"),
+                     [&go] { ::setenv("QUILLFEN_TEST_LOCK_STALL_JUDGED_UNTIL", go.c_str(), 1); });
+    const std::string held = "held for a test (QUILLFEN_TEST_LOCK_STALL_JUDGED_UNTIL)";
+    ASSERT_TRUE(AwaitThat(
+        [&] { return !slow.Running() || Contents(folder.Path("slow.txt")).find(held) != std::string::npos; }, 120))
         << Contents(folder.Path("slow.txt"));
-    ASSERT_TRUE(slow.Running() && second.Running());
-    EXPECT_EQ(Contents(folder.Path("second.txt")).find("is in use"), std::string::npos)
-        << Contents(folder.Path("second.txt"));
-    EXPECT_TRUE(Contents(data / ".lock.pid").starts_with(named)) << "the owner's file is left to it";
+    ASSERT_NO_FATAL_FAILURE(ExpectAGameStartedMeanwhileOwns(binary, folder.Path(), slow, go));
+}
+
+// An owner file another machine wrote (a home restored from an older computer): the game saves, leaves it,
+// and holds the stand-in meanwhile, so a second game here is kept out, also where no flock can be had or
+// `.lock` went during play.
+TEST_F(GameBinaryTest, AnOwnerFileFromAnotherMachineLetsTheGameSaveAndKeepsASecondOut) {
+    const std::string elsewhere = "4242\nstart 1\nboot 00000000-0000-0000-0000-000000000001\nhost another-machine\n";
+    const auto lay = [&elsewhere](const fs::path& data) { std::ofstream(data / ".lock.pid") << elsewhere; };
+    InEachLockForm(binary, lay, [&](bool flocked, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                    const std::map<std::string, std::string>& stamps) {
+        const std::string firstOutput = Contents(home.Path("first.txt"));
+        EXPECT_NE(firstOutput.find("another machine (another-machine)"), std::string::npos) << firstOutput;
+        EXPECT_TRUE(Contents(data / ".lock.pid.here").starts_with(std::to_string(first.Pid()) + "\n"));
+        EXPECT_EQ(Contents(data / ".lock.pid"), elsewhere);
+        if (flocked) fs::remove(data / ".lock");
+        ASSERT_NO_FATAL_FAILURE(ExpectASecondGameWritesNothing(binary, home.Path(), first, stamps));
+    });
+}
+
+// A data folder copied while its game runs (a second profile): a game on the copy owns the copy and saves,
+// while the original stays its game's.
+TEST_F(GameBinaryTest, ACopyOfTheDataFolderMadeWhileItsGameRunsSaves) {
+    InEachLockForm(binary, {}, [&](bool, AssetTestFolder& home, const fs::path& data, RunningGame& first,
+                                   const std::map<std::string, std::string>& stamps) {
+        AssetTestFolder other;
+        fs::create_directories(other.Path("data"));
+        fs::copy(data, other.Path("data/quillfen"), fs::copy_options::recursive);
+        ASSERT_TRUE(Contents(other.Path("data/quillfen/.lock.pid")).starts_with(std::to_string(first.Pid()) + "\n"));
+        fs::remove_all(other.Path("data/quillfen/saves"));
+        const GameRun copy = RunGameInFolder(binary, {"--headless", "--frames", "300"}, other.Path());
+        ASSERT_TRUE(WIFEXITED(copy.status)) << copy.output;
+        EXPECT_EQ(WEXITSTATUS(copy.status), 0) << copy.output;
+        EXPECT_EQ(copy.output.find("is in use"), std::string::npos) << copy.output;
+        EXPECT_TRUE(fs::is_regular_file(other.Path("data/quillfen/saves/quillfen.playerdata"))) << copy.output;
+        ASSERT_NO_FATAL_FAILURE(ExpectASecondGameWritesNothing(binary, home.Path(), first, stamps));
+    });
+}
+
+// A folder at `.lock.pid` beside the flock: left as it is; the log says so, then that another copy cannot be
+// ruled out, and never that it is removed.
+TEST_F(GameBinaryTest, AFolderAtTheOwnerFilesNameIsLeftAndSaid) {
+    const fs::path data = folder.Path("data/quillfen");
+    fs::create_directories(data / ".lock.pid");
+    std::ofstream(data / ".lock.pid/notes.txt") << "the player's own notes";
+    const GameRun run = RunGameInFolder(binary, {"--headless", "--frames", "120"}, folder.Path());
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(
+        run.output.find("a folder stands at its name (left as it is); another copy of the game cannot be ruled out"),
+        std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("removed"), std::string::npos) << run.output;
+    EXPECT_EQ(Contents(data / ".lock.pid/notes.txt"), "the player's own notes");
 }
 
 // `.lock` removed, replaced by a new file or by a folder while a game plays (a clean-up tool): a second game

@@ -53,7 +53,10 @@ void SaveFileManager::Init(std::filesystem::path dataDirectory, std::string devi
         if (engine::DataFolderLock::IsUnguarded(dataDirectory_)) {
             // Saved as ever (most likely no other copy runs), but the player learns that two would undo each
             // other's progress.
-            Notify({SaveNotice::Kind::NoLock, dataDirectory_, dataDirectory_});
+            const std::optional<std::filesystem::path> owner =
+                engine::DataFolderLock::OwnerFileFromAnotherMachine(dataDirectory_);
+            Notify(owner ? SaveNotice{SaveNotice::Kind::OwnerElsewhere, dataDirectory_, *owner}
+                         : SaveNotice{SaveNotice::Kind::NoLock, dataDirectory_, dataDirectory_});
         }
         // What writers killed mid-save left behind; no save is ever read from these. Only the temporaries of a
         // save's own name: "quillfen.playerdata.bak.<pid>.tmp" is no save's and stays.

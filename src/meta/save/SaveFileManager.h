@@ -34,9 +34,10 @@
 // (SaveFileError, as a held file's), every file counts as held, the player is told
 // once (SaveNotice::Kind::OtherGame) and the log says it once. The records that
 // game writes whole would otherwise undo what the owner did since it loaded them.
-// Where no lock could be had on the folder at all, or its owner file was written on
-// another machine and cannot be checked, the manager saves as usual and tells the
-// player once that another copy cannot be ruled out (SaveNotice::Kind::NoLock).
+// Where no lock could be had on the folder at all, or its owner file cannot be
+// checked, the manager saves as usual and tells the player once that another copy
+// cannot be ruled out (SaveNotice::Kind::NoLock; OwnerElsewhere, naming the owner
+// file, where another machine wrote it).
 #pragma once
 
 #include <algorithm>

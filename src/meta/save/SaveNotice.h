@@ -22,11 +22,14 @@ struct SaveNotice {
         OtherGame,          // another game uses the data folder `file`: nothing is saved in this game
         NoLock,             // no lock could be had on the data folder `file`, or its owner cannot be checked: another
                             // copy there cannot be ruled out
+        // The owner file `keptAs` of the data folder `file` was written on another machine: another copy there
+        // cannot be ruled out, and the player may say none runs (the record is then replaced by this game's).
+        OwnerElsewhere,
     };
     Kind kind = Kind::SetAside;
     std::filesystem::path file;
     std::filesystem::path keptAs;  // where the copy lies: the moved file for SetAside, the device record for
-                                   // DeviceIdHeld, else `file`
+                                   // DeviceIdHeld, the owner file for OwnerElsewhere, else `file`
 
     bool operator==(const SaveNotice&) const = default;
 };

@@ -1,9 +1,11 @@
 #include "ui/home/SaveTroubleNotice.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/DelayedCallScheduler.h"
 #include "core/Localization.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "meta/save/SaveFileManager.h"
@@ -49,6 +51,8 @@ std::string_view KeyOf(SaveNotice::Kind kind) {
             return "UI_SaveTrouble_OtherGame";
         case SaveNotice::Kind::NoLock:
             return "UI_SaveTrouble_NoLock";
+        case SaveNotice::Kind::OwnerElsewhere:
+            return "UI_SaveTrouble_OwnerElsewhere";
     }
     return "UI_SaveTrouble_Held";
 }
@@ -86,10 +90,35 @@ bool SaveTroubleNotice::ShowPending() {
     const std::string text = Describe(saves, settings);
     if (text.empty()) return false;
     if (settings) settings->MarkTroubleTold();
+    const auto elsewhere = std::find_if(saves.begin(), saves.end(), [](const SaveNotice& notice) {
+        return notice.kind == SaveNotice::Kind::OwnerElsewhere;
+    });
     // In turn: a dialog the player has not answered yet (a first-start question) is never written over,
     // and this notice is never written over by one that comes after it.
-    CommonDialogUI::ShowInTurn([text](CommonDialogUI& dialog) {
-        dialog.Setup1ButtonDialog(Localization::GetText("UI_SaveTrouble_Title"), text, [] { return true; });
+    if (elsewhere == saves.end()) {
+        CommonDialogUI::ShowInTurn([text](CommonDialogUI& dialog) {
+            dialog.Setup1ButtonDialog(Localization::GetText("UI_SaveTrouble_Title"), text, [] { return true; });
+        });
+        return true;
+    }
+    // The way out of another machine's owner file: the player's word that no other copy runs.
+    const SaveNotice owner = *elsewhere;
+    CommonDialogUI::ShowInTurn([text, owner](CommonDialogUI& dialog) {
+        dialog.Setup2ButtonDialog(
+            Localization::GetText("UI_SaveTrouble_Title"), text, Localization::GetText("UI_SaveTrouble_UseThisFolder"),
+            Localization::GetText("UI_Close"),
+            [owner] {
+                std::string why;
+                if (!engine::DataFolderLock::TakeOverFromAnotherMachine(owner.file, why)) {
+                    const std::string kept = Fill(Localization::GetText("UI_SaveTrouble_OwnerElsewhereKept"),
+                                                  owner.keptAs, owner.file);
+                    CommonDialogUI::ShowInTurn([kept](CommonDialogUI& next) {
+                        next.Setup1ButtonDialog(Localization::GetText("UI_SaveTrouble_Title"), kept, [] { return true; });
+                    });
+                }
+                return true;
+            },
+            [] { return true; });
     });
     return true;
 }

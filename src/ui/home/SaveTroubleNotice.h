@@ -3,8 +3,10 @@
 // held because it could not be read or moved, a save folder that could not be
 // reached, the same for the settings file, and a save the disk refused (the
 // player's progress is not being saved: the disk is full, the folder cannot be
-// written, a limit on a file's size), and another game that owns the data folder
-// (this one saves nothing). One common dialog, in the
+// written, a limit on a file's size), another game that owns the data folder
+// (this one saves nothing), and an owner file another machine wrote, with the
+// player's way out ("Use this folder", once no other copy runs: it replaces it
+// with this game's). One common dialog, in the
 // player's language, shown once a game: the notices are taken from the save
 // file manager and the settings store when shown. The start screen schedules it
 // from its set-up; nothing else calls it.

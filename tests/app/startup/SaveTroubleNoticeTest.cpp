@@ -46,6 +46,16 @@ protected:
     void StartOver(const std::function<void(const fs::path& data)>& prepare) {
         ASSERT_NO_FATAL_FAILURE(StartGame({}, [&] { prepare(engine_->TempDir() / "data"); }));
     }
+    // Starts the game through its own start into the lobby, its data folder laid out by `lay` before anything
+    // of the game (its lock included) looks at it.
+    void StartOnData(const std::function<void(const fs::path& data)>& lay) {
+        engine_ = std::make_unique<HeadlessEngine>();
+        lay(engine_->TempDir() / "data");
+        ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
+        ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
+        engine_->AdvanceFrames(2);
+        ASSERT_EQ(Active(), "Lobby");
+    }
     fs::path Saves() const { return engine_->TempDir() / "data" / "saves"; }
     CommonDialogUI* Dialog() const {
         return static_cast<CommonDialogUI*>(UIManager::Current().Get(CommonDialogUI::ClassName));
@@ -281,14 +291,11 @@ TEST_F(SaveTroubleNoticeTest, AFolderAnotherGameOwnsIsToldAndNothingIsWritten) {
 // are folders): the game saves as usual, and the start screen tells the player that another copy cannot be
 // ruled out.
 TEST_F(SaveTroubleNoticeTest, AFolderNoLockCanBeHadOnIsTold) {
-    engine_ = std::make_unique<HeadlessEngine>();
+    ASSERT_NO_FATAL_FAILURE(StartOnData([](const fs::path& data) {
+        fs::create_directories(data / engine::DataFolderLock::kFileName);
+        fs::create_directories(data / engine::DataFolderLock::kOwnerFileName);
+    }));
     const fs::path data = engine_->TempDir() / "data";
-    fs::create_directories(data / engine::DataFolderLock::kFileName);
-    fs::create_directories(data / engine::DataFolderLock::kOwnerFileName);
-    ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
-    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
-    engine_->AdvanceFrames(2);
-    ASSERT_EQ(Active(), "Lobby");
 
     const std::string told = Told();
     EXPECT_EQ(told, Filled("UI_SaveTrouble_NoLock", data)) << told;
@@ -297,25 +304,50 @@ TEST_F(SaveTroubleNoticeTest, AFolderNoLockCanBeHadOnIsTold) {
     EXPECT_TRUE(fs::is_regular_file(Saves() / "quillfen.playerdata")) << "saved as usual";
 }
 
-// An owner file another machine wrote (a home shared by two): this game cannot check it, leaves it, saves
-// as usual, and the start screen tells the player that another copy cannot be ruled out.
-TEST_F(SaveTroubleNoticeTest, AnOwnerFileFromAnotherMachineIsTold) {
-    engine_ = std::make_unique<HeadlessEngine>();
-    const fs::path data = engine_->TempDir() / "data";
-    fs::create_directories(data);
+// An owner file another machine wrote (a home restored or synced from an older computer, or shared by two):
+// this game cannot check it, leaves it, holds the stand-in meanwhile and saves as usual; the start screen
+// names the file and offers the way out, which replaces the record with this game's.
+TEST_F(SaveTroubleNoticeTest, AnOwnerFileFromAnotherMachineIsToldAndThePlayerCanUseTheFolder) {
     const std::string elsewhere = "4242\nstart 1\nboot 00000000-0000-0000-0000-000000000001\nhost another-machine\n";
-    std::ofstream(data / engine::DataFolderLock::kOwnerFileName) << elsewhere;
-    ASSERT_NO_FATAL_FAILURE(app_.Register(engine_->Scenes()));
-    ASSERT_TRUE(engine_->Scenes().LoadScene("Start"));
-    engine_->AdvanceFrames(2);
-    ASSERT_EQ(Active(), "Lobby");
+    ASSERT_NO_FATAL_FAILURE(StartOnData([&elsewhere](const fs::path& data) {
+        fs::create_directories(data);
+        std::ofstream(data / engine::DataFolderLock::kOwnerFileName) << elsewhere;
+    }));
+    const fs::path data = engine_->TempDir() / "data";
+    const fs::path owner = data / engine::DataFolderLock::kOwnerFileName;
 
     const std::string told = Told();
-    EXPECT_EQ(told, Filled("UI_SaveTrouble_NoLock", data)) << told;
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_OwnerElsewhere", data, owner)) << told;
     EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "another machine (another-machine)")) << logs_.Errors();
     EXPECT_TRUE(fs::is_regular_file(Saves() / "quillfen.playerdata")) << "saved as usual";
-    std::ifstream in(data / engine::DataFolderLock::kOwnerFileName);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), elsewhere) << "left for the machine that wrote it";
+    std::ifstream in(owner);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), elsewhere) << "left until the player says";
+    EXPECT_TRUE(fs::is_regular_file(data / engine::DataFolderLock::kStandInFileName)) << "this game's guard meanwhile";
+    ASSERT_EQ(Dialog()->okBtnTxt.Get()->GetText(), Localization::GetText("UI_SaveTrouble_UseThisFolder"));
+    EXPECT_EQ(Dialog()->cancelBtnTxt.Get()->GetText(), Localization::GetText("UI_Close"));
+
+    PointerDriver pointer;
+    engine::Canvas::UpdateCanvases();
+    pointer.ClickOn(Dialog()->onBtn->GetNode());
+    engine_->AdvanceSeconds(0.5);
+    EXPECT_FALSE(UIManager::Current().IsOpen(CommonDialogUI::ClassName)) << Shown();
+    std::ifstream replaced(owner);
+    EXPECT_TRUE(
+        std::string(std::istreambuf_iterator<char>(replaced), {}).starts_with(std::to_string(::getpid()) + "\n"));
+    EXPECT_FALSE(fs::exists(data / engine::DataFolderLock::kStandInFileName));
+    EXPECT_FALSE(engine::DataFolderLock::IsUnguarded(data));
+}
+
+// A folder at the owner file's name beside a held flock: left as it is, and the game, which then holds no
+// owner file, tells the player that another copy cannot be ruled out.
+TEST_F(SaveTroubleNoticeTest, AFolderAtTheOwnerFilesNameIsTold) {
+    ASSERT_NO_FATAL_FAILURE(StartOnData(
+        [](const fs::path& data) { fs::create_directories(data / engine::DataFolderLock::kOwnerFileName); }));
+    const fs::path data = engine_->TempDir() / "data";
+    const std::string told = Told();
+    EXPECT_EQ(told, Filled("UI_SaveTrouble_NoLock", data)) << told;
+    EXPECT_TRUE(fs::is_directory(data / engine::DataFolderLock::kOwnerFileName));
+    EXPECT_TRUE(fs::is_regular_file(Saves() / "quillfen.playerdata")) << "saved as usual";
 }
 
 // A link put in place of the player's save while the game runs: the next save is not written through it
@@ -358,14 +390,17 @@ TEST_F(SaveTroubleNoticeTest, TheTextsAreInEveryLanguage) {
              {"UI_SaveTrouble_Title", "UI_SaveTrouble_SetAside", "UI_SaveTrouble_Held", "UI_SaveTrouble_DeviceIdHeld",
               "UI_SaveTrouble_Unreachable", "UI_SaveTrouble_SettingsHeld", "UI_SaveTrouble_SettingsSetAside",
               "UI_SaveTrouble_NotSaved", "UI_SaveTrouble_NotSavedDiskFull", "UI_SaveTrouble_NotSavedReadOnly",
-              "UI_SaveTrouble_NotSavedSizeLimit", "UI_SaveTrouble_OtherGame", "UI_SaveTrouble_NoLock"}) {
+              "UI_SaveTrouble_NotSavedSizeLimit", "UI_SaveTrouble_OtherGame", "UI_SaveTrouble_NoLock",
+              "UI_SaveTrouble_OwnerElsewhere", "UI_SaveTrouble_OwnerElsewhereKept", "UI_SaveTrouble_UseThisFolder"}) {
             const std::string text = texts.Text(key);
             EXPECT_FALSE(text.empty()) << language << " " << key;
             EXPECT_EQ(text.find(Localization::kMissingTextPrefix), std::string::npos) << language << " " << key;
-            if (std::string_view(key) != "UI_SaveTrouble_Title") {
+            if (std::string_view(key) != "UI_SaveTrouble_Title" &&
+                std::string_view(key) != "UI_SaveTrouble_UseThisFolder") {
                 EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
             }
-            if (std::string_view(key).ends_with("SetAside") || std::string_view(key).ends_with("DeviceIdHeld")) {
+            if (std::string_view(key).ends_with("SetAside") || std::string_view(key).ends_with("DeviceIdHeld") ||
+                std::string_view(key).starts_with("UI_SaveTrouble_OwnerElsewhere")) {
                 EXPECT_NE(text.find("{1}"), std::string::npos) << language << " " << key;
             }
         }

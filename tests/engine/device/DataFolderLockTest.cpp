@@ -15,6 +15,7 @@
 
 #include "engine/device/DataFolderLock.h"
 #include "support/AssetTestFolder.h"
+#include "support/LogCapture.h"
 #include "support/PlantedInPlace.h"
 
 namespace quillfen::engine {
@@ -163,6 +164,19 @@ public:
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
+    // Killed as a crash kills it, and not waited on: a zombie until the test goes. False when it never became one.
+    bool KillAndLeaveUnreaped() {
+        ::kill(pid_, SIGKILL);
+        for (int wait = 0; wait < 500; ++wait) {
+            std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+            const std::string text(std::istreambuf_iterator<char>(stat), {});
+            if (const std::size_t close = text.rfind(')');
+                close != std::string::npos && text.substr(close, 4) == ") Z ")
+                return true;
+            ::usleep(10'000);
+        }
+        return false;
+    }
 
 private:
     pid_t pid_ = -1;
@@ -175,6 +189,14 @@ std::string WithLine(std::string record, const std::string& key, const std::stri
     if (at == std::string::npos) return record;
     const std::size_t end = record.find('\n', at + 1);
     return record.replace(at + 1, end - at - 1, key + " " + value);
+}
+
+// `record` without its line that starts with `key`.
+std::string WithoutLine(std::string record, const std::string& key) {
+    const std::size_t at = record.find("\n" + key + " ");
+    if (at == std::string::npos) return record;
+    const std::size_t end = record.find('\n', at + 1);
+    return record.erase(at + 1, end - at);
 }
 
 // The owner file a running game holds proves that game, whichever form of the lock a later start takes: it
@@ -203,9 +225,7 @@ TEST(DataFolderLock, ARunningGamesOwnerFileHoldsTheFolderInEveryOrder) {
 }
 
 // A leftover owner file that does not prove a running game on this machine is stale, whatever process its
-// id names now: removed, and the start owns the folder (its own record in the file until it goes). One
-// written on another machine cannot be checked: it is left in place, the game owns what it can and says
-// that another copy cannot be ruled out.
+// id names now: removed, and the start owns the folder (its own record in the file until it goes).
 TEST(DataFolderLock, AnOwnerFileThatProvesNoRunningGameHereIsStale) {
     test::AssetTestFolder home;
     std::string gone;  // the record of a game that has ended
@@ -218,6 +238,9 @@ TEST(DataFolderLock, AnOwnerFileThatProvesNoRunningGameHereIsStale) {
         gonePid = first.Pid();
     }
     ASSERT_TRUE(gone.starts_with(std::to_string(gonePid) + "\n")) << gone;
+    ASSERT_NE(gone.find("\nfolder "), std::string::npos) << gone;
+    // As an earlier build wrote it, without the folder: judged by its process alone.
+    gone = WithoutLine(gone, "folder");
     const pid_t sleeper = ::fork();  // a live process started before the file
     if (sleeper == 0) {
         ::pause();
@@ -255,25 +278,133 @@ TEST(DataFolderLock, AnOwnerFileThatProvesNoRunningGameHereIsStale) {
         }
     }
 
-    const std::string elsewhere =
-        WithLine(WithLine(gone, "boot", "00000000-0000-0000-0000-000000000001"), "host", "another-machine");
-    for (const bool flocked : {true, false}) {
-        SCOPED_TRACE(flocked ? "another machine's, flock" : "another machine's, owner file only");
-        const fs::path data = home.Path(flocked ? "shared-flocked" : "shared");
-        fs::create_directories(flocked ? data : data / DataFolderLock::kFileName);
-        std::ofstream(data / DataFolderLock::kOwnerFileName) << elsewhere;
-        {
-            DataFolderLock lock(data);
-            EXPECT_EQ(lock.GetState(), flocked ? DataFolderLock::State::Owned : DataFolderLock::State::Unavailable);
-            EXPECT_FALSE(DataFolderLock::IsOwnedByAnotherGame(data));
-            EXPECT_TRUE(DataFolderLock::IsUnguarded(data)) << "the player is told";
-            EXPECT_NE(lock.Why().find("another machine (another-machine)"), std::string::npos) << lock.Why();
-        }
-        EXPECT_EQ(Contents(data / DataFolderLock::kOwnerFileName), elsewhere) << "left for the machine that wrote it";
-        EXPECT_FALSE(DataFolderLock::IsUnguarded(data));
-    }
     ::kill(sleeper, SIGKILL);
     ::waitpid(sleeper, nullptr, 0);
+}
+
+// A game that crashed or was killed, which its parent has not yet waited on (a zombie: its id and start time
+// still answer), owns nothing: the next start owns the folder and saves.
+TEST(DataFolderLock, AGameKilledAndNotYetReapedOwnsNothing) {
+    for (const bool flocked : {true, false}) {
+        SCOPED_TRACE(flocked ? "flock" : "owner file only");
+        test::AssetTestFolder home;
+        const fs::path data = home.Path("quillfen");
+        fs::create_directories(flocked ? data : data / DataFolderLock::kFileName);
+        GameInChild crashed(data);
+        ASSERT_EQ(crashed.State(), 'o');
+        const fs::path owner = data / DataFolderLock::kOwnerFileName;
+        ASSERT_TRUE(Contents(owner).starts_with(std::to_string(crashed.Pid()) + "\n"));
+        ASSERT_TRUE(crashed.KillAndLeaveUnreaped());
+        ASSERT_EQ(::kill(crashed.Pid(), 0), 0) << "a zombie still answers";
+        {
+            DataFolderLock next(data);
+            EXPECT_EQ(next.GetState(), DataFolderLock::State::Owned) << next.Why();
+            EXPECT_FALSE(DataFolderLock::IsUnguarded(data)) << next.Why();
+            EXPECT_TRUE(Contents(owner).starts_with(std::to_string(::getpid()) + "\n")) << Contents(owner);
+        }
+    }
+}
+
+// A folder copied while its game ran (a second profile, a backup restored elsewhere) holds the record of that
+// live game, which locks the original: the copy's start owns the copy, and the original stays its game's. A
+// record of an earlier build names no folder and is judged as before: its live game keeps the folder.
+TEST(DataFolderLock, ACopyOfAFolderWhoseGameRunsIsNotLockedOut) {
+    for (const bool flocked : {true, false}) {
+        SCOPED_TRACE(flocked ? "flock" : "owner file only");
+        test::AssetTestFolder home;
+        const fs::path original = home.Path("original");
+        fs::create_directories(flocked ? original : original / DataFolderLock::kFileName);
+        GameInChild running(original);
+        ASSERT_EQ(running.State(), 'o');
+        const std::string record = Contents(original / DataFolderLock::kOwnerFileName);
+        ASSERT_NE(record.find("\nfolder "), std::string::npos) << record;
+        fs::copy(original, home.Path("copy"), fs::copy_options::recursive);
+        ASSERT_EQ(Contents(home.Path("copy") / DataFolderLock::kOwnerFileName), record);
+        {
+            DataFolderLock copy(home.Path("copy"));
+            EXPECT_EQ(copy.GetState(), DataFolderLock::State::Owned) << copy.Why();
+            EXPECT_FALSE(DataFolderLock::IsUnguarded(home.Path("copy"))) << copy.Why();
+            DataFolderLock originalAgain(original);
+            EXPECT_EQ(originalAgain.GetState(), DataFolderLock::State::OwnedByAnother) << originalAgain.Why();
+        }
+        fs::copy(original, home.Path("earlier"), fs::copy_options::recursive);
+        std::ofstream(home.Path("earlier") / DataFolderLock::kOwnerFileName, std::ios::trunc)
+            << WithoutLine(record, "folder");
+        DataFolderLock earlier(home.Path("earlier"));
+        EXPECT_EQ(earlier.GetState(), DataFolderLock::State::OwnedByAnother) << earlier.Why();
+        EXPECT_NE(earlier.Why().find("process " + std::to_string(running.Pid())), std::string::npos) << earlier.Why();
+    }
+}
+
+// An owner file another machine wrote (a home restored or synced from an older computer, or shared by two)
+// cannot be checked: it is left in place, the game saves and says that another copy cannot be ruled out, and
+// meanwhile holds the stand-in, which keeps a second game here out. On the player's word it is replaced by
+// this game's record, and the folder is guarded as any other.
+TEST(DataFolderLock, AnOwnerFileFromAnotherMachineIsLeftWhileAStandInGuardsAndThePlayerCanReplaceIt) {
+    const std::string elsewhere = "4242\nstart 1\nboot 00000000-0000-0000-0000-000000000001\nhost another-machine\n";
+    const std::string self = std::to_string(::getpid()) + "\n";
+    for (const bool flocked : {true, false}) {
+        for (const bool replaced : {false, true}) {
+            SCOPED_TRACE(std::string(flocked ? "flock" : "owner file only") + (replaced ? ", replaced" : ", left"));
+            test::AssetTestFolder home;
+            const fs::path data = home.Path("quillfen");
+            fs::create_directories(flocked ? data : data / DataFolderLock::kFileName);
+            const fs::path owner = data / DataFolderLock::kOwnerFileName;
+            const fs::path standIn = data / DataFolderLock::kStandInFileName;
+            std::ofstream(owner) << elsewhere;
+            {
+                DataFolderLock lock(data);
+                EXPECT_EQ(lock.GetState(), DataFolderLock::State::Owned) << lock.Why();
+                EXPECT_TRUE(DataFolderLock::IsUnguarded(data)) << "the player is told";
+                EXPECT_NE(lock.Why().find("another machine (another-machine)"), std::string::npos) << lock.Why();
+                EXPECT_EQ(DataFolderLock::OwnerFileFromAnotherMachine(data), std::optional<fs::path>(owner));
+                EXPECT_EQ(Contents(owner), elsewhere);
+                EXPECT_TRUE(Contents(standIn).starts_with(self)) << Contents(standIn);
+                // A second game here, also one that takes a new .lock (the old one removed), meets the stand-in.
+                if (flocked) fs::remove(data / DataFolderLock::kFileName);
+                EXPECT_EQ(GameInChild(data).State(), 'n');
+                if (replaced) {
+                    std::string why;
+                    ASSERT_TRUE(DataFolderLock::TakeOverFromAnotherMachine(data, why)) << why;
+                    EXPECT_TRUE(Contents(owner).starts_with(self)) << Contents(owner);
+                    EXPECT_FALSE(fs::exists(standIn));
+                    EXPECT_FALSE(DataFolderLock::IsUnguarded(data));
+                    EXPECT_FALSE(DataFolderLock::OwnerFileFromAnotherMachine(data));
+                    EXPECT_EQ(GameInChild(data).State(), 'n');
+                    EXPECT_FALSE(DataFolderLock::TakeOverFromAnotherMachine(data, why)) << "nothing left to replace";
+                }
+            }
+            EXPECT_EQ(fs::exists(owner), !replaced);
+            if (!replaced) {
+                EXPECT_EQ(Contents(owner), elsewhere) << "left for the machine that wrote it";
+            }
+            EXPECT_FALSE(fs::exists(standIn)) << "removed with its owner";
+            EXPECT_FALSE(DataFolderLock::IsUnguarded(data));
+            EXPECT_FALSE(DataFolderLock::OwnerFileFromAnotherMachine(data));
+        }
+    }
+}
+
+// A folder at the owner file's name beside a held flock: left as it is (with what the player keeps in it),
+// and the game, which holds no owner file then, says that another copy cannot be ruled out; the log says
+// so, and never that the folder is removed.
+TEST(DataFolderLock, AFolderAtTheOwnerFilesNameIsLeftAndTold) {
+    test::AssetTestFolder home;
+    const fs::path data = home.Path("quillfen");
+    fs::create_directories(data / DataFolderLock::kOwnerFileName);
+    home.Write("quillfen/.lock.pid/notes.txt", "the player's own notes");
+    {
+        test::LogCapture logs;
+        DataFolderLock lock(data);
+        EXPECT_EQ(lock.GetState(), DataFolderLock::State::Owned) << lock.Why();
+        EXPECT_TRUE(DataFolderLock::IsUnguarded(data));
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning,
+                                  "a folder stands at its name (left as it is); another "
+                                  "copy of the game cannot be ruled out"));
+        EXPECT_FALSE(logs.ContainsAny("removed"));
+    }
+    EXPECT_EQ(home.Read("quillfen/.lock.pid/notes.txt"), "the player's own notes");
+    EXPECT_FALSE(DataFolderLock::IsUnguarded(data));
 }
 
 // A lock file this game may not write (made by a first start under sudo, or mode 444) is locked through a

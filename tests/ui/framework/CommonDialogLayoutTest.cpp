@@ -110,6 +110,28 @@ TEST_P(CommonDialogLayout, TheWholeMessageCanBeRead) {
     }
 }
 
+// The notice of another machine's owner file with its way out: the message and both buttons' labels drawn
+// whole ("Use this folder" on its button).
+TEST_P(CommonDialogLayout, TheOwnerFileNoticeAndItsWayOutAreDrawnWhole) {
+    ASSERT_NO_FATAL_FAILURE(StartInLanguage());
+    const fs::path data = "/home/a-player-with-a-long-name/.local/share/quillfen";
+    const std::string text =
+        SaveTroubleNotice::Describe({{SaveNotice::Kind::OwnerElsewhere, data, data / ".lock.pid"}}, nullptr);
+    auto* dialog = dynamic_cast<CommonDialogUI*>(ui_->Open(CommonDialogUI::ClassName));
+    ASSERT_NE(dialog, nullptr);
+    dialog->Setup2ButtonDialog(
+        Localization::GetText("UI_SaveTrouble_Title"), text, Localization::GetText("UI_SaveTrouble_UseThisFolder"),
+        Localization::GetText("UI_Close"), [] { return true; }, [] { return true; });
+    engine_->AdvanceSeconds(0.5);
+    engine::Canvas::UpdateCanvases();
+    EXPECT_EQ(dialog->okBtnTxt.Get()->GetText(), Localization::GetText("UI_SaveTrouble_UseThisFolder"));
+    engine::Text* label = dialog->okBtnTxt.Get();
+    const engine::RectTransform* labelRect = engine::RectTransform::Of(&label->GetNode());
+    EXPECT_GE(labelRect->Height() + 1.0f, label->PreferredHeight()) << "every line of the label has its place";
+    const std::vector<std::string> faults = test::LayoutCheck::Faults("owner file notice", Width(), Height());
+    EXPECT_TRUE(faults.empty()) << Described(faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(DisplaysAndLanguages, CommonDialogLayout, test::EverySizeIn(test::kEveryLanguage),
                          test::SizeAndLanguageName);
 
