@@ -493,6 +493,7 @@ Node::Ptr Node::Clone() const {
 Node::Ptr Node::CloneInto(CloneMap& map) const {
     Ptr copy = Create(name_);
     copy->tag_ = tag_;
+    copy->layer_ = layer_;
     copy->activeSelf_ = activeSelf_;
     copy->activeInHierarchy_ = activeSelf_;  // free-standing while its components are copied
     copy->localPosition_ = localPosition_;

@@ -56,6 +56,10 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // A plain number the game gives the node (which number means what is the game's to say); 0 when made,
+    // copied with the node. The engine itself reads it nowhere.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
     // Kept with the node: set again for its subtree whenever its own flag, an ancestor's or its parent changes.
@@ -238,7 +242,7 @@ public:
     void DestroyImmediate();
     bool IsDestroyed() const { return destroyRequested_; }
 
-    // A deep copy of this subtree: names, tags, active flags, transforms and
+    // A deep copy of this subtree: names, tags, layers, active flags, transforms and
     // every component that can copy itself. The copy is free-standing.
     Ptr Clone() const;
 
@@ -353,6 +357,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

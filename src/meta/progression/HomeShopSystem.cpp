@@ -38,6 +38,10 @@ PlayerCurrencySystem& HomeShopSystem::Currency() const {
     return *playerCurrencySystem_;
 }
 
+const std::vector<std::shared_ptr<ShopPurchaseRecord>>& HomeShopSystem::PurchaseRecords() const {
+    return Data().GetProfile().shopPurchaseRecords;
+}
+
 float HomeShopSystem::GetPrice(const ShopCfg* good) {
     if (!good) return 0.0f;
     if (good->currency != CurrencyType::Gold) {
@@ -47,7 +51,7 @@ float HomeShopSystem::GetPrice(const ShopCfg* good) {
         }
         return good->price.front();
     }
-    const auto& records = Data().GetProfile().shopPurchaseRecords;
+    const auto& records = PurchaseRecords();
     const auto found =
         std::find_if(records.begin(), records.end(), [&](const auto& record) { return record->itemID == good->id; });
     if (found == records.end()) return float(HomeShopRules::DailyPrice(*good, 0));

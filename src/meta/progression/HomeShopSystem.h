@@ -7,7 +7,9 @@
 // in the profile and change through the player data system.
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/GameSystem.h"
 #include "core/IInitSystem.h"
@@ -18,6 +20,7 @@ class CardPackCfg;
 class PlayerCurrencySystem;
 class PlayerDataSystem;
 class ShopCfg;
+class ShopPurchaseRecord;
 
 class HomeShopSystem : public GameSystem, public IInitSystem {
 public:
@@ -36,6 +39,9 @@ public:
     bool BuyWithGold(const ShopCfg* good);
 
 private:
+    // The profile's purchase records, fetched anew on each use: a cloud restore reads them afresh while the
+    // system lives. Changed only through the player data system.
+    const std::vector<std::shared_ptr<ShopPurchaseRecord>>& PurchaseRecords() const;
     PlayerDataSystem& Data() const;
     PlayerCurrencySystem& Currency() const;
     bool GrantCardPack(const CardPackCfg& row);

@@ -38,40 +38,17 @@ void FightRewardsUI::BindReferences(engine::PrefabReferences& r) {
     r.Bind("effectParent", effectParent);
 }
 
-std::string_view FightRewardsUI::PointName(BattleItemType type) {
-    switch (type) {
-        case BattleItemType::Coin:
-        case BattleItemType::BaseIncome:
-        case BattleItemType::Interest:
-            return "coin_point";
-        case BattleItemType::HP:
-            return "hp_point";
-        case BattleItemType::Exp:
-            return "exp_point";
-        case BattleItemType::Equipment:
-            return "equipment_point";
-        default:
-            return {};
-    }
-}
+const std::map<BattleItemType, std::string_view> FightRewardsUI::PointNames = {
+    {BattleItemType::Coin, "coin_point"},       {BattleItemType::HP, "hp_point"},
+    {BattleItemType::BaseIncome, "coin_point"}, {BattleItemType::Interest, "coin_point"},
+    {BattleItemType::Exp, "exp_point"},         {BattleItemType::Equipment, "equipment_point"},
+};
 
-std::string_view FightRewardsUI::EffectName(BattleItemType type) {
-    switch (type) {
-        case BattleItemType::Coin:
-        case BattleItemType::BaseIncome:
-            return "VFX_UI_FlyingItem_Coin";
-        case BattleItemType::HP:
-            return "VFX_UI_FlyingItem_Hp";
-        case BattleItemType::Interest:
-            return "VFX_UI_FlyingItem_Interest";
-        case BattleItemType::Exp:
-            return "VFX_UI_FlyingItem_Exp";
-        case BattleItemType::Equipment:
-            return "VFX_UI_FlyingItem_Equipment";
-        default:
-            return {};
-    }
-}
+const std::map<BattleItemType, std::string_view> FightRewardsUI::EffectNames = {
+    {BattleItemType::Coin, "VFX_UI_FlyingItem_Coin"},       {BattleItemType::HP, "VFX_UI_FlyingItem_Hp"},
+    {BattleItemType::BaseIncome, "VFX_UI_FlyingItem_Coin"}, {BattleItemType::Interest, "VFX_UI_FlyingItem_Interest"},
+    {BattleItemType::Exp, "VFX_UI_FlyingItem_Exp"},         {BattleItemType::Equipment, "VFX_UI_FlyingItem_Equipment"},
+};
 
 void FightRewardsUI::OnOpen() {
     UIBase::OnOpen();
@@ -165,10 +142,12 @@ bool FightRewardsUI::OnSelectReward(engine::Node* view, const BattleItemEntry& e
 }
 
 bool FightRewardsUI::StartFlight(const BattleItemEntry& entry, engine::Node* view) {
-    const std::string_view effectName = EffectName(entry.type);
+    const auto flying = EffectNames.find(entry.type);
     engine::Node* parent = effectParent.Get();
-    if (effectName.empty() || !parent) return false;
-    engine::Node* point = parent->FindChild(PointName(entry.type));
+    if (flying == EffectNames.end() || !parent) return false;
+    const std::string_view effectName = flying->second;
+    const auto landing = PointNames.find(entry.type);
+    engine::Node* point = landing != PointNames.end() ? parent->FindChild(landing->second) : nullptr;
     engine::Node::Ptr copy =
         AssetBundleManager::InstantiateAsset(std::string(EffectPathPrefix) + std::string(effectName));
     if (!copy || !point) {

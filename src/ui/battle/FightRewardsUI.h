@@ -18,6 +18,7 @@
 // child "Frame/mask".
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -60,9 +61,9 @@ public:
     // A tap on the view of a reward; always true, so the view opens no tip of its own.
     bool OnSelectReward(engine::Node* view, const BattleItemEntry& entry);
 
-    // The landing point and flying effect of a reward type; empty for a type that does not fly.
-    static std::string_view PointName(BattleItemType type);
-    static std::string_view EffectName(BattleItemType type);
+    // The landing point and the flying effect of each reward type that flies (None and Role do not).
+    static const std::map<BattleItemType, std::string_view> PointNames;
+    static const std::map<BattleItemType, std::string_view> EffectNames;
 
     // Test seam: the reward screen tests count the views not yet collected.
     int ShownRewards() const;

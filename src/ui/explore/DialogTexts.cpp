@@ -54,6 +54,7 @@ engine::Node* Place(const engine::Node& source, engine::Node& parent) {
     SettleRects(source);
     engine::Node::Ptr copy = engine::Node::Create(source.Name());
     copy->SetTag(source.Tag());
+    copy->SetLayer(source.Layer());
     copy->SetLocalRotation(source.LocalRotation());
     engine::CloneMap map{{&source, copy.get()}};
     std::vector<engine::Component*> made;

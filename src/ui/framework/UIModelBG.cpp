@@ -25,6 +25,10 @@ void UIModelBG::Start() {
 }
 
 void UIModelBG::OnPointerClick(engine::PointerEventData& /*data*/) {
+    OnClick();
+}
+
+void UIModelBG::OnClick() {
     if (!closeOnClick_) return;
     if (UIBase* owner = owner_.Get()) owner->Close();
 }

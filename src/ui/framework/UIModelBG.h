@@ -24,7 +24,10 @@ public:
     std::string_view TypeName() const override { return ClassName; }
     void BindReferences(engine::PrefabReferences& references) override;
     void Start() override;
+    // The pointer's click on the backdrop: OnClick.
     void OnPointerClick(engine::PointerEventData& data) override;
+    // A click on the backdrop: closes its screen when bound to close on click and the screen is still there.
+    void OnClick();
 
     // Binds the backdrop to its screen and stretches it over its parent.
     void InitBG(UIBase* owner, bool closeOnClick);

@@ -90,8 +90,17 @@ void GetNewRoleUI::ShowRole(const std::string& roleId) {
         chart->values = growth ? growth->radarValues : std::vector<float>{};
         chart->SetVerticesDirty();
     }
-    RoleModelLoader::ShowPortrait(rolePortrait.Get(), *role_);
+    LoadModel();
+}
+
+void GetNewRoleUI::LoadModel() {
     RoleModelLoader::Load(model_, modelPoint.Get(), modelRotatiionView.Get(), *role_);
+    if (engine::Node* model = model_.Get()) SetLayerRecursive(*model);
+    RoleModelLoader::ShowPortrait(rolePortrait.Get(), *role_);
+}
+
+void GetNewRoleUI::SetLayerRecursive(engine::Node& model) const {
+    RoleModelLoader::PutOnUiLayer(model);
 }
 
 void GetNewRoleUI::OnClickOk() {

@@ -62,6 +62,11 @@ public:
 private:
     ButtonBindings buttons_;
     void ShowRole(const std::string& roleId);
+    // One model of the role on show at the model point (the previous one goes first), bound to the drag area,
+    // on the UI layer, with the role's picture over its place.
+    void LoadModel();
+    // Puts the model and its descendants on the UI layer.
+    void SetLayerRecursive(engine::Node& model) const;
 
     const RoleCfg* role_ = nullptr;
     engine::NodeHandle model_;

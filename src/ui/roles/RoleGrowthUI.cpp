@@ -106,8 +106,8 @@ void RoleGrowthUI::LoadModel() {
     RoleModelLoader::ShowPortrait(rolePortrait.Get(), *role_);
 }
 
-void RoleGrowthUI::SetLayerRecursive(engine::Node& /*model*/) const {
-    // The engine keeps no render layers: a model draws as the scene draws it, so there is nothing to move.
+void RoleGrowthUI::SetLayerRecursive(engine::Node& model) const {
+    RoleModelLoader::PutOnUiLayer(model);
 }
 
 void RoleGrowthUI::ShowLevelSelect() {

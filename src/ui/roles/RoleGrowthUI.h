@@ -82,7 +82,7 @@ private:
     // One model of the star on show at the model point (the previous one goes first), bound to the drag
     // area, with the role's picture over its place.
     void LoadModel();
-    // Moves a model and its descendants to the UI layer.
+    // Puts the model and its descendants on the UI layer.
     void SetLayerRecursive(engine::Node& model) const;
     // The centred star's marker comes back once a star's move has ended.
     void ShowLevelSelect();

@@ -33,6 +33,11 @@ void RoleModelLoader::Load(engine::NodeHandle& model, engine::Node* point, Model
     if (rotation) rotation->BindModel(placed);
 }
 
+void RoleModelLoader::PutOnUiLayer(engine::Node& model) {
+    model.SetLayer(kUiLayer);
+    for (const engine::Node::Ptr& child : model.Children()) PutOnUiLayer(*child);
+}
+
 bool RoleModelLoader::ShowPortrait(engine::Image* portrait, const RoleCfg& role) {
     if (!portrait) return false;
     const AtlasSprite* sprite = role.icon.empty() ? nullptr : AtlasCache::GetSprite(role.icon);

@@ -4,8 +4,10 @@
 // The shop cards use it for their info button.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
@@ -28,8 +30,10 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
     void Update(float deltaSeconds) override;
 
-    // Raised once per held press; screens bind to it through ButtonBindings. The same callback added twice runs twice.
+    // Raised once per held press; screens bind to it through ButtonBindings (which takes its own bindings off).
     engine::UiEvent<>& OnLongTouch() { return onLongTouch_; }
+    // Appends a listener, run after those added before it; the same callback added twice runs twice.
+    void AddListener(std::function<void()> callback) { onLongTouch_.AddListener(std::move(callback)); }
     // Empties the listeners: a press being held then fires nothing until a listener is added again.
     void RemoveAllListeners() { onLongTouch_.RemoveAllListeners(); }
     std::size_t ListenerCount() const { return onLongTouch_.Count(); }

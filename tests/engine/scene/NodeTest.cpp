@@ -576,12 +576,16 @@ TEST(Node, CloneCopiesTreeAndCopyableComponents) {
     };
     auto tmpl = Node::Create("Item");
     tmpl->AddComponent<Tagged>()->value = 7;
-    tmpl->CreateChild("Label")->SetActive(false);
+    Node* label = tmpl->CreateChild("Label");
+    label->SetActive(false);
+    label->SetLayer(5);
     auto copy = tmpl->Clone();
     ASSERT_NE(copy->GetComponent<Tagged>(), nullptr);
     EXPECT_EQ(copy->GetComponent<Tagged>()->value, 7);
     ASSERT_NE(copy->FindChild("Label"), nullptr);
     EXPECT_FALSE(copy->FindChild("Label")->ActiveSelf());
+    EXPECT_EQ(copy->Layer(), 0);
+    EXPECT_EQ(copy->FindChild("Label")->Layer(), 5);
 }
 
 }  // namespace

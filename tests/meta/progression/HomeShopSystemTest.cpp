@@ -1,5 +1,6 @@
 // The home shop: the day's price of a good priced in gems across a UTC day
 // change, and purchases that either go through whole or change nothing.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,23 @@ TEST_F(HomeShopSystemTest, APurchaseShortOfGemsChangesNothingAndExactGemsLeaveNo
     EXPECT_TRUE(Shop().BuyWithGold(Row("Rising")));
     EXPECT_EQ(lobby->Gems(), 0);
     EXPECT_EQ(lobby->log, (std::vector<std::string>{"unpack Pack", "buy Rising"}));  // dealt and shown first
+}
+
+TEST_F(HomeShopSystemTest, ThePriceReadsThePurchaseRecordsTheProfileHoldsNowNotThoseOfItsStart) {
+    // Records the profile gains after the shop was made (as a cloud restore reads them in) price the good.
+    const auto record = [](const char* id, DateTime when, int count) {
+        auto made = std::make_shared<ShopPurchaseRecord>();
+        made->itemID = id;
+        made->lastPurchaseTime = when.Ticks();
+        made->purchaseCount = count;
+        return made;
+    };
+    Profile().shopPurchaseRecords.push_back(record("Rising", now, 2));
+    EXPECT_FLOAT_EQ(Shop().GetPrice(Row("Rising")), 30.0f);
+    // A list put in its place, with a record of an earlier day: that one is dropped and the first price holds.
+    Profile().shopPurchaseRecords = {record("Rising", DateTime::FromCalendar(2026, 3, 2, 12, 0, 0), 1)};
+    EXPECT_FLOAT_EQ(Shop().GetPrice(Row("Rising")), 10.0f);
+    EXPECT_TRUE(Profile().shopPurchaseRecords.empty());
 }
 
 }  // namespace

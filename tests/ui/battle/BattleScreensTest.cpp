@@ -131,6 +131,46 @@ TEST_F(BattleScreensTest, RewardsClosedByTheSceneTeardownLandWithoutFlightsAndCo
     EXPECT_EQ(keys.entries.size(), 3u);
 }
 
+TEST_F(BattleScreensTest, EachFlyingRewardHasItsLandingPointAndEffectAndNoneOrRoleHasNeither) {
+    FightRewardsUI* screen = ShowRewards({Entry(BattleItemType::Role, 1)});
+    ASSERT_NE(screen, nullptr);
+    const struct {
+        BattleItemType type;
+        const char* point;  // "" when the type does not fly
+        const char* effect;
+    } rows[] = {
+        {BattleItemType::None, "", ""},
+        {BattleItemType::Coin, "coin_point", "VFX_UI_FlyingItem_Coin"},
+        {BattleItemType::HP, "hp_point", "VFX_UI_FlyingItem_Hp"},
+        {BattleItemType::BaseIncome, "coin_point", "VFX_UI_FlyingItem_Coin"},
+        {BattleItemType::Interest, "coin_point", "VFX_UI_FlyingItem_Interest"},
+        {BattleItemType::Exp, "exp_point", "VFX_UI_FlyingItem_Exp"},
+        {BattleItemType::Role, "", ""},
+        {BattleItemType::Equipment, "equipment_point", "VFX_UI_FlyingItem_Equipment"},
+    };
+    EXPECT_EQ(FightRewardsUI::PointNames.size(), 6u);
+    EXPECT_EQ(FightRewardsUI::EffectNames.size(), 6u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        const auto point = FightRewardsUI::PointNames.find(row.type);
+        const auto effect = FightRewardsUI::EffectNames.find(row.type);
+        if (*row.point == '\0') {
+            EXPECT_EQ(point, FightRewardsUI::PointNames.end());
+            EXPECT_EQ(effect, FightRewardsUI::EffectNames.end());
+            continue;
+        }
+        ASSERT_NE(point, FightRewardsUI::PointNames.end());
+        ASSERT_NE(effect, FightRewardsUI::EffectNames.end());
+        EXPECT_EQ(point->second, row.point);
+        EXPECT_EQ(effect->second, row.effect);
+        // The shipped screen has the landing point and the build ships the effect.
+        EXPECT_NE(screen->effectParent->FindChild(point->second), nullptr);
+        EXPECT_NE(AssetBundleManager::InstantiateAsset(std::string(FightRewardsUI::EffectPathPrefix) +
+                                                       std::string(effect->second)),
+                  nullptr);
+    }
+}
+
 // A role dragged onto the board lands there after the same number of logic steps at any frame rate.
 class CardFlightSteps : public BattleScreensTest, public ::testing::WithParamInterface<float> {};
 

@@ -16,6 +16,7 @@
 #include "tests/ui/roles/RoleScreensFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/roles/GetNewRoleUI.h"
+#include "ui/roles/RoleModelLoader.h"
 #include "ui/widgets/RadarView.h"
 
 namespace quillfen::test {
@@ -101,6 +102,12 @@ TEST_F(GetNewRoleUITest, EachRoleFadesAndSlidesInFromTheStartAndShowsItsChart) {
         EXPECT_EQ(screen->radarGroup->Alpha(), 0.0f);
         EXPECT_EQ(screen->raderView->values, ConfigTables::Get<RoleUpgradeCfg>("ThunderCaller")->radarValues);
         EXPECT_EQ(Models(*screen), 1);
+        // The model and the parts below it are on the UI layer; the model point keeps its own.
+        ASSERT_NE(screen->Model(), nullptr);
+        const std::vector<int> layers = Layers(*screen->Model());
+        EXPECT_GT(layers.size(), 1u) << "the shipped model has parts below it";
+        EXPECT_EQ(layers, std::vector<int>(layers.size(), RoleModelLoader::kUiLayer));
+        EXPECT_EQ(screen->modelPoint->Layer(), 0);
         engine_->AdvanceSeconds(0.5);
         EXPECT_FLOAT_EQ(title.LocalPosition().x, GetNewRoleUI::kTitleEndX);
         EXPECT_FLOAT_EQ(name.LocalPosition().x, GetNewRoleUI::kNameEndX);
@@ -109,6 +116,23 @@ TEST_F(GetNewRoleUITest, EachRoleFadesAndSlidesInFromTheStartAndShowsItsChart) {
         // Shown again: everything starts over from the layout's colours, without their alpha.
         screen->Setup("ThunderCaller");
     }
+}
+
+// A model deeper than the shipped ones: every node of it, inactive parts too, goes to the UI layer; what
+// stands beside it does not.
+TEST(RoleModelLoaderLayers, TheModelAndEveryNodeBelowItGoToTheUiLayer) {
+    engine::Node::Ptr point = engine::Node::Create("modelPoint");
+    engine::Node* model = point->CreateChild("Model");
+    engine::Node* body = model->CreateChild("Body");
+    body->CreateChild("Arm")->CreateChild("Hand");
+    engine::Node* hidden = model->CreateChild("Hidden");
+    hidden->SetActive(false);
+    hidden->CreateChild("Spark")->SetLayer(2);
+    engine::Node* beside = point->CreateChild("Beside");
+    RoleModelLoader::PutOnUiLayer(*model);
+    EXPECT_EQ(Layers(*model), std::vector<int>(6, RoleModelLoader::kUiLayer));
+    EXPECT_EQ(point->Layer(), 0);
+    EXPECT_EQ(beside->Layer(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/ui/roles/RoleScreensFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/roles/RoleGrowthUI.h"
+#include "ui/roles/RoleModelLoader.h"
 #include "ui/roles/RolePropretyGroup.h"
 #include "ui/roles/RoleView.h"
 #include "ui/widgets/ModelRotationView.h"
@@ -104,6 +105,11 @@ TEST_F(RoleGrowthUITest, ATappedStarMovesToTheCentreAndShowsItsFormAtTheSameLeve
     EXPECT_EQ(screen->Role()->id, "ThunderCaller_3");
     EXPECT_EQ(Models(*screen), 1);
     EXPECT_FALSE(firstModel && firstModel.Get() == screen->Model()) << "the first star's model is still shown";
+    // The new model, with the parts below it, is on the UI layer; the point it stands at keeps its own.
+    const std::vector<int> layers = Layers(*screen->Model());
+    EXPECT_GT(layers.size(), 1u) << "the shipped model has parts below it";
+    EXPECT_EQ(layers, std::vector<int>(layers.size(), RoleModelLoader::kUiLayer));
+    EXPECT_EQ(screen->roleModelPoint->Layer(), 0);
     EXPECT_NE(TextOf(screen->propretyGroup->healthTxt.Get()), health1);
     // The name and cost keep the first star.
     EXPECT_EQ(TextOf(screen->nameTxt.Get()), "T(Role_ThunderCaller_Name) LV.3");

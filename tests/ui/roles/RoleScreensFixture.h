@@ -16,6 +16,7 @@
 
 #include "battle/talents/RegisterTalentKinds.h"
 #include "battle/world/WorldPrefabTypes.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/ConfigFixture.h"
@@ -28,6 +29,16 @@
 #include "ui/shop/ShopPrefabTypes.h"
 
 namespace quillfen::test {
+
+// The layers of a node and every node below it, depth first.
+inline std::vector<int> Layers(const engine::Node& node) {
+    std::vector<int> out{node.Layer()};
+    for (const auto& child : node.Children()) {
+        const std::vector<int> below = Layers(*child);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
 
 class RoleScreensFixture : public WidgetFixture {
 protected:

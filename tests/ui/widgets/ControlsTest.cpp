@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -128,7 +131,7 @@ TEST_F(Controls, ALongTouchFiresOnceAfterItsTimeInGameTime) {
     engine::Node* node = Place(kLongTouch);
     auto* button = node->GetComponent<LongTouchButton>();
     int fired = 0;
-    button->OnLongTouch().AddListener([&] { ++fired; });
+    button->AddListener([&] { ++fired; });
     test::PointerDriver pointer;
     const struct {
         double held;  // real seconds
@@ -148,6 +151,22 @@ TEST_F(Controls, ALongTouchFiresOnceAfterItsTimeInGameTime) {
         engine_->AdvanceSeconds(1.0);  // after the release nothing more fires
         EXPECT_EQ(fired, c.fires) << c.held << " s at scale " << c.timeScale;
     }
+}
+
+TEST_F(Controls, ALongTouchRunsItsListenersInTheirOrderAndOneAddedTwiceTwice) {
+    engine::Node* node = Place(kLongTouch);
+    auto* button = node->GetComponent<LongTouchButton>();
+    std::vector<std::string> heard;
+    const std::function<void()> first = [&] { heard.push_back("first"); };
+    button->AddListener(first);
+    button->AddListener([&] { heard.push_back("second"); });
+    button->AddListener(first);
+    EXPECT_EQ(button->ListenerCount(), 3u);
+    test::PointerDriver pointer;
+    pointer.PressOn(*node);
+    engine_->AdvanceSeconds(0.6);
+    pointer.ReleaseOn(*node);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "first"})) << "one press fires each once";
 }
 
 TEST_F(Controls, ALongTouchWithoutListenersWaitsForOne) {

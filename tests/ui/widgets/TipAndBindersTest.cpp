@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "tests/ui/widgets/WidgetFixture.h"
@@ -55,8 +54,7 @@ TEST_F(TipAndBinders, TheBackdropDarkensAndAClickAfterItsScreenIsGoneDoesNothing
     engine_->AdvanceFrames(1);
     ASSERT_TRUE(loose);
     test::LogCapture logs;
-    engine::PointerEventData click;
-    backdrop->OnPointerClick(click);
+    backdrop->OnClick();
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
     EXPECT_TRUE(Effects().empty() || Effects().back() != "UI_CommonClose");  // nothing was closed
 }
