@@ -31,6 +31,15 @@ DeckSystem::TierCounts ParseTiers(const std::vector<std::int32_t>& values) {
 
 }  // namespace
 
+std::string DeckSystem::ShownName(const std::string& stored) {
+    for (const TextLanguage language :
+         {TextLanguage::cn, TextLanguage::en, TextLanguage::russian, TextLanguage::vietnamese}) {
+        const std::string* text = Localization::TextOf(DefaultDeckNameKey, language);
+        if (text && *text == stored) return Localization::GetText(DefaultDeckNameKey);
+    }
+    return stored;
+}
+
 DeckSystem::~DeckSystem() {
     Destroy();
 }
