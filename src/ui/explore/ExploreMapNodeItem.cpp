@@ -24,9 +24,9 @@ constexpr ExploreMapNodeItem::Kind kHidden{"Explore/level_map_icon_unknown", "Ex
                                            "UI_UnknownEvent"};
 constexpr ExploreMapNodeItem::Kind kItemTrader{"Explore/level_map_icon_merchant",
                                                "Explore/level_map_icon_merchant_select", "UI_Map_ItemTrader"};
-// A trader of roles: the item trader's icons (no picture of its own), its own name, since roles are no items.
-constexpr ExploreMapNodeItem::Kind kRoleTrader{"Explore/level_map_icon_merchant",
-                                               "Explore/level_map_icon_merchant_select", "UI_Map_RoleTrader"};
+// A trader of roles: roles are neither items nor equipment, so it has a name and a picture of its own.
+constexpr ExploreMapNodeItem::Kind kRoleTrader{"Explore/level_map_icon_merchant03",
+                                               "Explore/level_map_icon_merchant_select03", "UI_Map_RoleTrader"};
 constexpr ExploreMapNodeItem::Kind kEquipTrader{"Explore/level_map_icon_merchant02",
                                                 "Explore/level_map_icon_merchant_select02", "UI_Map_EquipTrader"};
 constexpr ExploreMapNodeItem::Kind kFight{"Explore/level_map_icon_enemy", "Explore/level_map_icon_enemy_select",

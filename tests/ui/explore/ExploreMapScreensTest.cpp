@@ -539,7 +539,7 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
         {ExploreEventTypes::Trader, itemRow, true, "level_map_icon_unknown", "UI_UnknownEvent"},
         {ExploreEventTypes::Trader, itemRow, false, "level_map_icon_merchant", "UI_Map_ItemTrader"},
         {ExploreEventTypes::Trader, equipRow, false, "level_map_icon_merchant02", "UI_Map_EquipTrader"},
-        {ExploreEventTypes::Trader, roleRow, false, "level_map_icon_merchant", "UI_Map_RoleTrader"},
+        {ExploreEventTypes::Trader, roleRow, false, "level_map_icon_merchant03", "UI_Map_RoleTrader"},
         {ExploreEventTypes::Fight, "", false, "level_map_icon_enemy", "UI_Map_NormalBattle"},
         {ExploreEventTypes::Dialog, "", false, "level_map_icon_conversation", "UI_Map_Dialogue"},
         {ExploreEventTypes::Dialog, "", true, "level_map_icon_unknown", "UI_UnknownEvent"},
@@ -548,6 +548,7 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
         {"level_map_icon_unknown", "level_map_icon_unknown_select"},
         {"level_map_icon_merchant", "level_map_icon_merchant_select"},
         {"level_map_icon_merchant02", "level_map_icon_merchant_select02"},
+        {"level_map_icon_merchant03", "level_map_icon_merchant_select03"},
         {"level_map_icon_enemy", "level_map_icon_enemy_select"},
         {"level_map_icon_conversation", "level_map_icon_conversation_select"},
     };
@@ -578,7 +579,7 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
     engine::Node* legend = Map()->Frame()->FindChild("Legend");
     ASSERT_NE(legend, nullptr);
     std::map<std::string, std::string> named;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const engine::Node* icon = legend->FindChild("Icon" + std::to_string(i));
         const engine::Node* name = legend->FindChild("Name" + std::to_string(i));
         ASSERT_TRUE(icon && name) << i;
