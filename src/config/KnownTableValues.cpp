@@ -95,6 +95,7 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_FightNoRoles",
         "UI_dialog_coinCapKept",
         "UI_SellArea_CapKept",
+        "UI_Sell_PriceLine",
         "UI_RoundPay_IncomeCapKept",
         "UI_Trader_InterestCap",
         "UI_ChapterCleared",
