@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/gamethrough/GameThrough.h"
@@ -47,14 +48,21 @@
 #include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/DeckSelectUI.h"
+#include "ui/roles/RoleDeckItem.h"
+#include "ui/roles/RoleDeckUI.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/widgets/CommonCurrencyBar.h"
 #include "config/BattleItemType.h"
 #include "config/NewerRewardCfg.h"
 #include "config/RoleCfg.h"
+#include "config/TextCfg.h"
+#include "core/TextLanguage.h"
 #include "core/ConfigTables.h"
 #include "explore/map/ExploreMapGraph.h"
 #include "explore/map/ExploreMapSystem.h"
+#include "meta/player/DeckRecord.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "run/modes/ExploreData.h"
 #include "run/modes/ExploreModeSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
@@ -321,7 +329,10 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheCloudConfirmsCountingOkLooksLockedUntilIt
     ASSERT_TRUE(counting.has_value()) << "the OK is drawn while it counts";
     EXPECT_LT(counting->r, face->GetColor().r * 0.8f) << "a counting OK looks locked";
     EXPECT_LT(counting->a, face->GetColor().a) << "a counting OK looks locked";
-    ASSERT_NO_FATAL_FAILURE(Tap(ok, 0.1));
+    // The pointer presses it as a player would (the driver's tap refuses a locked button).
+    driver_->Layout();
+    driver_->Pointer().Click(PointerDriver::CenterOf(ok->GetNode()));
+    AdvanceSeconds(0.1);
     EXPECT_EQ(cloud->ConfirmKind(), CloudConfirmKind::save) << "a press while it counts does nothing";
 
     ASSERT_TRUE(WaitFor([&] { return cloud->timeLeft->GetText().empty(); }, 10.0));
@@ -329,6 +340,32 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheCloudConfirmsCountingOkLooksLockedUntilIt
     const std::optional<engine::Color> ready = drawn();
     ASSERT_TRUE(ready.has_value());
     EXPECT_FLOAT_EQ(ready->r, face->GetColor().r) << "a counted OK is drawn as it is";
+}
+
+// The default deck is named when the profile is made, in the language of that day: a profile made in Russian or
+// Chinese and played in today's language names it in today's on the units screen's deck list, and a name the
+// player gave stays as typed.
+TEST_F(RunScreensSayWhatIsKeptTest, TheDefaultDecksNameReadsInTodaysLanguage) {
+    auto* decks = LobbySystems::Get<DeckSystem>();
+    ASSERT_TRUE(decks && !decks->GetDecks().empty());
+    const std::int32_t id = decks->GetDecks().front()->deckId;
+    const std::string today = Localization::GetText("UI_Deck_Default");
+    for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
+             {*Localization::TextOf<TextCfg>("UI_Deck_Default", TextLanguage::russian), today},
+             {*Localization::TextOf<TextCfg>("UI_Deck_Default", TextLanguage::cn), today},
+             {"My Deck", "My Deck"}}) {
+        SCOPED_TRACE(stored);
+        decks->RenameDeck(id, stored);
+        Tap(Screen<StartUI>()->unitsBtn.Get(), 0.5);
+        auto* units = Screen<RoleDeckUI>();
+        ASSERT_NE(units, nullptr) << logs_.Errors();
+        std::vector<std::string> names;
+        for (RoleDeckItem* deck : PlaythroughDriver::Shown<RoleDeckItem>(&units->GetNode())) {
+            names.push_back(deck->nameText->GetText());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{shown});
+        ASSERT_NO_FATAL_FAILURE(Tap(units->closeBtn.Get(), 0.5));
+    }
 }
 
 TEST_F(RunScreensSayWhatIsKeptTest, TheLobbysEndlessCardSaysThatARunWaits) {
