@@ -47,12 +47,13 @@ LEGEND = [
     ("Explore/level_map_icon_conversation", "UI_Map_Dialogue"),
     ("Explore/level_map_icon_merchant", "UI_Map_ItemTrader"),
     ("Explore/level_map_icon_merchant02", "UI_Map_EquipTrader"),
+    ("Explore/level_map_icon_merchant03", "UI_Map_RoleTrader"),
     ("Explore/level_map_icon_unknown", "UI_UnknownEvent"),
 ]
 LEGEND_HEIGHT = 56
 # Each entry as wide as its longest language's name needs (the traders' run to two words in Russian and
 # Vietnamese, "Торговец снаряжением"), with its icon's 64 before the name.
-LEGEND_ENTRIES = [230, 230, 380, 380, 250]
+LEGEND_ENTRIES = [230, 230, 380, 380, 380, 250]
 
 
 def legend():
@@ -83,9 +84,10 @@ def explore_map_ui():
                               "references": {"iconImg": CONTENT + "/NodeTmpl/Icon", "iconBtn": CONTENT + "/NodeTmpl",
                                              "iconName": CONTENT + "/NodeTmpl/Name"}}], [
         node("Icon", [rect(100, 100), image([1, 1, 1, 0.5], "Explore/level_map_icon_enemy")]),
-        # Over the lower edge of its own node, so it stays clear of the legend and of the next lane; two lines
-        # where a trader's name needs them ("Торговец снаряжением"), its top where the one line's was.
-        node("Name", [rect(240, 60, 0, -72), text("", 24, color=GOLD)], active=False),
+        # Below its own node's picture (a name over the picture's gold rim read gold on gold, in Chinese most),
+        # within the node's margin to the legend; a second line, where a trader's name needs one
+        # ("Торговец снаряжением"), goes below the first.
+        node("Name", [rect(240, 60, 0, -96), text("", 24, align="UpperCenter", color=GOLD)], active=False),
     ], active=False)
     current = node("CurrentItem", [rect(170, 170, amin=corner), image([1, 0.9, 0.4, 0.35])], active=False)
     content = node("MapContent", [rect(0, 0, amin=(0, 0), amax=(0, 1), pivot=(0, 0))], [edge, item, current])

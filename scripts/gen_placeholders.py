@@ -123,6 +123,8 @@ CODE_SPRITES = [
     "Explore/level_map_icon_complete03", "Explore/level_map_icon_unknown", "Explore/level_map_icon_unknown_select",
     "Explore/level_map_icon_merchant", "Explore/level_map_icon_merchant_select",
     "Explore/level_map_icon_merchant02", "Explore/level_map_icon_merchant_select02",
+    # The trader of roles: the shop front on its own colour.
+    "Explore/level_map_icon_merchant03", "Explore/level_map_icon_merchant_select03",
     "Explore/level_map_icon_enemy", "Explore/level_map_icon_enemy_select",
     "Explore/level_map_icon_conversation", "Explore/level_map_icon_conversation_select",
     "Talent/talent_skill_line_lock", "Talent/talent_skill_line_unlock",

@@ -148,9 +148,9 @@ def role_growth_ui():
             skill_entry("Fate1", -40, True),
             skill_entry("Fate2", 160, True),
             skill_entry("Fate3", 360, True),
-            # A tip grows up and right from here: beside the skill's icon, low under the skill row, so it stays
-            # clear of the properties above the row.
-            node("DetailPoint", [rect(10, 10, -285, -160)]),
+            # A tip grows up and right from here: left of the skill's icon, so it stays clear of the row's fates
+            # (a tap on one shows its own tip at once) and of the properties above the row.
+            node("DetailPoint", [rect(10, 10, -860, -120)]),
         ]),
     ]
     refs = {"closeBtn": "Frame/CloseBtn", "nameTxt": "Frame/Name", "priceTxt": "Frame/Cost/Value",

@@ -1,5 +1,6 @@
 #include "engine/ui/DrawList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace quillfen::engine {
 
@@ -29,6 +31,8 @@ struct Walked {
     Vector3 axes[3];
     // The rectangles of this node and of every node above it are placed.
     bool placed = false;
+    // At or below a control drawn locked: its graphics take the disabled tint.
+    bool locked = false;
     std::optional<float> alpha;             // a group node's CanvasGroup::AlphaAt
     std::optional<std::optional<Rect>> clip;  // a mask node's Graphic::ClipRectAt
     std::optional<Rect> maskRect;           // a mask node's mask's screen rectangle
@@ -37,6 +41,7 @@ struct Walked {
 class Collection {
 public:
     explicit Collection(const std::vector<Canvas::WalkedNode>& walked) {
+        Selectable::LockedNodes(lockedNodes_);
         nodes_.reserve(walked.size());
         for (const Canvas::WalkedNode& w : walked) Add(w);
     }
@@ -82,9 +87,11 @@ public:
 
 private:
     void Add(const Canvas::WalkedNode& from) {
-        Walked w{from.node, from.above, -1, -1, {}, false, {}, {}, {}};
+        Walked w{from.node, from.above, -1, -1, {}, false, false, {}, {}, {}};
         const Walked* up = from.above >= 0 ? &At(from.above) : nullptr;
         const Node& n = *from.node;
+        w.locked = (up && up->locked) ||
+                   std::find(lockedNodes_.begin(), lockedNodes_.end(), &n) != lockedNodes_.end();
         w.group = n.GetComponent<CanvasGroup>() ? static_cast<int>(nodes_.size()) : up ? up->group : -1;
         const RectMask2D* mask = n.GetComponent<RectMask2D>();
         w.mask = mask && mask->Enabled() ? static_cast<int>(nodes_.size()) : up ? up->mask : -1;
@@ -100,6 +107,7 @@ private:
     }
 
     std::vector<Walked> nodes_;
+    std::vector<const Node*> lockedNodes_;
 };
 
 }  // namespace
@@ -119,6 +127,10 @@ std::vector<DrawItem> DrawList::Collect() {
         const Graphic& g = *e.graphic;
         const Node& node = g.GetNode();
         Color color = g.GetColor();
+        if (walk.At(at).locked) {
+            const Color tint = Selectable::DisabledTint;
+            color = Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+        }
         color.a *= walk.Alpha(at);
         if (color.a <= 0.0f) continue;
         const RectTransform& rt = g.GetRectTransform();

@@ -4,10 +4,15 @@
 // sliders and input fields derive from it.
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace quillfen::engine {
+
+class Node;
 
 class Selectable : public Component,
                    public IPointerEnterHandler,
@@ -17,12 +22,26 @@ class Selectable : public Component,
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
+    // What a locked control's graphics (its own and those below it) are multiplied by when drawn: a control
+    // that takes no press yet must look so, or the player presses it again and again.
+    static constexpr Color DisabledTint{0.55f, 0.55f, 0.55f, 0.6f};
+
+    Selectable() = default;
+    Selectable(const Selectable&) = delete;
+    Selectable& operator=(const Selectable&) = delete;
+    ~Selectable() override;
+
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool value) { interactable_ = value; }
+    void SetInteractable(bool value);
     // Interactable, active and enabled, and not under a non-interactable canvas group.
     bool IsInteractable() const;
     // Test seam: the control tests read the look a control is in.
     State CurrentState() const;
+    // Drawn with the disabled tint: its own flag is off while it is enabled (a group's lock dims nothing: a
+    // screen fading in is not locked), and its kind shows a lock at all.
+    bool DrawnLocked() const;
+    // The nodes of the controls drawn locked now (the draw list dims the graphics at and below them).
+    static void LockedNodes(std::vector<const Node*>& out);
 
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
@@ -31,7 +50,9 @@ public:
     void OnDisable() override;
 
 protected:
-    void CopySelectableTo(Selectable& other) const { other.interactable_ = interactable_; }
+    void CopySelectableTo(Selectable& other) const { other.SetInteractable(interactable_); }
+    // A kind whose locked state is no lock for the player (a slider kept as a meter) draws as it is.
+    virtual bool DimsWhenLocked() const { return true; }
 
 private:
     bool interactable_ = true;

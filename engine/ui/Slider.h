@@ -39,6 +39,10 @@ public:
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 
+protected:
+    // A slider the player cannot move is a meter (a life bar, a load bar): it draws as it is.
+    bool DimsWhenLocked() const override { return false; }
+
 private:
     void Set(float value, bool notify);
     void UpdateVisuals();

@@ -29,7 +29,7 @@ bool KnownTableValues::IsDialogResType(std::int32_t value) {
 }
 
 bool KnownTableValues::IsTraderType(std::int32_t value) {
-    return value == 0 || value == 1;
+    return value == 0 || value == 1 || value == 2;
 }
 
 bool KnownTableValues::IsBattleItemType(std::int32_t value) {
@@ -66,6 +66,7 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_Deck_Default",
         "UI_Map_ItemTrader",
         "UI_Map_EquipTrader",
+        "UI_Map_RoleTrader",
         "UI_ExploreRewardCondition_1",
         "UI_ExploreRewardCondition_2",
         "UI_Gem_Add",
@@ -94,6 +95,8 @@ const std::vector<std::string_view>& KnownTableValues::CodeTextKeys() {
         "UI_FightNoRoles",
         "UI_dialog_coinCapKept",
         "UI_SellArea_CapKept",
+        "UI_Sell_PriceLine",
+        "UI_RoundPay_IncomeCapKept",
         "UI_Trader_InterestCap",
         "UI_ChapterCleared",
         "UI_RunGivenUp",

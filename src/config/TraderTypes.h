@@ -9,6 +9,8 @@ namespace quillfen {
 enum class TraderTypes : std::int32_t {
     Item = 0,
     Equip = 1,
+    // A trader whose goods are roles: neither the item nor the equipment trader's name says what it sells.
+    Role = 2,
 };
 
 }  // namespace quillfen

@@ -939,7 +939,17 @@ void DataRuleChecks::CheckTraders() {
         TextKey(t, trader, Col<TraderInfoCfg>("name"), trader->name);
         TextKey(t, trader, Col<TraderInfoCfg>("desc"), trader->desc);
         if (!KnownTableValues::IsTraderType(static_cast<std::int32_t>(trader->type))) {
-            log_.AtRow(t, trader, Col<TraderInfoCfg>("type"), "type must be 0 or 1");
+            log_.AtRow(t, trader, Col<TraderInfoCfg>("type"), "type must be 0, 1 or 2");
+        }
+        // The map names a trader node by its type: a trader of roles must be of the role type, and only it.
+        bool allRoles = !trader->itemIds.empty();
+        for (const std::string& id : trader->itemIds) {
+            const BattleItemCfg* good = ConfigTables::Get<BattleItemCfg>(id);
+            allRoles = allRoles && good && good->type == BattleItemType::Role;
+        }
+        if (allRoles != (trader->type == TraderTypes::Role)) {
+            log_.AtRow(t, trader, Col<TraderInfoCfg>("type"),
+                       allRoles ? "a trader of roles must be of type 2" : "a trader of type 2 sells only roles");
         }
         if (trader->itemIds.empty()) {
             log_.AtRow(t, trader, Col<TraderInfoCfg>("itemIds"), "a trader needs goods");

@@ -28,7 +28,9 @@ public:
     static constexpr std::string_view ClassName = "RecordingRunMode";
     BattleData* GetBattleData() override { return data.get(); }
     void ChangeResource(RunResource kind, float value) override { changes.emplace_back(kind, value); }
+    bool IsLastRound() override { return lastRound; }
 
+    bool lastRound = false;
     std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
     std::vector<std::pair<RunResource, float>> changes;
 };

@@ -46,8 +46,9 @@ public:
     virtual bool TryFinishRound() { return false; }
     // Grants and shows the fight's rewards, or completes the round at once.
     virtual void SettleFightRewards(bool /*won*/) {}
-    // Whether the run ends when this round is over, whatever the life left (the map's last node, the last
-    // Endless wave): no round follows to play what the round's end gives.
+    // Whether the run ends when this round is over, whatever the life left (the map's last node): no round
+    // follows to play what the round's end gives. An Endless run has no such round: past its furthest wave it
+    // raises that wave and goes on.
     virtual bool IsLastRound() { return false; }
 
     // The simulator mode answers true; the round flow changes its behaviour on it.

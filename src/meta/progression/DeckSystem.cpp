@@ -6,6 +6,7 @@
 
 #include "config/GlobalCfg.h"
 #include "config/RoleCfg.h"
+#include "config/TextCfg.h"
 #include "core/ConfigTables.h"
 #include "core/ISystemContainer.h"
 #include "core/Localization.h"
@@ -30,6 +31,15 @@ DeckSystem::TierCounts ParseTiers(const std::vector<std::int32_t>& values) {
 }
 
 }  // namespace
+
+std::string DeckSystem::ShownName(const std::string& stored) {
+    for (const TextLanguage language :
+         {TextLanguage::cn, TextLanguage::en, TextLanguage::russian, TextLanguage::vietnamese}) {
+        const std::string* text = Localization::TextOf<TextCfg>(DefaultDeckNameKey, language);
+        if (text && *text == stored) return Localization::GetText(DefaultDeckNameKey);
+    }
+    return stored;
+}
 
 DeckSystem::~DeckSystem() {
     Destroy();

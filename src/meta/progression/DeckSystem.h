@@ -67,6 +67,9 @@ public:
     // cleaned (blank: the default deck name). Neither the slot limit nor the
     // price is looked at (BuyDeck does both).
     std::int32_t CreateDeck(const std::string& name, std::vector<std::string> roleIds);
+    // A deck's name as the screens show it: the default name, stored in the language of the day the deck was
+    // made, reads in the language of today; a name the player gave stays as it is.
+    static std::string ShownName(const std::string& stored);
     // A bought deck slot: refused (none) at the slot limit or when the gems are
     // short; otherwise the deck with the default roles is created (a blank name
     // takes the default deck name) and only then is its price charged.

@@ -88,7 +88,8 @@ public:
     template <class T>
     std::optional<T> Load() {
         const std::filesystem::path path = PathOf<T>();
-        engine::Log::Info(Channel, path.string());
+        // A developer follows the reads by path; the player's console is not filled with every file's full path.
+        engine::Log::Debug(Channel, "reading " + path.string());
         if (const auto held = held_.find(path); held != held_.end() && held->second == Hold::Unreadable) {
             // Found unreadable before and kept: tried aside again (its error logged once), not read and told anew.
             MoveAside(path);

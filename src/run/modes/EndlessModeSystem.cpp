@@ -155,7 +155,6 @@ bool EndlessModeSystem::CheckRunOver() {
     return true;
 }
 
-bool EndlessModeSystem::IsLastRound() { return GetRunStats().GetWave() > saves.GameData().endlessMaxLevel; }
 
 void EndlessModeSystem::CompleteRun() {
     const BattleData* data = GetBattleData();

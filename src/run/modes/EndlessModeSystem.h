@@ -28,7 +28,6 @@ public:
     void CompleteRound() override;
     std::vector<BattleItemEntry> GetFightRewards(bool win) override;
     bool CheckRunOver() override;
-    bool IsLastRound() override;
     void Save() override;
     int GetBaseIncome() override;
     void FinishRun() override;

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/world/IBattleScreens.h"
 #include "battle/world/RunEventKeys.h"
 #include "battle/world/RunStart.h"
 #include "config/ChapterCfg.h"
+#include "config/GlobalCfg.h"
 #include "core/ConfigTables.h"
 #include "core/EventCenter.h"
 #include "core/IAnalytics.h"
 #include "core/ISystemContainer.h"
+#include "core/LocalizedText.h"
 #include "core/Saturating.h"
 #include "core/WallClock.h"
 #include "engine/core/Log.h"
@@ -122,13 +125,27 @@ float ExploreModeSystem::GetInterestRate() {
     return BattleModeSystem::GetInterestRate() + (chapterShare + collected);
 }
 
-RoundPay ExploreModeSystem::GetRoundPay() { return RoundPay{.base = GetBaseIncome(), .interest = GetInterest()}; }
+RoundPay ExploreModeSystem::GetRoundPay() {
+    // What the purse keeps of the pay at the coins held now: the HUD's income and the pay itself say the same.
+    RoundPay pay{.base = GetBaseIncome(), .interest = GetInterest()};
+    pay.CapAt(GetRunStats().GetCoin());
+    return pay;
+}
 
 int ExploreModeSystem::GetRoundIncome() { return GetRoundPay().Total(); }
 
 void ExploreModeSystem::GrantRoundIncome() {
     RunModeSystem::GrantRoundIncome();
-    GainCoin(GetRoundIncome());
+    const RoundPay pay = GetRoundPay();
+    GainCoin(pay.Total());
+    // Coins the cap keeps back are lost: the player is told, as a sale at the cap tells it.
+    if (pay.kept > 0) {
+        if (IBattleScreens* screens = IBattleScreens::Find(GetContext(), "ShowTip")) {
+            screens->ShowTip(LocalizedText::Format(IncomeCapKeptKey, {std::to_string(pay.Total()),
+                                                                      std::to_string(GlobalCfg::MaxCoin),
+                                                                      std::to_string(pay.kept)}));
+        }
+    }
 }
 
 int ExploreModeSystem::GetCurrentStage() {

@@ -19,6 +19,8 @@ class IExploreEvents;
 class ExploreModeSystem : public RunModeSystem {
 public:
     static constexpr std::string_view ClassName = "ExploreModeSystem";
+    // The tip when the coin cap keeps back part of a node's income: what is paid, the cap, what is kept back.
+    static constexpr std::string_view IncomeCapKeptKey = "UI_RoundPay_IncomeCapKept";
 
     void CompleteRun() override;
     int GetCurrentStage() override;

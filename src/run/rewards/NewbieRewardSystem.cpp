@@ -77,7 +77,10 @@ bool NewbieRewardSystem::ShouldHelp() {
     ISystemContainer* context = GetContext();
     BattleModeSystem* mode = context ? context->Get<BattleModeSystem>() : nullptr;
     if (!mode) return false;
-    if (mode->GetRunStats().GetHp() <= 0 && helpTimes < MaxHelpTimes) {
+    // After the run's last round nothing the help gives can be played: the run's result follows at once. The
+    // help stays unopened and uncounted, as the fight counts as any loss without a help.
+    const bool roundFollows = !mode->IsLastRound();
+    if (mode->GetRunStats().GetHp() <= 0 && helpTimes < MaxHelpTimes && roundFollows) {
         OpenRewardScreen();
         return true;
     }
@@ -88,7 +91,7 @@ bool NewbieRewardSystem::ShouldHelp() {
     }
     ++losingStreak;
     if (losingStreak < HelpLosingStreak) return false;
-    if (helpTimes >= MaxHelpTimes) return false;
+    if (helpTimes >= MaxHelpTimes || !roundFollows) return false;
     OpenRewardScreen();
     losingStreak = 0;
     return true;

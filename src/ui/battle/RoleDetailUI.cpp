@@ -11,6 +11,7 @@
 #include "core/Camp.h"
 #include "core/CurrencyType.h"
 #include "core/Localization.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabReferences.h"
 #include "engine/ui/RectTransform.h"
@@ -227,10 +228,13 @@ void RoleDetailUI::OnClickSell() {
     engine::ComponentRef<RoleDetailUI> self(this);
     // A dialog that outlives the panel (the round ended meanwhile) sells nothing.
     // At the coin cap the question says what of the price the cap keeps back, as the sell area does.
-    std::string prompt = Localization::GetText("UI_Sell_Prompt");
+    // The question names what the sale pays: the player decides on the price.
+    const int price = shop->GetSellPrice(*role);
+    std::string prompt =
+        Localization::GetText("UI_Sell_Prompt") + "\n" + LocalizedText::Format(SellPriceKey, {std::to_string(price)});
     if (BattleModeSystem* mode = BattleRuntime::GetOptionalSystem<BattleModeSystem>()) {
         const std::string kept =
-            BattleGroundInfo::SaleCapKeptText(mode->GetRunStats().GetCoin(), shop->GetSellPrice(*role));
+            BattleGroundInfo::SaleCapKeptText(mode->GetRunStats().GetCoin(), price);
         if (!kept.empty()) prompt += "\n" + kept;
     }
     dialog->Setup1ButtonDialog(Localization::GetText("UI_Prompt"), prompt,

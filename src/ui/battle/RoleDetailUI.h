@@ -44,6 +44,8 @@ class RoleEntity;
 class RoleDetailUI : public UIBase {
 public:
     static constexpr std::string_view ClassName = "RoleDetailUI";
+    // The sale question's line of what the sale pays.
+    static constexpr std::string_view SellPriceKey = "UI_Sell_PriceLine";
     static constexpr std::string_view OpenSound = "UI_CommonOpen";
     static constexpr std::string_view CloseSound = "UI_CommonClose";
     static constexpr float CloseSoundCooldown = 0.2f;

@@ -24,6 +24,9 @@ constexpr ExploreMapNodeItem::Kind kHidden{"Explore/level_map_icon_unknown", "Ex
                                            "UI_UnknownEvent"};
 constexpr ExploreMapNodeItem::Kind kItemTrader{"Explore/level_map_icon_merchant",
                                                "Explore/level_map_icon_merchant_select", "UI_Map_ItemTrader"};
+// A trader of roles: roles are neither items nor equipment, so it has a name and a picture of its own.
+constexpr ExploreMapNodeItem::Kind kRoleTrader{"Explore/level_map_icon_merchant03",
+                                               "Explore/level_map_icon_merchant_select03", "UI_Map_RoleTrader"};
 constexpr ExploreMapNodeItem::Kind kEquipTrader{"Explore/level_map_icon_merchant02",
                                                 "Explore/level_map_icon_merchant_select02", "UI_Map_EquipTrader"};
 constexpr ExploreMapNodeItem::Kind kFight{"Explore/level_map_icon_enemy", "Explore/level_map_icon_enemy_select",
@@ -43,7 +46,9 @@ const ExploreMapNodeItem::Kind& ExploreMapNodeItem::KindOf(const ExploreMapNode&
         case ExploreEventTypes::Trader: {
             // A trader without its row still reads as a trader: the goods' kind is what is unknown.
             const TraderInfoCfg* row = ConfigTables::Get<TraderInfoCfg>(node.GetEventId());
-            return row && row->type == TraderTypes::Equip ? kEquipTrader : kItemTrader;
+            if (row && row->type == TraderTypes::Equip) return kEquipTrader;
+            if (row && row->type == TraderTypes::Role) return kRoleTrader;
+            return kItemTrader;
         }
         case ExploreEventTypes::Dialog:
             return kDialog;

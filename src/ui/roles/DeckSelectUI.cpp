@@ -67,7 +67,7 @@ void DeckSelectUI::BuildDeckList(GameMode mode) {
         node->SetActive(true);
         auto* item = node->GetComponent<DeckSelectDeckItem>();
         if (!item) continue;
-        item->Setup(deck->deckId, deck->name);
+        item->Setup(deck->deckId, DeckSystem::ShownName(deck->name));
         item->ClickEvent = [this](engine::Node& entry, DeckSelectDeckItem& clicked) {
             OnDeckItemClicked(entry, clicked);
         };

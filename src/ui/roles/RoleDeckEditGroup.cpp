@@ -136,7 +136,7 @@ void RoleDeckEditGroup::Setup() {
         return;
     }
     if (!decks->CanCreateDeck()) HideAddButton();
-    for (const auto& deck : decks->GetDecks()) MakeDeckEntry(deck->deckId, deck->name);
+    for (const auto& deck : decks->GetDecks()) MakeDeckEntry(deck->deckId, DeckSystem::ShownName(deck->name));
     deckviews::FitGridHeight(deckContent.Get(), decks->GetDecks().size());
     PlaceAddDeckButton();
     const DeckSystem::TierCounts& required = decks->GetRequiredTierCounts();
@@ -399,7 +399,7 @@ engine::Routine RoleDeckEditGroup::AddNewDeckRoutine(std::int32_t deckId) {
     const std::shared_ptr<DeckRecord> deck = decks ? decks->FindDeck(deckId) : nullptr;
     RoleDeckItem* entry = MakeFrom(deckItemTmpl, deckContent ? &deckContent->GetNode() : nullptr);
     if (!entry || !deck) co_return;
-    entry->SetupNewDeck(deckId, deck->name);
+    entry->SetupNewDeck(deckId, DeckSystem::ShownName(deck->name));
     entry->ClickEvent = [this](engine::Node&, RoleDeckItem& item) { OnDeckItemClicked(item); };
     deckviews::FitGridHeight(deckContent.Get(), decks->GetDecks().size());
     PlaceAddDeckButton();

@@ -8,7 +8,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/gamethrough/GameThrough.h"
@@ -19,10 +21,13 @@
 #include "battle/role/RoleEquipment.h"
 #include "battle/world/BattleModeSystem.h"
 #include "battle/world/BattleMono.h"
+#include "battle/world/RoundPay.h"
 #include "battle/world/RunResource.h"
 #include "battle/world/RunStats.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
 #include "explore/map/ExploreMapNode.h"
 #include "support/LayoutCheck.h"
 #include "support/PointerDriver.h"
@@ -43,14 +48,21 @@
 #include "ui/home/SettingUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/DeckSelectUI.h"
+#include "ui/roles/RoleDeckItem.h"
+#include "ui/roles/RoleDeckUI.h"
 #include "ui/shop/ShopItem.h"
 #include "ui/widgets/CommonCurrencyBar.h"
 #include "config/BattleItemType.h"
 #include "config/NewerRewardCfg.h"
 #include "config/RoleCfg.h"
+#include "config/TextCfg.h"
+#include "core/TextLanguage.h"
 #include "core/ConfigTables.h"
 #include "explore/map/ExploreMapGraph.h"
 #include "explore/map/ExploreMapSystem.h"
+#include "meta/player/DeckRecord.h"
+#include "meta/progression/DeckSystem.h"
+#include "meta/progression/LobbySystems.h"
 #include "run/modes/ExploreData.h"
 #include "run/modes/ExploreModeSystem.h"
 #include "run/rewards/NewbieRewardSystem.h"
@@ -153,6 +165,49 @@ TEST_F(RunScreensSayWhatIsKeptTest, AnExploreFightsShopPhaseSaysWhatLeavingUndoe
 // At a trader the map's header stays in sight above the trader's panel, and its Settings button opens the
 // settings as at any other node: the leave question speaks of the node under way, the give-up question is
 // asked, and both declined leave the trader open.
+// A node's income at the coin cap: the HUD's income is what the purse will keep, and entering the node tells what
+// the cap keeps back, as a sale at the cap tells it; the coins paid are those the cap lets in, as before.
+TEST_F(RunScreensSayWhatIsKeptTest, ANodesIncomeAtTheCoinCapSaysWhatTheCapKeepsBack) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
+    auto* map = Screen<ExploreMapUI>();
+    auto* mode = dynamic_cast<ExploreModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
+    ASSERT_TRUE(map && mode);
+    ExploreMapNodeItem* fight = nullptr;
+    for (ExploreMapNodeItem* item : PlaythroughDriver::Shown<ExploreMapNodeItem>(&map->GetNode())) {
+        if (item->Node()->GetDepth() == 0 && item->Node()->GetEventType() == ExploreEventTypes::Fight) fight = item;
+    }
+    if (fight == nullptr) GTEST_SKIP() << "this map opens with no fight";
+    // Coins two short of what the pay would carry past the cap (the interest counts the coins held).
+    int coins = mode->GetRunStats().GetCoin();
+    for (int c = 0; c <= 100; ++c) {
+        mode->ChangeResource(RunResource::Coin, static_cast<float>(c - mode->GetRunStats().GetCoin()));
+        const RoundPay pay = mode->GetRoundPay();
+        if (pay.kept == 2) {
+            coins = c;
+            break;
+        }
+    }
+    ASSERT_EQ(mode->GetRoundPay().kept, 2) << "no purse leaves the cap two coins to keep back";
+    const RoundPay pay = mode->GetRoundPay();
+    EXPECT_EQ(coins + pay.Total(), 100);
+    AdvanceSeconds(0.3);
+    ASSERT_NO_FATAL_FAILURE(Tap(fight->iconBtn.Get(), 0.05));
+    const std::string told = LocalizedText::Format(ExploreModeSystem::IncomeCapKeptKey,
+                                                   {std::to_string(pay.Total()), "100", "2"});
+    bool tipped = false;
+    for (int frame = 0; frame < 60 && !tipped; ++frame) {
+        tipped = TipShown(told);
+        AdvanceFrame(1.0 / 60.0);
+    }
+    EXPECT_TRUE(tipped) << told;
+    EXPECT_EQ(mode->GetRunStats().GetCoin(), 100);
+    ASSERT_TRUE(WaitFor([&] { return Screen<ShopUI>() && Screen<PlayerStatusUI>(); })) << logs_.Errors();
+    AdvanceSeconds(0.5);
+    // At the cap the next node pays nothing into the purse, and the HUD says so.
+    EXPECT_EQ(Screen<PlayerStatusUI>()->incomeTxt->GetText(), "+" + std::to_string(mode->GetRoundPay().Total()));
+    EXPECT_EQ(Screen<PlayerStatusUI>()->incomeTxt->GetText(), "+0");
+}
+
 TEST_F(RunScreensSayWhatIsKeptTest, TheMapsSettingsOpenAtATraderAndAskTheNodesQuestion) {
     ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
     auto* mode = dynamic_cast<ExploreModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
@@ -243,6 +298,76 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheWaitingOverlayHidesTheWordsBeneathAndTheF
     EXPECT_NE(warning.find("Any save"), std::string::npos) << warning;
 }
 
+// The cloud backup's confirm counts down before its OK takes a press: while it counts, the OK is drawn dimmed
+// (the toolkit's locked look) and a press on it does nothing; once counted, it is drawn as it is and works.
+TEST_F(RunScreensSayWhatIsKeptTest, TheCloudConfirmsCountingOkLooksLockedUntilItTakesAPress) {
+    auto* start = Screen<StartUI>();
+    ASSERT_NE(start, nullptr);
+    auto* bar = PlaythroughDriver::Shown<CommonCurrencyBar>(&start->GetNode()).front();
+    ASSERT_NO_FATAL_FAILURE(Tap(bar->cloudBtn.Get(), 0.5));
+    auto* cloud = Screen<CloudSaveUI>();
+    ASSERT_NE(cloud, nullptr) << logs_.Errors();
+    ASSERT_NO_FATAL_FAILURE(Tap(cloud->saveBtn.Get(), 0.1));
+    if (auto* signIn = Screen<CommonDialogUI>()) {
+        ASSERT_NO_FATAL_FAILURE(Tap(signIn->onBtn.Get(), 0.5));
+        ASSERT_NO_FATAL_FAILURE(Tap(cloud->saveBtn.Get(), 0.1));
+    }
+    ASSERT_EQ(cloud->ConfirmKind(), CloudConfirmKind::save) << logs_.Errors();
+    engine::Button* ok = cloud->yesBtn.Get();
+    ASSERT_NE(ok, nullptr);
+    auto* face = ok->GetNode().GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    // The OK's face as drawn now, against its own colour.
+    const auto drawn = [&] {
+        for (const engine::DrawItem& item : engine::DrawList::Collect()) {
+            if (item.node.Get() == &ok->GetNode()) return std::optional<engine::Color>(item.color);
+        }
+        return std::optional<engine::Color>();
+    };
+    ASSERT_FALSE(cloud->timeLeft->GetText().empty()) << "the OK counts down";
+    const std::optional<engine::Color> counting = drawn();
+    ASSERT_TRUE(counting.has_value()) << "the OK is drawn while it counts";
+    EXPECT_LT(counting->r, face->GetColor().r * 0.8f) << "a counting OK looks locked";
+    EXPECT_LT(counting->a, face->GetColor().a) << "a counting OK looks locked";
+    // The pointer presses it as a player would (the driver's tap refuses a locked button).
+    driver_->Layout();
+    driver_->Pointer().Click(PointerDriver::CenterOf(ok->GetNode()));
+    AdvanceSeconds(0.1);
+    EXPECT_EQ(cloud->ConfirmKind(), CloudConfirmKind::save) << "a press while it counts does nothing";
+
+    ASSERT_TRUE(WaitFor([&] { return cloud->timeLeft->GetText().empty(); }, 10.0));
+    AdvanceSeconds(0.1);
+    const std::optional<engine::Color> ready = drawn();
+    ASSERT_TRUE(ready.has_value());
+    EXPECT_FLOAT_EQ(ready->r, face->GetColor().r) << "a counted OK is drawn as it is";
+}
+
+// The default deck is named when the profile is made, in the language of that day: a profile made in Russian or
+// Chinese and played in today's language names it in today's on the units screen's deck list, and a name the
+// player gave stays as typed.
+TEST_F(RunScreensSayWhatIsKeptTest, TheDefaultDecksNameReadsInTodaysLanguage) {
+    auto* decks = LobbySystems::Get<DeckSystem>();
+    ASSERT_TRUE(decks && !decks->GetDecks().empty());
+    const std::int32_t id = decks->GetDecks().front()->deckId;
+    const std::string today = Localization::GetText("UI_Deck_Default");
+    for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
+             {*Localization::TextOf<TextCfg>("UI_Deck_Default", TextLanguage::russian), today},
+             {*Localization::TextOf<TextCfg>("UI_Deck_Default", TextLanguage::cn), today},
+             {"My Deck", "My Deck"}}) {
+        SCOPED_TRACE(stored);
+        decks->RenameDeck(id, stored);
+        Tap(Screen<StartUI>()->unitsBtn.Get(), 0.5);
+        auto* units = Screen<RoleDeckUI>();
+        ASSERT_NE(units, nullptr) << logs_.Errors();
+        std::vector<std::string> names;
+        for (RoleDeckItem* deck : PlaythroughDriver::Shown<RoleDeckItem>(&units->GetNode())) {
+            names.push_back(deck->nameText->GetText());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{shown});
+        ASSERT_NO_FATAL_FAILURE(Tap(units->closeBtn.Get(), 0.5));
+    }
+}
+
 TEST_F(RunScreensSayWhatIsKeptTest, TheLobbysEndlessCardSaysThatARunWaits) {
     // Nothing saved: the card shows its motto.
     auto* start = Screen<StartUI>();
@@ -287,10 +412,9 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheEmptyBoardQuestionReadsRightForOneBenched
     ASSERT_NO_FATAL_FAILURE(Tap(question->cancelBtn.Get(), 0.5));
 }
 
-// The newcomer's help after the run's last fight (a lost final fight at the map's end, no life left): its claim
-// still turns the run into a cleared chapter, but no tip that its role joined the board stands over the result,
-// since no round follows.
-TEST_F(RunScreensSayWhatIsKeptTest, TheNewcomersHelpAfterTheLastFightTipsNoRoleOverTheResult) {
+// The newcomer's help after the run's last fight (a lost final fight at the map's end, no life left): no round
+// follows to play its rewards, so it does not open and its count is kept; the run's result follows at once.
+TEST_F(RunScreensSayWhatIsKeptTest, TheNewcomersHelpDoesNotOpenAfterTheRunsLastFight) {
     ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
     auto* mode = dynamic_cast<ExploreModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
     auto* map = BattleRuntime::GetSystem<ExploreMapSystem>();
@@ -350,27 +474,16 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheNewcomersHelpAfterTheLastFightTipsNoRoleO
     if (auto* question = Screen<CommonDialogUI>()) {
         ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.3));
     }
-    ASSERT_TRUE(WaitFor([&] { return Screen<NewerRewardUI>() != nullptr; }, 60.0)) << logs_.Errors();
-    AdvanceSeconds(0.5);
-    std::string given;
-    for (const NewerRewardCfg* row : help->GetRewardRows()) {
-        if (row && row->type == BattleItemType::Role) {
-            given = Localization::GetText(ConfigTables::Get<RoleCfg>(row->rewardId)->name);
-        }
-    }
-    ASSERT_FALSE(given.empty()) << "the help gives a role";
-    ASSERT_NO_FATAL_FAILURE(Tap(Screen<NewerRewardUI>()->button.Get(), 0.1));
-    bool tipped = false;
-    for (int frame = 0; frame < 60 && !Screen<ExploreResultUI>(); ++frame) {
-        tipped = tipped || TipShown(LocalizedText::Format("UI_NewerRoleBoard", {given})) ||
-                 TipShown(LocalizedText::Format("UI_NewerRoleBench", {given}));
-        AdvanceFrame(1.0 / 60.0);
-    }
-    ASSERT_TRUE(WaitFor([&] { return Screen<ExploreResultUI>() != nullptr; }, 10.0)) << logs_.Errors();
-    tipped = tipped || TipShown(LocalizedText::Format("UI_NewerRoleBoard", {given})) ||
-             TipShown(LocalizedText::Format("UI_NewerRoleBench", {given}));
-    EXPECT_FALSE(tipped) << "no round follows the run's last fight";
-    EXPECT_GT(mode->GetRunStats().GetHp(), 0) << "the help still gave its life back";
+    const int helped = help->GetHelpTimes();
+    bool offered = false;
+    ASSERT_TRUE(WaitFor([&] {
+        offered = offered || Screen<NewerRewardUI>() != nullptr;
+        return offered || Screen<ExploreResultUI>() != nullptr;
+    }, 60.0)) << logs_.Errors();
+    EXPECT_FALSE(offered) << "the help offers rewards no round can use";
+    EXPECT_EQ(help->GetHelpTimes(), helped) << "an unopened help is not counted";
+    ASSERT_NE(Screen<ExploreResultUI>(), nullptr);
+    EXPECT_FALSE(Screen<ExploreResultUI>()->IsWin()) << "the last life was lost";
 }
 
 }  // namespace

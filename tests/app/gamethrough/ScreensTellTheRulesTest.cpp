@@ -670,6 +670,10 @@ TEST_F(ScreensTellTheRulesTest, ASaleAtTheCoinCapSaysWhatTheCapKeepsBackBeforeTh
                                                                                  std::to_string(otherPrice)})),
               std::string::npos)
         << asked;
+    // The question names what the sale pays.
+    EXPECT_NE(asked.find(LocalizedText::Format(RoleDetailUI::SellPriceKey, {std::to_string(otherPrice)})),
+              std::string::npos)
+        << asked;
     ASSERT_NO_FATAL_FAILURE(Tap(question->closeBtn.Get(), 0.5));
 }
 

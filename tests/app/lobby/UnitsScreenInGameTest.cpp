@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/MetaSystemHub.h"
 #include "battle/world/WorldPrefabTypes.h"
@@ -21,6 +24,7 @@
 #include "core/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/player/PlayerCurrencySystem.h"
 #include "meta/progression/RoleCollectionSystem.h"
 #include "support/HeadlessGame.h"
@@ -202,6 +206,71 @@ TEST_F(UnitsScreenInGameTest, TheGladiatorsDetailsMakeItsModelAndShowItsSkillTip
     ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
     EXPECT_EQ(Screen<SkillDetailUI>(), nullptr);
     EXPECT_NE(Screen<RoleGrowthUI>(), nullptr);
+}
+
+
+// The skill's tip stands clear of the row's entries, so a tap on a fate while it is open opens that fate's tip
+// at once, in the same tip: one tap, not a first one that only closes the tip.
+TEST_F(UnitsScreenInGameTest, TheSkillTipLeavesTheFatesFreeSoOneTapShowsAFate) {
+    const std::string key = "Gladiator";
+    if (!Roles().HasRole(key)) Roles().AddRole(key, 1);
+    engine_->AdvanceSeconds(0.5);
+    if (auto* shown = Screen<GetNewRoleUI>()) {
+        shown->Close();
+        engine_->AdvanceSeconds(0.5);
+    }
+    RoleDeckUI* units = OpenUnitsOnRole(key);
+    ASSERT_NE(units, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(units->selectGroup->infoBtn.Get(), 0.5));
+    auto* growth = Screen<RoleGrowthUI>();
+    ASSERT_NE(growth, nullptr);
+    RoleSkillGroup* group = growth->skillGroup.Get();
+    ASSERT_NE(group, nullptr);
+    std::vector<RoleDetailSkillItem*> entries{group->skillItem.Get()};
+    for (const auto& fate : group->fateItems) {
+        if (fate && fate->GetNode().ActiveInHierarchy()) entries.push_back(fate.Get());
+    }
+    ASSERT_GE(entries.size(), 3u) << "the Gladiator shows its skill and at least two fates";
+    const auto screenRect = [](const engine::Node& node) {
+        const std::array<engine::Vector3, 4> c = engine::RectTransform::Of(&node)->GetWorldCorners();
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const engine::Vector3& v : c) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        return std::array<float, 4>{x0, y0, x1, y1};
+    };
+    // From each entry in turn (the skill, then every fate) to every other: the tip never covers an entry of
+    // the row, and one tap on the next entry shows that entry's row.
+    for (std::size_t from = 0; from < entries.size(); ++from) {
+        engine::Canvas::UpdateCanvases();
+        pointer_->ClickOn(entries[from]->GetNode());
+        engine_->AdvanceSeconds(0.5);
+        auto* tip = Screen<SkillDetailUI>();
+        ASSERT_NE(tip, nullptr) << "entry " << from << " opens the tip";
+        engine::Canvas::UpdateCanvases();
+        const std::array<float, 4> box = screenRect(tip->skillCanvasGroup->GetNode());
+        for (std::size_t to = 0; to < entries.size(); ++to) {
+            const std::array<float, 4> e = screenRect(entries[to]->GetNode());
+            const bool overlaps = box[0] < e[2] && e[0] < box[2] && box[1] < e[3] && e[1] < box[3];
+            EXPECT_FALSE(overlaps) << "the tip of entry " << from << " covers entry " << to;
+        }
+        const std::size_t next = (from + 1) % entries.size();
+        engine::Canvas::UpdateCanvases();
+        pointer_->ClickOn(entries[next]->GetNode());
+        engine_->AdvanceSeconds(0.5);
+        tip = Screen<SkillDetailUI>();
+        ASSERT_NE(tip, nullptr) << "one tap on entry " << next << " shows its tip";
+        EXPECT_GT(tip->skillCanvasGroup->Alpha(), 0.9f);
+        // A fate's entry shows its name, the tip shows the same; the skill's tip names no fate of the row.
+        const std::string shown = tip->skillNameTxt->GetText();
+        if (next > 0) {
+            EXPECT_EQ(shown, entries[next]->nameTxt->GetText()) << "entry " << next;
+        } else {
+            for (std::size_t k = 1; k < entries.size(); ++k) EXPECT_NE(shown, entries[k]->nameTxt->GetText());
+        }
+        ASSERT_NO_FATAL_FAILURE(Tap(tip->closeBtn.Get(), 0.5));
+        ASSERT_EQ(Screen<SkillDetailUI>(), nullptr);
+    }
 }
 
 

@@ -907,13 +907,16 @@ void Playthrough::PlayThrough() {
         ASSERT_NE(line, nullptr);
         ASSERT_NE(line->text.Get(), nullptr);
         EXPECT_EQ(line->text->GetText(), Localization::GetText("UI_ExploreRewardCondition_1"));
-        // The run is won at the map's end; its banner says whether the final fight was won too.
+        // A run with life left is won at the map's end; its banner says whether the final fight was won too. A
+        // final fight lost on the last life loses the run (no newcomer's help follows the last round).
         auto* mode = BattleRuntime::GetSystem<BattleModeSystem>();
         ASSERT_TRUE(mode && mode->GetBattleData());
         ASSERT_NE(result->titleTxt.Get(), nullptr);
-        EXPECT_EQ(result->titleTxt->GetText(),
-                  Localization::GetText(mode->GetBattleData()->LastWin ? ExploreResultUI::WonFinalKey
-                                                                       : ExploreResultUI::ClearedKey));
+        if (result->IsWin()) {
+            EXPECT_EQ(result->titleTxt->GetText(),
+                      Localization::GetText(mode->GetBattleData()->LastWin ? ExploreResultUI::WonFinalKey
+                                                                           : ExploreResultUI::ClearedKey));
+        }
     }
     ASSERT_NO_FATAL_FAILURE(LeaveResult(*driver_->Screen<ExploreResultUI>(), "explore-result"));
     // The run's gems, experience and cards are in the profile, and in its save.

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestScene.h"
@@ -38,6 +40,42 @@ std::vector<std::string> Names(const std::vector<DrawItem>& items) {
     std::vector<std::string> out;
     for (const DrawItem& i : items) out.push_back(i.node->Name());
     return out;
+}
+
+// A locked button looks locked: its face and everything on it take the toolkit's disabled tint, and only while
+// it is locked. A locked slider is a meter, and a lock by a canvas group (a screen fading in) dims nothing.
+TEST(DrawList, ALockedButtonAndWhatIsOnItAreDrawnDimmed) {
+    test::UiTestScene ui;
+    Node* canvas = ui.AddCanvas("Canvas", 0);
+    Image* face = ui.AddImage(canvas, "Face", {100, 100});
+    auto* button = face->GetNode().AddComponent<Button>();
+    ui.AddImage(&face->GetNode(), "Label", {100, 100});
+    Image* bar = ui.AddImage(canvas, "Bar", {300, 100});
+    bar->GetNode().AddComponent<Slider>()->SetInteractable(false);
+    Image* grouped = ui.AddImage(canvas, "Grouped", {500, 100});
+    grouped->GetNode().AddComponent<Button>();
+    grouped->GetNode().AddComponent<CanvasGroup>()->SetInteractable(false);
+
+    const auto colorOf = [](const std::vector<DrawItem>& items, const std::string& name) {
+        for (const DrawItem& i : items) {
+            if (i.node->Name() == name) return i.color;
+        }
+        return Color::Clear();
+    };
+    const Color tint = Selectable::DisabledTint;
+    button->SetInteractable(false);
+    auto items = DrawList::Collect();
+    for (const char* name : {"Face", "Label"}) {
+        EXPECT_FLOAT_EQ(colorOf(items, name).r, tint.r) << name;
+        EXPECT_FLOAT_EQ(colorOf(items, name).a, tint.a) << name;
+    }
+    EXPECT_FLOAT_EQ(colorOf(items, "Bar").r, 1.0f);
+    EXPECT_FLOAT_EQ(colorOf(items, "Grouped").r, 1.0f);
+
+    button->SetInteractable(true);
+    items = DrawList::Collect();
+    EXPECT_FLOAT_EQ(colorOf(items, "Face").r, 1.0f);
+    EXPECT_FLOAT_EQ(colorOf(items, "Label").a, 1.0f);
 }
 
 TEST(DrawList, ItemsComeInDrawOrderWithGroupAlphaAndClip) {

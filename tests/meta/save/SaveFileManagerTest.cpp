@@ -111,7 +111,7 @@ TEST_F(SaveFileManagerTest, MapOfAnotherVersionIsDeleted) {
     WriteSave("quillfen.exploremapdata", manager.Codec().Serialize(old));
     logs.Clear();
     EXPECT_FALSE(manager.Load<ExploreMapData>());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{SavePath("quillfen.exploremapdata").string(), "档案版本不符!",
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"reading " + SavePath("quillfen.exploremapdata").string(), "档案版本不符!",
                                                     "托管类型档案,已删除旧版本数据"}));
     EXPECT_FALSE(fs::exists(SavePath("quillfen.exploremapdata")));
     logs.Clear();

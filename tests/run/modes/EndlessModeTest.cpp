@@ -172,6 +172,8 @@ TEST_F(EndlessModeTest, PassingTheFurthestWaveSettlesTheRoundAndRaisesIt) {
     stats().SetWave(15);
     EXPECT_FALSE(mode->TryFinishRound());
     stats().SetWave(16);
+    // The run goes on past its furthest wave: that round is not its last (the newcomer's help still comes).
+    EXPECT_FALSE(mode->IsLastRound());
     EXPECT_TRUE(mode->TryFinishRound());
     EXPECT_EQ(saves.GetGameData().endlessMaxLevel, 16);
     EXPECT_EQ(Count("open FightRewardsUI"), 1);

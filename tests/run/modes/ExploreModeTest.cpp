@@ -131,8 +131,11 @@ TEST_F(ExploreModeTest, RoundIncomeAddsTheChapterAndTheRunShares) {
     mode->ChangeResource(RunResource::Interest, 5);  // 0.05 + 0.05
     stats().SetGold(25);
     EXPECT_EQ(mode->GetRoundIncome(), 5);
+    // Near the cap the pay is what the purse keeps: 2 of the 8.
     stats().SetGold(98);
-    EXPECT_EQ(mode->GetRoundIncome(), 8);
+    EXPECT_EQ(mode->GetRoundIncome(), 2);
+    EXPECT_EQ(mode->GetRoundPay().Sum(), 8);
+    EXPECT_EQ(mode->GetRoundPay().kept, 6);
     mode->GrantRoundIncome();
     EXPECT_EQ(stats().GetCoin(), 100);
     mode->GrantRoundIncome();

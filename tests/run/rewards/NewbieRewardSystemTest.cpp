@@ -132,6 +132,22 @@ TEST_F(NewbieRewardTest, AtMostTwoHelpsPerRun) {
     EXPECT_EQ(screens->shown.size(), 2u);
 }
 
+// After the run's last round nothing the help gives can be played: neither the lost life nor the fourth loss
+// opens it, its count is kept, and the loss counts as any.
+TEST_F(NewbieRewardTest, TheRunsLastRoundGetsNoHelp) {
+    StartOn();
+    Mode().lastRound = true;
+    EXPECT_FALSE(FightEnds(false, 0));
+    EXPECT_EQ(newbie->GetLosingStreak(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(FightEnds(false));
+    EXPECT_EQ(newbie->GetLosingStreak(), 4);
+    EXPECT_TRUE(screens->shown.empty());
+    EXPECT_EQ(newbie->GetHelpTimes(), 0);
+    EXPECT_FALSE(newbie->IsPending());
+    Mode().lastRound = false;
+    EXPECT_TRUE(FightEnds(false, 0)) << "a round that others follow is helped";
+}
+
 TEST_F(NewbieRewardTest, CountersAreSavedAndLoadedAndANewRunStartsAtZero) {
     BattleData& data = *Mode().data;
     data.NewerHelpTimes = 1;

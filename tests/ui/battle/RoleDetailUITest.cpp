@@ -240,7 +240,8 @@ TEST_F(RoleDetailUITest, SellingAsksFirstRefusesDuringAFightAndPaysThroughTheSho
     driver->ClickOn(panel->sellBtn->GetNode());
     auto* dialog = UIManager::Get<CommonDialogUI>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->contentTxt->GetText(), "T(UI_Sell_Prompt)");
+    // The question, then what the sale pays.
+    EXPECT_EQ(dialog->contentTxt->GetText(), "T(UI_Sell_Prompt)\nT(UI_Sell_PriceLine)");
     EXPECT_EQ(Field(1).GetRole(), role) << "nothing is sold before the player confirms";
     Step(10);
     driver->ClickOn(dialog->onBtn->GetNode());

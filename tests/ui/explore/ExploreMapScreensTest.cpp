@@ -15,6 +15,7 @@
 #include "battle/world/BattleData.h"
 #include "battle/world/RunEventKeys.h"
 #include "config/TextCfg.h"
+#include "config/BattleItemCfg.h"
 #include "config/TraderInfoCfg.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasScaler.h"
@@ -515,15 +516,30 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
         const char* icon;
         const char* name;
     };
-    std::string itemRow, equipRow;
+    std::string itemRow, equipRow, roleRow;
     for (const TraderInfoCfg* row : ConfigTables::GetAll<TraderInfoCfg>()) {
         if (row && row->type == TraderTypes::Item && itemRow.empty()) itemRow = row->id;
         if (row && row->type == TraderTypes::Equip && equipRow.empty()) equipRow = row->id;
+        if (row && row->type == TraderTypes::Role && roleRow.empty()) roleRow = row->id;
+    }
+    // The shipped traders of roles (the Recruiter) are of the role kind: the map names roles, not items.
+    ASSERT_FALSE(roleRow.empty()) << "a shipped trader sells roles";
+    for (const TraderInfoCfg* row : ConfigTables::GetAll<TraderInfoCfg>()) {
+        bool roles = !row->itemIds.empty();
+        for (const std::string& id : row->itemIds) {
+            const BattleItemCfg* good = ConfigTables::Get<BattleItemCfg>(id);
+            roles = roles && good && good->type == BattleItemType::Role;
+        }
+        node->SetEventType(ExploreEventTypes::Trader);
+        node->SetEventId(row->id);
+        node->SetHidden(false);
+        EXPECT_EQ(ExploreMapNodeItem::KindOf(*node).nameKey == "UI_Map_RoleTrader", roles) << row->id;
     }
     const Case cases[] = {
         {ExploreEventTypes::Trader, itemRow, true, "level_map_icon_unknown", "UI_UnknownEvent"},
         {ExploreEventTypes::Trader, itemRow, false, "level_map_icon_merchant", "UI_Map_ItemTrader"},
         {ExploreEventTypes::Trader, equipRow, false, "level_map_icon_merchant02", "UI_Map_EquipTrader"},
+        {ExploreEventTypes::Trader, roleRow, false, "level_map_icon_merchant03", "UI_Map_RoleTrader"},
         {ExploreEventTypes::Fight, "", false, "level_map_icon_enemy", "UI_Map_NormalBattle"},
         {ExploreEventTypes::Dialog, "", false, "level_map_icon_conversation", "UI_Map_Dialogue"},
         {ExploreEventTypes::Dialog, "", true, "level_map_icon_unknown", "UI_UnknownEvent"},
@@ -532,6 +548,7 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
         {"level_map_icon_unknown", "level_map_icon_unknown_select"},
         {"level_map_icon_merchant", "level_map_icon_merchant_select"},
         {"level_map_icon_merchant02", "level_map_icon_merchant_select02"},
+        {"level_map_icon_merchant03", "level_map_icon_merchant_select03"},
         {"level_map_icon_enemy", "level_map_icon_enemy_select"},
         {"level_map_icon_conversation", "level_map_icon_conversation_select"},
     };
@@ -562,7 +579,7 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
     engine::Node* legend = Map()->Frame()->FindChild("Legend");
     ASSERT_NE(legend, nullptr);
     std::map<std::string, std::string> named;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const engine::Node* icon = legend->FindChild("Icon" + std::to_string(i));
         const engine::Node* name = legend->FindChild("Name" + std::to_string(i));
         ASSERT_TRUE(icon && name) << i;
