@@ -23,8 +23,9 @@ public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     // What a locked control's graphics (its own and those below it) are multiplied by when drawn: a control
-    // that takes no press yet must look so, or the player presses it again and again.
-    static constexpr Color DisabledTint{0.55f, 0.55f, 0.55f, 0.6f};
+    // that takes no press yet must look so, or the player presses it again and again. Darker, not see-through:
+    // a label on a see-through face would stand on whatever lies behind the panel.
+    static constexpr Color DisabledTint{0.55f, 0.55f, 0.55f, 1.0f};
 
     Selectable() = default;
     Selectable(const Selectable&) = delete;

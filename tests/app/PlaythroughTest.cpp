@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/play/Playthrough.h"
+#include "engine/device/DataFolderLock.h"
 #include "meta/save/SaveFileCodec.h"
 #include "support/HeadlessGameHost.h"
 
@@ -60,6 +61,8 @@ protected:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
             if (!entry.is_regular_file()) continue;
             const std::string name = std::filesystem::relative(entry.path(), data).string();
+            // The owner file names the running game and the folder's inode, not anything the player did.
+            if (name == engine::DataFolderLock::kOwnerFileName || name == engine::DataFolderLock::kStandInFileName) continue;
             if (entry.path().filename().string().rfind("quillfen.", 0) == 0) {
                 texts[name] = codec.ReadFile(entry.path());
             } else {

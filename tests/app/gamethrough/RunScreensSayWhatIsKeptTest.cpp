@@ -328,7 +328,6 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheCloudConfirmsCountingOkLooksLockedUntilIt
     const std::optional<engine::Color> counting = drawn();
     ASSERT_TRUE(counting.has_value()) << "the OK is drawn while it counts";
     EXPECT_LT(counting->r, face->GetColor().r * 0.8f) << "a counting OK looks locked";
-    EXPECT_LT(counting->a, face->GetColor().a) << "a counting OK looks locked";
     // The pointer presses it as a player would (the driver's tap refuses a locked button).
     driver_->Layout();
     driver_->Pointer().Click(PointerDriver::CenterOf(ok->GetNode()));

@@ -516,21 +516,25 @@ TEST_F(BoardAndShopInChineseWindowTest, TheShopCardDrawsItsChineseAsGlyphsNotBox
     for (engine::Text* text : texts) {
         ASSERT_NE(text, nullptr);
         const std::string said = text->GetText();
-        SCOPED_TRACE(text->GetNode().Path() + " \"" + said + "\" in " + text->Font());
+        SCOPED_TRACE(text->GetNode().Path() + " \"" + said + "\" in " + text->ResolvedFont());
         const std::vector<char32_t> characters = Characters(said);
         EXPECT_TRUE(std::any_of(characters.begin(), characters.end(), [](char32_t c) { return c >= 0x4E00; }))
             << "Chinese words";
-        const engine::FontRegistry::Entry* font = engine::FontRegistry::Find(text->Font());
+        const engine::FontRegistry::Entry* font = engine::FontRegistry::Find(text->ResolvedFont());
         ASSERT_NE(font, nullptr);
         const std::shared_ptr<TTF_Font> opened = font->Open(text->FontSize());
         ASSERT_NE(opened, nullptr);
         for (char32_t c : characters) {
             EXPECT_TRUE(TTF_GlyphIsProvided32(opened.get(), static_cast<Uint32>(c))) << "U+" << std::hex << static_cast<unsigned>(c);
         }
+        // The same text in the Latin font: it must keep that font over the language's to show its boxes.
         const std::string chosen = text->Font();
+        const std::string tag = text->GetNode().Tag();
+        text->GetNode().SetTag(std::string(engine::FontRegistry::kOwnFontTag));
         text->SetFont("Fonts/font_eu");
         const engine::RgbaImage boxes = RenderFrame();
         text->SetFont(chosen);
+        text->GetNode().SetTag(tag);
         EXPECT_GT(DifferentIn(drawn, boxes, ScreenRect(text->GetNode())), 20) << "drawn as the Latin font's boxes";
     }
 }
