@@ -85,9 +85,9 @@ def explore_map_ui():
                                              "iconName": CONTENT + "/NodeTmpl/Name"}}], [
         node("Icon", [rect(100, 100), image([1, 1, 1, 0.5], "Explore/level_map_icon_enemy")]),
         # Below its own node's picture (a name over the picture's gold rim read gold on gold, in Chinese most),
-        # within the node's margin to the legend; a second line, where a trader's name needs one
-        # ("Торговец снаряжением"), goes below the first.
-        node("Name", [rect(240, 60, 0, -96), text("", 24, align="UpperCenter", color=GOLD)], active=False),
+        # on one line: a node of the bottom lane stands 150 above the view's foot, and the legend drawn over
+        # the map leaves room for one line there, so the longest name ("Торговец снаряжением") must fit it.
+        node("Name", [rect(260, 30, 0, -77), text("", 20, color=GOLD)], active=False),
     ], active=False)
     current = node("CurrentItem", [rect(170, 170, amin=corner), image([1, 0.9, 0.4, 0.35])], active=False)
     content = node("MapContent", [rect(0, 0, amin=(0, 0), amax=(0, 1), pivot=(0, 0))], [edge, item, current])

@@ -590,6 +590,9 @@ TEST_F(ExploreMapScreensTest, ANodeShowsItsKindUntilItIsWalked) {
     for (const auto& [index, ref] : Map()->NodeItems()) {
         const auto corners = engine::RectTransform::Of(&ref->GetNode())->GetWorldCorners();
         EXPECT_GT(std::min(corners[0].y, corners[1].y), legendTop) << "node " << index;
+        // So does the node's name, whole at its two lines, on the bottom lane too: the legend is drawn over it.
+        const auto name = engine::RectTransform::Of(&ref->iconName->GetNode())->GetWorldCorners();
+        EXPECT_GE(std::min(name[0].y, name[1].y), legendTop) << "the name of node " << index;
     }
 }
 
