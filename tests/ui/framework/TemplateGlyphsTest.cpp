@@ -50,6 +50,7 @@
 #include "support/GameTexts.h"
 #include "support/LogCapture.h"
 #include "support/RecordingBattleSounds.h"
+#include "support/ShippedTemplates.h"
 #include "support/UiFrameworkFixture.h"
 #include "ui/framework/ScreenAreas.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
@@ -139,19 +140,6 @@ struct Lack {
     std::string where;  // a text table key, or "its own text"
 };
 
-// Whether a template file holds a text at all (one without has nothing to draw, and templates of the
-// developer tools' own types are not made here).
-bool HoldsAText(const nlohmann::json& node) {
-    for (const auto& component : node.value("components", nlohmann::json::array())) {
-        const std::string type = component.value("type", "");
-        if (type == "Text" || type == "InputField") return true;
-    }
-    for (const auto& child : node.value("children", nlohmann::json::array())) {
-        if (HoldsAText(child)) return true;
-    }
-    return false;
-}
-
 // The game's own ways to bring a template that is no screen onto one: the shop's placing of its offer card and the
 // UI manager's of a tip (run here as the game runs them); any other template is copied as the code that places it
 // copies it. No font is given here: each text draws in the font the toolkit resolves for it, as in the game.
@@ -207,22 +195,7 @@ protected:
     }
 
     // Every template file under data/Prefab that holds a text, by its resource path.
-    std::vector<std::string> TemplatePaths() const {
-        std::vector<std::string> paths;
-        const std::filesystem::path root = SourceDir() / "data";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Prefab")) {
-            const std::string file = entry.path().lexically_relative(root).generic_string();
-            constexpr std::string_view kEnd = ".prefab.json";
-            if (!entry.is_regular_file() || !file.ends_with(kEnd)) continue;
-            std::ifstream in(entry.path());
-            const nlohmann::json prefab = nlohmann::json::parse(in, nullptr, false);
-            EXPECT_FALSE(prefab.is_discarded()) << file;
-            if (prefab.is_discarded() || !HoldsAText(prefab.value("root", nlohmann::json::object()))) continue;
-            paths.push_back(file.substr(0, file.size() - kEnd.size()));
-        }
-        std::sort(paths.begin(), paths.end());
-        return paths;
-    }
+    std::vector<std::string> TemplatePaths() const { return test::TemplatesWithText(SourceDir() / "data"); }
 
     // The characters of the table's texts in the language that `entry` lacks, each with the first key that has it.
     std::vector<Lack> TableLacks(const engine::FontRegistry::Entry& entry, TextLanguage language) {

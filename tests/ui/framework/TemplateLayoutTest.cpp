@@ -39,6 +39,7 @@
 #include "support/LayoutInLanguage.h"
 #include "support/LogCapture.h"
 #include "support/RecordingBattleSounds.h"
+#include "support/ShippedTemplates.h"
 #include "ui/framework/ScreenAreas.h"
 #include "ui/framework/TipMessageUI.h"
 #include "ui/framework/UIManager.h"
@@ -84,18 +85,6 @@ constexpr Filled kFilledByTheGame[] = {
     {"Prefab/UI/TraderUI", "Frame/Panel/ShowADGroup", nullptr, nullptr},
 };
 
-// Whether a template holds a text at all.
-bool HoldsAText(const nlohmann::json& node) {
-    for (const auto& component : node.value("components", nlohmann::json::array())) {
-        const std::string type = component.value("type", "");
-        if (type == "Text" || type == "InputField") return true;
-    }
-    for (const auto& child : node.value("children", nlohmann::json::array())) {
-        if (HoldsAText(child)) return true;
-    }
-    return false;
-}
-
 struct Template {
     std::string path;
     std::string name;
@@ -123,21 +112,9 @@ protected:
     // Every template file under data/Prefab that holds a text.
     std::vector<Template> Templates() const {
         std::vector<Template> found;
-        const std::filesystem::path root = SourceDir() / "data";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Prefab")) {
-            const std::string file = entry.path().lexically_relative(root).generic_string();
-            constexpr std::string_view kEnd = ".prefab.json";
-            if (!entry.is_regular_file() || !file.ends_with(kEnd)) continue;
-            std::ifstream in(entry.path());
-            const nlohmann::json prefab = nlohmann::json::parse(in, nullptr, false);
-            EXPECT_FALSE(prefab.is_discarded()) << file;
-            const nlohmann::json top = prefab.is_discarded() ? nlohmann::json::object()
-                                                             : prefab.value("root", nlohmann::json::object());
-            if (!HoldsAText(top)) continue;
-            const std::string path = file.substr(0, file.size() - kEnd.size());
+        for (const std::string& path : test::TemplatesWithText(SourceDir() / "data")) {
             found.push_back({path, path.substr(path.rfind('/') + 1)});
         }
-        std::sort(found.begin(), found.end(), [](const Template& a, const Template& b) { return a.path < b.path; });
         return found;
     }
 
