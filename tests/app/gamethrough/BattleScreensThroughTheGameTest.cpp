@@ -63,6 +63,15 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ShopUI>(); })) << logs_.Errors();
         AdvanceSeconds(0.5);
     }
+    // The first item of the bag tapped: its detail popup, or null.
+    EquipmentDetailUI* OpenFirstItemsDetail(EquipmentBagUI& bag) {
+        driver_->Layout();
+        const auto items = PlaythroughDriver::Shown<ItemView>(bag.bagList.Get());
+        EXPECT_FALSE(items.empty());
+        if (items.empty()) return nullptr;
+        driver_->Tap(items.front()->GetNode(), 0.5);
+        return Screen<EquipmentDetailUI>();
+    }
 };
 
 TEST_F(BattleScreensThroughTheGameTest, TheShopsRolePanelOpensItsTipsAndTheEquipmentChoice) {
@@ -203,16 +212,13 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.5));
     ASSERT_EQ(system->GetBag().size(), 1u) << logs_.Errors();
     EXPECT_LT(stats.GetCoin(), coins);
-    driver_->Layout();
-    const auto items = PlaythroughDriver::Shown<ItemView>(bag->bagList.Get());
-    ASSERT_FALSE(items.empty());
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(items.front()->GetNode(), 0.5));
-    auto* detail = Screen<EquipmentDetailUI>();
+    auto* detail = OpenFirstItemsDetail(*bag);
     ASSERT_NE(detail, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&detail->GetNode(), "equipment detail"));
     ASSERT_NE(bag->equipmentSelect.Get(), nullptr);
     EXPECT_TRUE(bag->equipmentSelect->ActiveInHierarchy()) << "the tapped item is marked";
-    ExpectMarkOn(*bag->equipmentSelect.Get(), items.front()->GetNode());
+    ExpectMarkOn(*bag->equipmentSelect.Get(),
+                 PlaythroughDriver::Shown<ItemView>(bag->bagList.Get()).front()->GetNode());
     const int beforeSale = stats.GetCoin();
     ASSERT_NO_FATAL_FAILURE(Tap(detail->sellBtn.Get(), 0.5));
     EXPECT_TRUE(system->GetBag().empty());
@@ -260,11 +266,7 @@ TEST_F(BattleScreensThroughTheGameTest, TheBagItemsDetailOpensBelowTheBagsTitleA
     for (const LayoutCheck::Size& size : LayoutCheck::Sizes) {
         engine::ScreenSize::Set(static_cast<float>(size.width), static_cast<float>(size.height));
         AdvanceSeconds(0.3);
-        driver_->Layout();
-        const auto items = PlaythroughDriver::Shown<ItemView>(bag->bagList.Get());
-        ASSERT_FALSE(items.empty());
-        ASSERT_NO_FATAL_FAILURE(driver_->Tap(items.front()->GetNode(), 0.5));
-        auto* detail = Screen<EquipmentDetailUI>();
+        auto* detail = OpenFirstItemsDetail(*bag);
         ASSERT_NE(detail, nullptr) << logs_.Errors();
         driver_->Layout();
         std::vector<engine::Rect> header = LayoutCheck::TextBoxes(*title);
