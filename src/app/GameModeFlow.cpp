@@ -22,6 +22,8 @@
 #include "meta/progression/DeckSystem.h"
 #include "meta/progression/LobbySystems.h"
 #include "run/shop/DeckRolePools.h"
+#include "ui/explore/ExploreResultUI.h"
+#include "ui/framework/CommonDialogUI.h"
 #include "ui/framework/UIFrameworkPrefabTypes.h"
 #include "ui/framework/UIManager.h"
 
@@ -96,14 +98,17 @@ void GameModeFlow::Restore(const RunRows& rows) {
 
 void GameModeFlow::RestartRun() {
     switch (mode_) {
-        case GameMode::Explore:
+        case GameMode::Explore: {
+            // A run that ended (lost) asks for the restart from its result screen, which said so; one given up
+            // from the settings has none, and the lobby says that it ended.
+            const bool givenUp = !UIManager::Current().IsOpen(ExploreResultUI::ClassName);
             ModeSaves().Delete<ExploreData>();
-            // An Explore run given up has no result screen: the lobby says that the run ended.
-            Loader().ChangeScene(kLobbyBuildIndex, [] {
+            Loader().ChangeScene(kLobbyBuildIndex, [givenUp] {
                 OpenStartScreen();
-                UIManager::ShowTip(Localization::GetText(kRunGivenUpKey));
+                if (givenUp) TellRunGivenUp();
             });
             break;
+        }
         case GameMode::Endless: {
             auto* endless = dynamic_cast<EndlessModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
             if (!endless) {
@@ -116,6 +121,15 @@ void GameModeFlow::RestartRun() {
         case GameMode::Simulator:
             break;
     }
+}
+
+void GameModeFlow::TellRunGivenUp() {
+    // A notice the player closes: a toast went by unread, its 1.5 s begun as the lobby was let in, under the
+    // loading screen's fade. In turn, so a notice already shown is read first, never written over.
+    CommonDialogUI::ShowInTurn([](CommonDialogUI& dialog) {
+        dialog.Setup1ButtonDialog(Localization::GetText("UI_Prompt"), Localization::GetText(kRunGivenUpKey),
+                                  [] { return true; });
+    });
 }
 
 void GameModeFlow::ReturnToLobby() {

@@ -34,7 +34,7 @@ public:
     static constexpr std::string_view kChannel = "flow";
     static constexpr int kLobbyBuildIndex = 3;
     static constexpr std::string_view kStartScreen = "StartUI";
-    // The tip the lobby shows after an Explore run was given up (it has no result screen).
+    // The notice the lobby shows after an Explore run was given up (it has no result screen).
     static constexpr std::string_view kRunGivenUpKey = "UI_RunGivenUp";
 
     // Changes scenes through the given loader (default: the app's).
@@ -73,6 +73,8 @@ public:
     static void OpenStartScreen();
 
 private:
+    // The lobby's notice that the Explore run was given up.
+    static void TellRunGivenUp();
     // What a started run changes, kept to put back when its scene change is refused.
     struct RunRows {
         GameMode mode;

@@ -135,6 +135,7 @@ bool EquipmentBagUI::OnClickBagItem(engine::Node* cell, const std::shared_ptr<Eq
         const BagItemSellAction action{item};
         detail->Setup(item, [action] { action.Sell(); }, item->GetCfg().sellPrice, position,
                       {-0.5f * size.x, 0.5f * size.y, 0});
+        KeepBelowHeader(*detail);
     }
     if (auto* roles = UIManager::Open<EquipRoleUI>()) roles->Setup(item);
     if (engine::Node* marker = equipmentSelect.Get()) {
@@ -146,6 +147,19 @@ bool EquipmentBagUI::OnClickBagItem(engine::Node* cell, const std::shared_ptr<Eq
     }
     equipment_parts::PlaySound("UI_CommonOpen");
     return true;
+}
+
+void EquipmentBagUI::KeepBelowHeader(EquipmentDetailUI& detail) const {
+    // The popup opens above its cell, so over a cell of the first rows it would rise over the bag's header (its
+    // title and close) above the list: it opens no higher than the list's top edge.
+    engine::Node* frame = detail.Frame();
+    const engine::RectTransform* list = engine::RectTransform::Of(bagList.Get());
+    const engine::RectTransform* rect = engine::RectTransform::Of(frame);
+    if (!list || !rect) return;
+    list->ResolveChain();
+    rect->ResolveChain();
+    const float rise = rect->GetWorldCorners()[1].y - list->GetWorldCorners()[1].y;
+    if (rise > 0) frame->SetPosition(frame->Position() - engine::Vector3{0, rise, 0});
 }
 
 void EquipmentBagUI::HideSelect() {

@@ -24,6 +24,7 @@
 namespace quillfen {
 
 class EquipmentBagShopGroup;
+class EquipmentDetailUI;
 class EquipmentItem;
 class EquipmentSystem;
 
@@ -72,6 +73,8 @@ public:
 private:
     ButtonBindings buttons_;
     void HideSelect();
+    // Moves the item's detail popup down to the list's top edge when it rises above it.
+    void KeepBelowHeader(EquipmentDetailUI& detail) const;
     void ReadBag();
     // Shows the empty bag's line while the bag holds nothing.
     void ShowEmptyTip();

@@ -16,7 +16,10 @@
 #include "battle/world/RunStats.h"
 #include "core/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScreenSize.h"
 #include "run/equipment/EquipmentSystem.h"
+#include "support/LayoutCheck.h"
 #include "ui/battle/PlayerStatusUI.h"
 #include "ui/equipment/EquipRoleUI.h"
 #include "ui/equipment/EquipmentScreenParts.h"
@@ -59,6 +62,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Tap(Screen<StartUI>()->endlessBtn.Get(), 0.5));
         ASSERT_TRUE(WaitFor([&] { return Active() == "Battle" && Screen<ShopUI>(); })) << logs_.Errors();
         AdvanceSeconds(0.5);
+    }
+    // The first item of the bag tapped: its detail popup, or null.
+    EquipmentDetailUI* OpenFirstItemsDetail(EquipmentBagUI& bag) {
+        driver_->Layout();
+        const auto items = PlaythroughDriver::Shown<ItemView>(bag.bagList.Get());
+        EXPECT_FALSE(items.empty());
+        if (items.empty()) return nullptr;
+        driver_->Tap(items.front()->GetNode(), 0.5);
+        return Screen<EquipmentDetailUI>();
     }
 };
 
@@ -200,16 +212,13 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     ASSERT_NO_FATAL_FAILURE(Tap(offer->buyBtn.Get(), 0.5));
     ASSERT_EQ(system->GetBag().size(), 1u) << logs_.Errors();
     EXPECT_LT(stats.GetCoin(), coins);
-    driver_->Layout();
-    const auto items = PlaythroughDriver::Shown<ItemView>(bag->bagList.Get());
-    ASSERT_FALSE(items.empty());
-    ASSERT_NO_FATAL_FAILURE(driver_->Tap(items.front()->GetNode(), 0.5));
-    auto* detail = Screen<EquipmentDetailUI>();
+    auto* detail = OpenFirstItemsDetail(*bag);
     ASSERT_NE(detail, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectFilled(&detail->GetNode(), "equipment detail"));
     ASSERT_NE(bag->equipmentSelect.Get(), nullptr);
     EXPECT_TRUE(bag->equipmentSelect->ActiveInHierarchy()) << "the tapped item is marked";
-    ExpectMarkOn(*bag->equipmentSelect.Get(), items.front()->GetNode());
+    ExpectMarkOn(*bag->equipmentSelect.Get(),
+                 PlaythroughDriver::Shown<ItemView>(bag->bagList.Get()).front()->GetNode());
     const int beforeSale = stats.GetCoin();
     ASSERT_NO_FATAL_FAILURE(Tap(detail->sellBtn.Get(), 0.5));
     EXPECT_TRUE(system->GetBag().empty());
@@ -231,6 +240,44 @@ TEST_F(BattleScreensThroughTheGameTest, TheEquipmentBagOpensTheOffersTipTheItems
     EXPECT_EQ(Screen<EquipmentBagUI>(), nullptr);
     EXPECT_EQ(Screen<EquipRoleUI>(), nullptr);
     EXPECT_EQ(Unseen(kEquipmentScreens), std::vector<std::string>{});
+}
+
+// The detail of a bag item opens above its cell, but over an item of the first row it stays below the bag's
+// title: bought through the bag's shop and tapped at each window size the game is played at, its drawn panel
+// meets neither the title's words nor the bag's close.
+TEST_F(BattleScreensThroughTheGameTest, TheBagItemsDetailOpensBelowTheBagsTitleAtEveryWindowSize) {
+    ASSERT_NO_FATAL_FAILURE(IntoARun());
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<PlayerStatusUI>()->equipmentsBtn.Get(), 0.5));
+    auto* bag = Screen<EquipmentBagUI>();
+    ASSERT_NE(bag, nullptr) << logs_.Errors();
+    const auto offers = PlaythroughDriver::Shown<EquipmentBagShopItem>(&bag->equipmentBagShopGroup->GetNode());
+    ASSERT_FALSE(offers.empty());
+    ASSERT_NE(equipment_parts::Stats(), nullptr);
+    equipment_parts::Stats()->SetGold(std::atoi(offers.front()->costTxt->GetText().c_str()) + 1);
+    ASSERT_NO_FATAL_FAILURE(Tap(offers.front()->buyBtn.Get(), 0.5));
+    ASSERT_EQ(BattleRuntime::GetSystem<EquipmentSystem>()->GetBag().size(), 1u) << logs_.Errors();
+    const engine::Node* title = bag->GetNode().Find("Frame/Panel/Title");
+    ASSERT_NE(title, nullptr);
+    // The window's size is process-wide: the next test starts at the size this one started at.
+    struct KeptScreen {
+        engine::Vector2 size = engine::ScreenSize::Get();
+        ~KeptScreen() { engine::ScreenSize::Set(size.x, size.y); }
+    } kept;
+    for (const LayoutCheck::Size& size : LayoutCheck::Sizes) {
+        engine::ScreenSize::Set(static_cast<float>(size.width), static_cast<float>(size.height));
+        AdvanceSeconds(0.3);
+        auto* detail = OpenFirstItemsDetail(*bag);
+        ASSERT_NE(detail, nullptr) << logs_.Errors();
+        driver_->Layout();
+        std::vector<engine::Rect> header = LayoutCheck::TextBoxes(*title);
+        ASSERT_FALSE(header.empty());
+        for (const engine::Rect& label : LayoutCheck::TextBoxes(bag->closeBtn->GetNode())) header.push_back(label);
+        const std::vector<std::string> covered =
+            LayoutCheck::Covering("detail " + std::to_string(size.width), detail->frameCanvas->GetNode(), header);
+        EXPECT_TRUE(covered.empty()) << LayoutCheck::Listed(covered);
+        ASSERT_NO_FATAL_FAILURE(Tap(detail->closeBtn.Get(), 0.5));
+        ASSERT_EQ(Screen<EquipmentDetailUI>(), nullptr);
+    }
 }
 
 // Every button of the HUD and the shop, pressed one at a time through the pointer in a run's first shop

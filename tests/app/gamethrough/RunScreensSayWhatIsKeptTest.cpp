@@ -24,6 +24,7 @@
 #include "battle/world/RoundPay.h"
 #include "battle/world/RunResource.h"
 #include "battle/world/RunStats.h"
+#include "app/GameModeFlow.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
 #include "engine/ui/DrawList.h"
@@ -46,6 +47,7 @@
 #include "ui/home/ChapterSelectItem.h"
 #include "ui/home/CloudSaveUI.h"
 #include "ui/home/SettingUI.h"
+#include "ui/framework/LoadUI.h"
 #include "ui/home/StartUI.h"
 #include "ui/roles/DeckSelectUI.h"
 #include "ui/roles/RoleDeckItem.h"
@@ -412,8 +414,9 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheEmptyBoardQuestionReadsRightForOneBenched
 }
 
 // The newcomer's help after the run's last fight (a lost final fight at the map's end, no life left): no round
-// follows to play its rewards, so it does not open and its count is kept; the run's result follows at once.
-TEST_F(RunScreensSayWhatIsKeptTest, TheNewcomersHelpDoesNotOpenAfterTheRunsLastFight) {
+// follows to play its rewards, so it does not open and its count is kept; the run's result follows at once. Its
+// restart goes to the lobby, which does not call the lost run given up.
+TEST_F(RunScreensSayWhatIsKeptTest, TheNewcomersHelpDoesNotOpenAfterTheRunsLastFightNorItsRestartSayGivenUp) {
     ASSERT_NO_FATAL_FAILURE(IntoTheFirstChapter());
     auto* mode = dynamic_cast<ExploreModeSystem*>(BattleRuntime::GetSystem<BattleModeSystem>());
     auto* map = BattleRuntime::GetSystem<ExploreMapSystem>();
@@ -483,6 +486,19 @@ TEST_F(RunScreensSayWhatIsKeptTest, TheNewcomersHelpDoesNotOpenAfterTheRunsLastF
     EXPECT_EQ(help->GetHelpTimes(), helped) << "an unopened help is not counted";
     ASSERT_NE(Screen<ExploreResultUI>(), nullptr);
     EXPECT_FALSE(Screen<ExploreResultUI>()->IsWin()) << "the last life was lost";
+
+    // The lost run's restart goes to the lobby, which does not call the run given up: the result said it.
+    AdvanceSeconds(1.0);
+    ASSERT_NO_FATAL_FAILURE(Tap(Screen<ExploreResultUI>()->restartBtn.Get(), 0.2));
+    ASSERT_TRUE(WaitFor([&] { return Active() == "Lobby" && Screen<StartUI>() && !Screen<LoadUI>(); }))
+        << logs_.Errors();
+    const std::string gaveUp = Localization::GetText(GameModeFlow::kRunGivenUpKey);
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto* notice = Screen<CommonDialogUI>();
+        ASSERT_FALSE(notice && notice->contentTxt->GetText() == gaveUp) << "a lost run is not given up";
+        ASSERT_FALSE(TipShown(gaveUp)) << "a lost run is not given up";
+        AdvanceFrame(1.0 / 60.0);
+    }
 }
 
 }  // namespace

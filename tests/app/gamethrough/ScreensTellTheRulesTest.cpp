@@ -57,6 +57,7 @@
 #include "ui/explore/ExploreMapUI.h"
 #include "app/GameModeFlow.h"
 #include "ui/framework/CommonDialogUI.h"
+#include "ui/framework/LoadUI.h"
 #include "ui/home/SettingUI.h"
 #include "ui/battle/FightRewardsUI.h"
 #include "ui/home/NewerRewardUI.h"
@@ -292,7 +293,9 @@ TEST_F(ScreensTellTheRulesTest, TheLobbysAndTheRunsButtonsSayWhatTheyDidOrWhyThe
     EXPECT_TRUE(TipShown(Localization::GetText(HonorInfoGroup::NoneKey)));
     EXPECT_FALSE(honors->honorList->ActiveSelf());
 
-    // Giving the Explore run up goes to the lobby, which says that the run ended.
+    // Giving the Explore run up goes to the lobby, which says that the run ended in a notice that stays until
+    // the player has read it: a toast, gone 1.5 s after the lobby is let in (a quarter of it under the loading
+    // screen's fade), went by unread.
     ASSERT_NO_FATAL_FAILURE(Tap(status->settingBtn.Get(), 0.5));
     auto* settings = Screen<SettingUI>();
     ASSERT_NE(settings, nullptr) << logs_.Errors();
@@ -300,8 +303,17 @@ TEST_F(ScreensTellTheRulesTest, TheLobbysAndTheRunsButtonsSayWhatTheyDidOrWhyThe
     auto* question = Screen<CommonDialogUI>();
     ASSERT_NE(question, nullptr) << logs_.Errors();
     ASSERT_NO_FATAL_FAILURE(Tap(question->onBtn.Get(), 0.2));
-    ASSERT_TRUE(WaitFor([&] { return Active() != "Battle" && Screen<StartUI>(); })) << logs_.Errors();
-    EXPECT_TRUE(WaitFor([&] { return TipShown(Localization::GetText(GameModeFlow::kRunGivenUpKey)); }, 2.0));
+    ASSERT_TRUE(WaitFor([&] { return Active() == "Lobby" && Screen<StartUI>() && !Screen<LoadUI>(); }))
+        << logs_.Errors();
+    AdvanceSeconds(2.0);
+    const std::string gaveUp = Localization::GetText(GameModeFlow::kRunGivenUpKey);
+    auto* notice = Screen<CommonDialogUI>();
+    ASSERT_NE(notice, nullptr) << "the lobby still says the run was given up once the player looks";
+    EXPECT_EQ(notice->contentTxt->GetText(), gaveUp);
+    EXPECT_FALSE(TipShown(gaveUp)) << "told once";
+    ASSERT_NO_FATAL_FAILURE(Tap(notice->onBtn.Get(), 0.5));
+    EXPECT_EQ(Screen<CommonDialogUI>(), nullptr);
+    EXPECT_NE(Screen<StartUI>(), nullptr);
 }
 
 TEST_F(ScreensTellTheRulesTest, TheShopAndTheBoardSayWhatTheyDoAndDropsLandWhereTheyAreAimed) {
